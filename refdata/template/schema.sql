@@ -1,0 +1,1 @@
+-- The tables of this reference database; rows come in the other files of this folder.
