@@ -1,0 +1,190 @@
+#include "platform/ui/QtService.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+
+QWidget *ParentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton QtButton(int result)
+{
+    switch (result) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon QtIcon(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The colour a classic colour number stands for: a direct 0x00BBGGRR colour, or for a value with
+// the top bit set the system colour of its low byte (the four the program uses, from the palette).
+QColor ColourOf(quint32 colour)
+{
+    if (colour & 0x80000000u) {
+        const QPalette palette = QApplication::palette();
+        switch (colour & 0xFF) {
+        case 0x05:
+            return palette.color(QPalette::Base);
+        case 0x08:
+            return palette.color(QPalette::Text);
+        case 0x0F:
+            return palette.color(QPalette::Button);
+        case 0x12:
+            return palette.color(QPalette::ButtonText);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+QString RunFileDialog(const FileDialogOptions &options, bool save)
+{
+    QFileDialog dialog(ParentWindow(), options.title, options.initDir);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = QtNameFilters(options.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
+        dialog.selectNameFilter(filters.at(index - 1));
+    }
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+} // namespace
+
+QString PlainLines(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+
+QStringList QtNameFilters(const QString &classicFilter)
+{
+    QStringList parts = classicFilter.split(u'|');
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &p : patterns)
+            p = p.trimmed();
+        const QString joined = patterns.join(u' ');
+        // Qt reads the patterns from the last parentheses of the text: keep a description whose
+        // parentheses already name exactly these patterns, otherwise append them.
+        static const QRegularExpression trailing(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+        const QRegularExpressionMatch m = trailing.match(description);
+        QStringList shown;
+        if (m.hasMatch())
+            shown = m.captured(1).split(QRegularExpression(QStringLiteral("[\\s;]+")), Qt::SkipEmptyParts);
+        if (shown != patterns)
+            description = description.trimmed() + QStringLiteral(" (") + joined + u')';
+        filters << description;
+    }
+    return filters;
+}
+
+int QtService::MsgBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(QtIcon(style), EffectiveTitle(title), PlainLines(text), QMessageBox::NoButton, ParentWindow());
+    box.setTextFormat(Qt::PlainText);
+    const Buttons buttons = ButtonsOf(style);
+    bool hasCancel = false;
+    for (int i = 0; i < buttons.count; ++i) {
+        box.addButton(QtButton(buttons.result[i]));
+        hasCancel = hasCancel || buttons.result[i] == vbCancel;
+    }
+    box.setDefaultButton(QtButton(DefaultResultOf(style)));
+    // Escape answers Cancel where there is one, OK on a lone OK button, and nothing otherwise.
+    if (hasCancel)
+        box.setEscapeButton(QtButton(vbCancel));
+    else if (buttons.count == 1)
+        box.setEscapeButton(QtButton(vbOK));
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    const QMessageBox::StandardButton pressed = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+    for (int i = 0; i < buttons.count; ++i)
+        if (QtButton(buttons.result[i]) == pressed)
+            return buttons.result[i];
+    return hasCancel ? vbCancel : DefaultResultOf(style);
+}
+
+QString QtService::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(ParentWindow(), EffectiveTitle(title), PlainLines(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtService::GetOpenFileName(const FileDialogOptions &options)
+{
+    return RunFileDialog(options, false);
+}
+
+QString QtService::GetSaveFileName(const FileDialogOptions &options)
+{
+    return RunFileDialog(options, true);
+}
+
+bool QtService::ChooseColor(quint32 &colour)
+{
+    const QColor chosen = QColorDialog::getColor(ColourOf(colour), ParentWindow());
+    if (!chosen.isValid())
+        return false;
+    colour = quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,134 @@
+// The Qt dialogs behind the ui service, driven by a timer that answers the modal dialog.
+#include "platform/ui/QtService.h"
+
+#include "support/QtApp.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ui;
+
+namespace {
+
+// Runs act on the modal dialog of type T as soon as it shows.
+template <class T>
+void WhenShown(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+class QtServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureQApplication(); }
+    QtService service;
+};
+
+} // namespace
+
+TEST_F(QtServiceTest, MessageBoxShowsIconButtonsDefaultAndTitle)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(service.MsgBox("Delete the site?\r\nIt cannot be undone.", vbYesNo + vbQuestion + vbDefaultButton2), vbYes);
+    EXPECT_EQ(title, "Orvik");
+    EXPECT_EQ(text, "Delete the site?\nIt cannot be undone.");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+
+    WhenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Cancel)->click(); });
+    EXPECT_EQ(service.MsgBox("Save?", vbYesNoCancel + vbExclamation, "Upload"), vbCancel);
+
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        icon = box->icon();
+        box->reject();  // Escape on a lone OK button
+    });
+    EXPECT_EQ(service.MsgBox("Failed.", vbCritical), vbOK);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(QtServiceTest, InputBoxGivesTheTextOrEmptyOnCancel)
+{
+    WhenShown<QInputDialog>([](QInputDialog *d) {
+        d->setTextValue("1234");
+        d->accept();
+    });
+    EXPECT_EQ(service.InputBox("Passcode", "Connect", "0000"), "1234");
+    WhenShown<QInputDialog>([](QInputDialog *d) { d->reject(); });
+    EXPECT_EQ(service.InputBox("Passcode", "Connect", "0000"), "");
+}
+
+TEST_F(QtServiceTest, FileDialogsConvertTheFilterAndDoNotAskAboutOverwriting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath("site.ZVK");
+    QFile(existing).open(QIODevice::WriteOnly);
+
+    FileDialogOptions opt;
+    opt.title = "Save File";
+    opt.filter = "Text (*.*)|*.*|Files(*.ZVK)|*.ZVK|";
+    opt.filterIndex = 2;
+    opt.initDir = dir.path();
+    QStringList filters;
+    QString selectedFilter;
+    bool confirms = true;
+    WhenShown<QFileDialog>([&](QFileDialog *d) {
+        filters = d->nameFilters();
+        selectedFilter = d->selectedNameFilter();
+        confirms = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(existing);
+        QMetaObject::invokeMethod(d, "accept");  // what the Save button does
+    });
+    EXPECT_EQ(service.GetSaveFileName(opt), existing);
+    EXPECT_EQ(filters, QStringList({"Text (*.*)", "Files(*.ZVK)"}));
+    EXPECT_EQ(selectedFilter, "Files(*.ZVK)");
+    EXPECT_FALSE(confirms);
+
+    WhenShown<QFileDialog>([](QFileDialog *d) { d->reject(); });
+    EXPECT_EQ(service.GetOpenFileName(opt), "");
+}
+
+TEST_F(QtServiceTest, ColourDialogUsesTheColourConvention)
+{
+    QColor start;
+    WhenShown<QColorDialog>([&](QColorDialog *d) {
+        start = d->currentColor();
+        d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        d->accept();
+    });
+    quint32 colour = 0x00030201;  // red 1, green 2, blue 3
+    EXPECT_TRUE(service.ChooseColor(colour));
+    EXPECT_EQ(start, QColor(1, 2, 3));
+    EXPECT_EQ(colour, 0x00302010u);
+
+    WhenShown<QColorDialog>([](QColorDialog *d) { d->reject(); });
+    EXPECT_FALSE(service.ChooseColor(colour));
+    EXPECT_EQ(colour, 0x00302010u);
+}

@@ -1,0 +1,25 @@
+#include "QtApp.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+QApplication &EnsureQApplication()
+{
+    if (auto *existing = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return *existing;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orvik_tests";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+int QtTestMain(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    EnsureQApplication();
+    return RUN_ALL_TESTS();
+}

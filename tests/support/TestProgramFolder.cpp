@@ -1,0 +1,85 @@
+#include "TestProgramFolder.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/AppPath.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Copies the files below from into to, keeping the sub-folders.
+void CopyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + u'/' + source.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(file, target))
+            ADD_FAILURE() << "cannot copy " << file.toStdString() << " to " << target.toStdString();
+        QFile(target).setPermissions(QFile(target).permissions() | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+TestProgramFolder::TestProgramFolder() : TestProgramFolder(Options{}) {}
+
+TestProgramFolder::TestProgramFolder(const Options &options)
+{
+    if (!dir_.isValid()) {
+        ADD_FAILURE() << "cannot create a temporary program folder";
+        return;
+    }
+    if (options.copyDb100)
+        CopyTree(QStringLiteral(ORVIK_BUILD_DB100), Db100());
+    else
+        QDir().mkpath(Db100());
+    QDir().mkpath(DbUser());
+    QFile settings(SettingsFile());
+    if (!settings.open(QIODevice::WriteOnly))
+        ADD_FAILURE() << "cannot create " << SettingsFile().toStdString();
+    settings.close();
+
+    previousAppPath_ = runtime::SetAppPath(Path());
+    previousRegistryFile_ = registry::SetRegistryFile(SettingsFile());
+    previousCodePage_ = runtime::AnsiCodePage();
+    auto service = std::make_unique<ui::ScriptedService>();
+    scripted_ = service.get();
+    previousUi_ = ui::Install(std::move(service));
+}
+
+TestProgramFolder::~TestProgramFolder()
+{
+    if (!dir_.isValid())
+        return;
+    ui::Install(std::move(previousUi_));
+    scripted_ = nullptr;
+    registry::SetRegistryFile(previousRegistryFile_);
+    runtime::SetAppPath(previousAppPath_);
+    runtime::SetAnsiCodePage(previousCodePage_);
+}
+
+QString TestProgramFolder::Path() const
+{
+    return QDir::cleanPath(dir_.path());
+}
+
+QString TestProgramFolder::File(const QString &rel) const
+{
+    QString r = rel;
+    r.replace(u'\\', u'/');
+    while (r.startsWith(u'/'))
+        r.remove(0, 1);
+    return QDir::toNativeSeparators(QDir::cleanPath(Path() + u'/' + r));
+}
+
+QString TestProgramFolder::Db100() const { return Path() + QStringLiteral("/DB_100"); }
+QString TestProgramFolder::DbUser() const { return Path() + QStringLiteral("/DB_USER"); }
+QString TestProgramFolder::SettingsFile() const { return Path() + QStringLiteral("/settings.ini"); }
