@@ -1,0 +1,136 @@
+#pragma once
+// The objects behind Database and Recordset handles.
+#include "platform/dao/Dao.h"
+#include "platform/dao/FieldTypes.h"
+#include "platform/dao/JetSql.h"
+
+#include <QHash>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao {
+
+namespace detail {
+
+// What every connection of this process to one file shares: counters that move when data or table
+// definitions change, so recordsets know when to refresh their rows.
+struct FileState {
+    quint64 dataVersion = 1;
+    quint64 schemaVersion = 1;
+};
+std::shared_ptr<FileState> FileStateFor(const QString &canonicalPath);
+
+// Turns '\' into '/' (where '\' is no separator) and makes the path absolute.
+QString NormalisePath(const QString &path);
+
+// A prepared statement; a cached one is only reset when the holder ends.
+class Stmt {
+public:
+    Stmt(sqlite3_stmt *s, bool cached) : s_(s), cached_(cached) {}
+    Stmt(const Stmt &) = delete;
+    Stmt &operator=(const Stmt &) = delete;
+    ~Stmt();
+    sqlite3_stmt *get() const { return s_; }
+    operator sqlite3_stmt *() const { return s_; }
+
+private:
+    sqlite3_stmt *s_;
+    bool cached_;
+};
+
+} // namespace detail
+
+struct DatabaseImpl {
+    sqlite3 *db = nullptr;
+    QString path;
+    bool readOnly = false;
+    std::shared_ptr<detail::FileState> file;
+    int transactionLevel = 0;
+    QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // by lower-case name
+    quint64 tablesVersion = 0;
+    QHash<QString, sqlite3_stmt *> statementCache;
+    std::vector<std::weak_ptr<RecordsetImpl>> recordsets;
+
+    ~DatabaseImpl();
+    void Close();
+    void CheckOpen() const;
+    void CheckWritable() const;
+
+    // The table's definition; raises ErrTableNotFound (3078) when mustExist and it is missing.
+    std::shared_ptr<detail::TableInfo> Table(const QString &name, bool mustExist = true);
+    detail::Stmt Prepare(const QString &sql, bool cached = false);
+    void Exec(const QString &sql);           // one statement without results
+    // SQLITE_ROW or SQLITE_DONE; raises on error, naming the action and the table.
+    int Step(sqlite3_stmt *stmt, const char *action, const QString &table = QString());
+    [[noreturn]] void Fail(int rc, const QString &what) const;
+
+    void DataChanged();   // after every write
+    void SchemaChanged(); // after every change of a table definition
+};
+
+struct Row {
+    qint64 rowid = 0;
+    QVariantList values;
+};
+
+// Row positions by value of one field, for finds on "field = value".
+struct ColumnIndex {
+    QHash<qint64, std::vector<int>> ints;
+    QHash<double, std::vector<int>> reals;
+    QHash<QString, std::vector<int>> texts;
+    std::vector<int> *Slot(const jet::EqualityKey &key, bool create);
+};
+
+struct RecordsetImpl {
+    std::shared_ptr<DatabaseImpl> db;
+    bool open = false;
+    bool snapshot = false;
+    QString sql;
+    std::shared_ptr<detail::TableInfo> table;
+    std::vector<Field> fields;
+    std::vector<Row> rows;
+    int cur = -1;            // -1 before the first row; rows.size() after the last
+    bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
+    bool noMatch = false;
+    quint64 seenVersion = 0;
+
+    int editMode = 0; // 0 none, 1 Edit, 2 AddNew
+    qint64 editRowid = 0;
+    QVariantList buffer;
+    std::vector<bool> assigned;
+
+    QHash<QString, std::shared_ptr<jet::Expr>> criteriaCache;
+    QString selectByRowidSql;
+    QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
+
+    // Indexes are built for a field once finds on it repeat; they follow appended and edited rows and
+    // are dropped when rows vanish (positions shift).
+    std::unordered_map<int, ColumnIndex> indexes;
+    std::unordered_map<int, int> equalityFinds;
+    const std::vector<int> *Candidates(int column, const QVariant &literal);
+    void DropIndexes() { indexes.clear(); }
+    void IndexAppended(int row);
+    void IndexChanged(int row, int column, const QVariant &before);
+
+    void CheckOpen() const;
+    void Sync();    // refreshes the rows when the file changed since they were read
+    void Refresh(); // re-reads the rows still in the table; rows gone from it vanish
+    bool HasCurrent() const { return !curDeleted && cur >= 0 && cur < int(rows.size()); }
+    void RequireCurrent() const;
+    int FieldIndex(const QString &name) const; // raises ErrItemNotFound
+    void CheckIndex(int index) const;
+    const QVariant &Read(int index);
+    void Write(int index, const QVariant &value);
+    void CancelEdit();
+    void Find(const QString &criteria, int start, int step);
+    const jet::Expr &Compile(const QString &criteria);
+
+    Field MakeField(int index) { return Field(this, index); }
+};
+
+} // namespace dao

@@ -1,0 +1,53 @@
+#pragma once
+// Declared column types, value conversion to a field's type, and values to and from SQLite.
+#include "platform/dao/Dao.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+// The definition of one table as the layer sees it.
+struct TableInfo {
+    QString name;            // as stored
+    QList<FieldDef> fields;  // in column order
+    QList<int> primaryKey;   // column indexes, in key order
+    bool withoutRowid = false;
+    int IndexOf(const QString &field) const; // case-insensitive; -1 when missing
+};
+
+// Declared type text <-> field type.
+FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, bool notNull,
+                              const QString &defaultSql, bool primaryKey);
+QString DeclaredType(const FieldDef &def);
+QString TypeName(FieldType type);
+
+// Converts a value for a field of the given definition, or raises DaoError when it does not fit
+// (the caller then keeps the field's old value). Null passes as Null.
+QVariant ConvertForField(const FieldDef &def, const QVariant &value);
+
+// A value as SQL literal text (for DEFAULT clauses and translated statements).
+QString SqlLiteral(const QVariant &value);
+
+// Dates are stored as text "yyyy-MM-dd HH:mm:ss" so they sort and compare as text.
+QString DateText(const QDateTime &dt);
+std::optional<QDateTime> ParseDateText(const QString &text); // ISO, or the engine's m/d/yyyy form
+QDateTime DateFromSerial(double serial);                      // days since 1899-12-30
+
+// Reads column `col` of the current row of `stmt` as a value of the field type.
+QVariant ReadColumn(sqlite3_stmt *stmt, int col, FieldType type);
+// Binds a converted value to parameter `index` (1-based).
+void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);
+
+// Kinds used by comparisons.
+bool IsNumberType(int metaTypeId);
+bool IsNumericField(FieldType type);
+bool IsTextField(FieldType type);
+
+// The text form of a value as the engine converts it (numbers without exponent where possible).
+QString ValueText(const QVariant &value);
+
+} // namespace dao::detail

@@ -1,0 +1,753 @@
+#include "platform/dao/DaoInternal.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace dao {
+
+using namespace runtime;
+using detail::Stmt;
+using detail::TableInfo;
+using jet::QuoteName;
+
+namespace {
+
+QString ColumnList(const TableInfo &t)
+{
+    QStringList cols;
+    for (const FieldDef &f : t.fields)
+        cols << QuoteName(f.name);
+    return cols.join(QStringLiteral(", "));
+}
+
+// Texts sort without regard to case; numbers in their own order (so a key's index serves).
+QString OrderTerm(const FieldDef &f)
+{
+    if (detail::IsNumericField(f.type))
+        return QuoteName(f.name);
+    return QuoteName(f.name) + QStringLiteral(" COLLATE ORVIK_NOCASE");
+}
+
+void ReadRow(sqlite3_stmt *s, const TableInfo &t, int firstColumn, QVariantList &values)
+{
+    values.resize(t.fields.size());
+    for (int i = 0; i < t.fields.size(); ++i)
+        values[i] = detail::ReadColumn(s, firstColumn + i, t.fields[i].type);
+}
+
+} // namespace
+
+std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db, jet::Statement &st,
+                                                 const QString &sql, int type)
+{
+    auto table = db->Table(st.table);
+    if (table->withoutRowid)
+        throw DaoError(ErrInvalidOperation,
+                       QStringLiteral("The table '%1' has no row ids; it cannot be opened as a recordset.").arg(table->name));
+    jet::Resolve(st, *table);
+
+    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(ColumnList(*table), QuoteName(table->name));
+    if (st.where)
+        text += QStringLiteral(" WHERE ") + jet::ToSql(*st.where, *table);
+    // Rows come in the order asked for, then in key order, then in the order they were added.
+    QStringList order;
+    for (const jet::OrderTerm &t : st.order)
+        order << OrderTerm(table->fields[t.column]) + (t.descending ? QStringLiteral(" DESC") : QString());
+    for (int c : table->primaryKey)
+        order << OrderTerm(table->fields[c]);
+    order << QStringLiteral("rowid");
+    text += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+
+    auto rs = std::make_shared<RecordsetImpl>();
+    rs->db = db;
+    rs->sql = sql;
+    rs->table = table;
+    rs->snapshot = type == Snapshot || type == 8; // 8: forward-only, read as a snapshot
+    rs->seenVersion = db->file->dataVersion;
+    rs->selectByRowidSql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(ColumnList(*table), QuoteName(table->name));
+    {
+        Stmt s = db->Prepare(text);
+        while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
+            Row row;
+            row.rowid = sqlite3_column_int64(s, 0);
+            ReadRow(s, *table, 1, row.values);
+            rs->rows.push_back(std::move(row));
+        }
+    }
+    rs->fields.reserve(table->fields.size());
+    for (int i = 0; i < table->fields.size(); ++i)
+        rs->fields.push_back(rs->MakeField(i));
+    rs->cur = rs->rows.empty() ? -1 : 0;
+    rs->open = true;
+
+    std::erase_if(db->recordsets, [](const std::weak_ptr<RecordsetImpl> &w) { return w.expired(); });
+    db->recordsets.push_back(rs);
+    return rs;
+}
+
+// ---------------------------------------------------------------- RecordsetImpl
+
+void RecordsetImpl::CheckOpen() const
+{
+    if (!open || !db || !db->db)
+        throw DaoError(ErrObjectInvalid, QStringLiteral("The recordset is closed."));
+}
+
+void RecordsetImpl::Sync()
+{
+    if (!snapshot && seenVersion != db->file->dataVersion)
+        Refresh();
+}
+
+void RecordsetImpl::Refresh()
+{
+    const quint64 version = db->file->dataVersion;
+    const int count = int(rows.size());
+    std::vector<char> alive(count, 0);
+    if (count <= 32) {
+        Stmt s = db->Prepare(selectByRowidSql, true);
+        for (int i = 0; i < count; ++i) {
+            sqlite3_bind_int64(s, 1, rows[i].rowid);
+            if (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
+                ReadRow(s, *table, 0, rows[i].values);
+                alive[i] = 1;
+            }
+            sqlite3_reset(s);
+        }
+    } else {
+        QHash<qint64, int> index;
+        index.reserve(count);
+        for (int i = 0; i < count; ++i)
+            index.insert(rows[i].rowid, i);
+        Stmt s = db->Prepare(QStringLiteral("SELECT rowid, %1 FROM %2").arg(ColumnList(*table), QuoteName(table->name)));
+        while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
+            const auto it = index.constFind(sqlite3_column_int64(s, 0));
+            if (it == index.constEnd())
+                continue; // a row this recordset does not hold
+            ReadRow(s, *table, 1, rows[it.value()].values);
+            alive[it.value()] = 1;
+        }
+    }
+    // Rows gone from the table vanish; the current row keeps its place among the survivors.
+    std::vector<Row> kept;
+    kept.reserve(count);
+    int newCur = cur < 0 ? -1 : 0;
+    bool newCurDeleted = curDeleted;
+    for (int i = 0; i < count; ++i) {
+        if (alive[i]) {
+            if (i < cur)
+                ++newCur;
+            kept.push_back(std::move(rows[i]));
+        } else if (i == cur) {
+            newCurDeleted = true;
+        }
+    }
+    if (cur >= count)
+        newCur = int(kept.size());
+    rows = std::move(kept);
+    DropIndexes();
+    cur = newCur;
+    curDeleted = newCurDeleted && cur >= 0;
+    seenVersion = version;
+}
+
+void RecordsetImpl::RequireCurrent() const
+{
+    if (curDeleted)
+        throw DaoError(ErrRecordDeleted, QStringLiteral("The current record of '%1' was deleted.").arg(table->name));
+    if (cur < 0 || cur >= int(rows.size()))
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+}
+
+int RecordsetImpl::FieldIndex(const QString &name) const
+{
+    for (int i = 0; i < table->fields.size(); ++i)
+        if (table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: the recordset on '%1' has no "
+                                                   "field '%2'.")
+                                        .arg(table->name, name));
+}
+
+void RecordsetImpl::CheckIndex(int index) const
+{
+    if (index < 0 || index >= table->fields.size())
+        throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1 of a recordset "
+                                                       "with %2 fields.")
+                                            .arg(index)
+                                            .arg(table->fields.size()));
+}
+
+const QVariant &RecordsetImpl::Read(int index)
+{
+    CheckOpen();
+    CheckIndex(index);
+    if (editMode != 0)
+        return buffer[index];
+    Sync();
+    RequireCurrent();
+    return rows[cur].values[index];
+}
+
+void RecordsetImpl::Write(int index, const QVariant &value)
+{
+    CheckOpen();
+    CheckIndex(index);
+    if (editMode == 0)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    buffer[index] = detail::ConvertForField(table->fields[index], value); // raises: the field keeps its value
+    assigned[index] = true;
+}
+
+void RecordsetImpl::CancelEdit()
+{
+    editMode = 0;
+    buffer.clear();
+    assigned.clear();
+}
+
+const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
+{
+    if (auto it = criteriaCache.constFind(criteria); it != criteriaCache.constEnd())
+        return *it.value();
+    std::shared_ptr<jet::Expr> e(jet::ParseCriteria(criteria).release());
+    jet::Resolve(*e, *table, ErrUnknownName);
+    if (criteriaCache.size() >= 256)
+        criteriaCache.clear();
+    criteriaCache.insert(criteria, e);
+    return *e;
+}
+
+std::vector<int> *ColumnIndex::Slot(const jet::EqualityKey &key, bool create)
+{
+    switch (key.kind) {
+    case jet::EqualityKey::Int:
+        if (create)
+            return &ints[key.i];
+        if (auto it = ints.find(key.i); it != ints.end())
+            return &it.value();
+        return nullptr;
+    case jet::EqualityKey::Real:
+        if (create)
+            return &reals[key.d];
+        if (auto it = reals.find(key.d); it != reals.end())
+            return &it.value();
+        return nullptr;
+    case jet::EqualityKey::Text:
+        if (create)
+            return &texts[key.s];
+        if (auto it = texts.find(key.s); it != texts.end())
+            return &it.value();
+        return nullptr;
+    case jet::EqualityKey::None:
+        break;
+    }
+    return nullptr;
+}
+
+const std::vector<int> *RecordsetImpl::Candidates(int column, const QVariant &literal)
+{
+    static const std::vector<int> none;
+    const jet::EqualityKey key = jet::KeyOf(literal);
+    if (key.kind == jet::EqualityKey::None)
+        return nullptr;
+    auto it = indexes.find(column);
+    if (it == indexes.end()) {
+        // A scan is cheaper than building an index for a find or two.
+        if (++equalityFinds[column] < 4 || rows.size() < 16)
+            return nullptr;
+        it = indexes.emplace(column, ColumnIndex()).first;
+        for (int i = 0; i < int(rows.size()); ++i)
+            if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(rows[i].values[column]), true))
+                slot->push_back(i);
+    }
+    const std::vector<int> *slot = it->second.Slot(key, false);
+    return slot ? slot : &none;
+}
+
+void RecordsetImpl::IndexAppended(int row)
+{
+    for (auto &[column, index] : indexes)
+        if (std::vector<int> *slot = index.Slot(jet::KeyOf(rows[row].values[column]), true))
+            slot->push_back(row);
+}
+
+void RecordsetImpl::IndexChanged(int row, int column, const QVariant &before)
+{
+    auto it = indexes.find(column);
+    if (it == indexes.end())
+        return;
+    if (std::vector<int> *old = it->second.Slot(jet::KeyOf(before), false)) {
+        auto pos = std::lower_bound(old->begin(), old->end(), row);
+        if (pos != old->end() && *pos == row)
+            old->erase(pos);
+    }
+    if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(rows[row].values[column]), true))
+        slot->insert(std::lower_bound(slot->begin(), slot->end(), row), row);
+}
+
+void RecordsetImpl::Find(const QString &criteria, int start, int step)
+{
+    CheckOpen();
+    const jet::Expr &e = Compile(criteria); // a criterion that does not parse changes nothing
+    Sync();
+    CancelEdit();
+    const int n = int(rows.size());
+    auto found = [&](int i) {
+        cur = i;
+        curDeleted = false;
+        noMatch = false;
+    };
+    int column = -1;
+    const QVariant *literal = nullptr;
+    if (jet::EqualityTerm(e, column, literal)) {
+        if (const std::vector<int> *rowsWithValue = Candidates(column, *literal)) {
+            if (step > 0) {
+                for (auto it = std::lower_bound(rowsWithValue->begin(), rowsWithValue->end(), start);
+                     it != rowsWithValue->end(); ++it)
+                    if (jet::Evaluate(e, rows[*it].values) == 1)
+                        return found(*it);
+            } else {
+                for (auto it = std::upper_bound(rowsWithValue->begin(), rowsWithValue->end(), start);
+                     it != rowsWithValue->begin();) {
+                    --it;
+                    if (jet::Evaluate(e, rows[*it].values) == 1)
+                        return found(*it);
+                }
+            }
+            noMatch = true;
+            return;
+        }
+    }
+    for (int i = start; i >= 0 && i < n; i += step) {
+        if (jet::Evaluate(e, rows[i].values) == 1)
+            return found(i);
+    }
+    noMatch = true;
+}
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : impl_(std::move(impl)) {}
+
+RecordsetImpl &Recordset::Impl() const
+{
+    if (!impl_)
+        throw DaoError(ErrObjectInvalid, QStringLiteral("The recordset is closed."));
+    impl_->CheckOpen();
+    return *impl_;
+}
+
+bool Recordset::IsOpen() const { return impl_ && impl_->open && impl_->db && impl_->db->db; }
+
+void Recordset::Close()
+{
+    if (!impl_)
+        return;
+    impl_->open = false;
+    impl_->rows.clear();
+    impl_->CancelEdit();
+    impl_->criteriaCache.clear();
+    impl_->DropIndexes();
+}
+
+QString Recordset::Sql() const { return impl_ ? impl_->sql : QString(); }
+QString Recordset::Table() const { return impl_ && impl_->table ? impl_->table->name : QString(); }
+
+bool Recordset::BOF() const
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    return r.rows.empty() || r.cur < 0;
+}
+
+bool Recordset::EOF() const
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    return r.rows.empty() || r.cur >= int(r.rows.size());
+}
+
+void Recordset::MoveFirst()
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    r.CancelEdit();
+    if (r.rows.empty())
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record: the recordset is empty."));
+    r.cur = 0;
+    r.curDeleted = false;
+}
+
+void Recordset::MoveLast()
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    r.CancelEdit();
+    if (r.rows.empty())
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record: the recordset is empty."));
+    r.cur = int(r.rows.size()) - 1;
+    r.curDeleted = false;
+}
+
+void Recordset::MoveNext()
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    r.CancelEdit();
+    if (r.rows.empty() || r.cur >= int(r.rows.size()))
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record: already past the last row."));
+    if (r.curDeleted)
+        r.curDeleted = false; // the row after the deleted one
+    else
+        ++r.cur;
+}
+
+void Recordset::MovePrevious()
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    r.CancelEdit();
+    if (r.rows.empty() || r.cur < 0)
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record: already before the first row."));
+    r.curDeleted = false;
+    --r.cur;
+}
+
+void Recordset::Move(int n)
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    if (n == 0) {
+        r.RequireCurrent();
+        r.CancelEdit();
+        return;
+    }
+    if (!r.HasCurrent() && !r.curDeleted)
+        throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    r.CancelEdit();
+    int target = r.cur + n;
+    if (r.curDeleted && n > 0)
+        --target;
+    const int size = int(r.rows.size());
+    r.cur = target < 0 ? -1 : target >= size ? size : target;
+    r.curDeleted = false;
+}
+
+int Recordset::RecordCount() const
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    return int(r.rows.size());
+}
+
+int Recordset::AbsolutePosition() const
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    return r.HasCurrent() ? r.cur : -1;
+}
+
+QVariant Recordset::Bookmark() const
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    r.RequireCurrent();
+    return QVariant(r.rows[r.cur].rowid);
+}
+
+void Recordset::SetBookmark(const QVariant &bookmark)
+{
+    RecordsetImpl &r = Impl();
+    r.Sync();
+    bool ok = false;
+    const qint64 rowid = bookmark.toLongLong(&ok);
+    if (ok) {
+        for (int i = 0; i < int(r.rows.size()); ++i) {
+            if (r.rows[i].rowid == rowid) {
+                r.CancelEdit();
+                r.cur = i;
+                r.curDeleted = false;
+                return;
+            }
+        }
+    }
+    throw DaoError(ErrInvalidOperation, QStringLiteral("Not a valid bookmark of this recordset."));
+}
+
+void Recordset::FindFirst(const QString &criteria) { Impl().Find(criteria, 0, 1); }
+
+void Recordset::FindLast(const QString &criteria)
+{
+    RecordsetImpl &r = Impl();
+    r.Compile(criteria);
+    r.Sync();
+    r.Find(criteria, int(r.rows.size()) - 1, -1);
+}
+
+void Recordset::FindNext(const QString &criteria)
+{
+    RecordsetImpl &r = Impl();
+    r.Compile(criteria);
+    r.Sync();
+    const int start = r.cur < 0 ? 0 : r.curDeleted ? r.cur : r.cur + 1;
+    r.Find(criteria, start, 1);
+}
+
+void Recordset::FindPrevious(const QString &criteria)
+{
+    RecordsetImpl &r = Impl();
+    r.Compile(criteria);
+    r.Sync();
+    const int start = std::min(r.cur, int(r.rows.size())) - 1;
+    r.Find(criteria, start, -1);
+}
+
+bool Recordset::NoMatch() const { return Impl().noMatch; }
+
+namespace {
+
+void CheckUpdatable(const RecordsetImpl &r)
+{
+    if (r.snapshot)
+        throw DaoError(ErrReadOnlyDatabase,
+                       QStringLiteral("Cannot update: the recordset on '%1' is a snapshot.").arg(r.table->name));
+    r.db->CheckWritable();
+}
+
+} // namespace
+
+void Recordset::AddNew()
+{
+    RecordsetImpl &r = Impl();
+    CheckUpdatable(r);
+    r.Sync();
+    r.CancelEdit();
+    r.editMode = 2;
+    r.buffer.resize(r.table->fields.size());
+    for (int i = 0; i < r.table->fields.size(); ++i)
+        r.buffer[i] = r.table->fields[i].defaultValue;
+    r.assigned.assign(r.table->fields.size(), false);
+}
+
+void Recordset::Edit()
+{
+    RecordsetImpl &r = Impl();
+    CheckUpdatable(r);
+    r.Sync();
+    r.RequireCurrent();
+    r.CancelEdit();
+    r.editMode = 1;
+    r.editRowid = r.rows[r.cur].rowid;
+    r.buffer = r.rows[r.cur].values;
+    r.assigned.assign(r.table->fields.size(), false);
+}
+
+void Recordset::Update()
+{
+    RecordsetImpl &r = Impl();
+    if (r.editMode == 0)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    CheckUpdatable(r);
+    r.Sync();
+    DatabaseImpl &d = *r.db;
+    const TableInfo &t = *r.table;
+    const QString tableName = QuoteName(t.name);
+
+    QByteArray shape(t.fields.size() + 1, '0');
+    shape[0] = char('0' + r.editMode);
+    for (int i = 0; i < t.fields.size(); ++i)
+        if (r.assigned[i])
+            shape[i + 1] = '1';
+    QList<int> bound;
+    for (int i = 0; i < t.fields.size(); ++i)
+        if (r.assigned[i])
+            bound << i;
+    QString &sql = r.writeSql[shape];
+
+    if (r.editMode == 2) {
+        if (sql.isEmpty()) {
+            QStringList names, values;
+            int mark = 0;
+            for (int i = 0; i < t.fields.size(); ++i) {
+                if (r.assigned[i]) {
+                    names << QuoteName(t.fields[i].name);
+                    values << QStringLiteral("?%1").arg(++mark);
+                } else if (t.fields[i].type == Counter) {
+                    names << QuoteName(t.fields[i].name);
+                    values << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(QuoteName(t.fields[i].name), tableName);
+                }
+            }
+            sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName)
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(tableName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        }
+        qint64 rowid = 0;
+        {
+            Stmt s = d.Prepare(sql, true);
+            for (int k = 0; k < bound.size(); ++k)
+                detail::BindValue(s, k + 1, r.buffer[bound[k]]);
+            d.Step(s, "Adding a row to", t.name);
+            rowid = sqlite3_last_insert_rowid(d.db);
+        }
+        d.DataChanged();
+        Row row;
+        row.rowid = rowid;
+        {
+            Stmt s = d.Prepare(r.selectByRowidSql, true);
+            sqlite3_bind_int64(s, 1, rowid);
+            if (d.Step(s, "Reading the new row of", t.name) == SQLITE_ROW)
+                ReadRow(s, t, 0, row.values);
+            else
+                row.values = r.buffer;
+        }
+        // The new row joins the end of the recordset without becoming current.
+        const bool atEnd = r.rows.empty() || r.cur >= int(r.rows.size());
+        r.rows.push_back(std::move(row));
+        r.IndexAppended(int(r.rows.size()) - 1);
+        if (atEnd)
+            r.cur = int(r.rows.size());
+    } else {
+        if (!bound.isEmpty()) {
+            if (sql.isEmpty()) {
+                QStringList sets;
+                int mark = 0;
+                for (int i : bound)
+                    sets << QStringLiteral("%1 = ?%2").arg(QuoteName(t.fields[i].name)).arg(++mark);
+                sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                          .arg(tableName, sets.join(QStringLiteral(", ")))
+                          .arg(bound.size() + 1);
+            }
+            Stmt s = d.Prepare(sql, true);
+            for (int k = 0; k < bound.size(); ++k)
+                detail::BindValue(s, k + 1, r.buffer[bound[k]]);
+            sqlite3_bind_int64(s, bound.size() + 1, r.editRowid);
+            d.Step(s, "Updating a row of", t.name);
+            if (sqlite3_changes(d.db) == 0)
+                throw DaoError(ErrRecordDeleted, QStringLiteral("The edited record of '%1' was deleted.").arg(t.name));
+            d.DataChanged();
+            int index = r.cur;
+            if (index < 0 || index >= int(r.rows.size()) || r.rows[index].rowid != r.editRowid) {
+                index = -1;
+                for (int i = 0; i < int(r.rows.size()); ++i)
+                    if (r.rows[i].rowid == r.editRowid)
+                        index = i;
+            }
+            if (index >= 0) {
+                for (int i : bound) {
+                    const QVariant before = r.rows[index].values[i];
+                    r.rows[index].values[i] = r.buffer[i];
+                    r.IndexChanged(index, i, before);
+                }
+            }
+        }
+    }
+    r.seenVersion = d.file->dataVersion; // this recordset already holds its own change
+    r.CancelEdit();
+}
+
+void Recordset::CancelUpdate()
+{
+    RecordsetImpl &r = Impl();
+    if (r.editMode == 0)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    r.CancelEdit();
+}
+
+void Recordset::Delete()
+{
+    RecordsetImpl &r = Impl();
+    CheckUpdatable(r);
+    r.Sync();
+    r.RequireCurrent();
+    r.CancelEdit();
+    DatabaseImpl &d = *r.db;
+    {
+        Stmt s = d.Prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(QuoteName(r.table->name)), true);
+        sqlite3_bind_int64(s, 1, r.rows[r.cur].rowid);
+        d.Step(s, "Deleting a row of", r.table->name);
+    }
+    d.DataChanged();
+    r.rows.erase(r.rows.begin() + r.cur);
+    r.DropIndexes();
+    r.curDeleted = true;
+    r.seenVersion = d.file->dataVersion;
+}
+
+int Recordset::EditMode() const { return Impl().editMode; }
+
+int Recordset::FieldCount() const { return int(Impl().table->fields.size()); }
+
+Field &Recordset::Fields(int index)
+{
+    RecordsetImpl &r = Impl();
+    r.CheckIndex(index);
+    return r.fields[index];
+}
+
+Field &Recordset::Fields(const QString &name)
+{
+    RecordsetImpl &r = Impl();
+    return r.fields[r.FieldIndex(name)];
+}
+
+QVariant Recordset::Value(int index) const { return Impl().Read(index); }
+
+QVariant Recordset::Value(const QString &name) const
+{
+    RecordsetImpl &r = Impl();
+    return r.Read(r.FieldIndex(name));
+}
+
+void Recordset::SetValue(int index, const QVariant &value) { Impl().Write(index, value); }
+
+void Recordset::SetValue(const QString &name, const QVariant &value)
+{
+    RecordsetImpl &r = Impl();
+    r.Write(r.FieldIndex(name), value);
+}
+
+// ---------------------------------------------------------------- Field
+
+QString Field::Name() const
+{
+    rs_->CheckOpen();
+    return rs_->table->fields[index_].name;
+}
+
+FieldType Field::Type() const
+{
+    rs_->CheckOpen();
+    return rs_->table->fields[index_].type;
+}
+
+int Field::Size() const
+{
+    rs_->CheckOpen();
+    const FieldDef &f = rs_->table->fields[index_];
+    switch (f.type) {
+    case Byte: case YesNo: return 1;
+    case Integer: return 2;
+    case Long: case Single: case Counter: return 4;
+    case Double: case Currency: case DateTime: return 8;
+    case Text: return f.size;
+    case Memo: return 0;
+    }
+    return 0;
+}
+
+FieldDef Field::Def() const
+{
+    rs_->CheckOpen();
+    return rs_->table->fields[index_];
+}
+
+QVariant Field::Value() const { return rs_->Read(index_); }
+
+void Field::SetValue(const QVariant &value) { rs_->Write(index_, value); }
+
+} // namespace dao
