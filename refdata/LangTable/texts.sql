@@ -545,3 +545,5 @@ INSERT INTO lang_table (lang_id, english) VALUES (9333, 'The customer utility wa
 INSERT INTO lang_table (lang_id, english) VALUES (9334, 'This file or system is not supported by this program.');
 INSERT INTO lang_table (lang_id, english) VALUES (10000, 'None');
 INSERT INTO lang_table (lang_id, english) VALUES (10001, 'TONE');
+INSERT INTO lang_table (lang_id, english) VALUES (9340, 'The template database is missing or cannot be read:');
+INSERT INTO lang_table (lang_id, english) VALUES (9341, 'The database file could not be created or written:');

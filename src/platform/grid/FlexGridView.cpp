@@ -1,0 +1,672 @@
+// The on-screen view of FlexGrid.
+#include "platform/grid/FlexGridView.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+// Runs a user action; an error raised by an event handler must not escape into Qt's event loop.
+template <class F>
+void Guarded(F &&f)
+{
+    try {
+        f();
+    } catch (const runtime::RuntimeError &e) {
+        qWarning("grid: unhandled run-time error %d: %s", e.Number(), e.what());
+    }
+}
+
+int Px(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+Qt::Alignment QtAlignment(int alignment, const QString &text)
+{
+    Qt::Alignment h = Qt::AlignLeft;
+    Qt::Alignment v = Qt::AlignVCenter;
+    switch (alignment) {
+    case AlignLeftTop: v = Qt::AlignTop; break;
+    case AlignLeftBottom: v = Qt::AlignBottom; break;
+    case AlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+    case AlignCenterCenter: h = Qt::AlignHCenter; break;
+    case AlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
+    case AlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+    case AlignRightCenter: h = Qt::AlignRight; break;
+    case AlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    case AlignGeneral: {
+        bool ok = false;
+        text.trimmed().toDouble(&ok);
+        h = ok ? Qt::AlignRight : Qt::AlignLeft;
+        break;
+    }
+    default: break;
+    }
+    return h | v;
+}
+
+// The editor mask in QLineEdit's form: '#' a digit that may stay blank, other characters fixed.
+QString QtInputMask(const QString &mask)
+{
+    QString out;
+    for (QChar ch : mask) {
+        if (ch == QLatin1Char('#'))
+            out += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{}").contains(ch))
+            out += QLatin1Char('\\') + ch;
+        else
+            out += ch;
+    }
+    return out + QStringLiteral("; ");
+}
+
+} // namespace
+
+int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? 96 : 48) + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Period: return keypad ? 110 : 190;
+    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: return 0;
+    }
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers)
+{
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0)
+        | ((modifiers & Qt::AltModifier) ? 4 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item model: a thin window on the grid's texts; the delegate paints from the grid itself.
+
+FlexGridItemModel::FlexGridItemModel(FlexGrid *grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+int FlexGridItemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !grid_ ? 0 : grid_->d->RowCount();
+}
+
+int FlexGridItemModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !grid_ ? 0 : grid_->d->ColCount();
+}
+
+QVariant FlexGridItemModel::data(const QModelIndex &index, int role) const
+{
+    if (!grid_ || !index.isValid() || index.row() >= grid_->d->RowCount()
+        || index.column() >= grid_->d->ColCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return grid_->d->rows[index.row()].texts[index.column()];
+    return {};
+}
+
+Qt::ItemFlags FlexGridItemModel::flags(const QModelIndex &index) const
+{
+    if (!grid_ || !index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled;
+    if (!grid_->d->IsFixed(index.row(), index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void FlexGridItemModel::Reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delegate: paints cells in the grid's colours and opens the cell editor.
+
+FlexGridDelegate::FlexGridDelegate(FlexGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!grid_)
+        return;
+    FlexGrid::Impl &d = *grid_->d;
+    const int r = index.row();
+    const int c = index.column();
+    if (r >= d.RowCount() || c >= d.ColCount())
+        return;
+    const QRect rect = option.rect;
+    const QString &text = d.rows[r].texts[c];
+    const bool fixed = d.IsFixed(r, c);
+    const QRect merged = grid_->MergedRange(r, c);
+
+    int r1, c1, r2, c2;
+    d.Selection(r1, c1, r2, c2);
+    const QRect selection(QPoint(c1, r1), QPoint(c2, r2));
+    const bool isCurrent = merged.contains(d.col, d.row);
+    const bool inSelection = !fixed && (r1 != r2 || c1 != c2) && selection.intersects(merged) && !isCurrent;
+
+    QColor back = FlexGrid::ResolveColor(grid_->CellBackColorAt(r, c));
+    QColor fore = FlexGrid::ResolveColor(grid_->CellForeColorAt(r, c));
+    if (inSelection) {
+        back = option.palette.color(QPalette::Highlight);
+        fore = option.palette.color(QPalette::HighlightedText);
+    }
+    painter->save();
+    painter->fillRect(rect, back);
+    if (fixed) {
+        painter->setPen(option.palette.color(QPalette::Dark));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+
+    QRect textRect = rect.adjusted(3, 1, -3, -1);
+    const int checked = grid_->CellCheckedAt(r, c);
+    if (checked != NoCheckbox) {
+        QStyleOptionButton box;
+        const int size = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        QRect boxRect(0, 0, size, size);
+        if (text.isEmpty())
+            boxRect.moveCenter(rect.center());
+        else
+            boxRect.moveTo(rect.left() + 3, rect.center().y() - size / 2);
+        box.rect = boxRect;
+        box.state = QStyle::State_Enabled;
+        if (checked == Checked || checked == CheckedGrey)
+            box.state |= QStyle::State_On;
+        else if (checked == Greyed)
+            box.state |= QStyle::State_NoChange;
+        else
+            box.state |= QStyle::State_Off;
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+        textRect.setLeft(boxRect.right() + 4);
+    }
+    if (!text.isEmpty()) {
+        painter->setPen(fore);
+        painter->setFont(option.font);
+        painter->drawText(textRect, int(QtAlignment(grid_->CellAlignmentAt(r, c), text)) | Qt::TextSingleLine,
+                          text);
+    }
+    if (isCurrent && !fixed) {
+        QPen pen(fore, 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    if (!grid_ || !grid_->d->editing)
+        return nullptr;
+    FlexGrid::Impl &d = *grid_->d;
+    FlexGrid *grid = grid_;
+    if (!d.comboEntries.isEmpty()) {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(d.comboEditable);
+        combo->addItems(d.comboEntries);
+        combo->setFrame(false);
+        const int index = int(d.comboEntries.indexOf(d.editText));
+        combo->setCurrentIndex(index);
+        if (d.comboEditable) {
+            combo->setEditText(d.editText);
+            combo->lineEdit()->installEventFilter(const_cast<FlexGridDelegate *>(this));
+            QObject::connect(combo, &QComboBox::editTextChanged, combo, [grid](const QString &t) {
+                if (grid->d->editing && !grid->d->view->syncing_) {
+                    grid->d->editText = t;
+                    grid->d->editReplacePending = false;
+                }
+            });
+        } else {
+            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [grid, combo](int i) {
+                if (grid->d->editing && i >= 0 && !grid->d->view->syncing_)
+                    grid->d->editText = combo->itemText(i);
+            });
+        }
+        // Picking an entry from the list ends the edit.
+        QObject::connect(combo, &QComboBox::activated, combo, [grid, combo](int i) {
+            if (!grid->d->editing || i < 0)
+                return;
+            grid->d->editText = combo->itemText(i);
+            QTimer::singleShot(0, grid, [grid] { Guarded([grid] { grid->CommitEdit(); }); });
+        });
+        return combo;
+    }
+    auto *edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    if (!d.editMask.isEmpty())
+        edit->setInputMask(QtInputMask(d.editMask));
+    edit->setText(d.editText);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [grid, edit] {
+        if (grid->d->editing && !grid->d->view->syncing_) {
+            grid->d->editText = grid->d->editMask.isEmpty() ? edit->text() : edit->displayText();
+            grid->d->editReplacePending = false;
+        }
+    });
+    return edit;
+}
+
+bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (!grid_ || !grid_->d->editing)
+        return false;
+    FlexGrid *grid = grid_;
+    FlexGrid::Impl &d = *grid->d;
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int vk = VirtualKeyCode(key->key(), key->modifiers());
+        if (vk == 27) {
+            Guarded([grid] { grid->CancelEdit(); });
+            return true;
+        }
+        int ascii = 0;
+        if (vk == 13)
+            ascii = 13;
+        else if (vk == 8)
+            ascii = 8;
+        else if (!key->text().isEmpty() && key->text()[0].unicode() >= 32)
+            ascii = key->text()[0].unicode();
+        if (ascii == 0) {
+            if (vk == 9) {
+                Guarded([grid] { grid->CommitEdit(); });
+                return true;
+            }
+            if ((vk == 38 || vk == 40) && d.comboEntries.isEmpty()) {
+                Guarded([&] {
+                    if (grid->CommitEdit())
+                        d.MoveCursorByKey(vk, 0);
+                });
+                return true;
+            }
+            return false;
+        }
+        // The key passes KeyPressEdit first; the handler may drop or change it.
+        int changed = ascii;
+        bool open = true;
+        Guarded([&] {
+            if (grid->KeyPressEdit)
+                grid->KeyPressEdit(d.editRow, d.editCol, changed);
+            open = d.editing;
+        });
+        if (!open || changed == 0)
+            return true;
+        if (changed == 13) {
+            Guarded([grid] { grid->CommitEdit(); });
+            return true;
+        }
+        if (changed == ascii && ascii != 13)
+            return false; // the editor widget types it
+        if (auto *edit = qobject_cast<QLineEdit *>(object)) {
+            if (changed == 8)
+                edit->backspace();
+            else
+                edit->insert(QString(QChar(static_cast<char16_t>(changed))));
+        }
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QWidget *editor = d.view ? d.view->EditorWidget() : nullptr;
+        QWidget *focus = QApplication::focusWidget();
+        if (editor && focus && (focus == editor || editor->isAncestorOf(focus)))
+            return false;
+        QTimer::singleShot(0, grid, [grid] {
+            Guarded([grid] { grid->CommitEdit(); });
+        });
+        return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// View
+
+FlexGridView::FlexGridView(FlexGrid *grid)
+    : QTableView(grid), grid_(grid), model_(new FlexGridItemModel(grid)), delegate_(new FlexGridDelegate(grid, this))
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setModel(model_);
+    setItemDelegate(delegate_);
+}
+
+void FlexGridView::Create(FlexGrid *grid)
+{
+    FlexGrid::Impl &d = *grid->d;
+    auto *view = new FlexGridView(grid);
+    d.view = view;
+    d.itemModel = view->model_;
+    d.vScroll = new QScrollBar(Qt::Vertical, grid);
+    d.hScroll = new QScrollBar(Qt::Horizontal, grid);
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view, 0, 0);
+    layout->addWidget(d.vScroll, 0, 1);
+    layout->addWidget(d.hScroll, 1, 0);
+    d.vScroll->hide();
+    d.hScroll->hide();
+    QObject::connect(d.vScroll, &QScrollBar::valueChanged, grid, [grid](int v) {
+        if (!grid->d->syncingScroll)
+            Guarded([&] { grid->SetTopRow(v); });
+    });
+    QObject::connect(d.hScroll, &QScrollBar::valueChanged, grid, [grid](int v) {
+        if (!grid->d->syncingScroll)
+            Guarded([&] { grid->SetLeftCol(v); });
+    });
+    d.pendingChanges |= ChangeStructure | ChangeLayout | ChangeCells;
+    d.ApplyViewUpdate();
+}
+
+void FlexGridView::DetachGrid()
+{
+    model_->Detach();
+    delegate_->Detach();
+    grid_ = nullptr;
+}
+
+QWidget *FlexGridView::EditorWidget() const
+{
+    return editorIndex_.isValid() ? indexWidget(editorIndex_) : nullptr;
+}
+
+void FlexGridView::OpenEditor(int row, int col)
+{
+    CloseEditor();
+    editorIndex_ = model_->index(row, col);
+    openPersistentEditor(editorIndex_);
+    if (QWidget *w = EditorWidget()) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+    }
+}
+
+void FlexGridView::CloseEditor()
+{
+    if (!editorIndex_.isValid())
+        return;
+    QWidget *w = EditorWidget();
+    const bool hadFocus = w && (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget()));
+    closePersistentEditor(editorIndex_);
+    editorIndex_ = QPersistentModelIndex();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void FlexGridView::SyncEditor()
+{
+    QWidget *w = EditorWidget();
+    if (!w || !grid_)
+        return;
+    const FlexGrid::Impl &d = *grid_->d;
+    syncing_ = true;
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        edit->setText(d.editText);
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const int i = int(d.comboEntries.indexOf(d.editText));
+        if (combo->isEditable())
+            combo->setEditText(d.editText);
+        else
+            combo->setCurrentIndex(i);
+    }
+    syncing_ = false;
+}
+
+bool FlexGridView::CellAt(const QPoint &pos, int &row, int &col) const
+{
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return false;
+    row = index.row();
+    col = index.column();
+    return true;
+}
+
+void FlexGridView::mousePressEvent(QMouseEvent *event)
+{
+    int r, c;
+    if (!grid_ || !CellAt(event->position().toPoint(), r, c))
+        return;
+    setFocus(Qt::MouseFocusReason);
+    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+    dragging_ = button == 1;
+    Guarded([&] { grid_->SimulateMouseDown(r, c, button, ShiftBits(event->modifiers())); });
+}
+
+void FlexGridView::mouseMoveEvent(QMouseEvent *event)
+{
+    int r, c;
+    if (!grid_ || !dragging_ || !(event->buttons() & Qt::LeftButton) || !CellAt(event->position().toPoint(), r, c))
+        return;
+    FlexGrid::Impl &d = *grid_->d;
+    if (d.editing || (d.rowSel == r && d.colSel == c))
+        return;
+    d.rowSel = r;
+    d.colSel = c;
+    d.Changed(ChangeCursor);
+}
+
+void FlexGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    dragging_ = false;
+    if (!grid_)
+        return;
+    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+    const QPoint p = event->position().toPoint();
+    FlexGrid *grid = grid_;
+    Guarded([&] {
+        if (grid->MouseUp)
+            grid->MouseUp(button, ShiftBits(event->modifiers()), p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
+        if (button == 1 && grid->Click)
+            grid->Click();
+    });
+}
+
+void FlexGridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    int r, c;
+    if (!grid_ || event->button() != Qt::LeftButton || !CellAt(event->position().toPoint(), r, c))
+        return;
+    FlexGrid *grid = grid_;
+    Guarded([&] {
+        if (grid->DblClick)
+            grid->DblClick();
+    });
+}
+
+void FlexGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (!grid_)
+        return;
+    const int vk = VirtualKeyCode(event->key(), event->modifiers());
+    const QString text = event->text();
+    const int ch = text.isEmpty() ? 0 : text[0].unicode();
+    if (vk == 0 && ch == 0) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    FlexGrid *grid = grid_;
+    Guarded([&] { grid->d->HandleKeyDown(vk, ShiftBits(event->modifiers()), ch); });
+    event->accept();
+}
+
+void FlexGridView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!grid_ || event->isAutoRepeat())
+        return;
+    const int vk = VirtualKeyCode(event->key(), event->modifiers());
+    if (vk == 0)
+        return;
+    FlexGrid *grid = grid_;
+    Guarded([&] { grid->d->HandleKeyUp(vk, ShiftBits(event->modifiers())); });
+}
+
+void FlexGridView::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (!grid_ || delta == 0)
+        return;
+    FlexGrid *grid = grid_;
+    Guarded([&] { grid->SimulateWheel(delta); });
+    event->accept();
+}
+
+void FlexGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (grid_)
+        grid_->d->Changed(ChangeLayout);
+}
+
+void FlexGridView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (!grid_)
+        return;
+    FlexGrid::Impl &d = *grid_->d;
+    d.Changed(ChangeLayout);
+    if (d.editing && !editorIndex_.isValid())
+        OpenEditor(d.editRow, d.editCol);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bringing the view up to date: once per batch of changes.
+
+void FlexGrid::Impl::ApplyViewUpdate()
+{
+    updateQueued = false;
+    if (!view || !redraw)
+        return;
+    const int changes = pendingChanges;
+    pendingChanges = 0;
+    FlexGridView *v = view;
+    if (changes & ChangeStructure) {
+        itemModel->Reset();
+        if (editing)
+            v->OpenEditor(editRow, editCol);
+    }
+    const int n = RowCount();
+    const int m = ColCount();
+    if (changes & (ChangeStructure | ChangeLayout | ChangeCells)) {
+        topRow = std::max(std::min(topRow, MaxTopRow()), std::min(fixedRows, std::max(0, n - 1)));
+        leftCol = std::max(std::min(leftCol, MaxLeftCol()), std::min(fixedCols, std::max(0, m - 1)));
+        auto rowInView = [&](int r) { return RowShown(r) && (r < fixedRows || r >= topRow); };
+        auto colInView = [&](int c) { return ColShown(c) && (c < fixedCols || c >= leftCol); };
+        for (int r = 0; r < n; ++r) {
+            const bool hide = !rowInView(r);
+            if (v->isRowHidden(r) != hide)
+                v->setRowHidden(r, hide);
+            const int px = Px(EffectiveRowHeight(r));
+            if (!hide && v->rowHeight(r) != px)
+                v->setRowHeight(r, px);
+        }
+        for (int c = 0; c < m; ++c) {
+            const bool hide = !colInView(c);
+            if (v->isColumnHidden(c) != hide)
+                v->setColumnHidden(c, hide);
+            const int px = Px(EffectiveColWidth(c));
+            if (!hide && v->columnWidth(c) != px)
+                v->setColumnWidth(c, px);
+        }
+        // Spans: a range whose first row or column is out of view starts at its first one in view
+        // (the cells of a range hold the same text).
+        v->clearSpans();
+        ComputeMerges();
+        for (const QRect &rect : std::as_const(mergedRanges)) {
+            int top = rect.top();
+            while (top <= rect.bottom() && !rowInView(top))
+                ++top;
+            int left = rect.left();
+            while (left <= rect.right() && !colInView(left))
+                ++left;
+            const int height = rect.bottom() - top + 1;
+            const int width = rect.right() - left + 1;
+            if (height > 0 && width > 0 && (height > 1 || width > 1))
+                v->setSpan(top, left, height, width);
+        }
+        syncingScroll = true;
+        const int maxTop = MaxTopRow();
+        const int lowTop = std::min(fixedRows, std::max(0, n - 1));
+        vScroll->setRange(lowTop, std::max(lowTop, maxTop));
+        vScroll->setPageStep(std::max(1, LastVisibleRow(false) - topRow + 1));
+        vScroll->setValue(topRow);
+        vScroll->setVisible(maxTop > lowTop);
+        const int maxLeft = MaxLeftCol();
+        const int lowLeft = std::min(fixedCols, std::max(0, m - 1));
+        hScroll->setRange(lowLeft, std::max(lowLeft, maxLeft));
+        hScroll->setPageStep(std::max(1, LastVisibleCol(false) - leftCol + 1));
+        hScroll->setValue(leftCol);
+        hScroll->setVisible(maxLeft > lowLeft);
+        syncingScroll = false;
+    }
+    v->viewport()->update();
+}
+
+} // namespace grid

@@ -1,0 +1,91 @@
+#pragma once
+// The on-screen side of FlexGrid: a QTableView over the grid's own data. Fixed rows and columns
+// are ordinary cells painted in the fixed colours; scrolling hides the rows above TopRow and the
+// columns left of LeftCol, so the fixed cells always stay in place. Only FlexGrid creates these.
+#include "platform/grid/FlexGridImpl.h"
+
+#include <QAbstractTableModel>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace grid {
+
+class FlexGridItemModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit FlexGridItemModel(FlexGrid *grid);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    void Reset();
+    void Detach() { grid_ = nullptr; }
+
+private:
+    FlexGrid *grid_;
+};
+
+class FlexGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit FlexGridDelegate(FlexGrid *grid, QObject *parent);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *, const QModelIndex &) const override {}
+    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
+    void Detach() { grid_ = nullptr; }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    FlexGrid *grid_;
+};
+
+class FlexGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    static void Create(FlexGrid *grid);
+    void DetachGrid();
+
+    void OpenEditor(int row, int col);
+    void CloseEditor();
+    void SyncEditor();          // shows the grid's editor text in the editor widget
+    QWidget *EditorWidget() const;
+
+    void scrollTo(const QModelIndex &, ScrollHint = EnsureVisible) override {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class FlexGridDelegate;
+    explicit FlexGridView(FlexGrid *grid);
+    bool CellAt(const QPoint &pos, int &row, int &col) const;
+
+    FlexGrid *grid_;
+    FlexGridItemModel *model_;
+    FlexGridDelegate *delegate_;
+    QPersistentModelIndex editorIndex_;
+    bool syncing_ = false;
+    bool dragging_ = false;
+};
+
+// Windows virtual key code and shift bits (1 Shift, 2 Ctrl, 4 Alt) of a Qt key event.
+int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+int ShiftBits(Qt::KeyboardModifiers modifiers);
+
+} // namespace grid

@@ -1,0 +1,221 @@
+// The on-screen view under the offscreen platform: spans, scrolling, the combo editor, wheel.
+#include "platform/grid/FlexGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using grid::FlexGrid;
+
+namespace {
+
+// Key and mouse input as the window system delivers it.
+void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void Type(QWidget *target, const QString &text)
+{
+    for (QChar ch : text)
+        Key(target, Qt::Key(Qt::Key_A + (ch.toUpper().unicode() - 'A')), Qt::NoModifier, QString(ch));
+}
+
+void LeftClick(QWidget *target, QPoint pos)
+{
+    const QPointF global = target->mapToGlobal(QPointF(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Two caption rows merged in fixed cells, 40 data rows.
+void Layout(FlexGrid &g)
+{
+    g.SetFixedRows(2);
+    g.SetFixedCols(1);
+    g.SetCols(4);
+    g.SetRows(42);
+    g.SetRowHeightMin(300);
+    g.SetMergeCells(grid::MergeFixedOnly);
+    g.SetMergeRow(0, true);
+    g.SetMergeCol(0, true);
+    g.SetTextMatrix(0, 0, "No");
+    g.SetTextMatrix(1, 0, "No");
+    g.SetTextMatrix(0, 1, "Trunk");
+    g.SetTextMatrix(0, 2, "Trunk");
+    g.SetTextMatrix(1, 1, "In");
+    g.SetTextMatrix(1, 2, "Out");
+    for (int r = 2; r < 42; ++r) {
+        g.SetTextMatrix(r, 0, QString::number(r - 1));
+        g.SetTextMatrix(r, 1, "x");
+        g.SetTextMatrix(r, 2, "x");
+    }
+    g.SetEditable(2);
+}
+
+} // namespace
+
+TEST(FlexGridView, RendersMergedCellsAndScrollsBelowTheFixedRows)
+{
+    FlexGrid g;
+    Layout(g);
+    g.resize(400, 300);
+    g.show();
+    Settle();
+    QTableView *view = g.View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model()->rowCount(), 42);
+    EXPECT_EQ(view->rowSpan(0, 0), 2);
+    EXPECT_EQ(view->columnSpan(0, 1), 2);
+    EXPECT_EQ(view->columnSpan(2, 1), 1) << "data cells do not merge in mode 5";
+    EXPECT_EQ(view->rowHeight(5), 20);
+
+    const QImage image = g.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    // The caption cells are painted in the fixed colour.
+    const QPoint inCaption = view->visualRect(view->model()->index(0, 1)).center() + view->viewport()->pos();
+    EXPECT_EQ(QColor(image.pixel(inCaption)), FlexGrid::ResolveColor(g.BackColorFixed()));
+
+    // Scrolling hides the rows between the fixed rows and TopRow; the captions stay.
+    g.SetTopRow(10);
+    Settle();
+    EXPECT_FALSE(view->isRowHidden(0));
+    EXPECT_TRUE(view->isRowHidden(2));
+    EXPECT_TRUE(view->isRowHidden(9));
+    EXPECT_FALSE(view->isRowHidden(10));
+    EXPECT_TRUE(g.RowIsVisible(10));
+    EXPECT_FALSE(g.RowIsVisible(9));
+
+    // Many writes reach the view in one batch.
+    for (int r = 2; r < 42; ++r)
+        g.SetTextMatrix(r, 3, QString::number(r));
+    Settle();
+    EXPECT_EQ(view->model()->index(41, 3).data().toString(), "41");
+    g.SetRows(10);
+    Settle();
+    EXPECT_EQ(view->model()->rowCount(), 10);
+}
+
+TEST(FlexGridView, ComboEditorPicksAnEntryAndLineEditorFiltersKeys)
+{
+    FlexGrid g;
+    Layout(g);
+    g.resize(400, 300);
+    g.BeforeEdit = [&](int, int c, bool &) { g.SetComboList(c == 1 ? QStringLiteral("A|B||C") : QString()); };
+    int afterEdits = 0;
+    g.AfterEdit = [&](int, int) { ++afterEdits; };
+    g.KeyPressEdit = [](int, int, int &key) {
+        if (key == 'q')
+            key = 0;
+    };
+    g.show();
+    Settle();
+    QTableView *view = g.View();
+
+    g.Select(3, 1);
+    g.EditCell();
+    Settle();
+    auto *combo = view->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->count(), 4);
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    Settle();
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(g.TextMatrix(3, 1), "C");
+    EXPECT_EQ(g.ComboIndex(), 3);
+    EXPECT_EQ(afterEdits, 1);
+    EXPECT_EQ(view->findChild<QComboBox *>(), nullptr);
+
+    g.Select(3, 2);
+    g.EditCell();
+    Settle();
+    auto *edit = view->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    Type(edit, QStringLiteral("pqr"));
+    EXPECT_EQ(g.EditText(), "pr");
+    Key(edit, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Settle();
+    EXPECT_EQ(g.TextMatrix(3, 2), "pr");
+    EXPECT_EQ(afterEdits, 2);
+
+    // Moving the cursor by code ends an open edit and removes the editor widget.
+    g.Select(5, 2);
+    g.EditCell();
+    Settle();
+    edit = view->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    Type(edit, QStringLiteral("s"));
+    g.Select(0, 0);
+    Settle();
+    EXPECT_EQ(g.TextMatrix(5, 2), "s");
+    EXPECT_EQ(afterEdits, 3);
+    EXPECT_EQ(view->findChild<QLineEdit *>(), nullptr);
+}
+
+TEST(FlexGridView, AGridDestroyedWithItsEditorOpenLeavesNothingBehind)
+{
+    auto *g = new FlexGrid;
+    Layout(*g);
+    g->resize(300, 200);
+    g->show();
+    Settle();
+    g->Select(3, 2);
+    g->EditCell();
+    Settle();
+    ASSERT_NE(g->View()->findChild<QLineEdit *>(), nullptr);
+    delete g;
+    Settle();
+}
+
+TEST(FlexGridView, WheelAndKeysReachTheGrid)
+{
+    FlexGrid g;
+    Layout(g);
+    g.resize(400, 300);
+    QList<int> deltas;
+    g.MouseWheel = [&](int delta) { deltas << delta; };
+    QList<int> keys;
+    g.KeyDown = [&](int &key, int shift) { keys << key << shift; };
+    g.show();
+    Settle();
+    QTableView *view = g.View();
+
+    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_EQ(deltas, QList<int>({-120}));
+    EXPECT_EQ(g.TopRow(), 2) << "with a handler the grid does not scroll by itself";
+
+    g.Select(2, 1);
+    Key(view, Qt::Key_F5);
+    Key(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(keys, QList<int>({116, 0, 40, 1}));
+    EXPECT_EQ(g.RowSel(), 3);
+
+    // A click on a cell makes it current.
+    const QRect cell = view->visualRect(view->model()->index(4, 2));
+    LeftClick(view->viewport(), cell.center());
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.Col(), 2);
+}
