@@ -547,3 +547,8 @@ INSERT INTO lang_table (lang_id, english) VALUES (10000, 'None');
 INSERT INTO lang_table (lang_id, english) VALUES (10001, 'TONE');
 INSERT INTO lang_table (lang_id, english) VALUES (9340, 'The template database is missing or cannot be read:');
 INSERT INTO lang_table (lang_id, english) VALUES (9341, 'The database file could not be created or written:');
+INSERT INTO lang_table (lang_id, english) VALUES (2133, 'This file is damaged or is not a database. It was left unchanged.');
+INSERT INTO lang_table (lang_id, english) VALUES (2134, 'This file is not a system database file of this program. It was left unchanged.');
+INSERT INTO lang_table (lang_id, english) VALUES (2135, 'This file was made by an older version of the program. Upgrading older files is not available yet, so the file cannot be opened. It was left unchanged.');
+INSERT INTO lang_table (lang_id, english) VALUES (2136, 'The template has no entry for this system model and country. No file was created.');
+INSERT INTO lang_table (lang_id, english) VALUES (2138, 'This file cannot be read. It may be in use by another program.');

@@ -1,12 +1,17 @@
+#include "shell/common/Globals.h"
+#include "shell/startup/StartUp.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvik"));
-    window.resize(1024, 768);
-    window.show();
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    CommandLine = arguments.join(QLatin1Char(' '));
+    if (!Main())
+        return 0;
     return app.exec();
 }

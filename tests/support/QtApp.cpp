@@ -13,8 +13,10 @@ QApplication &EnsureQApplication()
     static int argc = 1;
     static char name[] = "orvik_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the other statics at exit, after dialogs and
+    // MDI windows have run, crashes the test process.
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 int QtTestMain(int argc, char **argv)

@@ -81,7 +81,8 @@ QString RunFileDialog(const FileDialogOptions &options, bool save)
 {
     QFileDialog dialog(ParentWindow(), options.title, options.initDir);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(!save && (options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                                     : QFileDialog::AnyFile);
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = QtNameFilters(options.filter);

@@ -35,6 +35,9 @@ constexpr int vbNo = 7;
 
 // File dialog flag: hide the read-only check box. Colour dialog flag: start at the given colour.
 constexpr int cdlOFNHideReadOnly = 4;
+// Open dialog flag: only an existing file may be chosen. Without it a new name may be typed, as File New
+// and File Open (which offers to create a missing file) rely on.
+constexpr int cdlOFNFileMustExist = 0x1000;
 constexpr int cdlCCRGBInit = 1;
 
 // The title shown when a question has none.

@@ -1,0 +1,23 @@
+-- The file_info rows of the template: one per system model and group of countries, at the current
+-- database version 3.03. A new file keeps them all and marks the first row of its model whose
+-- country mask has "1" at its country code + 1 as its own (country, passcode, use = True).
+-- The models 9 to 16 are the ones this program makes files for; each has a row for the countries 0
+-- and 1 and one for every other country.
+-- countries 0 and 1
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM3 B', 9, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM3 E', 10, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM3 H', 11, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM3 R', 12, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM4 S', 13, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM4 E', 14, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM4 H', 15, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '11000000000000000000000000000000000000000000000', 'Vemo100 MEM4 F', 16, Null, 0);
+-- every other country
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM3 B', 9, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM3 E', 10, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM3 H', 11, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM3 R', 12, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM4 S', 13, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM4 E', 14, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM4 H', 15, Null, 0);
+INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_suffix, country_id, country_name, country_mask, System, System_id, passcode, "use") VALUES ('V', '3', '03', '', 255, Null, '00111111111111111111111111111111111111111111111', 'Vemo100 MEM4 F', 16, Null, 0);

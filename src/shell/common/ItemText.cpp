@@ -1,0 +1,173 @@
+#include "shell/common/ItemText.h"
+
+#include "shell/common/Globals.h"
+
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/Convert.h"
+
+namespace {
+
+QString TextOf(const QVariant &value)
+{
+    return value.isValid() ? value.toString() : QString();
+}
+
+QString TrimmedField(const dao::Recordset &rs, const char *name)
+{
+    return runtime::Trim(TextOf(rs.Value(QString::fromLatin1(name))));
+}
+
+// The applicability of the current row of a reference recordset.
+bool RowApplies(const dao::Recordset &rs)
+{
+    return IsItemApplicable(TrimmedField(rs, "country"), TrimmedField(rs, "System"),
+                            TrimmedField(rs, "Version")) != 0;
+}
+
+// Positions the recordset on the first applicable row matching the criterion. False when none.
+bool FindApplicable(dao::Recordset &rs, const QString &criteria)
+{
+    rs.MoveFirst();
+    rs.FindFirst(criteria);
+    while (!rs.NoMatch()) {
+        if (RowApplies(rs))
+            return true;
+        rs.FindNext(criteria);
+    }
+    return false;
+}
+
+bool HasNoRows(const dao::Recordset &rs)
+{
+    return rs.BOF() && rs.EOF();
+}
+
+} // namespace
+
+qint16 IsItemApplicable(const QString &country, const QString &system, const QString &version)
+{
+    const int countryPos = int(CountryCode);  // character CountryCode + 1, 0-based index CountryCode
+    const int systemPos = int(SystemModel) - 1;
+    if (countryPos >= country.size() || country.at(countryPos) != QLatin1Char('1'))
+        return 0;
+    if (systemPos < 0 || systemPos >= system.size() || system.at(systemPos) != QLatin1Char('1'))
+        return 0;
+    const double low = runtime::Val(version.left(5));
+    const double high = runtime::Val(version.mid(5, 5));
+    return (low <= ActiveVersion && ActiveVersion <= high) ? qint16(-1) : qint16(0);
+}
+
+QString GetItemText(dao::Recordset &items, qint16 code)
+{
+    if (HasNoRows(items))
+        return QString();
+    if (!FindApplicable(items, QStringLiteral("text_id = ") + QString::number(code)))
+        return QString();
+    return runtime::Trim(TextOf(items.Value(2)));
+}
+
+qint16 GetItemNumber(dao::Recordset &items, qint16 code)
+{
+    if (HasNoRows(items))
+        return 32767;
+    if (!FindApplicable(items, QStringLiteral("text_id = ") + QString::number(code)))
+        return 32767;
+    const QVariant number = items.Value(3);
+    if (!number.isValid())
+        return 32767;
+    try {
+        return runtime::CInt(number);
+    } catch (const runtime::RuntimeError &) {
+        return 32767;
+    }
+}
+
+qint16 GetItemCode(dao::Recordset &items, const QString &text)
+{
+    // Run-time errors are ignored: a failing search ends the look-up with 0, a failing applicability
+    // test counts as passed (as a skipped test of a branch does).
+    try {
+        if (HasNoRows(items))
+            return 0;
+        const QString criteria = QStringLiteral("text = ") + dao::SqlString(text);
+        items.MoveFirst();
+        items.FindFirst(criteria);
+        while (!items.NoMatch()) {
+            bool applies = true;
+            runtime::SkipOnError([&] { applies = RowApplies(items); });
+            if (applies) {
+                qint16 code = 0;
+                runtime::SkipOnError([&] { code = runtime::CInt(items.Value(1)); });
+                return code;
+            }
+            items.FindNext(criteria);
+        }
+    } catch (const runtime::RuntimeError &) {
+    }
+    return 0;
+}
+
+QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 fieldOther, qint16 option,
+                       qint16 useOption)
+{
+    try {
+        if (HasNoRows(defaults))
+            return QString();
+        QString criteria = QStringLiteral("mmc_field_index = ") + QString::number(fieldIndex)
+                           + QStringLiteral(" and mmc_field_other = ") + QString::number(fieldOther);
+        if (useOption == -1)
+            criteria += QStringLiteral(" and option = ") + QString::number(option);
+        defaults.MoveFirst();
+        defaults.FindFirst(criteria);
+        while (!defaults.NoMatch()) {
+            bool applies = true;
+            runtime::SkipOnError([&] { applies = RowApplies(defaults); });
+            if (applies) {
+                QString value;
+                runtime::SkipOnError([&] { value = runtime::Trim(TextOf(defaults.Value(3))); });
+                return value;
+            }
+            defaults.FindNext(criteria);
+        }
+    } catch (const runtime::RuntimeError &) {
+    }
+    return QString();
+}
+
+QString GetPortNumberText(quint8 kind, qint16 portNo)
+{
+    SqlText = QStringLiteral("SELECT * FROM 724");
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    struct Closer {
+        dao::Recordset &rs;
+        ~Closer()
+        {
+            if (rs.IsOpen())
+                rs.Close();
+        }
+    } closer{rs};
+
+    rs.FindFirst(QStringLiteral("port_no =") + QString::number(portNo));
+    if (rs.NoMatch())
+        return QString();
+    const QString tenant1 = runtime::Trim(TextOf(rs.Value(2)));
+    switch (kind) {
+    case 0:
+        return tenant1;
+    case 1:
+        return runtime::Trim(TextOf(rs.Value(3)));
+    case 2:
+        return tenant1.isEmpty() ? runtime::Trim(TextOf(rs.Value(3))) : tenant1;
+    default:
+        return QString();
+    }
+}
+
+QString LeftBytes(const QString &text, quint8 maxBytes)
+{
+    if (text.isEmpty())
+        return QString();
+    if (runtime::LenB(text) <= int(maxBytes))
+        return text;
+    return runtime::LeftB(text, int(maxBytes));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The language texts: every caption, title and message of the program by its text number, in the
+// current language (column LangIndex + 1 of the open recordset LangTexts).
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// The name of the dynamic property that holds a control's text number ("Tag"). A control whose Tag,
+// trimmed, is not empty gets that language text as its caption from TranslateForm.
+inline constexpr const char *TagProperty = "Tag";
+void SetTag(QObject *control, const QString &tag);
+inline void SetTag(QObject *control, int textNumber) { SetTag(control, QString::number(textNumber)); }
+QString Tag(const QObject *control);
+
+// The trimmed text of number `number` in the current language. Where the current language has no
+// text of its own (its column is Null or blank), the English text (column 1) is given. "" when
+// lang_table has no row of that number. Needs LangTexts open; failures reach the caller.
+QString GetLangText(qint16 number);
+
+// For every control inside the window (not the window itself) whose Tag, trimmed, is not empty: sets
+// its caption to GetLangText of the number at the start of the tag (0 when the tag does not begin
+// with a number). Captions: QLabel and button texts, QGroupBox titles, QAction texts; a tagged
+// control without a caption is left alone.
+void TranslateForm(QWidget *form);

@@ -1,0 +1,15 @@
+#pragma once
+// New system databases are copies of the template "\DB_100\daruzez.mdb".
+#include <QString>
+
+// Copies the template to `path` and opens the copy as SystemDb (the database open before is closed).
+// The copy is written to a temporary file beside `path`, checked to open as a database, and only then
+// renamed into place, replacing a file of that name.
+// Returns true on success. On failure it shows one critical message (text 9340 when the template is
+// missing or unreadable, 9341 when the copy cannot be written or put in place, each followed by a
+// line break and the path concerned), leaves no new or partial file behind (a file that was at `path`
+// before is kept as it was), leaves SystemDb as it was, and returns false.
+bool CreateDatabaseFromTemplate(const QString &path);
+
+// The template's path: the program's folder followed by "\DB_100\daruzez.mdb".
+QString TemplateDatabasePath();

@@ -1,0 +1,113 @@
+#include "shell/file/FileDialog.h"
+
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/file/FileInfo.h"
+#include "shell/file/frmNewPW.h"
+#include "shell/file/frmPW.h"
+
+#include <QDialog>
+#include <QFileInfo>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+std::function<void(QDialog *)> &ModalHandler()
+{
+    static std::function<void(QDialog *)> handler;
+    return handler;
+}
+
+bool FileExists(const QString &path)
+{
+    return QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).isFile();
+}
+
+} // namespace
+
+void ShowModal(QDialog *dialog)
+{
+    if (ModalHandler())
+        ModalHandler()(dialog);
+    else
+        dialog->exec();
+}
+
+std::function<void(QDialog *)> SetModalHandler(std::function<void(QDialog *)> handler)
+{
+    std::function<void(QDialog *)> previous = std::move(ModalHandler());
+    ModalHandler() = std::move(handler);
+    return previous;
+}
+
+QString DbPathFor(const QString &fileName)
+{
+    if (fileName.contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + QStringLiteral(".zvk");
+}
+
+void SelectDatabaseFile(qint16 &kind)
+{
+    ui::FileDialogOptions options;
+    options.fileName = QString();
+    options.title = GetLangText(qint16(2139 + kind));
+    options.flags = ui::cdlOFNHideReadOnly;
+    options.filter = GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143)
+                     + QStringLiteral("(*.ZVK)|*.ZVK|");
+    options.filterIndex = 2;
+    options.initDir = runtime::AppFile(QStringLiteral("\\DB_USER"));
+
+    const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
+                                                  : ui::Current().GetOpenFileName(options);
+    if (MainForm)
+        MainForm->setEnabled(true);
+    if (chosen.isEmpty()) {
+        TransferKind = 0;
+        return;
+    }
+    DbPath = DbPathFor(chosen);
+
+    if (kind == FileKindOpen) {
+        if (FileExists(DbPath)) {
+            const FileTest test = TestSystemFile(DbPath);
+            if (test.supported)
+                ShowPasscodeDialog();
+            else
+                ui::MsgBox(test.refusal, ui::vbCritical);
+            return;
+        }
+        if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion,
+                       GetLangText(2132))
+            == ui::vbYes)
+            ShowNewFileDialog();
+        return;
+    }
+
+    if (!FileExists(DbPath)) {
+        ShowNewFileDialog();
+        return;
+    }
+    if (ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion, GetLangText(2111))
+        == ui::vbYes)
+        ShowNewFileDialog();
+}
+
+qint16 IsSupportedSystem()
+{
+    if (OnlineFlag != vbTrue)
+        return TestSystemFile(DbPath).supported ? vbTrue : vbFalse;
+    try {
+        SqlText = QStringLiteral("SELECT * FROM 20000");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const bool supported = !rs.EOF() && IsSupportedModel(rs.Value(0));
+        rs.Close();
+        return supported ? vbTrue : vbFalse;
+    } catch (const runtime::RuntimeError &) {
+        return vbFalse;
+    }
+}

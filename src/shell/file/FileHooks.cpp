@@ -1,0 +1,7 @@
+#include "shell/file/FileHooks.h"
+
+FileServices &FileHooks()
+{
+    static FileServices services;
+    return services;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the passcode and new-file dialogs need of subsystems that are not built yet, beyond the
+// services the main window holds (shell/main/MainHooks.h: DisconnectFromSystem, MapSystemVersion,
+// VersionUpFromV1, VersionUpFromV2): the link's log-in requests and the transfer dialogs. Each
+// subsystem registers its procedure here when it is built. Until then the on-line roads of the
+// dialogs tell the user that the function is not available yet and change nothing; nothing pretends
+// to have reached the telephone system.
+#include <QString>
+
+#include <functional>
+
+struct FileServices {
+    // One request to the connected system (command code, sub-code, text); leaves its result in
+    // LinkState (0 failed) and honours CancelRequested, which it resets when it starts.
+    std::function<void(quint8, quint8, const QString &)> RequestFromSystem;
+    // frmCompare, shown without waiting: the card and port comparison before an upload.
+    std::function<void()> ShowCompare;
+    // frmSelectItem, modal: the choice of the MMCs of a transfer run, and the run.
+    std::function<void()> ShowSelectItem;
+};
+
+// The registered services (all empty at start).
+FileServices &FileHooks();

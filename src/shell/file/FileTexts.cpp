@@ -1,0 +1,39 @@
+#include "shell/file/FileTexts.h"
+
+#include "shell/common/LangText.h"
+
+#include <QDir>
+
+namespace {
+
+QString EnglishOf(qint16 number)
+{
+    switch (number) {
+    case TextDamagedFile:
+        return QStringLiteral("This file is damaged or is not a database. It was left unchanged.");
+    case TextForeignFile:
+        return QStringLiteral("This file is not a system database file of this program. It was left unchanged.");
+    case TextOldVersion:
+        return QStringLiteral("This file was made by an older version of the program. Upgrading older files "
+                              "is not available yet, so the file cannot be opened. It was left unchanged.");
+    case TextNoFileInfoRow:
+        return QStringLiteral("The template has no entry for this system model and country. No file was created.");
+    case TextUnreadableFile:
+        return QStringLiteral("This file cannot be read. It may be in use by another program.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString FileText(qint16 number)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? EnglishOf(number) : text;
+}
+
+QString FileMessage(qint16 number, const QString &path)
+{
+    return FileText(number) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The messages of the file procedures that name a file: a language text, a line break and the file's
+// path. The texts numbered here are new to the language table; until a language table carries them,
+// their English wording below is shown.
+#include <QString>
+
+inline constexpr qint16 TextDamagedFile = 2133;    // the file is damaged or is no database
+inline constexpr qint16 TextForeignFile = 2134;    // a database, but no system database file
+inline constexpr qint16 TextOldVersion = 2135;     // made by an older version; upgrading is not built yet
+inline constexpr qint16 TextNoFileInfoRow = 2136;  // the template has no file_info row for model and country
+inline constexpr qint16 TextUnreadableFile = 2138; // the file cannot be read (missing, locked, no access)
+
+// GetLangText of the number; for the numbers above, their English wording when the language table
+// has no text of that number.
+QString FileText(qint16 number);
+
+// FileText(number), a line break (CR LF) and the path in the platform's separators.
+QString FileMessage(qint16 number, const QString &path);

@@ -1,0 +1,55 @@
+#pragma once
+// The procedures of other subsystems that the main window calls: the sheet framework, the link to the
+// telephone system, the transfer, print, report, upgrade, conversion and import tools. Each subsystem
+// registers its procedure here when it is built; until then the main window's item tells the user
+// plainly that the function is not available yet, and nothing pretends to work.
+#include <QString>
+
+#include <functional>
+
+// The text shown for a command whose subsystem is not built yet.
+inline const QString NotAvailableText = QStringLiteral("This function is not available yet.");
+// Tells the user (information box) that the function is not available yet.
+void NotAvailableYet();
+
+struct MainServices {
+    // ---- sheet framework
+    // Opens the sheet of MmcList entry SelectedMmc (or brings its open sheet to the front) and empties
+    // SelectedMmc.
+    std::function<void()> OpenMmcSheet;
+
+    // ---- link to the telephone system
+    std::function<void()> DisconnectFromSystem; // ends the link, closes tool windows, mode 3
+    std::function<void()> CloseLink;            // closes the serial port or socket (nothing open: no-op)
+    std::function<void()> OpenCommLog;
+    std::function<qint16(qint16)> DialModem;    // -1 when connected
+    std::function<qint16()> ConnectToSystem;    // -1 when connected
+    std::function<void()> ShowLinkSetup;        // frmLink, modal
+    std::function<void()> ShowModemTest;        // frmModem, modal
+
+    // ---- tools of the Option, Card, Help and Report menus
+    std::function<void()> ShowPrintFile;         // frmPrintFile, modal
+    std::function<void()> ShowImport;            // frmImport, modal
+    std::function<qint16()> RequestFileUploadConnect; // of frmFileUpload; -1 when the list came
+    std::function<void()> ShowFileUpload;        // frmFileUpload, modal
+    std::function<void()> UnloadFileUpload;
+    std::function<void()> ShowConvDb;            // frmConvDb, modal
+    std::function<void()> ShowCardView;          // frmCard, modal
+    std::function<void()> ShowDetails;           // frmDetails (version history), modal
+    std::function<void()> ShowLogPrint;          // frmLogPrint (upgrade log), modal
+    // ReportForEachMMC of frmReport: MMC number, submenu number, item number.
+    std::function<void(qint16, qint16, qint16)> ReportForEachMMC;
+
+    // ---- database version upgrade (used by SetProgramMode)
+    std::function<void(qint16 &)> VersionUpFromV1;
+    std::function<void(qint16 &)> VersionUpFromV2;
+    std::function<qint16()> MapSystemVersion;
+};
+
+// The registered services (all empty at start).
+MainServices &Services();
+
+// The sheet framework's entry as the tree and the menus call it: runs the registered OpenMmcSheet,
+// or, while no sheet framework is registered, tells the user that sheets are not available yet and
+// empties SelectedMmc.
+void OpenMmcSheet();

@@ -1,0 +1,450 @@
+// The menus and the toolbar of the main window: one click handler per menu array, taking the item's
+// index, and the toolbar's mapping of its buttons onto menu items.
+#include "shell/main/mdiOrvik.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/SettingsKeys.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/TemplateDatabase.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/display/frmAbout.h"
+#include "shell/display/frmDisplay.h"
+#include "shell/file/FileDialog.h"
+#include "shell/file/frmPW.h"
+#include "shell/main/HelpWindow.h"
+#include "shell/main/MainHooks.h"
+#include "shell/main/MmcTree.h"
+#include "shell/main/ProgramMode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+void CloseSheetsIfOpen()
+{
+    if (OpenSheetCount != 0)
+        CloseAllSheets();
+}
+
+// Runs a registered service, or tells the user the function is not available yet.
+template <class F>
+void RunOrTell(const F &service)
+{
+    if (service)
+        service();
+    else
+        NotAvailableYet();
+}
+
+void Report(qint16 mmc, qint16 submenu, qint16 item)
+{
+    if (Services().ReportForEachMMC)
+        Services().ReportForEachMMC(mmc, submenu, item);
+    else
+        NotAvailableYet();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- File
+
+void mdiOrvik::File_Menu_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+    case 3: {
+        setEnabled(false);
+        qint16 kind = qint16(index);
+        SelectDatabaseFile(kind);
+        break;
+    }
+    case 2:
+        SetProgramMode(ModeClosed);
+        break;
+    case 5:
+        RunOrTell(Services().ShowPrintFile);
+        break;
+    case 7:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- Link
+
+void mdiOrvik::Link_Menu_Click(int index)
+{
+    TransferKind = 0;
+    CloseSheetsIfOpen();
+    switch (index) {
+    case 0:
+        GoOnLine();
+        break;
+    case 1:
+        RunOrTell(Services().DisconnectFromSystem);
+        break;
+    case 2: {
+        TransferKind = 2;
+        const int answer = ui::MsgBox(GetLangText(9192) + CrLf + GetLangText(9193) + CrLf + GetLangText(9194),
+                                      ui::vbYesNoCancel + ui::vbQuestion, GetLangText(2274));
+        if (answer == ui::vbYes)
+            File_Menu_Click(0);
+        else if (answer == ui::vbNo)
+            File_Menu_Click(1);
+        else
+            TransferKind = 0;
+        break;
+    }
+    case 3:
+        TransferKind = 1;
+        File_Menu_Click(1);
+        break;
+    case 5:
+        RunOrTell(Services().ShowLinkSetup);
+        break;
+    case 7:
+        RunOrTell(Services().ShowModemTest);
+        break;
+    default:
+        break;
+    }
+}
+
+// The On-Line sequence (Link item 0 and the switch "/on:"). Until the link is built, it tells the
+// user so before anything is changed.
+void mdiOrvik::GoOnLine()
+{
+    MainServices &s = Services();
+    if (!s.ConnectToSystem || !s.DisconnectFromSystem || (CurrentLinkKind == 1 && !s.DialModem)) {
+        NotAvailableYet();
+        return;
+    }
+    ProtocolUndecided = vbTrue;
+    if (!CreateDatabaseFromTemplate(runtime::AppPath() + QStringLiteral("\\DB_100\\workdb.mdb")))
+        return;
+    if (CommLogOn == vbTrue && s.OpenCommLog)
+        s.OpenCommLog();
+    if (CurrentLinkKind == 1 && s.DialModem(0) != vbTrue)
+        return;
+    if (s.ConnectToSystem() != vbTrue)
+        return;
+    OnlineFlag = vbTrue;
+    if (IsSupportedSystem() == vbTrue) {
+        ShowPasscodeDialog();
+        return;
+    }
+    ui::MsgBox(GetLangText(9334), ui::vbCritical);
+    s.DisconnectFromSystem();
+}
+
+// ---------------------------------------------------------------- Option
+
+void mdiOrvik::Opt_Menu_Click(int index)
+{
+    CloseSheetsIfOpen();
+    switch (index) {
+    case 0:
+        RunOrTell(Services().ShowImport);
+        break;
+    case 1: {
+        if (OnlineFlag == 0 && CurrentLinkKind != 2) {
+            ui::MsgBox(GetLangText(2281), ui::vbInformation);
+            break;
+        }
+        MainServices &s = Services();
+        if (!s.RequestFileUploadConnect || !s.ShowFileUpload) {
+            NotAvailableYet();
+            break;
+        }
+        FileListReceived = 1;
+        ShowWaitMessage(GetLangText(9197), GetLangText(343));
+        if (s.RequestFileUploadConnect() == vbTrue) {
+            HideWaitMessage();
+            s.ShowFileUpload();
+        } else if (s.UnloadFileUpload) {
+            s.UnloadFileUpload();
+        }
+        break;
+    }
+    case 2:
+        RunOrTell(Services().ShowConvDb);
+        break;
+    default:
+        break;
+    }
+}
+
+void mdiOrvik::mnuLang_Click(int index)
+{
+    if (index == LangIndex)
+        return;
+    if (ui::MsgBox(GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+        return;
+    for (int i = 0; i < mnuLang.size(); ++i)
+        mnuLang[i]->setChecked(i == index);
+    LangIndex = quint8(index);
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG"), QString::number(index));
+    ui::MsgBox(GetLangText(9196), ui::vbOKOnly);
+    EndProgram();
+}
+
+// ---------------------------------------------------------------- Card configuration
+
+void mdiOrvik::Card_Menu_Click(int index)
+{
+    if (index == 0) {
+        for (const MmcEntry &entry : MmcList) {
+            if (entry.mmc_no == 999) {
+                SelectedMmc = QString::number(entry.EntryIndex);
+                OpenMmcSheet();
+                return;
+            }
+        }
+    } else if (index == 1) {
+        RunOrTell(Services().ShowCardView);
+    }
+}
+
+// ---------------------------------------------------------------- Window
+
+void mdiOrvik::Window_Menu_Click(int index)
+{
+    switch (index) {
+    case 0:
+        ShowDisplaySetup(this);
+        break;
+    case 2:
+    case 3:
+    case 4:
+        ArrangeSheets(index);
+        break;
+    case 5:
+        for (QMdiSubWindow *w : mdiArea->subWindowList())
+            w->showMinimized();
+        break;
+    case 7:
+        CloseSheetsIfOpen();
+        break;
+    default:
+        break;
+    }
+}
+
+// 2 cascade, 3 tile horizontally (one above the other), 4 tile vertically (side by side); minimised
+// sheets are restored first.
+void mdiOrvik::ArrangeSheets(int how)
+{
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    for (QMdiSubWindow *w : windows) {
+        if (w->isMinimized() || w->isMaximized())
+            w->showNormal();
+    }
+    if (how == 2) {
+        mdiArea->cascadeSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow *> visible;
+    for (QMdiSubWindow *w : windows) {
+        if (w->isVisible())
+            visible.append(w);
+    }
+    if (visible.isEmpty())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const int n = int(visible.size());
+    for (int i = 0; i < n; ++i) {
+        QRect r;
+        if (how == 3) {
+            const int h = area.height() / n;
+            r = QRect(area.left(), area.top() + i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
+        } else {
+            const int w = area.width() / n;
+            r = QRect(area.left() + i * w, area.top(), i == n - 1 ? area.width() - i * w : w, area.height());
+        }
+        visible[i]->setGeometry(r);
+    }
+}
+
+// The Window menu lists the open sheet windows after its own items; the active one is checked.
+void mdiOrvik::RefreshWindowList()
+{
+    QMenu *menu = mnuMain.value(4);
+    if (!menu)
+        return;
+    for (QAction *a : windowList_) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
+    windowList_.clear();
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    windowListSeparator_->setVisible(!windows.isEmpty());
+    QMdiSubWindow *active = mdiArea->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *w = windows[i];
+        QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle()));
+        a->setObjectName(QStringLiteral("WindowList(%1)").arg(i));
+        a->setCheckable(true);
+        a->setChecked(w == active);
+        connect(a, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(w)] {
+            if (w) {
+                if (w->isMinimized())
+                    w->showNormal();
+                mdiArea->setActiveSubWindow(w);
+            }
+        });
+        windowList_.append(a);
+    }
+}
+
+// ---------------------------------------------------------------- Help
+
+void mdiOrvik::Help_Menu_Click(int index)
+{
+    switch (index) {
+    case 0:
+        ShowHelp(HelpTopicOfActiveSheet());
+        break;
+    case 1:
+        ShowAbout(this);
+        break;
+    case 2:
+        RunOrTell(Services().ShowDetails);
+        break;
+    case 3:
+        if (QFileInfo::exists(runtime::AppFile(QStringLiteral("\\conversion.log"))))
+            RunOrTell(Services().ShowLogPrint);
+        else
+            ui::MsgBox(GetLangText(9330), ui::vbInformation);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- Reports
+
+void mdiOrvik::Rpt_Menu1_Click(int index)
+{
+    static const qint16 mmc[] = {104, 100, 722};
+    if (index >= 0 && index < 3)
+        Report(mmc[index], 0, qint16(index));
+}
+
+void mdiOrvik::Rpt_Menu2_Click(int index)
+{
+    if (index == 0)
+        Report(404, 1, 3);
+    else if (index == 1)
+        Report(SystemModel == 18 ? 7141 : 714, 1, 4);
+}
+
+void mdiOrvik::Rpt_Menu3_Click(int index)
+{
+    switch (index) {
+    case 0:
+        Report(302, 2, 5);
+        break;
+    case 1:
+        Report(SystemModel == 17 || SystemModel == 18 ? 6011 : 601, 2, 6);
+        break;
+    case 2:
+        Report(604, 2, 7);
+        break;
+    case 3:
+        Report(605, 2, 8);
+        break;
+    default:
+        break;
+    }
+}
+
+void mdiOrvik::Rpt_Menu4_Click(int index)
+{
+    static const qint16 mmc[] = {512, 606, 707, 708, 728};
+    if (index >= 0 && index < 5)
+        Report(mmc[index], 3, qint16(9 + index));
+}
+
+// ---------------------------------------------------------------- Toolbar
+
+void mdiOrvik::tbrMmc_ButtonClick(int index)
+{
+    switch (index) {
+    case 1:
+        File_Menu_Click(0);
+        break;
+    case 2:
+        File_Menu_Click(1);
+        break;
+    case 3:
+        File_Menu_Click(2);
+        break;
+    case 5:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TreeByFunction = qint16(~TreeByFunction);
+        ShowMmcTree();
+        QApplication::restoreOverrideCursor();
+        break;
+    case 7:
+        Link_Menu_Click(0);
+        break;
+    case 8:
+        Link_Menu_Click(1);
+        break;
+    case 10:
+        Link_Menu_Click(3);
+        break;
+    case 11:
+        Link_Menu_Click(2);
+        break;
+    case 13:
+        Card_Menu_Click(0);
+        break;
+    case 15:
+        Opt_Menu_Click(1);
+        break;
+    case 16:
+        Link_Menu_Click(5);
+        break;
+    case 18:
+        File_Menu_Click(7);
+        break;
+    case 20:
+        Help_Menu_Click(1);
+        break;
+    case 21:
+        Help_Menu_Click(0);
+        break;
+    case 23:
+        StartCustomerUtility();
+        break;
+    default:
+        break;
+    }
+}
+
+// The customer utility: started when its file is there, else its path and text 9333 are shown.
+void mdiOrvik::StartCustomerUtility()
+{
+    const QString path = CustomerUtilityPath();
+    if (!QFileInfo(path).isFile()) {
+        ui::MsgBox(path + CrLf + GetLangText(9333), ui::vbInformation);
+        return;
+    }
+    QProcess::startDetached(path, {});
+}

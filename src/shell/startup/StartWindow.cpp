@@ -1,0 +1,98 @@
+#include "shell/startup/StartWindow.h"
+
+#include "shell/common/DialogForms.h"
+#include "shell/common/Globals.h"
+#include "shell/common/SettingsKeys.h"
+#include "shell/startup/LinkInfo.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/Convert.h"
+
+#include <cmath>
+
+namespace {
+
+QString Read(const QString &key, const QString &name)
+{
+    return GetRegistryValue(HKEY_LOCAL_MACHINE, key, name).value_or(QString());
+}
+
+double NumberOf(const QString &text)
+{
+    const double value = runtime::Val(text);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+quint8 ReadUserMode()
+{
+    const QString switchText = QStringLiteral("/mode:");
+    const int at = CommandLine.indexOf(switchText);
+    if (at >= 0) {
+        const QString level = CommandLine.mid(at + switchText.size(), 1);
+        return NumberOf(level) == 0 ? 0 : 1;
+    }
+    const QString stored = Read(FORMDEF, QStringLiteral("USER_MODE"));
+    if (stored.isEmpty())
+        return 0;
+    return NumberOf(stored) == 0 ? 0 : 1;
+}
+
+QString StartModelText()
+{
+    if (Read(LauncherKey, LauncherCountryValue) == QStringLiteral("USA"))
+        return QStringLiteral("Vemo100 R1");
+    return QStringLiteral("Vemo 100");
+}
+
+void SetLanguageTables(quint8 langIndex)
+{
+    QString suffix;
+    switch (langIndex) {
+    case 1: suffix = QStringLiteral("korea"); break;
+    case 5: suffix = QStringLiteral("danish"); break;
+    case 6: suffix = QStringLiteral("dutch"); break;
+    case 7: suffix = QStringLiteral("italy"); break;
+    case 8: suffix = QStringLiteral("spanish"); break;
+    case 9: suffix = QStringLiteral("swedish"); break;
+    default: suffix = QStringLiteral("english"); break;
+    }
+    ItemTableName = QStringLiteral("item_") + suffix;
+    DefaultTableName = QStringLiteral("default_") + suffix;
+}
+
+void FillMmc822KindValues()
+{
+    Mmc822KindValues = {5, 0, 1, 25, 47, 49, 50, 51, 55, 57, 59, 54};
+}
+
+void ConfirmStart(int selectedLevel)
+{
+    // 1. The language: column LangIndex + 1 of lang_table holds its texts; there are ten languages.
+    const QString useLang = Read(FORMDEF, QStringLiteral("USE_LANG"));
+    const double lang = useLang.isEmpty() ? 0.0 : runtime::RoundHalfEven(NumberOf(useLang));
+    LangIndex = (lang >= 0 && lang <= 9) ? quint8(lang) : quint8(0);
+
+    // 2., 3. The tool window table and the MMC 822 kind values.
+    FillDialogForms();
+    FillMmc822KindValues();
+
+    // 4. - 6. The reference databases.
+    SheetInfoDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
+    LangTableDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\LangTable.mdb")));
+    OpenLinkInfoDatabase();
+
+    // 7. The language texts, kept open while the program runs.
+    SqlText = QStringLiteral("SELECT * FROM lang_table");
+    LangTexts = LangTableDb.OpenRecordset(SqlText, dao::Dynaset);
+
+    // 8., 9. The item and default tables of the language; the language is stored.
+    SetLanguageTables(LangIndex);
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG"), QString::number(LangIndex));
+
+    // 10. The user level chosen in the window.
+    UserMode = (selectedLevel == 1) ? quint8(1) : quint8(0);
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USER_MODE"), QString::number(UserMode));
+}

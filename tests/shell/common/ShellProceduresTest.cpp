@@ -1,0 +1,170 @@
+// The wait window, closing all sheets, the link timers and the tool window table.
+#include "shell/common/DialogForms.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/WaitWindow.h"
+
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "platform/clock/Timer.h"
+#include "platform/runtime/AppPath.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellProceduresTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        langDb = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\LangTable.mdb")));
+        LangTexts = langDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        main = std::make_unique<QWidget>();
+        area = new QMdiArea(main.get());
+        lockOut = new osclock::Timer(58000, main.get());
+        lockOut->setObjectName(QStringLiteral("tmrLockOut"));
+        alive = new osclock::Timer(55000, main.get());
+        alive->setObjectName(QStringLiteral("tmrAlive"));
+        MainForm = main.get();
+    }
+    void TearDown() override
+    {
+        UnloadDispMsg();
+        main.reset();
+        ResetGlobals();
+    }
+
+    dao::Database langDb;
+    std::unique_ptr<QWidget> main;
+    QMdiArea *area = nullptr;
+    osclock::Timer *lockOut = nullptr;
+    osclock::Timer *alive = nullptr;
+};
+
+TEST_F(ShellProceduresTest, WaitWindowShowsTwoLinesAndDisablesTheMainWindow)
+{
+    ShowWaitMessage(QStringLiteral("Opening the sheet..."), QString());
+    ASSERT_TRUE(IsDispMsgLoaded());
+    frmDispMsg *form = DispMsgForm();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(form->lblDispMsg[0]->text(), QStringLiteral("  Opening the sheet..."));
+    EXPECT_EQ(form->lblDispMsg[1]->text(), QStringLiteral("  "));
+    EXPECT_EQ(form->prgLoad->value(), 0);
+    EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(form->cmdCancel->isVisible());
+    EXPECT_TRUE(form->ClipOpen());  // no clip file: the busy bar stands in, without an error
+
+    HideWaitMessage();
+    EXPECT_FALSE(IsDispMsgLoaded());
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(ShellProceduresTest, WaitWindowStaysAwayDuringATransferUnlessAnUpgradeRuns)
+{
+    TransferKind = 2;
+    ShowWaitMessage(QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_FALSE(IsDispMsgLoaded());
+    EXPECT_TRUE(main->isEnabled());
+
+    main->setEnabled(false);  // as a transfer run has it
+    HideWaitMessage();
+    EXPECT_TRUE(main->isEnabled());
+
+    VersionUpRunning = -1;
+    ShowWaitMessage(QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_TRUE(IsDispMsgLoaded());
+    HideWaitMessage();
+    EXPECT_FALSE(IsDispMsgLoaded());
+}
+
+TEST_F(ShellProceduresTest, CancelCountsOnceAndOnlyOnLineEnablesTheButton)
+{
+    DispMsgForm()->cmdCancel->setEnabled(false);
+    ShowWaitMessage(QStringLiteral("Dialling"), QString());
+    EXPECT_FALSE(DispMsgForm()->cmdCancel->isEnabled());  // off line: left as it was
+
+    OnlineFlag = -1;
+    ShowWaitMessage(QStringLiteral("Logging in"), QString());
+    frmDispMsg *form = DispMsgForm();
+    EXPECT_TRUE(form->cmdCancel->isEnabled());
+    form->cmdCancel->setVisible(true);
+    form->cmdCancel->click();
+    EXPECT_EQ(CancelRequested, -1);
+    EXPECT_FALSE(form->cmdCancel->isEnabled());
+
+    HideWaitMessage();
+    EXPECT_EQ(CancelRequested, -1);  // unloading does not reset it
+}
+
+TEST_F(ShellProceduresTest, CloseAllSheetsClosesAsManyAsCounted)
+{
+    for (int i = 0; i < 3; ++i)
+        area->addSubWindow(new QLabel(QStringLiteral("sheet")))->show();
+    OpenSheetCount = 3;
+    CloseAllSheets();
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+
+    CloseAllSheets();
+    EXPECT_EQ(OpenSheetCount, 0);
+}
+
+TEST_F(ShellProceduresTest, EnableLinkTimersByLinkKind)
+{
+    CurrentLinkKind = 2;  // LAN: nothing at all
+    IdleTicks = 3;
+    EnableLinkTimers(-1);
+    EXPECT_FALSE(lockOut->Enabled());
+    EXPECT_FALSE(alive->Enabled());
+    EXPECT_EQ(IdleTicks, 3);
+
+    CurrentLinkKind = 0;  // serial: the lock-out timer only
+    EnableLinkTimers(-1);
+    EXPECT_TRUE(lockOut->Enabled());
+    EXPECT_FALSE(alive->Enabled());
+    EXPECT_EQ(IdleTicks, 0);
+
+    CurrentLinkKind = 1;  // modem: both
+    IdleTicks = 2;
+    EnableLinkTimers(-1);
+    EXPECT_TRUE(alive->Enabled());
+    EnableLinkTimers(0);
+    EXPECT_FALSE(lockOut->Enabled());
+    EXPECT_FALSE(alive->Enabled());
+    EXPECT_EQ(IdleTicks, 0);
+}
+
+TEST_F(ShellProceduresTest, ToolWindowFlagsFollowTheirWindows)
+{
+    FillDialogForms();
+    EXPECT_EQ(DialogForms[0].Name, QStringLiteral("frmAbout"));
+    EXPECT_EQ(DialogForms[16].Name, QStringLiteral("frmLogPrint"));
+    EXPECT_TRUE(DialogForms[4].Name.isEmpty());
+    EXPECT_TRUE(DialogForms[7].Name.isEmpty());
+
+    auto *tool = new QWidget();
+    tool->show();
+    DialogFormLoaded(2, tool);
+    auto *gone = new QWidget();
+    DialogFormLoaded(6, gone);
+    EXPECT_EQ(DialogOpenFlags[2], -1);
+    delete gone;
+    EXPECT_EQ(DialogOpenFlags[6], 0);  // destroyed without unloading: flag cleared all the same
+
+    UnloadOpenDialogForms();
+    EXPECT_EQ(DialogOpenFlags[2], 0);
+    EXPECT_FALSE(tool->isVisible());
+    delete tool;
+}
+
+} // namespace

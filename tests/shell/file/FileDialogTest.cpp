@@ -1,0 +1,262 @@
+// The file dialog of File New, Open and Save As, the supported-system test, and the files that are
+// refused before any passcode: damaged, foreign or of an unsupported model, each left as it was.
+#include "FileFixture.h"
+
+#include "shell/file/FileCheck.h"
+#include "shell/file/FileInfo.h"
+#include "shell/file/FileTexts.h"
+#include "shell/file/frmNewPW.h"
+#include "shell/file/frmPW.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+class FileDialogTest : public FileRoadTest {
+protected:
+    // SelectDatabaseFile of a kind, the user choosing `chosen` in the file dialog.
+    void Select(qint16 kind, const QString &chosen)
+    {
+        if (kind == FileKindSaveAs)
+            scripted().AnswerSaveFile(chosen);
+        else
+            scripted().AnswerOpenFile(chosen);
+        main->setEnabled(false);
+        SelectDatabaseFile(kind);
+        EXPECT_TRUE(main->isEnabled());
+    }
+
+    // A sound SQLite database that is not a system database file.
+    static void MakeForeignFile(const QString &path)
+    {
+        dao::Database db = dao::Database::Create(path);
+        db.CreateTable(QStringLiteral("customers"), {{QStringLiteral("name"), dao::Text, 50}});
+        db.Close();
+    }
+
+    // A system database file whose schema page or whose last page (a page of table 724) is
+    // overwritten: the engine finds the damage when it reads the schema or when it checks the file.
+    enum class Damage { Schema, DataPage };
+    void MakeDamagedFile(const QString &path, Damage damage)
+    {
+        MakeFile(path, 9, 1, QStringLiteral("abcd"));
+        {
+            dao::Database db = dao::Database::Open(path);
+            dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+            for (int port = 0; port < 3000; ++port) {
+                rs.AddNew();
+                rs.SetValue(0, port);
+                rs.SetValue(2, QString::number(port));
+                rs.Update();
+            }
+            rs.Close();
+            db.Close();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray header = file.read(18);
+        const qint64 pageSize = (quint8(header.at(16)) << 8) | quint8(header.at(17));
+        file.seek(damage == Damage::Schema ? 100 : file.size() - pageSize);
+        file.write(QByteArray(damage == Damage::Schema ? 8000 : 64, '\x5A'));
+        file.close();
+    }
+};
+
+TEST(DbPathForTest, AddsTheExtensionOnlyWithoutAnyDot)
+{
+    EXPECT_EQ(DbPathFor(QStringLiteral("/x/site")), QStringLiteral("/x/site.zvk"));
+    EXPECT_EQ(DbPathFor(QStringLiteral("/x/site.old")), QStringLiteral("/x/site.old"));
+    EXPECT_EQ(DbPathFor(QStringLiteral("/x.d/site")), QStringLiteral("/x.d/site"));
+}
+
+TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
+{
+    TransferKind = 2;
+    Select(FileKindOpen, QString());
+    ASSERT_EQ(scripted().Questions().size(), 1);
+    const ui::FileDialogOptions &options = scripted().Questions().first().file;
+    EXPECT_EQ(options.title, GetLangText(2140));
+    EXPECT_EQ(options.filter, GetLangText(2141) + " (*.*)|*.*|" + GetLangText(2143) + "(*.ZVK)|*.ZVK|");
+    EXPECT_EQ(options.filterIndex, 2);
+    EXPECT_EQ(QFileInfo(options.initDir).canonicalFilePath(), QFileInfo(folder.DbUser()).canonicalFilePath());
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_EQ(dialogsShown, 0);
+
+    scripted().Clear();
+    Select(FileKindSaveAs, QString());
+    EXPECT_EQ(scripted().Count(ui::QuestionKind::SaveFile), 1);
+    EXPECT_EQ(scripted().Questions().first().file.title, GetLangText(2142));
+}
+
+TEST_F(FileDialogTest, SupportedModels)
+{
+    const struct {
+        QVariant id;
+        bool supported;
+    } cases[] = {{8, false}, {9, true}, {12, true}, {16, true}, {17, false}, {255, false}, {QVariant(), false}};
+    const QString path = UserFile(QStringLiteral("model.zvk"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id.toString().toStdString());
+        EXPECT_EQ(IsSupportedModel(c.id), c.supported);
+        MakeFile(path, 9, 1, QStringLiteral("abcd"));
+        {
+            dao::Database db = dao::Database::Open(path);
+            db.Execute(QStringLiteral("UPDATE file_info SET System_id = ") + dao::SqlNumber(c.id)
+                       + QStringLiteral(" WHERE use = True"));
+            db.Close();
+        }
+        DbPath = path;
+        EXPECT_EQ(IsSupportedSystem(), c.supported ? vbTrue : vbFalse);
+        EXPECT_FALSE(SystemDb.IsOpen());
+    }
+}
+
+TEST_F(FileDialogTest, OnLineTheConnectedSystemIsTested)
+{
+    const QString scratch = UserFile(QStringLiteral("scratch.mdb"));
+    SystemDb = dao::Database::Create(scratch);
+    SystemDb.CreateTable(QStringLiteral("20000"), {{QStringLiteral("model"), dao::Byte}, {QStringLiteral("major"), dao::Byte}});
+    OnlineFlag = vbTrue;
+    EXPECT_EQ(IsSupportedSystem(), vbFalse); // no row
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 20000"));
+    rs.AddNew();
+    rs.SetValue(0, 12);
+    rs.Update();
+    rs.Close();
+    DbPath = UserFile(QStringLiteral("missing.zvk")); // the chosen file does not count on line
+    EXPECT_EQ(IsSupportedSystem(), vbTrue);
+    SystemDb.Execute(QStringLiteral("UPDATE 20000 SET model = 17"));
+    EXPECT_EQ(IsSupportedSystem(), vbFalse);
+    OnlineFlag = vbFalse;
+}
+
+TEST_F(FileDialogTest, RefusedFilesAreNamedAndLeftAsTheyWere)
+{
+    const QString garbage = UserFile(QStringLiteral("garbage.zvk"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all\r\n");
+    }
+    const QString damaged = UserFile(QStringLiteral("damaged.zvk"));
+    MakeDamagedFile(damaged, Damage::Schema);
+    const QString damagedData = UserFile(QStringLiteral("damaged-data.zvk"));
+    MakeDamagedFile(damagedData, Damage::DataPage);
+    const QString foreign = UserFile(QStringLiteral("foreign.zvk"));
+    MakeForeignFile(foreign);
+    const QString unsupported = UserFile(QStringLiteral("model17.zvk"));
+    MakeFile(unsupported, 17, 1, QStringLiteral("abcd"));
+
+    const struct {
+        QString path;
+        FileCheck check;
+        QString message;
+    } cases[] = {
+        {garbage, FileCheck::Damaged, FileMessage(TextDamagedFile, garbage)},
+        {damaged, FileCheck::Damaged, FileMessage(TextDamagedFile, damaged)},
+        {damagedData, FileCheck::Damaged, FileMessage(TextDamagedFile, damagedData)},
+        {foreign, FileCheck::Foreign, FileMessage(TextForeignFile, foreign)},
+        {unsupported, FileCheck::Sound, GetLangText(9334)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QStringList filesBefore = UserFiles();
+        const QByteArray before = Bytes(c.path);
+        EXPECT_EQ(CheckSystemFile(c.path), c.check);
+        scripted().Clear();
+        Select(FileKindOpen, c.path);
+        ASSERT_EQ(scripted().Count(ui::QuestionKind::MsgBox), 1);
+        const ui::Question &refusal = scripted().Questions().last();
+        EXPECT_EQ(refusal.text, c.message);
+        EXPECT_EQ(refusal.style, ui::vbCritical);
+        if (c.check != FileCheck::Sound) {
+            EXPECT_TRUE(refusal.text.contains(QDir::toNativeSeparators(c.path)));
+        }
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_FALSE(SystemDb.IsOpen());
+        EXPECT_EQ(Bytes(c.path), before);
+        EXPECT_EQ(UserFiles(), filesBefore); // no journal or repaired copy beside it
+    }
+    EXPECT_EQ(CheckSystemFile(UserFile(QStringLiteral("none.zvk"))), FileCheck::Missing);
+}
+
+TEST_F(FileDialogTest, NewThenCloseThenOpenWithThePasscode)
+{
+    // File New: a name without extension, a country and model, a passcode twice.
+    user = [](QDialog *dialog) {
+        auto *form = qobject_cast<frmNewPW *>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->cboCountry->setCurrentIndex(form->cboCountry->findText(QStringLiteral("Norway")));
+        form->cboSystem->setCurrentIndex(form->cboSystem->findText(QStringLiteral("Vemo100 MEM3 H")));
+        form->txtPassword->setText(QStringLiteral("k3y9"));
+        form->txtConfirm->setText(QStringLiteral("k3y9"));
+        form->txtConfirm_KeyDown(13);
+    };
+    Select(FileKindNew, UserFile(QStringLiteral("office")));
+    EXPECT_EQ(DbPath, UserFile(QStringLiteral("office.zvk")));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_EQ(SystemModel, 11);
+    EXPECT_EQ(CountryCode, 0);
+    EXPECT_TRUE(main->picForm->isEnabled());
+
+    main->File_Menu_Click(2); // Close: mode 3
+    EXPECT_FALSE(SystemDb.IsOpen());
+    SystemModel = 1;
+    CountryCode = 1;
+
+    // File Open: the passcode dialog, wrong once, then right.
+    user = [](QDialog *dialog) {
+        auto *form = qobject_cast<frmPW *>(dialog);
+        ASSERT_NE(form, nullptr);
+        form->txtPassword->setText(QStringLiteral("K3Y9"));
+        form->txtPassword_KeyDown(13);
+        form->txtPassword->setText(QStringLiteral("k3y9"));
+        form->txtPassword_KeyDown(13);
+    };
+    scripted().Clear();
+    dialogsShown = 0;
+    Select(FileKindOpen, UserFile(QStringLiteral("office.zvk")));
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2226)});
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_EQ(SystemModel, 11);
+    EXPECT_EQ(CountryCode, 0);
+    EXPECT_EQ(ActiveVersion, 303);
+    EXPECT_TRUE(main->picForm->isEnabled());
+    EXPECT_GT(main->tvTreeView->topLevelItemCount(), 0);
+}
+
+TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing)
+{
+    // Open of a name that does not exist: No ends, Yes leads into the new-file dialog.
+    const QString missing = UserFile(QStringLiteral("missing.zvk"));
+    scripted().AnswerMsgBox(ui::vbNo);
+    Select(FileKindOpen, missing);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2130) + "\r\n" + GetLangText(2131)});
+    EXPECT_EQ(dialogsShown, 0);
+    Select(FileKindOpen, missing);
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_FALSE(QFileInfo::exists(missing)); // the user did nothing in it
+
+    // New on an existing file asks with No preselected; No keeps the file.
+    const QString existing = UserFile(QStringLiteral("existing.zvk"));
+    MakeFile(existing, 9, 1, QStringLiteral("abcd"));
+    const QByteArray before = Bytes(existing);
+    scripted().Clear();
+    dialogsShown = 0;
+    TransferKind = 2;
+    Select(FileKindNew, existing);
+    ASSERT_EQ(scripted().Count(ui::QuestionKind::MsgBox), 1);
+    EXPECT_EQ(scripted().Questions().last().style, ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion);
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_EQ(TransferKind, 2); // only cancelling the dialog clears a pending transfer
+    EXPECT_EQ(Bytes(existing), before);
+    scripted().AnswerMsgBox(ui::vbYes);
+    Select(FileKindNew, existing);
+    EXPECT_EQ(dialogsShown, 1);
+    TransferKind = 0;
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// A program folder with the reference databases open and the main window loaded, as after the start
+// window: the ground on which the file road (new file, open file, passcode) runs in these tests.
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/runtime/Convert.h"
+#include "shell/common/DialogForms.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/TemplateDatabase.h"
+#include "shell/file/FileDialog.h"
+#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
+#include "shell/main/ProgramMode.h"
+#include "shell/main/mdiOrvik.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+class FileRoadTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        SheetInfoDb = dao::Database::Open(folder.File("\\DB_100\\SheetInfo.mdb"));
+        LangTableDb = dao::Database::Open(folder.File("\\DB_100\\LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
+        LangIndex = 0;
+        ItemTableName = QStringLiteral("item_english");
+        DefaultTableName = QStringLiteral("default_english");
+        FillDialogForms();
+        SetEndProgramHandler([this] { programEnded = true; });
+        SetModalHandler([this](QDialog *dialog) {
+            ++dialogsShown;
+            if (user)
+                user(dialog);
+        });
+        main = std::make_unique<mdiOrvik>();
+        main->MDIForm_Load();
+        scripted().Clear();
+    }
+
+    void TearDown() override
+    {
+        SetModalHandler({});
+        SetEndProgramHandler({});
+        FileHooks() = FileServices{};
+        Services() = MainServices{};
+        main.reset();
+        ResetGlobals();
+    }
+
+    QString UserFile(const QString &name) const { return QDir(folder.DbUser()).filePath(name); }
+
+    static QByteArray Bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A system database file made from the template, its file_info row of the model marked as its own.
+    // A model the template has no row for gets a row of its own.
+    void MakeFile(const QString &path, int model, int country, const QVariant &passcode,
+                  const QString &major = QStringLiteral("3"), const QString &minor = QStringLiteral("03"))
+    {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), path));
+        QFile(path).setPermissions(QFile(path).permissions() | QFile::WriteOwner);
+        dao::Database db = dao::Database::Open(path);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE System_id = %1").arg(model));
+        if (rs.EOF())
+            rs.AddNew();
+        else
+            rs.Edit();
+        rs.SetValue(QStringLiteral("System_id"), model);
+        rs.SetValue(QStringLiteral("country_id"), country);
+        rs.SetValue(QStringLiteral("passcode"), passcode);
+        rs.SetValue(QStringLiteral("ver_major"), major);
+        rs.SetValue(QStringLiteral("ver_minor"), minor);
+        rs.SetValue(QStringLiteral("use"), true);
+        rs.Update();
+        rs.Close();
+        db.Close();
+    }
+
+    // The number of rows of a query on a database file.
+    static int Count(dao::Database &db, const QString &sql)
+    {
+        dao::Recordset rs = db.OpenRecordset(sql, dao::Snapshot);
+        const int n = rs.RecordCount();
+        rs.Close();
+        return n;
+    }
+
+    // The files of DB_USER.
+    QStringList UserFiles() const { return QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden); }
+
+    std::unique_ptr<mdiOrvik> main;
+    bool programEnded = false;
+    int dialogsShown = 0;
+    // What the user does in a modal dialog of the file road (nothing when empty).
+    std::function<void(QDialog *)> user;
+};

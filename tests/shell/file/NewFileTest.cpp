@@ -1,0 +1,217 @@
+// The new-file dialog: the country and model lists, the passcode checks, and the new file made from
+// the template with its dial-number plan and its own file_info row, opened in mode 2.
+#include "FileFixture.h"
+
+#include "shell/file/FileInfo.h"
+#include "shell/file/FileTexts.h"
+#include "shell/file/frmNewPW.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+class NewFileTest : public FileRoadTest {
+protected:
+    // Loads the dialog for DbPath = DB_USER/name.
+    std::unique_ptr<frmNewPW> Dialog(const QString &name = QStringLiteral("new.zvk"))
+    {
+        DbPath = UserFile(name);
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        return dialog;
+    }
+
+    static void Choose(frmNewPW &dialog, const QString &country, const QString &model)
+    {
+        const int c = dialog.cboCountry->findText(country);
+        ASSERT_GE(c, 0) << country.toStdString();
+        dialog.cboCountry->setCurrentIndex(c);
+        const int m = dialog.cboSystem->findText(model);
+        ASSERT_GE(m, 0) << model.toStdString();
+        dialog.cboSystem->setCurrentIndex(m);
+    }
+
+    static void Type(frmNewPW &dialog, const QString &passcode, const QString &confirm)
+    {
+        dialog.txtPassword->setText(passcode);
+        dialog.txtConfirm->setText(confirm);
+    }
+
+    static QStringList Entries(const QComboBox *box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+};
+
+TEST(ModelsForCountryTest, ByCountryCode)
+{
+    using L = QList<quint8>;
+    EXPECT_EQ(ModelsForCountry(0), (L{9, 10, 11, 13, 14, 15}));
+    EXPECT_EQ(ModelsForCountry(1), (L{9, 10, 11, 13, 14, 15}));
+    EXPECT_EQ(ModelsForCountry(23), (L{16}));
+    EXPECT_EQ(ModelsForCountry(2), (L{9, 16}));
+    EXPECT_EQ(ModelsForCountry(46), (L{9, 16}));
+}
+
+TEST_F(NewFileTest, ListsCountriesAlphabeticallyAndTheModelsOfTheChosenCountry)
+{
+    auto dialog = Dialog();
+    const QStringList countries = Entries(dialog->cboCountry);
+    EXPECT_EQ(countries.size(), 47);
+    QStringList sorted = countries;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(countries, sorted);
+    EXPECT_EQ(dialog->cboCountry->currentText(), QStringLiteral("United Kingdom")); // code 1
+    EXPECT_EQ(Entries(dialog->cboSystem),
+              (QStringList{"Vemo100 MEM3 B", "Vemo100 MEM3 E", "Vemo100 MEM3 H", "Vemo100 MEM4 S",
+                           "Vemo100 MEM4 E", "Vemo100 MEM4 H"}));
+    EXPECT_EQ(dialog->cboSystem->currentIndex(), 0);
+
+    CountryCode = 7;
+    dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United States")));
+    EXPECT_EQ(Entries(dialog->cboSystem), QStringList{QStringLiteral("Vemo100 MEM4 F")});
+    EXPECT_EQ(dialog->ChosenCountry(), 23);
+    dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("Germany")));
+    EXPECT_EQ(Entries(dialog->cboSystem), (QStringList{"Vemo100 MEM3 B", "Vemo100 MEM4 F"}));
+    EXPECT_EQ(CountryCode, 7); // the choice is taken over only by OK
+}
+
+TEST_F(NewFileTest, MakesTheFileWithItsOwnRowAndPlanAndOpensItInMode2)
+{
+    const struct {
+        const char *country;
+        int code;
+        const char *model;
+        int modelId;
+        const char *typed;
+        const char *stored;
+    } cases[] = {
+        {"United Kingdom", 1, "Vemo100 MEM4 S", 13, "ab12", "ab12"},
+        {"United States", 23, "Vemo100 MEM4 F", 16, " xy ", "xy"},
+        {"Germany", 2, "Vemo100 MEM3 B", 9, "Zz9!", "Zz9!"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.country);
+        SetProgramMode(ModeClosed);
+        auto dialog = Dialog(QStringLiteral("file%1.zvk").arg(++n));
+        Choose(*dialog, QString::fromLatin1(c.country), QString::fromLatin1(c.model));
+        Type(*dialog, QString::fromLatin1(c.typed), QString::fromLatin1(c.typed));
+        dialog->cmdOk_Click();
+        ASSERT_TRUE(dialog->IsUnloaded());
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(" | ").toStdString();
+
+        ASSERT_TRUE(SystemDb.IsOpen());
+        EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(DbPath).canonicalFilePath());
+        EXPECT_EQ(CountryCode, c.code);
+        EXPECT_EQ(SystemModel, c.modelId);
+        EXPECT_EQ(SourceVersion, 303);
+        EXPECT_EQ(ActiveVersion, 303);
+        EXPECT_EQ(OnlineFlag, 0);
+        EXPECT_TRUE(main->picForm->isEnabled()); // mode 2
+
+        dao::Recordset own = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"));
+        ASSERT_EQ(own.RecordCount(), 1);
+        EXPECT_EQ(own.Value(QStringLiteral("System_id")).toInt(), c.modelId);
+        EXPECT_EQ(own.Value(QStringLiteral("country_id")).toInt(), c.code);
+        EXPECT_EQ(own.Value(QStringLiteral("country_name")).toString(), QString::fromLatin1(c.country));
+        EXPECT_EQ(own.Value(QStringLiteral("passcode")).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(own.Value(QStringLiteral("country_mask")).toString().mid(c.code, 1), QStringLiteral("1"));
+        own.Close();
+        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM file_info")), 16); // every template row kept
+        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724")), 245);
+        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE port_no = 119 and device = 108")), 1);
+        // The file as it is on disk, read by the opening road, opens with the typed passcode.
+        const FileTest test = TestSystemFile(DbPath);
+        EXPECT_TRUE(test.supported);
+        EXPECT_EQ(test.identity.StoredPasscode, QString::fromLatin1(c.stored));
+        scripted().Clear();
+    }
+    // No temporary file is left beside the new files.
+    EXPECT_EQ(UserFiles(), (QStringList{"file1.zvk", "file2.zvk", "file3.zvk"}));
+}
+
+TEST_F(NewFileTest, RefusesABadPasscodeAndKeepsTheDialogOpen)
+{
+    const struct {
+        const char *passcode;
+        const char *confirm;
+        qint16 text;
+        bool passcodeEmptied;
+    } cases[] = {
+        {"", "", 2202, true},
+        {"abc", "abc", 2202, true},
+        {"    ", "    ", 2202, true}, // only blanks: the stored passcode would be empty
+        {"abcd", "abce", 2204, false},
+        {"abcd", "ABCD", 2204, false},
+    };
+    auto dialog = Dialog();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.passcode);
+        scripted().Clear();
+        Type(*dialog, QString::fromLatin1(c.passcode), QString::fromLatin1(c.confirm));
+        dialog->cmdOk_Click();
+        ASSERT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(c.text)});
+        EXPECT_EQ(dialog->txtPassword->text().isEmpty(), c.passcodeEmptied);
+        EXPECT_TRUE(dialog->txtConfirm->text().isEmpty());
+        EXPECT_FALSE(dialog->IsUnloaded());
+    }
+    EXPECT_TRUE(UserFiles().isEmpty());
+    EXPECT_FALSE(SystemDb.IsOpen());
+}
+
+TEST_F(NewFileTest, WithoutAFileInfoRowForModelAndCountryNothingIsMadeOrOpened)
+{
+    // A template without the rows of model 9.
+    {
+        dao::Database templ = dao::Database::Open(TemplateDatabasePath());
+        templ.Execute(QStringLiteral("DELETE * FROM file_info WHERE System_id = 9"));
+        templ.Close();
+    }
+    const QString existing = UserFile(QStringLiteral("keep.zvk"));
+    MakeFile(existing, 13, 1, QStringLiteral("abcd"));
+    const QByteArray before = Bytes(existing);
+
+    for (const QString &name : {QStringLiteral("none.zvk"), QStringLiteral("keep.zvk")}) {
+        SCOPED_TRACE(name.toStdString());
+        scripted().Clear();
+        CountryCode = 7;
+        SystemModel = 3;
+        auto dialog = Dialog(name);
+        Choose(*dialog, QStringLiteral("Germany"), QStringLiteral("Vemo100 MEM3 B"));
+        Type(*dialog, QStringLiteral("abcd"), QStringLiteral("abcd"));
+        dialog->cmdOk_Click();
+        EXPECT_TRUE(dialog->IsUnloaded());
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        EXPECT_EQ(scripted().MsgBoxTexts().first(), FileMessage(TextNoFileInfoRow, DbPath));
+        EXPECT_FALSE(SystemDb.IsOpen());
+        EXPECT_EQ(CountryCode, 7);
+        EXPECT_EQ(SystemModel, 3);
+        EXPECT_FALSE(main->picForm->isEnabled()); // still mode 1
+    }
+    EXPECT_EQ(UserFiles(), QStringList{QStringLiteral("keep.zvk")});
+    EXPECT_EQ(Bytes(existing), before);
+}
+
+TEST_F(NewFileTest, CancelAsksAndCreatesNothing)
+{
+    auto dialog = Dialog();
+    Type(*dialog, QStringLiteral("abcd"), QStringLiteral("abcd"));
+    scripted().AnswerMsgBox(ui::vbNo);
+    dialog->cmdCancel_Click();
+    EXPECT_FALSE(dialog->IsUnloaded());
+    dialog->cmdCancel_Click(); // the default answer: Yes
+    EXPECT_TRUE(dialog->IsUnloaded());
+    EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2200), GetLangText(2200)}));
+    EXPECT_TRUE(UserFiles().isEmpty());
+    EXPECT_EQ(DialogOpenFlags[10], 0);
+}
+
+} // namespace

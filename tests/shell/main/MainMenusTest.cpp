@@ -1,0 +1,296 @@
+// The main window's loading, menus and closing: captions and tool tips, command-line switches, the
+// language change, the Window menu, the help window, items whose subsystem is not built yet.
+#include "MainTestSupport.h"
+
+#include "shell/main/HelpWindow.h"
+#include "shell/main/ProgramMode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSplitter>
+#include <QTextBrowser>
+
+namespace {
+
+using ui::QuestionKind;
+
+class MainMenusTest : public MainWindowTest {
+protected:
+    QMdiSubWindow *AddSheet(const QString &title, int mmc = 0)
+    {
+        auto *sheet = new QWidget;
+        sheet->setWindowTitle(title);
+        if (mmc) {
+            auto *txtMmc = new QLineEdit(QString::number(mmc), sheet);
+            txtMmc->setObjectName(QStringLiteral("txtMmc"));
+            txtMmc->hide();
+        }
+        QMdiSubWindow *sub = window->mdiArea->addSubWindow(sheet);
+        sub->resize(200, 150);
+        sub->show();
+        ++OpenSheetCount;
+        return sub;
+    }
+
+    void WriteHelpPage(const QString &name, const QString &title)
+    {
+        QDir().mkpath(HelpFolder());
+        QFile f(QDir(HelpFolder()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1></body></html>").arg(title).toUtf8());
+    }
+};
+
+TEST_F(MainMenusTest, LoadingTranslatesMenusAndSetsToolTipsAndModeOne)
+{
+    window->MDIForm_Load();
+    EXPECT_EQ(window->mnuMain[0]->title(), GetLangText(0));
+    EXPECT_EQ(window->mnuMain[6]->title(), GetLangText(6));
+    EXPECT_EQ(window->File_Menu[7]->text(), GetLangText(27));
+    EXPECT_EQ(window->Link_Menu[7]->text(), GetLangText(42)); // hidden items get their text too
+    EXPECT_EQ(window->Help_Menu[3]->text(), GetLangText(88));
+    EXPECT_EQ(window->Rpt_Menu[3]->title(), GetLangText(93));
+    EXPECT_EQ(window->mnuLang[1]->text(), QStringLiteral("Korean")); // not translated
+    EXPECT_EQ(window->Rpt_Menu2[1]->text(), QStringLiteral("&DID Translation"));
+
+    const int realButtons[] = {1, 2, 3, 5, 7, 8, 10, 11, 13, 15, 16, 18, 20, 21, 23};
+    for (int i = 0; i < 15; ++i) {
+        QAction *b = window->Button(realButtons[i]);
+        EXPECT_EQ(b->toolTip(), GetLangText(qint16(100 + i))) << realButtons[i];
+        EXPECT_TRUE(b->text().isEmpty());
+    }
+    EXPECT_TRUE(window->Button(4)->isSeparator());
+    EXPECT_EQ(window->Panel(5)->toolTip(), QStringLiteral("Date"));
+    EXPECT_EQ(window->Panel(1)->text(), GetLangText(6040)); // mode 1
+    EXPECT_EQ(SystemModel, 1);
+    EXPECT_EQ(CountryCode, 1);
+    EXPECT_EQ(ProtocolUndecided, vbTrue);
+    EXPECT_EQ(CommLogOn, vbTrue);
+    EXPECT_EQ(window->windowTitle(), mdiOrvik::DesignCaption());
+    EXPECT_EQ(MainWindow(), window);
+}
+
+TEST_F(MainMenusTest, TreePaneWidthStaysBetweenItsLimits)
+{
+    window->resize(1000, 700);
+    window->show();
+    QApplication::processEvents();
+    window->imgSplitter->setSizes({10, 990}); // dragged far to the left
+    EXPECT_EQ(window->picForm->width(), 1800 / 15);
+    window->imgSplitter->setSizes({990, 10}); // far to the right
+    EXPECT_EQ(window->picForm->width(), 4800 / 15);
+}
+
+TEST_F(MainMenusTest, CommandLineSwitches)
+{
+    // "/on:" wins over "/off"; without the link it says so and opens no file dialog.
+    CommandLine = QStringLiteral("orvik /off /on:1");
+    window->MDIForm_Load();
+    EXPECT_EQ(scripted().Count(QuestionKind::OpenFile), 0);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{NotAvailableText});
+
+    // Capitals are not the switch; the launcher's country changes the caption.
+    scripted().Clear();
+    SetRegistryValue(HKEY_LOCAL_MACHINE, LauncherKey, LauncherCountryValue, QStringLiteral("USA"));
+    CommandLine = QStringLiteral("orvik /ON:1");
+    window->MDIForm_Load();
+    EXPECT_TRUE(scripted().Questions().isEmpty());
+    EXPECT_EQ(window->windowTitle(), mdiOrvik::UsaCaption());
+
+    // "/off" opens the file dialog, and the caption stays the design caption.
+    delete window;
+    window = new mdiOrvik;
+    CommandLine = QStringLiteral("orvik /off");
+    window->MDIForm_Load();
+    EXPECT_EQ(scripted().Count(QuestionKind::OpenFile), 1);
+    EXPECT_EQ(window->windowTitle(), mdiOrvik::DesignCaption());
+    EXPECT_TRUE(window->isEnabled()); // the dialog gave the window back
+}
+
+TEST_F(MainMenusTest, LanguageChangeAsksStoresAndEndsTheProgram)
+{
+    LangIndex = 0;
+    window->mnuLang_Click(0); // the current language: nothing at all
+    EXPECT_TRUE(scripted().Questions().isEmpty());
+
+    scripted().AnswerMsgBox(ui::vbNo);
+    window->mnuLang_Click(5);
+    EXPECT_EQ(LangIndex, 0);
+    EXPECT_EQ(programEnds, 0);
+
+    scripted().AnswerMsgBox(ui::vbYes);
+    window->mnuLang_Click(5);
+    EXPECT_EQ(LangIndex, 5);
+    EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG")), QStringLiteral("5"));
+    EXPECT_TRUE(window->mnuLang[5]->isChecked());
+    EXPECT_FALSE(window->mnuLang[0]->isChecked());
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9196));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainMenusTest, ClosingAsksAndEndsOnlyOnYes)
+{
+    bool disconnected = false;
+    Services().DisconnectFromSystem = [&] { disconnected = true; };
+    OnlineFlag = vbTrue;
+
+    scripted().AnswerMsgBox(ui::vbNo);
+    window->File_Menu_Click(7);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_FALSE(disconnected);
+    EXPECT_TRUE(SheetInfoDb.IsOpen());
+    EXPECT_EQ(scripted().Questions().last().text, GetLangText(2275));
+    EXPECT_EQ(scripted().Questions().last().title, GetLangText(2276));
+
+    scripted().AnswerMsgBox(ui::vbYes);
+    window->File_Menu_Click(7);
+    EXPECT_TRUE(disconnected);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(SheetInfoDb.IsOpen());
+    EXPECT_FALSE(LangTableDb.IsOpen());
+}
+
+TEST_F(MainMenusTest, WindowMenuArrangesAndListsTheSheets)
+{
+    window->resize(900, 700);
+    window->show();
+    QMdiSubWindow *a = AddSheet(QStringLiteral("Sheet A"));
+    QMdiSubWindow *b = AddSheet(QStringLiteral("Sheet B"));
+    QMdiSubWindow *c = AddSheet(QStringLiteral("Sheet C"));
+    window->mdiArea->setActiveSubWindow(b);
+
+    window->mnuMain[4]->aboutToShow();
+    const QList<QAction *> list = window->WindowListActions();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_TRUE(list[1]->text().contains(QStringLiteral("Sheet B")));
+    EXPECT_TRUE(list[1]->isChecked());
+    EXPECT_FALSE(list[0]->isChecked());
+    list[2]->trigger();
+    EXPECT_EQ(window->mdiArea->activeSubWindow(), c);
+
+    window->Window_Menu_Click(5); // arrange icons: all minimised and they stay so
+    for (QMdiSubWindow *w : {a, b, c})
+        EXPECT_TRUE(w->isMinimized());
+
+    const QRect area = window->mdiArea->viewport()->rect();
+    window->Window_Menu_Click(3); // horizontally: one above the other, full width
+    for (QMdiSubWindow *w : {a, b, c}) {
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_EQ(w->geometry().width(), area.width());
+    }
+    EXPECT_LT(a->geometry().top(), b->geometry().top());
+    EXPECT_LT(b->geometry().top(), c->geometry().top());
+
+    window->Window_Menu_Click(4); // vertically: side by side, full height
+    for (QMdiSubWindow *w : {a, b, c})
+        EXPECT_EQ(w->geometry().height(), area.height());
+    EXPECT_LT(a->geometry().left(), b->geometry().left());
+
+    window->Window_Menu_Click(5);
+    window->Window_Menu_Click(2); // cascade restores them first
+    for (QMdiSubWindow *w : {a, b, c})
+        EXPECT_FALSE(w->isMinimized());
+    EXPECT_NE(a->geometry().topLeft(), b->geometry().topLeft());
+
+    window->Window_Menu_Click(7);
+    QApplication::processEvents();
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_TRUE(window->mdiArea->subWindowList().isEmpty());
+    window->mnuMain[4]->aboutToShow();
+    EXPECT_TRUE(window->WindowListActions().isEmpty());
+}
+
+TEST_F(MainMenusTest, HelpOpensTheSheetsTopicOrTheIndex)
+{
+    // No help pages at all: the user is told where they were looked for.
+    EXPECT_TRUE(ShowHelp(QString()).isEmpty());
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(HelpFolder()));
+
+    WriteHelpPage(QStringLiteral("index.html"), QStringLiteral("Index"));
+    WriteHelpPage(QStringLiteral("mmc724.html"), QStringLiteral("Numbering"));
+    window->show();
+    AddSheet(QStringLiteral("Numbering"), 724);
+    EXPECT_EQ(HelpTopicOfActiveSheet(), QStringLiteral("mmc724"));
+    window->Help_Menu_Click(0);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->txtHelp->source().toLocalFile().endsWith(QStringLiteral("mmc724.html")));
+
+    AddSheet(QStringLiteral("Station Options"), 100); // no page of its own
+    window->Help_Menu_Click(0);
+    EXPECT_TRUE(HelpWindow()->txtHelp->source().toLocalFile().endsWith(QStringLiteral("index.html")));
+    EXPECT_TRUE(ShowHelp(QStringLiteral("../mmc724")).endsWith(QStringLiteral("index.html")));
+}
+
+TEST_F(MainMenusTest, ItemsWithoutTheirSubsystemSayNotAvailable)
+{
+    const QList<std::function<void()>> clicks = {
+        [&] { window->File_Menu_Click(5); },  [&] { window->Link_Menu_Click(0); }, [&] { window->Link_Menu_Click(1); },
+        [&] { window->Link_Menu_Click(5); },  [&] { window->Link_Menu_Click(7); }, [&] { window->Opt_Menu_Click(0); },
+        [&] { window->Opt_Menu_Click(2); },   [&] { window->Card_Menu_Click(1); }, [&] { window->Help_Menu_Click(2); },
+        [&] { window->Rpt_Menu1_Click(0); },  [&] { window->Rpt_Menu4_Click(4); },
+    };
+    for (const auto &click : clicks) {
+        scripted().Clear();
+        click();
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{NotAvailableText});
+    }
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(SystemDb.IsOpen()); // going on line made no scratch database
+
+    // File Upload off line on a serial link contacts nothing.
+    scripted().Clear();
+    CurrentLinkKind = 0;
+    window->Opt_Menu_Click(1);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2281)});
+}
+
+TEST_F(MainMenusTest, ReportsAndCardItemsReachTheirMmc)
+{
+    QList<QList<int>> reports;
+    Services().ReportForEachMMC = [&](qint16 mmc, qint16 sub, qint16 item) { reports.append({mmc, sub, item}); };
+    SystemModel = 18;
+    window->Rpt_Menu2_Click(1);
+    window->Rpt_Menu3_Click(1);
+    SystemModel = 12;
+    window->Rpt_Menu2_Click(1);
+    window->Rpt_Menu3_Click(1);
+    window->Rpt_Menu4_Click(2);
+    EXPECT_EQ(reports, (QList<QList<int>>{{7141, 1, 4}, {6011, 2, 6}, {714, 1, 4}, {601, 2, 6}, {707, 3, 11}}));
+
+    QStringList opened;
+    Services().OpenMmcSheet = [&] { opened << SelectedMmc; };
+    MmcList = {MmcEntry{0, 1, 100}, MmcEntry{1, 144, 999}};
+    window->Card_Menu_Click(0);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("1")});
+    MmcList = {MmcEntry{0, 1, 100}};
+    window->Card_Menu_Click(0); // no MMC 999: nothing
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(MainMenusTest, DownloadQuestionAndUploadLeadToTheFileDialog)
+{
+    scripted().AnswerMsgBox(ui::vbCancel);
+    window->Link_Menu_Click(2);
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_EQ(scripted().Count(QuestionKind::OpenFile) + scripted().Count(QuestionKind::SaveFile), 0);
+    EXPECT_EQ(scripted().Questions().last().text,
+              GetLangText(9192) + QStringLiteral("\r\n") + GetLangText(9193) + QStringLiteral("\r\n") + GetLangText(9194));
+
+    // Upload opens a file: the dialog is cancelled here, which clears the transfer again.
+    QMdiSubWindow *sheet = window->mdiArea->addSubWindow(new QWidget);
+    sheet->show();
+    OpenSheetCount = 1;
+    window->Link_Menu_Click(3);
+    EXPECT_EQ(scripted().Count(QuestionKind::OpenFile), 1);
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_EQ(TransferKind, 0);
+}
+
+} // namespace
