@@ -10,6 +10,7 @@
 #include "shell/file/frmPW.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -61,6 +62,8 @@ void SelectDatabaseFile(qint16 &kind)
                      + QStringLiteral("(*.ZVK)|*.ZVK|");
     options.filterIndex = 2;
     options.initDir = runtime::AppFile(QStringLiteral("\\DB_USER"));
+    // The user's files live in DB_USER beside the program; a fresh installation may not have it yet.
+    QDir().mkpath(options.initDir);
 
     const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
                                                   : ui::Current().GetOpenFileName(options);
