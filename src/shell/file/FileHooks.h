@@ -13,6 +13,8 @@ struct FileServices {
     // One request to the connected system (command code, sub-code, text); leaves its result in
     // LinkState (0 failed) and honours CancelRequested, which it resets when it starts.
     std::function<void(quint8, quint8, const QString &)> RequestFromSystem;
+    // Blanks the system's passcode fields in the scratch database once the dialog has read them.
+    std::function<void()> ForgetSystemPasscodes;
     // frmCompare, shown without waiting: the card and port comparison before an upload.
     std::function<void()> ShowCompare;
     // frmSelectItem, modal: the choice of the MMCs of a transfer run, and the run.

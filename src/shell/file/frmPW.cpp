@@ -165,10 +165,14 @@ void frmPW::Form_Load()
             ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
             Form_Unload();
         }
-    } else if (OldProtocol == vbTrue) {
-        ReadSystemOldProtocol();
     } else {
-        ReadSystemNewProtocol();
+        if (OldProtocol == vbTrue)
+            ReadSystemOldProtocol();
+        else
+            ReadSystemNewProtocol();
+        // The system's passcode is held by the dialog only, not in the scratch database.
+        if (FileHooks().ForgetSystemPasscodes)
+            FileHooks().ForgetSystemPasscodes();
     }
 }
 

@@ -26,6 +26,12 @@ struct MainServices {
     std::function<qint16()> ConnectToSystem;    // -1 when connected
     std::function<void()> ShowLinkSetup;        // frmLink, modal
     std::function<void()> ShowModemTest;        // frmModem, modal
+    // One request to the connected system (command code, sub-code, text); the reply is stored into
+    // SystemDb; the result is left in LinkState.
+    std::function<void(quint8, quint8, const QString &)> RequestFromSystem;
+    // Sends the whole table of a message code with a marker (241 sheet, 242-244 transfer run);
+    // the result is left in LinkState.
+    std::function<void(quint8, quint8)> UploadTable;
 
     // ---- tools of the Option, Card, Help and Report menus
     std::function<void()> ShowPrintFile;         // frmPrintFile, modal

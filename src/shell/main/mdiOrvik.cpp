@@ -1,5 +1,8 @@
 #include "shell/main/mdiOrvik.h"
 
+#include "link/core/Link.h"
+#include "platform/comm/Transport.h"
+
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
 #include "platform/registry/Registry.h"
@@ -412,6 +415,13 @@ void mdiOrvik::BuildTimers()
     tmrMsgWait = make("tmrMsgWait", 15000);
     tmrLockOut = make("tmrLockOut", 58000);
     tmrAlive = make("tmrAlive", 55000);
+
+    // The link's serial port and socket; their events and the timers' ticks go to the link's handlers.
+    sioSocket = new comm::SerialTransport(this);
+    sioSocket->setObjectName(QStringLiteral("sioSocket"));
+    cltSocket = new comm::TcpTransport(this);
+    cltSocket->setObjectName(QStringLiteral("cltSocket"));
+    olink::AttachLink(sioSocket, cltSocket, {tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive});
 }
 
 QAction *mdiOrvik::Button(int index) const

@@ -24,6 +24,9 @@ class QTreeWidgetItem;
 namespace osclock {
 class Timer;
 }
+namespace comm {
+class Transport;
+}
 
 class mdiOrvik : public QMainWindow {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     osclock::Timer *tmrMsgWait = nullptr; // 15000 ms
     osclock::Timer *tmrLockOut = nullptr; // 58000 ms
     osclock::Timer *tmrAlive = nullptr;   // 55000 ms
+    comm::Transport *sioSocket = nullptr;  // serial port of direct and modem links
+    comm::Transport *cltSocket = nullptr;  // TCP client of LAN links
 
     // ---- menu arrays
     QList<QMenu *> mnuMain;      // titles 0 File ... 6 Report

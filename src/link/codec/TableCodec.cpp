@@ -1,0 +1,379 @@
+#include "link/codec/TableCodec.h"
+
+#include "link/codec/FieldCodec.h"
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/Convert.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QHash>
+
+namespace linkcodec {
+
+namespace {
+
+QString g_lastStoreError;
+
+constexpr int MaxReplyRecords = 32767;
+constexpr int DbInfoFirstWidth = 4;
+constexpr int DbInfoWidthColumns = 255;
+
+StoreResult Failed(const QString &reason)
+{
+    StoreResult result;
+    result.reason = reason;
+    return result;
+}
+
+void SetField(dao::Recordset &rs, int field, const QVariant &value)
+{
+    runtime::SkipOnError([&] { rs.Fields(field).SetValue(value); });
+}
+
+QString CharOfByte(quint8 byte)
+{
+    if (byte == 0xFF)
+        return QStringLiteral(" ");
+    return runtime::FromAnsi(QByteArray(1, static_cast<char>(byte)));
+}
+
+// ---- decoding
+
+void DecodeRuns(const QList<LayoutRun> &runs, const QByteArray &data, dao::Recordset &rs, qint32 base)
+{
+    for (const LayoutRun &run : runs) {
+        const qint32 at = base + run.offset;
+        switch (run.kind) {
+        case LayoutRun::Bytes:
+            BytesToFields(data, rs, run.firstField, run.count, at);
+            break;
+        case LayoutRun::Words:
+            WordsToFields(data, rs, run.firstField, run.count, at);
+            break;
+        case LayoutRun::Text:
+            if (at < data.size())
+                SetField(rs, run.firstField, BytesToText(data, run.width, at));
+            break;
+        case LayoutRun::Chars:
+            for (int i = 0; i < run.count && at + i < data.size(); ++i)
+                SetField(rs, run.firstField + i, CharOfByte(static_cast<quint8>(data[at + i])));
+            break;
+        }
+    }
+}
+
+qint32 DecodeGeneric(const DbInfoRow &row, int table, int fieldCount, const QByteArray &data, dao::Recordset &rs,
+                     qint32 position)
+{
+    for (int k = 0; k < fieldCount; ++k) {
+        const int w = row.Width(k);
+        if (w <= 0)
+            continue;
+        if (w <= 2 && !IsShortTextField(table, k, w)) {
+            if (w == 1)
+                BytesToFields(data, rs, k, 1, position);
+            else
+                WordsToFields(data, rs, k, 1, position);
+        } else {
+            const QString text = BytesToText(data, w, position);
+            if (w <= 2 || !text.isEmpty())
+                SetField(rs, k, text);
+        }
+        position += w;
+    }
+    return position;
+}
+
+// The device of every row of table 724: from table 9991 when it lists the port, else from the
+// port_info range of the model's system kind, else 255.
+void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemModel)
+{
+    struct Range {
+        int start, end;
+        QVariant device;
+    };
+    QList<Range> ranges;
+    const quint8 kind = SystemKindOf(systemModel);
+    if (kind != 0) {
+        runtime::SkipOnError([&] {
+            dao::Recordset info = sheetInfo.OpenRecordset(
+                QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet < 200)").arg(kind));
+            for (; !info.EOF(); info.MoveNext())
+                ranges.append({runtime::CLng(info.Value(QStringLiteral("start"))),
+                               runtime::CLng(info.Value(QStringLiteral("end"))), info.Value(3)});
+            info.Close();
+        });
+    }
+    QHash<int, QVariant> cardPorts;
+    runtime::SkipOnError([&] {
+        dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
+        for (; !cards.EOF(); cards.MoveNext()) {
+            const QVariant port = cards.Value(0);
+            if (!runtime::IsNull(port) && !cardPorts.contains(runtime::CLng(port)))
+                cardPorts.insert(runtime::CLng(port), cards.Value(1));
+        }
+        cards.Close();
+    });
+
+    dao::Recordset numbers = db.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
+    for (; !numbers.EOF(); numbers.MoveNext()) {
+        const int port = runtime::CLng(numbers.Value(0));
+        QVariant device = 255;
+        if (cardPorts.contains(port)) {
+            device = cardPorts.value(port);
+        } else {
+            for (const Range &range : ranges) {
+                if (range.start <= port && range.end >= port) {
+                    device = range.device;
+                    break;
+                }
+            }
+        }
+        numbers.Edit();
+        SetField(numbers, 1, device);
+        numbers.Update();
+    }
+    numbers.Close();
+}
+
+// ---- encoding
+
+QVariant ValueOrNull(const dao::Recordset &rs, int field)
+{
+    QVariant value;
+    runtime::SkipOnError([&] { value = rs.Value(field); });
+    return value;
+}
+
+void PutByte(QByteArray &tx, qint64 at, quint8 byte)
+{
+    if (at >= 0 && at < tx.size())
+        tx[at] = static_cast<char>(byte);
+}
+
+void PutWord(QByteArray &tx, qint64 at, quint16 word)
+{
+    PutByte(tx, at, static_cast<quint8>(word >> 8));
+    PutByte(tx, at + 1, static_cast<quint8>(word & 0xFF));
+}
+
+void PutText(QByteArray &tx, qint64 at, const QVariant &value, int width, bool trim)
+{
+    QString text = TextOfValue(value, trim);
+    TextToBytes(tx, text, width, static_cast<qint32>(at));
+}
+
+[[noreturn]] void Rethrow(const EncodeError &error, int table, int record, int field)
+{
+    throw EncodeError(QStringLiteral("Table %1, record %2, field %3: %4")
+                          .arg(table)
+                          .arg(record + 1)
+                          .arg(field)
+                          .arg(error.Description()));
+}
+
+void EncodeRuns(const QList<LayoutRun> &runs, const dao::Recordset &rs, QByteArray &tx, qint64 base, int table,
+                int record)
+{
+    for (const LayoutRun &run : runs) {
+        const qint64 at = base + run.offset;
+        int field = run.firstField;
+        try {
+            switch (run.kind) {
+            case LayoutRun::Bytes:
+                for (int i = 0; i < run.count; ++i, ++field)
+                    PutByte(tx, at + i, EncodeByte(ValueOrNull(rs, field)));
+                break;
+            case LayoutRun::Words:
+                for (int i = 0; i < run.count; ++i, ++field)
+                    PutWord(tx, at + 2 * i, EncodeWord(ValueOrNull(rs, field)));
+                break;
+            case LayoutRun::Text:
+                PutText(tx, at, ValueOrNull(rs, field), run.width, run.trimOnUpload);
+                break;
+            case LayoutRun::Chars:
+                for (int i = 0; i < run.count; ++i, ++field)
+                    PutText(tx, at + i, ValueOrNull(rs, field), 1, false);
+                break;
+            }
+        } catch (const EncodeError &error) {
+            Rethrow(error, table, record, field);
+        }
+    }
+}
+
+qint64 EncodeGeneric(const DbInfoRow &row, const dao::Recordset &rs, QByteArray &tx, qint64 position, int record)
+{
+    const int table = row.mmc_no;
+    for (int k = 0; k < row.fields_cnt; ++k) {
+        const int w = row.Width(k);
+        if (w <= 0)
+            continue;
+        const QVariant value = ValueOrNull(rs, k);
+        try {
+            if (w >= 3 || IsShortTextField(table, k, w))
+                PutText(tx, position, value, w, true);
+            else if (w == 1)
+                PutByte(tx, position, EncodeByte(value));
+            else
+                PutWord(tx, position, EncodeWord(value));
+        } catch (const EncodeError &error) {
+            Rethrow(error, table, record, k);
+        }
+        position += w;
+    }
+    return position;
+}
+
+} // namespace
+
+int DbInfoRow::Width(int k) const
+{
+    if (k < 0 || k >= widths.size() || runtime::IsNull(widths.at(k)))
+        return 1;
+    return runtime::CLng(widths.at(k));
+}
+
+std::optional<DbInfoRow> FindDbInfoRow(dao::Database &sheetInfo, quint8 msgId)
+{
+    std::optional<DbInfoRow> found;
+    runtime::SkipOnError([&] {
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
+        const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
+        for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+            const QString country = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("country")), false));
+            const QString system = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("System")), false));
+            const QString version = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("Version")), false));
+            if (IsItemApplicable(country, system, version) != vbTrue)
+                continue;
+            DbInfoRow row;
+            row.msg_id = msgId;
+            row.mmc_no = runtime::CInt(rs.Value(1));
+            row.fields_cnt = runtime::IsNull(rs.Value(2)) ? 0 : runtime::CByte(rs.Value(2));
+            row.record_size = runtime::IsNull(rs.Value(3)) ? 0 : runtime::CLng(rs.Value(3));
+            const int last = std::min(rs.FieldCount(), DbInfoFirstWidth + DbInfoWidthColumns);
+            for (int i = DbInfoFirstWidth; i < last; ++i)
+                row.widths.append(rs.Value(i));
+            found = row;
+            break;
+        }
+        rs.Close();
+    });
+    return found;
+}
+
+bool IsShortTextField(int table, int field, int width)
+{
+    switch (table) {
+    case 219:
+        return width == 2;
+    case 420:
+        return width == 2 && field != 0;
+    case 726:
+        return (width == 1 && ((field >= 6 && field <= 16) || (field >= 18 && field <= 22))) ||
+               (width == 2 && field == 17);
+    case 7261:
+        return (width == 1 && ((field >= 5 && field <= 15) || (field >= 17 && field <= 21))) ||
+               (width == 2 && field == 16);
+    case 727:
+        return width == 1 && field == 7;
+    default:
+        return false;
+    }
+}
+
+StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byteCount, dao::Database &db,
+                        dao::Database &sheetInfo, qint16 activeVersion, quint8 systemModel)
+{
+    const int table = row.mmc_no;
+    const qint64 length = std::min<qint64>(std::max(byteCount, 0), data.size());
+    int fieldCount = row.fields_cnt;
+    qint64 recordSize = row.record_size;
+    if (table == 20000) {
+        fieldCount = static_cast<int>(std::max<qint64>(length - 3, 0));
+        recordSize = length;
+    }
+    if (recordSize <= 0)
+        return Failed(QStringLiteral("Table %1 has no record size in its transfer layout.").arg(table));
+    const qint64 records = length / recordSize;
+    if (records == 0)
+        return Failed(QStringLiteral("The reply for table %1 holds no complete record (%2 bytes, %3 a record).")
+                          .arg(table)
+                          .arg(length)
+                          .arg(recordSize));
+    if (records > MaxReplyRecords)
+        return Failed(QStringLiteral("The reply for table %1 holds %2 records, more than the table can take.")
+                          .arg(table)
+                          .arg(records));
+
+    const std::optional<QList<LayoutRun>> fixed =
+        FixedLayoutOf(table, LayoutDirection::Download, row.fields_cnt, activeVersion, systemModel);
+    const QString tableName = QString::number(table);
+    db.BeginTrans();
+    try {
+        SqlText = QStringLiteral("SELECT * FROM ") + tableName;
+        dao::Recordset rs = db.OpenRecordset(SqlText);
+        if (rs.RecordCount() > 0)
+            db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
+        qint32 position = 0;
+        for (qint64 r = 0; r < records; ++r) {
+            rs.AddNew();
+            if (fixed)
+                DecodeRuns(*fixed, data, rs, static_cast<qint32>(r * recordSize));
+            else
+                position = DecodeGeneric(row, table, fieldCount, data, rs, position);
+            rs.Update();
+        }
+        rs.Close();
+        if (table == 724)
+            CompleteDevices(db, sheetInfo, systemModel);
+        db.CommitTrans();
+    } catch (const runtime::RuntimeError &error) {
+        runtime::SkipOnError([&] { db.Rollback(); });
+        return Failed(QStringLiteral("Table %1 could not be stored: %2").arg(table).arg(error.Description()));
+    }
+    StoreResult result;
+    result.ok = true;
+    result.records = static_cast<int>(records);
+    return result;
+}
+
+bool StoreReceivedTable(quint8 msgId, qint32 byteCount, const QByteArray &data)
+{
+    g_lastStoreError.clear();
+    if (msgId == 0 || msgId == 255)
+        return true;
+    const std::optional<DbInfoRow> row = FindDbInfoRow(SheetInfoDb, msgId);
+    if (!row) {
+        g_lastStoreError = QStringLiteral("No transfer layout applies to message code %1.").arg(msgId);
+        return false;
+    }
+    const StoreResult result = DecodeTable(*row, data, byteCount, SystemDb, SheetInfoDb, ActiveVersion, SystemModel);
+    if (!result.ok)
+        g_lastStoreError = result.reason;
+    return result.ok;
+}
+
+QString LastStoreError()
+{
+    return g_lastStoreError;
+}
+
+void PackTable(const DbInfoRow &row, int recordSize, dao::Recordset &rows, QByteArray &tx, qint16 activeVersion,
+               quint8 systemModel)
+{
+    const std::optional<QList<LayoutRun>> fixed =
+        FixedLayoutOf(row.mmc_no, LayoutDirection::Upload, row.fields_cnt, activeVersion, systemModel);
+    if (rows.RecordCount() == 0)
+        return;
+    qint64 position = 0;
+    int record = 0;
+    for (rows.MoveFirst(); !rows.EOF(); rows.MoveNext(), ++record) {
+        if (fixed)
+            EncodeRuns(*fixed, rows, tx, qint64(record) * recordSize, row.mmc_no, record);
+        else
+            position = EncodeGeneric(row, rows, tx, position, record);
+    }
+}
+
+} // namespace linkcodec

@@ -1,0 +1,208 @@
+#include "link/codec/Transfer.h"
+
+#include "link/codec/FieldCodec.h"
+#include "link/codec/TableCodec.h"
+#include "link/codec/TransferMessages.h"
+#include "link/core/Link.h"
+#include "link/core/LinkMessage.h"
+#include "link/core/SerialFrame.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "platform/comm/Transport.h"
+#include "platform/runtime/Ansi.h"
+#include "shell/common/Globals.h"
+
+namespace linkcodec {
+
+namespace {
+
+constexpr int RequestTries = 10;
+constexpr int BadBlockLimit = 10;
+constexpr int AckEvery = 24;
+
+// Stores RxData for the command; on failure LinkState 0 and the reason kept for the message.
+bool StoreReply(quint8 command, qint32 length)
+{
+    if (StoreReceivedTable(command, length, olink::RxData))
+        return true;
+    NoteStoreFailure(LastStoreError());
+    LinkState = 0;
+    return false;
+}
+
+void AppendData(const olink::LinkMessage &block, bool fresh, qint32 &length)
+{
+    const QByteArray data = block.Data();
+    if (fresh)
+        olink::RxData = data;
+    else
+        olink::RxData.append(data);
+    length += data.size();
+}
+
+} // namespace
+
+QByteArray BuildRequestMessage(quint8 command, quint8 subCode, const QString &text)
+{
+    olink::LinkMessage message;
+    olink::BuildRequest(message, command, olink::RequestSequence(), static_cast<quint8>(qMin(text.size(), 255)),
+                       olink::RequestFlag());
+    message.SetSubCode(subCode);
+    if (command == 237) {
+        for (int i = 0; i < 6 && i < text.size(); ++i)
+            message.Set(olink::MsgDataAt + i, static_cast<quint8>(text.at(i).unicode() & 0xFF));
+    }
+    return message.Bytes();
+}
+
+void RequestFromSystem(quint8 command, quint8 subCode, const QString &text)
+{
+    const QByteArray request = BuildRequestMessage(command, subCode, text);
+    olink::ResetReceiveState();
+    CurrentCommand = command;
+    ClearStoreFailure();
+    SetTransferProgress(0, false);
+
+    if (CurrentLinkKind == 2) {
+        comm::Transport *socket = olink::LanSocket();
+        if (!socket || socket->State() != comm::TransportState::Connected) {
+            ShowLinkDownMessage();
+            LinkState = 0;
+            return;
+        }
+        olink::LanSend(request);
+        if (command == olink::CmdConnect && subCode == 0) {
+            osclock::DoEvents();
+            return;
+        }
+        WaitForLanAnswer();
+        if (LinkState == 0)
+            ShowRequestFailure();
+        return;
+    }
+
+    for (int attempt = 0; attempt < RequestTries; ++attempt) {
+        if (!olink::SendBlock(request))
+            break;
+        ReceiveReply(command);
+        if (LinkState == 6)
+            continue;
+        if (LinkState == 0)
+            break;
+        return;
+    }
+    ShowRequestFailure();
+    LinkState = 0;
+}
+
+void ReceiveReply(quint8 command)
+{
+    const QByteArray ack = olink::MakeAck(command).Bytes();
+    int badBlocks = 0;
+    quint16 dataBlocks = 0;
+    qint32 length = 0;
+    for (;;) {
+        if (badBlocks >= BadBlockLimit) {
+            LinkState = 0;
+            return;
+        }
+        if (!olink::WaitEnq()) {
+            LinkState = 6;
+            return;
+        }
+        QByteArray payload;
+        if (!olink::ReceiveFrame(payload) || payload.size() < olink::MessageSize) {
+            ++badBlocks;
+            continue;
+        }
+        badBlocks = 0;
+        const olink::LinkMessage block = olink::LinkMessage::FromBytes(payload);
+        const quint16 sequence = block.Sequence();
+        if (ProtocolUndecided == vbTrue)
+            olink::DecideProtocol(block);
+        const quint8 status = OldProtocol == vbTrue ? (block.StatusFlag() & 0x0F) : block.StatusFlag();
+        if ((sequence != dataBlocks + 1 && sequence != 0) || block.CommandCode() != command) {
+            ++badBlocks;
+            continue;
+        }
+        if (status == 0 || status == 224) {
+            LinkState = 4;
+            return;
+        }
+        if (status == 2 || status == 226) {
+            LinkState = 2;
+            return;
+        }
+        if (status == 3 || status == 227) {
+            LinkState = 6;
+            return;
+        }
+        if (status == 1 || status == 225) {
+            LinkState = 1;
+            if (command == olink::CmdConnect) {
+                if (block.SubCode() == 1)
+                    OldProtocol = block.StatusFlag() == 225 ? vbFalse : vbTrue;
+                olink::ParseConnectReply(payload);
+            }
+            return;
+        }
+        if (block.DataCount() > 0)
+            AppendData(block, length == 0, length);
+        ++dataBlocks;
+        if (olink::IsLastBlock(block)) {
+            olink::SendBlock(ack);
+            SetTransferProgress(0, true);
+            if (length > 0 && !StoreReply(command, length))
+                return;
+            LinkState = 1;
+            return;
+        }
+        if (sequence % AckEvery == 0)
+            olink::SendBlock(ack);
+        StepTransferProgress();
+    }
+}
+
+void ParseLanReply(qint32 byteCount)
+{
+    const QByteArray reply = LanRxBuffer.left(byteCount);
+    if (reply.size() < olink::MessageSize)
+        return;
+    if (olink::LinkMessage::FromBytes(reply).CommandCode() == olink::CmdConnect) {
+        olink::ParseConnectReply(reply);
+        return;
+    }
+    const quint8 command = CurrentCommand;
+    olink::LanSend(olink::MakeAck(command).Bytes());
+
+    qint32 length = 0;
+    quint16 blocks = 0;
+    const int count = reply.size() / olink::MessageSize;
+    for (int i = 0; i < count; ++i) {
+        const olink::LinkMessage block = olink::LinkMessage::FromBytes(reply, i * olink::MessageSize);
+        if (block.CommandCode() != command)
+            continue;
+        const quint16 sequence = block.Sequence();
+        const bool inOrder = sequence == blocks + 1 || (OldProtocol == vbTrue && sequence == 0);
+        if (!inOrder) {
+            NoteStoreFailure(QStringLiteral("Block %1 of the reply came out of sequence (block %2 expected).")
+                                 .arg(sequence)
+                                 .arg(blocks + 1));
+            LinkState = 0;
+            return;
+        }
+        ++blocks;
+        if (block.DataCount() > 0)
+            AppendData(block, length == 0, length);
+        if (olink::IsLastBlock(block)) {
+            if (length > 0 && !StoreReply(command, length))
+                return;
+            LinkState = 1;
+            return;
+        }
+    }
+    NoteStoreFailure(QStringLiteral("The reply ended without its last block."));
+    LinkState = 0;
+}
+
+} // namespace linkcodec

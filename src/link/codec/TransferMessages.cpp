@@ -1,0 +1,97 @@
+#include "link/codec/TransferMessages.h"
+
+#include "link/core/Link.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/WaitWindow.h"
+
+#include <QProgressBar>
+
+namespace linkcodec {
+
+namespace {
+QString g_storeFailure;
+const QString CrLf = QStringLiteral("\r\n");
+} // namespace
+
+void NoteStoreFailure(const QString &reason)
+{
+    g_storeFailure = reason;
+}
+
+void ClearStoreFailure()
+{
+    g_storeFailure.clear();
+}
+
+void ShowLinkDownMessage()
+{
+    HideWaitMessage();
+    ui::MsgBox(GetLangText(2227) + CrLf + GetLangText(9191), ui::vbExclamation, GetLangText(2228));
+}
+
+void ShowRequestFailure()
+{
+    HideWaitMessage();
+    QString text = GetLangText(2309);
+    if (!g_storeFailure.isEmpty())
+        text = GetLangText(TextReplyNotStored) + CrLf + g_storeFailure;
+    ui::MsgBox(text, ui::vbCritical, GetLangText(2308));
+    g_storeFailure.clear();
+}
+
+void ShowUploadFailure(int textNumber, const QString &detail)
+{
+    HideWaitMessage();
+    QString text = GetLangText(textNumber);
+    if (!detail.isEmpty())
+        text += CrLf + detail;
+    ui::MsgBox(text, ui::vbCritical, GetLangText(2301));
+}
+
+void SetTransferProgress(int value, bool toMax)
+{
+    if (!IsDispMsgLoaded())
+        return;
+    QProgressBar *bar = DispMsgForm()->prgLoad;
+    if (bar)
+        bar->setValue(toMax ? bar->maximum() : qBound(bar->minimum(), value, bar->maximum()));
+}
+
+void StepTransferProgress()
+{
+    if (!IsDispMsgLoaded())
+        return;
+    // The bar counts in whole steps; a tenth of a step is kept here until it makes one.
+    static double fraction = 0;
+    QProgressBar *bar = DispMsgForm()->prgLoad;
+    if (!bar)
+        return;
+    fraction += 0.1;
+    if (fraction >= 1.0) {
+        fraction -= 1.0;
+        bar->setValue(qMin(bar->maximum(), bar->value() + 1));
+    }
+}
+
+void WaitForLanAnswer()
+{
+    osclock::Timer *timer = olink::Timers().tmrMsgWait;
+    if (timer) {
+        timer->SetInterval(olink::MsgWaitMs);
+        timer->SetEnabled(true);
+    }
+    ReplyWaitDone = vbFalse;
+    LinkState = 1;
+    const osclock::WaitResult result =
+        osclock::WaitUntil([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
+    if (timer)
+        timer->SetEnabled(false);
+    if (result == osclock::WaitResult::TimedOut)
+        LinkState = 0;
+}
+
+} // namespace linkcodec

@@ -1,0 +1,36 @@
+#pragma once
+// Shared pieces of the request and upload procedures: their messages, the progress bar and the LAN
+// answer wait. Internal to link/codec.
+#include <QString>
+
+namespace linkcodec {
+
+// Language texts of the transfer's own failures.
+inline constexpr int TextReplyNotStored = 2311;  // a reply that cannot be stored
+inline constexpr int TextValueNotSent = 2312;    // a value that cannot be sent
+inline constexpr int TextNoLayout = 2313;        // no transfer layout for an upload
+
+// The reason a reply was not stored, kept until the request shows its failure.
+void NoteStoreFailure(const QString &reason);
+void ClearStoreFailure();
+
+// Text 2227, CR LF, text 9191; exclamation; title 2228 (after HideWaitMessage).
+void ShowLinkDownMessage();
+// The failure of a request: the stored reply's reason (text 2311) when there is one, else text 2309;
+// critical; title 2308 (after HideWaitMessage).
+void ShowRequestFailure();
+// A failure of an upload with the given text number and detail; critical; title 2301.
+void ShowUploadFailure(int textNumber, const QString &detail = QString());
+
+// The progress bar of the transaction: the wait window's while it is shown. `toMax` sets it to its
+// maximum, else to value (percent).
+void SetTransferProgress(int value, bool toMax);
+// Moves it on by a tenth, up to its maximum.
+void StepTransferProgress();
+
+// Enables tmrMsgWait (15 s), clears ReplyWaitDone, sets LinkState 1 and yields until the socket
+// event or the timer sets ReplyWaitDone. Without an attached timer the wait ends after 15 s with
+// LinkState 0.
+void WaitForLanAnswer();
+
+} // namespace linkcodec

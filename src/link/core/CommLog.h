@@ -1,0 +1,35 @@
+#pragma once
+// The communication trace log "CommLog.log" in the program's folder: every frame and control byte
+// of a serial or modem link, one line each, with the minute and second and the direction.
+//
+//   -----...----- (77)
+//   1, Link ==> Direct : COM 1 - 19200.8.None.1      (modem: "Modem : " and RemoteTelNo)
+//   2, Date ==> 2024-01-01
+//   -----...-----
+//   <empty line>
+//   (mm:ss)S : 05                                      (")R : " for received bytes)
+//
+// 32 bytes per line; continuation lines start with 11 blanks. Passcodes never reach the file: in a
+// frame that carries a connect reply (command 254, sub-code 1) or table 201 or 801 (message codes 96
+// and 129) the data bytes and the checksum are written as "**".
+#include <QByteArray>
+#include <QString>
+
+namespace olink {
+
+// The trace file's path: "CommLog.log" in the program folder.
+QString CommLogPath();
+// Closes an open trace; on a LAN link nothing more; else deletes the old file, creates it afresh
+// and writes the header.
+void OpenCommLog();
+// direction 0: sent line, else received line. Written only while the trace is open.
+void WriteCommLog(quint8 direction, const QByteArray &bytes);
+void CloseCommLog();
+bool CommLogIsOpen();
+
+// The text WriteCommLog writes for these bytes at time mm:ss (tests, and the writer itself).
+QString CommLogLines(quint8 direction, const QByteArray &bytes, const QString &mmss);
+// The bytes as they go to the trace: passcode-bearing bytes of a frame replaced by -1 (written "**").
+QList<int> MaskedForTrace(const QByteArray &bytes);
+
+} // namespace olink

@@ -1,0 +1,448 @@
+#include "link/core/Link.h"
+
+#include "link/core/CommLog.h"
+#include "link/core/SerialFrame.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "platform/comm/Transport.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/DialogForms.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/main/ProgramMode.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+namespace olink {
+
+namespace {
+
+struct Media {
+    QPointer<comm::Transport> sio;
+    QPointer<comm::Transport> clt;
+    QPointer<osclock::Timer> sioLink, modem, msgWait, lockOut, alive;
+    QList<QMetaObject::Connection> connections;
+};
+
+Media &TheMedia()
+{
+    static Media media;
+    return media;
+}
+
+const QString CrLf = QStringLiteral("\r\n");
+quint16 remotePort = LanPort;
+
+void StopTimer(osclock::Timer *t)
+{
+    if (t)
+        t->SetEnabled(false);
+}
+
+void StartTimer(osclock::Timer *t, int intervalMs)
+{
+    if (!t)
+        return;
+    t->SetEnabled(false);
+    t->SetInterval(intervalMs);
+    t->SetEnabled(true);
+}
+
+void ProgressToMaximum()
+{
+    if (TransferKind == 0 && IsDispMsgLoaded())
+        DispMsgForm()->prgLoad->setValue(DispMsgForm()->prgLoad->maximum());
+}
+
+void ProgressStep(qint64 blocks)
+{
+    if (TransferKind != 0 || !IsDispMsgLoaded())
+        return;
+    QProgressBar *bar = DispMsgForm()->prgLoad;
+    const int value = bar->value() + int(blocks / 10);
+    bar->setValue(value >= bar->maximum() ? bar->maximum() : value);
+}
+
+void EndLanWait(quint8 state)
+{
+    StopTimer(Timers().tmrMsgWait);
+    LinkState = state;
+    ReplyWaitDone = vbTrue;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- media
+
+void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const LinkTimers &timers)
+{
+    DetachLink();
+    Media &m = TheMedia();
+    m.sio = sioSocket;
+    m.clt = cltSocket;
+    m.sioLink = timers.tmrSioLink;
+    m.modem = timers.tmrModem;
+    m.msgWait = timers.tmrMsgWait;
+    m.lockOut = timers.tmrLockOut;
+    m.alive = timers.tmrAlive;
+    if (sioSocket) {
+        sioSocket->SetReceiveNotify(false);
+        m.connections << QObject::connect(sioSocket, &comm::Transport::DataArrived, sioSocket,
+                                          [](qint64) { sioSocket_OnComm(); });
+    }
+    if (cltSocket) {
+        m.connections << QObject::connect(cltSocket, &comm::Transport::Connected, cltSocket, [] { cltSocket_Connect(); });
+        m.connections << QObject::connect(cltSocket, &comm::Transport::DataArrived, cltSocket,
+                                          [](qint64 n) { cltSocket_DataArrival(n); });
+    }
+    const auto hook = [&m](osclock::Timer *t, void (*handler)()) {
+        if (t)
+            m.connections << QObject::connect(t, &osclock::Timer::Tick, t, handler);
+    };
+    hook(timers.tmrSioLink, &tmrSioLink_Timer);
+    hook(timers.tmrModem, &tmrModem_Timer);
+    hook(timers.tmrMsgWait, &tmrMsgWait_Timer);
+    hook(timers.tmrLockOut, &tmrLockOut_Timer);
+    hook(timers.tmrAlive, &tmrAlive_Timer);
+}
+
+void DetachLink()
+{
+    Media &m = TheMedia();
+    for (const QMetaObject::Connection &c : m.connections)
+        QObject::disconnect(c);
+    m.connections.clear();
+    m.sio = nullptr;
+    m.clt = nullptr;
+    m.sioLink = m.modem = m.msgWait = m.lockOut = m.alive = nullptr;
+}
+
+comm::Transport *SerialPort() { return TheMedia().sio; }
+comm::Transport *LanSocket() { return TheMedia().clt; }
+LinkTimers Timers()
+{
+    const Media &m = TheMedia();
+    return LinkTimers{m.sioLink, m.modem, m.msgWait, m.lockOut, m.alive};
+}
+
+void SetLanRemotePort(quint16 port) { remotePort = port ? port : LanPort; }
+quint16 LanRemotePort() { return remotePort; }
+
+bool LanSend(const QByteArray &bytes)
+{
+    comm::Transport *s = LanSocket();
+    return s && s->IsOpen() && s->Write(bytes);
+}
+
+WaitEnd WaitFor(const std::function<bool()> &done, qint64 timeoutMs)
+{
+    bool cancelled = false;
+    const osclock::WaitResult r = osclock::WaitUntil([&] {
+        if (done())
+            return true;
+        if (CancelRequested == vbTrue) {
+            cancelled = true;
+            return true;
+        }
+        return false;
+    }, timeoutMs);
+    if (r == osclock::WaitResult::TimedOut)
+        return WaitEnd::TimedOut;
+    return cancelled && !done() ? WaitEnd::Cancelled : WaitEnd::Done;
+}
+
+LinkProcedures &LinkHooks()
+{
+    static LinkProcedures procedures;
+    return procedures;
+}
+
+// ---------------------------------------------------------------- event handlers
+
+void cltSocket_Connect()
+{
+    EndLanWait(1);
+}
+
+void cltSocket_DataArrival(qint64 bytesTotal)
+{
+    comm::Transport *s = LanSocket();
+    if (!s)
+        return;
+    osclock::Timer *wait = Timers().tmrMsgWait;
+    StopTimer(wait);
+    osclock::Sleep(10);
+    if (wait)
+        wait->SetEnabled(true);
+
+    const QByteArray arrived = s->Read();
+    const qint64 n = arrived.size();
+    if (LanRxPartial == vbTrue) {
+        LanRxBuffer.resize(LanRxCount);
+        LanRxBuffer.append(arrived);
+    } else {
+        LanRxBuffer = arrived;
+    }
+    LanRxCount = qint32(qMin<qint64>(LanRxBuffer.size(), MaxLanRxBytes + 1));
+    if (LanRxBuffer.size() > MaxLanRxBytes) {
+        // More than any reply can hold: the peer has broken the protocol.
+        LanRxBuffer.clear();
+        LanRxCount = 0;
+        LanRxPartial = vbFalse;
+        EndLanWait(0);
+        return;
+    }
+
+    if (LanRxCount % MessageSize != 0) {
+        LanRxPartial = vbTrue;
+        ProgressStep(n / MessageSize);
+        return;
+    }
+    const LinkMessage last = LinkMessage::FromBytes(LanRxBuffer, LanRxCount - MessageSize);
+    const qint16 s16 = qint16(last.Sequence());
+    const quint8 h = last.StatusFlag() >> 4;
+    DecideProtocol(last);
+    const bool complete = (OldProtocol == vbTrue && s16 == 0) || (OldProtocol != vbTrue && h == 0xE);
+    if (complete) {
+        StopTimer(wait);
+        const LinkMessage first = LinkMessage::FromBytes(LanRxBuffer);
+        if (first.Marker() == MarkerRequest) {
+            ProgressToMaximum();
+            if (LinkHooks().ParseLanReply)
+                LinkHooks().ParseLanReply(LanRxCount);
+            else
+                LinkState = 0;
+        } else {
+            LinkState = first.StatusFlag() == AnswerNoSuchMmc() ? 4 : 1;
+        }
+        ReplyWaitDone = vbTrue;
+        LanRxPartial = vbFalse;
+        return;
+    }
+    LanRxPartial = vbTrue;
+    if (s16 % 24 == 0)
+        LanSend(MakeAck(CurrentCommand).Bytes());
+    ProgressStep(n / MessageSize);
+}
+
+void tmrSioLink_Timer()
+{
+    StopTimer(Timers().tmrSioLink);
+    SerialWaitExpired = vbTrue;
+}
+
+void tmrMsgWait_Timer()
+{
+    EndLanWait(0);
+}
+
+void tmrLockOut_Timer()
+{
+    ++IdleTicks;
+    if (IdleTicks == LockOutMinutes) {
+        IdleTicks = 0;
+        StopTimer(Timers().tmrLockOut);
+        DisconnectFromSystem();
+        ui::MsgBox(GetLangText(2279), ui::vbInformation, GetLangText(2280));
+    }
+}
+
+void tmrAlive_Timer()
+{
+    osclock::Timer *alive = Timers().tmrAlive;
+    StopTimer(alive);
+    LinkMessage m;
+    BuildRequest(m, CmdKeepAlive, RequestSequence(), 0, RequestFlag());
+    if (SendBlock(m.Bytes()) && WaitEnq()) {
+        QByteArray dropped;
+        ReceiveFrame(dropped);
+    }
+    if (alive && OnlineFlag == vbTrue)
+        alive->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+qint16 OpenLink()
+{
+    LinkState = 1;
+    if (CurrentLinkKind == 1)
+        return vbTrue;
+    if (CurrentLinkKind == 0) {
+        comm::Transport *port = SerialPort();
+        comm::Endpoint where;
+        where.device = comm::SerialDeviceName(SerialPortNo);
+        where.settings = QString::number(SerialBaud) + QStringLiteral(",n,8,1");
+        where.rts = false;
+        if (!port || !port->Open(where)) {
+            HideWaitMessage();
+            ui::MsgBox(port ? port->ErrorText() : QStringLiteral("No serial port"), ui::vbExclamation,
+                       GetLangText(2228));
+            return vbFalse;
+        }
+        port->SetReceiveNotify(false);
+        return vbTrue;
+    }
+    comm::Transport *socket = LanSocket();
+    if (socket)
+        socket->Close();
+    if (IpAddress.trimmed().isEmpty()) {
+        HideWaitMessage();
+        ui::MsgBox(GetLangText(2150), ui::vbExclamation, GetLangText(2024));
+        return vbFalse;
+    }
+    osclock::Sleep(500);
+    comm::Endpoint where;
+    where.host = IpAddress.trimmed();
+    where.port = remotePort;
+    ReplyWaitDone = vbFalse;
+    if (socket && socket->Open(where)) {
+        StartTimer(Timers().tmrMsgWait, MsgWaitMs);
+        const WaitEnd end = WaitFor([] { return ReplyWaitDone == vbTrue; }, qint64(MsgWaitMs) * 2);
+        StopTimer(Timers().tmrMsgWait);
+        if (end != WaitEnd::Done)
+            LinkState = 0;
+    } else {
+        LinkState = 0;
+    }
+    if (LinkState != 0 && socket && socket->IsOpen())
+        return vbTrue;
+    LinkState = 0;
+    HideWaitMessage();
+    ui::MsgBox(GetLangText(2227) + CrLf + GetLangText(9191), ui::vbExclamation, GetLangText(2228));
+    return vbFalse;
+}
+
+void CloseLink()
+{
+    comm::Transport *t = CurrentLinkKind == 2 ? LanSocket() : SerialPort();
+    if (t && t->State() != comm::TransportState::Closed)
+        t->Close();
+}
+
+QList<quint8> StartUpCodes()
+{
+    if (UserMode == 1)
+        return {135, 96, 103, 121};
+    if (OldProtocol == vbTrue)
+        return {135, 129, 103, 121};
+    return {141};
+}
+
+qint16 ConnectToSystem()
+{
+    ShowWaitMessage(GetLangText(6027), GetLangText(6020));
+    // Frames are traced from the first one on.
+    if (CommLogOn == vbTrue && CurrentLinkKind != 2 && !CommLogIsOpen())
+        OpenCommLog();
+    if (OpenLink() != vbTrue) {
+        CloseLink();
+        return vbFalse;
+    }
+    const auto request = LinkHooks().RequestFromSystem;
+    if (!request) {
+        HideWaitMessage();
+        CloseLink();
+        ui::MsgBox(QStringLiteral("The request layer of the link is not available."), ui::vbCritical);
+        return vbFalse;
+    }
+    request(CmdConnect, 1, QString());
+    switch (LinkState) {
+    case 1:
+        break;
+    case 2:
+        HideWaitMessage();
+        ui::MsgBox(GetLangText(2302), ui::vbExclamation, GetLangText(2303));
+        CloseLink();
+        return vbFalse;
+    default:
+        HideWaitMessage();
+        CloseLink();
+        return vbFalse;
+    }
+    for (quint8 code : StartUpCodes()) {
+        request(code, SubWholeTable, QString());
+        if (LinkState != 1 && LinkState != 4) {
+            HideWaitMessage();
+            CloseLink();
+            return vbFalse;
+        }
+    }
+    HideWaitMessage();
+    return vbTrue;
+}
+
+void ParseConnectReply(const QByteArray &reply)
+{
+    LinkMessage m = LinkMessage::FromBytes(reply);
+    if (m.SubCode() != 1) {
+        if (m.SubCode() == 0 && OnlineFlag == vbTrue) {
+            OnlineFlag = vbFalse;
+            DisconnectFromSystem();
+            ui::MsgBox(GetLangText(2279), ui::vbInformation, GetLangText(2280));
+            LinkState = 3;
+        }
+        return;
+    }
+    if (OldProtocol == vbTrue) {
+        // The low four bits carry the answer, as the serial collector reads them; a status-2 answer
+        // is refused on LAN links too instead of being taken for a connect.
+        if ((m.StatusFlag() & 0x0F) == 2) {
+            LinkState = 2;
+            return;
+        }
+        if (const quint8 model = ModelOfOldSystemType(m.StatusFlag()))
+            SystemModel = model;
+        return;
+    }
+    if (m.StatusFlag() == 224) {
+        LinkState = 4;
+        return;
+    }
+    if (m.StatusFlag() == 226) {
+        LinkState = 2;
+        return;
+    }
+    m.Set(MsgDataAt, ModelOfConnectCode(m.At(MsgDataAt)));
+    const int count = qMin<int>(m.DataCount(), MessageDataSize);
+    if (count == 0) {
+        LinkState = 0;
+        return;
+    }
+    RxData = m.Bytes().mid(MsgDataAt, count);
+    ProgressToMaximum();
+    if (LinkHooks().StoreReceivedTable)
+        LinkHooks().StoreReceivedTable(CmdConnect, count);
+    else
+        LinkState = 0;
+}
+
+void DisconnectFromSystem()
+{
+    UnloadOpenDialogForms();
+    const bool pending = TransferKind == 1 || TransferKind == 2;
+    if (!pending)
+        ShowWaitMessage(GetLangText(6026), GetLangText(6020));
+    if (OnlineFlag == vbTrue) {
+        const QByteArray bye = MakeDisconnect().Bytes();
+        if (CurrentLinkKind == 2) {
+            LanSend(bye);
+            osclock::DoEvents();
+        } else {
+            SendBlock(bye);
+        }
+    }
+    CloseLink();
+    EnableLinkTimers(vbFalse);
+    if (!pending)
+        HideWaitMessage();
+    SetProgramMode(ModeClosed);
+    SelectedMmc.clear();
+    if (CommLogOn == vbTrue)
+        CloseCommLog();
+}
+
+} // namespace olink

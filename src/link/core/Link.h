@@ -1,0 +1,128 @@
+#pragma once
+// The link to the telephone system: its media (the main window's serial port sioSocket and TCP
+// client cltSocket, as comm::Transport), its five timers and their event handlers, opening and
+// closing the link, the connect exchange and the log-off, and modem dialling.
+//
+// Procedures report by a truth value (-1 / 0, as qint16) and by LinkState (shell/common/Globals.h).
+// Every wait yields to the event loop with a deadline on the clock service (osclock) and ends early
+// when CancelRequested turns -1.
+#include "link/core/LinkMessage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace comm {
+class Transport;
+}
+namespace osclock {
+class Timer;
+}
+
+// (The namespace is olink: a namespace "link" would clash with the C library's link().)
+namespace olink {
+
+inline constexpr quint16 LanPort = 5000;
+// cltSocket's remote port: LanPort unless set otherwise (a simulator on a free port in tests).
+void SetLanRemotePort(quint16 port);
+quint16 LanRemotePort();
+inline constexpr int SioLinkMs = 5000;        // serial byte time-out
+inline constexpr int SioLinkLongMs = 15000;   // while an upload of command 41 goes to models 17, 18
+inline constexpr int ModemDialMs = 60000;
+inline constexpr int MsgWaitMs = 15000;       // LAN connect and reply wait, restarted by each arrival
+inline constexpr int LockOutMs = 58000;
+inline constexpr int AliveMs = 55000;
+// The largest LAN reply the program collects: 65535 blocks (the sequence is 16 bits). A peer that
+// sends more has broken the protocol: the reply fails (LinkState 0) and the buffer is dropped.
+inline constexpr qint32 MaxLanRxBytes = 65535 * MessageSize;
+
+// ---------------------------------------------------------------- media and timers
+
+struct LinkTimers {
+    osclock::Timer *tmrSioLink = nullptr;
+    osclock::Timer *tmrModem = nullptr;
+    osclock::Timer *tmrMsgWait = nullptr;
+    osclock::Timer *tmrLockOut = nullptr;
+    osclock::Timer *tmrAlive = nullptr;
+};
+
+// Installs the link's serial port, TCP client and timers, and connects their events to the handlers
+// below (the transports' DataArrived / Connected, the timers' Tick). The main window calls it once
+// when it loads; tests call it with memory transports and their own timers. Passing nullptr for all
+// detaches. The objects stay owned by the caller; the link forgets each one that is destroyed.
+void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const LinkTimers &timers);
+void DetachLink();
+comm::Transport *SerialPort();   // sioSocket
+comm::Transport *LanSocket();    // cltSocket
+LinkTimers Timers();              // null entries once a timer is destroyed
+
+// Sends the 80 bytes of a message on cltSocket; false when it is not connected.
+bool LanSend(const QByteArray &bytes);
+// Yields to the event loop until done() is true, CancelRequested is -1 or timeoutMs passed on the
+// clock service: Done, Cancelled (CancelRequested -1 first) or TimedOut.
+enum class WaitEnd { Done, Cancelled, TimedOut };
+WaitEnd WaitFor(const std::function<bool()> &done, qint64 timeoutMs);
+
+// ---------------------------------------------------------------- procedures of the next layers
+
+// The request/reply and table codec layer registers these (their procedures run from here: the
+// connect exchange, the LAN data event and the connect reply).
+struct LinkProcedures {
+    // One request (command, sub-code, text); result in LinkState; stores the reply.
+    std::function<void(quint8, quint8, const QString &)> RequestFromSystem;
+    // Decodes the whole LAN reply in LanRxBuffer (byte count); acknowledges it and sets LinkState.
+    std::function<void(qint32)> ParseLanReply;
+    // Stores RxData (count bytes) as the table of the message code into SystemDb.
+    std::function<void(quint8, qint32)> StoreReceivedTable;
+};
+LinkProcedures &LinkHooks();
+
+// ---------------------------------------------------------------- event handlers
+
+void cltSocket_Connect();
+void cltSocket_DataArrival(qint64 bytesTotal);
+void sioSocket_OnComm();         // received data on the serial port while a modem dials
+void tmrSioLink_Timer();
+void tmrModem_Timer();
+void tmrMsgWait_Timer();
+void tmrLockOut_Timer();
+void tmrAlive_Timer();
+
+// ---------------------------------------------------------------- link opening and closing
+
+// Opens the medium of CurrentLinkKind (serial: sioSocket at SerialPortNo, SerialBaud ",n,8,1",
+// RTS off; modem: already open; LAN: cltSocket to IpAddress:5000 with the 15 s connect wait).
+qint16 OpenLink();
+// Closes cltSocket (LAN) or the serial port when not closed.
+void CloseLink();
+// Opens the link, sends the connect message and fetches the start-up tables; -1 on success.
+qint16 ConnectToSystem();
+// The system's block(s) with CommandCode 254: the connect reply or a hang-up. reply holds at least
+// the first 80 bytes.
+void ParseConnectReply(const QByteArray &reply);
+// Ends the link: tool windows unloaded, log-off message while on line, link closed, timers off,
+// mode 3, trace closed.
+void DisconnectFromSystem();
+
+// The start-up message codes sent after an accepted connect, by UserMode and OldProtocol.
+QList<quint8> StartUpCodes();
+
+// ---------------------------------------------------------------- modem
+
+// The number as it may go into an AT command: digits, blanks and the dial characters + * # , W P T
+// ( ) - (trimmed); empty when any other character is in it.
+QString CheckedDialNumber(const QString &number);
+// Dials on sioSocket: test 0 dials RemoteTelNo (a stored modem site of comm_info), test -1 dials
+// testNumber. -1 when the modem answered CONNECT; else the port is closed and the reason shown.
+qint16 DialModem(qint16 test, const QString &testNumber = QString());
+// What a modem answer means: 1 connected ("CONNECT"), 0 failed ("NO CARRIER", "BUSY",
+// "NO DIALTONE", "NO ANSWER", "ERROR"), 255 not decided yet.
+quint8 ModemOutcome(const QString &reply);
+
+// ---------------------------------------------------------------- log-in and shell hooks
+
+// Registers the link's procedures in the shell's hooks (MainHooks Services(), FileHooks()).
+void RegisterLinkServices();
+
+} // namespace olink

@@ -1,0 +1,376 @@
+// Request and reply of an MMC and the upload of a table, against an in-memory system on a serial
+// and a LAN link, under the manual clock.
+#include "link/codec/FieldCodec.h"
+#include "link/codec/Transfer.h"
+#include "link/core/Link.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "CodecFixture.h"
+#include "SystemPeer.h"
+
+#include <memory>
+
+using namespace linkcodec;
+
+namespace {
+
+class TransferTest : public CodecFixture {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        CommLogOn = vbFalse;
+        LangTableDb = dao::Database::Open(folder.Db100() + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        CodecFixture::SetUp();
+        clock = std::make_unique<osclock::ScopedManualClock>();
+        (*clock)->SetRealIdleWait(20);
+        auto [a, b] = comm::MakeMemoryPair();
+        sio = std::move(a);
+        sioEnd = std::move(b);
+        auto [c, d] = comm::MakeMemoryPair();
+        clt = std::move(c);
+        cltEnd = std::move(d);
+        sio->Open();
+        sioEnd->Open();
+        clt->Open();
+        cltEnd->Open();
+        for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
+            *t = new osclock::Timer(0, &owner);
+        tmrSioLink->SetInterval(olink::SioLinkMs);
+        tmrMsgWait->SetInterval(olink::MsgWaitMs);
+        olink::AttachLink(sio.get(), clt.get(), {tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive});
+        RegisterTransferServices();
+        OldProtocol = vbFalse;
+        ProtocolUndecided = vbFalse;
+        OnlineFlag = vbTrue;
+        osclock::DoEvents(); // the socket's connect event belongs to opening the link, not to a request
+
+        MakeTable(100, {{"port_no", dao::Long}, {"a", dao::Byte}, {"name", dao::Text, 8}});
+        AddLayout(1, 100, {2, 1, 8}); // 11 bytes a record
+    }
+    void TearDown() override
+    {
+        olink::DetachLink();
+        peer.reset();
+        clock.reset();
+        CodecFixture::TearDown();
+        LangTexts.Close();
+        LangTableDb.Close();
+        ResetGlobals();
+    }
+
+    SystemPeer &Peer(bool serial)
+    {
+        CurrentLinkKind = serial ? 0 : 2;
+        peer = std::make_unique<SystemPeer>(serial ? sioEnd.get() : cltEnd.get(), serial);
+        return *peer;
+    }
+
+    // The records of `count` rows of table 100 and the reply blocks that carry them.
+    static QByteArray Records(int count)
+    {
+        QByteArray data;
+        for (int i = 0; i < count; ++i)
+            data += Bytes({i >> 8, i & 0xFF, i % 200}) + QByteArray("PORT    ");
+        return data;
+    }
+    static QList<QByteArray> Blocks(quint8 command, const QByteArray &data, bool oldVariant, int perBlock = 72)
+    {
+        QList<QByteArray> blocks;
+        const int n = (data.size() + perBlock - 1) / perBlock;
+        for (int i = 0; i < n; ++i) {
+            const bool last = i == n - 1;
+            const quint16 seq = oldVariant && last ? 0 : quint16(i + 1);
+            const quint8 flag = !oldVariant && last ? 239 : 255;
+            blocks << ReplyBlock(command, seq, data.mid(i * perBlock, perBlock), flag);
+        }
+        return blocks;
+    }
+    void AnswerRequestsWith(SystemPeer &p, const QList<QByteArray> &blocks)
+    {
+        p.onMessage = [&p, blocks](const olink::LinkMessage &m) {
+            if (m.Marker() == 240 && m.StatusFlag() != 1 && m.StatusFlag() != 225)
+                p.Reply(blocks);
+        };
+    }
+
+    TestProgramFolder folder;
+    QObject owner;
+    std::unique_ptr<osclock::ScopedManualClock> clock;
+    std::unique_ptr<comm::MemoryTransport> sio, sioEnd, clt, cltEnd;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
+                   *tmrAlive = nullptr;
+    std::unique_ptr<SystemPeer> peer;
+};
+
+// ---- request and reply
+
+TEST_F(TransferTest, SerialReplyIsAcknowledgedEvery24BlocksAndAtTheEnd)
+{
+    for (const bool oldVariant : {false, true}) {
+        OldProtocol = oldVariant ? vbTrue : vbFalse;
+        SystemPeer &p = Peer(true);
+        // 50 blocks of 66 bytes (six records each): acknowledgements after 24, 48 and the last
+        const QByteArray data = Records(300);
+        AnswerRequestsWith(p, Blocks(1, data, oldVariant, 66));
+        RequestFromSystem(1, 255, QString());
+        EXPECT_EQ(LinkState, 1) << oldVariant;
+        EXPECT_EQ(p.Acks(oldVariant ? 1 : 225), 3) << oldVariant;
+        const olink::LinkMessage request = p.received.first();
+        EXPECT_EQ(request.Sequence(), oldVariant ? 0 : 1);
+        EXPECT_EQ(request.StatusFlag(), oldVariant ? 255 : 239);
+        EXPECT_EQ(request.Marker(), 240);
+        const auto rows = Rows(100);
+        ASSERT_EQ(rows.size(), 300);
+        EXPECT_EQ(rows[299], (QList<QVariant>{299, 299 % 200, QStringLiteral("PORT")}));
+    }
+}
+
+TEST_F(TransferTest, LanReplyIsAcknowledgedAt24AndOnceComplete)
+{
+    SystemPeer &p = Peer(false);
+    p.lanPauseAfter = 24; // the system waits for the acknowledgement of block 24
+    AnswerRequestsWith(p, Blocks(1, Records(180), false, 66)); // 30 blocks
+    RequestFromSystem(1, 255, QString());
+    osclock::DoEvents(); // the last acknowledgement reaches the system
+    EXPECT_EQ(LinkState, 1);
+    EXPECT_EQ(p.Acks(225), 2);
+    EXPECT_EQ(Rows(100).size(), 180);
+}
+
+TEST_F(TransferTest, LanBlockOutOfSequenceFailsTheRequest)
+{
+    AddRow(100, {7, 7, QStringLiteral("KEEP")});
+    SystemPeer &p = Peer(false);
+    QList<QByteArray> blocks = Blocks(1, Records(30), false, 66);
+    blocks[2][5] = 9; // sequence 9 instead of 3
+    AnswerRequestsWith(p, blocks);
+    RequestFromSystem(1, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
+    EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1);
+}
+
+TEST_F(TransferTest, AReplyWithoutACompleteRecordFailsAndKeepsTheTable)
+{
+    AddRow(100, {7, 7, QStringLiteral("KEEP")});
+    SystemPeer &p = Peer(true);
+    AnswerRequestsWith(p, Blocks(1, QByteArray(5, '\1'), false));
+    RequestFromSystem(1, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(Rows(100).size(), 1);
+    ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts().first().contains(QStringLiteral("no complete record")));
+}
+
+TEST_F(TransferTest, StatusAnswers)
+{
+    struct Case {
+        bool oldVariant;
+        quint8 flag;
+        int state;
+        int requests;
+    } cases[] = {{false, 226, 2, 1}, {true, 2, 2, 1}, {false, 224, 4, 1},
+                 {true, 0, 4, 1},    {false, 227, 0, 10}, {true, 3, 0, 10}};
+    for (const Case &c : cases) {
+        OldProtocol = c.oldVariant ? vbTrue : vbFalse;
+        SystemPeer &p = Peer(true);
+        int requests = 0;
+        p.onMessage = [&](const olink::LinkMessage &m) {
+            ++requests;
+            p.Reply({ReplyBlock(1, c.oldVariant ? 0 : 1, QByteArray(), c.flag)});
+        };
+        folder.scripted().Clear();
+        RequestFromSystem(1, 255, QString());
+        EXPECT_EQ(LinkState, c.state) << int(c.flag);
+        EXPECT_EQ(requests, c.requests) << int(c.flag);
+        EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), c.state == 0 ? 1 : 0) << int(c.flag);
+    }
+}
+
+TEST_F(TransferTest, ASilentSystemTimesOutOnTheClock)
+{
+    Peer(false);
+    const qint64 start = osclock::TickCount();
+    RequestFromSystem(1, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_GE(osclock::TickCount() - start, olink::MsgWaitMs);
+    EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1);
+}
+
+TEST_F(TransferTest, Command237CarriesSixCharacters)
+{
+    OldProtocol = vbFalse;
+    const olink::LinkMessage m = olink::LinkMessage::FromBytes(BuildRequestMessage(237, 255, QStringLiteral("123456")));
+    EXPECT_EQ(m.DataCount(), 6);
+    EXPECT_EQ(m.Bytes().mid(8, 6), QByteArray("123456"));
+    EXPECT_EQ(quint8(m.Bytes().at(14)), 0xFF);
+    const olink::LinkMessage other = olink::LinkMessage::FromBytes(BuildRequestMessage(5, 3, QString()));
+    EXPECT_EQ(other.SubCode(), 3);
+    EXPECT_EQ(other.DataCount(), 0);
+    EXPECT_EQ(other.Bytes().mid(8), QByteArray(72, char(0xFF)));
+}
+
+// ---- upload
+
+TEST(UploadCutTest, PiecesAndNumbering)
+{
+    struct Case {
+        int length, recordSize;
+        QList<int> counts, subs;
+    } cases[] = {
+        {72, 72, {72}, {255}},
+        {72, 9, {72}, {255}},
+        {200, 10, {70, 70, 60}, {255, 255, 255}},
+        {300, 100, {72, 28, 72, 28, 72, 28}, {1, 0, 1, 0, 1, 0}},
+        {150, 150, {72, 72, 6}, {2, 1, 0}},
+        {146, 73, {72, 1, 72, 1}, {1, 0, 1, 0}},
+        {144, 144, {72, 72}, {2, 0}},
+    };
+    for (const Case &c : cases) {
+        for (const qint16 oldProtocol : {vbTrue, vbFalse}) {
+            const QList<UploadPiece> pieces = CutUploadBuffer(c.length, c.recordSize, oldProtocol);
+            QList<int> counts, subs;
+            qint32 offset = 0;
+            for (const UploadPiece &p : pieces) {
+                counts << p.dataCount;
+                subs << p.subCode;
+                EXPECT_EQ(p.offset, offset);
+                offset += p.dataCount;
+            }
+            EXPECT_EQ(counts, c.counts) << c.length << "/" << c.recordSize;
+            EXPECT_EQ(subs, c.subs) << c.length << "/" << c.recordSize;
+            for (int i = 0; i < pieces.size(); ++i) {
+                const bool last = i == pieces.size() - 1;
+                const bool only = pieces.size() == 1;
+                if (oldProtocol == vbTrue) {
+                    EXPECT_EQ(pieces[i].sequence, last ? 0 : i + 1);
+                    EXPECT_EQ(pieces[i].statusFlag, 255);
+                } else {
+                    EXPECT_EQ(pieces[i].sequence, only ? 1 : i + 1);
+                    EXPECT_EQ(pieces[i].statusFlag, last ? 239 : 255);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TransferTest, SerialUploadOfRecordsOver72BytesInPieces)
+{
+    MakeTable(600, {{"t", dao::Text, 100}});
+    AddLayout(60, 600, {100});
+    for (const char *text : {"first", "second", "third"})
+        AddRow(600, {QString::fromLatin1(text)});
+    for (const bool oldVariant : {false, true}) {
+        OldProtocol = oldVariant ? vbTrue : vbFalse;
+        SystemPeer &p = Peer(true);
+        p.onMessage = [&p, oldVariant](const olink::LinkMessage &m) {
+            p.Reply({ReplyBlock(m.CommandCode(), 0, QByteArray(), oldVariant ? 1 : 225, 241, m.SubCode())});
+        };
+        UploadTable(60, 241);
+        EXPECT_EQ(LinkState, 1);
+        QList<int> subs, counts;
+        QByteArray data;
+        for (const olink::LinkMessage &m : p.received) {
+            EXPECT_EQ(m.Marker(), 241);
+            EXPECT_EQ(m.CommandCode(), 60);
+            subs << m.SubCode();
+            counts << m.DataCount();
+            data += m.Data();
+        }
+        EXPECT_EQ(subs, (QList<int>{1, 0, 1, 0, 1, 0}));
+        EXPECT_EQ(counts, (QList<int>{72, 28, 72, 28, 72, 28}));
+        EXPECT_EQ(data.mid(100, 6), QByteArray("second"));
+        EXPECT_EQ(p.received.last().Sequence(), oldVariant ? 0 : 6);
+        EXPECT_EQ(p.received.last().StatusFlag(), oldVariant ? 255 : 239);
+    }
+}
+
+TEST_F(TransferTest, LanUploadCarriesTheMarkerOfTheRun)
+{
+    for (int i = 0; i < 20; ++i)
+        AddRow(100, {i, 1, QStringLiteral("N")});
+    for (const quint8 marker : {241, 242, 243, 244}) {
+        SystemPeer &p = Peer(false);
+        p.onMessage = [&p](const olink::LinkMessage &m) {
+            p.Reply({ReplyBlock(m.CommandCode(), 1, QByteArray(), 225, m.Marker(), m.SubCode())});
+        };
+        UploadTable(1, marker);
+        EXPECT_EQ(LinkState, 1);
+        ASSERT_EQ(p.received.size(), 4); // 220 bytes: 66, 66, 66, 22
+        for (const olink::LinkMessage &m : p.received) {
+            EXPECT_EQ(m.Marker(), marker);
+            EXPECT_EQ(m.SubCode(), 255);
+        }
+        EXPECT_EQ(p.received[0].DataCount(), 66);
+        EXPECT_EQ(p.received[3].DataCount(), 22);
+    }
+}
+
+TEST_F(TransferTest, AnUploadAnswerWithAnErrorStatusIsAFailure)
+{
+    AddRow(100, {1, 1, QStringLiteral("N")});
+    for (const bool serial : {true, false}) {
+        SystemPeer &p = Peer(serial);
+        p.onMessage = [&p](const olink::LinkMessage &m) {
+            p.Reply({ReplyBlock(m.CommandCode(), 1, QByteArray(), 226, m.Marker(), m.SubCode())});
+        };
+        folder.scripted().Clear();
+        UploadTable(1, 241);
+        EXPECT_EQ(LinkState, 0) << serial;
+        EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1) << serial;
+    }
+}
+
+TEST_F(TransferTest, AValueThatCannotBeSentStopsTheUploadBeforeItStarts)
+{
+    AddRow(100, {1, 1, QStringLiteral("N")});
+    AddRow(100, {40000, 1, QStringLiteral("N")});
+    SystemPeer &p = Peer(false);
+    LinkState = 1;
+    UploadTable(1, 241);
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_TRUE(p.received.isEmpty());
+    ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts().first().contains(QStringLiteral("Table 100, record 2, field 0")));
+}
+
+TEST_F(TransferTest, NothingToSend)
+{
+    SystemPeer &p = Peer(false);
+    LinkState = 2;
+    UploadTable(1, 241); // no rows
+    UploadTable(0, 241);
+    UploadTable(255, 241);
+    EXPECT_EQ(LinkState, 2);
+    EXPECT_TRUE(p.received.isEmpty());
+}
+
+TEST_F(TransferTest, SerialUploadToModel17WaitsOnlyAtMultiplesOf24)
+{
+    MakeTable(650, Fields(1, dao::Byte));
+    AddLayout(61, 650, {1}, 72); // one 72-byte record a message
+    for (int i = 0; i < 30; ++i)
+        AddRow(650, {i});
+    SystemModel = 17;
+    OldProtocol = vbTrue;
+    SystemPeer &p = Peer(true);
+    int answered = 0;
+    p.onMessage = [&](const olink::LinkMessage &m) {
+        if (m.Sequence() == 0 || m.Sequence() % 24 == 0) {
+            ++answered;
+            p.Reply({ReplyBlock(m.CommandCode(), 0, QByteArray(), 1, 241, m.SubCode())});
+        }
+    };
+    UploadTable(61, 241);
+    EXPECT_EQ(LinkState, 1);
+    EXPECT_EQ(p.received.size(), 30);
+    EXPECT_EQ(answered, 2); // Sequence 24 and the last (0)
+}
+
+} // namespace

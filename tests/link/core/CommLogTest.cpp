@@ -1,0 +1,89 @@
+// The trace file's header and line layout.
+#include "link/core/CommLog.h"
+#include "link/core/LinkMessage.h"
+#include "link/core/SerialFrame.h"
+#include "platform/clock/Clock.h"
+#include "shell/common/Globals.h"
+#include "LinkRig.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace olink;
+
+TEST(CommLogLinesTest, ThirtyTwoBytesALine)
+{
+    const QString blanks(11, QLatin1Char(' '));
+    EXPECT_EQ(CommLogLines(1, QByteArray(1, 0x06), QStringLiteral("07:09")), QStringLiteral("(07:09)R : 06 \r\n"));
+    EXPECT_EQ(CommLogLines(0, QByteArray(1, char(0xAB)), QStringLiteral("00:00")), QStringLiteral("(00:00)S : AB \r\n"));
+
+    const QString line32 = QStringLiteral("(00:00)S : ") + QStringLiteral("11 ").repeated(32) + QStringLiteral("\r\n");
+    EXPECT_EQ(CommLogLines(0, QByteArray(32, 0x11), QStringLiteral("00:00")), line32);
+    EXPECT_EQ(CommLogLines(0, QByteArray(33, 0x11), QStringLiteral("00:00")),
+              line32 + blanks + QStringLiteral("11 \r\n"));
+    const QString frame = CommLogLines(0, QByteArray(85, 0x22), QStringLiteral("00:00"));
+    EXPECT_EQ(frame.count(QStringLiteral("\r\n")), 3);
+    EXPECT_TRUE(frame.endsWith(QStringLiteral("22 ").repeated(21) + QStringLiteral("\r\n")));
+}
+
+TEST(CommLogLinesTest, PasscodeFramesAreMasked)
+{
+    struct Case { quint8 command; quint8 sub; bool masked; };
+    for (const Case &c : {Case{96, 255, true}, Case{129, 255, true}, Case{254, 1, true}, Case{254, 0, false},
+                          Case{135, 255, false}}) {
+        LinkMessage m;
+        BuildRequest(m, c.command, 1, 4, 239);
+        m.SetSubCode(c.sub);
+        m.SetData("9876");
+        const QList<int> shown = MaskedForTrace(MakeFrame(m.Bytes()));
+        EXPECT_EQ(shown.count(-1) > 0, c.masked) << int(c.command);
+        if (c.masked) {
+            EXPECT_EQ(shown.count(-1), 73) << "72 data bytes and the checksum";
+            EXPECT_EQ(shown[4], c.command) << "the header stays readable";
+        }
+    }
+    EXPECT_FALSE(MaskedForTrace(QByteArray::fromHex("02 00 50")).contains(-1)) << "a cut frame is not a frame";
+}
+
+TEST(CommLogFileTest, HeaderOfADirectAndAModemLinkAndNoneOnLan)
+{
+    TestProgramFolder folder;
+    osclock::ScopedManualClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    ResetGlobals();
+    OpenReferenceDatabases(folder);
+    const QString rule = QString(77, QLatin1Char('-'));
+
+    CurrentLinkKind = 0;
+    SerialPortNo = 1;
+    SerialBaud = 19200;
+    OpenCommLog();
+    WriteCommLog(0, QByteArray(1, 0x05));
+    CloseCommLog();
+    QFile f(CommLogPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    f.close();
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], rule);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1, Link ==> ")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" : COM 1 - 19200.8.None.1"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("2, Date ==> 2025-03-07"));
+    EXPECT_EQ(lines[3], rule);
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_EQ(lines[5], QStringLiteral("(00:00)S : 05 "));
+
+    CurrentLinkKind = 1;
+    RemoteTelNo = QStringLiteral("0123 456");
+    OpenCommLog();
+    CloseCommLog();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains(QStringLiteral(" : 0123 456\r\n2, Date")));
+    f.close();
+
+    CurrentLinkKind = 2;
+    OpenCommLog();
+    EXPECT_FALSE(CommLogIsOpen());
+    EXPECT_TRUE(QFile::exists(CommLogPath())) << "a LAN On-Line leaves the older trace alone";
+    ResetGlobals();
+}

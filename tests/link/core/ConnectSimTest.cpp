@@ -1,0 +1,315 @@
+// Going on line against the simulated telephone system over loopback TCP and a serial pseudo
+// terminal (direct and behind a modem): the connect exchange, the start-up and log-in requests, the
+// trace, the log-off, the system's hang-up and the failures of the connect.
+#include "link/codec/Transfer.h"
+#include "link/core/CommLog.h"
+#include "link/core/Link.h"
+#include "link/core/LinkLogIn.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "platform/comm/Transport.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "platform/ui/ScriptedService.h"
+#include "shell/common/TemplateDatabase.h"
+#include "shell/file/FileHooks.h"
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "simulator/PbxSimulator.h"
+
+#include <QFile>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace olink;
+
+namespace {
+
+enum class Medium { Lan, Serial, Modem };
+
+struct Param {
+    const char *name;
+    Medium medium;
+    bool oldProtocol;
+};
+
+QVariant Field(const QString &table, int field)
+{
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+    const QVariant v = rs.EOF() ? QVariant(QStringLiteral("<no row>")) : rs.Value(field);
+    rs.Close();
+    return v;
+}
+
+class ConnectSimTest : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        const QString db100 = folder.Db100();
+        LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
+        folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
+        CommLogOn = vbTrue;
+        UserMode = 0;
+        SystemModel = 1; // as the main window starts
+        CountryCode = 1;
+
+        clock = std::make_unique<osclock::ScopedManualClock>();
+        (*clock)->SetRealIdleWait(30);
+        tmrSioLink = new osclock::Timer(SioLinkMs, &owner);
+        tmrModem = new osclock::Timer(ModemDialMs, &owner);
+        tmrMsgWait = new osclock::Timer(MsgWaitMs, &owner);
+        tmrLockOut = new osclock::Timer(LockOutMs, &owner);
+        tmrAlive = new osclock::Timer(AliveMs, &owner);
+
+        sim::SimConfig config;
+        config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
+        config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
+        config.oldProtocol = GetParam().oldProtocol;
+        config.identity.model = 12;
+        config.identity.country = 1;
+        config.identity.version = 304;
+        config.passcode = QStringLiteral("4711");
+        pbx = std::make_unique<sim::PbxSimulator>(config);
+        QString error;
+        ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
+        if (GetParam().medium == Medium::Lan) {
+            ASSERT_TRUE(pbx->ListenTcp(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+            SetLanRemotePort(pbx->TcpPort());
+            IpAddress = QStringLiteral("127.0.0.1");
+            CurrentLinkKind = 2;
+        } else {
+            const bool modem = GetParam().medium == Medium::Modem;
+            ASSERT_TRUE(pbx->OpenPty(modem, &error)) << error.toStdString();
+            qputenv("ORVIK_COM7", pbx->PtyPath().toLocal8Bit());
+            SerialPortNo = 7;
+            SerialBaud = 19200;
+            CurrentLinkKind = modem ? 1 : 0;
+        }
+        AttachLink(&sio, &clt, {tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive});
+        RegisterLinkServices();
+        linkcodec::RegisterTransferServices();
+        ProtocolUndecided = vbTrue;
+        ASSERT_TRUE(CreateDatabaseFromTemplate(folder.File(QStringLiteral("\\DB_100\\workdb.mdb"))));
+        OpenCommLog();
+    }
+    void TearDown() override
+    {
+        CloseLink();
+        CloseCommLog();
+        DetachLink();
+        SetLanRemotePort(LanPort);
+        qunsetenv("ORVIK_COM7");
+        pbx.reset();
+        clock.reset();
+        LinkHooks() = LinkProcedures();
+        FileHooks() = FileServices();
+        SystemDb.Close();
+        SheetInfoDb.Close();
+        LangTexts.Close();
+        LangTableDb.Close();
+        ResetGlobals();
+    }
+    bool Dial() { return GetParam().medium != Medium::Modem || DialModem(vbTrue, QStringLiteral("5551234")) == vbTrue; }
+    QStringList Messages()
+    {
+        QStringList out;
+        for (const ui::Question &q : folder.scripted().Questions())
+            out << q.text;
+        return out;
+    }
+    QList<quint8> ReceivedCommands()
+    {
+        QList<quint8> out;
+        for (const QByteArray &b : pbx->Received()) {
+            const quint8 flag = quint8(b.at(StatusFlagAt));
+            if (flag != 1 && flag != 225) // the program's acknowledgements of reply blocks
+                out << quint8(b.at(CommandCodeAt));
+        }
+        return out;
+    }
+
+    TestProgramFolder folder;
+    QObject owner;
+    comm::SerialTransport sio;
+    comm::TcpTransport clt;
+    std::unique_ptr<osclock::ScopedManualClock> clock;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
+                   *tmrAlive = nullptr;
+    std::unique_ptr<sim::PbxSimulator> pbx;
+};
+
+TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
+{
+    const bool old = GetParam().oldProtocol;
+    ASSERT_TRUE(Dial());
+    ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString() << " state "
+                                         << int(LinkState);
+    EXPECT_EQ(OldProtocol, old ? vbTrue : vbFalse);
+    EXPECT_EQ(ProtocolUndecided, vbFalse);
+    QList<quint8> expected{254};
+    expected += old ? QList<quint8>{135, 129, 103, 121} : QList<quint8>{141};
+    EXPECT_EQ(ReceivedCommands(), expected);
+    const QString passcodeTable = old ? QStringLiteral("801") : QStringLiteral("20000");
+    const int passcodeField = old ? 0 : 4;
+    if (!old) {
+        EXPECT_EQ(Field(QStringLiteral("20000"), 0).toInt(), 12) << "the model, not the model code";
+        EXPECT_EQ(Field(passcodeTable, passcodeField).toString().trimmed(), QStringLiteral("4711"));
+    }
+
+    OnlineFlag = vbTrue;
+    ForgetSystemPasscodes();
+    const QVariant kept = Field(passcodeTable, passcodeField);
+    EXPECT_TRUE(dao::IsNull(kept) || kept.toString() == QStringLiteral("<no row>")) << "not kept in the scratch database";
+
+    pbx->ClearLog();
+    for (quint8 code : {144, 145, 118, 163, 18, 130}) {
+        FileHooks().RequestFromSystem(code, 255, QString());
+        EXPECT_TRUE(LinkState == 1 || LinkState == 4) << int(code) << " " << int(LinkState);
+    }
+    EXPECT_EQ(ReceivedCommands(), (QList<quint8>{144, 145, 118, 163, 18, 130}));
+
+    pbx->ClearLog();
+    DisconnectFromSystem();
+    osclock::WaitUntil([&] { return ReceivedCommands().contains(254); }, 2000);
+    ASSERT_EQ(ReceivedCommands(), QList<quint8>{254});
+    EXPECT_EQ(quint8(pbx->Received().last().at(SubCodeAt)), 0) << "the log-off message";
+    EXPECT_FALSE(sio.IsOpen());
+    EXPECT_FALSE(clt.IsOpen());
+    EXPECT_FALSE(CommLogIsOpen());
+
+    QFile trace(CommLogPath());
+    if (GetParam().medium == Medium::Lan) {
+        EXPECT_FALSE(trace.exists());
+        return;
+    }
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(trace.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(")S : 02 00 50 01 FE 01 F0"))) << "the connect frame";
+    EXPECT_FALSE(text.contains(QStringLiteral("34 37 31 31"))) << "the passcode reached the trace";
+}
+
+TEST_P(ConnectSimTest, ConnectAnsweredWithStatusTwo)
+{
+    ASSERT_TRUE(Dial());
+    pbx->InjectFault(sim::Fault::Status2, 1);
+    EXPECT_EQ(ConnectToSystem(), vbFalse);
+    EXPECT_EQ(LinkState, 2);
+    EXPECT_TRUE(Messages().contains(GetLangText(2302)));
+    EXPECT_FALSE(sio.IsOpen());
+    EXPECT_FALSE(clt.IsOpen());
+}
+
+// A serial link recognises the hang-up only as the answer to a connect: LAN only.
+class LanHangUpTest : public ConnectSimTest {};
+
+TEST_P(LanHangUpTest, SystemHangsUpDuringARequest)
+{
+    ASSERT_EQ(ConnectToSystem(), vbTrue);
+    OnlineFlag = vbTrue;
+    pbx->HangUp();
+    FileHooks().RequestFromSystem(144, 255, QString());
+    EXPECT_EQ(LinkState, 3);
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_TRUE(Messages().contains(GetLangText(2279)));
+    EXPECT_FALSE(clt.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, ConnectSimTest,
+                         ::testing::Values(Param{"LanNew", Medium::Lan, false}, Param{"LanOld", Medium::Lan, true},
+                                           Param{"SerialNew", Medium::Serial, false},
+                                           Param{"SerialOld", Medium::Serial, true},
+                                           Param{"ModemNew", Medium::Modem, false}),
+                         [](const ::testing::TestParamInfo<Param> &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Lan, LanHangUpTest,
+                         ::testing::Values(Param{"LanNew", Medium::Lan, false}, Param{"LanOld", Medium::Lan, true}),
+                         [](const ::testing::TestParamInfo<Param> &info) { return std::string(info.param.name); });
+
+class ModemSimTest : public ConnectSimTest {};
+
+TEST_P(ModemSimTest, DialEndsAtOnceOnAFailingAnswer)
+{
+    for (sim::Fault fault : {sim::Fault::Busy, sim::Fault::NoCarrier, sim::Fault::NoDialtone}) {
+        pbx->InjectFault(fault, 1);
+        const qint64 start = osclock::TickCount();
+        EXPECT_EQ(DialModem(vbTrue, QStringLiteral("5551234")), vbFalse);
+        EXPECT_LT(osclock::TickCount() - start, 10000) << "no wait for the 60 s dial timer";
+        EXPECT_FALSE(sio.IsOpen());
+        EXPECT_EQ(Messages().last(), QStringLiteral("Failed connection to remote MODEM."));
+    }
+    EXPECT_EQ(DialModem(vbTrue, QStringLiteral("5551234")), vbTrue) << "the next dial connects";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modem, ModemSimTest, ::testing::Values(Param{"ModemNew", Medium::Modem, false}),
+                         [](const ::testing::TestParamInfo<Param> &info) { return std::string(info.param.name); });
+
+class LinkFailureSimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        LangTableDb = dao::Database::Open(folder.Db100() + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
+        clock = std::make_unique<osclock::ScopedManualClock>();
+        (*clock)->SetRealIdleWait(30);
+        tmrMsgWait = new osclock::Timer(MsgWaitMs, &owner);
+        AttachLink(&sio, &clt, {nullptr, nullptr, tmrMsgWait, nullptr, nullptr});
+        CurrentLinkKind = 2;
+    }
+    void TearDown() override
+    {
+        DetachLink();
+        SetLanRemotePort(LanPort);
+        clock.reset();
+        LangTexts.Close();
+        LangTableDb.Close();
+        ResetGlobals();
+    }
+    TestProgramFolder folder;
+    QObject owner;
+    comm::SerialTransport sio;
+    comm::TcpTransport clt;
+    std::unique_ptr<osclock::ScopedManualClock> clock;
+    osclock::Timer *tmrMsgWait = nullptr;
+};
+
+TEST_F(LinkFailureSimTest, LanOpenFailures)
+{
+    IpAddress.clear();
+    EXPECT_EQ(OpenLink(), vbFalse);
+    EXPECT_EQ(folder.scripted().Questions().last().text, GetLangText(2150));
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    SetLanRemotePort(closed.serverPort());
+    closed.close();
+    IpAddress = QStringLiteral("127.0.0.1");
+    const qint64 start = osclock::TickCount();
+    EXPECT_EQ(OpenLink(), vbFalse);
+    EXPECT_GE(osclock::TickCount() - start, MsgWaitMs) << "a refused connection waits the full time";
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(folder.scripted().Questions().last().text, GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191));
+}
+
+TEST_F(LinkFailureSimTest, SerialPortThatCannotOpen)
+{
+    CurrentLinkKind = 0;
+    qputenv("ORVIK_COM9", "/dev/no-such-port");
+    SerialPortNo = 9;
+    EXPECT_EQ(OpenLink(), vbFalse);
+    qunsetenv("ORVIK_COM9");
+    ASSERT_EQ(folder.scripted().Questions().size(), 1);
+    EXPECT_EQ(folder.scripted().Questions()[0].title, GetLangText(2228));
+}
+
+} // namespace

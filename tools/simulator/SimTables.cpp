@@ -1,0 +1,252 @@
+#include "SimTables.h"
+
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QSet>
+
+namespace sim {
+
+namespace {
+
+const QString kRawTable = QStringLiteral("sim_raw");
+
+// Width-1 and width-2 fields that the generic layout carries as short texts, by table and field.
+bool IsShortText(int mmcNo, int field, int width)
+{
+    if (width == 2) {
+        switch (mmcNo) {
+        case 219: return true;
+        case 420: return field != 0;
+        case 726: return field == 17;
+        case 7261: return field == 16;
+        default: return false;
+        }
+    }
+    if (width == 1) {
+        switch (mmcNo) {
+        case 726: return (field >= 6 && field <= 16) || (field >= 18 && field <= 22);
+        case 7261: return (field >= 5 && field <= 15) || (field >= 17 && field <= 21);
+        case 727: return field == 7;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+QByteArray TextBytes(const QVariant &value, int width)
+{
+    const QString text = value.isValid() ? value.toString().trimmed() : QString();
+    QByteArray bytes = runtime::ToAnsi(text).left(width);
+    bytes.append(QByteArray(width - bytes.size(), ' '));
+    return bytes;
+}
+
+QVariant TextValue(const QByteArray &bytes)
+{
+    QByteArray b = bytes;
+    for (auto &c : b)
+        if (quint8(c) == 0xFF)
+            c = ' ';
+    const QString text = runtime::FromAnsi(b).trimmed();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString TableName(int mmcNo) { return QString::number(mmcNo); }
+
+} // namespace
+
+SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity)
+    : systemDb_(std::move(systemDb)), sheetInfo_(std::move(sheetInfo)), identity_(identity)
+{
+}
+
+bool SimTables::Applies(const dao::Recordset &rs) const
+{
+    const QString country = rs.Value(QStringLiteral("country")).toString().trimmed();
+    const QString system = rs.Value(QStringLiteral("System")).toString().trimmed();
+    const QString version = rs.Value(QStringLiteral("Version")).toString().trimmed();
+    const int c = identity_.country;
+    const int m = identity_.model - 1;
+    if (c < 0 || c >= country.size() || country.at(c) != QLatin1Char('1'))
+        return false;
+    if (m < 0 || m >= system.size() || system.at(m) != QLatin1Char('1'))
+        return false;
+    const int low = version.left(5).toInt();
+    const int high = version.mid(5, 5).toInt();
+    return low <= identity_.version && identity_.version <= high;
+}
+
+std::optional<TransferLayout> SimTables::Layout(int msgId) const
+{
+    if (!sheetInfo_.IsOpen() || !sheetInfo_.TableExists(QStringLiteral("db_info")))
+        return std::nullopt;
+    dao::Database db = sheetInfo_;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM db_info WHERE msg_id = ") + dao::SqlNumber(msgId), dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (!Applies(rs))
+            continue;
+        TransferLayout layout;
+        layout.msgId = msgId;
+        layout.mmcNo = rs.Value(1).toInt();
+        layout.fieldsCnt = rs.Value(2).toInt();
+        layout.recordSize = rs.Value(3).toInt();
+        for (int k = 0; k < layout.fieldsCnt; ++k) {
+            const QVariant w = 4 + k < rs.FieldCount() ? rs.Value(4 + k) : QVariant();
+            layout.widths.append(w.isValid() ? w.toInt() : 1);
+        }
+        return layout;
+    }
+    return std::nullopt;
+}
+
+bool SimTables::HasHandWrittenLayout(int mmcNo)
+{
+    static const QSet<int> tables = {304, 314, 433, 3041, 601, 6000, 603, 604, 724, 758, 805,
+                                     823, 837, 845, 850, 840, 841, 899, 990, 997, 8351, 8361};
+    return tables.contains(mmcNo);
+}
+
+bool SimTables::UsesRaw(const TransferLayout &layout) const
+{
+    if (layout.mmcNo == 834)
+        return identity_.version >= 206;
+    return HasHandWrittenLayout(layout.mmcNo) || !systemDb_.TableExists(TableName(layout.mmcNo));
+}
+
+bool SimTables::HasTable(const TransferLayout &layout) const
+{
+    if (systemDb_.TableExists(TableName(layout.mmcNo)))
+        return true;
+    return HasRawTable(layout.mmcNo);
+}
+
+QByteArray SimTables::Encode(const TransferLayout &layout) const
+{
+    if (UsesRaw(layout))
+        return RawTable(layout.mmcNo);
+    dao::Database db = systemDb_;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout.mmcNo),
+                                         dao::Snapshot);
+    QByteArray out;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        QByteArray record;
+        for (int k = 0; k < layout.fieldsCnt; ++k) {
+            const int w = layout.widths.at(k);
+            if (w <= 0)
+                continue;
+            const QVariant v = k < rs.FieldCount() ? rs.Value(k) : QVariant();
+            if (w >= 3 || IsShortText(layout.mmcNo, k, w)) {
+                record.append(TextBytes(v, w));
+            } else if (w == 1) {
+                const int n = v.isValid() ? v.toInt() : 255;
+                record.append(char(n >= 0 && n <= 255 ? n : 255));
+            } else {
+                const int n = v.isValid() ? v.toInt() : 32767;
+                if (n < 0 || n >= 32767) {
+                    record.append(char(0xFF));
+                    record.append(char(0xFF));
+                } else {
+                    record.append(char(n >> 8));
+                    record.append(char(n & 0xFF));
+                }
+            }
+        }
+        if (layout.recordSize > 0) {
+            record = record.left(layout.recordSize);
+            record.append(QByteArray(layout.recordSize - record.size(), char(0xFF)));
+        }
+        out.append(record);
+    }
+    return out;
+}
+
+bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
+{
+    if (UsesRaw(layout)) {
+        SetRawTable(layout.mmcNo, data);
+        return true;
+    }
+    if (layout.recordSize <= 0)
+        return false;
+    const int records = int(data.size() / layout.recordSize);
+    const QString table = TableName(layout.mmcNo);
+    systemDb_.BeginTrans();
+    try {
+        systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
+        dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        const int fieldCount = rs.FieldCount();
+        for (int r = 0; r < records; ++r) {
+            int pos = r * layout.recordSize;
+            rs.AddNew();
+            for (int k = 0; k < layout.fieldsCnt; ++k) {
+                const int w = layout.widths.at(k);
+                if (w <= 0)
+                    continue;
+                if (pos + w > data.size())
+                    break;
+                QVariant value;
+                if (w >= 3 || IsShortText(layout.mmcNo, k, w)) {
+                    value = TextValue(data.mid(pos, w));
+                } else if (w == 1) {
+                    value = int(quint8(data.at(pos)));
+                } else {
+                    const int high = std::min<int>(quint8(data.at(pos)), 127);
+                    value = high * 256 + quint8(data.at(pos + 1));
+                }
+                pos += w;
+                if (k >= fieldCount)
+                    continue;
+                try {
+                    rs.SetValue(k, value);
+                } catch (const runtime::RuntimeError &) {
+                    // a value the field refuses stays Null, as the program does
+                }
+            }
+            rs.Update();
+        }
+        systemDb_.CommitTrans();
+    } catch (const runtime::RuntimeError &) {
+        systemDb_.Rollback();
+        return false;
+    }
+    return true;
+}
+
+bool SimTables::HasRawTable(int mmcNo) const
+{
+    if (!systemDb_.TableExists(kRawTable))
+        return false;
+    dao::Database db = systemDb_;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
+    return !rs.EOF();
+}
+
+QByteArray SimTables::RawTable(int mmcNo) const
+{
+    if (!systemDb_.TableExists(kRawTable))
+        return QByteArray();
+    dao::Database db = systemDb_;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
+    if (rs.EOF())
+        return QByteArray();
+    return QByteArray::fromHex(rs.Value(1).toString().toLatin1());
+}
+
+void SimTables::SetRawTable(int mmcNo, const QByteArray &data)
+{
+    if (!systemDb_.TableExists(kRawTable))
+        systemDb_.CreateTable(kRawTable, {dao::FieldDef(QStringLiteral("mmc_no"), dao::Long),
+                                          dao::FieldDef(QStringLiteral("data"), dao::Memo)});
+    systemDb_.Execute(QStringLiteral("DELETE * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo));
+    dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM sim_raw"));
+    rs.AddNew();
+    rs.SetValue(0, mmcNo);
+    rs.SetValue(1, QString::fromLatin1(data.toHex()));
+    rs.Update();
+}
+
+} // namespace sim

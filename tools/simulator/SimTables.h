@@ -1,0 +1,67 @@
+#pragma once
+// The MMC tables of the simulated system: its own system database (an SQLite file like the program's)
+// and the transfer layouts it packs them by, the db_info rows of SheetInfo.mdb.
+//
+// The generic layout (field k at the sum of the widths before it; width 1 a byte, 2 a big-endian
+// word, 3 or more a space-padded ANSI text, 0 not carried) is encoded and decoded here. Tables whose
+// layout on the link is written out by hand in the program (port, group, numbering and card tables)
+// are kept by the system as the raw bytes it received, in its table sim_raw, and answered with those
+// bytes; such a table that was never uploaded is answered with no records.
+#include "platform/dao/Dao.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace sim {
+
+struct TransferLayout {
+    int msgId = 0;
+    int mmcNo = 0;
+    int fieldsCnt = 0;
+    int recordSize = 0;
+    QList<int> widths; // fieldsCnt entries; a Null width counts as 1
+};
+
+struct Identity {
+    int country = 1;
+    int model = 12;
+    int version = 303; // major x 100 + minor
+};
+
+class SimTables {
+public:
+    SimTables() = default;
+    SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity);
+
+    bool IsOpen() const { return systemDb_.IsOpen(); }
+    dao::Database &SystemDb() { return systemDb_; }
+
+    // The first db_info row of the code whose country, System and Version apply to this system.
+    std::optional<TransferLayout> Layout(int msgId) const;
+
+    // True when the system can answer a request for the layout's table.
+    bool HasTable(const TransferLayout &layout) const;
+    // The bytes of the whole table (records in the table's order).
+    QByteArray Encode(const TransferLayout &layout) const;
+    // Replaces the table's contents with the records in data; false when nothing could be stored.
+    bool Store(const TransferLayout &layout, const QByteArray &data);
+
+    static bool HasHandWrittenLayout(int mmcNo);
+
+    QByteArray RawTable(int mmcNo) const;
+    bool HasRawTable(int mmcNo) const;
+    void SetRawTable(int mmcNo, const QByteArray &data);
+
+private:
+    bool Applies(const dao::Recordset &rs) const;
+    bool UsesRaw(const TransferLayout &layout) const;
+
+    dao::Database systemDb_;
+    dao::Database sheetInfo_;
+    Identity identity_;
+};
+
+} // namespace sim

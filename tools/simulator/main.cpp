@@ -1,0 +1,113 @@
+// pbx-sim: the simulated telephone system, started by hand to try the program on line.
+#include "PbxSimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+bool ParseAddress(const QString &text, QHostAddress *address, quint16 *port)
+{
+    const int colon = int(text.lastIndexOf(QLatin1Char(':')));
+    if (colon <= 0)
+        return false;
+    bool ok = false;
+    const uint p = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || p > 65535)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (!address->setAddress(host))
+        return false;
+    *port = quint16(p);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pbx-sim"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated telephone system for the program's link."));
+    parser.addHelpOption();
+    const QCommandLineOption tcp(QStringLiteral("tcp"), QStringLiteral("Listen on ADDR:PORT (default 127.0.0.1:5000)."),
+                                 QStringLiteral("ADDR:PORT"));
+    const QCommandLineOption noTcp(QStringLiteral("no-tcp"), QStringLiteral("Do not listen on TCP."));
+    const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("Open a serial line on a pseudo-terminal."));
+    const QCommandLineOption modem(QStringLiteral("modem"), QStringLiteral("Put a modem in front of the serial line."));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("System model 1..37 (default 12)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption country(QStringLiteral("country"), QStringLiteral("Country code (default 1)."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption passcode(QStringLiteral("passcode"), QStringLiteral("System passcode (default 1234)."),
+                                      QStringLiteral("XXXX"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Software version, major x 100 + minor (default 303)."),
+                                     QStringLiteral("NNN"));
+    const QCommandLineOption old(QStringLiteral("old-protocol"), QStringLiteral("Speak the old protocol variant."));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The system's database file (made from the template when missing)."),
+                                QStringLiteral("FILE"));
+    const QCommandLineOption sheetInfo(QStringLiteral("sheetinfo"), QStringLiteral("SheetInfo.mdb with the transfer layouts."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption templ(QStringLiteral("template"), QStringLiteral("Template system database."),
+                                   QStringLiteral("FILE"));
+    parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, old, db, sheetInfo, templ});
+    parser.process(app);
+
+    sim::SimConfig cfg;
+    bool ok = true;
+    if (parser.isSet(model))
+        cfg.identity.model = parser.value(model).toInt(&ok);
+    if (ok && parser.isSet(country))
+        cfg.identity.country = parser.value(country).toInt(&ok);
+    if (ok && parser.isSet(version))
+        cfg.identity.version = parser.value(version).toInt(&ok);
+    if (!ok || cfg.identity.model < 1 || cfg.identity.model > 37 || cfg.identity.country < 0 ||
+        cfg.identity.country > 254 || cfg.identity.version < 0 || cfg.identity.version > 25599) {
+        err << "pbx-sim: bad --model, --country or --version\n";
+        return 2;
+    }
+    if (parser.isSet(passcode))
+        cfg.passcode = parser.value(passcode);
+    cfg.oldProtocol = parser.isSet(old);
+    cfg.systemDb = parser.value(db);
+    cfg.sheetInfoDb = parser.value(sheetInfo);
+    cfg.templateDb = parser.value(templ);
+
+    sim::PbxSimulator pbx(cfg);
+    QString error;
+    if (!pbx.Start(&error)) {
+        err << "pbx-sim: " << error << "\n";
+        return 1;
+    }
+    out << "system database: " << pbx.SystemDbPath() << "\n";
+    if (!parser.isSet(noTcp)) {
+        QHostAddress address(QHostAddress::LocalHost);
+        quint16 port = 5000;
+        if (parser.isSet(tcp) && !ParseAddress(parser.value(tcp), &address, &port)) {
+            err << "pbx-sim: --tcp wants ADDR:PORT\n";
+            return 2;
+        }
+        if (!pbx.ListenTcp(address, port, &error)) {
+            err << "pbx-sim: cannot listen on " << address.toString() << ":" << port << ": " << error << "\n";
+            return 1;
+        }
+        out << "listening on " << address.toString() << ":" << pbx.TcpPort() << "\n";
+    }
+    if (parser.isSet(pty) || parser.isSet(modem)) {
+        if (!pbx.OpenPty(parser.isSet(modem), &error)) {
+            err << "pbx-sim: " << error << "\n";
+            return 1;
+        }
+        out << "serial line" << (parser.isSet(modem) ? " (modem)" : "") << ": " << pbx.PtyPath() << "\n";
+    }
+    out.flush();
+    return app.exec();
+}
