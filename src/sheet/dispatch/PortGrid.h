@@ -1,0 +1,47 @@
+#pragma once
+// The port grid grdToll of a sheet window: on the card configuration sheet (MMC 999) the ports of
+// the selected slot, each with its device chosen from a list; on the MMC 807 and 8071 sheets one small
+// number per row. The in-memory card tables of the card configuration sheet live here too.
+#include <QString>
+
+#include <array>
+
+class frmChild;
+
+// card_id of the card in every cabinet 0..2 and slot 0..11; 255 when none. Filled when the card
+// configuration sheet loads.
+extern std::array<std::array<quint8, 12>, 3> SlotCards;
+// device_id of the device on every port 0..671; 255 when none. Filled when the card configuration
+// sheet loads, written back into table 9991 when it is saved.
+extern std::array<quint8, 672> PortDevices;
+
+// What the card sheet allows in the port grid for one cell.
+enum class PortDeviceList {
+    None,        // no list: a plain editor (the cell is read-only anyway)
+    Devices,     // "None" and the applicable devices of kind 1 (DeviceListText)
+    AaMoh,       // "AA", "MOH"
+    ModuMoh,     // "MOLDU", "MOH"
+    Model21,     // "KADU", "Vusk-400", "Plover-36K" (and from version 211 the three "Vemo" sets)
+};
+struct PortCellRule {
+    bool known = false;     // false: a model without rules; Editable is left as it is
+    bool editable = false;
+    PortDeviceList list = PortDeviceList::None;  // the list of the device column (column 2)
+};
+// The rule of the card sheet's port grid for SystemModel, the card in the slot and the grid row.
+PortCellRule CardPortRule(quint8 model, quint8 cardId, int row);
+// The list text of a rule ("" for none), entries joined by "|".
+QString PortListText(PortDeviceList list);
+// "None" followed by "|" and the name of every applicable device_define row of kind 1, in table order.
+QString DeviceListText();
+
+// The event handlers of grdToll (see WirePortGridEvents).
+void grdToll_Click(frmChild &sheet);
+void grdToll_DblClick(frmChild &sheet);
+void grdToll_KeyDown(frmChild &sheet);
+void grdToll_BeforeEdit(frmChild &sheet, int col);
+void grdToll_KeyPressEdit(frmChild &sheet, int row, int &keyAscii);
+void grdToll_AfterEdit(frmChild &sheet, int row, int col);
+
+// Connects the events of the sheet window's grdToll to the handlers above.
+void WirePortGridEvents(frmChild &sheet);

@@ -1,0 +1,132 @@
+#include "sheet/dispatch/SaveSheet.h"
+
+#include "sheet/dispatch/SheetGroups.h"
+
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/main/MainHooks.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+// Language texts of the save report.
+constexpr qint16 TextSaveFailed = 2460;      // the sheet could not be saved; nothing was written
+constexpr qint16 TextSaveFailedTitle = 2461;
+constexpr qint16 TextNotSendable = 2462;     // a table without a message code, followed by its number
+
+QString LangTextOr(qint16 number, const QString &fallback)
+{
+    QString text;
+    if (!runtime::SkipOnError([&] { text = GetLangText(number); }) || text.isEmpty())
+        return fallback;
+    return text;
+}
+
+// The message codes of the tables to send; a table without a TREE_TEXT row fails the save.
+QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
+{
+    QList<SheetUpload> uploads;
+    for (qint16 table : UploadTablesOf(sheetMmc)) {
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
+            dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (row.EOF()) {
+                save.Fail(LangTextOr(TextNotSendable,
+                                     QStringLiteral("This table cannot be sent to the system (no message code):")) +
+                          QLatin1Char(' ') + QString::number(table));
+            } else {
+                uploads.append(SheetUpload{table, runtime::CByte(row.Value(0))});
+            }
+            row.Close();
+        });
+    }
+    return uploads;
+}
+
+void TellUser(const QStringList &problems)
+{
+    QString text = LangTextOr(TextSaveFailed, QStringLiteral("The sheet could not be saved."));
+    for (const QString &problem : problems)
+        text += QStringLiteral("\r\n") + problem;
+    ui::MsgBox(text, ui::vbCritical, LangTextOr(TextSaveFailedTitle, QStringLiteral("Save Failed")));
+}
+
+} // namespace
+
+QList<qint16> UploadTablesOf(qint16 sheetMmc)
+{
+    if (sheetMmc == 999)
+        return {999, 9991};
+    if (sheetMmc == 750)
+        return {899, 750};
+    return {sheetMmc};
+}
+
+SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+{
+    SaveOutcome outcome;
+    const qint16 sheetMmc = mmc;  // the number the sheet and its TREE_TEXT row go by
+    if (mmc == 845)
+        mmc = groupIndex == 0 ? qint16(8450) : qint16(8451);
+
+    const SheetProc saver = SheetSaverFor(mmc);
+    if (!saver) {
+        outcome.NoSaver = true;
+        outcome.Problems.append(NotAvailableText);
+        SheetModified = vbTrue;
+        ui::MsgBox(NotAvailableText, ui::vbInformation);
+        return outcome;
+    }
+
+    SaveContext save;
+    bool inTransaction = false;
+    int outerLevel = 0;
+    SaveStep([&] {
+        outerLevel = SystemDb.TransactionLevel();
+        SystemDb.BeginTrans();
+        inTransaction = true;
+    });
+
+    SaveSheetItemRs = dao::Recordset();
+    SaveSheetDefaultRs = dao::Recordset();
+    SaveStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") +
+                  QString::number(mmc);
+        SaveSheetItemRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    SaveStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no =") +
+                  QString::number(mmc);
+        SaveSheetDefaultRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+
+    // Only a saver that could run at all is worth its time.
+    if (!save.Failed())
+        SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
+
+    if (!save.Failed() && OnlineFlag == vbTrue)
+        outcome.Uploads = ResolveUploads(sheetMmc, save);
+
+    runtime::SkipOnError([] { SaveSheetItemRs.Close(); });
+    runtime::SkipOnError([] { SaveSheetDefaultRs.Close(); });
+
+    if (!save.Failed() && inTransaction)
+        SaveStep([&] { SystemDb.CommitTrans(); });
+
+    if (save.Failed()) {
+        if (inTransaction)
+            // Also undoes what a saver left open of its own transactions.
+            while (SystemDb.TransactionLevel() > outerLevel)
+                if (!runtime::SkipOnError([] { SystemDb.Rollback(); }))
+                    break;
+        outcome.Uploads.clear();
+        outcome.Problems = save.Problems();
+        SheetModified = vbTrue;
+        TellUser(outcome.Problems);
+        return outcome;
+    }
+    outcome.Done = true;
+    return outcome;
+}

@@ -1,0 +1,358 @@
+#include "sheet/dispatch/SetSheet.h"
+
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/SheetRouting.h"
+#include "sheet/window/SheetWindow.h"
+
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+const QString Hint117 = QStringLiteral(" If you want to set text message, You must assigned the MMC611");
+const QString Hint118 = QStringLiteral(" If you want to set conference group, You must assigned the MMC612");
+
+// The applicability of the current row of a reference recordset.
+bool RowApplies(const dao::Recordset &rs)
+{
+    auto field = [&](const char *name) {
+        const QVariant v = rs.Value(QString::fromLatin1(name));
+        return runtime::Trim(v.isValid() ? v.toString() : QString());
+    };
+    return IsItemApplicable(field("country"), field("System"), field("Version")) != 0;
+}
+
+// An object the step needs; a missing one fails the step like a missing control would.
+template <class T>
+T &Need(T *object)
+{
+    if (!object)
+        throw runtime::RuntimeError(91, QStringLiteral("Object variable not set"));
+    return *object;
+}
+
+void ShowEmptySheet(frmChild &sheet, qint16 mmc)
+{
+    LoadStep([&] { ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2250)); });
+    LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
+    LoadStep([&] { sheet.SetButtonEnabled(FnPrint, false); });
+    if (mmc == 117 || mmc == 118) {
+        LoadStep([&] { Need(sheet.lblInfo).setText(mmc == 117 ? Hint117 : Hint118); });
+        LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
+    }
+}
+
+// The empty-sheet test of the MMC; a test that cannot be evaluated counts as passed (empty).
+bool SheetIsEmpty(frmChild &sheet, EmptySheetRule rule)
+{
+    bool empty = true;
+    LoadStep([&] {
+        const grid::FlexGrid &g = Need(sheet.grdForm);
+        switch (rule) {
+        case EmptySheetRule::ByColumns:
+            empty = g.Cols() == g.FixedCols();
+            break;
+        case EmptySheetRule::ByRowsOrNoGroups:
+            empty = g.Rows() == g.FixedRows() || Need(sheet.cboGroup).count() == 0;
+            break;
+        default:
+            empty = g.Rows() == g.FixedRows();
+            break;
+        }
+    });
+    return empty;
+}
+
+} // namespace
+
+QString Mmc8351Hint(qint16 groupIndexValue)
+{
+    if (ActiveVersion >= 213)
+        return QString();
+    if (groupIndexValue == 0)
+        return QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ");
+    return QStringLiteral(" in [Multiframe Counter] field, X 10ms  ");
+}
+
+void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool loaded)
+{
+    // Which grid shows.
+    LoadStep([&] {
+        if (mmc == 807 || mmc == 8071) {
+            const bool all = runtime::Trim(Need(sheet.cboGroup).itemText(groupIndex)) == QLatin1String("ALL");
+            Need(sheet.grdForm).SetVisible(all);
+            Need(sheet.grdToll).SetVisible(!all);
+        } else {
+            Need(sheet.grdForm).SetVisible(true);
+        }
+    });
+
+    // Empty sheet and hints. A group that is not built yet shows nothing and says so.
+    if (!loaded) {
+        LoadStep([&] { Need(sheet.grdForm).SetRows(sheet.grdForm->FixedRows()); });
+        ShowEmptySheet(sheet, mmc);
+    } else {
+        const EmptySheetRule rule = EmptySheetRuleOf(mmc);
+        if (rule == EmptySheetRule::Mmc8351Hint) {
+            if (ActiveVersion < 213) {
+                LoadStep([&] {
+                    const qint16 index = runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()));
+                    Need(sheet.lblInfo).setText(Mmc8351Hint(index));
+                });
+                LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
+            }
+        } else if (rule != EmptySheetRule::NoTest) {
+            if (SheetIsEmpty(sheet, rule)) {
+                ShowEmptySheet(sheet, mmc);
+            } else {
+                LoadStep([&] { sheet.SetButtonEnabled(FnSave, true); });
+                LoadStep([&] { sheet.SetButtonEnabled(FnPrint, true); });
+            }
+        }
+    }
+    // A sheet whose group has no saver yet cannot be saved.
+    if (!HasSheetSaver(mmc))
+        LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
+
+    // Initial order of the data rows.
+    const int key = SortKeyColumnOf(mmc);
+    if (loaded && key >= 0) {
+        LoadStep([&] {
+            grid::FlexGrid &g = Need(sheet.grdForm);
+            if (g.Rows() > g.FixedRows()) {
+                g.SetColSort(key, grid::SortGenericAscending);
+                g.Select(g.FixedRows(), key, g.Rows() - 1, key);
+                g.SetSort(grid::SortUseColSort);
+            }
+        });
+    }
+
+    // Selection back at the top-left cell.
+    LoadStep([&] { Need(sheet.grdForm).Select(0, 0); });
+}
+
+int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+{
+    LoadContext load;
+    // Each load opens the recordsets afresh, so they always hold the rows of the MMC being loaded.
+    LoadStep([] { SetSheetItemRs.Close(); });
+    LoadStep([] { SetSheetDefaultRs.Close(); });
+    SetSheetItemRs = dao::Recordset();
+    SetSheetDefaultRs = dao::Recordset();
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") +
+                  QString::number(mmc);
+        SetSheetItemRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no =") +
+                  QString::number(mmc);
+        SetSheetDefaultRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+
+    const SheetProc loader = SheetLoaderFor(mmc);
+    if (loader)
+        LoadStep([&] { loader(mmc, tenantIndex, groupIndex); });
+
+    ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
+
+    LoadStep([] { SetSheetItemRs.Close(); });
+    LoadStep([] { SetSheetDefaultRs.Close(); });
+    return load.FailedSteps();
+}
+
+void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+{
+    if (frmChild *sheet = ActiveSheet())
+        LoadSheet(*sheet, mmc, tenantIndex, groupIndex);
+}
+
+// ---------------------------------------------------------------- port rows
+
+qint16 GroupPortBase()
+{
+    const int m = SystemModel;
+    if (m >= 1 && m <= 4)
+        return 296;
+    if (m >= 5 && m <= 8)
+        return 928;
+    if (m >= 9 && m <= 16)
+        return 182;
+    if (m == 17 || m == 18)
+        return 32;
+    if (m >= 19 && m <= 21)
+        return 39;
+    if (m >= 30 && m <= 33)
+        return 672;
+    if (m >= 34 && m <= 37)
+        return 1512;
+    return 0;
+}
+
+namespace {
+
+QString GroupTable() { return (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601"); }
+
+// True when group port `portNo` of MMC 741 stands for a group of type 4 in the tenant.
+bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)
+{
+    bool type4 = false;
+    LoadStep([&] {
+        const qint16 group = qint16(portNo - GroupPortBase());
+        SqlText = QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                  QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(group);
+        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!SetSheetTableRs.EOF())
+            type4 = runtime::CInt(SetSheetTableRs.Value(QStringLiteral("type"))) == 4;
+    });
+    LoadStep([] { SetSheetTableRs.Close(); });
+    return type4;
+}
+
+void AddPortsOfType(grid::FlexGrid &g, qint16 mmc, qint16 tenantIndex, int device)
+{
+    const int t = tenantIndex + 1;
+    dao::Recordset ports;
+    if (!LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and tenant%2_no <> Null and tenant%2_no <> ''")
+                          .arg(device)
+                          .arg(t);
+            ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    if (ports.EOF())
+        return;
+    LoadStep([&] { g.SetRows(ports.RecordCount() + SetSheetIndex2); });
+    const qint16 base = GroupPortBase();
+    for (; !ports.EOF(); ports.MoveNext()) {
+        qint16 portNo = 0;
+        LoadStep([&] { portNo = runtime::CInt(ports.Value(0)); });
+        if (mmc == 741 && base > 0 && portNo >= base && IsType4GroupPort(portNo, tenantIndex))
+            continue;
+        LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 0, ports.Value(0)); });
+        LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 1, ports.Value(tenantIndex + 2)); });
+        if (mmc == 606)
+            LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 2, ports.Value(1)); });
+        ++SetSheetIndex2;
+    }
+}
+
+// MMC 735: the group ports of the groups of type 3 of the tenant.
+void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
+{
+    dao::Recordset numbering;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 724 ");
+        numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                  QString::number(tenantIndex) + QStringLiteral(" and type = 3");
+        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    if (SetSheetTableRs.IsOpen() && !SetSheetTableRs.EOF()) {
+        LoadStep([&] { g.SetRows(g.Rows() + SetSheetTableRs.RecordCount()); });
+        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
+            qint16 port = 0;
+            LoadStep([&] { port = qint16(runtime::CInt(SetSheetTableRs.Value(1)) + GroupPortBase()); });
+            LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 0, QString::number(port)); });
+            LoadStep([&] {
+                numbering.FindFirst(QStringLiteral("port_no =") + QString::number(port));
+                if (!numbering.NoMatch())
+                    g.SetTextMatrix(SetSheetIndex2, 1, numbering.Value(tenantIndex + 2));
+            });
+            ++SetSheetIndex2;
+        }
+    }
+    LoadStep([&] { numbering.Close(); });
+    LoadStep([] { SetSheetTableRs.Close(); });
+}
+
+} // namespace
+
+void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    if (!g)
+        return;
+
+    dao::Recordset lineType;
+    bool found = false;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM LineType ");
+        lineType = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+        lineType.FindFirst(criteria);
+        while (!lineType.NoMatch() && !found) {
+            found = RowApplies(lineType);
+            if (!found)
+                lineType.FindNext(criteria);
+        }
+    });
+
+    LoadStep([&] { g->Clear(1); });
+    SetSheetIndex2 = qint16(g->FixedRows());
+
+    if (mmc == 849) {
+        LoadStep([&] { g->SetRows(SetSheetIndex2 + 1); });
+        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 0, QStringLiteral("0")); });
+        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 1, QStringLiteral("ZUB")); });
+        ++SetSheetIndex2;
+    }
+
+    if (found) {
+        int typeCount = 0;
+        LoadStep([&] { typeCount = runtime::CInt(lineType.Value(1)); });
+        for (int i = 2; i <= typeCount + 1; ++i) {
+            int device = -1;
+            if (!LoadStep([&] { device = runtime::CInt(lineType.Value(i)); }))
+                continue;
+            if (SystemModel == 21 && device == 39)
+                continue;
+            if (SystemModel == 21 && device == 53)
+                device = 39;
+            AddPortsOfType(*g, mmc, tenantIndex, device);
+        }
+    }
+
+    if (mmc == 735)
+        AddType3GroupPorts(*g, tenantIndex);
+
+    LoadStep([&] { g->SetRows(SetSheetIndex2); });
+
+    if (mmc == 303) {
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            LoadStep([&] { g->SetTextMatrix(r, 0, QString()); });
+            LoadStep([&] { g->SetTextMatrix(r, 1, QString()); });
+        }
+    }
+    LoadStep([&] { lineType.Close(); });
+}
+
+void SetPortRows(qint16 &mmc, qint16 &tenantIndex)
+{
+    if (frmChild *sheet = ActiveSheet())
+        SetPortRows(*sheet, mmc, tenantIndex);
+}
+
+// ---------------------------------------------------------------- captions
+
+QString GetHeaderText(dao::Recordset &captions, qint16 &number, qint16 &twoLines, qint16 &second)
+{
+    auto caption = [&](qint16 n) {
+        const qint16 langNumber = GetItemNumber(captions, n);
+        return langNumber == 32767 ? GetItemText(captions, n) : GetLangText(langNumber);
+    };
+    QString text = caption(number);
+    if (twoLines == vbTrue)
+        text += QStringLiteral("\n\r") + caption(second);
+    return text;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Loading a sheet: the load dispatcher, the port rows of the port-based sheets and the column
+// header captions.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+class frmChild;
+
+// The load dispatcher. Opens the MMC's item-text and default recordsets (SetSheetItemRs,
+// SetSheetDefaultRs), runs the loader of the MMC's group (SheetGroups.h) and then the after-load
+// rules on the active sheet window: which grid shows, the empty-sheet message 2247 (title 2250) with
+// Save and Print disabled, the hints of MMC 117, 118 and 8351, the initial sort and the selection
+// reset; it closes both recordsets at the end. A failing step is skipped. A group whose loader is not
+// registered loads nothing: the sheet is emptied and counts as empty. Save is enabled only where the
+// MMC's saver is registered. The three numbers are handed to the loader unchanged.
+void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+
+// The same on a given sheet window (which must be the active one while its loader runs). Returns the
+// number of steps that failed and were skipped, the loader's own included.
+int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+
+// The after-load rules alone (steps after the loader), for a sheet whose loader ran (`loaded`) or
+// found no registered loader.
+void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool loaded);
+
+// The hint of MMC 8351 for the group index shown, below version 213 (empty from 213 on).
+QString Mmc8351Hint(qint16 groupIndexText);
+
+// One row per port of the device types that LineType lists for the MMC (first applicable row),
+// in the active sheet's grdForm below its fixed rows: column 0 the port number, column 1 the port's
+// number in tenant tenantIndex + 1 (MMC 606: column 2 the device). MMC 849 starts with a row
+// "0" / "ZUB", MMC 741 leaves out group ports of type 4, MMC 735 adds the group ports of type 3,
+// MMC 303 empties columns 0 and 1. Without an applicable LineType row no port rows are made.
+// Sets SetSheetIndex2 to the row count. Failing steps are skipped.
+void SetPortRows(qint16 &mmc, qint16 &tenantIndex);
+void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
+
+// The base port number of the group ports of table 724 for the current SystemModel (0 for a model
+// without group ports).
+qint16 GroupPortBase();
+
+// The caption of text number `number` in a recordset of mmc_text rows: the language text its row
+// names (field 3), or the row's own text when it names none; "" without an applicable row. With
+// twoLines -1 the caption of `second` follows after a line feed and a carriage return (LF CR).
+QString GetHeaderText(dao::Recordset &captions, qint16 &number, qint16 &twoLines, qint16 &second);

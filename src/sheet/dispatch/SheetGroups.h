@@ -1,0 +1,133 @@
+#pragma once
+// The loaders and savers of the MMC groups, and the one small piece every loader and saver uses to
+// skip a failing step.
+//
+// Registering a group (in the group's own .cpp):
+//
+//     void SetDataOfMmc_100(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+//     void SaveDataOfMmc_100(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+//     static const SheetGroupRegistrar registerGroup100(100, SetDataOfMmc_100, SaveDataOfMmc_100);
+//
+// or by calling RegisterSheetGroup once before the first sheet opens. A registrar object runs only
+// when its object file is linked into the program: the groups live in the static library orvik_app,
+// from which the linker takes only the object files something refers to, so the program must link
+// that library whole (or the group's registration must be called from code the program runs).
+// The dispatchers route an MMC
+// to its group by the tables of SheetRouting.h; a group without a loader loads nothing (the sheet
+// opens empty with the empty-sheet message) and a group without a saver keeps Save off.
+//
+// Inside a loader or saver each statement that may fail runs as one step:
+//
+//     SaveStep([&] { SystemDb.Execute(SqlText); });
+//     LoadStep([&] { grid.SetTextMatrix(r, 1, rs.Value(2)); });
+//
+// A failing step (a runtime::RuntimeError) is skipped and the next one runs, as before; the
+// dispatcher that owns the load or save learns of it. A saver that finds a failure of its own
+// (a value it cannot store) reports it with SaveFailure(text). A RuntimeError that escapes the
+// loader or saver ends it and counts as one failed step.
+#include "platform/runtime/RuntimeError.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+// (MMC number, tenant index, group index), all by reference, as the dispatchers receive them.
+using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
+
+struct SheetGroupProcs {
+    SheetProc Load;   // SetDataOfMmc_NNN; empty: not built
+    SheetProc Save;   // SaveDataOfMmc_NNN; empty: not built
+};
+
+// Registers the loader and saver of a group (100, 110, ... 900; see SheetRouting.h) and returns what
+// was registered before, so that a test can put it back. An empty procedure unregisters it.
+SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
+SheetGroupProcs SheetGroupOf(qint16 group);
+
+// The loader / saver that serves an MMC number by the routing tables (empty when not registered).
+SheetProc SheetLoaderFor(qint16 mmc);
+SheetProc SheetSaverFor(qint16 mmc);
+bool HasSheetLoader(qint16 mmc);
+bool HasSheetSaver(qint16 mmc);
+
+// Registers a group while the program starts (a namespace-scope static object).
+struct SheetGroupRegistrar {
+    SheetGroupRegistrar(qint16 group, SheetProc load, SheetProc save)
+    {
+        RegisterSheetGroup(group, std::move(load), std::move(save));
+    }
+};
+
+// ---------------------------------------------------------------- one load, one save
+
+// What one load went through: the steps that failed and were skipped. The load dispatcher owns one
+// for each call; LoadStep counts into the innermost one alive.
+class LoadContext {
+public:
+    LoadContext();
+    ~LoadContext();
+    LoadContext(const LoadContext &) = delete;
+    LoadContext &operator=(const LoadContext &) = delete;
+
+    int FailedSteps() const { return failedSteps_; }
+    void CountFailure() { ++failedSteps_; }
+    static LoadContext *Current();
+
+private:
+    int failedSteps_ = 0;
+    LoadContext *outer_ = nullptr;
+};
+
+// What one save went through: every failed step with its reason. The save dispatcher owns one for
+// each call and writes nothing when it holds a failure.
+class SaveContext {
+public:
+    SaveContext();
+    ~SaveContext();
+    SaveContext(const SaveContext &) = delete;
+    SaveContext &operator=(const SaveContext &) = delete;
+
+    bool Failed() const { return !problems_.isEmpty(); }
+    const QStringList &Problems() const { return problems_; }
+    void Fail(const QString &problem) { problems_.append(problem); }
+    void Fail(const runtime::RuntimeError &error);
+    static SaveContext *Current();
+
+private:
+    QStringList problems_;
+    SaveContext *outer_ = nullptr;
+};
+
+// A failure a saver found itself; recorded in the current save (nothing happens outside a save).
+void SaveFailure(const QString &problem);
+
+// Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
+template <class F>
+bool LoadStep(F &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const runtime::RuntimeError &) {
+        if (LoadContext *load = LoadContext::Current())
+            load->CountFailure();
+        return false;
+    }
+}
+
+// Runs one step of a saver; a RuntimeError is skipped and recorded with its reason. False when the
+// step failed.
+template <class F>
+bool SaveStep(F &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const runtime::RuntimeError &error) {
+        if (SaveContext *save = SaveContext::Current())
+            save->Fail(error);
+        return false;
+    }
+}

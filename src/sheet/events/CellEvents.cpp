@@ -1,0 +1,210 @@
+// The grid event handlers of the sheet window: cell entry, editability, key filter, after-edit checks.
+#include "sheet/events/CellEvents.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/events/RowRules.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int KeyEnter = 13;
+constexpr int KeyBack = 8;
+constexpr int KeyUp = 38;
+constexpr int KeyDown = 40;
+
+bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+
+// The byte length of the editor text in the ANSI code page, held as a byte.
+int EditorBytes(const grid::FlexGrid &g)
+{
+    const int n = int(runtime::ToAnsi(g.EditText()).size());
+    return n > 255 ? 255 : n;
+}
+
+// MMC 112, columns 5, 9 and 13: nothing may be typed for a port of these device types, and at most
+// 17 bytes otherwise. A port missing from table 724 is treated as a port of another type.
+bool Mmc112KeyPasses(const frmChild &sheet, int row, int n)
+{
+    const qint32 port = qint32(runtime::RoundHalfEven(runtime::Val(sheet.grdForm->TextMatrix(row, 0))));
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no =") + dao::SqlNumber(port);
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    int device = -1;
+    if (!rs.EOF() && !rs.Fields(1).IsNull())
+        device = runtime::CInt(rs.Value(1));
+    rs.Close();
+    switch (device) {
+    case 5:
+    case 6:
+    case 19:
+    case 29:
+    case 45:
+    case 106:
+    case 111: return false;
+    default: return n < 17;
+    }
+}
+
+void Refuse(int &key, bool pass)
+{
+    if (!pass)
+        key = 0;
+}
+
+} // namespace
+
+void ConnectGridEvents(frmChild &sheet)
+{
+    frmChild *s = &sheet;
+    grid::FlexGrid *g = sheet.grdForm;
+    g->Click = [s] { grdForm_Click(*s); };
+    g->EnterCell = [s] { grdForm_EnterCell(*s); };
+    g->DblClick = [s] { grdForm_DblClick(*s); };
+    g->KeyDown = [s](int &keyCode, int shift) { grdForm_KeyDown(*s, keyCode, shift); };
+    g->KeyPressEdit = [s](int row, int col, int &key) { grdForm_KeyPressEdit(*s, row, col, key); };
+    g->BeforeEdit = [s](int row, int col, bool &cancel) { grdForm_BeforeEdit(*s, row, col, cancel); };
+    g->AfterEdit = [s](int row, int col) { grdForm_AfterEdit(*s, row, col); };
+    g->MouseUp = [](int, int, int, int) {};
+}
+
+void grdForm_Click(frmChild &sheet)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    const int row = g->Row();
+    const int col = g->Col();
+    if (row < g->FixedRows() || col < g->FixedCols())
+        return;
+    OldCellText = runtime::Trim(g->TextMatrix(row, col));
+    const qint16 mmc = sheet.MmcNumber();
+    if (mmc == 999)
+        sheet.CardSlotIndex = quint8(row - 1);
+    if (mmc == 845) {
+        qint16 ruleMmc = sheet.RuleMmc();
+        EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+    } else if (UsesRowRules(mmc)) {
+        RowRuleClick(sheet, row);
+    } else {
+        qint16 m = mmc;
+        EditRules().DecideCellEditable(sheet, m, row, col);
+    }
+}
+
+void grdForm_EnterCell(frmChild &sheet)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    const int row = g->Row();
+    const int col = g->Col();
+    if (row < 0 || col < 0 || row >= g->Rows() || col >= g->Cols())
+        return;
+    OldCellText = runtime::Trim(g->TextMatrix(row, col));
+    if (sheet.MmcNumber() == 999)
+        sheet.CardSlotIndex = row < g->FixedRows() ? 0 : quint8(row - g->FixedRows());
+    qint16 ruleMmc = sheet.RuleMmc();
+    EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+}
+
+void grdForm_DblClick(frmChild &sheet)
+{
+    if (sheet.grdForm->Editable() == 2)
+        sheet.grdForm->EditCell();
+}
+
+void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    if (shift == 0 && keyCode != KeyUp && keyCode != KeyDown)
+        g->EditCell();
+    g->SetEditable(0);
+    quint8 function = 0;
+    switch (keyCode) {
+    case 112: function = FnHelp; break;
+    case 113: function = FnSave; break;
+    case 114: function = FnPrint; break;
+    case 115: function = FnCut; break;
+    case 116: function = FnCopy; break;
+    case 117: function = FnPaste; break;
+    case 118: function = FnFind; break;
+    case 119: function = FnPrevious; break;
+    case 120: function = FnNext; break;
+    case 121: function = FnClose; break;
+    default: return;
+    }
+    sheet.ExcutetbrChildFunction(function);
+}
+
+void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    if (keyAscii == KeyEnter) {
+        if (g->Row() < g->Rows() - 1)
+            g->SetRow(g->Row() + 1);
+        return;
+    }
+    if (keyAscii == KeyBack)
+        return;
+    const qint16 mmc = sheet.MmcNumber();
+    const int n = EditorBytes(*g);
+    const bool digit = IsDigit(keyAscii);
+    if (mmc == 112 && (col == 5 || col == 9 || col == 13)) {
+        Refuse(keyAscii, Mmc112KeyPasses(sheet, row, n));
+    } else if ((mmc == 601 || mmc == 603 || mmc == 615) && row >= 26) {
+        Refuse(keyAscii, (digit && n < 5) || keyAscii == '*' || keyAscii == '#');
+    } else if (mmc == 715 && row >= 26) {
+        Refuse(keyAscii, n < 9);
+    } else if (mmc == 716) {
+        const int group = sheet.cboGroup->currentIndex();
+        if (group == 1 && col == 1)
+            Refuse(keyAscii, digit && n < 4);
+        else if (group == 2 && col == 1)
+            Refuse(keyAscii, digit && n < 10);
+    } else if (mmc == 804 && col == 8) {
+        const bool own = runtime::Trim(g->TextMatrix(row, 1)) == QStringLiteral("Orvik");
+        Refuse(keyAscii, digit && n < (own ? 4 : 5));
+    } else if (mmc == 805 && row >= 65) {
+        Refuse(keyAscii, digit && n == 0);
+    } else if (mmc == 837 && (row == 26 || row == 27)) {
+        Refuse(keyAscii, digit && n < 12);
+    } else if (mmc == 8351 && UsesRowRules(mmc)) {
+        RowRuleKeyPress(sheet, row, n, keyAscii);
+    } else if (mmc == 840 && col == 11) {
+        Refuse(keyAscii, (keyAscii == '0' || keyAscii == '1') && n < 9);
+    } else if (mmc == 841 && UsesRowRules(mmc)) {
+        RowRuleKeyPress(sheet, row, n, keyAscii);
+    } else {
+        qint16 key = qint16(keyAscii);
+        EditRules().FilterKeyPress(sheet, sheet.RuleMmc(), row, col, key);
+        keyAscii = key;
+    }
+}
+
+void grdForm_AfterEdit(frmChild &sheet, int row, int col)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    if (runtime::Trim(g->TextMatrix(row, col)) == OldCellText)
+        return;
+    CellEditAccepted = vbTrue;
+    const qint16 mmc = sheet.MmcNumber();
+    if (mmc == 845) {
+        qint16 ruleMmc = sheet.RuleMmc();
+        EditRules().AfterEditCell(sheet, ruleMmc, row, col);
+    } else if (UsesRowRules(mmc)) {
+        RowRuleAfterEdit(sheet, row, col);
+    } else {
+        qint16 m = mmc;
+        EditRules().AfterEditCell(sheet, m, row, col);
+    }
+    if (CellEditAccepted == vbTrue)
+        SheetModified = vbTrue;
+}
+
+void grdForm_BeforePageBreak(frmChild &sheet, int row, bool &breakOK)
+{
+    if (row >= 0 && row < sheet.grdForm->Rows() && sheet.grdForm->MergeRow(row))
+        breakOK = false;
+}

@@ -1,0 +1,231 @@
+// AfterEditCell: entry, the two stages, the dispatch by MMC, and the AfterEdit rule table.
+#include "sheet/rules/AfterEditRules.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class Dispatch { ValueRule, NoRule, RuleTable };
+
+struct DispatchGroup {
+    std::initializer_list<qint16> mmcs;
+    bool (*cell)(qint32 row, qint32 col); // nullptr: every cell
+};
+
+bool Col2(qint32, qint32 col) { return col == 2; }
+bool Col1(qint32, qint32 col) { return col == 1; }
+bool Mmc601Rows(qint32 row, qint32) { return row == 3 || row >= 32; }
+bool RowsFrom2(qint32 row, qint32) { return row >= 2; }
+
+// The groups of the value stage in the order they are tested; the first MMC match decides.
+const DispatchGroup kGroups[] = {
+    {{101}, nullptr},
+    {{222}, nullptr},
+    {{411}, Col2},
+    {{426}, nullptr},
+    {{501, 607, 722, 723, 6011}, nullptr},
+    {{601}, Mmc601Rows},
+    {{603}, nullptr},
+    {{606}, nullptr},
+    {{608, 609}, nullptr},
+    {{611, 612}, nullptr},
+    {{614}, nullptr},
+    {{615}, RowsFrom2},
+    {{702, 703, 709, 7091, 7092}, Col1},
+    {{708, 714, 715, 718}, nullptr},
+    {{724}, nullptr},
+    {{732, 733}, nullptr},
+    {{760}, nullptr},
+    {{801, 804, 805, 8201, 8202, 824, 826, 829, 8301, 8311, 834, 836, 838}, nullptr},
+    {{848, 8480}, Col2},
+    {{853}, nullptr},
+    {{999}, nullptr},
+};
+
+Dispatch DispatchOf(qint16 mmc, qint32 row, qint32 col)
+{
+    for (const DispatchGroup &g : kGroups) {
+        if (std::find(g.mmcs.begin(), g.mmcs.end(), mmc) == g.mmcs.end())
+            continue;
+        if (!g.cell || g.cell(row, col))
+            return Dispatch::ValueRule;
+        if (mmc == 601) // its other rows take the rule table
+            return Dispatch::RuleTable;
+        return Dispatch::NoRule;
+    }
+    return Dispatch::RuleTable;
+}
+
+void RunRegistered(const QHash<qint16, ValueRule> &table, AfterEditContext &c)
+{
+    const auto it = table.constFind(c.mmc);
+    if (it != table.constEnd() && *it)
+        (*it)(c);
+}
+
+void RunAfterTableRules(AfterEditContext &c)
+{
+    if (CellEditAccepted == vbFalse)
+        return; // a refused value reaches no later rule
+    RunRegistered(AfterEditRuleProcedures().afterTableRules, c);
+}
+
+void TooShortMessage(const QString &param)
+{
+    ui::MsgBox(GetLangText(2033) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2034), ui::vbCritical,
+               GetLangText(2024));
+}
+
+// The too-long question; true for Yes.
+bool CutQuestion(const QString &param, bool blanks)
+{
+    const QString gap = blanks ? QStringLiteral(" ") : QString();
+    const QString text = GetLangText(2392) + gap + param + gap + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
+    return ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion) == ui::vbYes;
+}
+
+// The rule of the AfterEdit table for the cell, then the rules after the table.
+void RuleTable(AfterEditContext &c)
+{
+    SqlText = QStringLiteral("SELECT * FROM AfterEdit");
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
+    int position = 0;
+    int kind = 0;
+    rs.FindFirst(criteria);
+    while (!rs.NoMatch()) {
+        if (rules::RowApplies(rs)) {
+            position = rules::RulePosition(rs, c.row, c.col);
+            kind = position <= 255 ? rules::RuleKind(rs, position) : 0;
+            if (kind > 0)
+                break;
+        }
+        rs.FindNext(criteria);
+    }
+    if (kind == 0) {
+        rs.Close();
+        if (c.mmc == 430 && (c.col == 25 || c.col == 26))
+            RunAfterTableRules(c);
+        return;
+    }
+    const QString param = rules::RuleParam(rs, position);
+    rs.Close();
+    const double n = runtime::Val(param);
+    grid::FlexGrid *g = c.sheet.grdForm;
+    const QString cellText = g->TextMatrix(c.row, c.col);
+    switch (kind) {
+    case 1: {
+        const double list = runtime::RoundHalfEven(n);
+        ShowCellSelection(c.sheet, qint16(qBound(-32768.0, list, 32767.0)), c.editedText, c.row, c.col);
+        break;
+    }
+    case 2: {
+        const double low = rules::WholeValue(param.left(4));
+        const double high = rules::WholeValue(param.mid(4, 4));
+        c.hasRange = true;
+        c.rangeMin = qint16(qBound(-32768.0, low, 32767.0));
+        c.rangeMax = qint32(high);
+        CheckCellRangeOf(c.sheet, c.rangeMin, c.rangeMax, rules::WholeValue(c.editedText), c.row, c.col);
+        break;
+    }
+    case 3:
+        if (cellText.size() < n) {
+            TooShortMessage(param);
+            rules::RefuseEdit(c.sheet, c.row, c.col);
+        }
+        break;
+    case 5:
+        if (cellText.size() > n) {
+            if (CutQuestion(param, true)) {
+                g->SetTextMatrix(c.row, c.col, cellText.left(int(n)));
+                c.editedText = g->TextMatrix(c.row, c.col);
+            } else {
+                rules::RefuseEdit(c.sheet, c.row, c.col);
+            }
+        }
+        break;
+    case 6:
+        if (cellText.size() < n) {
+            TooShortMessage(param);
+            rules::RefuseEdit(c.sheet, c.row, c.col);
+        } else if (cellText.size() > n) {
+            if (CutQuestion(param, false))
+                g->SetTextMatrix(c.row, c.col, cellText.left(int(n)));
+            else
+                rules::RefuseEdit(c.sheet, c.row, c.col);
+        }
+        break;
+    case 7:
+        if (AfterEditRuleProcedures().portChecks)
+            AfterEditRuleProcedures().portChecks(c, param, GetItemCode(c.items, c.editedText));
+        break;
+    default: // 4, 8, 9: no check of their own
+        break;
+    }
+    RunAfterTableRules(c);
+}
+
+} // namespace
+
+AfterEditRuleTables &AfterEditRuleProcedures()
+{
+    static AfterEditRuleTables tables;
+    return tables;
+}
+
+bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll)
+{
+    const Dispatch d = DispatchOf(mmc, row, col);
+    if (noRuleAtAll)
+        *noRuleAtAll = d == Dispatch::NoRule;
+    return d == Dispatch::ValueRule;
+}
+
+void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
+{
+    AfterEditContext c{sheet, mmc, row, col, rules::SelectorIndex(sheet.cboTenant), rules::SelectorIndex(sheet.cboGroup),
+                       rules::OpenItemTexts(mmc), dao::Recordset(), QString(), false, 0, 0};
+    if (const quint8 kind = SystemKind()) {
+        SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind);
+        c.portInfo = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    }
+    const QString raw = sheet.grdForm->TextMatrix(row, col);
+    const QString text = runtime::Trim(raw);
+    if (text.isEmpty() || text == GetLangText(10000)) {
+        ClearedCellRules(c, raw);
+    } else {
+        c.editedText = text;
+        switch (DispatchOf(mmc, row, col)) {
+        case Dispatch::ValueRule: RunRegistered(AfterEditRuleProcedures().valueRules, c); break;
+        case Dispatch::RuleTable: RuleTable(c); break;
+        case Dispatch::NoRule: break;
+        }
+    }
+    c.items.Close();
+    c.portInfo.Close();
+}
+
+void CheckCellRange(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col)
+{
+    CheckCellRangeOf(sheet, minimum, maximum, double(value), row, col);
+}
+
+void CheckCellRangeOf(frmChild &sheet, qint16 minimum, qint32 maximum, double value, qint32 row, qint32 col)
+{
+    if (double(minimum) <= value && value <= double(maximum))
+        return;
+    ui::MsgBox(RangeMessageText(minimum, maximum), ui::vbCritical, GetLangText(2028));
+    rules::RefuseEdit(sheet, row, col);
+}

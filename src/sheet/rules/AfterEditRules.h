@@ -1,0 +1,69 @@
+#pragma once
+// The after-edit rules of a changed cell: AfterEditCell tells a cleared cell from a value, runs the
+// cleared-cell rules or hands the value to the rules of the sheet's MMC; MMCs without rules of their
+// own are tested by the AfterEdit rule table. CheckCellRange is the one range check of all rules.
+//
+// A refusal always restores OldCellText into the edited cell (never into another current cell of
+// the grid) and sets CellEditAccepted to 0, so the sheet is not marked modified. A refused value
+// reaches no later rule: the rules after the rule table run only while the value still stands.
+//
+// The value rules of particular MMCs, the rules after the rule table and the port checks of rule
+// kind 7 are procedures that their MMC groups register in the tables below; an MMC without a
+// registered procedure passes that step.
+#include "platform/dao/Dao.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class frmChild;
+
+// What one AfterEditCell call prepared for its rules; lives for the call.
+struct AfterEditContext {
+    frmChild &sheet;
+    qint16 mmc = 0;            // the rule MMC (8450 / 8451 on the MMC 845 sheet)
+    qint32 row = 0;            // the edited cell
+    qint32 col = 0;
+    qint16 tenantIndex = 0;    // cboTenant's index, 0 with no selection
+    qint16 groupIndex = 0;     // cboGroup's index, 0 with no selection
+    dao::Recordset items;      // the MMC's item texts of the current language
+    dao::Recordset portInfo;   // port_info rows of the system kind (closed for a model without one)
+    QString editedText;        // the trimmed new text; a cut of the length question replaces it
+    // The bounds of a range rule (kind 2) of the rule table, for the rules after the table.
+    bool hasRange = false;
+    qint16 rangeMin = 0;
+    qint32 rangeMax = 0;
+};
+
+using ValueRule = std::function<void(AfterEditContext &context)>;
+// Kind 7 of the rule table: the port checks with the rule's parameter and the item code of the text.
+using PortCheckRule = std::function<void(AfterEditContext &context, const QString &param, qint16 code)>;
+
+struct AfterEditRuleTables {
+    // The value rules of the MMCs that the dispatch names (101, 222, 411, 426, 501, 601, 603, ...,
+    // 999), called for the cells the dispatch gives them.
+    QHash<qint16, ValueRule> valueRules;
+    // The rules that follow the rule table for the same cell, by MMC.
+    QHash<qint16, ValueRule> afterTableRules;
+    // The port checks of rule kind 7 (one procedure for all MMCs).
+    PortCheckRule portChecks;
+};
+// The registered procedures (empty until the MMC groups register theirs).
+AfterEditRuleTables &AfterEditRuleProcedures();
+
+// The after-edit rules of cell (row, col) of the sheet's grdForm. The caller sets CellEditAccepted to
+// -1 first and reads it afterwards.
+void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col);
+
+// Nothing when minimum <= value <= maximum. Otherwise the range message (text 2025, the minimum,
+// 2026, the maximum, 2027; critical icon, title 2028), OldCellText back into cell (row, col) and
+// CellEditAccepted = 0. A row or column below 0 names no cell.
+void CheckCellRange(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col);
+// The same for a value that may lie outside 32 bits (a long number typed into a cell): such a value
+// is refused with the range message instead of overflowing.
+void CheckCellRangeOf(frmChild &sheet, qint16 minimum, qint32 maximum, double value, qint32 row, qint32 col);
+
+// MMC numbers that the dispatch hands to a value rule for cell (row, col), or false when the cell
+// goes on to the rule table.
+bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll = nullptr);

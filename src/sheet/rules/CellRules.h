@@ -1,0 +1,24 @@
+#pragma once
+// The rules that run before and while a cell is edited: whether the cell may be edited
+// (DecideCellEditable), the drop-down list its editor offers (SetCellComboList, from a BeforeEdit
+// row), and the filter of the keys typed into the editor (FilterKeyPress, from KeyPressEdit; lengths
+// in bytes of the ANSI code page).
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+class frmChild;
+
+// Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
+// KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
+// then the rule of the MMC, if it has one.
+void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col);
+
+// Sets grdForm's ComboList from the BeforeEdit row `rule` stands on (position: 1-based): station
+// numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), the lists of MMC 601
+// and 999, and the lists of MMC 115, 1151, 804 and 8351 that replace the table's.
+void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position);
+
+// Filters one key typed into the editor of cell (row, col); a refused key is set to 0. An MMC
+// without an applicable KeyPressEdit row accepts no key.
+void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii);

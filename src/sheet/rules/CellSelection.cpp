@@ -1,0 +1,326 @@
+// The pick-list popup and the check of a typed value against the allowed values of a list kind.
+#include "sheet/rules/CellSelection.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+
+namespace {
+
+constexpr int kTwips = 15;
+
+struct ModelPorts {
+    int base = -1;  // group G is port base + G
+    int extra = -1; // the model's extra port
+};
+
+ModelPorts PortsOfModel(quint8 model)
+{
+    if (model >= 1 && model <= 4) return {296, 339};
+    if (model >= 5 && model <= 8) return {928, 1030};
+    if (model >= 9 && model <= 16) return {182, 223};
+    if (model == 17 || model == 18) return {32, 66};
+    if (model >= 19 && model <= 21) return {39, 55};
+    if (model >= 30 && model <= 33) return {672, 744};
+    if (model >= 34 && model <= 37) return {1512, 1624};
+    return {};
+}
+
+QString Blankless(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }
+
+// Collects the allowed values; stops as soon as the typed text is one of them.
+class SelectionList {
+public:
+    SelectionList(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col)
+        : sheet_(sheet), kind_(kind), typed_(typed), row_(row), col_(col)
+    {
+        tenant_ = rules::SelectorIndex(sheet.cboTenant);
+        ports_ = PortsOfModel(SystemModel);
+        mmc_ = sheet.MmcNumber();
+    }
+
+    // true when the typed text was accepted (or, for kind 714, written as a capital letter).
+    bool Build()
+    {
+        SqlText = QStringLiteral("SELECT * FROM LineType");
+        lineTypes_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("mmc_no = ") + QString::number(kind_);
+        bool lineTypeFound = false;
+        lineTypes_.FindFirst(criteria);
+        while (!lineTypes_.NoMatch()) {
+            if (rules::RowApplies(lineTypes_)) {
+                lineTypeFound = true;
+                break;
+            }
+            lineTypes_.FindNext(criteria);
+        }
+        const bool done = MainList(lineTypeFound) || Extras();
+        lineTypes_.Close();
+        return done;
+    }
+
+    QStringList entries;
+
+private:
+    QString TenantField() const { return tenant_ == 0 ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no"); }
+
+    // One port number: true when it equals the typed text; otherwise added when not blank.
+    bool Offer(const QString &number)
+    {
+        if (number == typed_)
+            return true;
+        if (!number.isEmpty())
+            entries << number;
+        return false;
+    }
+
+    bool OfferPorts(const QString &sql)
+    {
+        SqlText = sql;
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (Offer(Blankless(rs.Value(TenantField()))))
+                return true;
+        return false;
+    }
+
+    bool OfferPort(int port)
+    {
+        return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port));
+    }
+
+    bool OfferGroups(const QString &typeCondition)
+    {
+        const QString table = (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
+        SqlText = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") + QString::number(tenant_) +
+                  QStringLiteral(" and ") + typeCondition + QLatin1Char(')');
+        dao::Recordset groups = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !groups.EOF(); groups.MoveNext()) {
+            if (ports_.base < 0 || dao::IsNull(groups.Value(1)))
+                continue;
+            if (OfferPort(ports_.base + runtime::CInt(groups.Value(1))))
+                return true;
+        }
+        return false;
+    }
+
+    bool MainList(bool lineTypeFound)
+    {
+        switch (kind_) {
+        case 55: return OfferGroups(QStringLiteral("(type = 1 or type = 4)"));
+        case 74: return OfferGroups(QStringLiteral("type = 2"));
+        case 224: return OfferGroups(QStringLiteral("type = 3"));
+        case 6011: {
+            SqlText = QStringLiteral("SELECT * FROM 207 ORDER BY port_no");
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !rs.EOF(); rs.MoveNext())
+                if (!dao::IsNull(rs.Value(1)) && runtime::Val(rs.Value(1).toString()) == 1 && !dao::IsNull(rs.Value(0)) &&
+                    OfferPort(runtime::CInt(rs.Value(0))))
+                    return true;
+            return false;
+        }
+        default:
+            break;
+        }
+        if (!lineTypeFound)
+            return false;
+        const int count = dao::IsNull(lineTypes_.Value(1)) ? 0 : runtime::CInt(lineTypes_.Value(1));
+        for (int i = 1; i <= count && i + 1 < lineTypes_.FieldCount(); ++i) {
+            if (dao::IsNull(lineTypes_.Value(i + 1)))
+                continue;
+            int device = runtime::CInt(lineTypes_.Value(i + 1));
+            if (SystemModel == 21) {
+                if (device == 39)
+                    continue;
+                if (device == 53)
+                    device = 39;
+            }
+            if (OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device)))
+                return true;
+        }
+        return false;
+    }
+
+    bool PEntries()
+    {
+        for (int i = 1; i <= 12; ++i)
+            entries << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+        return false;
+    }
+
+    bool Extras()
+    {
+        if ((mmc_ == 743 && col_ == 3) || kind_ == 87 || kind_ == 17)
+            return OfferGroups(QStringLiteral("type = 4"));
+        if (mmc_ == 1021 || (mmc_ == 102 && col_ > 7) || ((mmc_ == 105 || mmc_ == 306 || mmc_ == 705) && col_ == 2))
+            return ports_.extra >= 0 && OfferPort(ports_.extra);
+        if (mmc_ == 224 && col_ == 1)
+            return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
+        if (mmc_ != 303) {
+            switch (kind_) {
+            case 714: {
+                const QString upper = typed_.toUpper();
+                if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
+                    sheet_.grdForm->SetTextMatrix(row_, col_, upper);
+                    return true;
+                }
+                if (ports_.extra >= 0 && OfferPort(ports_.extra))
+                    return true;
+                entries << QStringLiteral("B");
+                return false;
+            }
+            case 607:
+            case 733: return PEntries();
+            case 732:
+                entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D");
+                return PEntries();
+            default: return false;
+            }
+        }
+        // MMC 303: values already used in the sheet are not offered again.
+        grid::FlexGrid &g = *sheet_.grdForm;
+        QStringList unused;
+        for (const QString &e : std::as_const(entries)) {
+            bool used = false;
+            if (col_ == 0) {
+                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
+                    used = g.FindRow(e, -1, c) >= 0;
+            } else {
+                used = g.FindRow(e, -1, 0) >= 0;
+                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
+                    if (c != col_)
+                        used = g.FindRow(e, row_, c) >= 0;
+            }
+            if (!used)
+                unused << e;
+        }
+        entries = unused;
+        return false;
+    }
+
+    frmChild &sheet_;
+    qint16 kind_;
+    QString typed_;
+    qint32 row_;
+    qint32 col_;
+    qint16 tenant_ = 0;
+    qint16 mmc_ = 0;
+    ModelPorts ports_;
+    dao::Recordset lineTypes_;
+};
+
+} // namespace
+
+frmCellSelection::frmCellSelection(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmCellSelection"));
+    setModal(true);
+    setFixedSize(2310 / kTwips, 2475 / kTwips);
+    setWindowTitle(GetLangText(160));
+    lstCellItem = new QListWidget(this);
+    lstCellItem->setObjectName(QStringLiteral("lstCellItem"));
+    lstCellItem->setGeometry(0, 0, 2295 / kTwips, 2460 / kTwips);
+    lstCellItem->setSortingEnabled(true);
+    lstCellItem->installEventFilter(this);
+    connect(lstCellItem, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        Choose(item ? item->text() : QString());
+    });
+}
+
+QStringList frmCellSelection::Entries() const
+{
+    QStringList list;
+    for (int i = 0; i < lstCellItem->count(); ++i)
+        list << lstCellItem->item(i)->text();
+    return list;
+}
+
+void frmCellSelection::Choose(const QString &entry)
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    CellSelectionResult = entry;
+    done(entry.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void frmCellSelection::HandleKey(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const int code = text.size() == 1 ? text.at(0).unicode() : (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13 : 0);
+    if (code == 13 || code == 32) {
+        QListWidgetItem *item = lstCellItem->currentItem();
+        Choose(item && item->isSelected() ? item->text() : QString());
+    } else if (code >= '0' && code <= '9') {
+        lstCellItem->keyboardSearch(text);
+    } else if (code == 33 || code == 34 || code == 35 || code == 36 || code == 38 || code == 40) {
+        // ignored
+    } else if (code != 0 || event->key() == Qt::Key_Escape) {
+        Choose(QString());
+    }
+    // keys that type nothing (cursor keys, Shift...) move in the list as usual
+}
+
+void frmCellSelection::keyPressEvent(QKeyEvent *event) { HandleKey(event); }
+
+bool frmCellSelection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstCellItem && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        const bool typesSomething = (text.size() == 1 && text.at(0).unicode() >= 32) || key->key() == Qt::Key_Return ||
+                                    key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+        if (typesSomething) {
+            HandleKey(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmCellSelection::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && isVisible())
+        Choose(QString()); // losing the focus closes the popup without a choice
+    return QDialog::event(event);
+}
+
+void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col)
+{
+    SelectionList list(sheet, kind, typed, row, col);
+    if (list.Build())
+        return;
+    grid::FlexGrid &g = *sheet.grdForm;
+    g.SetTextMatrix(row, col, QString());
+    if (list.entries.isEmpty()) {
+        ui::MsgBox(GetLangText(2023), ui::vbCritical, GetLangText(2024));
+        CellEditAccepted = vbFalse;
+        return;
+    }
+    QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
+    popup->lstCellItem->addItems(list.entries);
+    if (MainForm) {
+        if (QWidget *pane = MainForm->findChild<QWidget *>(QStringLiteral("picForm")))
+            popup->move(pane->mapToGlobal(QPoint(0, 0)).x() + pane->width() + 100 / kTwips,
+                        pane->mapToGlobal(QPoint(0, 0)).y() + 1500 / kTwips);
+    }
+    CellSelectionResult.clear();
+    popup->exec();
+    if (!CellSelectionResult.isEmpty()) {
+        g.SetTextMatrix(row, col, CellSelectionResult);
+    } else {
+        g.SetTextMatrix(row, col, OldCellText);
+        CellEditAccepted = vbFalse;
+    }
+    delete popup.data();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The pick-list popup frmCellSelection and ShowCellSelection: after a cell was edited, a typed value
+// that is one of the allowed values of a list kind stands; otherwise the allowed values are offered
+// in a small modal popup and the chosen entry replaces the cell's text.
+#include <QDialog>
+#include <QString>
+
+class QListWidget;
+class frmChild;
+
+class frmCellSelection : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmCellSelection(QWidget *parent = nullptr);
+
+    QListWidget *lstCellItem = nullptr; // keeps its entries sorted as text
+
+    // Entries in the order the list shows them.
+    QStringList Entries() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Choose(const QString &entry);
+
+    bool closing_ = false; // a choice (or none) was made; the popup is going away
+    void HandleKey(QKeyEvent *event);
+};
+
+// Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (55, 74,
+// 224: groups of a type; 6011: the ports of table 207; any other: the ports of the device types of
+// the LineType row `kind`, with the extra entries of some kinds and sheets). A typed allowed value
+// is accepted at once. Otherwise the cell is emptied and the popup offers the values: the chosen one
+// is written into the cell; closing without a choice puts OldCellText back and sets CellEditAccepted
+// to 0; with no allowed value at all, message 2023 (title 2024), the cell stays empty and
+// CellEditAccepted becomes 0.
+void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col);

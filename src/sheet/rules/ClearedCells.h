@@ -1,0 +1,10 @@
+#pragma once
+// The cleared-cell rules: what emptying a cell (or setting it to language text 10000) does, by MMC.
+// A cell that is put back gets OldCellText again silently and the edit counts as refused
+// (CellEditAccepted 0), so putting a cell back never marks the sheet modified.
+#include <QString>
+
+struct AfterEditContext;
+
+// rawText: the cell's text as the grid holds it after the edit (untrimmed).
+void ClearedCellRules(AfterEditContext &context, const QString &rawText);

@@ -1,0 +1,43 @@
+#pragma once
+// Small helpers shared by the editing rules: the selector indexes, the reading of a rule row of the
+// AfterEdit, BeforeEdit and KeyPressEdit tables, numbers of cell texts, and the refusal of an edit.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+class QComboBox;
+class frmChild;
+
+namespace rules {
+
+// The index of the entry a selector shows: its current index, 0 when its text is empty or no entry
+// is selected.
+qint16 SelectorIndex(const QComboBox *selector);
+
+// -1 when the row's trimmed country, System and Version fields accept the open file or system.
+// A Null field reads as "" (the row then applies nowhere).
+bool RowApplies(dao::Recordset &rs);
+
+// The 1-based position of cell (row, col) in a rule row: col + 1 when field 1 (RuleAxis) is 0 or
+// Null, else row + 1.
+int RulePosition(dao::Recordset &rs, qint32 row, qint32 col);
+// The kind digit of position p (character p of field 2): 1 to 9, or 0 for any other character, a
+// position beyond the text or a Null field.
+int RuleKind(dao::Recordset &rs, int position);
+// Field position + 2 as text ("" for Null or a position beyond the row).
+QString RuleParam(dao::Recordset &rs, int position);
+// The same, Null kept as an invalid QVariant.
+QVariant RuleParamValue(dao::Recordset &rs, int position);
+
+// The numeric value of a text rounded to a whole number, half to even (texts of the cells and rule
+// parameters).
+double WholeValue(const QString &text);
+
+// Opens the item texts of an MMC ("SELECT * FROM <ItemTableName> WHERE mmc_no =<mmc>").
+dao::Recordset OpenItemTexts(qint16 mmc);
+
+// Refuses the edit of cell (row, col): OldCellText goes back into that cell and CellEditAccepted
+// becomes 0.
+void RefuseEdit(frmChild &sheet, qint32 row, qint32 col);
+
+} // namespace rules

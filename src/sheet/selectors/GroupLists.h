@@ -1,0 +1,63 @@
+#pragma once
+// The group selector lists of the sheets (SetGroupList) and the in-memory lists that the numbering,
+// key and port bit-mask sheets build with them: Mmc724Ports (MMC 724), StationKeyList (MMC 722),
+// KeysetList (MMC 723) and PortBits (MMC 304, 314, 433; declared with its procedures in
+// sheet/dispatch/PortBits.h).
+//
+// The lists live in process-wide variables and stay valid until SetGroupList runs again for their
+// MMC; the loaders, savers and editing rules of the same sheet read them directly.
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class frmChild;
+
+// One port of the system in the numbering table, indexed by port number.
+struct Mmc724Port {
+    quint8 device = 255;   // device type of the port; 255 for none
+    QString tenant1_no;    // the port's number in tenant 1, "" for none
+    QString tenant2_no;    // the port's number in tenant 2, "" for none
+    qint16 present = 0;    // -1 when the port has a row in table 724 or lies in a special port range
+};
+
+// A station of the MMC 722 sheet or a key set of the MMC 723 sheet, in the order of the selector.
+struct KeyListEntry {
+    qint16 owner_no = 0;   // MMC 722: the station's port number; MMC 723: the key-set number
+    quint8 device = 0;     // the device type
+    quint8 key_count = 0;  // the number of keys (255: unknown)
+};
+
+extern QList<Mmc724Port> Mmc724Ports;
+extern QList<KeyListEntry> StationKeyList;
+extern QList<KeyListEntry> KeysetList;
+
+// The kinds of data-driven list of an excep_info rule (its field 1).
+enum GroupListKind : int {
+    GroupListRange = 0,      // the numbers of a six-digit range
+    GroupListStations = 1,   // the stations of the tenant that have one of the MMC's line types
+    GroupListGridRows = 2,   // no entries: the grid gets one row per item row of the MMC
+    GroupListItemTexts = 3,  // the non-empty item texts of a range of ids
+};
+
+// Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
+// MMC: first the list of the MMC's applicable excep_info rule, then the MMC's own branch (fixed
+// entries, the in-memory lists above, the default rows of an empty table 701, the slots of MMC 803,
+// the second grid of MMC 807, 8071 and 999); at the end the selector shows its first entry. Filling
+// the list raises no click; only MMC 803 selects its first entry and so raises the group click,
+// which loads its sheet. Traps no error: a failing step ends it and the error reaches the caller.
+void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
+// The same on the active sheet window (nothing without one).
+void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+
+// What the group lists need of the card configuration, which registers it when it is built.
+struct GroupListServices {
+    // Completes the card and port tables of the model family and loads the in-memory card
+    // configuration: family 1 for models 1-4 and 30-33, 2 for 5-8 and 34-37, 3 for 9-16, 4 for 17-18,
+    // 5 for 19-20, 6 for 21. While it is not registered the MMC 999 list is built without it.
+    std::function<void(int family)> LoadSlotPortTables;
+};
+GroupListServices &GroupListHooks();
+
+// The card loader family of a model (see LoadSlotPortTables); 0 for a model without one.
+int SlotPortFamilyOf(int model);

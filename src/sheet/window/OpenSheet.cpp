@@ -1,0 +1,184 @@
+#include "sheet/window/OpenSheet.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
+#include "shell/main/mdiOrvik.h"
+#include "sheet/window/SheetHooks.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+QList<quint8> SheetRequestCodes(quint8 msgId)
+{
+    switch (msgId) {
+    case 6:
+    case 173: return {111, msgId};
+    case 12: return {181, 12};
+    case 46: return {228, 46};
+    case 47: return {229, 47};
+    case 62: return {57, 62};
+    case 82: return {241, 82};
+    case 89: return {88, 89};
+    case 95: return {23, 95};
+    case 144: return {144, 145};
+    case 163: return {163, 15};
+    default: return {msgId};
+    }
+}
+
+bool MmcNumberRequestText(const QString &answer, QString &number)
+{
+    number.clear();
+    if (answer.isEmpty())
+        return false;
+    for (const QChar ch : answer)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    number = answer.size() >= 6 ? answer.left(6) : answer.rightJustified(6, QLatin1Char('0'));
+    return true;
+}
+
+namespace {
+
+void ResetCursors(frmChild &sheet)
+{
+    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
+    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
+}
+
+// Asks whether to save the active sheet's changes: Yes saves, No drops them. False when the user
+// wanted to save and the save did not succeed (the changes are still unsaved).
+bool AskSaveActiveSheet(frmChild &sheet)
+{
+    if (SheetModified != vbTrue)
+        return true;
+    if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+        sheet.ExcutetbrChildFunction(FnSave);
+        return SheetModified != vbTrue;
+    }
+    SheetModified = vbFalse;
+    return true;
+}
+
+frmChild *CreateSheetWindow()
+{
+    auto *sheet = new frmChild;
+    mdiOrvik *main = MainWindow();
+    if (main && main->mdiArea) {
+        QMdiSubWindow *sub = main->mdiArea->addSubWindow(sheet);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->show();
+    }
+    ActivateSheet(sheet);
+    return sheet;
+}
+
+} // namespace
+
+void OpenMmcSheetWindow()
+{
+    struct ClearSelection {
+        ~ClearSelection() { SelectedMmc.clear(); }
+    } clearSelection;
+
+    const QString selected = SelectedMmc;
+    const int index = selected.isEmpty() ? -1 : int(runtime::Val(selected));
+    if (index < 0 || index >= MmcList.size())
+        return;
+    const MmcEntry entry = MmcList[index];
+
+    // 1. An open window of the same MMC is closed first.
+    for (frmChild *open : OpenSheets()) {
+        if (open->MmcNumber() != entry.mmc_no)
+            continue;
+        const bool wasActive = open == ActiveSheet();
+        ActivateSheet(open);
+        if (wasActive && !AskSaveActiveSheet(*open))
+            return; // the user wanted the changes saved and they were not: keep the window
+        open->Unload();
+        if (wasActive)
+            SheetModified = vbFalse;
+        break;
+    }
+
+    // 2. At most ten sheet windows.
+    if (OpenSheetCount >= MaxOpenSheets) {
+        ui::MsgBox(GetLangText(2320), ui::vbInformation, GetLangText(2321));
+        return;
+    }
+
+    // 3. The save question about the active sheet.
+    if (frmChild *active = ActiveSheet()) {
+        ResetCursors(*active);
+        AskSaveActiveSheet(*active);
+    }
+
+    // 4. Tree group 7 only while it is open.
+    if (entry.mmc_group == 7 && Mmc860Flag5 == vbFalse) {
+        ui::MsgBox(GetLangText(2322) + QStringLiteral("\r\n") + GetLangText(2323), ui::vbInformation);
+        return;
+    }
+
+    // 5 - 8. On line the MMC's data are fetched from the system first.
+    bool fetchFailed = false;
+    if (OnlineFlag == vbTrue) {
+        QString text;
+        if (entry.msg_id == 237) {
+            const QString answer = ui::InputBox(GetLangText(2362), GetLangText(2363), QString());
+            if (!MmcNumberRequestText(answer, text)) {
+                ui::MsgBox(GetLangText(2306) + GetLangText(2324), ui::vbInformation, GetLangText(2024));
+                return;
+            }
+        }
+        const auto request = Services().RequestFromSystem ? Services().RequestFromSystem : FileHooks().RequestFromSystem;
+        if (!request) {
+            ui::MsgBox(FetchNotAvailableText, ui::vbInformation);
+            return;
+        }
+        EnableLinkTimers(vbFalse);
+        ShowWaitMessage(entry.EntryName, GetLangText(6028));
+        for (quint8 code : SheetRequestCodes(entry.msg_id)) {
+            request(code, 255, code == 237 ? text : QString());
+            if (LinkState == 0) {
+                fetchFailed = true;
+                break;
+            }
+            if (LinkState == 4) {
+                ui::MsgBox(QStringLiteral("No corresponding MMC...."), ui::vbInformation);
+                fetchFailed = true;
+                break;
+            }
+        }
+    }
+
+    // 9. The window.
+    if (!fetchFailed) {
+        frmChild *sheet = CreateSheetWindow();
+        sheet->Form_Initialize();
+        if (OpenSheetCount < 255)
+            ++OpenSheetCount;
+    }
+
+    // 10.
+    SelectedMmc.clear();
+    HideWaitMessage();
+    if (OnlineFlag == vbTrue)
+        EnableLinkTimers(vbTrue);
+}
+
+void RegisterSheetServices()
+{
+    Services().OpenMmcSheet = OpenMmcSheetWindow;
+}

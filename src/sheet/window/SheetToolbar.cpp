@@ -1,0 +1,174 @@
+// The toolbar functions of the sheet window (ExcutetbrChildFunction): Save with the on-line upload,
+// Print, Find, Previous, Next, Help, Close and Reload. Cut, Copy, Paste and Repeat are in
+// SheetClipboard.cpp.
+#include "sheet/window/SheetWindow.h"
+
+#include "link/core/LinkMessage.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/main/HelpWindow.h"
+#include "shell/main/MainHooks.h"
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/window/SheetClipboard.h"
+#include "sheet/window/SheetHooks.h"
+#include "sheet/window/SheetNavigation.h"
+#include "sheet/window/frmFind.h"
+
+#include <QLineEdit>
+
+SheetServices &SheetHooks()
+{
+    static SheetServices services;
+    return services;
+}
+
+namespace {
+
+void ResetCursors(frmChild &sheet)
+{
+    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
+    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
+}
+
+void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
+{
+    ResetCursors(sheet);
+    ShowWaitMessage(GetLangText(6022), GetLangText(6020));
+    qint16 mmc = sheet.MmcNumber();
+    const qint16 sheetMmc = mmc;
+    const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
+    if (!outcome.Done) {
+        // The dispatcher has told the user what could not be saved; the sheet stays modified and
+        // nothing is sent.
+        HideWaitMessage();
+        return;
+    }
+    SheetModified = vbFalse;
+    if (OnlineFlag != vbTrue) {
+        HideWaitMessage();
+        return;
+    }
+
+    const auto upload = Services().UploadTable;
+    if (!upload) {
+        HideWaitMessage();
+        ui::MsgBox(UploadNotAvailableText, ui::vbInformation);
+        return; // SheetUploaded keeps its value: the data wait in the scratch database
+    }
+    for (const SheetUpload &table : outcome.Uploads) {
+        EnableLinkTimers(vbFalse);
+        upload(table.msgId, 241);
+        if (LinkState == 0) {
+            EnableLinkTimers(vbTrue);
+            return;
+        }
+        if (sheetMmc == 811 || sheetMmc == 812
+            || ((sheetMmc == 830 || sheetMmc == 8301) && DisconnectAfterUpload == vbTrue)) {
+            OnlineFlag = vbFalse;
+            if (Services().DisconnectFromSystem)
+                Services().DisconnectFromSystem();
+            return;
+        }
+    }
+    HideWaitMessage();
+    olink::ResetReceiveState();
+    EnableLinkTimers(vbTrue);
+    SheetUploaded = vbTrue;
+}
+
+void PrintSheet(frmChild &sheet)
+{
+    const qint16 mmc = sheet.MmcNumber();
+    const SheetServices &print = SheetHooks();
+    std::function<void()> run;
+    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45)) {
+        run = print.ShowKeyPrint;
+    } else if (mmc == 108 || mmc == 409 || mmc == 1081) {
+        if (print.ExportSheetToExcel)
+            run = [&] { print.ExportSheetToExcel(mmc); };
+    } else {
+        run = print.ShowPrintPreview;
+    }
+    if (run)
+        run();
+    else
+        ui::MsgBox(PrintNotAvailableText, ui::vbInformation);
+}
+
+void CloseSheet(frmChild &sheet)
+{
+    ResetCursors(sheet);
+    if (SheetModified == vbTrue) {
+        if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+            sheet.ExcutetbrChildFunction(FnSave);
+            // A save that did not succeed keeps the sheet open with its changes (the save told why).
+            if (SheetModified == vbTrue && !sheet.IsUnloaded())
+                return;
+        }
+        SheetModified = vbFalse;
+    } else if (OnlineFlag == vbTrue && SheetUploaded == vbFalse) {
+        if (ui::MsgBox(GetLangText(2041), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
+            sheet.ExcutetbrChildFunction(FnSave);
+        SheetUploaded = vbTrue;
+    }
+    if (OpenSheetCount > 0 && !sheet.IsUnloaded())
+        sheet.Unload();
+    SheetModified = vbFalse;
+}
+
+void ReloadSheet(frmChild &sheet)
+{
+    const QString mmcText = runtime::Trim(sheet.txtMmc->text());
+    for (const MmcEntry &entry : MmcList) {
+        if (QString::number(entry.mmc_no) == mmcText) {
+            SelectedMmc = QString::number(entry.EntryIndex);
+            OpenMmcSheet();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void frmChild::ExcutetbrChildFunction(quint8 &function)
+{
+    if (!ButtonEnabled(function))
+        return;
+    grid::FlexGrid *target = nullptr;
+    if (function == FnCut || function == FnCopy || function == FnPaste) {
+        target = ActiveGrid();
+        if (!target)
+            return;
+    }
+    const qint16 tenantIndex = TenantIndex();
+    const qint16 groupIndex = GroupIndex();
+
+    try {
+        switch (function) {
+        case FnSave: SaveSheet(*this, tenantIndex, groupIndex); break;
+        case FnPrint: PrintSheet(*this); break;
+        case FnCut: CutCells(*this, *target); break;
+        case FnCopy: CopyCells(*this, *target); break;
+        case FnPaste: PasteCells(*this, *target); break;
+        case FnFind: ShowFind(*this); break;
+        case FnPrevious:
+        case FnNext: {
+            quint8 how = function;
+            GotoMmc(how);
+            break;
+        }
+        case FnHelp: ShowHelp(QStringLiteral("mmc%1").arg(MmcNumber())); break;
+        case FnClose: CloseSheet(*this); break;
+        case FnReload: ReloadSheet(*this); break;
+        case FnRepeat: RepeatFill(*this); break;
+        default: break;
+        }
+    } catch (const runtime::RuntimeError &) {
+        // A failing step ends the function; the window stays usable.
+    }
+}

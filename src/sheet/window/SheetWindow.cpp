@@ -1,0 +1,719 @@
+#include "sheet/window/SheetWindow.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+#include "shell/common/LangText.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/main/mdiOrvik.h"
+#include "sheet/events/CellEvents.h"
+#include "sheet/selectors/Selectors.h"
+#include "sheet/window/SheetLayout.h"
+#include "sheet/window/SheetNavigation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int Twips = grid::TwipsPerPixel;
+
+// Open sheet windows, oldest first, and the one made active last (used when no main window holds them).
+QList<QPointer<frmChild>> &SheetRegistry()
+{
+    static QList<QPointer<frmChild>> sheets;
+    return sheets;
+}
+QPointer<frmChild> &LastActivated()
+{
+    static QPointer<frmChild> sheet;
+    return sheet;
+}
+
+void Place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(left / Twips, top / Twips, std::max(1, width / Twips), std::max(1, height / Twips));
+}
+
+bool InList(qint16 mmc, std::initializer_list<int> list)
+{
+    return std::find(list.begin(), list.end(), int(mmc)) != list.end();
+}
+
+bool InRanges(qint16 mmc, std::initializer_list<std::pair<int, int>> ranges)
+{
+    for (const auto &r : ranges)
+        if (mmc >= r.first && mmc <= r.second)
+            return true;
+    return false;
+}
+
+const QString IpAddressHint = QStringLiteral(" in [IP Address] field, Available input value is only numeric data.")
+                              + QStringLiteral("    (ex, 111.11.1.111 -> 111011001111)");
+
+// Tooltip text numbers of the toolbar buttons (the button's tag); 0 for none.
+int ButtonTag(int index)
+{
+    switch (index) {
+    case 1: return 170;
+    case 3: return 171;
+    case 5: return 172;
+    case 6: return 173;
+    case 7: return 174;
+    case 9: return 175;
+    case 11: return 176;
+    case 12: return 177;
+    case 14: return 178;
+    case 16: return 179;
+    case 18: return 180;
+    case 19: return 181;
+    case 20: return 181;
+    default: return 0;
+    }
+}
+
+bool IsSeparatorIndex(int index)
+{
+    return index == 2 || index == 4 || index == 8 || index == 10 || index == 13 || index == 15 || index == 17
+           || index == 19;
+}
+
+const char *ButtonCaption(int index)
+{
+    switch (index) {
+    case 1: return "Save";
+    case 3: return "Print";
+    case 5: return "Cut";
+    case 6: return "Copy";
+    case 7: return "Paste";
+    case 9: return "Find";
+    case 11: return "Previous";
+    case 12: return "Next";
+    case 14: return "Help";
+    case 16: return "Close";
+    case 18: return "Reload";
+    case 20: return "Repeat";
+    default: return "";
+    }
+}
+
+} // namespace
+
+frmChild::frmChild(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmChild"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont f = font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    BuildControls();
+    WireEvents();
+    ConnectGridEvents(*this);
+    ConnectSelectorEvents(*this);
+    SheetRegistry().append(this);
+    qApp->installEventFilter(this);
+}
+
+frmChild::~frmChild()
+{
+    if (!unloaded_)
+        Form_Unload();
+    SheetRegistry().removeAll(QPointer<frmChild>(this));
+    SheetRegistry().removeAll(QPointer<frmChild>());
+}
+
+void frmChild::BuildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    tbrChild = new QToolBar(this);
+    tbrChild->setObjectName(QStringLiteral("tbrChild"));
+    tbrChild->setFixedHeight(645 / Twips);
+    tbrChild->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int i = 1; i <= SheetToolbarButtonCount; ++i) {
+        QAction *a = nullptr;
+        if (IsSeparatorIndex(i)) {
+            a = tbrChild->addSeparator();
+        } else {
+            a = tbrChild->addAction(QString::fromLatin1(ButtonCaption(i)));
+            connect(a, &QAction::triggered, this, [this, i] { tbrChild_ButtonClick(i); });
+        }
+        a->setObjectName(QStringLiteral("tbrChild(%1)").arg(i));
+        if (ButtonTag(i))
+            SetTag(a, ButtonTag(i));
+        buttons_.append(a);
+    }
+    layout->addWidget(tbrChild);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedHeight(480 / Twips);
+    layout->addWidget(Picture1);
+
+    lblTenant = new QLabel(Picture1);
+    lblTenant->setObjectName(QStringLiteral("lblTenant"));
+    lblTenant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(lblTenant, 150, 120, 1110, 195);
+    cboTenant = new QComboBox(Picture1);
+    cboTenant->setObjectName(QStringLiteral("cboTenant"));
+    cboTenant->setEditable(true);
+    Place(cboTenant, 1320, 30, 705, 360);
+    lblIndex1 = new QLabel(Picture1);
+    lblIndex1->setObjectName(QStringLiteral("lblIndex1"));
+    Place(lblIndex1, 2070, 90, 345, 315);
+    lblIndex1->hide();
+    lblGroup = new QLabel(QStringLiteral("Station"), Picture1);
+    lblGroup->setObjectName(QStringLiteral("lblGroup"));
+    lblGroup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(lblGroup, 2100, 120, 1485, 255);
+    cboGroup = new QComboBox(Picture1);
+    cboGroup->setObjectName(QStringLiteral("cboGroup"));
+    cboGroup->setEditable(true);
+    Place(cboGroup, 3630, 30, 2130, 360);
+    lblTitle = new QLabel(Picture1);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    {
+        QFont bold = lblTitle->font();
+        bold.setBold(true);
+        bold.setPointSizeF(9.75);
+        lblTitle->setFont(bold);
+    }
+    lblTitle->setStyleSheet(QStringLiteral("color: red; background-color: cyan;"));
+    lblTitle->move(5850 / Twips, 135 / Twips);
+    lblMmc = new QLabel(QStringLiteral("MMC"), Picture1);
+    lblMmc->setObjectName(QStringLiteral("lblMmc"));
+    lblMmc->move(5850 / Twips, 120 / Twips);
+    lblMmc->hide();
+    txtMmcGo = new QLineEdit(Picture1);
+    txtMmcGo->setObjectName(QStringLiteral("txtMmcGo"));
+    txtMmcGo->setAlignment(Qt::AlignCenter);
+    txtMmcGo->setMaxLength(4);
+    Place(txtMmcGo, 6360, 90, 780, 285);
+    txtMmcGo->hide();
+    lblIndex2 = new QLabel(Picture1);
+    lblIndex2->setObjectName(QStringLiteral("lblIndex2"));
+    Place(lblIndex2, 7110, 120, 555, 255);
+    lblIndex2->hide();
+    txtMmc = new QLineEdit(Picture1);
+    txtMmc->setObjectName(QStringLiteral("txtMmc"));
+    txtMmc->setAlignment(Qt::AlignCenter);
+    Place(txtMmc, 8100, 90, 630, 285);
+    txtMmc->hide();
+    cboSort = new QComboBox(Picture1);
+    cboSort->setObjectName(QStringLiteral("cboSort"));
+    cboSort->setInsertPolicy(QComboBox::InsertAlphabetically);
+    Place(cboSort, 8790, 30, 1005, 360);
+    cboSort->hide();
+    txtTemp = new QLineEdit(Picture1);
+    txtTemp->setObjectName(QStringLiteral("txtTemp"));
+    Place(txtTemp, 9810, 60, 675, 315);
+    txtTemp->hide();
+
+    picBottom = new QWidget(this);
+    picBottom->setObjectName(QStringLiteral("picBottom"));
+    picBottom->setAutoFillBackground(true);
+    {
+        QPalette p = picBottom->palette();
+        p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+        picBottom->setPalette(p);
+    }
+    layout->addWidget(picBottom, 1);
+
+    lblInfo = new QLabel(picBottom);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    {
+        QFont bold = lblInfo->font();
+        bold.setBold(true);
+        bold.setPointSizeF(9.75);
+        lblInfo->setFont(bold);
+    }
+    lblInfo->setStyleSheet(QStringLiteral("color: red; background-color: cyan;"));
+    lblInfo->move(60 / Twips, 0);
+    lblInfo->hide();
+    grdForm = new grid::FlexGrid(picBottom);
+    grdForm->setObjectName(QStringLiteral("grdForm"));
+    Place(grdForm, 360, 300, 3075, 3045);
+    grdToll = new grid::FlexGrid(picBottom);
+    grdToll->setObjectName(QStringLiteral("grdToll"));
+    Place(grdToll, 4560, 300, 4845, 5895);
+    grdToll->SetVisible(false);
+}
+
+void frmChild::WireEvents()
+{
+    connect(txtMmcGo, &QLineEdit::returnPressed, this, [] {});
+    txtMmcGo->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now)
+            return;
+        if (now == grdForm || grdForm->isAncestorOf(now))
+            activeGrid_ = grdForm;
+        else if (now == grdToll || grdToll->isAncestorOf(now))
+            activeGrid_ = grdToll;
+        else if (isAncestorOf(now))
+            activeGrid_ = nullptr;
+    });
+}
+
+QAction *frmChild::Button(int index) const
+{
+    if (index < 1 || index > buttons_.size())
+        return nullptr;
+    return buttons_[index - 1];
+}
+
+bool frmChild::ButtonEnabled(int index) const
+{
+    const QAction *a = Button(index);
+    return a && IsItemEnabled(a);
+}
+
+void frmChild::SetButtonEnabled(int index, bool enabled)
+{
+    if (QAction *a = Button(index))
+        SetItemEnabled(a, enabled);
+}
+
+qint16 frmChild::MmcNumber() const
+{
+    return qint16(runtime::Val(txtMmc->text()));
+}
+
+qint16 frmChild::RuleMmc() const
+{
+    const qint16 mmc = MmcNumber();
+    if (mmc == 845)
+        return qint16(runtime::Val(txtTemp->text()));
+    return mmc;
+}
+
+qint16 frmChild::TenantIndex() const
+{
+    if (cboTenant->currentText().isEmpty() || cboTenant->currentIndex() < 0)
+        return 0;
+    return qint16(runtime::Val(lblIndex1->text()));
+}
+
+qint16 frmChild::GroupIndex() const
+{
+    if (cboGroup->currentText().isEmpty() || cboGroup->currentIndex() < 0)
+        return 0;
+    return qint16(runtime::Val(lblIndex2->text()));
+}
+
+grid::FlexGrid *frmChild::ActiveGrid() const
+{
+    return activeGrid_;
+}
+
+void frmChild::SetActiveGrid(grid::FlexGrid *g)
+{
+    activeGrid_ = (g == grdForm || g == grdToll) ? g : nullptr;
+}
+
+// ---------------------------------------------------------------- initialisation
+
+void frmChild::Form_Initialize()
+{
+    Form_Load();
+    grdForm->SetVisible(false);
+
+    for (QAction *a : buttons_) {
+        const QString tag = runtime::Trim(Tag(a));
+        if (tag.isEmpty())
+            continue;
+        if (!a->isSeparator())
+            a->setIconText(QString());
+        a->setToolTip(GetLangText(qint16(runtime::Val(tag))));
+    }
+
+    ShowWaitMessage(GetLangText(6024), GetLangText(6020));
+
+    CardSlotIndex = 0;
+    SheetModified = vbFalse;
+    SelectorUpdating = vbTrue;
+    CellEditAccepted = vbTrue;
+    SheetUploaded = vbTrue;
+    lblIndex1->setText(QStringLiteral("0"));
+    lblIndex2->setText(QStringLiteral("0"));
+
+    for (grid::FlexGrid *g : {grdForm, grdToll}) {
+        runtime::SkipOnError([&] { g->SetBackColorFixed(quint32(FixedBackColor)); });
+        runtime::SkipOnError([&] { g->SetForeColorFixed(quint32(FixedForeColor)); });
+        runtime::SkipOnError([&] { g->SetBackColor(quint32(FieldBackColor)); });
+        runtime::SkipOnError([&] { g->SetForeColor(quint32(FieldForeColor)); });
+        runtime::SkipOnError([&] { g->SetBackColorAlternate(quint32(AlterBackColor)); });
+        if (g == grdForm)
+            ApplySizeRule(width() * Twips, height() * Twips);
+    }
+
+    const int index = SelectedMmc.isEmpty() ? -1 : int(runtime::Val(SelectedMmc));
+    if (index >= 0 && index < MmcList.size()) {
+        const MmcEntry &entry = MmcList[index];
+        txtMmc->setText(QString::number(entry.mmc_no));
+        txtTemp->setText(runtime::Left(entry.EntryName, 3));
+        QString caption = GetLangText(qint16(6001 + entry.mmc_group));
+        for (const MmcEntry &e : MmcList) {
+            if (e.mmc_no == MmcNumber()) {
+                caption += QStringLiteral(" -> ") + e.EntryName;
+                break;
+            }
+        }
+        setWindowTitle(caption);
+        lblTitle->setText(caption);
+        lblTitle->adjustSize();
+
+        qint16 mmc = MmcNumber();
+        qint16 tenant = 0;
+        qint16 group = 0;
+        DrawSheet(mmc, tenant, group);
+
+        if (MmcNumber() == 606) {
+            lblIndex2->setText(runtime::Trim(cboGroup->currentText()));
+        } else if (MmcNumber() == 845) {
+            runtime::SkipOnError([&] {
+                if (cboGroup->count() > 0)
+                    cboGroup->setCurrentIndex(0);
+            });
+            txtTemp->setText(QStringLiteral("8450"));
+        }
+        ApplyToolbarStates(MmcNumber());
+    }
+
+    // The system clipboard is left as it is: opening a sheet must not throw away what the user copied.
+    SelectorUpdating = vbFalse;
+    ApplyHint(MmcNumber());
+    activeGrid_ = grdForm;
+}
+
+void frmChild::ApplyToolbarStates(qint16 mmc)
+{
+    if (InList(mmc, {101, 201, 407, 424, 731, 740, 746, 801, 811}))
+        SetButtonEnabled(FnPrint, false);
+    if (InList(mmc, {108, 409, 432, 727, 754, 755, 850, 851, 856, 859, 990}))
+        for (int b : {int(FnSave), int(FnCut), int(FnCopy), int(FnPaste)})
+            SetButtonEnabled(b, false);
+    if (InList(mmc, {606, 608, 609, 611, 612, 725, 833, 1081}))
+        for (int b : {int(FnCut), int(FnCopy), int(FnPaste)})
+            SetButtonEnabled(b, false);
+    if (mmc == 724) {
+        SetButtonEnabled(FnCopy, false);
+        SetButtonEnabled(FnPaste, false);
+    }
+    const bool find =
+        InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210}, {217, 217}, {221, 223}, {300, 419},
+                       {421, 430}, {501, 503}, {601, 604}, {606, 614}, {616, 616}, {701, 703}, {705, 708},
+                       {710, 710}, {713, 714}, {718, 718}, {722, 724}, {728, 728}, {730, 730}, {732, 732},
+                       {734, 734}, {741, 741}, {743, 743}, {748, 749}, {760, 760}, {802, 802}, {822, 824},
+                       {840, 840}, {846, 846}, {851, 853}, {1021, 1021}, {1081, 1081}, {3041, 3041},
+                       {3141, 3141}, {4251, 4251}, {4331, 4331}});
+    SetButtonEnabled(FnFind, find);
+}
+
+void frmChild::ApplyHint(qint16 mmc)
+{
+    if (InList(mmc, {117, 118, 8351}))
+        return;
+    QString hint;
+    if (InList(mmc, {722, 723}))
+        hint = QStringLiteral(" If you want to view a list of features, type [?] and press Enter ");
+    else if (mmc == 761)
+        hint = QStringLiteral(" in [Tax Value] field, Avariable input value is only numeric data.")
+               + QStringLiteral("    (ex, 11.11% -> 1111, 11% -> 1100)");
+    else if (InList(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
+        hint = IpAddressHint;
+    else if (mmc == 120)
+        hint = QStringLiteral("[AOM Cursor] 0 : Previous Position");
+    else if (mmc == 736)
+        hint = QStringLiteral("This MMC is Available, When [MOH] is set at [AA Card] in the [Card Configuration].");
+    if (hint.isEmpty()) {
+        lblInfo->hide();
+        return;
+    }
+    lblInfo->setText(hint);
+    lblInfo->adjustSize();
+    lblInfo->show();
+}
+
+void frmChild::Form_Load()
+{
+    HookMouseWheel(this);
+}
+
+void frmChild::Form_Resize()
+{
+    ApplySizeRule(width() * Twips, height() * Twips);
+}
+
+void frmChild::ApplySizeRule(int widthTwips, int heightTwips)
+{
+    QRect g = grdForm->geometry();
+    if (widthTwips > 1500)
+        g.setWidth((widthTwips - 1000) / Twips);
+    const int h = heightTwips - (tbrChild->height() * Twips - 450);
+    if (h > 3000)
+        g.setHeight((h - 2000) / Twips);
+    grdForm->setGeometry(g);
+}
+
+void frmChild::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmChild::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (OpenSheetCount > 0)
+        --OpenSheetCount;
+    UnhookMouseWheel(this);
+    if (LastActivated() == this)
+        LastActivated() = nullptr;
+}
+
+void frmChild::Unload()
+{
+    if (!unloaded_)
+        Form_Unload();
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    SheetRegistry().removeAll(QPointer<frmChild>(this));
+    if (sub) {
+        sub->hide();
+        if (QMdiArea *area = sub->mdiArea())
+            area->removeSubWindow(sub);
+        sub->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+void frmChild::closeEvent(QCloseEvent *event)
+{
+    // Closing the window frame (or CloseAllSheets) unloads the sheet without a question, as the
+    // program's own unload does.
+    if (!unloaded_)
+        Form_Unload();
+    SheetRegistry().removeAll(QPointer<frmChild>(this));
+    event->accept();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void frmChild::Form_KeyPress(int &keyAscii)
+{
+    quint8 function = 0;
+    switch (keyAscii) {
+    case 3: function = FnCopy; break;
+    case 6: function = FnFind; break;
+    case 16: function = FnPrint; break;
+    case 18: function = FnRepeat; break;
+    case 19: function = FnSave; break;
+    case 22: function = FnPaste; break;
+    case 24: function = FnCut; break;
+    default: return;
+    }
+    ExcutetbrChildFunction(function);
+}
+
+bool frmChild::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        // A key press travels from the focused widget up to its parents; act on it once, where it
+        // starts (the focused widget, or the first receiver when the focus is elsewhere). The same
+        // event is recognised by its address and time stamp.
+        static const QEvent *lastSeen = nullptr;
+        static quint64 lastStamp = 0;
+        QWidget *focus = QApplication::focusWidget();
+        const quint64 stamp = static_cast<QKeyEvent *>(event)->timestamp();
+        const bool seen = event == lastSeen && stamp == lastStamp;
+        const bool first = (focus && isAncestorOf(focus)) ? w == focus : !seen;
+        if ((w == this || isAncestorOf(w)) && first) {
+            lastSeen = event;
+            lastStamp = stamp;
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (w == txtMmcGo) {
+                int shift = 0;
+                if (key->modifiers() & Qt::ShiftModifier)
+                    shift |= 1;
+                if (key->modifiers() & Qt::ControlModifier)
+                    shift |= 2;
+                if (key->modifiers() & Qt::AltModifier)
+                    shift |= 4;
+                int code = key->key();
+                if (code >= Qt::Key_F1 && code <= Qt::Key_F12)
+                    code = 112 + (code - Qt::Key_F1);
+                else if (code == Qt::Key_Return || code == Qt::Key_Enter)
+                    code = 13;
+                txtMmcGo_KeyDown(code, shift);
+                if (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)) {
+                    int ascii = key->text().at(0).unicode();
+                    txtMmcGo_KeyPress(ascii);
+                    if (ascii == 0)
+                        return true;
+                }
+            }
+            // Keyboard preview: the window's accelerators see every key press first.
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
+                && key->key() <= Qt::Key_Z) {
+                int ascii = key->key() - Qt::Key_A + 1;
+                Form_KeyPress(ascii);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmChild::tbrChild_ButtonClick(int index)
+{
+    quint8 function = quint8(index);
+    ExcutetbrChildFunction(function);
+}
+
+void frmChild::txtMmcGo_KeyPress(int &keyAscii)
+{
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8)
+        return;
+    keyAscii = 0;
+}
+
+void frmChild::txtMmcGo_KeyDown(int keyCode, int shift)
+{
+    const bool ctrl = shift == 2;
+    auto run = [this](quint8 function) { ExcutetbrChildFunction(function); };
+    if (keyCode == 112 || (ctrl && keyCode == 'H'))
+        run(FnHelp);
+    else if (keyCode == 113 || (ctrl && keyCode == 'S'))
+        run(FnSave);
+    else if (keyCode == 114 || (ctrl && keyCode == 'P'))
+        run(FnPrint);
+    else if (keyCode == 118 || (ctrl && keyCode == 'F'))
+        run(FnFind);
+    else if (keyCode == 119 || (ctrl && keyCode == 'B')) {
+        quint8 how = 11;
+        GotoMmc(how);
+    } else if (keyCode == 120 || (ctrl && keyCode == 'N')) {
+        quint8 how = 12;
+        GotoMmc(how);
+    } else if (keyCode == 121 || (ctrl && keyCode == 'E'))
+        run(FnClose);
+    else if (keyCode == 13 || (ctrl && keyCode == 'G')) {
+        quint8 how = 30;
+        GotoMmc(how);
+    }
+}
+
+// ---------------------------------------------------------------- mouse wheel
+
+void frmChild::MouseWheel(qint32 fwKeys, qint32 zDelta, qint32 xPos, qint32 yPos)
+{
+    grid::FlexGrid *g = grdForm;
+    const int fixedRows = g->FixedRows();
+    const int rows = g->Rows();
+    if (rows <= fixedRows)
+        return; // no data row to move to
+    int row = g->Row();
+    if (zDelta > 0)
+        row = (row - 10 > fixedRows) ? row - 10 : fixedRows;
+    else
+        row = (row + 10 < rows) ? row + 10 : rows - 1;
+    runtime::SkipOnError([&] {
+        g->SetRow(row);
+        if (!g->RowIsVisible(row))
+            g->SetTopRow(row);
+    });
+}
+
+bool MouseWheelDisabled()
+{
+    return CommandLine.contains(QStringLiteral("MOUSE_NO"), Qt::CaseSensitive);
+}
+
+void HookMouseWheel(frmChild *sheet)
+{
+    if (!sheet)
+        return;
+    if (MouseWheelDisabled()) {
+        // The wheel leaves the sheet grids alone.
+        sheet->grdForm->MouseWheel = [](int) {};
+        return;
+    }
+    QPointer<frmChild> target(sheet);
+    sheet->grdForm->MouseWheel = [target](int delta) {
+        if (target)
+            target->MouseWheel(0, delta, 0, 0);
+    };
+}
+
+void UnhookMouseWheel(frmChild *sheet)
+{
+    if (!sheet || MouseWheelDisabled())
+        return;
+    sheet->grdForm->MouseWheel = [](int) {};
+}
+
+// ---------------------------------------------------------------- the active sheet
+
+QList<frmChild *> OpenSheets()
+{
+    QList<frmChild *> list;
+    for (const QPointer<frmChild> &p : SheetRegistry())
+        if (p && !p->IsUnloaded())
+            list.append(p.data());
+    return list;
+}
+
+frmChild *ActiveSheet()
+{
+    if (mdiOrvik *main = MainWindow()) {
+        if (main->mdiArea) {
+            QMdiSubWindow *sub = main->mdiArea->currentSubWindow();
+            if (!sub)
+                sub = main->mdiArea->activeSubWindow();
+            if (sub) {
+                if (auto *sheet = qobject_cast<frmChild *>(sub->widget()); sheet && !sheet->IsUnloaded())
+                    return sheet;
+            }
+        }
+    }
+    const QList<frmChild *> open = OpenSheets();
+    if (LastActivated() && open.contains(LastActivated().data()))
+        return LastActivated().data();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+void ActivateSheet(frmChild *sheet)
+{
+    if (!sheet)
+        return;
+    LastActivated() = sheet;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(sheet->parentWidget())) {
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        sheet->raise();
+        sheet->activateWindow();
+    }
+}

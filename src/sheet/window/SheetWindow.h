@@ -1,0 +1,157 @@
+#pragma once
+// The sheet window frmChild: one MMC shown as an editable grid inside the main window's document area.
+// Everything that works on a sheet (layout, loaders, savers, editing rules, printing) reaches the
+// window through ActiveSheet() and uses its controls by name. The numeric value of txtMmc is the MMC
+// number by which all of them know the sheet.
+//
+// Toolbar buttons are reached by their index 1..20 (the function number of ExcutetbrChildFunction);
+// the indexes 2, 4, 8, 10, 13, 15, 17 and 19 are separators.
+#include "shell/common/Globals.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+
+namespace grid {
+class FlexGrid;
+}
+
+// Function numbers of ExcutetbrChildFunction (= toolbar button indexes).
+enum SheetToolbarFunction : quint8 {
+    FnSave = 1,
+    FnPrint = 3,
+    FnCut = 5,
+    FnCopy = 6,
+    FnPaste = 7,
+    FnFind = 9,
+    FnPrevious = 11,
+    FnNext = 12,
+    FnHelp = 14,
+    FnClose = 16,
+    FnReload = 18,
+    FnRepeat = 20,
+};
+
+inline constexpr int SheetToolbarButtonCount = 20;
+inline constexpr int MaxOpenSheets = 10;
+
+class frmChild : public QWidget {
+    Q_OBJECT
+
+public:
+    // Creates the window with its controls; Form_Initialize (run by OpenMmcSheet) lays it out.
+    explicit frmChild(QWidget *parent = nullptr);
+    ~frmChild() override;
+
+    // ---- controls (object names as given)
+    QToolBar *tbrChild = nullptr;
+    QWidget *Picture1 = nullptr;     // the selector row
+    QLabel *lblTenant = nullptr;
+    QComboBox *cboTenant = nullptr;  // editable text
+    QLabel *lblIndex1 = nullptr;     // hidden: tenant index of the grid's data, decimal text
+    QLabel *lblGroup = nullptr;
+    QComboBox *cboGroup = nullptr;   // editable text
+    QLabel *lblTitle = nullptr;
+    QLabel *lblMmc = nullptr;        // hidden
+    QLineEdit *txtMmcGo = nullptr;   // hidden: an MMC number to go to (GotoMmc 30)
+    QLabel *lblIndex2 = nullptr;     // hidden: group index of the grid's data (MMC 606: the group text)
+    QLineEdit *txtMmc = nullptr;     // hidden: the sheet's MMC number
+    QComboBox *cboSort = nullptr;    // hidden sorted list, a sorting aid of the group lists
+    QLineEdit *txtTemp = nullptr;    // hidden: first three characters of the name, or 8450 / 8451
+    QWidget *picBottom = nullptr;    // holds the grids and the hint line
+    QLabel *lblInfo = nullptr;       // hidden one-line hint
+    grid::FlexGrid *grdForm = nullptr;
+    grid::FlexGrid *grdToll = nullptr; // hidden second grid (MMC 999 ports, MMC 807 / 8071 lists)
+
+    // Toolbar button of index 1..20 (separators included); nullptr outside.
+    QAction *Button(int index) const;
+    // The Enabled property of button index as the program set it; false outside 1..20.
+    bool ButtonEnabled(int index) const;
+    void SetButtonEnabled(int index, bool enabled);
+
+    // ---- per-window state
+    qint16 SelectorUpdating = vbTrue; // -1 keeps the selector handlers quiet
+    quint8 CardSlotIndex = 0;         // slot row of the card configuration sheet
+    qint16 CopiedRowSpan = 0;         // size of the block last cut or copied
+    qint16 CopiedColSpan = 0;
+
+    // The numeric value of txtMmc (0 when empty or not a number).
+    qint16 MmcNumber() const;
+    // The MMC number the editing rules and pick lists use: txtMmc, except on the MMC 845 sheet,
+    // where it is the sub-sheet number (8450 / 8451) held in txtTemp.
+    qint16 RuleMmc() const;
+    // Tenant and group index as the toolbar functions hand them to the savers: 0 when the selector's
+    // text is empty or no entry is selected, else the numeric value of lblIndex1 / lblIndex2.
+    qint16 TenantIndex() const;
+    qint16 GroupIndex() const;
+
+    // The grid of this window that holds the keyboard focus (target of Cut, Copy and Paste), or
+    // nullptr when the focus is elsewhere. SetActiveGrid records a grid as focused as well (used
+    // when the focus cannot move, e.g. without a display).
+    grid::FlexGrid *ActiveGrid() const;
+    void SetActiveGrid(grid::FlexGrid *grid);
+
+    // ---- public operations
+    // Runs toolbar function `function` on this window; nothing while its button is disabled.
+    void ExcutetbrChildFunction(quint8 &function);
+    void ExcutetbrChildFunction(quint8 &&function) { ExcutetbrChildFunction(function); }
+    // One wheel step of this window's grid: only the sign of zDelta counts (above 0: ten rows up).
+    void MouseWheel(qint32 fwKeys, qint32 zDelta, qint32 xPos, qint32 yPos);
+
+    // ---- events
+    // Initialisation: reads SelectedMmc, lays out and loads the sheet. The window must already be
+    // the active sheet window.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Resize();
+    // Lowers OpenSheetCount (never below 0) and removes the wheel hook; the window is then closed.
+    void Form_Unload();
+    void Form_KeyPress(int &keyAscii);
+    void tbrChild_ButtonClick(int index);
+    void txtMmcGo_KeyDown(int keyCode, int shift);
+    void txtMmcGo_KeyPress(int &keyAscii);
+
+    // Unloads the window (Form_Unload, then closes and deletes it later). Safe to call twice.
+    void Unload();
+    bool IsUnloaded() const { return unloaded_; }
+
+    // Size rule in twips (the window's own size is taken in pixels x 15).
+    void ApplySizeRule(int widthTwips, int heightTwips);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void WireEvents();
+    void ApplyToolbarStates(qint16 mmc);
+    void ApplyHint(qint16 mmc);
+
+    QList<QAction *> buttons_; // index 0 = button 1
+    grid::FlexGrid *activeGrid_ = nullptr;
+    bool wheelHooked_ = false;
+    bool unloaded_ = false;
+};
+
+// The active sheet window: the main window's active child; nullptr when no sheet window is open.
+frmChild *ActiveSheet();
+// Every open sheet window, oldest first.
+QList<frmChild *> OpenSheets();
+// Makes an open sheet window the active one (brings it to the front).
+void ActivateSheet(frmChild *sheet);
+
+// Mouse-wheel scrolling of a sheet window: installs the window's wheel handling on its grid
+// (each window has its own; several windows scroll independently). Nothing when the command line
+// contains "MOUSE_NO" (case as written).
+void HookMouseWheel(frmChild *sheet);
+void UnhookMouseWheel(frmChild *sheet);
+// True when the command line switches the wheel off.
+bool MouseWheelDisabled();

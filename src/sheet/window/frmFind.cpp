@@ -1,0 +1,244 @@
+#include "sheet/window/frmFind.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool InList(qint16 mmc, std::initializer_list<int> list)
+{
+    return std::find(list.begin(), list.end(), int(mmc)) != list.end();
+}
+
+bool InRanges(qint16 mmc, std::initializer_list<std::pair<int, int>> ranges)
+{
+    for (const auto &r : ranges)
+        if (mmc >= r.first && mmc <= r.second)
+            return true;
+    return false;
+}
+
+QString Header(const grid::FlexGrid &g, int row, int col)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = runtime::Trim(g.TextMatrix(row, col)); });
+    return text;
+}
+
+} // namespace
+
+frmFind::frmFind(frmChild &sheet, QWidget *parent) : QDialog(parent ? parent : &sheet), sheet_(sheet)
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(4815 / grid::TwipsPerPixel, 960 / grid::TwipsPerPixel + 20);
+    setWindowTitle(GetLangText(300));
+
+    Label1[0] = new QLabel(this);
+    Label1[0]->setObjectName(QStringLiteral("Label1(0)"));
+    SetTag(Label1[0], 301);
+    Label1[0]->setGeometry(8, 6, 70, 20);
+    cboFind = new QComboBox(this);
+    cboFind->setObjectName(QStringLiteral("cboFind"));
+    cboFind->setGeometry(80, 4, 150, 22);
+    Label1[1] = new QLabel(this);
+    Label1[1]->setObjectName(QStringLiteral("Label1(1)"));
+    SetTag(Label1[1], 302);
+    Label1[1]->setGeometry(8, 34, 70, 20);
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setGeometry(80, 32, 150, 22);
+    txtFind->installEventFilter(this);
+    cmdFind = new QPushButton(this);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    SetTag(cmdFind, 300);
+    cmdFind->setGeometry(240, 18, 70, 26);
+    cmdFind->setAutoDefault(false);
+    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    TranslateForm(this);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmFind::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+bool frmFind::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txtFind_KeyDown(13);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFind::Form_Activate()
+{
+    const grid::FlexGrid &g = *sheet_.grdForm;
+    cboFind->clear();
+    cboFind->setEnabled(true);
+    if (g.Cols() <= g.FixedCols()) {
+        cboFind->addItem(GetLangText(10000));
+        cboFind->setEnabled(false);
+    } else {
+        const qint16 mmc = sheet_.MmcNumber();
+        if (InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210}, {217, 217}, {221, 223}, {300, 302},
+                           {304, 419}, {421, 430}, {501, 503}, {606, 614}, {616, 616}, {701, 703}, {707, 708},
+                           {710, 711}, {714, 714}, {718, 718}, {730, 730}, {732, 732}, {741, 741}, {743, 743},
+                           {748, 749}, {823, 823}, {840, 840}, {846, 846}, {851, 851}, {853, 853}, {1021, 1021},
+                           {1081, 1081}, {4251, 4251}})) {
+            cboFind->addItem(Header(g, 0, 1));
+        } else if (InList(mmc, {303, 705, 713, 728, 734, 760, 802, 852, 3041, 3141, 4331})) {
+            cboFind->addItem(Header(g, 0, 0));
+        } else if (mmc == 601 || mmc == 603) {
+            cboFind->addItem(Header(g, 1, 0));
+        } else if (mmc == 604) {
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.ColWidth(c) != 0)
+                    cboFind->addItem(Header(g, 1, c));
+        } else if (InList(mmc, {722, 723, 724, 824})) {
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.ColWidth(c) != 0)
+                    cboFind->addItem(Header(g, 0, c));
+        } else if (mmc == 822) {
+            cboFind->addItem(Header(g, 0, 2));
+        }
+    }
+    if (cboFind->count() > 0)
+        cboFind->setCurrentIndex(0);
+    txtFind->setFocus();
+}
+
+void frmFind::txtFind_KeyDown(int keyCode)
+{
+    if (keyCode == 13)
+        cmdFind_Click();
+}
+
+void frmFind::Finish()
+{
+    unloaded_ = true;
+    accept();
+}
+
+void frmFind::NotFound()
+{
+    ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2013));
+    txtFind->clear();
+    txtFind->setFocus();
+}
+
+void frmFind::StepwiseSearch(const QString &value, bool columnsOneTwo)
+{
+    grid::FlexGrid &g = *sheet_.grdForm;
+    int start = 1;
+    for (;;) {
+        int row = -1;
+        for (int r = start; r < g.Rows() && row < 0; ++r)
+            if (g.TextMatrix(r, 1).contains(value, Qt::CaseInsensitive))
+                row = r;
+        if (row < 0) {
+            NotFound();
+            return;
+        }
+        const int a = columnsOneTwo ? 1 : 0;
+        const QString question = g.TextMatrix(row, a) + QStringLiteral(" : ") + g.TextMatrix(row, a + 1)
+                                 + QStringLiteral("\r\n") + GetLangText(2251);
+        if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+            start = row + 1;
+            if (start >= g.Rows()) {
+                NotFound();
+                return;
+            }
+            continue;
+        }
+        runtime::SkipOnError([&] {
+            g.Select(row, a + 1);
+            g.ShowCell(row, a + 1);
+        });
+        Finish();
+        return;
+    }
+}
+
+void frmFind::cmdFind_Click()
+{
+    const QString value = runtime::Trim(txtFind->text());
+    if (value.isEmpty())
+        return;
+    grid::FlexGrid &g = *sheet_.grdForm;
+    const qint16 mmc = sheet_.MmcNumber();
+
+    if (InList(mmc, {210, 501, 701, 823})) {
+        StepwiseSearch(value, true);
+        return;
+    }
+    if (InList(mmc, {702, 703, 707, 708, 710, 714, 718, 730, 732, 851})) {
+        StepwiseSearch(value, false);
+        return;
+    }
+    if (mmc == 601 || mmc == 603) {
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            if (Header(g, 1, c) == value) {
+                runtime::SkipOnError([&] {
+                    g.Select(g.FixedRows(), c);
+                    g.ShowCell(g.FixedRows(), c);
+                });
+                Finish();
+                return;
+            }
+        }
+        NotFound();
+        return;
+    }
+
+    const int headerRow = mmc == 604 ? 1 : 0;
+    const QString header = runtime::Trim(cboFind->currentText());
+    int col = -1;
+    for (int c = 0; c < g.Cols() && col < 0; ++c)
+        if (Header(g, headerRow, c) == header)
+            col = c;
+    if (col < 0) {
+        Finish();
+        return;
+    }
+    const int row = mmc == 604 ? g.FindRow(value, -1, col) : g.FindRow(value, -1, col, false);
+    if (row < 0) {
+        NotFound();
+        return;
+    }
+    const int target = col < g.FixedCols() ? g.FixedCols() : col;
+    runtime::SkipOnError([&] {
+        g.Select(row, target);
+        g.ShowCell(row, target);
+    });
+    Finish();
+}
+
+void ShowFind(frmChild &sheet)
+{
+    frmFind find(sheet);
+    find.exec();
+}

@@ -1,0 +1,257 @@
+// The load dispatcher: the loader of the group runs with the MMC's recordsets open, and the
+// after-load rules hold for every sheet.
+#include "DispatchFixture.h"
+
+#include "sheet/dispatch/SetSheet.h"
+
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadDispatchTest : public DispatchTest {
+protected:
+    // A loader for `group` that adds `dataRows` rows (key column texts from `keys`) and `dataCols`
+    // columns to the laid-out grid; a saver too unless `withSaver` is false.
+    void RegisterFiller(qint16 group, int dataRows, int dataCols = 0, QStringList keys = {}, bool withSaver = true)
+    {
+        Register(
+            group,
+            [=, this](qint16 &, qint16 &, qint16 &) {
+                grid::FlexGrid &g = Grid();
+                g.SetCols(g.Cols() + dataCols);
+                for (int i = 0; i < dataRows; ++i) {
+                    g.SetRows(g.Rows() + 1);
+                    const QString key = i < keys.size() ? keys[i] : QString::number(i);
+                    g.SetTextMatrix(g.Rows() - 1, 0, key);
+                    g.SetTextMatrix(g.Rows() - 1, 1, key);
+                }
+            },
+            withSaver ? SheetProc([](qint16 &, qint16 &, qint16 &) {}) : SheetProc());
+    }
+
+    int Load(qint16 mmc, qint16 tenant = 0, qint16 group = 0)
+    {
+        return LoadSheet(*sheet, mmc, tenant, group);
+    }
+
+    bool EmptyMessageShown()
+    {
+        for (const ui::Question &q : scripted().Questions())
+            if (q.text == GetLangText(2247) && q.title == GetLangText(2250) && (q.style & ui::vbInformation))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(LoadDispatchTest, TheLoaderSeesTheMmcsRecordsetsAndItsArgumentsUnchanged)
+{
+    QString itemSql, defaultSql;
+    qint16 seenMmc = 0, seenTenant = 0, seenGroup = 0;
+    Register(
+        100,
+        [&](qint16 &m, qint16 &t, qint16 &g) {
+            itemSql = SetSheetItemRs.Sql();
+            defaultSql = SetSheetDefaultRs.Sql();
+            seenMmc = m;
+            seenTenant = t;
+            seenGroup = g;
+        },
+        {});
+    LayOut(1, 3);
+    qint16 mmc = 1081, tenant = 1, group = 2;
+    LoadSheet(*sheet, mmc, tenant, group);
+    EXPECT_EQ(itemSql, QStringLiteral("SELECT * FROM item_english WHERE mmc_no =1081"));
+    EXPECT_EQ(defaultSql, QStringLiteral("SELECT * FROM default_english WHERE mmc_no =1081"));
+    EXPECT_EQ(seenMmc, 1081);
+    EXPECT_EQ(seenTenant, 1);
+    EXPECT_EQ(seenGroup, 2);
+    EXPECT_FALSE(SetSheetItemRs.IsOpen());
+    EXPECT_FALSE(SetSheetDefaultRs.IsOpen());
+}
+
+TEST_F(LoadDispatchTest, EmptyAndFilledSheetsByRows)
+{
+    RegisterFiller(100, 0);
+    LayOut(1, 3);
+    Load(100);
+    EXPECT_TRUE(EmptyMessageShown());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    EXPECT_FALSE(sheet->ButtonEnabled(FnPrint));
+
+    // A later load of the same window that finds data enables both again.
+    scripted().Clear();
+    RegisterFiller(100, 2);
+    Load(100);
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_TRUE(sheet->ButtonEnabled(FnSave));
+    EXPECT_TRUE(sheet->ButtonEnabled(FnPrint));
+}
+
+TEST_F(LoadDispatchTest, ColumnSheetsCountColumnsAndOnlyThey)
+{
+    RegisterFiller(600, 3, 0);
+    LayOut(1, 2, 1, 2);
+    Load(601); // rows, but no data column
+    EXPECT_TRUE(EmptyMessageShown());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+
+    scripted().Clear();
+    RegisterFiller(600, 0, 1);
+    LayOut(1, 2, 1, 2);
+    Load(603); // one data column and no data rows
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_TRUE(sheet->ButtonEnabled(FnSave));
+
+    scripted().Clear();
+    LayOut(1, 2, 1, 2);
+    Load(6011); // tested by rows like every other sheet
+    EXPECT_TRUE(EmptyMessageShown());
+}
+
+TEST_F(LoadDispatchTest, Mmc117CountsAnEmptyGroupListAsEmptyAndShowsItsHint)
+{
+    RegisterFiller(110, 2);
+    LayOut(1, 3);
+    sheet->cboGroup->clear();
+    Load(117);
+    EXPECT_TRUE(EmptyMessageShown());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    EXPECT_FALSE(sheet->lblInfo->isHidden());
+    EXPECT_EQ(sheet->lblInfo->text(), QStringLiteral(" If you want to set text message, You must assigned the MMC611"));
+
+    scripted().Clear();
+    sheet->lblInfo->setText(QString());
+    sheet->lblInfo->hide();
+    sheet->cboGroup->addItem(QStringLiteral("1"));
+    LayOut(1, 3);
+    Load(117);
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_TRUE(sheet->ButtonEnabled(FnSave));
+    EXPECT_TRUE(sheet->lblInfo->text().isEmpty());
+}
+
+TEST_F(LoadDispatchTest, Mmc705And8351AreNotTested)
+{
+    RegisterFiller(700, 0);
+    RegisterFiller(830, 0);
+    LayOut(1, 3);
+    sheet->SetButtonEnabled(FnPrint, true);
+    Load(705);
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_TRUE(sheet->ButtonEnabled(FnPrint));
+
+    struct Case {
+        int version;
+        QString index;
+        QString hint;
+    };
+    const Case cases[] = {
+        {212, QStringLiteral("0"), QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")},
+        {212, QString(), QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")},
+        {212, QStringLiteral("1"), QStringLiteral(" in [Multiframe Counter] field, X 10ms  ")},
+        {213, QStringLiteral("1"), QString()},
+    };
+    for (const Case &c : cases) {
+        ActiveVersion = qint16(c.version);
+        sheet->lblIndex2->setText(c.index);
+        sheet->lblInfo->setText(QString());
+        sheet->lblInfo->hide();
+        LayOut(1, 3);
+        Load(8351);
+        EXPECT_EQ(sheet->lblInfo->text(), c.hint) << c.version << " " << c.index.toStdString();
+        EXPECT_EQ(sheet->lblInfo->isHidden(), c.hint.isEmpty());
+    }
+    EXPECT_FALSE(EmptyMessageShown());
+}
+
+TEST_F(LoadDispatchTest, Mmc807ShowsThePortGridUnlessAllIsChosen)
+{
+    RegisterFiller(800, 2);
+    sheet->cboGroup->addItems({QStringLiteral("ALL "), QStringLiteral("FX")});
+    LayOut(1, 3);
+    Load(807, 0, 0);
+    EXPECT_TRUE(Grid().Visible());
+    EXPECT_FALSE(sheet->grdToll->Visible());
+    LayOut(1, 3);
+    Load(8071, 0, 1);
+    EXPECT_FALSE(Grid().Visible());
+    EXPECT_TRUE(sheet->grdToll->Visible());
+    LayOut(1, 3);
+    Load(806, 0, 1); // every other MMC shows grdForm
+    EXPECT_TRUE(Grid().Visible());
+}
+
+TEST_F(LoadDispatchTest, InitialSortByTheMmcsKeyColumn)
+{
+    const QStringList keys{QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("210"), QStringLiteral("17")};
+    auto column = [&](int col) {
+        QStringList texts;
+        for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+            texts << Grid().TextMatrix(r, col);
+        return texts;
+    };
+    RegisterFiller(100, 4, 0, keys);
+    Grid().SetTextMatrix(0, 0, QStringLiteral("Header"));
+    for (qint16 mmc : {104, 108, 105}) {
+        LayOut(1, 3);
+        Load(mmc);
+        const QStringList expected = mmc == 105 ? keys
+                                                : QStringList{QStringLiteral("4"), QStringLiteral("17"),
+                                                              QStringLiteral("30"), QStringLiteral("210")};
+        EXPECT_EQ(column(mmc == 108 ? 0 : 1), expected) << mmc;
+        EXPECT_EQ(Grid().TextMatrix(0, 0), QStringLiteral("Header"));
+        EXPECT_EQ(Grid().Row(), 0);
+        EXPECT_EQ(Grid().Col(), 0);
+        EXPECT_EQ(Grid().RowSel(), 0);
+        EXPECT_EQ(Grid().ColSel(), 0);
+    }
+}
+
+TEST_F(LoadDispatchTest, AGroupThatIsNotBuiltOpensEmptyAndCannotBeSaved)
+{
+    Register(510, {}, {});
+    LayOut(4, 3); // the layout left rows that no loader filled
+    EXPECT_EQ(Load(512), 0);
+    EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
+    EXPECT_TRUE(EmptyMessageShown());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    EXPECT_FALSE(sheet->ButtonEnabled(FnPrint));
+
+    // A loader without a saver: the sheet shows its data and prints, but Save stays off.
+    scripted().Clear();
+    RegisterFiller(510, 2, 0, {}, false);
+    LayOut(1, 3);
+    Load(512);
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_TRUE(sheet->ButtonEnabled(FnPrint));
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+}
+
+TEST_F(LoadDispatchTest, AFailingLoaderAndAMissingItemTableAreSkipped)
+{
+    // A loader that traps nothing is ended by its first failing step; the after-load rules still run.
+    Register(
+        900,
+        [this](qint16 &, qint16 &, qint16 &) {
+            Grid().SetRows(Grid().Rows() + 1);
+            Grid().SetTextMatrix(99, 0, QStringLiteral("x"));
+            Grid().SetRows(Grid().Rows() + 1);
+        },
+        [](qint16 &, qint16 &, qint16 &) {});
+    ItemTableName = QStringLiteral("item_missing");
+    LayOut(2, 3);
+    Grid().Select(1, 1);
+    EXPECT_EQ(Load(990), 2); // the item table and the loader's step
+    EXPECT_EQ(Grid().Rows(), 3);
+    EXPECT_FALSE(EmptyMessageShown());
+    EXPECT_EQ(Grid().Row(), 0);
+    EXPECT_FALSE(SetSheetDefaultRs.IsOpen());
+}
+
+} // namespace

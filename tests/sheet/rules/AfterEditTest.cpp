@@ -1,0 +1,329 @@
+// The after-edit rules: the AfterEdit rule table, the range check, the dispatch by MMC and the
+// cleared cells, through the sheet window's after-edit handling.
+#include "RulesFixture.h"
+
+#include "platform/ui/ScriptedService.h"
+#include "sheet/selectors/GroupLists.h"
+#include "shell/common/ItemText.h"
+
+namespace {
+
+QString TooLong(const QString &param, bool blanks)
+{
+    const QString gap = blanks ? QStringLiteral(" ") : QString();
+    return GetLangText(2392) + gap + param + gap + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
+}
+
+class AfterEditTest : public RulesFixture {
+protected:
+    void SetUp() override
+    {
+        RulesFixture::SetUp();
+        Sheet(300, 6, 6);
+        AfterEditRuleProcedures().afterTableRules.insert(300, [this](AfterEditContext &c) {
+            afterTable << c.editedText;
+        });
+    }
+    QStringList afterTable; // edited texts the rules after the table saw
+};
+
+struct KindCase {
+    const char *name;
+    QString kinds;      // KindDigits of the row (column axis)
+    QString param;      // parameter of position 3 (column 2)
+    QString typed;
+    QList<int> answers; // message box answers
+    QString cell;       // the cell afterwards
+    bool accepted;
+    QString message;    // "" when no message box; else the text asked
+};
+
+TEST_F(AfterEditTest, EachKindOfTheRuleTable)
+{
+    const QString shortMsg = GetLangText(2033) + " 4 " + GetLangText(2034);
+    const QList<KindCase> cases = {
+        {"range at the maximum", "002", "   1 254", "254", {}, "254", true, ""},
+        {"range below the minimum", "002", "   1 254", "0", {}, "old", false, RangeMessageText(1, 254)},
+        {"range: a text with letters reads 0", "002", "   1 254", "A7", {}, "old", false, RangeMessageText(1, 254)},
+        {"range: a number beyond 32 bits is refused", "002", "   09999", "99999999999", {}, "old", false,
+         RangeMessageText(0, 9999)},
+        {"minimum length too short", "003", "4", "abc", {}, "old", false, shortMsg},
+        {"minimum length met", "003", "4", "abcd", {}, "abcd", true, ""},
+        {"maximum length, cut", "005", "8", "abcdefghij", {ui::vbYes}, "abcdefgh", true, TooLong("8", true)},
+        {"maximum length, refused", "005", "8", "abcdefghij", {ui::vbNo}, "old", false, TooLong("8", true)},
+        {"maximum length met", "005", "8", "abcdefgh", {}, "abcdefgh", true, ""},
+        {"exact length too short asks nothing", "006", "4", "abc", {}, "old", false, shortMsg},
+        {"exact length, cut", "006", "4", "abcde", {ui::vbYes}, "abcd", true, TooLong("4", false)},
+        {"exact length, refused", "006", "4", "abcde", {ui::vbNo}, "old", false, TooLong("4", false)},
+        {"kind 4 checks nothing", "004", "", "anything", {}, "anything", true, ""},
+    };
+    for (const KindCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        SheetInfoDb.Execute(QStringLiteral("DELETE FROM AfterEdit"));
+        Rule("AfterEdit", 300, 0, k.kinds, {{3, k.param}});
+        scripted().Clear();
+        for (int a : k.answers)
+            scripted().AnswerMsgBox(a);
+        afterTable.clear();
+        Edit(2, 2, "old", k.typed);
+        EXPECT_EQ(T(2, 2), k.cell);
+        EXPECT_EQ(CellEditAccepted, k.accepted ? vbTrue : vbFalse);
+        EXPECT_EQ(SheetModified, k.accepted ? vbTrue : vbFalse);
+        const QStringList asked = scripted().MsgBoxTexts();
+        if (QString(k.message).isEmpty())
+            EXPECT_TRUE(asked.isEmpty()) << asked.join('/').toStdString();
+        else
+            EXPECT_EQ(asked, QStringList{k.message});
+        // A refused value reaches no later rule; an accepted one does, with the text that stands.
+        if (k.accepted)
+            EXPECT_EQ(afterTable.size(), 1);
+        else
+            EXPECT_TRUE(afterTable.isEmpty());
+    }
+    // The titles: the range message 2028, the too-short message 2024, the length question the default.
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM AfterEdit"));
+    Rule("AfterEdit", 300, 0, "002", {{3, "   1 254"}});
+    scripted().Clear();
+    Edit(2, 2, "old", "999");
+    ASSERT_EQ(scripted().Questions().size(), 1);
+    EXPECT_EQ(scripted().Questions()[0].title, GetLangText(2028));
+    EXPECT_EQ(scripted().Questions()[0].style, ui::vbCritical);
+}
+
+TEST_F(AfterEditTest, CutTextReachesTheRulesAfterTheTable)
+{
+    Rule("AfterEdit", 300, 0, "005", {{3, "3"}});
+    scripted().AnswerMsgBox(ui::vbYes);
+    Edit(2, 2, "old", "abcdef");
+    EXPECT_EQ(afterTable, QStringList{"abc"});
+
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM AfterEdit"));
+    Rule("AfterEdit", 300, 0, "006", {{3, "3"}});
+    afterTable.clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    Edit(2, 2, "old", "abcdef");
+    EXPECT_EQ(T(2, 2), "abc");
+    EXPECT_EQ(afterTable, QStringList{"abcdef"}); // the exact-length cut keeps the uncut edited text
+}
+
+TEST_F(AfterEditTest, ChoosingTheRuleRow)
+{
+    // Row order: a row with 0 at the position and a rejected row are passed over; a row whose digits
+    // end before the position has no rule there.
+    Rule("AfterEdit", 300, 0, "0", {});                                   // digits end before column 2
+    Rule("AfterEdit", 300, 0, "000", {{3, "   09999"}});                  // digit 0 at column 2
+    Rule("AfterEdit", 300, 0, "002", {{3, "   0   1"}}, QString(37, '0')); // applies to no model
+    Rule("AfterEdit", 300, 0, "002", {{3, "  10  20"}});
+    Rule("AfterEdit", 300, 0, "002", {{3, "   0   1"}});                  // later applicable row: not used
+    Edit(2, 2, "old", "15");
+    EXPECT_EQ(CellEditAccepted, vbTrue);
+    Edit(2, 2, "old", "9");
+    EXPECT_EQ(scripted().MsgBoxTexts().value(0), RangeMessageText(10, 20));
+
+    // A row axis: the position is the row.
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM AfterEdit"));
+    Rule("AfterEdit", 300, 1, "0003", {{4, "5"}});
+    scripted().Clear();
+    Edit(3, 1, "old", "abc");
+    EXPECT_EQ(CellEditAccepted, vbFalse);
+    Edit(2, 1, "old", "abc");
+    EXPECT_EQ(CellEditAccepted, vbTrue);
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+}
+
+TEST_F(AfterEditTest, WithoutARuleNothingRunsExceptMmc430)
+{
+    Edit(2, 2, "old", "new");
+    EXPECT_EQ(CellEditAccepted, vbTrue);
+    EXPECT_TRUE(afterTable.isEmpty());
+
+    int ran = 0;
+    AfterEditRuleProcedures().afterTableRules.insert(430, [&](AfterEditContext &) { ++ran; });
+    Sheet(430, 3, 28);
+    Edit(1, 25, "old", "x");
+    Edit(1, 24, "old", "x");
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(AfterEditTest, RefusalRestoresTheEditedCellNotTheCurrentOne)
+{
+    Rule("AfterEdit", 300, 0, "00002", {{5, "   0  10"}});
+    grid::FlexGrid &g = *sheet->grdForm;
+    g.SetTextMatrix(1, 1, "current");
+    g.Select(1, 1);
+    // As the numbering fill does: the rules run for a row that is not the grid's current cell.
+    OldCellText = "7";
+    CellEditAccepted = vbTrue;
+    g.SetTextMatrix(4, 4, "50");
+    qint16 mmc = 300;
+    EditRules().AfterEditCell(*sheet, mmc, 4, 4);
+    EXPECT_EQ(CellEditAccepted, vbFalse);
+    EXPECT_EQ(T(4, 4), "7");
+    EXPECT_EQ(T(1, 1), "current");
+}
+
+TEST_F(AfterEditTest, RangeCheckBounds)
+{
+    struct Case {
+        qint16 min;
+        qint32 max;
+        qint32 value;
+        bool accepted;
+    };
+    const Case cases[] = {{0, 254, 254, true}, {0, 254, 255, false}, {0, 254, -1, false}, {-5, 5, -5, true},
+                          {5, 3, 4, false},    {5, 3, 5, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        scripted().Clear();
+        OldCellText = "old";
+        sheet->grdForm->SetTextMatrix(2, 3, "typed");
+        CellEditAccepted = vbTrue;
+        EditRules().CheckCellRange(*sheet, c.min, c.max, c.value, 2, 3);
+        EXPECT_EQ(CellEditAccepted, c.accepted ? vbTrue : vbFalse);
+        EXPECT_EQ(T(2, 3), c.accepted ? "typed" : "old");
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), c.accepted ? 0 : 1);
+    }
+    scripted().Clear();
+    EditRules().CheckCellRange(*sheet, 0, 254, 255, -1, -1); // the group selector's check: no cell
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2025) + " 0 " + GetLangText(2026) + " 254" + GetLangText(2027)});
+}
+
+TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
+{
+    QList<QPair<qint16, int>> seen; // (mmc, col * 100 + row)
+    for (qint16 m : {411, 601, 615, 702, 848, 101})
+        AfterEditRuleProcedures().valueRules.insert(m, [&seen](AfterEditContext &c) {
+            seen << qMakePair(c.mmc, int(c.col * 100 + c.row));
+        });
+    // A refusing range rule on every MMC shows when a cell reaches the rule table instead.
+    for (qint16 m : {411, 601, 615, 702, 848, 724})
+        Rule("AfterEdit", m, 1, QString(40, '2'), {});
+    struct Case {
+        qint16 mmc;
+        int row;
+        int col;
+        bool valueRule;
+        bool ruleTable;
+    };
+    const Case cases[] = {
+        {411, 1, 2, true, false},  {411, 1, 3, false, false}, {601, 3, 1, true, false}, {601, 40, 1, true, false},
+        {601, 5, 1, false, true},  {615, 1, 1, false, false}, {615, 2, 1, true, false}, {702, 1, 1, true, false},
+        {702, 1, 2, false, false}, {848, 1, 3, false, false}, {848, 1, 2, true, false}, {101, 1, 1, true, false},
+        {724, 1, 5, false, false}, // a named MMC without a registered procedure passes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 (%2, %3)").arg(c.mmc).arg(c.row).arg(c.col).toStdString());
+        Sheet(c.mmc, 45, 6);
+        seen.clear();
+        scripted().Clear();
+        Edit(c.row, c.col, "1", "5");
+        EXPECT_EQ(seen.size(), c.valueRule ? 1 : 0);
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), c.ruleTable ? 1 : 0);
+        EXPECT_EQ(CellEditAccepted, c.ruleTable ? vbFalse : vbTrue);
+    }
+    // The MMC 845 sheet runs the rules of its sub-sheet, never those of 845.
+    Rule("AfterEdit", 845, 0, "22", {});
+    Rule("AfterEdit", 8450, 0, "04", {});
+    qint16 afterTableMmc = 0;
+    AfterEditRuleProcedures().afterTableRules.insert(8450, [&](AfterEditContext &c) { afterTableMmc = c.mmc; });
+    Sheet(845, 4, 4);
+    sheet->txtTemp->setText("8450");
+    scripted().Clear();
+    Edit(1, 1, "1", "5");
+    EXPECT_EQ(afterTableMmc, 8450);
+    EXPECT_EQ(CellEditAccepted, vbTrue);
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+}
+
+TEST_F(AfterEditTest, ValueRulesGetTheSelectorsAndItemTexts)
+{
+    Item(222, 3, "Three");
+    sheet->cboTenant->addItems({"1", "2"});
+    sheet->cboTenant->setCurrentIndex(1);
+    qint16 tenant = -1, group = -1;
+    QString item;
+    AfterEditRuleProcedures().valueRules.insert(222, [&](AfterEditContext &c) {
+        tenant = c.tenantIndex;
+        group = c.groupIndex;
+        item = GetItemText(c.items, 3);
+    });
+    Sheet(222, 3, 3);
+    Edit(1, 1, "a", " b ");
+    EXPECT_EQ(tenant, 1);
+    EXPECT_EQ(group, 0); // no selection
+    EXPECT_EQ(item, "Three");
+}
+
+struct ClearCase {
+    const char *name;
+    qint16 mmc;
+    int col;
+    QString newText;
+    QMap<int, QString> before;  // other cells of row 1
+    QMap<int, QString> after;   // expected cells of row 1 (the edited one included)
+    bool modified;
+};
+
+TEST_F(AfterEditTest, ClearedCells)
+{
+    Item(102, 0, "None");
+    Item(102, 4, "Four");
+    const QString noSetting = GetLangText(10000);
+    const QList<ClearCase> cases = {
+        {"MMC 100: put back silently, not modified", 100, 2, "", {}, {{2, "old"}}, false},
+        {"MMC 305: an emptied cell is put back", 305, 2, "", {}, {{2, "old"}}, false},
+        {"MMC 305: the no-setting text stays", 305, 2, noSetting, {}, {{2, noSetting}}, true},
+        {"MMC 224: blanks only stay", 224, 2, "   ", {}, {{2, "   "}}, true},
+        {"MMC 224: empty is put back", 224, 2, "", {}, {{2, "old"}}, false},
+        {"MMC 115 column 4 empties 4 to 6", 115, 4, "", {{5, "x"}, {6, "y"}, {7, "z"}}, {{4, ""}, {5, ""}, {6, ""}, {7, "z"}}, true},
+        {"MMC 115 column 3 is put back", 115, 3, "", {}, {{3, "old"}}, false},
+        {"MMC 102 column 4 resets column 2 of code 4", 102, 4, "", {{2, "Four"}}, {{2, "None"}, {4, ""}}, true},
+        {"MMC 102 column 4 leaves another code", 102, 4, "", {{2, "Other"}}, {{2, "Other"}, {4, ""}}, true},
+        {"MMC 760 column 1 empties 2 to 9", 760, 1, "", {{2, "a"}, {9, "b"}, {10, "c"}}, {{2, ""}, {9, ""}, {10, "c"}}, true},
+        {"MMC 513 column 2 with column 1 set", 513, 2, "", {{1, "set"}}, {{2, "old"}}, false},
+        {"MMC 513 column 2 with column 1 empty", 513, 2, "", {{1, ""}}, {{2, ""}}, true},
+        {"MMC 804 column 6 stays cleared", 804, 6, "", {}, {{6, ""}}, true},
+        {"MMC 804 column 5 is put back", 804, 5, "", {}, {{5, "old"}}, false},
+        {"MMC 501 has no rule", 501, 3, "", {}, {{3, ""}}, true},
+    };
+    for (const ClearCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet(c.mmc, 4, 12);
+        sheet->grdForm->Clear();
+        for (auto it = c.before.begin(); it != c.before.end(); ++it)
+            sheet->grdForm->SetTextMatrix(1, it.key(), it.value());
+        scripted().Clear();
+        Edit(1, c.col, "old", c.newText);
+        for (auto it = c.after.begin(); it != c.after.end(); ++it)
+            EXPECT_EQ(T(1, it.key()), it.value()) << "column " << it.key();
+        EXPECT_EQ(SheetModified, c.modified ? vbTrue : vbFalse);
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+    }
+}
+
+TEST_F(AfterEditTest, ClearedCellsUpdateOtherData)
+{
+    // MMC 217: only the upper row whose column 1 holds the old text loses its column 2.
+    grid::FlexGrid &g = Sheet(217, 5, 3);
+    g.SetTextMatrix(2, 1, "201");
+    g.SetTextMatrix(2, 2, "a");
+    g.SetTextMatrix(3, 1, "201");
+    g.SetTextMatrix(3, 2, "b");
+    Edit(1, 1, "201", "");
+    EXPECT_EQ(T(2, 2), "");
+    EXPECT_EQ(T(3, 2), "b");
+
+    // MMC 724: the in-memory number of the row's port goes.
+    Mmc724Ports = QList<Mmc724Port>(20);
+    Mmc724Ports[12].tenant1_no = "2012";
+    Mmc724Ports[12].tenant2_no = "3012";
+    Sheet(724, 3, 7);
+    sheet->grdForm->SetTextMatrix(1, 0, "12");
+    Edit(1, 5, "2012", "");
+    EXPECT_EQ(Mmc724Ports[12].tenant1_no, "");
+    EXPECT_EQ(Mmc724Ports[12].tenant2_no, "3012");
+    EXPECT_EQ(SheetModified, vbTrue);
+    Mmc724Ports.clear();
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// A sheet window on a small fixture with the editing rules installed: the folder's copy of the
+// reference databases (the rule tables emptied, rows added per test), a fresh system database with
+// table 724, and the grid events connected.
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "sheet/events/CellEvents.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+
+#include <memory>
+
+inline const QString AllCountries = QString(47, QLatin1Char('1'));
+inline const QString AllModels = QString(37, QLatin1Char('1'));
+inline const QString AllVersions = QStringLiteral("0000099999");
+
+class RulesFixture : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        ResetEditRules();
+        AfterEditRuleProcedures() = AfterEditRuleTables{};
+        InstallEditRules();
+        SheetInfoDb = dao::Database::Open(folder.File("\\DB_100\\SheetInfo.mdb"));
+        LangTableDb = dao::Database::Open(folder.File("\\DB_100\\LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
+        LangIndex = 0;
+        ItemTableName = QStringLiteral("item_english");
+        CountryCode = 1;
+        SystemModel = 12;
+        ActiveVersion = 300;
+        for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
+            SheetInfoDb.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        SystemDb = dao::Database::Create(folder.File("\\DB_USER\\test.zvk"));
+        SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("device", dao::Byte),
+                                                     dao::FieldDef("tenant1_no", dao::Text, 4),
+                                                     dao::FieldDef("tenant2_no", dao::Text, 4)});
+        sheet = std::make_unique<frmChild>();
+        sheet->SelectorUpdating = vbTrue; // the selectors are set by hand; no reload
+        ConnectGridEvents(*sheet);
+        scripted().Clear();
+    }
+
+    void TearDown() override
+    {
+        sheet.reset();
+        AfterEditRuleProcedures() = AfterEditRuleTables{};
+        ResetEditRules();
+        ResetGlobals();
+    }
+
+    grid::FlexGrid &Sheet(qint16 mmc, int rows, int cols, int fixedRows = 1, int fixedCols = 1)
+    {
+        sheet->txtMmc->setText(QString::number(mmc));
+        grid::FlexGrid &g = *sheet->grdForm;
+        g.SetRows(rows);
+        g.SetCols(cols);
+        g.SetFixedRows(fixedRows);
+        g.SetFixedCols(fixedCols);
+        return g;
+    }
+
+    static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
+    {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+    }
+
+    void Item(qint16 mmc, qint16 id, const QString &text)
+    {
+        AddRow(SheetInfoDb, QStringLiteral("item_english"), {mmc, id, text, QVariant(), AllCountries, AllModels, AllVersions});
+    }
+
+    // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.
+    void Rule(const QString &table, qint16 mmc, int axis, const QString &kinds, const QMap<int, QVariant> &params,
+              const QString &models = AllModels)
+    {
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("mmc_no"), mmc);
+        rs.SetValue(1, axis);
+        rs.SetValue(2, kinds);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            rs.SetValue(it.key() + 2, it.value());
+        rs.SetValue(QStringLiteral("country"), AllCountries);
+        rs.SetValue(QStringLiteral("System"), models);
+        rs.SetValue(QStringLiteral("Version"), AllVersions);
+        rs.Update();
+    }
+
+    void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
+    {
+        AddRow(SystemDb, QStringLiteral("724"), {port, device, tenant1, tenant2});
+    }
+
+    // The user leaves cell (row, col) with `typed` after entering it with `old`: the sheet window's
+    // after-edit handling (CellEditAccepted, the rules, SheetModified).
+    void Edit(int row, int col, const QString &old, const QString &typed)
+    {
+        OldCellText = old;
+        SheetModified = vbFalse;
+        sheet->grdForm->SetTextMatrix(row, col, typed);
+        grdForm_AfterEdit(*sheet, row, col);
+    }
+
+    QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
+
+    std::unique_ptr<frmChild> sheet;
+};

@@ -1,0 +1,162 @@
+#pragma once
+// A program folder with the reference databases open, sheet services registered and no main window:
+// sheet windows open as top-level windows. Fixture rows of sheet_draw and mmc_text are written into
+// the folder's own copy of SheetInfo.mdb.
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
+#include "shell/startup/StartWindow.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/SheetRouting.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetHooks.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QApplication>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+inline const QString AllCountries = QString(47, QLatin1Char('1'));
+inline const QString AllModels = QString(37, QLatin1Char('1'));
+inline const QString AllVersions = QStringLiteral("0000099999");
+
+class SheetTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        ConfirmStart(0);
+        Services() = MainServices{};
+        FileHooks() = FileServices{};
+        SheetHooks() = SheetServices{};
+        ResetEditRules();
+        RegisterSheetServices();
+        CountryCode = 0;
+        SystemModel = 1;
+        ActiveVersion = 303;
+        info = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
+        SystemDb = dao::Database::Create(folder.File(QStringLiteral("\\DB_USER\\site.zvk")));
+    }
+
+    void TearDown() override
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (qint16 group : registeredGroups_)
+            RegisterSheetGroup(group, {}, {});
+        Services() = MainServices{};
+        FileHooks() = FileServices{};
+        SheetHooks() = SheetServices{};
+        ResetEditRules();
+        info.Close();
+        ResetGlobals();
+    }
+
+    void AddRow(const QString &table, const QVariantMap &values)
+    {
+        dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            rs.SetValue(it.key(), it.value());
+        rs.Update();
+        rs.Close();
+    }
+
+    // A sheet_draw row (applicable everywhere unless `extra` says otherwise); the MMC's own rows go first.
+    void AddDraw(qint16 mmc, QVariantMap extra, bool replace = true)
+    {
+        if (replace)
+            info.Execute(QStringLiteral("DELETE FROM sheet_draw WHERE mmc_no = %1").arg(mmc));
+        QVariantMap row{{"mmc_no", mmc}, {"country", AllCountries}, {"System", AllModels}, {"Version", AllVersions}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            row[it.key()] = it.value();
+        AddRow(QStringLiteral("sheet_draw"), row);
+    }
+    // A grid of cols x rows with one fixed row and one fixed column, both selectors shown.
+    void AddSimpleDraw(qint16 mmc, int cols, int rows, const QString &selectors = QStringLiteral("11"))
+    {
+        AddDraw(mmc, {{"selectors", selectors}, {"fixed_cols", 1}, {"fixed_rows", 1}, {"cols", cols},
+                      {"rows", rows}, {"col_width", 900}, {"row_height", 300}});
+    }
+    void AddCaption(qint16 mmc, qint16 id, const QString &text, bool replace = false)
+    {
+        if (replace)
+            info.Execute(QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = %1").arg(mmc));
+        AddRow(QStringLiteral("mmc_text"), {{"mmc_no", mmc}, {"text_id", id}, {"text", text}, {"country", AllCountries},
+                                            {"System", AllModels}, {"Version", AllVersions}});
+    }
+    void ClearCaptions(qint16 mmc) { info.Execute(QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = %1").arg(mmc)); }
+
+    // An MmcList entry; returns its index.
+    int AddEntry(qint16 mmc, quint8 group = 1, quint8 msgId = 0)
+    {
+        MmcEntry e;
+        e.EntryIndex = quint8(MmcList.size());
+        e.mmc_no = mmc;
+        e.mmc_group = group;
+        e.msg_id = msgId;
+        e.EntryName = QStringLiteral("%1 Sheet").arg(mmc);
+        MmcList.append(e);
+        return e.EntryIndex;
+    }
+    int IndexOf(qint16 mmc) const
+    {
+        for (const MmcEntry &e : MmcList)
+            if (e.mmc_no == mmc)
+                return e.EntryIndex;
+        return -1;
+    }
+
+    // Opens the sheet of an MMC through the shell's entry (adds the list entry when missing).
+    frmChild *Open(qint16 mmc)
+    {
+        int index = IndexOf(mmc);
+        if (index < 0)
+            index = AddEntry(mmc);
+        SelectedMmc = QString::number(index);
+        OpenMmcSheet();
+        return ActiveSheet();
+    }
+
+    // Registers a loader that gives the sheet `rows` rows (fixed included) and a saver that counts.
+    void RegisterGroupOf(qint16 mmc, int rows, int *saves = nullptr, bool saveFails = false)
+    {
+        const qint16 group = SaveGroupOf(mmc);
+        registeredGroups_.append(group);
+        registeredGroups_.append(LoadGroupOf(mmc));
+        SheetProc load = [rows](qint16 &, qint16 &, qint16 &) {
+            if (frmChild *s = ActiveSheet())
+                s->grdForm->SetRows(rows);
+        };
+        SheetProc save = [saves, saveFails](qint16 &, qint16 &, qint16 &) {
+            if (saves)
+                ++*saves;
+            if (saveFails)
+                SaveStep([] { throw runtime::RuntimeError(3022, QStringLiteral("duplicate value")); });
+        };
+        RegisterSheetGroup(LoadGroupOf(mmc), load, save);
+        if (group != LoadGroupOf(mmc))
+            RegisterSheetGroup(group, load, save);
+    }
+
+    QStringList Texts(std::initializer_list<int> numbers)
+    {
+        QStringList list;
+        for (int n : numbers)
+            list.append(GetLangText(qint16(n)));
+        return list;
+    }
+
+    dao::Database info;
+    QList<qint16> registeredGroups_;
+};

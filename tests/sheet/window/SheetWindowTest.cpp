@@ -1,0 +1,416 @@
+// The sheet window: opening and closing, the ten-window limit, the save questions, the toolbar states
+// and accelerators, the mouse wheel, and the on-line fetch.
+#include "SheetTestSupport.h"
+
+#include "platform/runtime/Convert.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using ui::QuestionKind;
+
+class SheetWindowTest : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        for (qint16 mmc : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311})
+            AddSimpleDraw(mmc, 4, 2);
+    }
+};
+
+TEST_F(SheetWindowTest, TenWindowsAtMostAndReopeningReplacesTheWindow)
+{
+    for (qint16 mmc = 300; mmc < 310; ++mmc)
+        ASSERT_NE(Open(mmc), nullptr) << mmc;
+    EXPECT_EQ(OpenSheetCount, 10);
+    EXPECT_EQ(OpenSheets().size(), 10);
+
+    scripted().Clear();
+    Open(310);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2320)});
+    EXPECT_EQ(scripted().Questions().last().title, GetLangText(2321));
+    EXPECT_EQ(OpenSheetCount, 10);
+    EXPECT_TRUE(SelectedMmc.isEmpty());
+
+    // One of the ten again: its old window goes first, which makes room.
+    frmChild *old = nullptr;
+    for (frmChild *s : OpenSheets())
+        if (s->MmcNumber() == 304)
+            old = s;
+    QPointer<frmChild> oldWindow(old);
+    frmChild *again = Open(304);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, old);
+    EXPECT_EQ(again->MmcNumber(), 304);
+    EXPECT_EQ(OpenSheetCount, 10);
+    EXPECT_TRUE(oldWindow.isNull() || oldWindow->IsUnloaded());
+    EXPECT_TRUE(SelectedMmc.isEmpty());
+}
+
+TEST_F(SheetWindowTest, InitialisationCaptionStateAndClipboard)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    SheetModified = vbTrue;
+    frmChild *s = Open(300); // no other window open: no question
+    EXPECT_FALSE(scripted().MsgBoxTexts().contains(GetLangText(2010)));
+    EXPECT_EQ(s->txtMmc->text(), "300");
+    EXPECT_EQ(s->txtTemp->text(), "300");
+    EXPECT_EQ(s->windowTitle(), GetLangText(6002) + " -> 300 Sheet");
+    EXPECT_EQ(s->lblIndex1->text(), "0");
+    EXPECT_EQ(SheetModified, vbFalse);
+    EXPECT_EQ(SheetUploaded, vbTrue);
+    EXPECT_EQ(s->SelectorUpdating, vbFalse);
+    EXPECT_EQ(s->Button(FnSave)->toolTip(), GetLangText(170));
+    // Opening a sheet leaves what the user copied on the clipboard.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(SheetWindowTest, ToolbarStatesAndHintsByMmc)
+{
+    struct Case {
+        qint16 mmc;
+        QList<int> disabled;
+        QList<int> enabled;
+        bool hint;
+    };
+    const QList<Case> cases = {
+        {724, {FnCopy, FnPaste}, {FnCut, FnFind}, false},
+        {108, {FnSave, FnCut, FnCopy, FnPaste}, {FnFind}, false},
+        {1081, {FnCut, FnCopy, FnPaste}, {FnFind}, false},
+        {101, {FnPrint}, {FnFind}, false},
+        {105, {FnFind}, {FnCut}, false},
+        {841, {FnFind}, {}, true},
+    };
+    for (const Case &c : cases) {
+        AddSimpleDraw(c.mmc, 3, 2, QStringLiteral("00"));
+        frmChild *s = Open(c.mmc);
+        for (int b : c.disabled)
+            EXPECT_FALSE(s->ButtonEnabled(b)) << c.mmc << " button " << b;
+        for (int b : c.enabled)
+            EXPECT_TRUE(s->ButtonEnabled(b)) << c.mmc << " button " << b;
+        EXPECT_EQ(!s->lblInfo->isHidden(), c.hint) << c.mmc;
+        s->Unload();
+    }
+}
+
+TEST_F(SheetWindowTest, DisabledButtonsNeverRunWhateverStartsThem)
+{
+    int saves = 0;
+    RegisterGroupOf(300, 5, &saves);
+    frmChild *s = Open(300);
+    ASSERT_TRUE(s->ButtonEnabled(FnSave));
+
+    int ctrlS = 19;
+    s->Form_KeyPress(ctrlS);
+    EXPECT_EQ(saves, 1);
+
+    s->SetButtonEnabled(FnSave, false);
+    s->Form_KeyPress(ctrlS);
+    s->tbrChild_ButtonClick(FnSave);
+    s->txtMmcGo_KeyDown(113, 0); // F2
+    EXPECT_EQ(saves, 1);
+
+    // Ctrl+S reaches the window whichever of its controls receives it.
+    s->SetButtonEnabled(FnSave, true);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    QApplication::sendEvent(s->cboGroup, &key);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(SheetWindowTest, PrintSaysItIsNotAvailableUntilThePreviewExists)
+{
+    RegisterGroupOf(300, 5);
+    frmChild *s = Open(300);
+    scripted().Clear();
+    s->ExcutetbrChildFunction(FnPrint);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{PrintNotAvailableText});
+
+    int previews = 0;
+    SheetHooks().ShowPrintPreview = [&] { ++previews; };
+    s->ExcutetbrChildFunction(FnPrint);
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(SheetWindowTest, CloseAsksTheSaveQuestionAndKeepsAWindowWhoseSaveFailed)
+{
+    int saves = 0;
+    RegisterGroupOf(300, 5, &saves);
+    frmChild *s = Open(300);
+    SheetModified = vbTrue;
+    scripted().AnswerMsgBox(ui::vbNo);
+    s->ExcutetbrChildFunction(FnClose);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(s->IsUnloaded());
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_EQ(SheetModified, vbFalse);
+
+    s = Open(300);
+    SheetModified = vbTrue;
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    s->ExcutetbrChildFunction(FnClose);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(scripted().MsgBoxTexts().first(), GetLangText(2010));
+    EXPECT_TRUE(s->IsUnloaded());
+
+    // A save that fails leaves the sheet open and modified.
+    RegisterGroupOf(301, 5, &saves, true);
+    s = Open(301);
+    SheetModified = vbTrue;
+    scripted().AnswerMsgBox(ui::vbYes);
+    s->ExcutetbrChildFunction(FnClose);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(s->IsUnloaded());
+    EXPECT_EQ(SheetModified, vbTrue);
+}
+
+TEST_F(SheetWindowTest, OpeningAsksAboutTheActiveSheetAndReopeningAModifiedSheetAsksFirst)
+{
+    int saves = 0;
+    RegisterGroupOf(300, 5, &saves);
+    frmChild *first = Open(300);
+    SheetModified = vbTrue;
+    scripted().AnswerMsgBox(ui::vbYes);
+    Open(301);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ActiveSheet()->MmcNumber(), 301);
+    EXPECT_FALSE(first->IsUnloaded());
+
+    // Reopen (Reload) of the active modified sheet: the question comes first, No drops the changes.
+    frmChild *second = ActiveSheet();
+    SheetModified = vbTrue;
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbNo);
+    second->ExcutetbrChildFunction(FnReload);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
+    EXPECT_TRUE(second->IsUnloaded());
+    EXPECT_EQ(ActiveSheet()->MmcNumber(), 301);
+    EXPECT_EQ(SheetModified, vbFalse);
+    EXPECT_EQ(OpenSheetCount, 2);
+}
+
+TEST_F(SheetWindowTest, TreeGroup7OnlyWhileOpen)
+{
+    AddSimpleDraw(900, 3, 2);
+    AddEntry(900, 7);
+    Mmc860Flag5 = vbFalse;
+    Open(900);
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2322) + "\r\n" + GetLangText(2323)});
+    Mmc860Flag5 = vbTrue;
+    EXPECT_NE(Open(900), nullptr);
+    EXPECT_EQ(OpenSheetCount, 1);
+}
+
+TEST_F(SheetWindowTest, OnLineFetchRequestsInOrderAndNeverFakesAMissingLink)
+{
+    OnlineFlag = vbTrue;
+    AddEntry(302, 1, 6);
+    Open(302);
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FetchNotAvailableText});
+
+    QList<QPair<int, QString>> sent;
+    QList<quint8> states{1, 1};
+    Services().RequestFromSystem = [&](quint8 code, quint8 sub, const QString &text) {
+        EXPECT_EQ(sub, 255);
+        sent.append({code, text});
+        LinkState = states.isEmpty() ? 1 : states.takeFirst();
+    };
+    EXPECT_NE(Open(302), nullptr);
+    EXPECT_EQ(sent, (QList<QPair<int, QString>>{{111, ""}, {6, ""}}));
+
+    // A failing first request stops before the MMC's own code; no window opens.
+    sent.clear();
+    states = {0};
+    AddEntry(303, 1, 6);
+    Open(303);
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(OpenSheetCount, 1);
+
+    // Code 4: the system has no such MMC.
+    states = {4};
+    AddEntry(304, 1, 20);
+    scripted().Clear();
+    Open(304);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{"No corresponding MMC...."});
+    EXPECT_EQ(OpenSheetCount, 1);
+}
+
+TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
+{
+    struct Case {
+        QString answer;
+        bool ok;
+        QString sent;
+    };
+    const QList<Case> cases = {
+        {"7", true, "000007"},     {"123456", true, "123456"}, {"12345678", true, "123456"},
+        {"", false, ""},           {"12 4", false, ""},         {"abc", false, ""},
+        {"-12", false, ""},
+    };
+    for (const Case &c : cases) {
+        QString number;
+        EXPECT_EQ(MmcNumberRequestText(c.answer, number), c.ok) << c.answer.toStdString();
+        EXPECT_EQ(number, c.sent) << c.answer.toStdString();
+    }
+
+    OnlineFlag = vbTrue;
+    QStringList texts;
+    Services().RequestFromSystem = [&](quint8 code, quint8, const QString &text) {
+        EXPECT_EQ(code, 237);
+        texts.append(text);
+        LinkState = 1;
+    };
+    AddEntry(305, 1, 237);
+    scripted().AnswerInputBox(QStringLiteral("12a"));
+    Open(305);
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2306) + GetLangText(2324)});
+    scripted().AnswerInputBox(QStringLiteral("42"));
+    Open(305);
+    EXPECT_EQ(texts, QStringList{"000042"});
+
+    // Off line the MMC opens without the prompt.
+    OnlineFlag = vbFalse;
+    scripted().Clear();
+    Open(305);
+    EXPECT_EQ(scripted().Count(QuestionKind::InputBox), 0);
+}
+
+TEST_F(SheetWindowTest, RequestCodesByMessageCode)
+{
+    EXPECT_EQ(SheetRequestCodes(6), (QList<quint8>{111, 6}));
+    EXPECT_EQ(SheetRequestCodes(173), (QList<quint8>{111, 173}));
+    EXPECT_EQ(SheetRequestCodes(144), (QList<quint8>{144, 145}));
+    EXPECT_EQ(SheetRequestCodes(163), (QList<quint8>{163, 15}));
+    EXPECT_EQ(SheetRequestCodes(82), (QList<quint8>{241, 82}));
+    EXPECT_EQ(SheetRequestCodes(237), (QList<quint8>{237}));
+    EXPECT_EQ(SheetRequestCodes(30), (QList<quint8>{30}));
+}
+
+TEST_F(SheetWindowTest, WheelMovesTenRowsPerStepInItsOwnWindow)
+{
+    frmChild *a = Open(300);
+    frmChild *b = Open(301);
+    for (frmChild *s : {a, b}) {
+        s->grdForm->SetRows(100);
+        s->grdForm->SetFixedRows(1);
+    }
+    struct Case {
+        int from;
+        int delta;
+        int to;
+    };
+    const QList<Case> cases = {{15, 120, 5}, {8, 120, 1}, {6, 30, 1}, {95, -120, 99}, {99, -120, 99}, {20, -30, 30}};
+    for (const Case &c : cases) {
+        a->grdForm->Select(c.from, 1);
+        a->grdForm->SimulateWheel(c.delta);
+        EXPECT_EQ(a->grdForm->Row(), c.to) << c.from << " " << c.delta;
+    }
+    // The wheel over the window in the back moves that window's grid, not the active one's.
+    ASSERT_EQ(ActiveSheet(), b);
+    b->grdForm->Select(50, 1);
+    a->grdForm->Select(50, 1);
+    a->grdForm->SimulateWheel(-120);
+    EXPECT_EQ(a->grdForm->Row(), 60);
+    EXPECT_EQ(b->grdForm->Row(), 50);
+}
+
+TEST_F(SheetWindowTest, MouseNoSwitchesTheWheelOffCaseSensitively)
+{
+    CommandLine = QStringLiteral("/off MOUSE_NO");
+    frmChild *s = Open(300);
+    s->grdForm->SetRows(40);
+    s->grdForm->Select(20, 1);
+    const int top = s->grdForm->TopRow();
+    s->grdForm->SimulateWheel(-120);
+    EXPECT_EQ(s->grdForm->Row(), 20);
+    EXPECT_EQ(s->grdForm->TopRow(), top);
+    s->Unload();
+
+    CommandLine = QStringLiteral("/off mouse_no");
+    s = Open(300);
+    s->grdForm->SetRows(40);
+    s->grdForm->Select(20, 1);
+    s->grdForm->SimulateWheel(-120);
+    EXPECT_EQ(s->grdForm->Row(), 30);
+}
+
+TEST_F(SheetWindowTest, SizeRule)
+{
+    frmChild *s = Open(300);
+    const int before = s->grdForm->width();
+    s->ApplySizeRule(1400, 2000);
+    EXPECT_EQ(s->grdForm->width(), before);
+    s->ApplySizeRule(1600, 2000);
+    EXPECT_EQ(s->grdForm->width() * grid::TwipsPerPixel, 600);
+}
+
+TEST_F(SheetWindowTest, PreviousAndNextStepThroughTheList)
+{
+    // Off line the entries of tree groups 6 and 8 are passed over.
+    AddEntry(300, 1);
+    AddEntry(301, 6);
+    AddEntry(302, 2);
+    frmChild *s = Open(300);
+    s->ExcutetbrChildFunction(FnNext);
+    EXPECT_EQ(ActiveSheet()->MmcNumber(), 302);
+    scripted().Clear();
+    ActiveSheet()->ExcutetbrChildFunction(FnNext);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2016) + "302" + GetLangText(2019)});
+    ActiveSheet()->ExcutetbrChildFunction(FnPrevious);
+    EXPECT_EQ(ActiveSheet()->MmcNumber(), 300);
+
+    ActiveSheet()->txtMmcGo->setText(QStringLiteral("99"));
+    scripted().Clear();
+    ActiveSheet()->txtMmcGo_KeyDown(13, 0);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2021)});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SheetWindowTest, OnLineSaveSendsTheTablesOrSaysItCannot)
+{
+    OnlineFlag = vbTrue;
+    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 1; };
+    int saves = 0;
+    RegisterGroupOf(300, 5, &saves);
+    frmChild *s = Open(300);
+    ASSERT_NE(s, nullptr);
+
+    // No upload registered: saved into the scratch database, not sent, and the user is told.
+    SheetUploaded = vbFalse;
+    scripted().Clear();
+    s->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{UploadNotAvailableText});
+    EXPECT_EQ(SheetUploaded, vbFalse);
+
+    QList<QPair<int, int>> sent;
+    Services().UploadTable = [&](quint8 msgId, quint8 marker) {
+        sent.append({msgId, marker});
+        LinkState = 1;
+    };
+    s->ExcutetbrChildFunction(FnSave);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].second, 241);
+    EXPECT_EQ(SheetUploaded, vbTrue);
+
+    // A failed transfer leaves SheetUploaded as it was.
+    SheetUploaded = vbFalse;
+    Services().UploadTable = [&](quint8, quint8) { LinkState = 0; };
+    s->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(SheetUploaded, vbFalse);
+}
+
+} // namespace
