@@ -1,5 +1,9 @@
+#include "link/codec/Transfer.h"
+#include "link/core/Link.h"
+#include "link/setup/LinkSetupServices.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
+#include "sheet/window/OpenSheet.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -11,6 +15,10 @@ int main(int argc, char *argv[])
     if (!arguments.isEmpty())
         arguments.removeFirst();
     CommandLine = arguments.join(QLatin1Char(' '));
+    olink::RegisterLinkServices();
+    RegisterLinkSetupServices();
+    linkcodec::RegisterTransferServices();
+    RegisterSheetServices();
     if (!Main())
         return 0;
     return app.exec();
