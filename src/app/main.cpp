@@ -1,3 +1,4 @@
+#include "dbtools/versionup/VersionMap.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     RegisterLinkSetupServices();
     linkcodec::RegisterTransferServices();
     RegisterSheetServices();
+    RegisterVersionMapServices();
     if (!Main())
         return 0;
     return app.exec();

@@ -135,7 +135,7 @@ void mdiOrvik::GoOnLine()
         return;
     }
     ProtocolUndecided = vbTrue;
-    if (!CreateDatabaseFromTemplate(runtime::AppPath() + QStringLiteral("\\DB_100\\workdb.mdb")))
+    if (!CreateDatabaseFromTemplate(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"))))
         return;
     if (CommLogOn == vbTrue && s.OpenCommLog)
         s.OpenCommLog();
