@@ -216,7 +216,10 @@ void cltSocket_DataArrival(qint64 bytesTotal)
             else
                 LinkState = 0;
         } else {
-            LinkState = first.StatusFlag() == AnswerNoSuchMmc() ? 4 : 1;
+            // A one-block answer: judged as the serial collector judges it (no such MMC 4,
+            // status 2 2, repeat 6); any other flag counts as done.
+            const quint8 state = LinkStateOfAnswer(first.StatusFlag());
+            LinkState = state == 255 ? 1 : state;
         }
         ReplyWaitDone = vbTrue;
         LanRxPartial = vbFalse;

@@ -123,6 +123,15 @@ ByteWait WaitByte(quint8 &byte)
     return ByteWait::TimedOut;
 }
 
+// Drops output still queued in the port and not yet handed to the line. Bytes the port has already
+// passed on are left alone: clearing the driver's buffer too would take back an answer written just
+// before (the ACK of a frame the system has not read yet, when an acknowledgement follows at once).
+void ClearOutput(comm::Transport *port)
+{
+    if (port->BytesToWrite() > 0)
+        port->DiscardOutput();
+}
+
 void SendControl(quint8 control)
 {
     comm::Transport *port = SerialPort();
@@ -131,8 +140,12 @@ void SendControl(quint8 control)
     const QByteArray one(1, char(control));
     if (CommLogOn == vbTrue)
         WriteCommLog(0, one);
-    port->DiscardOutput();
-    port->Write(one);
+    ClearOutput(port);
+    if (!port->Write(one))
+        return;
+    // The answer leaves the port before the caller goes on, so that the output clearing of a send
+    // that follows at once cannot drop it.
+    WaitFor([port] { return !port->IsOpen() || port->BytesToWrite() == 0; }, ByteTimeoutMs());
 }
 
 } // namespace
@@ -145,7 +158,7 @@ bool SendEnq()
     for (int attempt = 0; attempt < SendTries; ++attempt) {
         if (!port || !port->IsOpen())
             return false;
-        port->DiscardOutput();
+        ClearOutput(port);
         if (!port->Write(QByteArray(1, char(ENQ))))
             return false;
         if (CommLogOn == vbTrue)
@@ -174,7 +187,7 @@ bool SendFrameWaitAck(const QByteArray &frame)
     comm::Transport *port = SerialPort();
     if (!port || !port->IsOpen())
         return false;
-    port->DiscardOutput();
+    ClearOutput(port);
     if (!port->Write(frame))
         return false;
     // The frame must leave the port within one byte time-out; a port that cannot send is a failure.

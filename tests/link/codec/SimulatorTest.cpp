@@ -159,9 +159,6 @@ TEST_P(SimulatorTest, UploadWithMarker241AndDownloadAgain)
 
 TEST_P(SimulatorTest, ALargeReplyIsAcknowledgedAndStored)
 {
-    if (GetParam().serial)
-        GTEST_SKIP() << "over the pty the system's ENQ after the acknowledgement of block 24 goes unseen "
-                        "and the request is repeated; the frame layer and the simulator are to settle it";
     AddPairs(pbx->SystemDb(), 1000); // 4000 bytes: 56 blocks, acknowledged at 24, 48 and the end
     linkcodec::RequestFromSystem(18, 255, QString());
     ASSERT_EQ(LinkState, 1) << folder.scripted().MsgBoxTexts().join(QStringLiteral(" / ")).toStdString();
@@ -179,9 +176,17 @@ TEST_P(SimulatorTest, ALargeReplyIsAcknowledgedAndStored)
 TEST_P(SimulatorTest, StatusAndFaults)
 {
     AddPairs(SystemDb, 5);
-    pbx->InjectFault(sim::Fault::Status2, 1);
-    linkcodec::RequestFromSystem(18, 255, QString());
-    EXPECT_EQ(LinkState, GetParam().serial ? 2 : 1) << "on LAN the socket event judges status answers";
+    // Status answers come back as the serial collector reads them; a repeat is sent again at once on
+    // a serial link and left to the caller on LAN.
+    const struct {
+        sim::Fault fault;
+        quint8 lan, serial;
+    } answers[] = {{sim::Fault::Status2, 2, 2}, {sim::Fault::Status3, 6, 1}};
+    for (const auto &a : answers) {
+        pbx->InjectFault(a.fault, 1);
+        linkcodec::RequestFromSystem(18, 255, QString());
+        EXPECT_EQ(LinkState, GetParam().serial ? a.serial : a.lan) << int(a.fault);
+    }
 
     pbx->InjectFault(sim::Fault::OutOfSequence, 1);
     AddPairs(pbx->SystemDb(), 200);
