@@ -151,7 +151,11 @@ std::optional<QString> StandardIpText(const QString &text)
 
 std::optional<std::array<int, 4>> MaskedIpGroups(const QString &text)
 {
-    const QString t = runtime::Trim(text);
+    QString t = runtime::Trim(text);
+    // An address typed with dots leaves blanks at the end of its last group ("127.0  .0  .1  "), which
+    // trimming takes away: those places count as the blanks they were.
+    if ((t.size() == 13 || t.size() == 14) && t[11] == QLatin1Char('.'))
+        t = t.leftJustified(15, QLatin1Char(' '));
     if (t.size() != 15)
         return std::nullopt;
     std::array<int, 4> groups{0, 0, 0, 0};

@@ -66,7 +66,8 @@ std::optional<QString> StandardIpText(const QString &text);
 
 // The four numbers of an address typed into the entry grid under the mask "###.###.###.###": the
 // trimmed text must be exactly 15 characters with dots at positions 4, 8 and 12 and digits or
-// blanks elsewhere (a group of blanks counts 0). Gives nothing when the text has not that shape.
+// blanks elsewhere (a group of blanks counts 0); blanks trimmed from the end of a last group that
+// holds a digit are put back first. Gives nothing when the text has not that shape.
 std::optional<std::array<int, 4>> MaskedIpGroups(const QString &text);
 // The groups joined in decimal by ".".
 QString IpTextOfGroups(const std::array<int, 4> &groups);

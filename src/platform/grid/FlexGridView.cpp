@@ -293,6 +293,11 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
             grid->d->editReplacePending = false;
         }
     });
+    // Keys typed into the widget move its cursor; a key the grid types itself goes on from there.
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [grid](int, int pos) {
+        if (grid->d->editing && !grid->d->view->syncing_)
+            grid->d->maskCursor = pos;
+    });
     return edit;
 }
 
@@ -469,6 +474,9 @@ void FlexGridView::SyncEditor()
     syncing_ = true;
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(d.editText);
+        // setText leaves the cursor at the end, where a mask has no place left for the next key.
+        if (!d.editMask.isEmpty())
+            edit->setCursorPosition(std::clamp(d.maskCursor, 0, int(d.editText.size())));
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         const int i = int(d.comboEntries.indexOf(d.editText));
         if (combo->isEditable())

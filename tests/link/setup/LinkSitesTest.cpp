@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -44,6 +46,19 @@ protected:
         form.grdLan->EditCell();
         form.grdLan->TypeEditText(number);
         form.grdLan->TypeEditKey(KeyEnter);
+    }
+    // Double-clicks a cell of the shown entry grid and types into it as the user does: every key
+    // goes to the widget with the focus (the grid, then the editor its first key opened).
+    static void UserTypesCell(grid::FlexGrid *g, int row, int col, const QString &text, Qt::Key last)
+    {
+        QTableView *view = g->View();
+        const QPoint at = view->visualRect(view->model()->index(row, col)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        for (QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
+        EXPECT_TRUE(g->IsEditing());
+        QTest::keyClick(QApplication::focusWidget(), last);
     }
     // Edits a list cell as the user does: double-click, type, Enter.
     static void EditListCell(frmLink &form, int row, int col, const QString &typed)
@@ -131,6 +146,34 @@ TEST_F(LinkSitesTest, AddLanSiteThroughTheMaskedEntry)
     EXPECT_TRUE(form.grdLan->TextMatrix(1, 1).isEmpty());
     EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(2000));
     EXPECT_EQ(AllRows().size(), 2);
+}
+
+TEST_F(LinkSitesTest, LanAddressTypedWithOrWithoutDotsIsAdded)
+{
+    CurrentLinkKind = 2;
+    frmLink form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const struct {
+        const char *name, *typed, *stored;
+    } cases[] = {
+        {"Lab", "127.0.0.1", "127.0.0.1"},
+        {"Depot", "010000000007", "10.0.0.7"},
+        {"Yard", "192.168.10.200", "192.168.10.200"},
+    };
+    QStringList rows;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        UserTypesCell(form.grdLan, 0, 1, QString::fromLatin1(c.name), Qt::Key_Tab);
+        EXPECT_EQ(form.grdLan->TextMatrix(0, 1), QString::fromLatin1(c.name));
+        scripted().AnswerMsgBox(ui::vbNo); // not the current site
+        UserTypesCell(form.grdLan, 1, 1, QString::fromLatin1(c.typed), Qt::Key_Return); // Enter runs Add
+        rows << QStringLiteral("1|%1|%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
+        EXPECT_EQ(AllRows(), rows);
+        EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(2001));
+        EXPECT_TRUE(form.grdLan->TextMatrix(1, 1).isEmpty());
+    }
 }
 
 TEST_F(LinkSitesTest, ListEditsAreCheckedAndUpdateRewritesTheKind)
@@ -294,6 +337,9 @@ TEST(LinkSiteChecks, NumbersAndAddresses)
 
     EXPECT_EQ(MaskedIpGroups(QStringLiteral(" 010. 20.  3.255 ")), (std::array<int, 4>{10, 20, 3, 255}));
     EXPECT_EQ(MaskedIpGroups(QStringLiteral("300.000.000.001")), (std::array<int, 4>{300, 0, 0, 1}));
+    EXPECT_EQ(MaskedIpGroups(QStringLiteral("127.0  .0  .1  ")), (std::array<int, 4>{127, 0, 0, 1}));
+    EXPECT_EQ(MaskedIpGroups(QStringLiteral("10 .0  .0  .10 ")), (std::array<int, 4>{10, 0, 0, 10}));
+    EXPECT_FALSE(MaskedIpGroups(QStringLiteral("127.0  .0  .   ")).has_value());
     EXPECT_FALSE(MaskedIpGroups(QStringLiteral("10.20.3.4")).has_value());
     EXPECT_FALSE(MaskedIpGroups(QStringLiteral("010-020-003-004")).has_value());
     EXPECT_EQ(StandardIpText(QStringLiteral("")), QStringLiteral("0.0.0.0"));

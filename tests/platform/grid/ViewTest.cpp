@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -218,4 +219,68 @@ TEST(FlexGridView, WheelAndKeysReachTheGrid)
     LeftClick(view->viewport(), cell.center());
     EXPECT_EQ(g.Row(), 4);
     EXPECT_EQ(g.Col(), 2);
+}
+
+// Typing into a cell as the user does: the window is active, the first key reaches the view and
+// opens the editor, every later key goes to the editor that took the focus.
+TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
+{
+    struct Case {
+        const char *mask;
+        const char *typed;
+        const char *edited;
+    };
+    const Case cases[] = {
+        {"###.###.###.###", "127000000001", "127.000.000.001"},
+        {"###.###.###.###", "127.0.0.1", "127.0  .0  .1  "},      // a dot moves on to the next group
+        {"###.###.###.###", "10.200.3.44", "10 .200.3  .44 "},
+        {"###.###.###.###", "19x2\b.7", "19 .7  .   .   "},      // letters refused; \b is Backspace
+        {"", "Head office 2", "Head office 2"},
+    };
+    FlexGrid g;
+    Layout(g);
+    g.resize(400, 300);
+    QString mask;
+    g.BeforeEdit = [&](int, int, bool &) { g.SetEditMask(mask); };
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    QTableView *view = g.View();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        mask = QString::fromLatin1(c.mask);
+        g.Select(3, 2);
+        view->setFocus();
+        Settle();
+        for (const char ch : QByteArray(c.typed)) {
+            QWidget *target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (ch == '\b')
+                QTest::keyClick(target, Qt::Key_Backspace);
+            else
+                QTest::keyClick(target, ch);
+        }
+        ASSERT_TRUE(g.IsEditing());
+        auto *edit = view->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->displayText().toStdString(), c.edited);
+        EXPECT_EQ(g.EditText().toStdString(), c.edited);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.TextMatrix(3, 2).toStdString(), c.edited);
+    }
+
+    // An editor opened by code takes QTest's key clicks too: the first replaces the text.
+    mask.clear();
+    g.Select(3, 2);
+    g.EditCell();
+    Settle();
+    auto *edit = view->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("xyz"));
+    EXPECT_EQ(g.EditText(), "xyz");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(3, 2), "xyz");
 }
