@@ -11,16 +11,14 @@
 
 namespace {
 
-// Copies the files below from into to, keeping the sub-folders.
-void CopyTree(const QString &from, const QString &to)
+// Copies the reference databases the build makes into to. What a run of the program leaves beside
+// them in the build (LinkInfo.mdb, workdb.mdb, temporary copies) is not part of a fresh installation.
+void CopyReferenceDatabases(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
-    const QDir source(from);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + u'/' + source.relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
+    for (const char *name : {"SheetInfo.mdb", "LangTable.mdb", "daruzez.mdb"}) {
+        const QString file = from + u'/' + QLatin1String(name);
+        const QString target = to + u'/' + QLatin1String(name);
         if (!QFile::copy(file, target))
             ADD_FAILURE() << "cannot copy " << file.toStdString() << " to " << target.toStdString();
         QFile(target).setPermissions(QFile(target).permissions() | QFile::WriteOwner);
@@ -38,7 +36,7 @@ TestProgramFolder::TestProgramFolder(const Options &options)
         return;
     }
     if (options.copyDb100)
-        CopyTree(QStringLiteral(ORVIK_BUILD_DB100), Db100());
+        CopyReferenceDatabases(QStringLiteral(ORVIK_BUILD_DB100), Db100());
     else
         QDir().mkpath(Db100());
     QDir().mkpath(DbUser());

@@ -29,10 +29,10 @@ TEST(TestProgramFolder, BuildsPointsAtAndRemovesItsFolder)
         EXPECT_TRUE(QFileInfo::exists(folder.SettingsFile()));
         EXPECT_EQ(&ui::Current(), &folder.scripted());
 
-        // DB_100 holds a copy of every reference database of the build.
-        const QStringList built = QDir(ORVIK_BUILD_DB100).entryList(QDir::Files);
-        EXPECT_FALSE(built.isEmpty());
-        EXPECT_EQ(QDir(folder.Db100()).entryList(QDir::Files), built);
+        // DB_100 holds a copy of the reference databases the build makes, and nothing a run of the
+        // program may have left beside them.
+        const QStringList expected{"daruzez.mdb", "LangTable.mdb", "SheetInfo.mdb"};
+        EXPECT_EQ(QDir(folder.Db100()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase), expected);
         EXPECT_TRUE(QFileInfo(folder.File("\\DB_100\\SheetInfo.mdb")).isWritable());
 
         SetRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvorn Electronics\\Qam_100\\FORMDEF", "APPRUN", "1");
