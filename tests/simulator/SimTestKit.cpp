@@ -48,6 +48,26 @@ QByteArray Msg(quint8 command, quint8 sub, quint8 marker, quint16 seq, quint8 st
     return m;
 }
 
+void SetDbInfoRow(const QString &path, int msgId, int mmcNo, int recordSize, const QList<int> &widths,
+                  int fieldsCnt)
+{
+    dao::Database info = dao::Database::Open(path);
+    info.Execute(QStringLiteral("DELETE * FROM db_info WHERE msg_id = ") + dao::SqlNumber(msgId));
+    dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
+    rs.AddNew();
+    rs.SetValue(QStringLiteral("msg_id"), msgId);
+    rs.SetValue(QStringLiteral("mmc_no"), mmcNo);
+    rs.SetValue(QStringLiteral("fields_cnt"), fieldsCnt >= 0 ? fieldsCnt : int(widths.size()));
+    rs.SetValue(QStringLiteral("record_size"), recordSize);
+    for (int k = 0; k < widths.size(); ++k)
+        rs.SetValue(QStringLiteral("width%1").arg(k), widths[k]);
+    rs.SetValue(QStringLiteral("country"), QString(64, QLatin1Char('1')));
+    rs.SetValue(QStringLiteral("System"), QString(37, QLatin1Char('1')));
+    rs.SetValue(QStringLiteral("Version"), QStringLiteral("0000099999"));
+    rs.Update();
+    info.Close();
+}
+
 SimFiles::SimFiles(int rows)
 {
     systemDb = dir.filePath(QStringLiteral("system.mdb"));
@@ -57,22 +77,7 @@ SimFiles::SimFiles(int rows)
     QFile::setPermissions(systemDb, QFile::permissions(systemDb) | QFile::WriteOwner);
     QFile::setPermissions(sheetInfo, QFile::permissions(sheetInfo) | QFile::WriteOwner);
 
-    dao::Database info = dao::Database::Open(sheetInfo);
-    info.Execute(QStringLiteral("DELETE * FROM db_info WHERE msg_id = 1"));
-    dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
-    rs.AddNew();
-    rs.SetValue(QStringLiteral("msg_id"), 1);
-    rs.SetValue(QStringLiteral("mmc_no"), 100);
-    rs.SetValue(QStringLiteral("fields_cnt"), 3);
-    rs.SetValue(QStringLiteral("record_size"), 10);
-    rs.SetValue(QStringLiteral("width0"), 2);
-    rs.SetValue(QStringLiteral("width1"), 1);
-    rs.SetValue(QStringLiteral("width2"), 7);
-    rs.SetValue(QStringLiteral("country"), QString(64, QLatin1Char('1')));
-    rs.SetValue(QStringLiteral("System"), QString(37, QLatin1Char('1')));
-    rs.SetValue(QStringLiteral("Version"), QStringLiteral("0000099999"));
-    rs.Update();
-    info.Close();
+    SetDbInfoRow(sheetInfo, 1, 100, 10, {2, 1, 7});
 
     dao::Database system = dao::Database::Open(systemDb);
     if (system.TableExists(QStringLiteral("100")))

@@ -229,19 +229,8 @@ TEST(SimulatorUpload, RepeatedMessageIsAnsweredButStoredOnce)
 TEST(SimulatorUpload, HandWrittenLayoutsAreKeptAsRawBytes)
 {
     Pbx pbx(0);
-    dao::Database info = dao::Database::Open(pbx.files.sheetInfo);
-    info.Execute(QStringLiteral("DELETE * FROM db_info WHERE msg_id = 9"));
-    dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
-    rs.AddNew();
-    rs.SetValue(QStringLiteral("msg_id"), 9);
-    rs.SetValue(QStringLiteral("mmc_no"), 724);
-    rs.SetValue(QStringLiteral("fields_cnt"), 1);
-    rs.SetValue(QStringLiteral("record_size"), 4);
-    rs.SetValue(QStringLiteral("country"), QString(64, QLatin1Char('1')));
-    rs.SetValue(QStringLiteral("System"), QString(37, QLatin1Char('1')));
-    rs.SetValue(QStringLiteral("Version"), QStringLiteral("0000099999"));
-    rs.Update();
-    info.Close();
+    // Table 724 has a hand-written layout: one field, no widths from db_info.
+    SetDbInfoRow(pbx.files.sheetInfo, 9, 724, 4, {}, 1);
 
     TcpClient client(pbx.sim->TcpPort());
     client.Send(Msg(9, 255, 241, 1, 239, QByteArray("\x01\x02\x03\x04", 4)));
