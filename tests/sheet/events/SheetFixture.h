@@ -8,37 +8,22 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
-#include "support/TestProgramFolder.h"
+#include "support/SheetTestBase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <memory>
 
-inline const QString AllCountries = QString(47, QLatin1Char('1'));
-inline const QString AllModels = QString(37, QLatin1Char('1'));
-inline const QString AllVersions = QStringLiteral("0000099999");
-
-class SheetFixture : public ProgramFolderTest {
+class SheetFixture : public SheetTestBase {
 protected:
     void SetUp() override
     {
         EnsureQApplication();
         ResetGlobals();
         ResetEditRules();
-        SheetInfoDb = dao::Database::Open(folder.File("\\DB_100\\SheetInfo.mdb"));
-        LangTableDb = dao::Database::Open(folder.File("\\DB_100\\LangTable.mdb"));
-        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
-        LangIndex = 0;
-        ItemTableName = QStringLiteral("item_english");
-        DefaultTableName = QStringLiteral("default_english");
-        CountryCode = 1;
-        SystemModel = 12;
-        ActiveVersion = 300;
-        SystemDb = dao::Database::Create(folder.File("\\DB_USER\\test.zvk"));
-        SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("device", dao::Byte),
-                                                     dao::FieldDef("tenant1_no", dao::Text, 4),
-                                                     dao::FieldDef("tenant2_no", dao::Text, 4)});
+        OpenReferenceDatabases();
+        CreateSystemFileWith724();
         sheet = std::make_unique<frmChild>();
         sheet->SelectorUpdating = vbTrue; // the selector clicks stay quiet unless a test wants them
         scripted().Clear();
@@ -49,40 +34,6 @@ protected:
         sheet.reset();
         ResetEditRules();
         ResetGlobals();
-    }
-
-    // The sheet of `mmc` with a grid of the given size.
-    grid::FlexGrid &Sheet(qint16 mmc, int rows, int cols, int fixedRows = 1, int fixedCols = 1)
-    {
-        sheet->txtMmc->setText(QString::number(mmc));
-        grid::FlexGrid &g = *sheet->grdForm;
-        g.SetRows(rows);
-        g.SetCols(cols);
-        g.SetFixedRows(fixedRows);
-        g.SetFixedCols(fixedCols);
-        return g;
-    }
-
-    void Item(qint16 mmc, qint16 id, const QString &text)
-    {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
-        rs.AddNew();
-        rs.SetValue(0, mmc);
-        rs.SetValue(1, id);
-        rs.SetValue(2, text);
-        rs.SetValue(4, AllCountries);
-        rs.SetValue(5, AllModels);
-        rs.SetValue(6, AllVersions);
-        rs.Update();
-    }
-
-    void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
     }
 
     // Puts `typed` into cell (row, col) as the editor leaves it, with OldCellText `old`, and runs
@@ -112,5 +63,4 @@ protected:
         return k;
     }
 
-    std::unique_ptr<frmChild> sheet;
 };

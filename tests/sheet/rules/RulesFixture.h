@@ -12,7 +12,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
-#include "support/TestProgramFolder.h"
+#include "support/SheetTestBase.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,11 +20,7 @@
 
 #include <memory>
 
-inline const QString AllCountries = QString(47, QLatin1Char('1'));
-inline const QString AllModels = QString(37, QLatin1Char('1'));
-inline const QString AllVersions = QStringLiteral("0000099999");
-
-class RulesFixture : public ProgramFolderTest {
+class RulesFixture : public SheetTestBase {
 protected:
     void SetUp() override
     {
@@ -33,20 +29,10 @@ protected:
         ResetEditRules();
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
-        SheetInfoDb = dao::Database::Open(folder.File("\\DB_100\\SheetInfo.mdb"));
-        LangTableDb = dao::Database::Open(folder.File("\\DB_100\\LangTable.mdb"));
-        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
-        LangIndex = 0;
-        ItemTableName = QStringLiteral("item_english");
-        CountryCode = 1;
-        SystemModel = 12;
-        ActiveVersion = 300;
+        OpenReferenceDatabases();
         for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
             SheetInfoDb.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-        SystemDb = dao::Database::Create(folder.File("\\DB_USER\\test.zvk"));
-        SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("device", dao::Byte),
-                                                     dao::FieldDef("tenant1_no", dao::Text, 4),
-                                                     dao::FieldDef("tenant2_no", dao::Text, 4)});
+        CreateSystemFileWith724();
         sheet = std::make_unique<frmChild>();
         sheet->SelectorUpdating = vbTrue; // the selectors are set by hand; no reload
         ConnectGridEvents(*sheet);
@@ -59,31 +45,6 @@ protected:
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
-    }
-
-    grid::FlexGrid &Sheet(qint16 mmc, int rows, int cols, int fixedRows = 1, int fixedCols = 1)
-    {
-        sheet->txtMmc->setText(QString::number(mmc));
-        grid::FlexGrid &g = *sheet->grdForm;
-        g.SetRows(rows);
-        g.SetCols(cols);
-        g.SetFixedRows(fixedRows);
-        g.SetFixedCols(fixedCols);
-        return g;
-    }
-
-    static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-    }
-
-    void Item(qint16 mmc, qint16 id, const QString &text)
-    {
-        AddRow(SheetInfoDb, QStringLiteral("item_english"), {mmc, id, text, QVariant(), AllCountries, AllModels, AllVersions});
     }
 
     // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.
@@ -120,5 +81,4 @@ protected:
 
     QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
 
-    std::unique_ptr<frmChild> sheet;
 };
