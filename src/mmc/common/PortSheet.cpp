@@ -1,0 +1,169 @@
+#include "mmc/common/PortSheet.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace portsheet {
+
+grid::FlexGrid *SheetGrid()
+{
+    frmChild *sheet = ActiveSheet();
+    return sheet ? sheet->grdForm : nullptr;
+}
+
+dao::Recordset OpenTable(qint16 table)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &) {
+        return dao::Recordset();
+    }
+}
+
+QString PortCriterion(const QString &portText, bool blankAfterEquals)
+{
+    const double port = runtime::Val(portText);
+    return QStringLiteral("port_no =") + (blankAfterEquals ? QStringLiteral(" ") : QString())
+           + dao::SqlNumber(port);
+}
+
+bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals)
+{
+    try {
+        if (!table.IsOpen())
+            return false;
+        table.FindFirst(PortCriterion(portText, blankAfterEquals));
+        return !table.NoMatch();
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+}
+
+bool IsUnsetByte(const QVariant &value)
+{
+    return dao::IsNull(value) || runtime::CLng(value) == 255;
+}
+
+bool IsUnsetWord(const QVariant &value)
+{
+    return dao::IsNull(value) || runtime::CLng(value) == 32767;
+}
+
+QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset)
+{
+    if (IsUnsetByte(stored))
+        return GetItemText(items, defaultCode);
+    return GetItemText(items, qint16(runtime::CLng(stored) + offset));
+}
+
+qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset)
+{
+    return qint16(GetItemCode(items, runtime::Trim(cellText)) - offset);
+}
+
+bool IsItemText(dao::Recordset &items, const QString &cellText)
+{
+    const QString text = runtime::Trim(cellText);
+    try {
+        if (!items.IsOpen() || items.RecordCount() == 0)
+            return false;
+        const QString criteria = QStringLiteral("text = ") + dao::SqlString(text);
+        items.MoveFirst();
+        items.FindFirst(criteria);
+        while (!items.NoMatch()) {
+            const QString country = runtime::Trim(runtime::CStr(items.Value(QStringLiteral("country"))));
+            const QString system = runtime::Trim(runtime::CStr(items.Value(QStringLiteral("System"))));
+            const QString version = runtime::Trim(runtime::CStr(items.Value(QStringLiteral("Version"))));
+            if (IsItemApplicable(country, system, version) == vbTrue)
+                return true;
+            items.FindNext(criteria);
+        }
+    } catch (const runtime::RuntimeError &) {
+    }
+    return false;
+}
+
+QString StationOfPort(const QVariant &port, qint16 tenantIndex)
+{
+    if (IsUnsetWord(port))
+        return QString();
+    try {
+        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(port));
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.EOF())
+            return QString();
+        const QVariant number = rs.Value(tenantIndex + 2);
+        return dao::IsNull(number) ? QString() : runtime::CStr(number);
+    } catch (const runtime::RuntimeError &) {
+        return QString();
+    }
+}
+
+std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
+{
+    try {
+        SqlText = QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1)
+                  + QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(station));
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.EOF())
+            return std::nullopt;
+        return runtime::CInt(rs.Value(0));
+    } catch (const runtime::RuntimeError &) {
+        return std::nullopt;
+    }
+}
+
+QString StoredText(const QVariant &value, bool trim)
+{
+    if (dao::IsNull(value))
+        return QString();
+    const QString text = runtime::CStr(value);
+    return trim ? runtime::Trim(text) : text;
+}
+
+void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
+                  const std::function<void(dao::Recordset *record, int row)> &fill)
+{
+    for (SetSheetRow = qint16(grid.FixedRows()); SetSheetRow < grid.Rows(); ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const bool found = FindPort(table, grid.TextMatrix(row, 0));
+        LoadStep([&] { fill(found ? &table : nullptr, row); });
+    }
+}
+
+void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
+                  const std::function<void(dao::Recordset &record, int row)> &write,
+                  const std::function<bool(int row)> &skip, bool blankAfterEquals)
+{
+    for (SaveSheetRow = qint16(firstRow); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        if (skip && skip(row))
+            continue;
+        const QString portText = grid.TextMatrix(row, 0);
+        const bool found = FindPort(table, portText, blankAfterEquals);
+        bool open = SaveStep([&] {
+            if (found) {
+                table.Edit();
+            } else {
+                table.AddNew();
+                table.SetValue(0, runtime::Val(portText));
+            }
+        });
+        if (!open)
+            continue;
+        write(table, row);
+        if (!SaveStep([&] { table.Update(); }))
+            SaveStep([&] { table.CancelUpdate(); });
+    }
+}
+
+void SetField(dao::Recordset &record, int field, const QVariant &value)
+{
+    SaveStep([&] { record.SetValue(field, value); });
+}
+
+} // namespace portsheet

@@ -1,0 +1,74 @@
+#pragma once
+// The steps that every loader and saver of a port sheet shares: one grid row per port, the MMC's
+// table with at most one record per port (field 0 `port_no`), and three kinds of cells:
+//   - a coded cell shows the item text of a stored code (Null or 255: the text of a default code);
+//   - a port cell shows the station number of a stored port in the selected tenant;
+//   - a text cell shows a stored text.
+// Every step that touches the grid or a table runs as a LoadStep / SaveStep (SheetGroups.h): a step
+// that fails is skipped, and the dispatcher learns of it.
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace portsheet {
+
+// grdForm of the active sheet window; nullptr when no sheet window is open.
+grid::FlexGrid *SheetGrid();
+
+// "SELECT * FROM <table>" opened as a dynaset on SystemDb (the query is written to SqlText first).
+// A table that cannot be opened gives a closed recordset: every look-up in it finds nothing.
+dao::Recordset OpenTable(qint16 table);
+
+// The criterion of a port row: "port_no =" and the numeric value of the grid text, written as a plain
+// decimal number ("port_no =12"); with blankAfterEquals "port_no = 12". An empty text is port 0.
+QString PortCriterion(const QString &portText, bool blankAfterEquals = false);
+// FindFirst on the criterion; true when a record matched (false too when the recordset is closed).
+bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals = false);
+
+// Not set in a byte field: Null or 255. Not set in a 16-bit field: Null or 32767.
+bool IsUnsetByte(const QVariant &value);
+bool IsUnsetWord(const QVariant &value);
+
+// The text of a coded field: the item text of stored + offset, or of defaultCode when the field is
+// not set (Null or 255).
+QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
+// The code to store for a coded cell: the item code of the trimmed text less the offset. A text that
+// no applicable item carries gives code 0 less the offset (as the item look-up does).
+qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset = 0);
+// True when some applicable item of the recordset carries the trimmed text.
+bool IsItemText(dao::Recordset &items, const QString &cellText);
+
+// The station number of a port in tenant tenantIndex + 1 (field tenantIndex + 2 of its 724 row, as
+// stored); "" when the port is Null or 32767 or has no 724 row.
+QString StationOfPort(const QVariant &port, qint16 tenantIndex);
+// The port whose number in tenant tenantIndex + 1 is the trimmed text; nothing when no 724 row
+// carries it. The text is quoted as a literal, so whatever the cell holds cannot change the query.
+std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
+
+// A stored text as a cell shows it: "" for Null; trimmed of blanks when `trim`.
+QString StoredText(const QVariant &value, bool trim = true);
+
+// Loading: for every data row of the grid (FixedRows to Rows - 1) looks up the row's record by the
+// port in column 0 and calls fill(record, row) with the table positioned on it, or fill(nullptr, row)
+// when the port has no record. Each call is one LoadStep.
+void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
+                  const std::function<void(dao::Recordset *record, int row)> &fill);
+
+// Saving by port (upsert): for every grid row from firstRow to Rows - 1, finds the record of the port
+// in column 0 (Edit) or adds one with field 0 = the port (AddNew), calls write(record, row) to set the
+// fields, and updates it. A failing step is skipped and recorded by the save dispatcher. A row for
+// which `skip` (when given) returns true is not written.
+void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
+                  const std::function<void(dao::Recordset &record, int row)> &write,
+                  const std::function<bool(int row)> &skip = {}, bool blankAfterEquals = false);
+
+// Sets one field inside a saver; a value the field refuses is recorded as a failed step and the rest
+// of the record is still written.
+void SetField(dao::Recordset &record, int field, const QVariant &value);
+
+} // namespace portsheet
