@@ -142,8 +142,8 @@ void SimLink::Connect(const QByteArray &msg)
         Transmit({MakeBlock(h)});
         return;
     }
-    const int version = cfg.identity.version;
-    const int dataVersion = cfg.dataVersion > 0 ? cfg.dataVersion : version;
+    const int version = cfg.softwareVersion > 0 ? cfg.softwareVersion : cfg.identity.version;
+    const int dataVersion = cfg.dataVersion > 0 ? cfg.dataVersion : cfg.identity.version;
     QByteArray passcode = runtime::ToAnsi(cfg.passcode).left(4);
     passcode.append(QByteArray(4 - passcode.size(), ' '));
     QByteArray data;

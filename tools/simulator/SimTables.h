@@ -28,7 +28,7 @@ struct TransferLayout {
 struct Identity {
     int country = 1;
     int model = 12;
-    int version = 303; // major x 100 + minor
+    int version = 303; // version of the system's data and table layouts, major x 100 + minor
 };
 
 class SimTables {

@@ -49,8 +49,11 @@ int main(int argc, char **argv)
     const QCommandLineOption passcode(QStringLiteral("passcode"), QStringLiteral("System passcode (default 1234)."),
                                       QStringLiteral("XXXX"));
     const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Software version, major x 100 + minor (default 303)."),
+                                     QStringLiteral("Software version, major x 100 + minor (default 139)."),
                                      QStringLiteral("NNN"));
+    const QCommandLineOption dataVersion(QStringLiteral("data-version"),
+                                         QStringLiteral("Version of the system's data and table layouts (default 303)."),
+                                         QStringLiteral("NNN"));
     const QCommandLineOption old(QStringLiteral("old-protocol"), QStringLiteral("Speak the old protocol variant."));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The system's database file (made from the template when missing)."),
                                 QStringLiteral("FILE"));
@@ -58,7 +61,7 @@ int main(int argc, char **argv)
                                        QStringLiteral("FILE"));
     const QCommandLineOption templ(QStringLiteral("template"), QStringLiteral("Template system database."),
                                    QStringLiteral("FILE"));
-    parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, old, db, sheetInfo, templ});
+    parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, dataVersion, old, db, sheetInfo, templ});
     parser.process(app);
 
     sim::SimConfig cfg;
@@ -67,11 +70,15 @@ int main(int argc, char **argv)
         cfg.identity.model = parser.value(model).toInt(&ok);
     if (ok && parser.isSet(country))
         cfg.identity.country = parser.value(country).toInt(&ok);
+    cfg.softwareVersion = 139;
     if (ok && parser.isSet(version))
-        cfg.identity.version = parser.value(version).toInt(&ok);
+        cfg.softwareVersion = parser.value(version).toInt(&ok);
+    if (ok && parser.isSet(dataVersion))
+        cfg.identity.version = parser.value(dataVersion).toInt(&ok);
     if (!ok || cfg.identity.model < 1 || cfg.identity.model > 37 || cfg.identity.country < 0 ||
-        cfg.identity.country > 254 || cfg.identity.version < 0 || cfg.identity.version > 25599) {
-        err << "pbx-sim: bad --model, --country or --version\n";
+        cfg.identity.country > 254 || cfg.softwareVersion < 1 || cfg.softwareVersion > 25599 ||
+        cfg.identity.version < 1 || cfg.identity.version > 25599) {
+        err << "pbx-sim: bad --model, --country, --version or --data-version\n";
         return 2;
     }
     if (parser.isSet(passcode))
