@@ -1,8 +1,10 @@
 // pbx-sim: the simulated telephone system, started by hand to try the program on line.
 #include "PbxSimulator.h"
+#include "SimFactory.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -88,9 +90,14 @@ int main(int argc, char **argv)
     cfg.sheetInfoDb = parser.value(sheetInfo);
     cfg.templateDb = parser.value(templ);
 
+    const bool newSystem = cfg.systemDb.isEmpty() || !QFileInfo::exists(cfg.systemDb);
     sim::PbxSimulator pbx(cfg);
     QString error;
     if (!pbx.Start(&error)) {
+        err << "pbx-sim: " << error << "\n";
+        return 1;
+    }
+    if (newSystem && !sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error)) {
         err << "pbx-sim: " << error << "\n";
         return 1;
     }

@@ -1,0 +1,41 @@
+#include "SimFactory.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/runtime/RuntimeError.h"
+
+namespace sim {
+
+bool FillFactoryNumbering(const QString &systemDb, int model, QString *error)
+{
+    if (model < 9 || model > 16)
+        return true;
+    struct Range {
+        int firstPort, lastPort, device, firstNumber;
+    };
+    static const Range ranges[] = {{0, 15, 0, 201}, {16, 23, 5, 217}, {64, 71, 7, 701}};
+    try {
+        dao::Database db = dao::Database::Open(systemDb);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        if (!rs.EOF())
+            return true;
+        db.BeginTrans();
+        for (const Range &r : ranges) {
+            for (int port = r.firstPort; port <= r.lastPort; ++port) {
+                rs.AddNew();
+                rs.SetValue(0, port);
+                rs.SetValue(1, r.device);
+                rs.SetValue(2, QString::number(r.firstNumber + port - r.firstPort));
+                rs.SetValue(3, QString());
+                rs.Update();
+            }
+        }
+        db.CommitTrans();
+        return true;
+    } catch (const runtime::RuntimeError &e) {
+        if (error)
+            *error = QStringLiteral("cannot write the factory numbering: ") + e.Description();
+        return false;
+    }
+}
+
+} // namespace sim
