@@ -97,6 +97,7 @@ void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const Li
         m.connections << QObject::connect(cltSocket, &comm::Transport::Connected, cltSocket, [] { cltSocket_Connect(); });
         m.connections << QObject::connect(cltSocket, &comm::Transport::DataArrived, cltSocket,
                                           [](qint64 n) { cltSocket_DataArrival(n); });
+        m.connections << QObject::connect(cltSocket, &comm::Transport::Disconnected, cltSocket, [] { cltSocket_Close(); });
     }
     const auto hook = [&m](osclock::Timer *t, void (*handler)()) {
         if (t)
@@ -165,6 +166,18 @@ LinkProcedures &LinkHooks()
 void cltSocket_Connect()
 {
     EndLanWait(1);
+}
+
+void cltSocket_Close()
+{
+    // The connection went away without the system's disconnect message (a cable pulled, the system
+    // restarted): a wait for a reply or for the connect ends at once as failed instead of running
+    // into its time-out. A partial reply is thrown away.
+    LanRxPartial = vbFalse;
+    LanRxBuffer.clear();
+    LanRxCount = 0;
+    if (ReplyWaitDone != vbTrue)
+        EndLanWait(0);
 }
 
 void cltSocket_DataArrival(qint64 bytesTotal)

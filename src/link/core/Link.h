@@ -82,6 +82,8 @@ LinkProcedures &LinkHooks();
 
 void cltSocket_Connect();
 void cltSocket_DataArrival(qint64 bytesTotal);
+// The TCP connection closed by the peer or failed: a pending wait ends as failed (LinkState 0).
+void cltSocket_Close();
 void sioSocket_OnComm();         // received data on the serial port while a modem dials
 void tmrSioLink_Timer();
 void tmrModem_Timer();

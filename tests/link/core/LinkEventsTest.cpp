@@ -171,6 +171,23 @@ TEST_F(LanEventsTest, ConnectEventAndWaitTimers)
     EXPECT_EQ(LinkState, 0);
 }
 
+TEST_F(LanEventsTest, ConnectionLostDuringAWaitEndsItAtOnce)
+{
+    ReplyWaitDone = vbFalse;
+    LinkState = 1;
+    tmrMsgWait->SetEnabled(true);
+    cltPeer->Write(NewReply(100, 3).left(MessageSize * 2 + 7)); // a reply cut short
+    osclock::DoEvents();
+    EXPECT_EQ(LanRxPartial, vbTrue);
+    clt->PeerHangUp();
+    osclock::DoEvents();
+    EXPECT_EQ(ReplyWaitDone, vbTrue);
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_FALSE(tmrMsgWait->Enabled());
+    EXPECT_EQ(LanRxPartial, vbFalse);
+    EXPECT_TRUE(parsed.isEmpty());
+}
+
 using SerialTimersTest = LinkRigTest;
 
 TEST_F(SerialTimersTest, IdleLinkIsClosedAtTheLockOutLimit)
