@@ -457,6 +457,28 @@ void FlexGrid::SetColHidden(int col, bool hidden)
     d->Changed(ChangeLayout);
 }
 
+bool FlexGrid::ColMasked(int col) const
+{
+    d->CheckCol(col);
+    return d->cols[col].masked;
+}
+
+void FlexGrid::SetColMasked(int col, bool masked)
+{
+    d->CheckCol(col);
+    d->cols[col].masked = masked;
+    d->Changed(ChangeCells);
+}
+
+QString FlexGrid::DisplayText(int row, int col) const
+{
+    d->CheckCell(row, col);
+    const QString &text = d->rows[row].texts[col];
+    if (!d->cols[col].masked || d->IsFixed(row, col))
+        return text;
+    return QString(text.size(), QChar(0x2022));
+}
+
 void FlexGrid::Clear(int where)
 {
     if (where != 0 && where != 1)

@@ -121,6 +121,12 @@ public:
     void SetRowHidden(int row, bool hidden);
     bool ColHidden(int col) const;
     void SetColHidden(int col, bool hidden);
+    // A masked column (passcodes): its data cells show one bullet per character and its editor echoes
+    // bullets; TextMatrix, EditText and the events keep the real text.
+    bool ColMasked(int col) const;
+    void SetColMasked(int col, bool masked);
+    // The text cell (row, col) shows on the screen: TextMatrix, or its bullets in a masked column.
+    QString DisplayText(int row, int col) const;
 
     // Clear(0): every cell; Clear(1): the cells outside the fixed rows and columns. Text and
     // formatting (alignment, colours, check boxes) go; counts, sizes and fixed cells stay.
@@ -219,6 +225,8 @@ public:
     int EditRow() const;               // the cell the open editor belongs to (-1 when closed)
     int EditCol() const;
     QString EditText() const;          // the editor's text ("" when closed)
+    // True while the editor still shows the cell's old text that the next typed key replaces.
+    bool EditReplacesText() const;
     void SetEditText(const QString &text); // pick-only lists take only an entry
     bool TypeEditKey(int keyAscii);    // one typed key through KeyPressEdit; false when dropped
     void TypeEditText(const QString &text); // each character through TypeEditKey

@@ -137,6 +137,7 @@ bool FlexGrid::IsEditing() const { return d->editing; }
 int FlexGrid::EditRow() const { return d->editRow; }
 int FlexGrid::EditCol() const { return d->editCol; }
 QString FlexGrid::EditText() const { return d->editing ? d->editText : QString(); }
+bool FlexGrid::EditReplacesText() const { return d->editing && d->editReplacePending; }
 
 void FlexGrid::EditCell()
 {

@@ -29,6 +29,7 @@ struct ColData {
     int sort = SortNone;
     bool merge = false;
     bool hidden = false;
+    bool masked = false;              // data cells show bullets; the editor echoes bullets
 };
 
 // What the view must bring up to date.

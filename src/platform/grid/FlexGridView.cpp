@@ -150,7 +150,9 @@ QVariant FlexGridItemModel::data(const QModelIndex &index, int role) const
     if (!grid_ || !index.isValid() || index.row() >= grid_->d->RowCount()
         || index.column() >= grid_->d->ColCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
+        return grid_->DisplayText(index.row(), index.column());
+    if (role == Qt::EditRole)
         return grid_->d->rows[index.row()].texts[index.column()];
     return {};
 }
@@ -186,7 +188,7 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (r >= d.RowCount() || c >= d.ColCount())
         return;
     const QRect rect = option.rect;
-    const QString &text = d.rows[r].texts[c];
+    const QString text = grid_->DisplayText(r, c);
     const bool fixed = d.IsFixed(r, c);
     const QRect merged = grid_->MergedRange(r, c);
 
@@ -284,6 +286,8 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
+    if (d.editCol >= 0 && d.editCol < d.ColCount() && d.cols[size_t(d.editCol)].masked)
+        edit->setEchoMode(QLineEdit::Password);
     if (!d.editMask.isEmpty())
         edit->setInputMask(QtInputMask(d.editMask));
     edit->setText(d.editText);

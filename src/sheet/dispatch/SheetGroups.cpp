@@ -30,7 +30,14 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
-SheetProc SheetSaverFor(qint16 mmc) { return SheetGroupOf(SaveGroupOf(mmc)).Save; }
+// The station overviews 108, 1081 and 1082 are views: no saver serves them, whatever their group
+// has, so their Save stays off and a save writes nothing.
+SheetProc SheetSaverFor(qint16 mmc)
+{
+    if (mmc == 108 || mmc == 1081 || mmc == 1082)
+        return {};
+    return SheetGroupOf(SaveGroupOf(mmc)).Save;
+}
 bool HasSheetLoader(qint16 mmc) { return bool(SheetLoaderFor(mmc)); }
 bool HasSheetSaver(qint16 mmc) { return bool(SheetSaverFor(mmc)); }
 

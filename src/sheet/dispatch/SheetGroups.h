@@ -46,7 +46,8 @@ struct SheetGroupProcs {
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
 SheetGroupProcs SheetGroupOf(qint16 group);
 
-// The loader / saver that serves an MMC number by the routing tables (empty when not registered).
+// The loader / saver that serves an MMC number by the routing tables (empty when not registered;
+// the saver is empty too for the views 108, 1081 and 1082, which are never saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);

@@ -254,7 +254,7 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
             return 0;
         break;
     case 108: case 409: case 432: case 727: case 754: case 755: case 850: case 851: case 856: case 859:
-    case 990: case 1081:
+    case 990: case 1081: case 1082:
         return 0;
     default: break;
     }
@@ -515,7 +515,9 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     if (kind == 0)
         return;
     grid::FlexGrid &g = *sheet.grdForm;
-    const QString editText = g.EditText();
+    // The first key typed into a freshly opened editor replaces the old text: the limit counts what
+    // will stand in the cell, so a cell already at its maximum can still be typed over.
+    const QString editText = g.EditReplacesText() ? QString() : g.EditText();
     const int length = std::min(runtime::LenB(editText), 255);
     if (!dao::IsNull(maximum) && length >= runtime::Val(maximum.toString())) {
         keyAscii = 0;

@@ -410,7 +410,7 @@ void frmChild::ApplyToolbarStates(qint16 mmc)
     if (InList(mmc, {108, 409, 432, 727, 754, 755, 850, 851, 856, 859, 990}))
         for (int b : {int(FnSave), int(FnCut), int(FnCopy), int(FnPaste)})
             SetButtonEnabled(b, false);
-    if (InList(mmc, {606, 608, 609, 611, 612, 725, 833, 1081}))
+    if (InList(mmc, {606, 608, 609, 611, 612, 725, 833, 1081, 1082}))
         for (int b : {int(FnCut), int(FnCopy), int(FnPaste)})
             SetButtonEnabled(b, false);
     if (mmc == 724) {

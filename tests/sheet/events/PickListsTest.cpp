@@ -84,6 +84,7 @@ TEST_F(PickListsTest, FixedListsByMmcAndCell)
 TEST_F(PickListsTest, RuleTableTakesTheFirstApplicableRowWithAKindAtThePosition)
 {
     const QString never = QString(47, QLatin1Char('0'));
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM BeforeEdit WHERE mmc_no = 105")); // only the rows below
     BeforeEditRow(105, 0, QStringLiteral("3333"), never); // does not apply
     BeforeEditRow(105, 0, QStringLiteral("0300"));        // kind 0 at column 2: skipped there
     BeforeEditRow(105, 0, QStringLiteral("0020"));

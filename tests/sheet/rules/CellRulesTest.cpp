@@ -275,4 +275,22 @@ TEST_F(CellRulesTest, KeyFilterCountsBytesOfTheCodePage)
     EXPECT_EQ(Key(1, 1, QStringLiteral("a\u00e9c"), 'b'), 0);
 }
 
+TEST_F(CellRulesTest, TheFirstKeyTypesOverACellAtItsMaximum)
+{
+    Rule("KeyPressEdit", 300, 0, "02", {{2, 4}});
+    grid::FlexGrid &g = Sheet(300, 3, 3);
+    g.SetTextMatrix(1, 1, "1234");
+    g.Select(1, 1);
+    g.SetEditable(2);
+    g.BeforeEdit = nullptr;
+    g.KeyPressEdit = [this](int row, int col, int &key) { grdForm_KeyPressEdit(*sheet, row, col, key); };
+    g.EditCell();
+    EXPECT_TRUE(g.TypeEditKey('9')) << "the key replaces the old text";
+    EXPECT_EQ(g.EditText(), QStringLiteral("9"));
+    g.TypeEditText(QStringLiteral("876"));
+    EXPECT_FALSE(g.TypeEditKey('5')) << "the new text is at its maximum";
+    EXPECT_EQ(g.EditText(), QStringLiteral("9876"));
+    g.CancelEdit();
+}
+
 } // namespace
