@@ -172,7 +172,11 @@ void cltSocket_Close()
 {
     // The connection went away without the system's disconnect message (a cable pulled, the system
     // restarted): a wait for a reply or for the connect ends at once as failed instead of running
-    // into its time-out. A partial reply is thrown away.
+    // into its time-out. A partial reply is thrown away. A late notice of an earlier connection, when
+    // the socket has connected again meanwhile, changes nothing.
+    comm::Transport *s = LanSocket();
+    if (s && s->State() != comm::TransportState::Closed)
+        return;
     LanRxPartial = vbFalse;
     LanRxBuffer.clear();
     LanRxCount = 0;

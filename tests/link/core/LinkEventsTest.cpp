@@ -180,6 +180,7 @@ TEST_F(LanEventsTest, ConnectionLostDuringAWaitEndsItAtOnce)
     osclock::DoEvents();
     EXPECT_EQ(LanRxPartial, vbTrue);
     clt->PeerHangUp();
+    clt->Close(); // a TCP socket is closed by the time its disconnect notice arrives
     osclock::DoEvents();
     EXPECT_EQ(ReplyWaitDone, vbTrue);
     EXPECT_EQ(LinkState, 0);
