@@ -1,0 +1,121 @@
+#include "sheet/rules/values/ValueRuleSupport.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace valuerules {
+
+bool LengthQuestion(AfterEditContext &c, int limit)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString cellText = g.TextMatrix(c.row, c.col);
+    if (cellText.size() <= limit)
+        return true;
+    const QString question = GetLangText(2392) + QStringLiteral(" (%1) ").arg(limit) + GetLangText(2393) +
+                             QStringLiteral("\r\n") + GetLangText(2394);
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) != ui::vbYes) {
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+        return false;
+    }
+    g.SetTextMatrix(c.row, c.col, cellText.left(limit));
+    c.editedText = runtime::Trim(g.TextMatrix(c.row, c.col));
+    return true;
+}
+
+void RepeatMessage() { ui::MsgBox(GetLangText(2038), ui::vbCritical, GetLangText(2024)); }
+
+void RepeatMessage(qint32 otherRowNumber)
+{
+    ui::MsgBox(GetLangText(2038) + GetLangText(2395) + QString::number(otherRowNumber), ui::vbCritical, GetLangText(2024));
+}
+
+qint32 RowHolding(AfterEditContext &c, qint32 col, const QString &text, qint32 skip, qint32 fromRow)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const qint32 first = fromRow < 0 ? g.FixedRows() : fromRow;
+    for (ChildRow = qint16(first); ChildRow < g.Rows(); ++ChildRow) {
+        if (ChildRow == skip)
+            continue;
+        if (runtime::Trim(g.TextMatrix(ChildRow, col)) == text)
+            return ChildRow;
+    }
+    return -1;
+}
+
+bool AllDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void AddressRule(AfterEditContext &c)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const auto refuse = [&c](const QString &text, const QString &title) {
+        ui::MsgBox(text, ui::vbCritical, title);
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+    };
+    if (g.TextMatrix(c.row, c.col).size() < 12) {
+        refuse(GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034), GetLangText(2024));
+        return;
+    }
+    if (c.editedText.contains(QLatin1Char('.'))) {
+        refuse(GetLangText(2390) + QStringLiteral("\r\n") + GetLangText(2391), GetLangText(2024));
+        return;
+    }
+    // Only digits make an address: a letter or a blank among the twelve would read as a shorter
+    // number and give a wrong address.
+    if (!AllDigits(c.editedText.left(12))) {
+        refuse(GetLangText(2391), GetLangText(2024));
+        return;
+    }
+    int parts[4] = {};
+    for (ChildRow = 0; ChildRow <= 3; ++ChildRow) {
+        const int part = c.editedText.mid(3 * ChildRow, 3).toInt();
+        if (part > 255) {
+            refuse(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
+                   GetLangText(2028));
+            return;
+        }
+        parts[ChildRow] = part;
+    }
+    if (CellEditAccepted == vbTrue)
+        g.SetTextMatrix(c.row, c.col, QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]));
+}
+
+QString StationTypeText(AfterEditContext &c, const QString &station)
+{
+    SqlText = QStringLiteral("SELECT * FROM 724");
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    rs.FindFirst(QStringLiteral("tenant") + QString::number(c.tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(station));
+    if (rs.NoMatch()) {
+        rs.Close();
+        return QString();
+    }
+    const QVariant deviceValue = rs.Value(QStringLiteral("device"));
+    rs.Close();
+    const int device = dao::IsNull(deviceValue) ? -1 : deviceValue.toInt();
+    qint16 item = 1;
+    switch (device) {
+    case 100: item = 10; break;
+    case 101: item = 9; break;
+    case 102: item = 2; break;
+    case 103: item = 3; break;
+    case 104:
+    case 105: item = 5; break;
+    default: break;
+    }
+    return GetItemText(c.items, item);
+}
+
+} // namespace valuerules

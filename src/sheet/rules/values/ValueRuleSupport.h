@@ -1,0 +1,34 @@
+#pragma once
+// What the value rules share: the length question with its cut, the repeat messages, the twelve-digit
+// address cells and the type text of a station.
+#include "sheet/rules/AfterEditRules.h"
+
+#include <QString>
+
+namespace valuerules {
+
+// The length question with limit `limit`, asked when the edited cell's text is longer: Yes keeps the
+// first `limit` characters (the edited text becomes the cut text, trimmed) and gives true; No
+// refuses the edit and gives false. A text within the limit gives true without asking.
+bool LengthQuestion(AfterEditContext &c, int limit);
+
+// The repeat message (2038, critical, title 2024); with a row number, 2038 + 2395 + the number.
+void RepeatMessage();
+void RepeatMessage(qint32 otherRowNumber);
+
+// Row of the sheet from FixedRows to Rows - 1, other than `skip`, whose trimmed text in column `col`
+// equals `text` (exact); -1 when none. The loop runs on ChildRow.
+qint32 RowHolding(AfterEditContext &c, qint32 col, const QString &text, qint32 skip, qint32 fromRow = -1);
+
+// The address rule: twelve digits, three per part, written back as a dotted address. Refuses
+// anything else with its message.
+void AddressRule(AfterEditContext &c);
+
+// The item text that names the kind of the station with number `station` in the tenant of the edit
+// (table 724 of SystemDb), by the port's device; "" when no port has that number.
+QString StationTypeText(AfterEditContext &c, const QString &station);
+
+// True when every character of `text` is a decimal digit (and there is at least one).
+bool AllDigits(const QString &text);
+
+} // namespace valuerules
