@@ -1,0 +1,94 @@
+// MMC 100: two settings of each station port, one row per port.
+//
+// Table 100, one record per port:
+//   0 port_no   the port
+//   1 setting1  item code of MMC 100 (station type); Null or 255: code 0
+//   2 setting2  item code of MMC 100 less 10 (handset or headset); Null or 255: 0. Versions above 3.01.
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <optional>
+
+namespace mmc100 {
+namespace {
+
+using portsheet::CodedText;
+using portsheet::IsItemText;
+
+struct CodedColumn {
+    int col;            // grid column
+    int field;          // field of table 100
+    qint16 offset;      // item code = stored value + offset
+    qint16 defaultCode; // shown for Null or 255
+    qint16 lastCode;    // the column's choices are the item codes offset .. lastCode
+};
+
+constexpr CodedColumn StationType{2, 1, 0, 0, 9};
+constexpr CodedColumn Headset{3, 2, 10, 10, 264};
+
+// The second setting exists from version 3.02 on.
+bool HasHeadset() { return ActiveVersion > 301; }
+
+// The value to store for a coded cell, or nothing (the save is refused) when the cell holds a text
+// that is not one of the column's choices. An empty cell stores the value of the column's default
+// code (never code 0 less the offset, which a byte field cannot hold).
+std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, int row, const CodedColumn &column)
+{
+    const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
+    if (text.isEmpty())
+        return qint16(column.defaultCode - column.offset);
+    const qint16 code = GetItemCode(items, text);
+    if (!IsItemText(items, text) || code < column.offset || code > column.lastCode) {
+        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
+                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
+                             runtime::Trim(grid.TextMatrix(0, column.col)), text));
+        return std::nullopt;
+    }
+    return qint16(code - column.offset);
+}
+
+} // namespace
+
+void Load100(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(100);
+    SetPortRows(mmc, index1);
+    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+        for (const CodedColumn &column : {StationType, Headset}) {
+            if (column.field == Headset.field && !HasHeadset())
+                continue;
+            const QVariant stored = record ? record->Value(column.field) : QVariant();
+            grid->SetTextMatrix(row, column.col,
+                                CodedText(SetSheetItemRs, stored, column.defaultCode, column.offset));
+        }
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save100(qint16, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(100);
+    portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
+        for (const CodedColumn &column : {StationType, Headset}) {
+            if (column.field == Headset.field && !HasHeadset())
+                continue; // older versions keep the stored value
+            if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, *grid, row, column))
+                portsheet::SetField(record, column.field, *code);
+        }
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc100

@@ -1,0 +1,37 @@
+#pragma once
+// The sheets of MMC 100 to 109 and their sub-sheets 1021, 1022, 1031, 1081 and 1082: one loader and
+// one saver for the group, each routing the MMC number to its branch. The load and save dispatchers
+// call them (RegisterMmc100Group hands them over); nothing else does.
+//
+// Every branch works on grdForm of the active sheet window. In the port sheets column 0 holds the
+// port, column 1 its station number in the selected tenant (both laid out by SetPortRows), the MMC's
+// own values start at column 2; their common steps are in mmc/common/PortSheet.h.
+#include <QtGlobal>
+
+// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
+void SetDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loader and saver above with the sheet dispatchers.
+void RegisterMmc100Group();
+
+// The branches, one source file per MMC or family.
+namespace mmc100 {
+void Load100(qint16 mmc, qint16 index1);
+void Save100(qint16 mmc, qint16 index1);
+void Load101(qint16 mmc, qint16 index1);
+void Save101(qint16 mmc, qint16 index1);
+void Load102(qint16 mmc, qint16 index1);
+void Save102(qint16 mmc, qint16 index1);
+void Load103(qint16 mmc, qint16 index1);   // 103 and 104
+void Save103(qint16 mmc, qint16 index1);
+void Load105(qint16 mmc, qint16 index1, qint16 index2);
+void Save105(qint16 mmc, qint16 index1, qint16 index2);
+void Load108(qint16 mmc, qint16 index1);
+void Load109(qint16 mmc, qint16 index1);
+void Save109(qint16 mmc, qint16 index1);
+void Load1021(qint16 mmc, qint16 index1);  // 1021, 1022 and 1031
+void Save1021(qint16 mmc, qint16 index1);
+void Load1081(qint16 mmc, qint16 index1);
+void Load1082(qint16 mmc, qint16 index1);
+} // namespace mmc100

@@ -1,0 +1,111 @@
+// MMC 101: station passcodes. The sheet shows, one row per port, whether the port has a passcode,
+// never the passcode itself; the column is masked, so what the user types shows as bullets too.
+//
+// Table 101, one record per port:
+//   0 port_no   the port
+//   1 passcode  4 characters; Null or blank: none
+//
+// Saving: a row still showing the stored-passcode mark is not written (the passcode stays); a row the
+// user emptied, or a port without a passcode, gets the default station passcode; a passcode the user
+// typed is stored as typed. The default is the OPTION setting STN_PASSCODE ("6039" when not set).
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/SettingsKeys.h"
+
+#include <optional>
+
+namespace mmc100 {
+namespace {
+
+constexpr int ColPasscode = 2;
+constexpr int FieldPasscode = 1;
+constexpr int PasscodeLength = 4;
+
+// What a row shows for a port that has a passcode.
+const QString StoredMark = QStringLiteral("****");
+
+const QString DefaultPasscodeValue = QStringLiteral("STN_PASSCODE");
+const QString BuiltInDefaultPasscode = QStringLiteral("6039");
+
+bool IsPasscode(const QString &text)
+{
+    if (text.size() != PasscodeLength)
+        return false;
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The default station passcode of the settings; nothing (and the save is refused) when the setting
+// holds something that is not a passcode.
+std::optional<QString> DefaultPasscode()
+{
+    const std::optional<QString> setting = GetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, DefaultPasscodeValue);
+    const QString value = setting ? runtime::Trim(*setting) : QString();
+    if (value.isEmpty())
+        return BuiltInDefaultPasscode;
+    if (IsPasscode(value))
+        return value;
+    SaveFailure(QStringLiteral("The default station passcode in the settings (%1) is not %2 digits.")
+                    .arg(value)
+                    .arg(PasscodeLength));
+    return std::nullopt;
+}
+
+} // namespace
+
+void Load101(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(101);
+    SetPortRows(mmc, index1);
+    LoadStep([&] { grid->SetColMasked(ColPasscode, true); });
+    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+        const bool hasPasscode = record && !portsheet::StoredText(record->Value(FieldPasscode)).isEmpty();
+        grid->SetTextMatrix(row, ColPasscode, hasPasscode ? StoredMark : QString());
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save101(qint16, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    std::optional<QString> defaultPasscode;
+    bool defaultRead = false;
+    dao::Recordset table = portsheet::OpenTable(101);
+    const auto unchanged = [&](int row) { return runtime::Trim(grid->TextMatrix(row, ColPasscode)) == StoredMark; };
+    portsheet::SavePortRows(
+        *grid, table, grid->FixedRows(),
+        [&](dao::Recordset &record, int row) {
+            const QString typed = runtime::Trim(grid->TextMatrix(row, ColPasscode));
+            if (typed.isEmpty()) {
+                if (!defaultRead) {
+                    defaultPasscode = DefaultPasscode();
+                    defaultRead = true;
+                }
+                if (defaultPasscode)
+                    portsheet::SetField(record, FieldPasscode, *defaultPasscode);
+            } else if (IsPasscode(typed)) {
+                portsheet::SetField(record, FieldPasscode, typed);
+            } else {
+                SaveFailure(QStringLiteral("Station %1 (port %2): a passcode must be %3 digits.")
+                                .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)))
+                                .arg(PasscodeLength));
+            }
+        },
+        unchanged);
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc100

@@ -1,0 +1,157 @@
+// MMC 102: call forward of each station. One row per port; behind the port and its station number
+// come the forward type (a coded field) and thirteen entries of table 102: destinations held as port
+// numbers (shown and typed as station numbers of the selected tenant) and dialled digits held as text.
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace portsheet;
+
+namespace mmc100 {
+namespace {
+
+// Table 102: field 0 port_no, fields 1 to 13 the entries, field 14 the forward type.
+constexpr qint16 Table = 102;
+constexpr int TypeField = 14;
+constexpr int TypeColumn = 2;
+constexpr qint16 TypeDefaultCode = 0;  // Null or 255 in field 14, and a port without a record
+constexpr int FirstEntry = 1;
+constexpr int LastEntry = 13;
+constexpr quint8 DigitsBytes = 18;     // the text entries 7, 9, 11 and 13
+
+// Entry i holds a port number when i is even or below 7, dialled digits when odd and at least 7.
+bool IsPortEntry(int field) { return field < 7 || field % 2 == 0; }
+// Entry i sits in column i + 2.
+int ColumnOf(int field) { return field + 2; }
+
+constexpr int AlwaysHiddenColumn = 6;    // entry 4: loaded and saved, never shown
+constexpr int CountryCaptionColumn = 7;  // entry 5: other captions on country code 0
+constexpr qint16 CountryCaptionText = 8112;
+constexpr qint16 CountryCaptionItem = 5;
+constexpr int FirstModelColumn = 10;     // entries 8 to 13 (columns 10 to 15): only on the models below
+constexpr int LastModelColumn = 15;
+
+bool HasExtraEntries(quint8 model)
+{
+    static const std::initializer_list<int> models = {2, 4, 6, 8, 10, 12, 14, 16, 31, 33, 35, 37};
+    return std::find(models.begin(), models.end(), int(model)) != models.end();
+}
+
+constexpr qint16 StationNotFoundText = 2476;
+
+// True when `stored` names a port of the numbering table that has no number in the tenant: the sheet
+// of that tenant shows it as an empty cell, which therefore does not mean "no destination".
+bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
+{
+    if (IsUnsetWord(stored))
+        return false;
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool found = !rs.EOF();
+    const bool numbered = found && !runtime::Trim(StoredText(rs.Value(tenantIndex + 2))).isEmpty();
+    rs.Close();
+    return found && !numbered;
+}
+
+// Sets port field `field` from the station number in cell (row, col). An empty cell stores 32767 (no
+// port), except where it stands for a stored port that has no number in this tenant: that port is
+// kept. A number that no port carries in the tenant is not guessed at: the field keeps its stored
+// value and the save is refused with a message that names the station, so nothing is lost.
+void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
+{
+    const QString station = runtime::Trim(g.TextMatrix(row, col));
+    if (station.isEmpty()) {
+        bool keep = false;
+        SaveStep([&] { keep = IsPortWithoutNumberIn(record.Value(field), tenantIndex); });
+        if (!keep)
+            SetField(record, field, 32767);
+        return;
+    }
+    if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
+        SetField(record, field, *port);
+        return;
+    }
+    QString text = GetLangText(StationNotFoundText);
+    if (text.isEmpty())
+        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
+}
+
+} // namespace
+
+void Load102(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = OpenTable(Table);
+    qint16 sheetMmc = mmc;
+    qint16 tenantIndex = index1;
+    SetPortRows(sheetMmc, tenantIndex);
+
+    LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            LoadStep([&] { g->SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
+            for (int col = TypeColumn + 1; col < g->Cols(); ++col)
+                LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+            return;
+        }
+        LoadStep([&] {
+            g->SetTextMatrix(row, TypeColumn, CodedText(SetSheetItemRs, record->Value(TypeField), TypeDefaultCode));
+        });
+        for (int field = FirstEntry; field <= LastEntry; ++field) {
+            LoadStep([&] {
+                const QVariant value = record->Value(field);
+                QString cell;
+                if (IsPortEntry(field)) {
+                    cell = StationOfPort(value, index1);
+                } else {
+                    const QString stored = StoredText(value, false);
+                    cell = runtime::Trim(stored).isEmpty() ? QString() : stored;
+                }
+                g->SetTextMatrix(row, ColumnOf(field), cell);
+            });
+        }
+    });
+
+    if (!HasExtraEntries(SystemModel))
+        for (int col = FirstModelColumn; col <= LastModelColumn; ++col)
+            LoadStep([&] { g->SetColWidth(col, 0); });
+    if (CountryCode == 0) {
+        LoadStep([&] { g->SetTextMatrix(0, CountryCaptionColumn, GetLangText(CountryCaptionText)); });
+        LoadStep([&] { g->SetTextMatrix(1, CountryCaptionColumn, GetItemText(SetSheetItemRs, CountryCaptionItem)); });
+    }
+    LoadStep([&] { g->SetColWidth(AlwaysHiddenColumn, 0); });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save102(qint16, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = OpenTable(Table);
+    // The data rows begin below the fixed (caption) rows.
+    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        const QString type = runtime::Trim(g->TextMatrix(row, TypeColumn));
+        SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+        for (int field = FirstEntry; field <= LastEntry; ++field) {
+            if (IsPortEntry(field))
+                SavePortCell(record, *g, row, ColumnOf(field), field, index1);
+            else
+                SetField(record, field, LeftBytes(runtime::Trim(g->TextMatrix(row, ColumnOf(field))), DigitsBytes));
+        }
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc100

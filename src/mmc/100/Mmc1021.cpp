@@ -1,0 +1,195 @@
+// MMC 1021, 1022 and 1031: the port sheets numbered after MMC 102 and 103. Each has its own table
+// (field 0 port_no), its own item texts and its own port rows; they share one loader and one saver
+// and differ only in the layout of their cells below.
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QList>
+
+using namespace portsheet;
+
+namespace mmc100 {
+namespace {
+
+enum class CellKind {
+    Coded, // an item code of the sheet's MMC; Null or 255 shows the default code's text
+    Port,  // a port number, shown and typed as the station number of the tenant; 32767 or Null: none
+    Text,  // dialled digits of at most 18 bytes
+};
+
+struct SheetCell {
+    int field;
+    int column;
+    CellKind kind;
+    qint16 defaultCode = 0; // coded cells: shown for Null, 255 and a port without a record
+};
+
+struct SubSheet {
+    qint16 mmc;
+    QList<SheetCell> cells;
+    bool trimText;          // a text is shown trimmed (1021) or as stored (1022)
+};
+
+constexpr quint8 DigitsBytes = 18;
+
+const QList<SubSheet> &SubSheets()
+{
+    static const QList<SubSheet> sheets = {
+        // 1021: the forward type, then four destinations each followed by its digits, and a fifth
+        // destination.
+        {1021,
+         {{10, 2, CellKind::Coded},
+          {1, 3, CellKind::Port}, {2, 4, CellKind::Text},
+          {3, 5, CellKind::Port}, {4, 6, CellKind::Text},
+          {5, 7, CellKind::Port}, {6, 8, CellKind::Text},
+          {7, 9, CellKind::Port}, {8, 10, CellKind::Text},
+          {9, 11, CellKind::Port}},
+         true},
+        // 1022: the forward type, five destinations, the digits of the fifth.
+        {1022,
+         {{7, 2, CellKind::Coded},
+          {1, 3, CellKind::Port}, {2, 4, CellKind::Port}, {3, 5, CellKind::Port}, {4, 6, CellKind::Port},
+          {5, 7, CellKind::Port}, {6, 8, CellKind::Text}},
+         false},
+        // 1031: two settings.
+        {1031, {{1, 2, CellKind::Coded, 0}, {2, 3, CellKind::Coded, 1}}, true},
+    };
+    return sheets;
+}
+
+const SubSheet *SubSheetOf(qint16 mmc)
+{
+    for (const SubSheet &sheet : SubSheets())
+        if (sheet.mmc == mmc)
+            return &sheet;
+    return nullptr;
+}
+
+// 1022: the fourth destination (column 6) is offered only on country code 1; elsewhere it is hidden
+// but loaded and saved all the same.
+constexpr qint16 Mmc1022 = 1022;
+constexpr int Mmc1022CountryColumn = 6;
+
+constexpr qint16 StationNotFoundText = 2476;
+
+// True when `stored` names a port of the numbering table that has no number in the tenant: the sheet
+// of that tenant shows it as an empty cell, which therefore does not mean "no destination".
+bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
+{
+    if (IsUnsetWord(stored))
+        return false;
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool found = !rs.EOF();
+    const bool numbered = found && !runtime::Trim(StoredText(rs.Value(tenantIndex + 2))).isEmpty();
+    rs.Close();
+    return found && !numbered;
+}
+
+// Sets port field `field` from the station number in cell (row, col). An empty cell stores 32767 (no
+// port), except where it stands for a stored port that has no number in this tenant: that port is
+// kept. A number that no port carries in the tenant is not guessed at: the field keeps its stored
+// value and the save is refused with a message that names the station, so nothing is lost.
+void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
+{
+    const QString station = runtime::Trim(g.TextMatrix(row, col));
+    if (station.isEmpty()) {
+        bool keep = false;
+        SaveStep([&] { keep = IsPortWithoutNumberIn(record.Value(field), tenantIndex); });
+        if (!keep)
+            SetField(record, field, 32767);
+        return;
+    }
+    if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
+        SetField(record, field, *port);
+        return;
+    }
+    QString text = GetLangText(StationNotFoundText);
+    if (text.isEmpty())
+        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
+}
+
+QString LoadedCell(const SubSheet &sheet, const SheetCell &cell, const QVariant &value, qint16 tenantIndex)
+{
+    switch (cell.kind) {
+    case CellKind::Coded:
+        return CodedText(SetSheetItemRs, value, cell.defaultCode);
+    case CellKind::Port:
+        return StationOfPort(value, tenantIndex);
+    case CellKind::Text: {
+        const QString stored = StoredText(value, false);
+        if (runtime::Trim(stored).isEmpty())
+            return QString();
+        return sheet.trimText ? runtime::Trim(stored) : stored;
+    }
+    }
+    return QString();
+}
+
+} // namespace
+
+void Load1021(qint16 mmc, qint16 index1)
+{
+    const SubSheet *sheet = SubSheetOf(mmc);
+    grid::FlexGrid *g = SheetGrid();
+    if (!sheet || !g)
+        return;
+    dao::Recordset table = OpenTable(mmc);
+    qint16 sheetMmc = mmc;
+    qint16 tenantIndex = index1;
+    SetPortRows(sheetMmc, tenantIndex);
+
+    LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        for (const SheetCell &cell : sheet->cells) {
+            LoadStep([&] {
+                if (!record) {
+                    const bool coded = cell.kind == CellKind::Coded;
+                    g->SetTextMatrix(row, cell.column, coded ? GetItemText(SetSheetItemRs, cell.defaultCode) : QString());
+                    return;
+                }
+                g->SetTextMatrix(row, cell.column, LoadedCell(*sheet, cell, record->Value(cell.field), index1));
+            });
+        }
+    });
+
+    if (mmc == Mmc1022 && CountryCode != 1)
+        LoadStep([&] { g->SetColWidth(Mmc1022CountryColumn, 0); });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save1021(qint16 mmc, qint16 index1)
+{
+    const SubSheet *sheet = SubSheetOf(mmc);
+    grid::FlexGrid *g = SheetGrid();
+    if (!sheet || !g)
+        return;
+    dao::Recordset table = OpenTable(mmc);
+    // The data rows begin below the fixed (caption) rows.
+    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        for (const SheetCell &cell : sheet->cells) {
+            const QString text = runtime::Trim(g->TextMatrix(row, cell.column));
+            switch (cell.kind) {
+            case CellKind::Coded:
+                SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
+                break;
+            case CellKind::Port:
+                SavePortCell(record, *g, row, cell.column, cell.field, index1);
+                break;
+            case CellKind::Text:
+                SetField(record, cell.field, LeftBytes(text, DigitsBytes));
+                break;
+            }
+        }
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc100

@@ -1,0 +1,207 @@
+// MMC 105: the numbered speed-dial list of one station. The group selector lists the stations of the
+// tenant; the sheet shows one row per entry of the station chosen there, and saving replaces all rows
+// of that station in table 105 by the rows of the grid.
+//
+// Table 105, several rows per station:
+//   0 port_no  the station's port        3 name    text of up to 11 bytes
+//   1 count    entries of the station    4 line    a port (trunk, group, ...); 32767 or Null: none
+//   2 spd_no   entry number, 0 ..        5 number  text of up to 24 bytes
+// Table 606 (speed-dial blocks): port_no, and field 1 the station's number of blocks of ten entries.
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QComboBox>
+
+#include <optional>
+
+namespace mmc100 {
+namespace {
+
+using portsheet::IsUnsetByte;
+using portsheet::IsUnsetWord;
+using portsheet::PortOfStation;
+using portsheet::StationOfPort;
+using portsheet::StoredText;
+
+// Grid columns.
+constexpr int ColEntry = 0;   // entry number (spd_no)
+constexpr int ColName = 1;    // field 3
+constexpr int ColLine = 2;    // field 4, shown as its number in the tenant
+constexpr int ColNumber = 3;  // field 5
+
+// Fields of table 105.
+constexpr int FieldPort = 0;
+constexpr int FieldCount = 1;
+constexpr int FieldEntry = 2;
+constexpr int FieldName = 3;
+constexpr int FieldLine = 4;
+constexpr int FieldNumber = 5;
+
+constexpr quint8 NameBytes = 11;
+constexpr quint8 NumberBytes = 24;
+constexpr int EntriesPerBlock = 10;
+constexpr int NoPort = 32767;
+
+// The station chosen in the group selector at position groupIndex, trimmed; "" when there is none.
+QString StationAt(const frmChild &sheet, qint16 groupIndex)
+{
+    if (groupIndex < 0 || groupIndex >= sheet.cboGroup->count())
+        return QString();
+    return runtime::Trim(sheet.cboGroup->itemText(groupIndex));
+}
+
+// The port of a station number in the tenant; nothing for an empty number (ports without a number in
+// the tenant may hold an empty text there) or one that table 724 does not carry.
+std::optional<qint16> PortOfListedStation(const QString &station, qint16 tenantIndex)
+{
+    if (station.isEmpty())
+        return std::nullopt;
+    return PortOfStation(station, tenantIndex);
+}
+
+dao::Recordset RowsOfPort(qint16 table, qint16 port)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table) + QStringLiteral(" WHERE port_no = ") +
+              dao::SqlNumber(port);
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+// How many entries the station has. On line the system sends the count with the entries; off line
+// (or when the system sent no entries, or no count) it is ten per block of MMC 606, and ten for a
+// station without a block count there (as the MMC 606 sheet shows such a station: one block).
+int EntryCount(dao::Recordset &entries, dao::Recordset &blocks)
+{
+    if (OnlineFlag == vbTrue && entries.IsOpen() && !entries.EOF()) {
+        entries.MoveFirst();
+        const QVariant count = entries.Value(FieldCount);
+        if (!IsUnsetByte(count))
+            return qMax(0, int(runtime::CLng(count)));
+    }
+    if (!blocks.IsOpen() || blocks.EOF())
+        return EntriesPerBlock;
+    const QVariant count = blocks.Value(1);
+    if (IsUnsetWord(count) || runtime::CLng(count) == 255)
+        return EntriesPerBlock;
+    return qMax(0, int(runtime::CLng(count))) * EntriesPerBlock;
+}
+
+void FillEntry(grid::FlexGrid &grid, int row, dao::Recordset &entry, qint16 tenantIndex)
+{
+    grid.SetTextMatrix(row, ColEntry, StoredText(entry.Value(FieldEntry)));
+    grid.SetTextMatrix(row, ColName, StoredText(entry.Value(FieldName)));
+    grid.SetTextMatrix(row, ColLine, StationOfPort(entry.Value(FieldLine), tenantIndex));
+    grid.SetTextMatrix(row, ColNumber, StoredText(entry.Value(FieldNumber)));
+}
+
+} // namespace
+
+void Load105(qint16, qint16 index1, qint16 index2)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    grid::FlexGrid &grid = *sheet->grdForm;
+
+    if (sheet->cboGroup->count() == 0) {
+        LoadStep([&] { grid.SetRows(grid.FixedRows()); });
+        return;
+    }
+    const std::optional<qint16> port = PortOfListedStation(StationAt(*sheet, index2), index1);
+    if (!port)
+        return; // the station has gone from the numbering plan: the grid stays as laid out
+
+    dao::Recordset entries;
+    dao::Recordset blocks;
+    LoadStep([&] { entries = RowsOfPort(105, *port); });
+    LoadStep([&] { blocks = RowsOfPort(606, *port); });
+    LoadStep([&] { grid.Clear(1); });
+
+    const int count = EntryCount(entries, blocks);
+    LoadStep([&] { grid.SetRows(grid.FixedRows() + count); });
+
+    const bool hasEntries = entries.IsOpen() && !entries.EOF();
+    for (SetSheetRow = qint16(grid.FixedRows()); SetSheetRow < grid.Rows(); ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const int entry = row - grid.FixedRows();
+        LoadStep([&] {
+            if (hasEntries) {
+                entries.FindFirst(QStringLiteral("spd_no =") + QString::number(entry));
+                if (!entries.NoMatch()) {
+                    FillEntry(grid, row, entries, index1);
+                    return;
+                }
+            }
+            grid.SetTextMatrix(row, ColEntry, QString::number(entry));
+            for (int col = ColName; col <= ColNumber; ++col)
+                grid.SetTextMatrix(row, col, QString());
+        });
+    }
+
+    runtime::SkipOnError([&] { entries.Close(); });
+    runtime::SkipOnError([&] { blocks.Close(); });
+}
+
+void Save105(qint16, qint16 index1, qint16 index2)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    grid::FlexGrid &grid = *sheet->grdForm;
+
+    const QString station = StationAt(*sheet, index2);
+    const std::optional<qint16> port = PortOfListedStation(station, index1);
+    if (!port) {
+        SaveFailure(station.isEmpty()
+                        ? QStringLiteral("No station is chosen; no speed-dial entries were saved.")
+                        : QStringLiteral("Station %1 is no longer in the numbering plan (MMC 724); "
+                                         "its speed-dial entries were not saved.")
+                              .arg(station));
+        return;
+    }
+
+    // The station's rows are replaced whole. The save dispatcher runs this inside one transaction:
+    // when any step below fails, the delete is undone with the rest and the old entries stay.
+    SaveStep([&] {
+        SqlText = QStringLiteral("DELETE FROM 105 WHERE port_no = ") + dao::SqlNumber(*port);
+        SystemDb.Execute(SqlText);
+    });
+
+    SaveStep([&] { SaveSheetTableRs = RowsOfPort(105, *port); });
+    const int count = grid.Rows() - grid.FixedRows();
+    for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const QString lineText = runtime::Trim(grid.TextMatrix(row, ColLine));
+        QVariant line = NoPort;
+        if (!lineText.isEmpty()) {
+            const std::optional<qint16> linePort = PortOfStation(lineText, index1);
+            if (!linePort) {
+                SaveFailure(QStringLiteral("Speed-dial entry %1 of station %2: number %3 is not in the numbering "
+                                           "plan (MMC 724).")
+                                .arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
+                continue;
+            }
+            line = *linePort;
+        }
+        if (!SaveStep([&] { SaveSheetTableRs.AddNew(); }))
+            continue;
+        portsheet::SetField(SaveSheetTableRs, FieldPort, *port);
+        portsheet::SetField(SaveSheetTableRs, FieldCount, count);
+        portsheet::SetField(SaveSheetTableRs, FieldEntry, runtime::Val(grid.TextMatrix(row, ColEntry)));
+        portsheet::SetField(SaveSheetTableRs, FieldName,
+                            LeftBytes(runtime::Trim(grid.TextMatrix(row, ColName)), NameBytes));
+        portsheet::SetField(SaveSheetTableRs, FieldLine, line);
+        portsheet::SetField(SaveSheetTableRs, FieldNumber,
+                            LeftBytes(runtime::Trim(grid.TextMatrix(row, ColNumber)), NumberBytes));
+        if (!SaveStep([&] { SaveSheetTableRs.Update(); }))
+            SaveStep([&] { SaveSheetTableRs.CancelUpdate(); });
+    }
+    runtime::SkipOnError([&] { SaveSheetTableRs.Close(); });
+}
+
+} // namespace mmc100

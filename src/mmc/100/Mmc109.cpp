@@ -1,0 +1,87 @@
+// MMC 109: three features of each station port, one row per port. A port without a record shows the
+// MMC's default values.
+//
+// Table 109, one record per port:
+//   0 port_no   the port
+//   1 setting1  item code of MMC 109 (codes 0, 1);        Null or 255: code 1
+//   2 setting2  item code of MMC 109 less 2 (codes 2, 3); Null or 255: code 2
+//   3 setting3  item code of MMC 109 less 4 (codes 4, 5); Null or 255: code 4
+#include "mmc/100/Mmc100Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc100 {
+namespace {
+
+struct CodedColumn {
+    int col;            // grid column
+    int field;          // field of table 109
+    qint16 offset;      // item code = stored value + offset
+    qint16 defaultCode; // shown for Null or 255
+    qint16 emptyValue;  // stored for an empty cell
+    qint16 lastCode;    // the column's choices are the item codes offset .. lastCode
+};
+
+constexpr CodedColumn Columns[] = {
+    {2, 1, 0, 1, 1, 1},
+    {3, 2, 2, 2, 0, 3},
+    {4, 3, 4, 4, 0, 259},
+};
+
+} // namespace
+
+void Load109(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(109);
+    SetPortRows(mmc, index1);
+    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            for (int col = grid->FixedCols(); col < grid->Cols(); ++col)
+                grid->SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
+            return;
+        }
+        for (const CodedColumn &column : Columns)
+            grid->SetTextMatrix(row, column.col, portsheet::CodedText(SetSheetItemRs, record->Value(column.field),
+                                                                      column.defaultCode, column.offset));
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save109(qint16, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(109);
+    portsheet::SavePortRows(
+        *grid, table, grid->FixedRows(),
+        [&](dao::Recordset &record, int row) {
+            for (const CodedColumn &column : Columns) {
+                const QString text = runtime::Trim(grid->TextMatrix(row, column.col));
+                const qint16 code = GetItemCode(SaveSheetItemRs, text);
+                if (text.isEmpty()) {
+                    portsheet::SetField(record, column.field, column.emptyValue);
+                } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset &&
+                           code <= column.lastCode) {
+                    portsheet::SetField(record, column.field, qint16(code - column.offset));
+                } else {
+                    // A text that is not one of the choices is never stored as a made-up code.
+                    SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
+                                    .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)),
+                                         runtime::Trim(grid->TextMatrix(0, column.col)), text));
+                }
+            }
+        },
+        {}, true);
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc100

@@ -1,0 +1,386 @@
+// The MMC 105 sheet (station speed dial) opened through the shell on the built reference databases
+// and a copy of the template: station list, entry rows by MMC 606 and by the system's count, the
+// rewrite of a station's entries and its rollback when an entry cannot be stored.
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "link/codec/TableCodec.h"
+#include "mmc/100/Mmc100Group.h"
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetHooks.h"
+#include "sheet/window/SheetLayout.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
+#include "shell/startup/StartWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Entry {
+    int port;
+    QVariant count;
+    int entry;
+    QVariant name;
+    QVariant line;
+    QVariant digits;
+};
+
+class Mmc105Test : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        ConfirmStart(0);
+        Services() = MainServices{};
+        FileHooks() = FileServices{};
+        SheetHooks() = SheetServices{};
+        ResetEditRules();
+        RegisterSheetServices();
+        InstallEditRules();
+        previous_ = SheetGroupOf(100);
+        RegisterMmc100Group();
+        CountryCode = 1;
+        SystemModel = 12;
+        ActiveVersion = 300;
+        const QString file = folder.File(QStringLiteral("\\DB_USER\\site.zvk"));
+        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
+        SystemDb = dao::Database::Open(file);
+
+        // Stations of tenant 1 (ports 0-4), a door phone that is no station, and two trunks.
+        Port(0, 0, "201", "301");
+        Port(1, 26, "202", "302");
+        Port(2, 5, "210", QVariant());
+        Port(3, 12, "290", "390");
+        Port(64, 7, "701", "801");
+        Port(65, 7, "702", "802");
+    }
+
+    void TearDown() override
+    {
+        for (frmChild *s : OpenSheets())
+            s->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterSheetGroup(100, previous_.Load, previous_.Save);
+        Services() = MainServices{};
+        FileHooks() = FileServices{};
+        SheetHooks() = SheetServices{};
+        ResetEditRules();
+        ResetGlobals();
+    }
+
+    static void Add(const QString &table, const QVariantList &values)
+    {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+        rs.Close();
+    }
+    static void Port(int port, int device, const QVariant &t1, const QVariant &t2)
+    {
+        Add(QStringLiteral("724"), {port, device, t1, t2});
+    }
+    static void Blocks(int port, const QVariant &blocks) { Add(QStringLiteral("606"), {port, blocks}); }
+    static void Store(const Entry &e) { Add(QStringLiteral("105"), {e.port, e.count, e.entry, e.name, e.line, e.digits}); }
+
+    // Table 105 as "port/count/entry/name/line/digits" lines in key order.
+    static QStringList Table105(dao::Database &db = SystemDb) { return Rows(db, "SELECT * FROM 105 ORDER BY port_no, spd_no"); }
+
+    static QStringList Rows(dao::Database &db, const char *sql)
+    {
+        QStringList rows;
+        dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(sql));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
+            rows << f.join(QLatin1Char('/'));
+        }
+        rs.Close();
+        return rows;
+    }
+
+    frmChild *Open()
+    {
+        MmcEntry e;
+        e.EntryIndex = 0;
+        e.mmc_no = 105;
+        e.mmc_group = 1;
+        e.msg_id = 6;
+        e.EntryName = QStringLiteral("105 : Station Speed Dial");
+        MmcList = {e};
+        SelectedMmc = QStringLiteral("0");
+        OpenMmcSheet();
+        return ActiveSheet();
+    }
+
+    // Lays the open sheet out and loads it again for a tenant and a station of the list.
+    void Reload(qint16 tenant, qint16 group)
+    {
+        qint16 mmc = 105;
+        DrawSheet(mmc, tenant, group);
+    }
+    SaveOutcome Save(qint16 tenant, qint16 group)
+    {
+        qint16 mmc = 105;
+        return SaveForEachMMC(mmc, tenant, group);
+    }
+
+    grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }
+    QStringList Row(int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < Grid().Cols(); ++c)
+            cells << Grid().TextMatrix(r, c);
+        return cells;
+    }
+    QStringList Stations()
+    {
+        QStringList list;
+        for (int i = 0; i < ActiveSheet()->cboGroup->count(); ++i)
+            list << ActiveSheet()->cboGroup->itemText(i);
+        return list;
+    }
+
+    SheetGroupProcs previous_;
+};
+
+TEST_F(Mmc105Test, OpensWithTheStationsOfTheTenantAndTenEmptyEntries)
+{
+    frmChild *s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Stations(), (QStringList{"201", "202", "210"})) << "door phones and trunks are no stations";
+    EXPECT_EQ(Row(0), (QStringList{"Entry", "Name", "Line", "Number to Dial"}));
+    EXPECT_EQ(Grid().FixedCols(), 1);
+    ASSERT_EQ(Grid().Rows(), 11);
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_EQ(Row(r), (QStringList{QString::number(r - 1), "", "", ""})) << r;
+    EXPECT_TRUE(s->ButtonEnabled(FnSave));
+
+    // Tenant 2 lists only the stations numbered there.
+    Reload(1, 0);
+    EXPECT_EQ(Stations(), (QStringList{"301", "302"}));
+}
+
+TEST_F(Mmc105Test, AnEmptyStationListGivesASheetWithoutRows)
+{
+    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE device <> 7"));
+    frmChild *s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
+    EXPECT_FALSE(s->ButtonEnabled(FnSave));
+}
+
+TEST_F(Mmc105Test, EntryRowsFollowMmc606OffLineAndTheSystemsCountOnLine)
+{
+    struct Case {
+        const char *what;
+        bool online;
+        bool has606;       // whether port 0 has a 606 row
+        QVariant blocks;   // its block count (invalid: Null)
+        QVariant count;    // field 1 of the stored entries of port 0; invalid: no entries
+        int rows;
+    };
+    const QVariant none;
+    const Case cases[] = {
+        {"off line, no 606 row, no entries", false, false, none, none, 10},
+        {"off line, 3 blocks, fewer entries stored", false, true, 3, 20, 30},
+        {"off line, 0 blocks", false, true, 0, 20, 0},
+        {"off line, block count not set (255)", false, true, 255, none, 10},
+        {"off line, block count not set (Null)", false, true, none, none, 10},
+        {"on line, the stored count wins over 606", true, true, 3, 20, 20},
+        {"on line, a stored count of 0", true, true, 3, 0, 0},
+        {"on line, no entries: 606 decides", true, true, 2, none, 20},
+    };
+    Open();
+    for (const Case &c : cases) {
+        SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
+        SystemDb.Execute(QStringLiteral("DELETE FROM 606"));
+        if (c.has606)
+            Blocks(0, c.blocks);
+        if (c.count.isValid()) {
+            Store({0, c.count, 0, "Home", 64, "5551234"});
+            Store({0, c.count, 7, "Office", QVariant(), "5559876"});
+        }
+        OnlineFlag = c.online ? vbTrue : vbFalse;
+        Reload(0, 0);
+        EXPECT_EQ(Grid().Rows() - 1, c.rows) << c.what;
+        if (c.rows >= 8 && c.count.isValid()) {
+            EXPECT_EQ(Row(1), (QStringList{"0", "Home", "701", "5551234"})) << c.what;
+            EXPECT_EQ(Row(2), (QStringList{"1", "", "", ""})) << c.what << ": no stored row, only its number";
+            EXPECT_EQ(Row(8), (QStringList{"7", "Office", "", "5559876"})) << c.what;
+        }
+    }
+}
+
+TEST_F(Mmc105Test, StoredValuesShowTrimmedWithTheLineInTheSelectedTenant)
+{
+    Blocks(0, 1);
+    Blocks(1, 1);
+    Store({0, 10, 0, "  Home  ", 64, " 0044 "});
+    Store({0, 10, 1, QVariant(), 32767, QVariant()});
+    Store({0, 10, 2, "Gone", 500, "9"}); // a port without a numbering row
+    Store({1, 10, 0, "Other", 65, "1"});
+    Open();
+    EXPECT_EQ(Row(1), (QStringList{"0", "Home", "701", "0044"}));
+    EXPECT_EQ(Row(2), (QStringList{"1", "", "", ""}));
+    EXPECT_EQ(Row(3), (QStringList{"2", "Gone", "", "9"}));
+
+    Reload(1, 0); // tenant 2, station 301 = port 0
+    EXPECT_EQ(Row(1), (QStringList{"0", "Home", "801", "0044"}));
+    Reload(0, 1); // station 202 = port 1
+    EXPECT_EQ(Row(1), (QStringList{"0", "Other", "702", "1"}));
+}
+
+TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
+{
+    Blocks(0, 2);
+    for (int k = 0; k < 25; ++k) // more rows than the sheet shows: all of them are replaced
+        Store({0, 30, k, QStringLiteral("old%1").arg(k), QVariant(), "1"});
+    Store({1, 10, 0, "Keep", 65, "2"});
+    frmChild *s = Open();
+    ASSERT_EQ(Grid().Rows(), 21);
+
+    // Typed through the editing rules: the line is one of list 1050, the digits take P and #.
+    Grid().SimulateClick(1, 1);
+    ASSERT_TRUE(Grid().SimulateEdit(1, 1, QStringLiteral("Mother")));
+    Grid().SimulateClick(1, 2);
+    ASSERT_TRUE(Grid().SimulateEdit(1, 2, QStringLiteral("702")));
+    Grid().SimulateClick(1, 3);
+    ASSERT_TRUE(Grid().SimulateEdit(1, 3, QStringLiteral("9P01234#")));
+    EXPECT_EQ(Row(1), (QStringList{"0", "Mother", "702", "9P01234#"}));
+    EXPECT_EQ(SheetModified, vbTrue);
+    // The key filter drops what a number cannot hold, and the entry number is not edited at all.
+    Grid().SimulateClick(2, 3);
+    ASSERT_TRUE(Grid().SimulateEdit(2, 3, QStringLiteral("5X5")));
+    EXPECT_EQ(Grid().TextMatrix(2, 3), QStringLiteral("55"));
+    EXPECT_FALSE(Grid().SimulateEdit(2, 0, QStringLiteral("9")));
+    EXPECT_EQ(Grid().TextMatrix(2, 0), QStringLiteral("1"));
+    // Texts longer than their fields are cut at their byte limits when stored.
+    Grid().SetTextMatrix(4, 1, QStringLiteral("  A very long name "));
+    Grid().SetTextMatrix(4, 3, QString(30, QLatin1Char('5')));
+
+    const SaveOutcome outcome = Save(0, 0);
+    ASSERT_TRUE(outcome.Done) << outcome.Problems.join(QLatin1Char('\n')).toStdString();
+    const QStringList table = Table105();
+    ASSERT_EQ(table.size(), 21);
+    EXPECT_EQ(table[0], "0/20/0/Mother/65/9P01234#");
+    EXPECT_EQ(table[1], "0/20/1/old1/32767/55");
+    EXPECT_EQ(table[3], "0/20/3/A very long/32767/" + QString(24, QLatin1Char('5')));
+    EXPECT_EQ(table[19], "0/20/19/old19/32767/1");
+    EXPECT_EQ(table[20], "1/10/0/Keep/65/2");
+
+    s->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open();
+    EXPECT_EQ(Row(1), (QStringList{"0", "Mother", "702", "9P01234#"}));
+    EXPECT_EQ(Row(4), (QStringList{"3", "A very long", "", QString(24, QLatin1Char('5'))}));
+}
+
+TEST_F(Mmc105Test, AStationWithoutEntryRowsLosesAllItsRows)
+{
+    Blocks(0, 0);
+    Store({0, 10, 0, "Home", 64, "1"});
+    Store({0, 10, 1, "Work", 64, "2"});
+    Store({1, 10, 0, "Keep", 65, "3"});
+    Open();
+    ASSERT_EQ(Grid().Rows(), 1);
+    ASSERT_TRUE(Save(0, 0).Done);
+    EXPECT_EQ(Table105(), (QStringList{"1/10/0/Keep/65/3"}));
+}
+
+// The rewrite runs inside the save's transaction: when any entry cannot be stored, the delete is
+// undone too, the station keeps its old entries and the user is told.
+TEST_F(Mmc105Test, AnEntryThatCannotBeStoredLeavesTheOldEntries)
+{
+    struct Case {
+        const char *what;
+        std::function<void(grid::FlexGrid &)> spoil;
+    };
+    const Case cases[] = {
+        {"a line number that is not in the numbering plan",
+         [](grid::FlexGrid &g) { g.SetTextMatrix(3, 2, QStringLiteral("799")); }},
+        {"the station left the numbering plan while the sheet was open",
+         [](grid::FlexGrid &) { SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '299' WHERE port_no = 0")); }},
+        {"an insert that the table refuses (a count beyond its field)",
+         [](grid::FlexGrid &g) { g.SetRows(1 + 300); }},
+    };
+    for (const Case &c : cases) {
+        SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201' WHERE port_no = 0"));
+        Store({0, 10, 0, "Home", 64, "1"});
+        Store({0, 10, 1, "Work", 65, "2"});
+        const QStringList before = Table105();
+        Open();
+        Grid().SetTextMatrix(1, 1, QStringLiteral("Changed"));
+        c.spoil(Grid());
+        scripted().Clear();
+        SheetModified = vbTrue;
+
+        const SaveOutcome outcome = Save(0, 0);
+        EXPECT_FALSE(outcome.Done) << c.what;
+        EXPECT_FALSE(outcome.Problems.isEmpty()) << c.what;
+        EXPECT_EQ(Table105(), before) << c.what;
+        EXPECT_EQ(SystemDb.TransactionLevel(), 0) << c.what;
+        EXPECT_EQ(SheetModified, vbTrue) << c.what;
+        EXPECT_EQ(scripted().Count(ui::QuestionKind::MsgBox), 1) << c.what;
+        for (frmChild *s : OpenSheets())
+            s->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What the sheet saves travels whole: tables 105 and 606 packed by their transfer layouts and stored
+// again into a fresh copy of the template (the scratch database of an on-line session) come back
+// as they were, full-length texts and unset ports included. (An empty text comes back Null, which
+// the sheet shows alike.)
+TEST_F(Mmc105Test, TheTransferLayoutsCarryTables105And606Whole)
+{
+    Blocks(0, 2);
+    Blocks(1, 0);
+    Store({0, 20, 0, "ABCDEFGHIJK", 64, QString(24, QLatin1Char('9'))});
+    Store({0, 20, 1, "y", 32767, "#*P"});
+    Store({1, 10, 9, "x", 65, "0"});
+    const QString scratch = folder.File(QStringLiteral("\\DB_USER\\scratch.mdb"));
+    ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), scratch));
+    dao::Database work = dao::Database::Open(scratch);
+
+    for (const quint8 msgId : {quint8(6), quint8(111)}) {
+        const std::optional<linkcodec::DbInfoRow> layout = linkcodec::FindDbInfoRow(SheetInfoDb, msgId);
+        ASSERT_TRUE(layout.has_value()) << int(msgId);
+        dao::Recordset rows = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(layout->mmc_no));
+        rows.MoveLast();
+        const int count = rows.RecordCount();
+        rows.MoveFirst();
+        QByteArray tx(layout->record_size * count, '\0');
+        linkcodec::PackTable(*layout, layout->record_size, rows, tx, ActiveVersion, quint8(SystemModel));
+        const linkcodec::StoreResult stored =
+            linkcodec::DecodeTable(*layout, tx, qint32(tx.size()), work, SheetInfoDb, ActiveVersion, quint8(SystemModel));
+        EXPECT_TRUE(stored.ok) << int(msgId) << ' ' << stored.reason.toStdString();
+        EXPECT_EQ(stored.records, count) << int(msgId);
+    }
+    EXPECT_EQ(Table105(work), Table105());
+    EXPECT_EQ(Rows(work, "SELECT * FROM 606 ORDER BY port_no"), Rows(SystemDb, "SELECT * FROM 606 ORDER BY port_no"));
+    work.Close();
+}
+
+} // namespace
