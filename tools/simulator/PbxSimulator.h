@@ -32,6 +32,7 @@ namespace sim {
 
 class SimLink;
 class SerialLink;
+class FileService;
 
 enum class Fault {
     Silent,         // serial: the next n ENQs of the program go unanswered; LAN: like NoAnswer
@@ -103,6 +104,10 @@ public:
     void HangUp();
 
     bool TcpConnected() const;
+
+    // The program file service that takes the class 250 messages of the serial line (SimFiles.h).
+    void SetFileService(FileService *service) { fileService_ = service; }
+    FileService *FileServiceOf() const { return fileService_; }
     QList<QByteArray> Received() const { return received_; } // every message taken in, in order
     QList<StoredTable> Stored() const { return stored_; }    // every table stored from an upload
     void ClearLog();
@@ -132,6 +137,7 @@ private:
     int hangUpAfter_ = -1;
     QList<QByteArray> received_;
     QList<StoredTable> stored_;
+    FileService *fileService_ = nullptr;
 };
 
 } // namespace sim

@@ -1,5 +1,7 @@
 #include "SimLinks.h"
 
+#include "SimFiles.h"
+
 #include "platform/runtime/Ansi.h"
 
 #include <QSocketNotifier>
@@ -131,16 +133,19 @@ void SimLink::Connect(const QByteArray &msg)
     }
     if (AnswerWithStatusFault(msg, kMarkerRequest))
         return;
-    const SimConfig &cfg = sim_->Config();
+    Transmit({ConnectReply(sim_->Config())});
+}
+
+QByteArray ConnectReply(const SimConfig &cfg)
+{
     BlockHeader h;
     h.command = kCmdConnect;
     h.subCode = 1;
     h.marker = kMarkerRequest;
-    if (Old()) {
+    if (cfg.oldProtocol) {
         h.sequence = 0;
         h.status = quint8(OldSystemType(cfg.identity.model) << 4 | 1);
-        Transmit({MakeBlock(h)});
-        return;
+        return MakeBlock(h);
     }
     const int version = cfg.softwareVersion > 0 ? cfg.softwareVersion : cfg.identity.version;
     const int dataVersion = cfg.dataVersion > 0 ? cfg.dataVersion : cfg.identity.version;
@@ -157,7 +162,7 @@ void SimLink::Connect(const QByteArray &msg)
     data.append(char(dataVersion % 100));
     h.sequence = 1;
     h.status = 225;
-    Transmit({MakeBlock(h, data)});
+    return MakeBlock(h, data);
 }
 
 void SimLink::Request(const QByteArray &msg)
@@ -541,7 +546,9 @@ void SerialLink::RxByte(quint8 b)
         return;
     }
     Write(QByteArray(1, kAck));
-    if (payload.size() == kBlockSize)
+    if (!payload.isEmpty() && ByteAt(payload, kClass) == kFileClass && sim_->FileServiceOf())
+        sim_->FileServiceOf()->OnSerialMessage(payload, this);
+    else if (payload.size() == kBlockSize)
         OnMessage(payload);
     StartTx();
 }

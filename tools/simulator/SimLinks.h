@@ -15,6 +15,9 @@ class QTcpSocket;
 
 namespace sim {
 
+// The system's answer to the connect message (command 254, sub-code 1) in the variant it speaks.
+QByteArray ConnectReply(const SimConfig &config);
+
 class SimLink : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ public:
     void OnMessage(const QByteArray &block);
     // The system hangs up: the disconnect message, then the link drops.
     void SendHangUp();
+    // Sends one payload of another message family (a program file answer) as it is.
+    void SendPayload(const QByteArray &payload) { Transmit({payload}); }
 
 protected:
     virtual bool IsSerial() const = 0;

@@ -122,7 +122,24 @@ bool SimTables::HasTable(const TransferLayout &layout) const
     return HasRawTable(layout.mmcNo);
 }
 
+void SimTables::AlterNextReplies(int mmcNo, int count)
+{
+    alterReplies_[mmcNo] = count;
+}
+
 QByteArray SimTables::Encode(const TransferLayout &layout) const
+{
+    QByteArray out = EncodeStored(layout);
+    if (alterReplies_.value(layout.mmcNo) > 0) {
+        --alterReplies_[layout.mmcNo];
+        const int at = layout.recordSize > 0 ? layout.recordSize - 1 : 0;
+        if (at < out.size())
+            out[at] = char(out[at] ^ 0x01);
+    }
+    return out;
+}
+
+QByteArray SimTables::EncodeStored(const TransferLayout &layout) const
 {
     if (UsesRaw(layout))
         return RawTable(layout.mmcNo);

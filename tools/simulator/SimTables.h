@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -51,17 +52,23 @@ public:
 
     static bool HasHandWrittenLayout(int mmcNo);
 
+    // The next `count` replies of table mmcNo come out altered (the last byte of the first record
+    // changed), as a system that did not keep what it was sent; the database stays as it is.
+    void AlterNextReplies(int mmcNo, int count = 1);
+
     QByteArray RawTable(int mmcNo) const;
     bool HasRawTable(int mmcNo) const;
     void SetRawTable(int mmcNo, const QByteArray &data);
 
 private:
+    QByteArray EncodeStored(const TransferLayout &layout) const;
     bool Applies(const dao::Recordset &rs) const;
     bool UsesRaw(const TransferLayout &layout) const;
 
     dao::Database systemDb_;
     dao::Database sheetInfo_;
     Identity identity_;
+    mutable QMap<int, int> alterReplies_;
 };
 
 } // namespace sim

@@ -1,6 +1,8 @@
 // pbx-sim: the simulated telephone system, started by hand to try the program on line.
 #include "PbxSimulator.h"
+#include "SimConfigTables.h"
 #include "SimFactory.h"
+#include "SimFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,6 +65,14 @@ int main(int argc, char **argv)
                                        QStringLiteral("FILE"));
     const QCommandLineOption templ(QStringLiteral("template"), QStringLiteral("Template system database."),
                                    QStringLiteral("FILE"));
+    const QCommandLineOption filePort(QStringLiteral("file-port"),
+                                      QStringLiteral("Port of the program file service on the --tcp address (default 5003)."),
+                                      QStringLiteral("PORT"));
+    const QCommandLineOption fileSystem(QStringLiteral("file-system"),
+                                        QStringLiteral("System name in the stored-file list (default VEMO500)."),
+                                        QStringLiteral("NAME"));
+    parser.addOption(filePort);
+    parser.addOption(fileSystem);
     parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, dataVersion, old, db, sheetInfo, templ});
     parser.process(app);
 
@@ -97,11 +107,15 @@ int main(int argc, char **argv)
         err << "pbx-sim: " << error << "\n";
         return 1;
     }
-    if (newSystem && !sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error)) {
+    if (newSystem && !(sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error) &&
+                       sim::FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, &error))) {
         err << "pbx-sim: " << error << "\n";
         return 1;
     }
     out << "system database: " << pbx.SystemDbPath() << "\n";
+    sim::FileService files(&pbx);
+    if (parser.isSet(fileSystem))
+        files.Config().systemName = parser.value(fileSystem);
     if (!parser.isSet(noTcp)) {
         QHostAddress address(QHostAddress::LocalHost);
         quint16 port = 5000;
@@ -114,6 +128,12 @@ int main(int argc, char **argv)
             return 1;
         }
         out << "listening on " << address.toString() << ":" << pbx.TcpPort() << "\n";
+        const quint16 fport = parser.isSet(filePort) ? quint16(parser.value(filePort).toUInt()) : sim::kFilePort;
+        if (!files.ListenTcp(address, fport, &error)) {
+            err << "pbx-sim: cannot listen on " << address.toString() << ":" << fport << ": " << error << "\n";
+            return 1;
+        }
+        out << "program files on " << address.toString() << ":" << files.TcpPort() << "\n";
     }
     if (parser.isSet(pty) || parser.isSet(modem)) {
         if (!pbx.OpenPty(parser.isSet(modem), &error)) {

@@ -1,0 +1,33 @@
+#pragma once
+// The card configuration of the simulated system: the card in every slot (table 999) and the device
+// on every port (table 9991) of its system database, which the program fetches when it goes on line
+// and compares with a file before an upload.
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
+
+namespace sim {
+
+struct CardSlot {
+    int cabinet = 0; // from 0
+    int slot = 0;    // from 0
+    int cardId = 255; // 255: empty slot
+};
+
+struct PortDevice {
+    int port = 0;
+    int deviceId = 255; // 255: no device
+};
+
+// Replace the rows of table 999 or 9991 with these, in one transaction. False, with the reason,
+// when the table cannot be written.
+bool SetCardTable(dao::Database &db, const QList<CardSlot> &cards, QString *error = nullptr);
+bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *error = nullptr);
+
+// The factory configuration beside the factory numbering (SimFactory.h) for models 9 to 16, written
+// when table 999 holds no row: cabinet 0 with a keyset card (slot 0), a single line card (slot 1), an
+// analog trunk card (slot 2) and empty cards 3 to 5; ports 0-15, 16-23 and 64-71 with their devices.
+bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error);
+
+} // namespace sim
