@@ -1,0 +1,4 @@
+-- Messages of the whole-database transfer runs.
+INSERT INTO lang_table (lang_id, english) VALUES (2350, 'The transfer has stopped before its end. The system refused the message of:');
+INSERT INTO lang_table (lang_id, english) VALUES (2351, 'Transfer Stopped');
+INSERT INTO lang_table (lang_id, english) VALUES (2352, 'The upload with verification has stopped before its end:');

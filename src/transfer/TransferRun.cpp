@@ -1,0 +1,279 @@
+#include "transfer/TransferRun.h"
+
+#include "transfer/TransferState.h"
+#include "transfer/Verify.h"
+#include "transfer/frmLoad.h"
+
+#include "link/codec/Transfer.h"
+#include "link/core/Link.h"
+#include "link/core/LinkMessage.h"
+#include "platform/clock/Clock.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/main/ProgramMode.h"
+
+#include <QListWidget>
+#include <QProgressBar>
+#include <QLabel>
+
+QByteArray TransferMsgIds;
+qint16 VerifyAfterUpload = vbFalse;
+qint16 CompareTableNo = 0;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString DectLine = QStringLiteral("899 : DECT Information");
+
+// Texts of a run that stopped before its end.
+constexpr qint16 TextRunStopped = 2350;
+constexpr qint16 TextRunStoppedTitle = 2351;
+
+TransferItem Item(quint8 code, qint16 textNumber)
+{
+    return TransferItem{code, GetLangText(textNumber)};
+}
+
+} // namespace
+
+QString LeadingLine18()
+{
+    if (CountryCode == 1)
+        return GetLangText(4027);
+    if (CountryCode >= 3 && CountryCode <= 20)
+        return GetLangText(4500);
+    return GetLangText(4300);
+}
+
+bool TakesPart(const MmcEntry &entry)
+{
+    return entry.Checked == 255 && (entry.mmc_group != 7 || Mmc860Flag5 == vbTrue);
+}
+
+QList<TransferItem> BuildUploadList(const QList<MmcEntry> &entries)
+{
+    QList<TransferItem> items{Item(144, 4200), Item(145, 4205), Item(118, 4128), Item(141, 4196),
+                              TransferItem{18, LeadingLine18()}};
+    bool sent111 = false;
+    for (const MmcEntry &entry : entries) {
+        if (!TakesPart(entry))
+            continue;
+        switch (entry.mmc_no) {
+        case 105:
+            items.append(Item(111, 4105));
+            sent111 = true;
+            break;
+        case 425:
+            items.append(Item(71, 4075));
+            break;
+        case 722:
+            items.append(Item(117, 4127));
+            break;
+        case 705:
+            if (!sent111)
+                items.append(Item(111, 4105));
+            break;
+        case 750:
+            if (ActiveVersion >= 202)
+                items.append(TransferItem{241, DectLine});
+            break;
+        default:
+            break;
+        }
+        items.append(TransferItem{entry.msg_id, entry.EntryName});
+    }
+    return items;
+}
+
+QList<TransferItem> BuildDownloadList(const QList<MmcEntry> &entries)
+{
+    QList<TransferItem> items{Item(144, 4200), Item(145, 4205), Item(118, 4128), Item(130, 4164),
+                              Item(141, 4196), TransferItem{18, LeadingLine18()}};
+    bool have18 = false, have57 = false, have163 = false;
+    for (const MmcEntry &entry : entries) {
+        if (!TakesPart(entry))
+            continue;
+        if (entry.mmc_no == 750 && ActiveVersion >= 202)
+            items.append(TransferItem{241, DectLine});
+        items.append(TransferItem{entry.msg_id, entry.EntryName});
+        switch (entry.mmc_no) {
+        case 217:
+            have18 = true;
+            break;
+        case 411:
+            have57 = true;
+            break;
+        case 416:
+            if (!have57) {
+                items.append(Item(57, CountryCode == 0 ? 4364 : CountryCode == 1 ? 4061 : 4512));
+                have57 = true;
+            }
+            break;
+        case 601:
+            have163 = true;
+            break;
+        case 301:
+        case 310:
+            if (!have18) {
+                items.append(Item(18, 4027));
+                have18 = true;
+            }
+            break;
+        case 607:
+        case 741:
+            if (!have163) {
+                items.append(Item(163, 4101));
+                have163 = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return items;
+}
+
+QList<quint8> UploadMarkers(const QList<bool> &sends)
+{
+    QList<quint8> markers(sends.size(), 243);
+    const int first = int(sends.indexOf(true));
+    const int last = int(sends.lastIndexOf(true));
+    if (last >= 0)
+        markers[last] = 244;
+    if (first >= 0)
+        markers[first] = 242;
+    return markers;
+}
+
+bool SendsTable(quint8 msgId)
+{
+    try {
+        return TableHasData(SystemDb, msgId);
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+}
+
+QString ElapsedText(qint64 ms)
+{
+    const qint64 s = qMax<qint64>(0, ms) / 1000;
+    return QString::number(s / 60) + QStringLiteral(" : ") + QString::number(s % 60);
+}
+
+RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, int *failedIndex)
+{
+    const int n = int(items.size());
+    QList<quint8> markers;
+    if (upload) {
+        QList<bool> sends;
+        for (const TransferItem &item : items)
+            sends.append(SendsTable(item.code));
+        markers = UploadMarkers(sends);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (failedIndex)
+            *failedIndex = i;
+        form->ShowStep(i, n);
+        if (upload) {
+            form->prgMmc->setValue(0);
+            // An empty table sends nothing and leaves LinkState alone: it counts as done.
+            LinkState = 1;
+            linkcodec::UploadTable(items[i].code, markers[i]);
+        } else {
+            linkcodec::RequestFromSystem(items[i].code, 255, QString());
+        }
+        // A lost link outweighs a Cancel pressed meanwhile.
+        if (LinkState == 0 || LinkState == 3 || OnlineFlag != vbTrue)
+            return RunEnd::LinkFailed;
+        if (LinkState == 2 || LinkState == 6)
+            return RunEnd::Refused;
+        form->prgMmc->setValue(form->prgMmc->maximum());
+        if (form->CancelPressed() || CancelRequested == vbTrue)
+            return RunEnd::Cancelled;
+    }
+    return RunEnd::Completed;
+}
+
+void EndRunCleanUp()
+{
+    try {
+        if (OnlineFlag == vbTrue) {
+            SystemDb.Close();
+            SystemDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+            TransferKind = 0;
+            SetProgramMode(ModeOnline);
+            olink::ResetReceiveState();
+            EnableLinkTimers(vbTrue);
+        }
+    } catch (const runtime::RuntimeError &) {
+        TransferKind = 0;
+    }
+    if (MainForm)
+        MainForm->setEnabled(true);
+}
+
+void EndRunLinkFailed()
+{
+    OnlineFlag = vbFalse;
+    olink::DisconnectFromSystem();
+    TransferKind = 0;
+    if (MainForm)
+        MainForm->setEnabled(true);
+}
+
+void ReportRunRefused(const QString &line)
+{
+    ui::MsgBox(GetLangText(TextRunStopped) + CrLf + line, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+}
+
+void RunTransfer()
+{
+    const bool upload = TransferKind == 1;
+    QList<TransferItem> items;
+    try {
+        items = upload ? BuildUploadList(TransferList) : BuildDownloadList(TransferList);
+    } catch (const runtime::RuntimeError &) {
+        EndRunCleanUp();
+        return;
+    }
+    TransferMsgIds.clear();
+    QStringList lines;
+    for (const TransferItem &item : items) {
+        TransferMsgIds.append(char(item.code));
+        lines.append(item.line);
+    }
+    frmLoad *form = LoadForm();
+    form->lstLoad->clear();
+    form->lstLoad->addItems(lines);
+    form->show();
+    const qint64 start = osclock::TickCount();
+    int failed = 0;
+    RunEnd end = RunEnd::Cancelled;
+    try {
+        end = SendItems(form, items, upload, &failed);
+    } catch (const runtime::RuntimeError &) {
+        end = RunEnd::Cancelled;
+    }
+    UnloadLoadForm();
+    switch (end) {
+    case RunEnd::Completed:
+        ui::MsgBox(GetLangText(upload ? 2260 : 2262) + CrLf + GetLangText(2310) + QStringLiteral(" [ ") +
+                       ElapsedText(osclock::TickCount() - start) + QStringLiteral(" ]"),
+                   ui::vbInformation, GetLangText(2261));
+        EndRunCleanUp();
+        break;
+    case RunEnd::Cancelled:
+        EndRunCleanUp();
+        break;
+    case RunEnd::Refused:
+        ReportRunRefused(items.value(failed).line);
+        EndRunCleanUp();
+        break;
+    case RunEnd::LinkFailed:
+        EndRunLinkFailed();
+        break;
+    }
+}

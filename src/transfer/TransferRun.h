@@ -1,0 +1,61 @@
+#pragma once
+// A whole-database transfer run: the message list of an upload or a download, the markers of an
+// upload run, the elapsed-time text and the run itself in the progress window frmLoad.
+#include "shell/common/Globals.h"
+
+#include <QList>
+#include <QString>
+
+class frmLoad;
+
+// One message of a run and its line in the progress list.
+struct TransferItem {
+    quint8 code = 0;
+    QString line;
+};
+
+// The line of the leading message 18, by CountryCode (4027, 4500 or 4300).
+QString LeadingLine18();
+// The messages of an upload: the five leading codes, then for each chosen entry its extra message
+// (111, 71, 117, 241) and its own code.
+QList<TransferItem> BuildUploadList(const QList<MmcEntry> &entries);
+// The messages of a download: the six leading codes, then for each chosen entry 241 (MMC 750), its
+// own code and the extra message it needs (57, 18, 163), each requested at most once.
+QList<TransferItem> BuildDownloadList(const QList<MmcEntry> &entries);
+// Whether an entry takes part in a run: chosen, and of tree group 7 only on a hotel system.
+bool TakesPart(const MmcEntry &entry);
+
+// The markers of an upload run, one per message: 242 for the first message that sends a table, 244
+// for the last one, 243 for the others. Messages that send nothing (sends[i] false: no table or no
+// rows) do not count, so the system always sees where the run begins and ends.
+QList<quint8> UploadMarkers(const QList<bool> &sends);
+// Whether the table of a message code holds rows in SystemDb (false when it has no table).
+bool SendsTable(quint8 msgId);
+// Whole minutes and seconds of an elapsed time in milliseconds: "m : s", no leading zeros.
+QString ElapsedText(qint64 ms);
+
+// How a run ended.
+enum class RunEnd {
+    Completed,  // every message done
+    Cancelled,  // Cancel in frmLoad, seen after the message in progress
+    LinkFailed, // LinkState 0, or the system hung up: the link is gone
+    Refused,    // the system answered a message with a refusal; the link is still up
+};
+
+// Sends (upload) or requests (download) every item in order, moving the indicators of `form`,
+// with the markers of an upload run. Stops after the first message that fails or after Cancel.
+// `failedIndex` receives the index of the message that ended the run.
+RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, int *failedIndex = nullptr);
+
+// The plain run of frmSelectItem's Up/Down: builds the list, runs it and ends it (completion
+// message, clean-up, or the failure exit).
+void RunTransfer();
+
+// End of a run that keeps the link: when on line, SystemDb becomes a fresh handle on workdb.mdb,
+// TransferKind 0, program mode 4, receive state reset, link timers on. The main window is enabled.
+void EndRunCleanUp();
+// A run whose link failed: OnlineFlag 0, DisconnectFromSystem (no log-off sent), TransferKind 0,
+// main window enabled.
+void EndRunLinkFailed();
+// Tells the user that the run stopped at message `line` because the system refused it.
+void ReportRunRefused(const QString &line);

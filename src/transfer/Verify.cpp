@@ -1,0 +1,138 @@
+#include "transfer/Verify.h"
+
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include "platform/runtime/RuntimeError.h"
+
+#include <QMetaType>
+
+namespace {
+
+bool AppliesHere(const dao::Recordset &rs)
+{
+    return IsItemApplicable(rs.Value(QStringLiteral("country")).toString().trimmed(),
+                            rs.Value(QStringLiteral("System")).toString().trimmed(),
+                            rs.Value(QStringLiteral("Version")).toString().trimmed()) == vbTrue;
+}
+
+bool IsText(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+
+bool SameValue(const QVariant &a, const QVariant &b)
+{
+    const bool aNull = dao::IsNull(a), bNull = dao::IsNull(b);
+    if (aNull && bNull)
+        return true;
+    if (aNull)
+        return IsText(b) && b.toString().isEmpty();
+    if (bNull)
+        return IsText(a) && a.toString().isEmpty();
+    if (IsText(a) || IsText(b)) {
+        if (IsText(a) && IsText(b))
+            return a.toString() == b.toString();
+        // A number against a text: equal only when the text reads as that number.
+        bool ok = false;
+        const double x = (IsText(a) ? a : b).toString().toDouble(&ok);
+        return ok && x == (IsText(a) ? b : a).toDouble();
+    }
+    return a.toDouble() == b.toDouble();
+}
+
+} // namespace
+
+qint16 GetMmcNoOfMsgId(quint8 msgId)
+{
+    try {
+        SqlText = QStringLiteral("SELECT * FROM db_info WHERE msg_id = ") + QString::number(msgId);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (AppliesHere(rs))
+                return qint16(rs.Value(QStringLiteral("mmc_no")).toInt());
+    } catch (const runtime::RuntimeError &) {
+    }
+    return 0;
+}
+
+QString MakeSQL(qint16 table)
+{
+    try {
+        SqlText = QStringLiteral("SELECT * FROM db_info WHERE mmc_no = ") + QString::number(table);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText);
+        int fieldsCnt = -1;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            if (AppliesHere(rs)) {
+                fieldsCnt = rs.Value(QStringLiteral("fields_cnt")).toInt();
+                break;
+            }
+        }
+        if (fieldsCnt < 0)
+            return QString();
+        const QList<dao::FieldDef> fields = SystemDb.TableFields(QString::number(table));
+        if (fields.size() < fieldsCnt)
+            return QString();
+        QStringList names;
+        for (int i = 0; i < qMin(fieldsCnt, 128); ++i)
+            names.append(QLatin1Char('[') + fields[i].name + QLatin1Char(']'));
+        return QStringLiteral("SELECT * from ") + QString::number(table) + QStringLiteral(" ORDER BY ") +
+               names.join(QStringLiteral(", "));
+    } catch (const runtime::RuntimeError &) {
+        return QString();
+    }
+}
+
+bool TableHasData(dao::Database &db, quint8 msgId)
+{
+    const qint16 table = GetMmcNoOfMsgId(msgId);
+    if (table == 0)
+        return false;
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
+    dao::Recordset rs = db.OpenRecordset(SqlText);
+    return !rs.EOF();
+}
+
+bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b,
+                     const std::function<void(int, int)> &progress)
+{
+    try {
+        dao::Recordset ra = a.OpenRecordset(q);
+        dao::Recordset rb = b.OpenRecordset(q);
+        if (ra.EOF() && rb.EOF())
+            return true;
+        const int count = ra.RecordCount();
+        if (count != rb.RecordCount())
+            return false;
+        for (int j = 1; !ra.EOF(); ++j, ra.MoveNext(), rb.MoveNext()) {
+            if (progress)
+                progress(j, count);
+            if (ra.FieldCount() != rb.FieldCount())
+                return false;
+            for (int f = 0; f < ra.FieldCount(); ++f)
+                if (!SameValue(ra.Value(f), rb.Value(f)))
+                    return false;
+        }
+        return true;
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+}
+
+QString VerifyLogLine(quint8 msgId, qint16 table, VerifyOutcome outcome)
+{
+    const QString head = QStringLiteral("[Msg ID : ") + QStringLiteral("%1").arg(msgId, 3, 10, QLatin1Char('0'));
+    if (outcome == VerifyOutcome::NoTable)
+        return head + QStringLiteral("] Can't find the MMC No.");
+    QString line = head + QStringLiteral("][MMC No : ") + QStringLiteral("%1").arg(table, 4, 10, QLatin1Char('0'));
+    switch (outcome) {
+    case VerifyOutcome::Same:
+        return line + QStringLiteral("] Verifying result is same.");
+    case VerifyOutcome::NotSame:
+        return line + QStringLiteral("] Verifying result is not same.");
+    case VerifyOutcome::NoSql:
+        return line + QStringLiteral("] Can't make the SQL.");
+    default:
+        return line + QStringLiteral("] Don't have Data.");
+    }
+}

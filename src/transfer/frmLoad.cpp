@@ -1,0 +1,202 @@
+#include "transfer/frmLoad.h"
+
+#include "transfer/TransferState.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int Twips = 15; // twips per pixel
+
+int Px(int twips)
+{
+    return twips / Twips;
+}
+
+QPointer<frmLoad> &Instance()
+{
+    static QPointer<frmLoad> form;
+    return form;
+}
+
+void Place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+} // namespace
+
+frmLoad::frmLoad(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmLoad"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    setFont(font);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Place(Picture1, 0, 0, 5085, 3525);
+    grdMMC = new grid::FlexGrid(Picture1);
+    grdMMC->setObjectName(QStringLiteral("grdMMC"));
+    Place(grdMMC, 30, 30, 4965, 3150);
+    lstLoad = new QListWidget(Picture1);
+    lstLoad->setObjectName(QStringLiteral("lstLoad"));
+    lstLoad->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+    Place(lstLoad, 30, 30, 4965, 3150);
+    lstLoad->raise();
+
+    prgMmc = new QProgressBar(this);
+    prgMmc->setObjectName(QStringLiteral("prgMmc"));
+    prgMmc->setRange(0, 100);
+    prgMmc->setTextVisible(false);
+    Place(prgMmc, 0, 3540, 5085, 195);
+    prgAll = new QProgressBar(this);
+    prgAll->setObjectName(QStringLiteral("prgAll"));
+    prgAll->setRange(0, 100);
+    prgAll->setTextVisible(false);
+    Place(prgAll, 0, 3750, 4395, 195);
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(8.25);
+    lblCount->setFont(small);
+    Place(lblCount, 4440, 3750, 615, 195);
+    lblLoad = new QLabel(this);
+    lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    Place(lblLoad, 60, 4020, 4125, 225);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    SetTag(Label1, 343);
+    Place(Label1, 60, 4230, 3975, 195);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    SetTag(cmdCancel, 340);
+    Place(cmdCancel, 4170, 4140, 885, 315);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    grdStatus = new grid::FlexGrid(this);
+    grdStatus->setObjectName(QStringLiteral("grdStatus"));
+    Place(grdStatus, 120, 4560, 4905, 1195);
+    grdMMC->DblClick = [this] { grdMMC_DblClick(); };
+
+    Form_Load();
+}
+
+frmLoad::~frmLoad()
+{
+    if (MainForm)
+        MainForm->setEnabled(true);
+}
+
+void frmLoad::Form_Load()
+{
+    const int width = Px(5115);
+    const int designHeight = Px(5865);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width) / 2, area.top() + (area.height() - designHeight) / 2);
+    }
+    lblLoad->setText(GetLangText(qint16(340 + TransferKind)));
+    TranslateForm(this);
+    if (VerifyAfterUpload != vbTrue) {
+        setFixedSize(width, Px(4500));
+        return;
+    }
+    setFixedSize(width, designHeight);
+
+    grdStatus->SetCols(3);
+    grdStatus->SetRows(4);
+    grdStatus->SetFixedRows(1);
+    grdStatus->SetFixedCols(0);
+    const int widths[3] = {500, 2880, 1470};
+    const char *heads[3] = {"Step", "Description", "Status"};
+    for (int c = 0; c < 3; ++c) {
+        grdStatus->SetColWidth(c, widths[c]);
+        grdStatus->SetTextMatrix(0, c, heads[c]);
+        grdStatus->SetColAlignment(c, grid::AlignCenterCenter);
+    }
+    const char *steps[3] = {"Uploading to the System", "Downloading from the System", "Verifying the Database"};
+    for (int r = 1; r <= 3; ++r) {
+        grdStatus->SetTextMatrix(r, 0, QString::number(r));
+        grdStatus->SetTextMatrix(r, 1, steps[r - 1]);
+        grdStatus->SetRow(r);
+        grdStatus->SetCol(1);
+        grdStatus->SetCellAlignment(grid::AlignLeftCenter);
+    }
+    grdStatus->SetRow(0);
+    grdStatus->SetCol(0);
+
+    grdMMC->SetCols(2);
+    grdMMC->SetRows(1);
+    grdMMC->SetFixedRows(1);
+    grdMMC->SetFixedCols(0);
+    grdMMC->SetColWidth(0, 3380);
+    grdMMC->SetColWidth(1, 1620);
+    grdMMC->SetTextMatrix(0, 0, "MMC Name");
+    grdMMC->SetTextMatrix(0, 1, "Result");
+    for (int c = 0; c < 2; ++c) {
+        grdMMC->SetRow(0);
+        grdMMC->SetCol(c);
+        grdMMC->SetCellAlignment(grid::AlignCenterCenter);
+    }
+    grdMMC->SetRow(0);
+    grdMMC->SetCol(0);
+}
+
+void frmLoad::cmdCancel_Click()
+{
+    if (cmdCancel->text() == QStringLiteral("Close")) {
+        close();
+        return;
+    }
+    cancelPressed_ = true;
+    cmdCancel->setEnabled(false);
+}
+
+void frmLoad::ShowStep(int k, int n)
+{
+    if (k < lstLoad->count())
+        lstLoad->setCurrentRow(k);
+    prgAll->setValue(n > 0 ? int(double(k + 1) / n * 100.0) : 0);
+    lblCount->setText(QString::number(k + 1) + QLatin1Char('/') + QString::number(n));
+}
+
+void frmLoad::closeEvent(QCloseEvent *event)
+{
+    if (MainForm)
+        MainForm->setEnabled(true);
+    event->accept();
+}
+
+frmLoad *LoadForm()
+{
+    if (!Instance())
+        Instance() = new frmLoad();
+    return Instance();
+}
+
+bool IsLoadFormLoaded()
+{
+    return !Instance().isNull();
+}
+
+void UnloadLoadForm()
+{
+    if (frmLoad *form = Instance()) {
+        Instance() = nullptr;
+        form->close();
+        delete form;
+    }
+}

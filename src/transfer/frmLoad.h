@@ -1,0 +1,67 @@
+#pragma once
+// frmLoad: the progress window of a whole-database transfer. It lists the messages of the run, marks
+// the one in progress and shows the progress of the MMC and of the run; for an upload with
+// verification (UploadAndVerify) also the result grid and the grid of the three steps.
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+namespace grid {
+class FlexGrid;
+}
+namespace dao {
+class Database;
+}
+
+class frmLoad : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLoad(QWidget *parent = nullptr);
+    ~frmLoad() override;
+
+    QWidget *Picture1 = nullptr;
+    QListWidget *lstLoad = nullptr;
+    grid::FlexGrid *grdMMC = nullptr;
+    QProgressBar *prgMmc = nullptr;
+    QProgressBar *prgAll = nullptr;
+    QLabel *lblCount = nullptr;
+    QLabel *lblLoad = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    grid::FlexGrid *grdStatus = nullptr;
+
+    // Cancel: asks the run to stop after the MMC in progress (the transaction in flight is not cut);
+    // "Close" after a verification: unloads the window.
+    void cmdCancel_Click();
+    bool CancelPressed() const { return cancelPressed_; }
+
+    // Selects line k of n, sets the overall bar and the counter.
+    void ShowStep(int k, int n);
+
+    // The upload with verification (three steps, result grid, "Verify.txt").
+    void UploadAndVerify();
+    // Double-click of the result grid: the difference viewer of the row's table.
+    void grdMMC_DblClick();
+
+    // Counts of the last verification.
+    int SameCount() const { return same_; }
+    int NotSameCount() const { return notSame_; }
+    int NoDataCount() const { return noData_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    void SetResult(int row, const QString &result);
+    bool cancelPressed_ = false;
+    int same_ = 0, notSame_ = 0, noData_ = 0;
+};
+
+// The progress window, loaded (Form_Load) on the first touch.
+frmLoad *LoadForm();
+bool IsLoadFormLoaded();
+// Unloads it; the main window is enabled.
+void UnloadLoadForm();

@@ -1,0 +1,294 @@
+// The upload with verification of frmLoad: upload, read-back into workdb.mdb, comparison, the log
+// "Verify.txt" and the result grid.
+#include "transfer/frmLoad.h"
+
+#include "transfer/TransferRun.h"
+#include "transfer/TransferState.h"
+#include "transfer/Verify.h"
+#include "transfer/diff/DiffViewer.h"
+
+#include "link/codec/Transfer.h"
+#include "platform/clock/Clock.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr quint32 NotSameColour = 0x00FFBBBB;
+constexpr quint32 NoDataColour = 0x00AAAAFF;
+constexpr qint16 TextVerifyStopped = 2352;
+
+// The window's own handle on the user's file: a scratch copy, so that nothing the verification does
+// (the field of table 400 renamed for the sorted query) reaches the file on disk. It stays open after
+// the run; the next verification replaces it.
+dao::Database UserFileDb;
+std::unique_ptr<QTemporaryDir> ScratchDir;
+
+void OpenUserFileCopy()
+{
+    UserFileDb.Close();
+    ScratchDir = std::make_unique<QTemporaryDir>();
+    const QString copy = ScratchDir->filePath(QStringLiteral("userfile.mdb"));
+    const QString source = QString(DbPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!ScratchDir->isValid() || !QFile::copy(source, copy))
+        throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Cannot copy ") + DbPath);
+    UserFileDb = dao::Database::Open(copy);
+}
+
+// Field 1 of table 400 is compared under the name "a2" (in the scratch copy only).
+void RenameTable400Field()
+{
+    if (!UserFileDb.TableExists(QStringLiteral("400")))
+        return;
+    const QList<dao::FieldDef> fields = UserFileDb.TableFields(QStringLiteral("400"));
+    if (fields.size() < 2)
+        throw runtime::RuntimeError(runtime::ErrItemNotFound, QStringLiteral("400"));
+    if (fields[1].name != QStringLiteral("a2"))
+        UserFileDb.RenameField(QStringLiteral("400"), fields[1].name, QStringLiteral("a2"));
+}
+
+class VerifyLog {
+public:
+    bool Open()
+    {
+        file_.setFileName(runtime::AppFile(QStringLiteral("Verify.txt")));
+        return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    void Line(const QString &text = QString())
+    {
+        if (file_.write(runtime::ToAnsi(text + QStringLiteral("\r\n"))) < 0)
+            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Verify.txt"));
+    }
+    void Close() { file_.close(); }
+
+private:
+    QFile file_;
+};
+
+QString NowText()
+{
+    return QLocale::system().toString(osclock::Now(), QLocale::ShortFormat);
+}
+
+enum class StepEnd { Done, Cancelled, LinkFailed, Refused };
+
+StepEnd AfterMessage(frmLoad *form)
+{
+    if (LinkState == 0 || LinkState == 3 || OnlineFlag != vbTrue)
+        return StepEnd::LinkFailed;
+    if (LinkState == 2 || LinkState == 6)
+        return StepEnd::Refused;
+    form->prgMmc->setValue(form->prgMmc->maximum());
+    if (form->CancelPressed() || CancelRequested == vbTrue)
+        return StepEnd::Cancelled;
+    return StepEnd::Done;
+}
+
+} // namespace
+
+void frmLoad::SetResult(int row, const QString &result)
+{
+    grdMMC->SetTextMatrix(row, 1, result);
+    quint32 colour = 0;
+    if (result == QStringLiteral("Not Same"))
+        colour = NotSameColour;
+    else if (result == QStringLiteral("No Data"))
+        colour = NoDataColour;
+    if (colour) {
+        for (int c : {1, 0}) {
+            grdMMC->SetRow(row);
+            grdMMC->SetCol(c);
+            grdMMC->SetCellBackColor(colour);
+        }
+    }
+    grdMMC->SetRow(0);
+    grdMMC->SetCol(0);
+}
+
+void frmLoad::UploadAndVerify()
+{
+    const QList<TransferItem> items = BuildUploadList(TransferList);
+    const int n = int(items.size());
+    TransferMsgIds.clear();
+    lstLoad->clear();
+    grdMMC->SetRows(1);
+    for (const TransferItem &item : items) {
+        TransferMsgIds.append(char(item.code));
+        lstLoad->addItem(item.line);
+        grdMMC->SetRows(grdMMC->Rows() + 1);
+        grdMMC->SetTextMatrix(grdMMC->Rows() - 1, 0, item.line);
+    }
+    same_ = notSame_ = noData_ = 0;
+
+    StepEnd end = StepEnd::Done;
+    int stoppedAt = 0;
+    VerifyLog log;
+    try {
+        // Step 1: upload every listed table that holds rows in the user's file.
+        qint64 start = osclock::TickCount();
+        grdStatus->SetTextMatrix(1, 2, "Running");
+        OpenUserFileCopy();
+        RenameTable400Field();
+        QList<bool> itemHasData;
+        for (const TransferItem &item : items)
+            itemHasData.append(TableHasData(UserFileDb, item.code));
+        const QList<quint8> markers = UploadMarkers(itemHasData);
+        for (int k = 0; k < n && end == StepEnd::Done; ++k) {
+            stoppedAt = k;
+            prgMmc->setValue(0);
+            ShowStep(k, n);
+            if (!itemHasData[k])
+                continue;
+            LinkState = 1;
+            linkcodec::UploadTable(items[k].code, markers[k]);
+            end = AfterMessage(this);
+        }
+        if (end == StepEnd::Done) {
+            grdStatus->SetTextMatrix(1, 2, ElapsedText(osclock::TickCount() - start));
+
+            // Step 2: read the same tables back into workdb.mdb.
+            SystemDb.Close();
+            start = osclock::TickCount();
+            SystemDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+            lblLoad->setText(GetLangText(342));
+            TransferKind = 2;
+            grdStatus->SetTextMatrix(2, 2, "Running");
+        }
+        const int first = ((SystemModel >= 17 && SystemModel <= 29) || SystemModel >= 38) ? 1 : 0;
+        for (int k = first; k < n && end == StepEnd::Done; ++k) {
+            stoppedAt = k;
+            ShowStep(k, n);
+            if (!itemHasData[k])
+                continue;
+            linkcodec::RequestFromSystem(items[k].code, 255, QString());
+            end = AfterMessage(this);
+        }
+        if (end == StepEnd::Done) {
+            grdStatus->SetTextMatrix(2, 2, ElapsedText(osclock::TickCount() - start));
+
+            // Step 3: compare.
+            start = osclock::TickCount();
+            if (!log.Open())
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Verify.txt"));
+            log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is started."));
+            log.Line();
+            log.Line(QStringLiteral("Database File ( Upload   ): ") + DbPath);
+            log.Line(QStringLiteral("Database File ( Download ): ") + runtime::AppPath() +
+                     QStringLiteral("\\DB_100\\workdb.mdb"));
+            log.Line();
+            lstLoad->hide();
+            for (int r = 1; r <= n; ++r) {
+                grdMMC->SetRow(r);
+                grdMMC->SetCol(1);
+                grdMMC->SetCellAlignment(grid::AlignCenterCenter);
+            }
+            grdMMC->SetRow(0);
+            grdMMC->SetCol(0);
+            osclock::DoEvents();
+            lblLoad->setText(QStringLiteral("Verifying the database..."));
+            grdStatus->SetTextMatrix(3, 2, "Running");
+            for (int k = first; k < n; ++k) {
+                const int r = k + 1;
+                ShowStep(k, n);
+                grdMMC->ShowCell(r, 0);
+                const quint8 code = items[k].code;
+                const qint16 table = GetMmcNoOfMsgId(code);
+                VerifyOutcome outcome;
+                if (table == 0) {
+                    outcome = VerifyOutcome::NoTable;
+                } else if (!itemHasData[k]) {
+                    outcome = VerifyOutcome::NoData;
+                } else {
+                    const QString q = MakeSQL(table);
+                    SqlText = q;
+                    if (q.isEmpty())
+                        outcome = VerifyOutcome::NoSql;
+                    else
+                        outcome = IsSameTableData(q, UserFileDb, SystemDb,
+                                                  [this](int j, int c) { prgMmc->setValue(j * 100 / qMax(1, c)); })
+                                      ? VerifyOutcome::Same
+                                      : VerifyOutcome::NotSame;
+                }
+                if (outcome == VerifyOutcome::Same) {
+                    SetResult(r, QStringLiteral("Same"));
+                    ++same_;
+                } else if (outcome == VerifyOutcome::NoData) {
+                    SetResult(r, QStringLiteral("No Data"));
+                    ++noData_;
+                } else {
+                    SetResult(r, QStringLiteral("Not Same"));
+                    ++notSame_;
+                }
+                log.Line(VerifyLogLine(code, table, outcome));
+                osclock::DoEvents();
+            }
+            grdMMC->SetRow(0);
+            grdMMC->SetCol(0);
+            grdMMC->SetTopRow(1);
+            lblLoad->setText(QStringLiteral("Verifying the database was completed..."));
+            Label1->hide();
+            grdStatus->SetTextMatrix(3, 2, ElapsedText(osclock::TickCount() - start));
+            log.Line();
+            log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is finished."));
+            log.Line();
+            log.Line();
+            log.Line();
+            log.Close();
+            ui::MsgBox(QStringLiteral("Verifying the database was completed.\r\n( Same : ") + QString::number(same_) +
+                           QStringLiteral(", Not Same : ") + QString::number(notSame_) +
+                           QStringLiteral(", No Data : ") + QString::number(noData_) + QStringLiteral(" )"),
+                       ui::vbOKOnly);
+        }
+    } catch (const runtime::RuntimeError &error) {
+        // The run's own step failed (the file, a listed table, the log): say so, then end as after Cancel.
+        log.Close();
+        end = StepEnd::Cancelled;
+        ui::MsgBox(GetLangText(TextVerifyStopped) + QStringLiteral("\r\n") + error.Description(), ui::vbExclamation,
+                   GetLangText(2351));
+    }
+
+    if (end == StepEnd::LinkFailed) {
+        UnloadLoadForm();
+        EndRunLinkFailed();
+        return;
+    }
+    if (end == StepEnd::Refused)
+        ReportRunRefused(lstLoad->item(stoppedAt) ? lstLoad->item(stoppedAt)->text() : QString());
+    cmdCancel->setEnabled(true);
+    cmdCancel->setText(QStringLiteral("Close"));
+    EndRunCleanUp();
+}
+
+void frmLoad::grdMMC_DblClick()
+{
+    const int r = grdMMC->Row();
+    if (r < 1 || r > TransferMsgIds.size())
+        return;
+    const QString result = grdMMC->TextMatrix(r, 1);
+    if (result == QStringLiteral("No Data") || result == QStringLiteral("Same"))
+        return;
+    const quint8 code = quint8(TransferMsgIds.at(r - 1));
+    const qint16 table = GetMmcNoOfMsgId(code);
+    CompareTableNo = table;
+    if (table == 0) {
+        ui::MsgBox(QStringLiteral("[Msg ID : ") + QString::number(code) + QStringLiteral("] Can't find the MMC No."),
+                   ui::vbOKOnly);
+        return;
+    }
+    ShowDifferenceViewer();
+}

@@ -1,0 +1,120 @@
+// The card and port comparison before an upload: the system's configuration as the program fetched
+// it from the simulated system into workdb.mdb, against the user's file.
+#include "TransferRig.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "shell/common/LangText.h"
+#include "shell/file/FileDialog.h"
+#include "transfer/frmCompare.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class CompareTest : public TransferRig {
+protected:
+    void SetUp() override
+    {
+        TransferRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        TransferKind = 1;
+        previous = SetModalHandler([this](QDialog *d) { shown.append(d->objectName()); });
+    }
+    void TearDown() override
+    {
+        SetModalHandler(previous);
+        TransferRig::TearDown();
+    }
+    // The system's configuration, fetched on line into workdb.mdb; the file's written directly.
+    void Configure(const QList<sim::CardSlot> &sysCards, const QList<sim::PortDevice> &sysPorts,
+                   const QList<sim::CardSlot> &fileCards, const QList<sim::PortDevice> &filePorts)
+    {
+        ASSERT_TRUE(sim::SetCardTable(pbx->SystemDb(), sysCards));
+        ASSERT_TRUE(sim::SetPortTable(pbx->SystemDb(), sysPorts));
+        SystemDb = dao::Database::Open(WorkDbPath());
+        linkcodec::RequestFromSystem(144, 255, QString());
+        ASSERT_EQ(LinkState, 1);
+        linkcodec::RequestFromSystem(145, 255, QString());
+        ASSERT_EQ(LinkState, 1);
+        SystemDb = dao::Database::Open(DbPath);
+        ASSERT_TRUE(sim::SetCardTable(SystemDb, fileCards));
+        ASSERT_TRUE(sim::SetPortTable(SystemDb, filePorts));
+    }
+    static QString DeviceName(int id)
+    {
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE device_id = ") +
+                                                      QString::number(id));
+        EXPECT_FALSE(rs.EOF());
+        return rs.EOF() ? QString() : rs.Value(1).toString();
+    }
+    static QStringList Row(grid::FlexGrid *g, int r)
+    {
+        return {g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)};
+    }
+
+    QStringList shown;
+    std::function<void(QDialog *)> previous;
+    const QList<sim::CardSlot> cards{{0, 0, 1}, {0, 1, 2}, {0, 2, 255}};
+    const QList<sim::PortDevice> ports{{0, 0}, {1, 0}, {16, 5}};
+};
+
+TEST_F(CompareTest, NothingDiffersPassesStraightToTheItemSelection)
+{
+    Configure(cards, ports, cards, ports);
+    EXPECT_EQ(ShowCompareDialog(), nullptr);
+    EXPECT_EQ(shown, QStringList{"frmSelectItem"});
+    EXPECT_EQ(DialogOpenFlags[2], 0);
+}
+
+TEST_F(CompareTest, ListsDifferingSlotsAndPorts)
+{
+    Configure(cards, ports, {{0, 0, 3}, {0, 1, 2}, {0, 2, 4}}, {{0, 0}, {1, 9}, {16, 5}, {17, 5}});
+    frmCompare *dialog = ShowCompareDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(DialogOpenFlags[2], vbTrue);
+    const QString none = GetLangText(10000);
+    ASSERT_EQ(dialog->grdCard->Rows(), 4);
+    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"C1 - S1", "1", "3"}));
+    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"C1 - S3", none, "4"}));
+    // A file port the system lacks is listed with nothing on the system's side.
+    ASSERT_EQ(dialog->grdPort->Rows(), 4);
+    EXPECT_EQ(Row(dialog->grdPort, 2), (QStringList{"1", DeviceName(0), "9"})); // 9: no definition
+    EXPECT_EQ(Row(dialog->grdPort, 3), (QStringList{"17", none, DeviceName(5)}));
+    dialog->cmdButton[0]->click();
+    EXPECT_EQ(shown, QStringList{"frmSelectItem"});
+    EXPECT_EQ(TransferKind, 1);
+}
+
+TEST_F(CompareTest, DifferentSlotCountsKeepTheDialogOpen)
+{
+    Configure(cards, ports, {{0, 0, 1}, {0, 1, 2}}, ports);
+    frmCompare *dialog = ShowCompareDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->grdCard->Rows(), 38);
+    EXPECT_EQ(dialog->grdPort->Rows(), 2);
+    dialog->cmdButton[1]->click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+}
+
+TEST_F(CompareTest, UnreadableConfigurationIsReportedNotPassed)
+{
+    Configure(cards, ports, cards, {}); // the file has no port table rows
+    frmCompare *dialog = ShowCompareDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(dialog->Compared());
+    EXPECT_EQ(dialog->Label1[1]->text(), GetLangText(9146));
+    EXPECT_EQ(dialog->Label1[2]->text(), GetLangText(9147));
+    EXPECT_FALSE(dialog->cmdButton[0]->isEnabled());
+    EXPECT_TRUE(dialog->cmdButton[1]->isEnabled());
+    dialog->cmdButton[1]->click();
+    EXPECT_EQ(TransferKind, 0);
+}
+
+} // namespace

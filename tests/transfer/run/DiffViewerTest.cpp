@@ -1,0 +1,108 @@
+// The difference viewer: the same table of the user's file and of workdb.mdb side by side, rows
+// paired by key columns (or by position), cells classified, and the arrow search over the classes.
+#include "TransferRig.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "transfer/diff/DiffViewer.h"
+
+#include <QCheckBox>
+
+namespace {
+
+class DiffViewerTest : public TransferRig {
+protected:
+    void SetUp() override
+    {
+        TransferRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        userFile = dao::Database::Open(DbPath);
+        SystemDb = dao::Database::Open(WorkDbPath());
+    }
+    void TearDown() override
+    {
+        delete DifferenceViewer();
+        userFile.Close();
+        TransferRig::TearDown();
+    }
+    // The states of one data row of a side.
+    static QList<int> States(frmData *v, int side, int row)
+    {
+        const int w = v->gridData[side]->Cols() - 1;
+        QList<int> out;
+        for (int c = 0; c < w; ++c)
+            out.append(quint8(v->CellStates[side].at((row - 1) * w + c)));
+        return out;
+    }
+    dao::Database userFile;
+};
+
+TEST_F(DiffViewerTest, RowsPairByKeyColumns)
+{
+    // Table 100 (port_no a key column), sorted by its fields. Port 1 differs in one field; port 5
+    // is only in the file, port 7 only in the system; port 2 twice in the file: the system's row
+    // pairs with the first, and both file rows mark it, the later one deciding.
+    AddRows(userFile, 100, {{0, 1, 0}, {1, 0, 1}, {5, 1, 1}, {2, 0, 0}, {2, 1, 0}});
+    AddRows(SystemDb, 100, {{0, 1, 0}, {1, 1, 1}, {7, 0, 0}, {2, 0, 0}});
+    const QByteArray before = UserFileHash();
+    CompareTableNo = 100;
+    frmData *v = ShowDifferenceViewer();
+    ASSERT_EQ(v->gridData[0]->Rows(), 6);
+    ASSERT_EQ(v->gridData[0]->Cols(), 4);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Table : 100"));
+    EXPECT_EQ(v->gridData[0]->TextMatrix(0, 1), QStringLiteral("port_no"));
+    const QList<QList<int>> left{{1, 1, 1}, {1, 2, 1}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}};
+    const QList<QList<int>> right{{1, 1, 1}, {1, 2, 1}, {1, 2, 1}, {0, 0, 0}};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(States(v, 0, r), left[r - 1]) << "left row " << r;
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(States(v, 1, r), right[r - 1]) << "right row " << r;
+    EXPECT_EQ(v->gridData[0]->CellBackColorAt(2, 2), 0x00FFBBBBu);
+    EXPECT_EQ(v->gridData[0]->CellBackColorAt(4, 1), 0x00AAAAFFu);
+    EXPECT_EQ(v->gridData[0]->CellBackColorAt(1, 1), 0x00FFFFFFu);
+    EXPECT_EQ(UserFileHash(), before);
+
+    // The arrows of the left side, from cell (1, 1).
+    grid::FlexGrid *grid0 = v->gridData[0];
+    v->Search(0, frmData::Arrow::Right);
+    EXPECT_EQ(std::pair(grid0->Row(), grid0->Col()), std::pair(2, 2));
+    v->Search(0, frmData::Arrow::Down);
+    EXPECT_EQ(std::pair(grid0->Row(), grid0->Col()), std::pair(4, 1));
+    v->Search(0, frmData::Arrow::Up);
+    EXPECT_EQ(std::pair(grid0->Row(), grid0->Col()), std::pair(2, 2));
+    v->chkModify[0]->setChecked(false);
+    v->Search(0, frmData::Arrow::Left);
+    EXPECT_EQ(MsgBoxes().last(), QStringLiteral("Can't Find the Result"));
+    v->chkAdd[0]->setChecked(false);
+    v->Search(0, frmData::Arrow::Down);
+    EXPECT_EQ(MsgBoxes().last(), QStringLiteral("Select Search Option"));
+}
+
+TEST_F(DiffViewerTest, WithoutKeysRowsPairByPosition)
+{
+    AddRows(userFile, 860, {{1}, {2}, {3}, {4}, {5}});
+    AddRows(SystemDb, 860, {{1}, {9}, {3}});
+    CompareTableNo = 860;
+    frmData *v = ShowDifferenceViewer();
+    ASSERT_EQ(v->gridData[0]->Rows(), 6);
+    EXPECT_EQ(States(v, 0, 1).first(), 1);
+    EXPECT_EQ(States(v, 0, 2).first(), 2);
+    EXPECT_EQ(States(v, 0, 2).last(), 1); // Null beside Null
+    EXPECT_EQ(States(v, 0, 4), QList<int>(27, 0));
+    EXPECT_EQ(States(v, 1, 2).first(), 2);
+}
+
+TEST_F(DiffViewerTest, TableMissingOnOneSideShowsAnEmptyGrid)
+{
+    userFile.Execute(QStringLiteral("DROP TABLE 860"));
+    AddRows(SystemDb, 860, {{1}});
+    CompareTableNo = 860;
+    frmData *v = ShowDifferenceViewer();
+    EXPECT_EQ(v->gridData[0]->Rows(), 0);
+    EXPECT_EQ(v->gridData[0]->Cols(), 0);
+    EXPECT_EQ(v->gridData[1]->Rows(), 2);
+    EXPECT_TRUE(v->CellStates[0].isEmpty());
+    EXPECT_TRUE(v->CellStates[1].isEmpty());
+}
+
+} // namespace

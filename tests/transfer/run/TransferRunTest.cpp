@@ -1,0 +1,179 @@
+// Download and upload runs of chosen MMCs against the simulated system: message order, markers,
+// the completion message, and the runs that must not end with it (hang-up, refusal, Cancel).
+#include "TransferRig.h"
+
+#include "shell/common/LangText.h"
+#include "transfer/TransferRun.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+class TransferRunTest : public TransferRig {
+protected:
+    void SetUp() override
+    {
+        TransferRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        cards = {{0, 0, 1}, {0, 1, 2}, {0, 2, 255}};
+        ports = {{0, 0}, {1, 0}, {16, 5}, {64, 7}};
+        ports100 = {{0, 1, 0}, {1, 0, 1}, {2, 1, 1}};
+        TransferList = {Entry(1, 100, QStringLiteral("100 : Ports")), Entry(2, 101, QStringLiteral("101 : Empty")),
+                        Entry(103, 501, QStringLiteral("501 : Timers"))};
+    }
+    // The system's tables that a download fetches.
+    void FillSystem()
+    {
+        ASSERT_TRUE(sim::SetCardTable(pbx->SystemDb(), cards));
+        ASSERT_TRUE(sim::SetPortTable(pbx->SystemDb(), ports));
+        AddRows(pbx->SystemDb(), 100, ports100);
+        AddRows(pbx->SystemDb(), 217, {{0, 1}, {1, 0}});
+    }
+    // The same tables in the user's file, for an upload.
+    void FillUserFile()
+    {
+        dao::Database db = UserFile();
+        ASSERT_TRUE(sim::SetCardTable(db, cards));
+        ASSERT_TRUE(sim::SetPortTable(db, ports));
+        AddRows(db, 100, ports100);
+        AddRows(db, 217, {{0, 1}, {1, 0}});
+    }
+    bool CompletionShown(int text)
+    {
+        for (const QString &box : MsgBoxes())
+            if (box.startsWith(GetLangText(qint16(text))))
+                return true;
+        return false;
+    }
+    void ExpectOnLineOnWorkDb()
+    {
+        EXPECT_EQ(OnlineFlag, vbTrue);
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_TRUE(SystemDb.IsOpen());
+        EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+    }
+
+    QList<sim::CardSlot> cards;
+    QList<sim::PortDevice> ports;
+    QList<QList<QVariant>> ports100;
+};
+
+TEST_F(TransferRunTest, DownloadRequestsInOrderAndFillsTheFile)
+{
+    FillSystem();
+    TransferKind = 2;
+    RunTransfer();
+    EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145, 118, 130, 141, 18, 1, 2, 103}));
+    EXPECT_EQ(TransferMsgIds, QByteArray::fromHex("909176828d12010267"));
+    ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(MsgBoxes().last().endsWith(GetLangText(2310) + QStringLiteral(" [ 0 : 0 ]")));
+    ExpectOnLineOnWorkDb();
+    dao::Database file = dao::Database::Open(DbPath);
+    EXPECT_EQ(RowCount(file, 999), 3);
+    EXPECT_EQ(RowCount(file, 9991), 4);
+    EXPECT_EQ(RowCount(file, 100), 3);
+    EXPECT_FALSE(IsLoadFormLoaded());
+}
+
+TEST_F(TransferRunTest, UploadMarksFirstAndLastTableSent)
+{
+    FillUserFile();
+    TransferKind = 1;
+    RunTransfer();
+    // 724, 860 and 101 are empty in the file: nothing goes out for them, and the markers still
+    // open and close the run on tables that were sent.
+    EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
+    EXPECT_TRUE(CompletionShown(2260));
+    ExpectOnLineOnWorkDb();
+    EXPECT_EQ(RowCount(pbx->SystemDb(), 100), 3);
+}
+
+TEST_F(TransferRunTest, HangUpEndsTheRunWithoutCompletion)
+{
+    for (int kind : {2, 1}) {
+        SCOPED_TRACE(kind);
+        if (kind == 1)
+            FillUserFile();
+        else
+            FillSystem();
+        pbx->ClearLog();
+        folder.scripted().Clear();
+        OnlineFlag = vbTrue;
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = quint8(kind);
+        pbx->InjectFault(sim::Fault::HangUp, 2);
+        RunTransfer();
+        EXPECT_FALSE(CompletionShown(kind == 1 ? 2260 : 2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(OnlineFlag, vbFalse);
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_LT(pbx->Received().size(), 6);
+        EXPECT_FALSE(IsLoadFormLoaded());
+        // Reconnect for the next kind.
+        pbx->ClearFaults();
+        comm::Endpoint where;
+        where.host = QStringLiteral("127.0.0.1");
+        where.port = pbx->TcpPort();
+        auto *raw = static_cast<comm::TcpTransport *>(transport.get());
+        raw->Close();
+        ASSERT_TRUE(raw->Open(where));
+        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
+                  osclock::WaitResult::Done);
+    }
+}
+
+TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
+{
+    FillSystem();
+    TransferKind = 2;
+    pbx->InjectFault(sim::Fault::Status2, 1);
+    RunTransfer();
+    EXPECT_EQ(RequestedCodes(), (QList<int>{144}));
+    EXPECT_FALSE(CompletionShown(2262));
+    ASSERT_FALSE(MsgBoxes().isEmpty());
+    EXPECT_TRUE(MsgBoxes().last().startsWith(GetLangText(2350)));
+    EXPECT_TRUE(MsgBoxes().last().endsWith(GetLangText(4200)));
+    ExpectOnLineOnWorkDb();
+}
+
+TEST_F(TransferRunTest, CancelStopsAfterTheMmcInProgress)
+{
+    FillSystem();
+    TransferKind = 2;
+    // Cancel is pressed while the second table is on its way.
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [](const QByteArray &m) {
+        if (quint8(m[1]) == 145 && IsLoadFormLoaded() && LoadForm()->cmdCancel->isEnabled()) {
+            LoadForm()->cmdCancel->click();
+            EXPECT_FALSE(LoadForm()->cmdCancel->isEnabled());
+        }
+    });
+    RunTransfer();
+    EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145}));
+    EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    ExpectOnLineOnWorkDb();
+    // The table in flight was received whole; later tables are untouched.
+    dao::Database file = dao::Database::Open(DbPath);
+    EXPECT_EQ(RowCount(file, 999), 3);
+    EXPECT_EQ(RowCount(file, 9991), 4);
+    EXPECT_EQ(RowCount(file, 100), 0);
+}
+
+TEST_F(TransferRunTest, ProgressWindowCountsMessages)
+{
+    TransferKind = 2;
+    VerifyAfterUpload = vbFalse;
+    frmLoad *form = LoadForm();
+    EXPECT_EQ(form->height(), 4500 / 15);
+    form->lstLoad->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    form->ShowStep(1, 3);
+    EXPECT_EQ(form->lblCount->text(), QStringLiteral("2/3"));
+    EXPECT_EQ(form->prgAll->value(), 66);
+    EXPECT_EQ(form->lstLoad->currentRow(), 1);
+    EXPECT_EQ(form->lblLoad->text(), GetLangText(342));
+}
+
+} // namespace

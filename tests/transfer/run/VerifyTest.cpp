@@ -1,0 +1,175 @@
+// Upload with verification against the simulated system: what is sent (and with which markers),
+// read back and compared, the result grid, "Verify.txt", and the user's file left as it was.
+#include "TransferRig.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "shell/common/LangText.h"
+#include "transfer/TransferRun.h"
+#include "transfer/diff/DiffViewer.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class VerifyTest : public TransferRig {
+protected:
+    void SetUp() override
+    {
+        TransferRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        dao::Database db = UserFile();
+        ASSERT_TRUE(sim::SetCardTable(db, {{0, 0, 1}, {0, 1, 2}, {0, 2, 255}}));
+        AddRows(db, 9991, {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {16, 5, 0, 1, 0}});
+        AddRows(db, 217, {{0, 1}, {1, 0}});
+        AddRows(db, 100, {{0, 1, 0}, {1, 0, 1}});
+        // A table whose second field the comparison renames: only ever in its own copy.
+        db.CreateTable(QStringLiteral("400"), {{QStringLiteral("tenant_no"), dao::Byte}, {QStringLiteral("code"), dao::Byte}});
+        AddRows(db, 400, {{0, 1}});
+        TransferList = {Entry(1, 100, QStringLiteral("100 : Ports")), Entry(2, 101, QStringLiteral("101 : Empty")),
+                        Entry(250, 555, QStringLiteral("555 : No layout"))};
+        TransferKind = 1;
+        VerifyAfterUpload = vbTrue;
+        hashBefore = UserFileHash();
+    }
+    // Runs the upload with verification as the Up button does.
+    frmLoad *Run()
+    {
+        frmLoad *form = LoadForm();
+        form->show();
+        form->UploadAndVerify();
+        return form;
+    }
+    QStringList Results(frmLoad *form)
+    {
+        QStringList out;
+        for (int r = 1; r < form->grdMMC->Rows(); ++r)
+            out.append(form->grdMMC->TextMatrix(r, 1));
+        return out;
+    }
+    QStringList LogLines()
+    {
+        QFile f(folder.File(QStringLiteral("Verify.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+    QByteArray hashBefore;
+};
+
+TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
+{
+    pbx->Tables().AlterNextReplies(217, 1);
+    frmLoad *form = Run();
+
+    // Empty tables (724, 860, 101) and the code without a table are neither sent nor read back.
+    EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
+    EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145, 18, 1}));
+    EXPECT_EQ(Results(form), (QStringList{"Same", "Same", "No Data", "No Data", "Not Same", "Same", "No Data", "Not Same"}));
+    EXPECT_EQ(form->grdMMC->CellBackColorAt(5, 0), 0x00FFBBBBu);
+    EXPECT_EQ(form->grdMMC->CellBackColorAt(3, 1), 0x00AAAAFFu);
+    EXPECT_EQ(form->SameCount(), 3);
+    EXPECT_EQ(form->NotSameCount(), 2);
+    EXPECT_EQ(form->NoDataCount(), 3);
+    ASSERT_FALSE(MsgBoxes().isEmpty());
+    EXPECT_EQ(MsgBoxes().last(),
+              QStringLiteral("Verifying the database was completed.\r\n( Same : 3, Not Same : 2, No Data : 3 )"));
+
+    const QStringList log = LogLines();
+    ASSERT_GE(log.size(), 14);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("] Verifying the database is started.")));
+    EXPECT_EQ(log[2], QStringLiteral("Database File ( Upload   ): ") + DbPath);
+    EXPECT_EQ(log.mid(5, 8),
+              (QStringList{"[Msg ID : 144][MMC No : 0999] Verifying result is same.",
+                           "[Msg ID : 145][MMC No : 9991] Verifying result is same.",
+                           "[Msg ID : 118][MMC No : 0724] Don't have Data.",
+                           "[Msg ID : 141][MMC No : 0860] Don't have Data.",
+                           "[Msg ID : 018][MMC No : 0217] Verifying result is not same.",
+                           "[Msg ID : 001][MMC No : 0100] Verifying result is same.",
+                           "[Msg ID : 002][MMC No : 0101] Don't have Data.",
+                           "[Msg ID : 250] Can't find the MMC No."}));
+    EXPECT_TRUE(log[14].endsWith(QStringLiteral("] Verifying the database is finished.")));
+
+    // The window stays with its results; the program works on workdb.mdb again.
+    EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(form->cmdCancel->isEnabled());
+    EXPECT_TRUE(form->lstLoad->isHidden());
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+    EXPECT_EQ(UserFileHash(), hashBefore);
+    EXPECT_EQ(dao::Database::Open(DbPath).TableFields(QStringLiteral("400"))[1].name, QStringLiteral("code"));
+
+    // Double-clicks: "No Data" does nothing, a code without a table says so, a difference opens the viewer.
+    form->grdMMC->SimulateDblClick(3, 0);
+    EXPECT_EQ(DifferenceViewer(), nullptr);
+    form->grdMMC->SimulateDblClick(8, 0);
+    EXPECT_EQ(MsgBoxes().last(), QStringLiteral("[Msg ID : 250] Can't find the MMC No."));
+    form->grdMMC->SimulateDblClick(5, 0);
+    ASSERT_NE(DifferenceViewer(), nullptr);
+    EXPECT_EQ(CompareTableNo, 217);
+    EXPECT_FALSE(form->isEnabled());
+    delete DifferenceViewer();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(VerifyTest, LaterModelsDoNotReadBackTheFirstMessage)
+{
+    SystemModel = 17;
+    frmLoad *form = Run();
+    EXPECT_EQ(RequestedCodes(), (QList<int>{145, 18, 1}));
+    EXPECT_EQ(form->grdMMC->TextMatrix(1, 1), QString());
+    EXPECT_EQ(form->SameCount() + form->NotSameCount() + form->NoDataCount(), 7);
+}
+
+TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
+{
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [](const QByteArray &m) {
+        if (quint8(m[1]) == 145 && IsLoadFormLoaded() && LoadForm()->cmdCancel->isEnabled())
+            LoadForm()->cmdCancel->click();
+    });
+    frmLoad *form = Run();
+    EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}}));
+    EXPECT_TRUE(RequestedCodes().isEmpty());
+    EXPECT_TRUE(LogLines().isEmpty());
+    EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+    EXPECT_EQ(OnlineFlag, vbTrue);
+    EXPECT_EQ(TransferKind, 0);
+    form->cmdCancel->click();
+    osclock::DoEvents();
+    EXPECT_FALSE(IsLoadFormLoaded());
+
+    // A hang-up while reading back: the link ends, the window closes, nothing is compared.
+    QObject::disconnect(pbx.get(), nullptr, &owner, nullptr);
+    SystemDb = dao::Database::Open(DbPath);
+    TransferKind = 1;
+    pbx->ClearLog();
+    folder.scripted().Clear();
+    pbx->InjectFault(sim::Fault::HangUp, 6);
+    Run();
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(IsLoadFormLoaded());
+    EXPECT_TRUE(LogLines().isEmpty());
+    EXPECT_EQ(UserFileHash(), hashBefore);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VerifyTest, ListedTableMissingFromTheFileStopsAndSaysSo)
+{
+    UserFile().Execute(QStringLiteral("DROP TABLE 100"));
+    frmLoad *form = Run();
+    EXPECT_TRUE(pbx->Received().isEmpty());
+    ASSERT_FALSE(MsgBoxes().isEmpty());
+    EXPECT_TRUE(MsgBoxes().last().startsWith(GetLangText(2352)));
+    EXPECT_TRUE(LogLines().isEmpty());
+    EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+    EXPECT_EQ(OnlineFlag, vbTrue);
+    EXPECT_EQ(TransferKind, 0);
+}
+
+} // namespace
