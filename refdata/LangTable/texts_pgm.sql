@@ -1,0 +1,7 @@
+-- Messages of the program file dialog: the log-in to the file storage, the write not confirmed, the
+-- program file refused before anything is sent.
+INSERT INTO lang_table (lang_id, english) VALUES (9770, 'The passcode was wrong three times. The system''s file storage cannot be used.');
+INSERT INTO lang_table (lang_id, english) VALUES (9771, 'The program file was sent, but the system did not report that it was written. Check the system before you rely on it.');
+INSERT INTO lang_table (lang_id, english) VALUES (9772, 'The program file cannot be read. Nothing was sent to the system.');
+INSERT INTO lang_table (lang_id, english) VALUES (9773, 'Choose a program file in the folder Program of the program.');
+INSERT INTO lang_table (lang_id, english) VALUES (9774, 'This system''s passcode can only be checked on line. Go on line first, then use its file storage.');
