@@ -1,0 +1,142 @@
+// The off-line road of an installer through the real windows: a new file, the MMC 100 sheet opened
+// from the tree, a cell edited through the editing rules, Save, the file closed and opened again
+// with its passcode, and the edit is there.
+#include "shell/file/FileFixture.h"
+
+#include "mmc/100/Mmc100Group.h"
+#include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/file/frmNewPW.h"
+#include "shell/file/frmPW.h"
+#include "shell/main/MmcTree.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+class RoadTest : public FileRoadTest {
+protected:
+    void SetUp() override
+    {
+        FileRoadTest::SetUp();
+        RegisterSheetServices();
+        InstallEditRules();
+        RegisterMmc100Group();
+        DbPath = UserFile(QStringLiteral("site.zvk"));
+    }
+    void TearDown() override
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterSheetGroup(100, {}, {});
+        FileRoadTest::TearDown();
+    }
+
+    void NewFile(const QString &passcode)
+    {
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboSystem->setCurrentIndex(0);
+        dialog->txtPassword->setText(passcode);
+        dialog->txtConfirm->setText(passcode);
+        dialog->cmdOk_Click();
+    }
+
+    void OpenFile(const QString &passcode)
+    {
+        auto dialog = std::make_unique<frmPW>();
+        dialog->Form_Load();
+        dialog->txtPassword->setText(passcode);
+        dialog->cmdOk_Click();
+    }
+
+    // Opens the editor of a cell and chooses an entry of its drop-down list, as the user does.
+    static bool Pick(grid::FlexGrid &g, int row, int col, const QString &entry)
+    {
+        g.Select(row, col);
+        g.EditCell();
+        const int index = int(g.ComboEntries().indexOf(entry));
+        if (!g.IsEditing() || index < 0) {
+            g.CancelEdit();
+            return false;
+        }
+        g.SetComboIndex(index);
+        return g.CommitEdit();
+    }
+
+    // Double-click on the MMC's node of the tree (the tree by number).
+    frmChild *OpenFromTree(qint16 mmc)
+    {
+        QTreeWidgetItem *node = nullptr;
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no == mmc)
+                node = FindNode(main->tvTreeView, GroupKey(entry.mmc_group) + QString::number(entry.EntryIndex));
+        if (!node)
+            return nullptr;
+        main->tvTreeView_NodeClick(node);
+        main->tvTreeView_DblClick();
+        return ActiveSheet();
+    }
+};
+
+TEST_F(RoadTest, NewFileEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    // The stations the numbering sheet (or a download) would give the new file.
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+
+    frmChild *sheet = OpenFromTree(100);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_EQ(g.Rows(), 5);
+    EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("Station Type"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("201"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Standard"));
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("Handset"));
+
+    EXPECT_TRUE(Pick(g, 2, 2, QStringLiteral("Executive")));
+    EXPECT_TRUE(Pick(g, 3, 3, QStringLiteral("Headset")));
+    EXPECT_EQ(SheetModified, vbTrue);
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+
+    main->File_Menu_Click(2); // Close
+    EXPECT_TRUE(OpenSheets().isEmpty());
+
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    sheet = OpenFromTree(100);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &again = *sheet->grdForm;
+    ASSERT_EQ(again.Rows(), 5);
+    EXPECT_EQ(again.TextMatrix(2, 1), QStringLiteral("202"));
+    EXPECT_EQ(again.TextMatrix(2, 2), QStringLiteral("Executive"));
+    EXPECT_EQ(again.TextMatrix(3, 3), QStringLiteral("Headset"));
+    EXPECT_EQ(again.TextMatrix(1, 2), QStringLiteral("Standard"));
+
+    // A text sheet of the group: the station name typed through the key filter.
+    sheet = OpenFromTree(104);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->grdForm->Rows(), 5);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(4, 2, QStringLiteral("Reception")));
+    sheet->ExcutetbrChildFunction(1);
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+    OpenFile(QStringLiteral("4321"));
+    sheet = OpenFromTree(104);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(4, 1), QStringLiteral("204"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(4, 2), QStringLiteral("Reception"));
+}
+
+} // namespace
