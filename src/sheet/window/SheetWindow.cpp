@@ -687,6 +687,12 @@ QList<frmChild *> OpenSheets()
 
 frmChild *ActiveSheet()
 {
+    // The window last activated, by the program or by the user, is the active one. The area's own
+    // notion lags while another top-level window (the wait window of an on-line fetch) holds the
+    // focus, and a sheet opened then must not load into the window behind it.
+    const QList<frmChild *> open = OpenSheets();
+    if (LastActivated() && !LastActivated()->IsUnloaded() && open.contains(LastActivated().data()))
+        return LastActivated().data();
     if (mdiOrvik *main = MainWindow()) {
         if (main->mdiArea) {
             QMdiSubWindow *sub = main->mdiArea->currentSubWindow();
@@ -698,9 +704,6 @@ frmChild *ActiveSheet()
             }
         }
     }
-    const QList<frmChild *> open = OpenSheets();
-    if (LastActivated() && open.contains(LastActivated().data()))
-        return LastActivated().data();
     return open.isEmpty() ? nullptr : open.last();
 }
 
@@ -710,6 +713,11 @@ void ActivateSheet(frmChild *sheet)
         return;
     LastActivated() = sheet;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(sheet->parentWidget())) {
+        // A window the user brings to the front becomes the active sheet as well.
+        if (!sub->property("orvikTracksActivation").toBool()) {
+            sub->setProperty("orvikTracksActivation", true);
+            QObject::connect(sub, &QMdiSubWindow::aboutToActivate, sheet, [sheet] { LastActivated() = sheet; });
+        }
         if (QMdiArea *area = sub->mdiArea())
             area->setActiveSubWindow(sub);
     } else {
