@@ -229,13 +229,13 @@ TEST(SimulatorUpload, RepeatedMessageIsAnsweredButStoredOnce)
 TEST(SimulatorUpload, HandWrittenLayoutsAreKeptAsRawBytes)
 {
     Pbx pbx(0);
-    // Table 724 has a hand-written layout: one field, no widths from db_info.
-    SetDbInfoRow(pbx.files.sheetInfo, 9, 724, 4, {}, 1);
+    // Table 758 has a hand-written layout: one field, no widths from db_info.
+    SetDbInfoRow(pbx.files.sheetInfo, 9, 758, 4, {}, 1);
 
     TcpClient client(pbx.sim->TcpPort());
     client.Send(Msg(9, 255, 241, 1, 239, QByteArray("\x01\x02\x03\x04", 4)));
     ASSERT_EQ(client.Take(1).size(), 1);
-    EXPECT_EQ(pbx.sim->Tables().RawTable(724), QByteArray("\x01\x02\x03\x04", 4));
+    EXPECT_EQ(pbx.sim->Tables().RawTable(758), QByteArray("\x01\x02\x03\x04", 4));
     client.Send(Request(9, false));
     const QList<QByteArray> got = client.Take(1);
     ASSERT_EQ(got.size(), 1);

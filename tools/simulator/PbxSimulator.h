@@ -58,7 +58,7 @@ struct SimConfig {
     bool oldProtocol = false; // which protocol variant the system speaks
     QString passcode = QStringLiteral("1234");
     int idleLimit = 5;        // idle limit in ticks, sent in the connect reply
-    int dataVersion = 0;      // version of the system's data; 0: identity.version
+    int dataVersion = 0;      // version of the system's data in the connect reply; 0: the software version
     int softwareVersion = 0;  // software version in the connect reply (major x 100 + minor); 0: identity.version
     QString systemDb;         // the system's database file; empty: a copy of the template in a temp folder
     QString templateDb;       // empty: <program folder>/DB_100/daruzez.mdb

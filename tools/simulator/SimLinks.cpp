@@ -148,7 +148,7 @@ QByteArray ConnectReply(const SimConfig &cfg)
         return MakeBlock(h);
     }
     const int version = cfg.softwareVersion > 0 ? cfg.softwareVersion : cfg.identity.version;
-    const int dataVersion = cfg.dataVersion > 0 ? cfg.dataVersion : cfg.identity.version;
+    const int dataVersion = cfg.dataVersion > 0 ? cfg.dataVersion : version;
     QByteArray passcode = runtime::ToAnsi(cfg.passcode).left(4);
     passcode.append(QByteArray(4 - passcode.size(), ' '));
     QByteArray data;

@@ -103,7 +103,9 @@ std::optional<TransferLayout> SimTables::Layout(int msgId) const
 
 bool SimTables::HasHandWrittenLayout(int mmcNo)
 {
-    static const QSet<int> tables = {304, 314, 433, 3041, 601, 6000, 603, 604, 724, 758, 805,
+    // Table 724 is not among them: its record (port word, two 4-byte numbers) is what the generic
+    // layout of its db_info row gives, so the system keeps it as rows like any other table.
+    static const QSet<int> tables = {304, 314, 433, 3041, 601, 6000, 603, 604, 758, 805,
                                      823, 837, 845, 850, 840, 841, 899, 990, 997, 8351, 8361};
     return tables.contains(mmcNo);
 }

@@ -55,8 +55,8 @@ int main(int argc, char **argv)
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Software version, major x 100 + minor (default 139)."),
                                      QStringLiteral("NNN"));
-    const QCommandLineOption dataVersion(QStringLiteral("data-version"),
-                                         QStringLiteral("Version of the system's data and table layouts (default 303)."),
+    const QCommandLineOption layoutVersion(QStringLiteral("layout-version"),
+                                         QStringLiteral("Database version whose transfer layouts the system packs its tables by (default 303)."),
                                          QStringLiteral("NNN"));
     const QCommandLineOption old(QStringLiteral("old-protocol"), QStringLiteral("Speak the old protocol variant."));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The system's database file (made from the template when missing)."),
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
                                         QStringLiteral("NAME"));
     parser.addOption(filePort);
     parser.addOption(fileSystem);
-    parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, dataVersion, old, db, sheetInfo, templ});
+    parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, layoutVersion, old, db, sheetInfo, templ});
     parser.process(app);
 
     sim::SimConfig cfg;
@@ -85,12 +85,12 @@ int main(int argc, char **argv)
     cfg.softwareVersion = 139;
     if (ok && parser.isSet(version))
         cfg.softwareVersion = parser.value(version).toInt(&ok);
-    if (ok && parser.isSet(dataVersion))
-        cfg.identity.version = parser.value(dataVersion).toInt(&ok);
+    if (ok && parser.isSet(layoutVersion))
+        cfg.identity.version = parser.value(layoutVersion).toInt(&ok);
     if (!ok || cfg.identity.model < 1 || cfg.identity.model > 37 || cfg.identity.country < 0 ||
         cfg.identity.country > 254 || cfg.softwareVersion < 1 || cfg.softwareVersion > 25599 ||
         cfg.identity.version < 1 || cfg.identity.version > 25599) {
-        err << "pbx-sim: bad --model, --country, --version or --data-version\n";
+        err << "pbx-sim: bad --model, --country, --version or --layout-version\n";
         return 2;
     }
     if (parser.isSet(passcode))
