@@ -1,0 +1,117 @@
+#include "sheet/rules/after/AfterSupport.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <QListWidget>
+#include <QPointer>
+
+namespace afterrules {
+
+QString Cell(const AfterEditContext &c, qint32 row, qint32 col)
+{
+    return runtime::Trim(c.sheet.grdForm->TextMatrix(row, col));
+}
+
+void SetCell(AfterEditContext &c, qint32 row, qint32 col, const QString &text)
+{
+    c.sheet.grdForm->SetTextMatrix(row, col, text);
+}
+
+bool Accepted() { return CellEditAccepted != vbFalse; }
+
+void Refuse(AfterEditContext &c, const QString &message) { Refuse(c, message, GetLangText(2024)); }
+
+void Refuse(AfterEditContext &c, const QString &message, const QString &title)
+{
+    ui::MsgBox(message, ui::vbCritical, title);
+    rules::RefuseEdit(c.sheet, c.row, c.col);
+}
+
+double WholeOf(const QString &text) { return rules::WholeValue(text); }
+
+bool Range(AfterEditContext &c, qint32 minimum, qint32 maximum, double value)
+{
+    CheckCellRangeOf(c.sheet, qint16(minimum), maximum, value, c.row, c.col);
+    return Accepted();
+}
+
+QString ClashMessage(const AfterEditContext &c, qint32 row)
+{
+    const double number = runtime::Val(c.sheet.grdForm->TextMatrix(row, 0));
+    return GetLangText(2038) + GetLangText(2395) + QString::number(number, 'g', 15);
+}
+
+void AskCut(AfterEditContext &c, int limit)
+{
+    const QString text = c.sheet.grdForm->TextMatrix(c.row, c.col);
+    if (text.size() <= limit)
+        return;
+    const QString question = GetLangText(2392) + QStringLiteral(" (") + QString::number(limit) + QStringLiteral(") ") +
+                             GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+        SetCell(c, c.row, c.col, text.left(limit));
+        c.editedText = runtime::Trim(text.left(limit));
+    } else {
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+    }
+}
+
+void AddressCell(AfterEditContext &c)
+{
+    // Blanks around the digits do not count towards the twelve, so they cannot shift the parts.
+    const QString s = runtime::Trim(c.sheet.grdForm->TextMatrix(c.row, c.col));
+    if (s.size() < 12) {
+        Refuse(c, GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034));
+        return;
+    }
+    if (s.contains(QLatin1Char('.'))) {
+        Refuse(c, GetLangText(2390) + QStringLiteral("\r\n") + GetLangText(2391));
+        return;
+    }
+    const QString digits = s.left(12);
+    for (const QChar ch : digits) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+            Refuse(c, GetLangText(2391)); // a part must be read as a number, never guessed from letters
+            return;
+        }
+    }
+    QStringList parts;
+    for (int i = 0; i < 4; ++i) {
+        const int part = digits.mid(i * 3, 3).toInt();
+        if (part > 255) {
+            Refuse(c, GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
+                   GetLangText(2028));
+            return;
+        }
+        parts << QString::number(part);
+    }
+    SetCell(c, c.row, c.col, parts.join(QLatin1Char('.')));
+    c.editedText = parts.join(QLatin1Char('.'));
+}
+
+QString ChooseEntry(frmChild &sheet, const QStringList &entries)
+{
+    constexpr int twips = 15;
+    QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
+    popup->lstCellItem->clear();
+    popup->lstCellItem->addItems(entries);
+    if (MainForm) {
+        if (QWidget *pane = MainForm->findChild<QWidget *>(QStringLiteral("picForm"))) {
+            const QPoint at = pane->mapToGlobal(QPoint(0, 0));
+            popup->move(at.x() + pane->width() + 100 / twips, at.y() + 1500 / twips);
+        }
+    }
+    CellSelectionResult.clear();
+    popup->exec();
+    delete popup.data();
+    return CellSelectionResult;
+}
+
+} // namespace afterrules

@@ -1,0 +1,316 @@
+// FeatureListLookup: the feature names and extra values of the key sheets MMC 722 and 723, the timer
+// ranges of MMC 501, and the hand-over to the other sheets it serves (LookupCells.cpp).
+#include "sheet/rules/after/AfterTableRules.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/LookupCells.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace afterrules;
+
+namespace {
+
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+QString FieldText(dao::Recordset &rs, const QString &name)
+{
+    const QVariant v = rs.Value(name);
+    return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+}
+
+bool FeatureRowApplies(dao::Recordset &rs)
+{
+    return IsItemApplicable(FieldText(rs, QStringLiteral("country")), FieldText(rs, QStringLiteral("System")),
+                            FieldText(rs, QStringLiteral("Version"))) == vbTrue;
+}
+
+// The code of the first applicable row of `rs` whose name equals `name` without regard to case; 255.
+int FeatureCodeIn(dao::Recordset &rs, const QString &name)
+{
+    if (name.isEmpty())
+        return 255;
+    const QString criterion = QStringLiteral("name = ") + dao::SqlString(name);
+    for (rs.FindFirst(criterion); !rs.NoMatch(); rs.FindNext(criterion)) {
+        if (FeatureRowApplies(rs))
+            return quint8(rs.Value(QStringLiteral("id")).toInt());
+    }
+    return 255;
+}
+
+// The features that take an extra value and so may sit on several keys.
+bool FeatureTakesExtraValue(int code)
+{
+    static const int common[] = {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 87, 200, 201, 202, 203};
+    static const int small[] = {70, 81, 82};
+    static const int others[] = {73, 74, 85, 86, 92, 94, 97, 99, 121, 128};
+    auto in = [code](const auto &set) { return std::find(std::begin(set), std::end(set), code) != std::end(set); };
+    if (in(common))
+        return true;
+    return ModelIn(17, 18) ? in(small) : in(others);
+}
+
+constexpr const char *kFeatures = "SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320";
+
+// Column 1 of a key: what was typed becomes the name of one feature the system allows.
+void FeatureName(AfterEditContext &c)
+{
+    QString text = c.editedText;
+    for (const QChar ch : text) {
+        if (!((ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) || (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')))) {
+            text = QStringLiteral("?");
+            break;
+        }
+    }
+    const QString base = QLatin1String(kFeatures);
+    dao::Recordset chosen;
+    QString result;
+    bool exact = false;
+    QStringList names;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QStringList queries = {
+            base + QStringLiteral(" and name = ") + dao::SqlString(text) + QStringLiteral(")"),
+            base + QStringLiteral(" and name like ") + dao::SqlString(text + QStringLiteral("*")) +
+                QStringLiteral(") ORDER BY name"),
+            base + QStringLiteral(") ORDER BY name"),
+        };
+        for (const QString &query : queries) {
+            chosen.Close();
+            SqlText = query;
+            chosen = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (!chosen.EOF())
+                break;
+        }
+        names.clear();
+        const QString upper = text.toUpper();
+        for (; !chosen.EOF(); chosen.MoveNext()) {
+            if (!FeatureRowApplies(chosen))
+                continue;
+            const QString name = FieldText(chosen, QStringLiteral("name"));
+            if (name == upper) {
+                result = upper;
+                exact = true;
+            } else {
+                names << name;
+            }
+        }
+        // A text that names no applicable feature offers every feature once; the whole list is the end.
+        if (exact || !names.isEmpty() || text == QLatin1String("?"))
+            break;
+        text = QStringLiteral("?");
+    }
+    if (!exact) {
+        if (names.isEmpty()) {
+            chosen.Close();
+            Refuse(c, GetLangText(2023)); // the system allows no feature at all
+            return;
+        }
+        names.sort();
+        result = ChooseEntry(c.sheet, names);
+    }
+    if (result.isEmpty()) {
+        chosen.Close();
+        rules::RefuseEdit(c.sheet, c.row, 1);
+        return;
+    }
+    const int code = FeatureCodeIn(chosen, result);
+    chosen.Close();
+    if (!FeatureTakesExtraValue(code)) {
+        grid::FlexGrid &g = *c.sheet.grdForm;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (r != c.row && Cell(c, r, 1).toUpper() == result) {
+                ui::MsgBox(GetLangText(2038), ui::vbCritical, GetLangText(2024));
+                rules::RefuseEdit(c.sheet, c.row, 1);
+                return;
+            }
+        }
+    }
+    if (result != OldCellText)
+        SetCell(c, c.row, 2, QString());
+    SetCell(c, c.row, 1, result);
+    CellEditAccepted = vbTrue;
+}
+
+void PickList(AfterEditContext &c, qint16 kind) { ShowCellSelection(c.sheet, kind, c.editedText, c.row, c.col); }
+void Empty(AfterEditContext &c) { SetCell(c, c.row, c.col, QString()); }
+
+void Code39(AfterEditContext &c)
+{
+    if ((ModelIn(5, 8) && ActiveVersion >= 206 && CountryCode != 1) ||
+        (ModelIn(30, 37) && ActiveVersion >= 206 && Mmc860Flag25 == vbTrue)) {
+        Range(c, 0, 999, WholeOf(c.editedText));
+        return;
+    }
+    const double v = runtime::Val(c.editedText);
+    if ((v >= 0 && v <= 49) || (v >= 500 && v <= 999))
+        return;
+    Refuse(c,
+           GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 49 ,") + QStringLiteral(" 500 ") +
+               GetLangText(2026) + QStringLiteral(" 999") + GetLangText(2027),
+           GetLangText(2028));
+}
+
+// Column 2 of a key: the extra value checked by the key's feature, then kept unique per feature.
+void ExtraValue(AfterEditContext &c)
+{
+    SqlText = QLatin1String(kFeatures) + QStringLiteral(")");
+    dao::Recordset features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const int code = FeatureCodeIn(features, Cell(c, c.row, 1));
+    features.Close();
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const double value = WholeOf(c.editedText);
+    const bool small = ModelIn(17, 18);
+    switch (code) {
+    case 0: Range(c, 0, 999, value); break;
+    case 8: Range(c, 1, 4, value); break;
+    case 10: Range(c, 1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)), value); break;
+    case 11: case 16: break;
+    case 17: PickList(c, 17); break;
+    case 22: PickList(c, 600); break;
+    case 23: Range(c, 1, ModelIn(5, 8) || ModelIn(34, 37) ? 99 : 20, value); break;
+    case 27: case 36: case 52: Range(c, 0, 9, value); break;
+    case 39: Code39(c); break;
+    case 43:
+        if (ModelIn(5, 8) || ModelIn(34, 37))
+            Range(c, 0, 30, value);
+        else if (ModelIn(1, 4) || ModelIn(9, 21) || ModelIn(30, 33))
+            Range(c, 0, 20, value);
+        break;
+    case 55: PickList(c, 55); break;
+    case 70: if (small) PickList(c, 200); break;
+    case 73: case 74: small ? Empty(c) : PickList(c, 74); break;
+    case 81: if (small) PickList(c, 600); break;
+    case 82: if (small) PickList(c, 87); break;
+    case 85: small ? Empty(c) : PickList(c, 200); break;
+    case 86: small ? Empty(c) : PickList(c, 600); break;
+    case 87: case 92: PickList(c, 87); break;
+    case 94: Range(c, 1, 6, value); break;
+    case 97: PickList(c, 207); break;
+    case 99: PickList(c, 110); break;
+    case 121: PickList(c, 35); break;
+    case 128: Range(c, 0, 49, value); break;
+    case 200: PickList(c, 200); break;
+    case 201: PickList(c, 400); break;
+    case 202: PickList(c, 600); break;
+    case 203: PickList(c, 420); break;
+    default: Empty(c); break;
+    }
+    // A refused value is back to its old text and is not compared again.
+    if (!Accepted())
+        return;
+    const QString feature = Cell(c, c.row, 1);
+    const QString extra = Cell(c, c.row, 2);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r == c.row || Cell(c, r, 2).isEmpty())
+            continue;
+        if (Cell(c, r, 1) == feature && Cell(c, r, 2) == extra) {
+            ui::MsgBox(GetLangText(2038), ui::vbCritical, GetLangText(2024));
+            if (code == 11 || code == 16) {
+                SetCell(c, c.row, 1, QString());
+                SetCell(c, c.row, 2, QString());
+                CellEditAccepted = vbFalse;
+            } else {
+                rules::RefuseEdit(c.sheet, c.row, 2);
+            }
+            return;
+        }
+    }
+}
+
+struct TimerRange {
+    std::initializer_list<int> timers;
+    int low;
+    int high;
+};
+
+// The range of a timer: the first row naming it, else 0 to 250.
+std::pair<int, int> RangeOf(std::initializer_list<TimerRange> table, double timer)
+{
+    for (const TimerRange &t : table) {
+        if (std::find(t.timers.begin(), t.timers.end(), timer) != t.timers.end())
+            return {t.low, t.high};
+    }
+    return {0, 250};
+}
+
+void TimerValue(AfterEditContext &c)
+{
+    const double timer = runtime::Val(c.sheet.grdForm->TextMatrix(c.row, 0));
+    std::pair<int, int> range;
+    if (ModelIn(17, 18)) {
+        range = RangeOf({{{0, 2, 9, 10, 15, 18, 25, 26, 33, 46}, 1, 25},
+                         {{1, 3, 4, 5, 7, 8, 13, 19, 21, 22, 23, 24, 27, 30, 34, 35, 36, 38, 39, 41, 43, 45, 50, 52, 53, 57}, 1, 250},
+                         {{6, 49}, 1, 99},
+                         {{29}, 1, 255},
+                         {{31, 32}, 2, 250},
+                         {{37}, 10, 250},
+                         {{40}, 1, 8},
+                         {{42}, 0, 255},
+                         {{44}, 1, 15},
+                         {{48}, 1, 60}},
+                        timer);
+    } else {
+        const bool to16 = ModelIn(1, 16);
+        const bool to21 = ModelIn(19, 21);
+        const bool mid = ModelIn(9, 16);
+        const std::pair<int, int> t73 = to16 ? std::pair{0, 10} : to21 ? std::pair{1, 255} : std::pair{0, 120};
+        const std::pair<int, int> t74 = to16 ? std::pair{1, 255} : to21 ? std::pair{0, 255} : std::pair{0, 120};
+        range = RangeOf({{{0, 1, 4, 6, 14, 15, 20, 22, 29, 30, 49, 71}, 1, 25},
+                         {{2}, 0, 25},
+                         {{5, 7, 8, 9, 11, 12, 13, 18, 23, 25, 26, 27, 28, 31, 33, 38, 39, 42, 43, 46, 47, 48, 59, 61, 62}, 1, 250},
+                         {{34, 35, 36, 37}, 2, 250},
+                         {{40}, 1, 15},
+                         {{41}, 10, 250},
+                         {{44}, 1, 8},
+                         {{45}, 1, 10},
+                         {{51}, 1, 60},
+                         {{52}, 3, 99},
+                         {{53, 72}, 1, 99},
+                         {{65, 66}, 0, 99},
+                         {{67}, 5, 15},
+                         {{69}, 1, 255},
+                         {{70}, 2, 255},
+                         {{73}, t73.first, t73.second},
+                         {{74}, t74.first, t74.second},
+                         {{75}, 0, mid ? 120 : 10},
+                         {{76}, mid ? 0 : 1, mid ? 120 : 250}},
+                        timer);
+    }
+    Range(c, range.first, range.second, WholeOf(c.editedText));
+}
+
+} // namespace
+
+void FeatureListLookup(AfterEditContext &c)
+{
+    switch (c.mmc) {
+    case 722:
+    case 723:
+        if (c.col == 1)
+            FeatureName(c);
+        else if (c.col == 2)
+            ExtraValue(c);
+        break;
+    case 501: TimerValue(c); break;
+    case 607:
+    case 732:
+    case 733: DestinationCells(c); break;
+    case 841:
+    case 8372:
+    case 8450:
+    case 8451: AddressRows(c); break;
+    case 6011: GroupColumns(c); break;
+    case 7141: NumberList(c); break;
+    default: break;
+    }
+}

@@ -1,0 +1,155 @@
+// Paired ports: table 217 names, per port, the partner port whose row gets the same value.
+#include "sheet/rules/after/PortRules.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <cmath>
+
+using namespace afterrules;
+
+namespace {
+
+constexpr int kNoPartner = 32767;
+
+double PortOfRow(AfterEditContext &c, int row) { return runtime::Val(c.sheet.grdForm->TextMatrix(row, 0)); }
+
+// The criterion that finds the row of the edited row's port in table 217, or "" for a port number
+// that cannot be one.
+QString PortCriterion(AfterEditContext &c)
+{
+    const double port = PortOfRow(c, c.row);
+    return std::isfinite(port) ? QStringLiteral("port_no = ") + dao::SqlNumber(port) : QString();
+}
+
+// The edited cell's text into the same column of the first row (other than the edited one when
+// `skipEdited`) whose port is `partner`.
+void CopyToPartner(AfterEditContext &c, double partner, bool skipEdited)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (skipEdited && r == c.row)
+            continue;
+        if (PortOfRow(c, r) == partner) {
+            g.SetTextMatrix(r, c.col, g.TextMatrix(c.row, c.col));
+            return;
+        }
+    }
+}
+
+// MMC 102 columns 9, 11, 13 and 15: a text longer than the rule's parameter is cut or refused.
+void LengthQuestion(AfterEditContext &c, const QString &param)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString text = g.TextMatrix(c.row, c.col);
+    const double limit = runtime::Val(param);
+    if (text.size() <= limit)
+        return;
+    const QString question = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393) +
+                             QStringLiteral("\r\n") + GetLangText(2394);
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+        g.SetTextMatrix(c.row, c.col, text.left(int(std::max(0.0, limit))));
+        c.editedText = g.TextMatrix(c.row, c.col);
+    } else {
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+    }
+}
+
+// The checks of MMC 102; false when a refusal ends the port checks before the copy.
+bool Mmc102(AfterEditContext &c, const QString &param, qint16 code)
+{
+    if (c.col == 2 && code == 4 && (Cell(c, c.row, 4).isEmpty() || Cell(c, c.row, 5).isEmpty())) {
+        Refuse(c, GetLangText(2035));
+        return false;
+    }
+    if (c.col >= 3 && c.col <= 7 && Cell(c, c.row, 1) == c.editedText) {
+        Refuse(c, GetLangText(2036));
+        return false;
+    }
+    if (c.col >= 3 && c.col <= 7)
+        ShowCellSelection(c.sheet, 10, c.editedText, c.row, c.col);
+    else if (c.col == 8 || c.col == 10 || c.col == 12 || c.col == 14)
+        ShowCellSelection(c.sheet, 1020, c.editedText, c.row, c.col);
+    else if (c.col == 9 || c.col == 11 || c.col == 13 || c.col == 15)
+        LengthQuestion(c, param);
+    return true;
+}
+
+} // namespace
+
+void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
+{
+    SqlText = QStringLiteral("SELECT * FROM 217");
+    dao::Recordset pairs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    bool goOn = true;
+    switch (c.mmc) {
+    case 100:
+        if (c.editedText.isEmpty())
+            rules::RefuseEdit(c.sheet, c.row, c.col);
+        break;
+    case 102: goOn = Mmc102(c, param, code); break;
+    case 301: Range(c, 1, 30, WholeOf(c.editedText)); break;
+    case 310: Range(c, 1, 8, WholeOf(c.editedText)); break;
+    case 743:
+        if (c.col == 2)
+            ShowCellSelection(c.sheet, 7431, c.editedText, c.row, c.col);
+        else if (c.col == 3)
+            ShowCellSelection(c.sheet, 7432, c.editedText, c.row, c.col);
+        break;
+    default: break;
+    }
+    const QString criterion = PortCriterion(c);
+    if (goOn && Accepted() && !pairs.EOF() && !criterion.isEmpty()) {
+        pairs.FindFirst(criterion);
+        if (!pairs.NoMatch()) {
+            const QVariant partner = pairs.Value(1);
+            if (!dao::IsNull(partner) && partner.toDouble() != kNoPartner)
+                CopyToPartner(c, partner.toDouble(), true);
+        }
+    }
+    pairs.Close();
+}
+
+void PartnerCopyRule(AfterEditContext &c)
+{
+    const QString criterion = PortCriterion(c);
+    if (criterion.isEmpty())
+        return;
+    SqlText = QStringLiteral("SELECT * FROM 217 WHERE ") + criterion;
+    dao::Recordset pair = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    if (!pair.EOF() && !dao::IsNull(pair.Value(1)))
+        CopyToPartner(c, pair.Value(1).toDouble(), false);
+    pair.Close();
+}
+
+void PortPairRule(AfterEditContext &c)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString own = Cell(c, c.row, 1);
+    const QString partner = Cell(c, c.row, 2);
+    if (own == partner) {
+        // The cell that was edited gets its own old text back, whichever column it was.
+        Refuse(c, GetLangText(2036));
+        return;
+    }
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r != c.row && Cell(c, r, 2) == partner) {
+            g.SetTextMatrix(r, 2, QString());
+            break;
+        }
+    }
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (Cell(c, r, 1) == partner) {
+            g.SetTextMatrix(r, 2, own);
+            break;
+        }
+    }
+}
