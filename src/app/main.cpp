@@ -2,9 +2,16 @@
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
+#include "mmc/100/Mmc100Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
+#include "transfer/TransferDialogs.h"
+#include "transfer/pgm/frmFileUpload.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,6 +28,13 @@ int main(int argc, char *argv[])
     linkcodec::RegisterTransferServices();
     RegisterSheetServices();
     RegisterVersionMapServices();
+    InstallEditRules();
+    RegisterStationValueRules();
+    RegisterValueRules();
+    RegisterAfterTableRules();
+    RegisterMmc100Group();
+    RegisterTransferDialogs();
+    pgm::RegisterFileUploadServices();
     if (!Main())
         return 0;
     return app.exec();
