@@ -10,6 +10,9 @@
 #include "shell/file/frmPW.h"
 #include "shell/main/MmcTree.h"
 #include "sheet/rules/InstallEditRules.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -26,7 +29,11 @@ protected:
     {
         FileRoadTest::SetUp();
         RegisterSheetServices();
+        // As the program starts.
         InstallEditRules();
+        RegisterStationValueRules();
+        RegisterValueRules();
+        RegisterAfterTableRules();
         RegisterMmc100Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
