@@ -470,11 +470,24 @@ void FlexGrid::SetColMasked(int col, bool masked)
     d->Changed(ChangeCells);
 }
 
+bool FlexGrid::RowMasked(int row) const
+{
+    d->CheckRow(row);
+    return d->rows[row].masked;
+}
+
+void FlexGrid::SetRowMasked(int row, bool masked)
+{
+    d->CheckRow(row);
+    d->rows[row].masked = masked;
+    d->Changed(ChangeCells);
+}
+
 QString FlexGrid::DisplayText(int row, int col) const
 {
     d->CheckCell(row, col);
     const QString &text = d->rows[row].texts[col];
-    if (!d->cols[col].masked || d->IsFixed(row, col))
+    if (!(d->cols[col].masked || d->rows[row].masked) || d->IsFixed(row, col))
         return text;
     return QString(text.size(), QChar(0x2022));
 }

@@ -125,6 +125,9 @@ public:
     // bullets; TextMatrix, EditText and the events keep the real text.
     bool ColMasked(int col) const;
     void SetColMasked(int col, bool masked);
+    // The same for a row whose cells hold a passcode (a sheet laid out by rows).
+    bool RowMasked(int row) const;
+    void SetRowMasked(int row, bool masked);
     // The text cell (row, col) shows on the screen: TextMatrix, or its bullets in a masked column.
     QString DisplayText(int row, int col) const;
 

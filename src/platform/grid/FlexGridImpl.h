@@ -21,6 +21,7 @@ struct RowData {
     int height = -1;                  // twips; -1 the default
     bool merge = false;
     bool hidden = false;
+    bool masked = false;              // data cells show bullets; the editor echoes bullets
 };
 
 struct ColData {

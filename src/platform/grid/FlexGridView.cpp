@@ -286,7 +286,8 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
-    if (d.editCol >= 0 && d.editCol < d.ColCount() && d.cols[size_t(d.editCol)].masked)
+    if ((d.editCol >= 0 && d.editCol < d.ColCount() && d.cols[size_t(d.editCol)].masked)
+        || (d.editRow >= 0 && d.editRow < d.RowCount() && d.rows[size_t(d.editRow)].masked))
         edit->setEchoMode(QLineEdit::Password);
     if (!d.editMask.isEmpty())
         edit->setInputMask(QtInputMask(d.editMask));

@@ -94,6 +94,12 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
             Need(sheet.grdForm).SetVisible(true);
         }
     });
+    // The system passcode of MMC 801 (row 1) is never shown in the clear, nor while it is typed.
+    if (mmc == 801)
+        LoadStep([&] {
+            if (Need(sheet.grdForm).Rows() > 1)
+                Need(sheet.grdForm).SetRowMasked(1, true);
+        });
 
     // Empty sheet and hints. A group that is not built yet shows nothing and says so.
     if (!loaded) {

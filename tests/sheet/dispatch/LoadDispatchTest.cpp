@@ -187,6 +187,20 @@ TEST_F(LoadDispatchTest, Mmc807ShowsThePortGridUnlessAllIsChosen)
     EXPECT_TRUE(Grid().Visible());
 }
 
+TEST_F(LoadDispatchTest, TheSystemPasscodeRowOf801IsMasked)
+{
+    RegisterFiller(800, 3);
+    LayOut(1, 3);
+    Load(801, 0, 0);
+    Grid().SetTextMatrix(1, 1, QStringLiteral("4321"));
+    EXPECT_EQ(Grid().DisplayText(1, 1), QString(4, QChar(0x2022)));
+    EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("4321"));
+    EXPECT_FALSE(Grid().RowMasked(2));
+    LayOut(1, 3);
+    Load(802, 0, 0);
+    EXPECT_FALSE(Grid().RowMasked(1)) << "other sheets show their cells";
+}
+
 TEST_F(LoadDispatchTest, InitialSortByTheMmcsKeyColumn)
 {
     const QStringList keys{QStringLiteral("30"), QStringLiteral("4"), QStringLiteral("210"), QStringLiteral("17")};
