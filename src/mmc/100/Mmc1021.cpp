@@ -77,45 +77,6 @@ const SubSheet *SubSheetOf(qint16 mmc)
 constexpr qint16 Mmc1022 = 1022;
 constexpr int Mmc1022CountryColumn = 6;
 
-constexpr qint16 StationNotFoundText = 2476;
-
-// True when `stored` names a port of the numbering table that has no number in the tenant: the sheet
-// of that tenant shows it as an empty cell, which therefore does not mean "no destination".
-bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
-{
-    if (IsUnsetWord(stored))
-        return false;
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    const bool found = !rs.EOF();
-    const bool numbered = found && !runtime::Trim(StoredText(rs.Value(tenantIndex + 2))).isEmpty();
-    rs.Close();
-    return found && !numbered;
-}
-
-// Sets port field `field` from the station number in cell (row, col). An empty cell stores 32767 (no
-// port), except where it stands for a stored port that has no number in this tenant: that port is
-// kept. A number that no port carries in the tenant is not guessed at: the field keeps its stored
-// value and the save is refused with a message that names the station, so nothing is lost.
-void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
-{
-    const QString station = runtime::Trim(g.TextMatrix(row, col));
-    if (station.isEmpty()) {
-        bool keep = false;
-        SaveStep([&] { keep = IsPortWithoutNumberIn(record.Value(field), tenantIndex); });
-        if (!keep)
-            SetField(record, field, 32767);
-        return;
-    }
-    if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
-        SetField(record, field, *port);
-        return;
-    }
-    QString text = GetLangText(StationNotFoundText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
-    SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
-}
 
 QString LoadedCell(const SubSheet &sheet, const SheetCell &cell, const QVariant &value, qint16 tenantIndex)
 {

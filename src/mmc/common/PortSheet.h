@@ -67,6 +67,12 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
                   const std::function<void(dao::Recordset &record, int row)> &write,
                   const std::function<bool(int row)> &skip = {}, bool blankAfterEquals = false);
 
+// Sets port field `field` of a record from the station number in cell (row, col) of tenant
+// tenantIndex + 1. An empty cell stores 32767 (no port), except where it stands for a stored port
+// that has no number in this tenant: that port is kept. A number that no port carries in the tenant is
+// not guessed at: the field keeps its value and the save fails with a message naming the station.
+void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex);
+
 // Sets one field inside a saver; a value the field refuses is recorded as a failed step and the rest
 // of the record is still written.
 void SetField(dao::Recordset &record, int field, const QVariant &value);
