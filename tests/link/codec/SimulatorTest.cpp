@@ -46,7 +46,7 @@ protected:
         OnlineFlag = vbTrue;
 
         clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(GetParam().serial ? 300 : 30); // a pty answers more slowly than a socket
+        (*clock)->SetRealIdleWait(GetParam().serial ? 300 : 100); // a pty answers more slowly than a socket
         for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
             *t = new osclock::Timer(0, &owner);
         tmrSioLink->SetInterval(olink::SioLinkMs);

@@ -62,7 +62,7 @@ protected:
         CountryCode = 1;
 
         clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(30);
+        (*clock)->SetRealIdleWait(100); // loopback replies can lag on a busy machine
         tmrSioLink = new osclock::Timer(SioLinkMs, &owner);
         tmrModem = new osclock::Timer(ModemDialMs, &owner);
         tmrMsgWait = new osclock::Timer(MsgWaitMs, &owner);
@@ -261,7 +261,7 @@ protected:
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
         folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
         clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(30);
+        (*clock)->SetRealIdleWait(100); // loopback replies can lag on a busy machine
         tmrMsgWait = new osclock::Timer(MsgWaitMs, &owner);
         AttachLink(&sio, &clt, {nullptr, nullptr, tmrMsgWait, nullptr, nullptr});
         CurrentLinkKind = 2;

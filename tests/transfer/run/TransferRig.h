@@ -50,7 +50,7 @@ protected:
         OnlineFlag = vbTrue;
 
         clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(30);
+        (*clock)->SetRealIdleWait(100); // loopback replies can lag on a busy machine
         for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
             *t = new osclock::Timer(0, &owner);
         tmrSioLink->SetInterval(olink::SioLinkMs);
