@@ -20,6 +20,28 @@ namespace grid {
 
 namespace {
 
+// A text with line breaks (captions of two lines are joined by LF CR) is drawn on several lines;
+// any other text on one line.
+bool HasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+int LineFlags(const QString &text)
+{
+    return HasLineBreak(text) ? 0 : int(Qt::TextSingleLine);
+}
+QString ShownLines(const QString &text)
+{
+    if (!HasLineBreak(text))
+        return text;
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
+
 // Runs a user action; an error raised by an event handler must not escape into Qt's event loop.
 template <class F>
 void Guarded(F &&f)
@@ -236,8 +258,8 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!text.isEmpty()) {
         painter->setPen(fore);
         painter->setFont(option.font);
-        painter->drawText(textRect, int(QtAlignment(grid_->CellAlignmentAt(r, c), text)) | Qt::TextSingleLine,
-                          text);
+        painter->drawText(textRect, int(QtAlignment(grid_->CellAlignmentAt(r, c), text)) | LineFlags(text),
+                          ShownLines(text));
     }
     if (isCurrent && !fixed) {
         QPen pen(fore, 1, Qt::DotLine);
