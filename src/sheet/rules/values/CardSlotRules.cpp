@@ -40,16 +40,6 @@ void AddPendingClear(frmChild &sheet, int port)
     pending->ports.insert(port);
 }
 
-int CardKind(quint8 model)
-{
-    if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37)) return 1;
-    if (model >= 9 && model <= 16) return 2;
-    if (model == 17 || model == 18) return 3;
-    if (model == 19 || model == 20) return 4;
-    if (model == 21) return 5;
-    return 0;
-}
-
 void SetDevice(int port, quint8 device)
 {
     if (port >= 0 && port < int(PortDevices.size()))
@@ -69,7 +59,7 @@ struct Slot {
 void CardSlotRule(AfterEditContext &c)
 {
     grid::FlexGrid &g = *c.sheet.grdForm;
-    const int kind = CardKind(SystemModel);
+    const int kind = CardKindOf(SystemModel);
     if (kind == 0 || !c.portInfo.IsOpen())
         return;
     const int cabinet = c.groupIndex;
