@@ -17,6 +17,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -188,8 +189,8 @@ void frmLoad::UploadAndVerify()
             log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is started."));
             log.Line();
             log.Line(QStringLiteral("Database File ( Upload   ): ") + DbPath);
-            log.Line(QStringLiteral("Database File ( Download ): ") + runtime::AppPath() +
-                     QStringLiteral("\\DB_100\\workdb.mdb"));
+            log.Line(QStringLiteral("Database File ( Download ): ") +
+                     QDir::toNativeSeparators(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"))));
             log.Line();
             lstLoad->hide();
             for (int r = 1; r <= n; ++r) {
