@@ -1,5 +1,7 @@
 #include "transfer/frmLoad.h"
 
+#include "link/core/Link.h"
+
 #include "transfer/TransferState.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -63,6 +65,8 @@ frmLoad::frmLoad(QWidget *parent)
     prgMmc->setRange(0, 100);
     prgMmc->setTextVisible(false);
     Place(prgMmc, 0, 3540, 5085, 195);
+    // While a transfer runs, the link moves this bar as the messages of an MMC go out or come in.
+    olink::SetTransferProgressBar(prgMmc);
     prgAll = new QProgressBar(this);
     prgAll->setObjectName(QStringLiteral("prgAll"));
     prgAll->setRange(0, 100);

@@ -54,27 +54,13 @@ void ShowUploadFailure(int textNumber, const QString &detail)
 
 void SetTransferProgress(int value, bool toMax)
 {
-    if (!IsDispMsgLoaded())
-        return;
-    QProgressBar *bar = DispMsgForm()->prgLoad;
-    if (bar)
+    if (QProgressBar *bar = olink::LinkProgressBar())
         bar->setValue(toMax ? bar->maximum() : qBound(bar->minimum(), value, bar->maximum()));
 }
 
 void StepTransferProgress()
 {
-    if (!IsDispMsgLoaded())
-        return;
-    // The bar counts in whole steps; a tenth of a step is kept here until it makes one.
-    static double fraction = 0;
-    QProgressBar *bar = DispMsgForm()->prgLoad;
-    if (!bar)
-        return;
-    fraction += 0.1;
-    if (fraction >= 1.0) {
-        fraction -= 1.0;
-        bar->setValue(qMin(bar->maximum(), bar->value() + 1));
-    }
+    olink::StepLinkProgress(1);
 }
 
 void WaitForLanAnswer()

@@ -51,19 +51,21 @@ void StartTimer(osclock::Timer *t, int intervalMs)
     t->SetEnabled(true);
 }
 
+QPointer<QProgressBar> &TransferBar()
+{
+    static QPointer<QProgressBar> bar;
+    return bar;
+}
+
 void ProgressToMaximum()
 {
-    if (TransferKind == 0 && IsDispMsgLoaded())
-        DispMsgForm()->prgLoad->setValue(DispMsgForm()->prgLoad->maximum());
+    if (QProgressBar *bar = LinkProgressBar())
+        bar->setValue(bar->maximum());
 }
 
 void ProgressStep(qint64 blocks)
 {
-    if (TransferKind != 0 || !IsDispMsgLoaded())
-        return;
-    QProgressBar *bar = DispMsgForm()->prgLoad;
-    const int value = bar->value() + int(blocks / 10);
-    bar->setValue(value >= bar->maximum() ? bar->maximum() : value);
+    StepLinkProgress(blocks);
 }
 
 void EndLanWait(quint8 state)
@@ -463,6 +465,34 @@ void DisconnectFromSystem()
     SelectedMmc.clear();
     if (CommLogOn == vbTrue)
         CloseCommLog();
+}
+
+// ---------------------------------------------------------------- progress
+
+void SetTransferProgressBar(QProgressBar *bar)
+{
+    TransferBar() = bar;
+}
+
+QProgressBar *LinkProgressBar()
+{
+    if (TransferKind == 1 || TransferKind == 2)
+        return TransferBar().data();
+    return IsDispMsgLoaded() ? DispMsgForm()->prgLoad : nullptr;
+}
+
+void StepLinkProgress(qint64 messages)
+{
+    // The bar counts whole steps; the tenths are kept here until they make one.
+    static qint64 tenths = 0;
+    QProgressBar *bar = LinkProgressBar();
+    if (!bar)
+        return;
+    tenths += messages;
+    const int steps = int(tenths / 10);
+    tenths %= 10;
+    if (steps > 0)
+        bar->setValue(qMin(bar->maximum(), bar->value() + steps));
 }
 
 } // namespace olink

@@ -21,6 +21,8 @@ class Timer;
 }
 
 // (The namespace is olink: a namespace "link" would clash with the C library's link().)
+class QProgressBar;
+
 namespace olink {
 
 inline constexpr quint16 LanPort = 5000;
@@ -121,6 +123,17 @@ qint16 DialModem(qint16 test, const QString &testNumber = QString());
 // What a modem answer means: 1 connected ("CONNECT"), 0 failed ("NO CARRIER", "BUSY",
 // "NO DIALTONE", "NO ANSWER", "ERROR"), 255 not decided yet.
 quint8 ModemOutcome(const QString &reply);
+
+// ---------------------------------------------------------------- progress
+
+// The per-MMC bar of the transfer progress window; while a whole-database transfer runs
+// (TransferKind 1 or 2) the link moves it instead of the wait window's bar. nullptr clears it.
+void SetTransferProgressBar(QProgressBar *bar);
+// The bar the link moves now: the transfer window's during a transfer run, else the wait window's
+// when it is loaded; nullptr when there is none.
+QProgressBar *LinkProgressBar();
+// Moves that bar by a tenth of a step per message (fractions kept until they make a step).
+void StepLinkProgress(qint64 messages);
 
 // ---------------------------------------------------------------- log-in and shell hooks
 

@@ -2,6 +2,8 @@
 // time-outs, the idle lock-out and the keep-alive.
 #include "LinkRig.h"
 
+#include <QProgressBar>
+
 using namespace olink;
 
 namespace {
@@ -187,6 +189,31 @@ TEST_F(LanEventsTest, ConnectionLostDuringAWaitEndsItAtOnce)
     EXPECT_FALSE(tmrMsgWait->Enabled());
     EXPECT_EQ(LanRxPartial, vbFalse);
     EXPECT_TRUE(parsed.isEmpty());
+}
+
+TEST_F(LanEventsTest, ATransferRunMovesItsOwnBarNotTheWaitWindows)
+{
+    QProgressBar transferBar;
+    transferBar.setRange(0, 100);
+    SetTransferProgressBar(&transferBar);
+    TransferKind = 2;
+    OldProtocol = vbFalse;
+    ProtocolUndecided = vbFalse;
+    ResetReceiveState();
+    CurrentCommand = 100;
+    ReplyWaitDone = vbFalse;
+    const QByteArray reply = NewReply(100, 30);
+    cltPeer->Write(reply.left(MessageSize * 25)); // a tenth of a step per block
+    osclock::DoEvents();
+    EXPECT_GT(transferBar.value(), 0);
+    EXPECT_LT(transferBar.value(), 100);
+    cltPeer->Write(reply.mid(MessageSize * 25));
+    osclock::DoEvents();
+    EXPECT_EQ(ReplyWaitDone, vbTrue);
+    EXPECT_EQ(transferBar.value(), 100) << "full once the reply is complete";
+    TransferKind = 0;
+    EXPECT_EQ(LinkProgressBar(), nullptr) << "outside a run the wait window's bar, and none is loaded";
+    SetTransferProgressBar(nullptr);
 }
 
 using SerialTimersTest = LinkRigTest;

@@ -67,7 +67,12 @@ TEST_F(TransferRunTest, DownloadRequestsInOrderAndFillsTheFile)
 {
     FillSystem();
     TransferKind = 2;
+    // The link moves the window's per-MMC bar: back to 0 for each request, full at each reply.
+    QList<int> bar;
+    QObject::connect(LoadForm()->prgMmc, &QProgressBar::valueChanged, &owner, [&](int v) { bar << v; });
     RunTransfer();
+    EXPECT_GE(bar.count(100), 9) << "one full bar per reply";
+    EXPECT_GE(bar.count(0), 8) << "a fresh bar for each request";
     EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145, 118, 130, 141, 18, 1, 2, 103}));
     EXPECT_EQ(TransferMsgIds, QByteArray::fromHex("909176828d12010267"));
     ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
@@ -84,7 +89,10 @@ TEST_F(TransferRunTest, UploadMarksFirstAndLastTableSent)
 {
     FillUserFile();
     TransferKind = 1;
+    QList<int> bar;
+    QObject::connect(LoadForm()->prgMmc, &QProgressBar::valueChanged, &owner, [&](int v) { bar << v; });
     RunTransfer();
+    EXPECT_GE(bar.count(100), 4) << "full after the last message of each table sent";
     // 724, 860 and 101 are empty in the file: nothing goes out for them, and the markers still
     // open and close the run on tables that were sent.
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
