@@ -64,6 +64,21 @@ protected:
         rs.Update();
     }
 
+    // The LineType row `key` listing the ports of `devices`, applicable everywhere.
+    void LineType(int key, const QList<int> &devices)
+    {
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType"));
+        rs.AddNew();
+        rs.SetValue(0, key);
+        rs.SetValue(1, devices.size());
+        for (int i = 0; i < devices.size(); ++i)
+            rs.SetValue(i + 2, devices[i]);
+        rs.SetValue(QStringLiteral("country"), AllCountries);
+        rs.SetValue(QStringLiteral("System"), AllModels);
+        rs.SetValue(QStringLiteral("Version"), AllVersions);
+        rs.Update();
+    }
+
     // An English item text of `mmc` that applies everywhere.
     void Item(qint16 mmc, qint16 id, const QString &text)
     {

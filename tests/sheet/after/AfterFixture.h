@@ -64,21 +64,6 @@ protected:
         return g;
     }
 
-    // The LineType row `key` listing the ports of `devices`.
-    void LineType(int key, const QList<int> &devices)
-    {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset("SELECT * FROM LineType");
-        rs.AddNew();
-        rs.SetValue(0, key);
-        rs.SetValue(1, devices.size());
-        for (int i = 0; i < devices.size(); ++i)
-            rs.SetValue(i + 2, devices[i]);
-        rs.SetValue("country", AllCountries);
-        rs.SetValue("System", AllModels);
-        rs.SetValue("Version", AllVersions);
-        rs.Update();
-    }
-
     void Table(const QString &name, const QList<dao::FieldDef> &fields) { SystemDb.CreateTable(name, fields); }
 
     // The text of message box i since the last Clear, "" when there was none.

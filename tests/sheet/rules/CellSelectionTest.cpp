@@ -28,20 +28,6 @@ protected:
         Sheet(300, 5, 5);
     }
 
-    void LineType(int key, const QList<int> &devices)
-    {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset("SELECT * FROM LineType");
-        rs.AddNew();
-        rs.SetValue(0, key);
-        rs.SetValue(1, devices.size());
-        for (int i = 0; i < devices.size(); ++i)
-            rs.SetValue(i + 2, devices[i]);
-        rs.SetValue("country", AllCountries);
-        rs.SetValue("System", AllModels);
-        rs.SetValue("Version", AllVersions);
-        rs.Update();
-    }
-
     // Runs `call`; while the popup is open, records its entries and runs `act` on it.
     void WithPopup(const std::function<void()> &call, const std::function<void(frmCellSelection &)> &act)
     {

@@ -75,20 +75,6 @@ protected:
         }
     }
 
-    void LineType(int key, const QList<int> &devices)
-    {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset("SELECT * FROM LineType");
-        rs.AddNew();
-        rs.SetValue(0, key);
-        rs.SetValue(1, devices.size());
-        for (int i = 0; i < devices.size(); ++i)
-            rs.SetValue(i + 2, devices[i]);
-        rs.SetValue("country", AllCountries);
-        rs.SetValue("System", AllModels);
-        rs.SetValue("Version", AllVersions);
-        rs.Update();
-    }
-
     void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
     {
         AddRow(SystemDb, QStringLiteral("724"), {port, device, tenant1, tenant2});
