@@ -2,8 +2,7 @@
 // on the built reference databases and a copy of the template: port rows, stored values and their
 // defaults, columns hidden by model and country, the save from the first data row, a station number
 // that no port carries, tenant 2, and the way from one sheet to its sub-sheets.
-#include "support/QtApp.h"
-#include "support/TestProgramFolder.h"
+#include "sheet/window/SheetTestSupport.h"
 
 #include "mmc/100/Mmc100Group.h"
 #include "platform/dao/Dao.h"
@@ -36,25 +35,19 @@ namespace {
 const QVariant Null;
 constexpr int None = 32767;
 
-class Mmc102Test : public ProgramFolderTest {
+class Mmc102Test : public SheetTest {
 protected:
     void SetUp() override
     {
-        EnsureQApplication();
-        ResetGlobals();
-        ConfirmStart(0);
-        Services() = MainServices{};
-        FileHooks() = FileServices{};
-        SheetHooks() = SheetServices{};
-        ResetEditRules();
-        RegisterSheetServices();
+        SheetTest::SetUp();
         InstallEditRules();
-        previous_ = SheetGroupOf(100);
         RegisterMmc100Group();
+        registeredGroups_.append(100);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        const QString file = folder.File(QStringLiteral("\\DB_USER\\site.zvk"));
+        SystemDb.Close();
+        const QString file = folder.File(QStringLiteral("\\DB_USER\\group.zvk"));
         ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
         SystemDb = dao::Database::Open(file);
 
@@ -65,19 +58,6 @@ protected:
         Add("724", {40, 7, "701", "801"});
         Add("724", {60, 101, "400", "600"});
         LoadMmcList(ListBitTree, MmcList);
-    }
-
-    void TearDown() override
-    {
-        for (frmChild *s : OpenSheets())
-            s->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(100, previous_.Load, previous_.Save);
-        Services() = MainServices{};
-        FileHooks() = FileServices{};
-        SheetHooks() = SheetServices{};
-        ResetEditRules();
-        ResetGlobals();
     }
 
     static void Add(const char *table, const QVariantList &values)
@@ -152,8 +132,6 @@ protected:
             cells << Grid().TextMatrix(row, c);
         return cells;
     }
-
-    SheetGroupProcs previous_;
 };
 
 struct SheetCase {

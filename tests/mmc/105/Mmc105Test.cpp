@@ -1,8 +1,7 @@
 // The MMC 105 sheet (station speed dial) opened through the shell on the built reference databases
 // and a copy of the template: station list, entry rows by MMC 606 and by the system's count, the
 // rewrite of a station's entries and its rollback when an entry cannot be stored.
-#include "support/QtApp.h"
-#include "support/TestProgramFolder.h"
+#include "sheet/window/SheetTestSupport.h"
 
 #include "link/codec/TableCodec.h"
 #include "mmc/100/Mmc100Group.h"
@@ -42,25 +41,19 @@ struct Entry {
     QVariant digits;
 };
 
-class Mmc105Test : public ProgramFolderTest {
+class Mmc105Test : public SheetTest {
 protected:
     void SetUp() override
     {
-        EnsureQApplication();
-        ResetGlobals();
-        ConfirmStart(0);
-        Services() = MainServices{};
-        FileHooks() = FileServices{};
-        SheetHooks() = SheetServices{};
-        ResetEditRules();
-        RegisterSheetServices();
+        SheetTest::SetUp();
         InstallEditRules();
-        previous_ = SheetGroupOf(100);
         RegisterMmc100Group();
+        registeredGroups_.append(100);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        const QString file = folder.File(QStringLiteral("\\DB_USER\\site.zvk"));
+        SystemDb.Close();
+        const QString file = folder.File(QStringLiteral("\\DB_USER\\group.zvk"));
         ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
         SystemDb = dao::Database::Open(file);
 
@@ -71,19 +64,6 @@ protected:
         Port(3, 12, "290", "390");
         Port(64, 7, "701", "801");
         Port(65, 7, "702", "802");
-    }
-
-    void TearDown() override
-    {
-        for (frmChild *s : OpenSheets())
-            s->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(100, previous_.Load, previous_.Save);
-        Services() = MainServices{};
-        FileHooks() = FileServices{};
-        SheetHooks() = SheetServices{};
-        ResetEditRules();
-        ResetGlobals();
     }
 
     static void Add(const QString &table, const QVariantList &values)
@@ -160,8 +140,6 @@ protected:
             list << ActiveSheet()->cboGroup->itemText(i);
         return list;
     }
-
-    SheetGroupProcs previous_;
 };
 
 TEST_F(Mmc105Test, OpensWithTheStationsOfTheTenantAndTenEmptyEntries)
