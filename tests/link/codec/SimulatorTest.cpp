@@ -7,6 +7,7 @@
 #include "platform/comm/Transport.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/SimLoopback.h"
 #include "support/TestProgramFolder.h"
 
 #include "simulator/PbxSimulator.h"
@@ -24,7 +25,7 @@ struct Medium {
     bool serial;
 };
 
-class SimulatorTest : public ::testing::TestWithParam<Medium> {
+class SimulatorTest : public ::testing::TestWithParam<Medium>, protected SimLoopback {
 protected:
     void SetUp() override
     {
@@ -45,57 +46,14 @@ protected:
         ProtocolUndecided = vbFalse;
         OnlineFlag = vbTrue;
 
-        clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(GetParam().serial ? 300 : 100); // a pty answers more slowly than a socket
-        for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
-            *t = new osclock::Timer(0, &owner);
-        tmrSioLink->SetInterval(olink::SioLinkMs);
-        tmrMsgWait->SetInterval(olink::MsgWaitMs);
-
-        sim::SimConfig config;
-        config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
-        config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
-        pbx = std::make_unique<sim::PbxSimulator>(config);
-        QString error;
-        ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
-
-        const olink::LinkTimers timers{tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive};
-        if (GetParam().serial) {
-            ASSERT_TRUE(pbx->OpenPty(false, &error)) << error.toStdString();
-            auto port = std::make_unique<comm::SerialTransport>();
-            comm::Endpoint where;
-            where.device = pbx->PtyPath();
-            where.settings = QStringLiteral("19200,n,8,1");
-            ASSERT_TRUE(port->Open(where))
-                << port->ErrorText().toStdString();
-            transport = std::move(port);
-            olink::AttachLink(transport.get(), nullptr, timers);
-            CurrentLinkKind = 0;
-        } else {
-            ASSERT_TRUE(pbx->ListenTcp(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
-            auto socket = std::make_unique<comm::TcpTransport>();
-            comm::TcpTransport *raw = socket.get();
-            transport = std::move(socket);
-            olink::AttachLink(nullptr, raw, timers);
-            comm::Endpoint where;
-            where.host = QStringLiteral("127.0.0.1");
-            where.port = pbx->TcpPort();
-            ASSERT_TRUE(raw->Open(where));
-            ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
-                      osclock::WaitResult::Done);
-            osclock::DoEvents();
-            CurrentLinkKind = 2;
-        }
+        StartLoopback(db100, GetParam().serial, GetParam().serial ? 300 : 100); // a pty answers more slowly
+        if (HasFatalFailure())
+            return;
         linkcodec::RegisterTransferServices();
     }
     void TearDown() override
     {
-        olink::DetachLink();
-        if (transport)
-            transport->Close();
-        transport.reset();
-        pbx.reset();
-        clock.reset();
+        StopLoopback();
         SystemDb.Close();
         SheetInfoDb.Close();
         LangTexts.Close();
@@ -129,12 +87,6 @@ protected:
     }
 
     TestProgramFolder folder;
-    QObject owner;
-    std::unique_ptr<osclock::ScopedManualClock> clock;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
-    std::unique_ptr<sim::PbxSimulator> pbx;
-    std::unique_ptr<comm::Transport> transport;
 };
 
 TEST_P(SimulatorTest, UploadWithMarker241AndDownloadAgain)

@@ -10,6 +10,7 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/SimLoopback.h"
 #include "support/TestProgramFolder.h"
 #include "transfer/TransferState.h"
 #include "transfer/frmLoad.h"
@@ -24,7 +25,7 @@
 
 #include <memory>
 
-class TransferRig : public ::testing::Test {
+class TransferRig : public ::testing::Test, protected SimLoopback {
 protected:
     void SetUp() override
     {
@@ -49,44 +50,16 @@ protected:
         ProtocolUndecided = vbFalse;
         OnlineFlag = vbTrue;
 
-        clock = std::make_unique<osclock::ScopedManualClock>();
-        (*clock)->SetRealIdleWait(100); // loopback replies can lag on a busy machine
-        for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
-            *t = new osclock::Timer(0, &owner);
-        tmrSioLink->SetInterval(olink::SioLinkMs);
-        tmrMsgWait->SetInterval(olink::MsgWaitMs);
-
-        sim::SimConfig config;
-        config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
-        config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
-        pbx = std::make_unique<sim::PbxSimulator>(config);
-        QString error;
-        ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
-        ASSERT_TRUE(pbx->ListenTcp(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
-        auto socket = std::make_unique<comm::TcpTransport>();
-        comm::TcpTransport *raw = socket.get();
-        transport = std::move(socket);
-        olink::AttachLink(nullptr, raw, {tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive});
-        comm::Endpoint where;
-        where.host = QStringLiteral("127.0.0.1");
-        where.port = pbx->TcpPort();
-        ASSERT_TRUE(raw->Open(where));
-        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
-                  osclock::WaitResult::Done);
-        osclock::DoEvents();
-        CurrentLinkKind = 2;
+        StartLoopback(db100, false, 100); // loopback replies can lag on a busy machine
+        if (HasFatalFailure())
+            return;
         linkcodec::RegisterTransferServices();
     }
 
     void TearDown() override
     {
         UnloadLoadForm();
-        olink::DetachLink();
-        if (transport)
-            transport->Close();
-        transport.reset();
-        pbx.reset();
-        clock.reset();
+        StopLoopback();
         SystemDb.Close();
         SheetInfoDb.Close();
         LangTexts.Close();
@@ -151,10 +124,4 @@ protected:
     QStringList MsgBoxes() { return folder.scripted().MsgBoxTexts(); }
 
     TestProgramFolder folder;
-    QObject owner;
-    std::unique_ptr<osclock::ScopedManualClock> clock;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
-    std::unique_ptr<sim::PbxSimulator> pbx;
-    std::unique_ptr<comm::Transport> transport;
 };

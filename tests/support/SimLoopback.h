@@ -1,0 +1,86 @@
+#pragma once
+// A simulated telephone system started from the program folder's reference databases, with the
+// program's link attached to it over a pseudo-terminal (serial) or loopback TCP, on a manual clock.
+// For tests whose executable links the simulator library (test_link_*, test_simulator*,
+// test_transfer_*).
+#include "link/core/Link.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
+#include "platform/comm/Transport.h"
+#include "shell/common/Globals.h"
+
+#include "simulator/PbxSimulator.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SimLoopback {
+protected:
+    // Starts the system and attaches the link (CurrentLinkKind 0 serial, 2 LAN). The manual clock moves
+    // on after idleWaitMs of real quiet. A failure is a fatal test failure.
+    void StartLoopback(const QString &db100, bool serial, int idleWaitMs)
+    {
+        clock = std::make_unique<osclock::ScopedManualClock>();
+        (*clock)->SetRealIdleWait(idleWaitMs);
+        for (auto *t : {&tmrSioLink, &tmrModem, &tmrMsgWait, &tmrLockOut, &tmrAlive})
+            *t = new osclock::Timer(0, &owner);
+        tmrSioLink->SetInterval(olink::SioLinkMs);
+        tmrMsgWait->SetInterval(olink::MsgWaitMs);
+
+        sim::SimConfig config;
+        config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
+        config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
+        pbx = std::make_unique<sim::PbxSimulator>(config);
+        QString error;
+        ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
+
+        const olink::LinkTimers timers{tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive};
+        if (serial) {
+            ASSERT_TRUE(pbx->OpenPty(false, &error)) << error.toStdString();
+            auto port = std::make_unique<comm::SerialTransport>();
+            comm::Endpoint where;
+            where.device = pbx->PtyPath();
+            where.settings = QStringLiteral("19200,n,8,1");
+            ASSERT_TRUE(port->Open(where)) << port->ErrorText().toStdString();
+            transport = std::move(port);
+            olink::AttachLink(transport.get(), nullptr, timers);
+            CurrentLinkKind = 0;
+        } else {
+            ASSERT_TRUE(pbx->ListenTcp(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+            auto socket = std::make_unique<comm::TcpTransport>();
+            comm::TcpTransport *raw = socket.get();
+            transport = std::move(socket);
+            olink::AttachLink(nullptr, raw, timers);
+            comm::Endpoint where;
+            where.host = QStringLiteral("127.0.0.1");
+            where.port = pbx->TcpPort();
+            ASSERT_TRUE(raw->Open(where));
+            ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
+                      osclock::WaitResult::Done);
+            osclock::DoEvents();
+            CurrentLinkKind = 2;
+        }
+    }
+
+    // Detaches the link and stops the system and the manual clock.
+    void StopLoopback()
+    {
+        olink::DetachLink();
+        if (transport)
+            transport->Close();
+        transport.reset();
+        pbx.reset();
+        clock.reset();
+    }
+
+    QObject owner;
+    std::unique_ptr<osclock::ScopedManualClock> clock;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
+                   *tmrAlive = nullptr;
+    std::unique_ptr<sim::PbxSimulator> pbx;
+    std::unique_ptr<comm::Transport> transport;
+};
