@@ -5,8 +5,8 @@
 
 -- MMC 110: station options, one coded option per column (codes 0 Off, 1 On); column 4 offers codes 5 to 7
 -- (the table stores the code less 5). Captions in two lines: caption 2c over 2c + 1.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (110, '10', 2, 1, 20, 1, 1000, 300, Null, Null, 800, 1000, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, row_height0, country, System, Version)
+  VALUES (110, '10', 2, 1, 20, 1, 1150, 300, Null, Null, 800, 1000, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 1, '', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 2, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -80,8 +80,8 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, 
 
 -- MMC 1101: more station options, one coded option per column (codes 0 Off, 1 On); column 4 offers codes 5 to 7
 -- (the table stores the code less 5). Captions in two lines: caption 2c over 2c + 1.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (1101, '10', 2, 1, 13, 1, 1000, 300, Null, Null, 800, 1000, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, row_height0, country, System, Version)
+  VALUES (1101, '10', 2, 1, 13, 1, 1150, 300, Null, Null, 800, 1000, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 1, '', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 2, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -229,8 +229,8 @@ INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos
 -- MMC 115 (models 1 to 29) and 1151 (models 30 to 37): the station's programmed message (0 cancels it)
 -- with its text, and up to five time or date entries, each a mark ("/" a date, A or P a time of
 -- day, None no entry), then the hour or month and the minutes or day.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, row_height0, country, System, Version)
-  VALUES (115, '10', 2, 1, 19, 1, 900, 300, Null, Null, 800, 1000, 1000, 2000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111100000000', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width5, col_width8, col_width11, col_width14, col_width17, row_height0, country, System, Version)
+  VALUES (115, '10', 2, 1, 19, 1, 900, 300, Null, Null, 800, 1000, 1000, 2000, 1050, 1050, 1050, 1050, 1050, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111100000000', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (115, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (115, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (115, 2, 'Message', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -264,8 +264,8 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos5, pos8, pos11, pos14, 
 INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, pos7, pos10, pos13, pos16, pos19, country, System, Version)
   VALUES (115, 0, '0020002002002002002', '00000255', '00000059', '00000059', '00000059', '00000059', '00000059', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, row_height0, country, System, Version)
-  VALUES (1151, '10', 2, 1, 19, 1, 900, 300, Null, Null, 800, 1000, 1000, 2000, 420, '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width5, col_width8, col_width11, col_width14, col_width17, row_height0, country, System, Version)
+  VALUES (1151, '10', 2, 1, 19, 1, 900, 300, Null, Null, 800, 1000, 1000, 2000, 1050, 1050, 1050, 1050, 1050, 420, '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1151, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1151, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1151, 2, 'Message', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

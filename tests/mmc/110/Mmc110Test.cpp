@@ -94,7 +94,7 @@ TEST_F(Mmc110Test, ColumnWidthsByCountryModelAndVersion)
         SystemModel = c.model;
         ActiveVersion = c.version;
         ASSERT_NE(Open(110), nullptr);
-        EXPECT_EQ(Grid().ColWidth(c.col), c.width < 0 ? 1000 : c.width)
+        EXPECT_EQ(Grid().ColWidth(c.col), c.width < 0 ? 1150 : c.width)
             << c.country << "/" << c.model << "/" << c.version << " column " << c.col;
         ActiveSheet()->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

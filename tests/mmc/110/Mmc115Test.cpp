@@ -35,6 +35,9 @@ TEST_F(Mmc110Test, Mmc115DefaultTextsWhenTable715IsMissingOrSilent)
     ASSERT_NE(Open(115), nullptr); // no table 715 in this file
     EXPECT_EQ(Cell(4, 3), "In A Meeting");
     EXPECT_EQ(Cells(5, 2, 6), (QStringList{"", "", "/", "Jan", "05"}));
+    // A message number typed shows its default text too.
+    TypeAt(5, 2, "5");
+    EXPECT_EQ(Cells(5, 2, 3), (QStringList{"5", "Call Me Back"}));
 }
 
 TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
