@@ -5,8 +5,8 @@
 
 -- MMC 110: station options, one coded option per column (codes 0 Off, 1 On); column 4 offers codes 5 to 7
 -- (the table stores the code less 5). Captions in two lines: caption 2c over 2c + 1.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, row_height0, country, System, Version)
-  VALUES (110, '10', 2, 1, 20, 1, 1150, 300, Null, Null, 800, 1000, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, col_width8, row_height0, country, System, Version)
+  VALUES (110, '10', 2, 1, 20, 1, 1150, 300, Null, Null, 800, 1000, 1300, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 1, '', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (110, 2, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -80,8 +80,8 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, 
 
 -- MMC 1101: more station options, one coded option per column (codes 0 Off, 1 On); column 4 offers codes 5 to 7
 -- (the table stores the code less 5). Captions in two lines: caption 2c over 2c + 1.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, row_height0, country, System, Version)
-  VALUES (1101, '10', 2, 1, 13, 1, 1150, 300, Null, Null, 800, 1000, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, col_width8, row_height0, country, System, Version)
+  VALUES (1101, '10', 2, 1, 13, 1, 1150, 300, Null, Null, 800, 1000, 1300, 1300, 600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 1, '', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (1101, 2, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -351,8 +351,8 @@ INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, pos5, pos7, pos9, cou
   VALUES (118, 0, '001010101', '118', '118', '118', '118', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 119: which call forwards a station may set; one list of choices shared by every column.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (119, '10', 2, 1, 5, 1, 1600, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width4, row_height0, country, System, Version)
+  VALUES (119, '10', 2, 1, 5, 1, 1700, 300, Null, Null, 800, 1000, 2300, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (119, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (119, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (119, 2, 'Forward All', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -368,26 +368,26 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, countr
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, country, System, Version)
   VALUES (119, 0, '00222', '000001', '000001', '000001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
--- MMC 120: how a station rings. Each coded column has its block of ten item codes (column 2 + k the
--- codes 10k to 10k + 9; the table stores the code less 10k); column 7 the rings before a delayed
--- ring sounds.
-INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (120, '10', 2, 1, 8, 1, 1500, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- MMC 120: the station's add-on module (AOM). Each coded column has its block of ten item codes
+-- (column 2 + k the codes 10k to 10k + 9; the table stores the code less 10k); column 7 the key
+-- the AOM cursor starts on, 0 for the position it was left at.
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, row_height0, country, System, Version)
+  VALUES (120, '10', 2, 1, 8, 1, 1500, 300, Null, Null, 800, 1000, 2000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 2, 'Intercom Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 3, 'Outside Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 4, 'Page Zone', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 5, 'Ring Speed', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 6, 'Background Music', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 7, 'Ring Delay', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 2, 'AOM Display', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 3, 'AOM Keys', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 4, 'Lamp Flash', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 5, 'Flash Speed', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 6, 'Busy Lamp', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 7, 'AOM Cursor', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 300, 'Tenant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 0, 'Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 1, 'Voice', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 2, 'Auto Answer', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 10, 'Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 11, 'Delayed Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 12, 'No Ring', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 0, 'Numbers', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 1, 'Names', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 2, 'Numbers and Names', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 10, 'Stations', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 11, 'Lines', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 12, 'Features', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 20, 'Off', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 21, 'On', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (120, 30, 'Slow', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -407,7 +407,7 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, po
 -- MMC 121: the language of the station's display; a station without a setting shows English
 -- (Spanish in country 18).
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (121, '10', 2, 1, 3, 1, 1600, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (121, '10', 2, 1, 3, 1, 2100, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 2, 'Display Language', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -431,7 +431,7 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Ver
 
 -- MMC 122: the rings before an unanswered call to the station is forwarded; 3 when none is set.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
-  VALUES (122, '10', 2, 1, 3, 1, 1800, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (122, '10', 2, 1, 3, 1, 2600, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (122, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (122, 1, 'Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (122, 2, 'Forward After (rings)', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

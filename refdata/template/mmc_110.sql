@@ -139,7 +139,7 @@ CREATE TABLE "119" (
 );
 CREATE INDEX "119_port_no" ON "119" (port_no);
 
--- MMC 120: how a station rings.
+-- MMC 120: the station's add-on module (AOM).
 CREATE TABLE "120" (
   port_no SHORT,                   -- 0: port number, the key
   setting1 BYTE,                   -- 1: item code of MMC 120 less 0; 255 or Null: code 0
@@ -147,7 +147,7 @@ CREATE TABLE "120" (
   setting3 BYTE,                   -- 3: item code of MMC 120 less 20; 255 or Null: code 20
   setting4 BYTE,                   -- 4: item code of MMC 120 less 30; 255 or Null: code 31
   setting5 BYTE,                   -- 5: item code of MMC 120 less 40; 255 or Null: code 40
-  ring_delay BYTE                  -- 6: rings; 255 or Null: 1
+  aom_cursor BYTE                  -- 6: key the AOM cursor starts on (0 where it was left); 255 or Null: 1
 );
 CREATE INDEX "120_port_no" ON "120" (port_no);
 

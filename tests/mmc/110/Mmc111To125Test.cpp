@@ -18,8 +18,8 @@ TEST_F(Mmc110Test, ValueSheetsShowDefaultsForMissingAndUnsetValues)
         {114, {0, 0, 0, 0, 0, 0}, 2, 7, {"1", "1", "1", "1", "1", "1"}, {"5", "5", "5", "14", "14", "14"},
          {"5", "5", "5", "14", "14", "14"}},
         {119, {1, 0, 1}, 2, 4, {"Allowed", "Denied", "Allowed"}, {"Denied", "Denied", "Denied"}, {"Denied", "Denied", "Denied"}},
-        {120, {2, 1, 1, 4, 1, 7}, 2, 7, {"Auto Answer", "Delayed Ring", "On", "Triple", "On", "7"},
-         {"Ring", "Ring", "Off", "Normal", "Off", "1"}, {"Ring", "Ring", "Off", "Normal", "Off", "1"}},
+        {120, {2, 1, 1, 4, 1, 7}, 2, 7, {"Numbers and Names", "Lines", "On", "Triple", "On", "7"},
+         {"Numbers", "Stations", "Off", "Normal", "Off", "1"}, {"Numbers", "Stations", "Off", "Normal", "Off", "1"}},
         {121, {2}, 2, 2, {"German"}, {"English"}, {"English"}},
         {122, {12}, 2, 2, {"12"}, {"3"}, {"3"}},
     };
