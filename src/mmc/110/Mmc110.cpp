@@ -21,15 +21,11 @@ constexpr int OffsetColumn = 4;
 constexpr qint16 ColumnFourOffset = 5;
 constexpr int WideColumn = 1100;
 
-std::vector<ValueColumn> OptionColumns(grid::FlexGrid &g, dao::Recordset *defaults)
+std::vector<ValueColumn> OptionColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset *defaults)
 {
     std::vector<ValueColumn> columns;
     for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-        ValueColumn column;
-        column.col = c;
-        column.field = c - 1;
-        column.kind = ColumnKind::Coded;
-        column.offset = c == OffsetColumn ? ColumnFourOffset : 0;
+        ValueColumn column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
         if (defaults)
             column.missingText = GetDefaultText(*defaults, qint16(c), 1, 1, 0);
         column.unsetText = column.missingText;
@@ -77,7 +73,7 @@ void Load110(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(*grid, &SetSheetDefaultRs));
+    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, *grid, &SetSheetDefaultRs));
     SetColumnWidths(*grid, mmc);
     LoadStep([&] { table.Close(); });
 }
@@ -88,7 +84,7 @@ void Save110(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(*grid, &SaveSheetDefaultRs));
+    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, *grid, &SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

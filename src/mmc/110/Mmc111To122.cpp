@@ -36,13 +36,9 @@ ValueColumn Number(int col, qint16 offset, const QString &unset, int empty, int 
     return c;
 }
 
-ValueColumn Coded(dao::Recordset &items, int col, qint16 offset, qint16 unsetCode, int empty)
+ValueColumn Coded(qint16 mmc, dao::Recordset &items, int col, qint16 offset, qint16 unsetCode, int empty)
 {
-    ValueColumn c;
-    c.col = col;
-    c.field = col - 1;
-    c.kind = ColumnKind::Coded;
-    c.offset = offset;
+    ValueColumn c = CodedColumn(mmc, col, col - 1, offset);
     c.unsetText = GetItemText(items, unsetCode);
     c.missingText = c.unsetText;
     c.emptyValue = QVariant(empty);
@@ -64,15 +60,15 @@ std::vector<ValueColumn> ColumnsOf(qint16 mmc, grid::FlexGrid &g, dao::Recordset
         break;
     case 119:
         for (int col = g.FixedCols(); col < g.Cols(); ++col)
-            columns.push_back(Coded(items, col, 0, 0, 0));
+            columns.push_back(Coded(mmc, items, col, 0, 0, 0));
         break;
     case 120:
         for (int k = 0; k <= 4; ++k)
-            columns.push_back(Coded(items, 2 + k, qint16(10 * k), qint16(k == 3 ? 31 : 10 * k), k == 3 ? 1 : 0));
+            columns.push_back(Coded(mmc, items, 2 + k, qint16(10 * k), qint16(k == 3 ? 31 : 10 * k), k == 3 ? 1 : 0));
         columns.push_back(Number(7, 0, QStringLiteral("1"), 1, 0, 254));
         break;
     case 121: {
-        ValueColumn c = Coded(items, 2, 0, 1, 0);
+        ValueColumn c = Coded(mmc, items, 2, 0, 1, 0);
         c.missingText = GetItemText(items, CountryCode == 18 ? 8 : 1);
         columns.push_back(c);
         break;

@@ -31,10 +31,7 @@ int LastAlarm() { return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2; }
 std::vector<ValueColumn> AlarmColumns(dao::Recordset &items, int a)
 {
     const int first = 2 + 4 * a;
-    ValueColumn kind;
-    kind.col = first;
-    kind.field = 2;
-    kind.kind = ColumnKind::Coded;
+    ValueColumn kind = CodedColumn(112, first, 2, 0);
     kind.unsetText = GetItemText(items, NoAlarm);
     kind.missingText = kind.unsetText;
     kind.emptyValue = QVariant(0);
@@ -90,8 +87,12 @@ void Load112(qint16 mmc, qint16 index1)
                 if (column.col >= grid->Cols())
                     continue;
                 LoadStep([&] {
-                    grid->SetTextMatrix(row, column.col,
-                                        found ? ShownText(SetSheetItemRs, column, table.Value(column.field)) : column.missingText);
+                    if (!found) {
+                        grid->SetTextMatrix(row, column.col, column.missingText);
+                        return;
+                    }
+                    const QVariant stored = table.Value(column.field);
+                    portsheet::ShowStored(*grid, row, column.col, ShownText(SetSheetItemRs, column, stored), stored);
                 });
             }
         }
@@ -127,16 +128,12 @@ void Save112(qint16, qint16)
             });
             if (!open)
                 continue;
-            const bool fresh = IsNewRecord(table);
             for (const ValueColumn &column : columns) {
-                const QString text = runtime::Trim(grid->TextMatrix(row, column.col));
-                QString shown;
-                if (!fresh && LoadStep([&] { shown = ShownText(SaveSheetItemRs, column, table.Value(column.field)); }) &&
-                    shown == text)
-                    continue;
-                if (const std::optional<QVariant> value =
-                        ValueToStore(SaveSheetItemRs, 112, column, text, *grid, row, problems))
-                    portsheet::SetField(table, column.field, *value);
+                portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {
+                    if (const std::optional<QVariant> value =
+                            ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.col), *grid, row, problems))
+                        portsheet::SetField(table, column.field, *value);
+                });
             }
             if (!SaveStep([&] { table.Update(); }))
                 SaveStep([&] { table.CancelUpdate(); });

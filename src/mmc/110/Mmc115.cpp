@@ -155,23 +155,33 @@ void Load115(qint16 mmc, qint16 index1)
             return;
         }
         const QVariant number = record->Value(1);
-        grid->SetTextMatrix(row, ColNumber, NumberText(number));
+        portsheet::ShowStored(*grid, row, ColNumber, NumberText(number), number);
         QString text;
+        int field = -1;
         if (!portsheet::IsUnsetByte(number)) {
             const qint32 n = runtime::CLng(number);
             text = n == 0 ? CancelText : MessageText(messages, index1, n);
-            const int field = CustomField(mmc, n);
-            if (field > 0 && field < record->FieldCount())
-                text = portsheet::StoredText(record->Value(field));
-            else if (field > 0)
+            field = CustomField(mmc, n);
+            if (field > 0 && field >= record->FieldCount()) {
                 text.clear();
+                field = -1;
+            }
         }
-        grid->SetTextMatrix(row, ColText, text);
+        // A custom message's text is the port's own field; any other text is only shown.
+        if (field > 0)
+            portsheet::ShowText(*grid, row, ColText, record->Value(field));
+        else
+            grid->SetTextMatrix(row, ColText, text);
         for (int k = 1; k <= Entries; ++k) {
             const int m = EntryColumn(k);
-            const EntryCells cells = k <= shown ? SplitEntry(record->Value(k + 1)) : EntryCells{};
-            for (int i = 0; i < 3 && m + i < grid->Cols(); ++i)
-                grid->SetTextMatrix(row, m + i, cells[size_t(i)]);
+            const QVariant stored = record->Value(k + 1);
+            const EntryCells cells = SplitEntry(stored);
+            for (int i = 0; i < 3 && m + i < grid->Cols(); ++i) {
+                if (k <= shown)
+                    portsheet::ShowStored(*grid, row, m + i, cells[size_t(i)], stored);
+                else
+                    grid->SetTextMatrix(row, m + i, QString()); // not on this model: kept as stored
+            }
         }
     });
     LoadStep([&] { table.Close(); });
@@ -189,17 +199,10 @@ void Save115(qint16 mmc, qint16)
     SaveProblems problems;
     const int shown = ShownEntries(mmc);
     portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
-        const bool fresh = IsNewRecord(record);
         const auto cell = [&](int c) { return c < grid->Cols() ? runtime::Trim(grid->TextMatrix(row, c)) : QString(); };
         // The message number.
         const QString number = cell(ColNumber);
-        bool numberChanged = fresh;
-        if (!fresh) {
-            QString stored;
-            LoadStep([&] { stored = NumberText(record.Value(1)); });
-            numberChanged = stored != number;
-        }
-        if (numberChanged) {
+        portsheet::SaveCell(record, 1, *grid, row, ColNumber, [&] {
             ValueColumn column;
             column.col = ColNumber;
             column.field = 1;
@@ -207,31 +210,30 @@ void Save115(qint16 mmc, qint16)
             column.emptyValue = QVariant(0);
             column.minShown = 0;
             column.maxShown = 254;
-            if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, mmc, column, number, *grid, row, problems))
+            if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
                 portsheet::SetField(record, 1, *value);
-        }
-        // The custom message text of MMC 1151.
+        });
+        // The custom message text of MMC 1151: kept while neither the number nor the text changed.
         const int field = number.isEmpty() ? -1 : CustomField(mmc, runtime::Val(number));
         if (field > 0 && field < record.FieldCount()) {
             const QString text = cell(ColText);
-            QString stored;
-            LoadStep([&] { stored = portsheet::StoredText(record.Value(field)); });
-            if (fresh || numberChanged || stored != text)
+            const auto write = [&] {
                 portsheet::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
+            };
+            if (portsheet::IsUnchanged(*grid, row, ColNumber))
+                portsheet::SaveCell(record, field, *grid, row, ColText, write);
+            else
+                write();
         }
         // The entries the model shows; the others keep what is stored.
         for (int k = 1; k <= shown; ++k) {
             const int m = EntryColumn(k);
-            const EntryCells cells{cell(m), cell(m + 1), cell(m + 2)};
-            if (!fresh) {
-                EntryCells stored;
-                LoadStep([&] { stored = SplitEntry(record.Value(k + 1)); });
-                for (QString &s : stored)
-                    s = runtime::Trim(s);
-                if (stored == cells)
-                    continue;
+            if (portsheet::IsUnchanged(*grid, row, m) && portsheet::IsUnchanged(*grid, row, m + 1) &&
+                portsheet::IsUnchanged(*grid, row, m + 2)) {
+                portsheet::SaveCell(record, k + 1, *grid, row, m, [] {});
+                continue;
             }
-            portsheet::SetField(record, k + 1, JoinEntry(cells));
+            portsheet::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
         }
     });
     problems.Report();

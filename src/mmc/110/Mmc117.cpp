@@ -74,13 +74,11 @@ bool FindKey(dao::Recordset &records, const Layout &layout, int key)
     return found;
 }
 
-// What cell c of a found record shows (c from 1 to the layout's last column).
-QString CellOf(qint16 mmc, dao::Recordset &record, int c, qint16 tenantIndex)
-{
-    if (mmc == 117 || c == 1 || c % 2 == 1)
-        return portsheet::StoredText(record.Value(mmc == 117 ? 3 : c + 2));
-    return runtime::Trim(portsheet::StationOfPort(record.Value(c + 2), tenantIndex));
-}
+// Column c (1 to the layout's last): the name or message text (field 3), a member's station (even
+// columns of MMC 118, field c + 2) or a member's text (odd columns, field c + 2).
+bool IsMemberStation(qint16 mmc, int c) { return mmc == 118 && c >= 2 && c % 2 == 0; }
+int FieldOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? 3 : c + 2; }
+quint8 BytesOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? NameBytes : MemberTextBytes; }
 
 } // namespace
 
@@ -104,10 +102,14 @@ void Load117(qint16 mmc, qint16 index1, qint16 index2)
         LoadStep([&] { grid->SetTextMatrix(row, 0, QString::number(row - layout.rowOffset + 1)); });
         const bool found = FindKey(records, layout, row - layout.rowOffset);
         for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
-            QString text;
-            if (found)
-                LoadStep([&] { text = CellOf(mmc, records, c, index1); });
-            LoadStep([&] { grid->SetTextMatrix(row, c, text); });
+            LoadStep([&] {
+                if (!found)
+                    grid->SetTextMatrix(row, c, QString());
+                else if (IsMemberStation(mmc, c))
+                    portsheet::ShowPort(*grid, row, c, records.Value(c + 2), index1);
+                else
+                    portsheet::ShowText(*grid, row, c, records.Value(FieldOf(mmc, c)));
+            });
         }
     }
     LoadStep([&] { records.Close(); });
@@ -146,21 +148,12 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
         if (!open)
             continue;
         for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
-            const QString text = runtime::Trim(grid->TextMatrix(row, c));
-            if (found) {
-                QString shown;
-                if (LoadStep([&] { shown = CellOf(mmc, records, c, index1); }) && shown == text)
-                    continue; // untouched: kept as stored
-            }
-            if (mmc == 117 || c == 1) {
-                portsheet::SetField(records, mmc == 117 ? 3 : 3, LeftBytes(text, NameBytes));
-            } else if (c % 2 == 1) {
-                portsheet::SetField(records, c + 2, LeftBytes(text, MemberTextBytes));
-            } else {
-                // A member station: the port of that number in the tenant; an unknown number fails
-                // the save with a message that names it.
+            // A member station: the port of that number in the tenant; an unknown number fails the
+            // save with a message that names it. Untouched cells keep what is stored.
+            if (IsMemberStation(mmc, c))
                 portsheet::SavePortCell(records, *grid, row, c, c + 2, index1);
-            }
+            else
+                portsheet::SaveTextCell(records, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
         }
         if (!SaveStep([&] { records.Update(); }))
             SaveStep([&] { records.CancelUpdate(); });

@@ -27,11 +27,7 @@ std::vector<ValueColumn> Columns(dao::Recordset &items)
 {
     std::vector<ValueColumn> columns;
     for (int k = 0; k <= 1; ++k) {
-        ValueColumn c;
-        c.col = 2 + k;
-        c.field = 1 + k;
-        c.kind = ColumnKind::Coded;
-        c.offset = qint16(20 * k);
+        ValueColumn c = CodedColumn(125, 2 + k, 1 + k, qint16(20 * k));
         c.unsetText = GetItemText(items, c.offset);
         c.missingText = c.unsetText;
         c.emptyValue = QVariant(0);

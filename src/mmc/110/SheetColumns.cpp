@@ -5,6 +5,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -70,29 +71,7 @@ QString RowStation(grid::FlexGrid &g, int row)
     return station.isEmpty() ? runtime::Trim(g.TextMatrix(row, 0)) : station;
 }
 
-std::optional<std::pair<int, int>> OfferedCodes(qint16 mmc, int col)
-{
-    std::optional<std::pair<int, int>> range;
-    try {
-        SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE mmc_no = ") + QString::number(mmc);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            if (!rules::RowApplies(rs))
-                continue;
-            const int position = rules::RulePosition(rs, 0, col);
-            if (rules::RuleKind(rs, position) == 2) {
-                const QString param = runtime::Trim(rules::RuleParam(rs, position));
-                range = std::make_pair(int(runtime::Val(param.left(3))), int(runtime::Val(param.mid(3, 3))));
-            }
-            break;
-        }
-        rs.Close();
-    } catch (const runtime::RuntimeError &) {
-    }
-    return range;
-}
-
-int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<std::pair<int, int>> &range)
+int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<portsheet::CodeRange> &range)
 {
     try {
         if (!items.IsOpen() || items.RecordCount() == 0)
@@ -102,7 +81,7 @@ int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<s
             if (!rules::RowApplies(items) || dao::IsNull(items.Value(1)))
                 continue;
             const int code = runtime::CInt(items.Value(1));
-            if (!range || (code >= range->first && code <= range->second))
+            if (!range || range->Contains(qint16(code)))
                 return code;
         }
     } catch (const runtime::RuntimeError &) {
@@ -126,15 +105,16 @@ QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVaria
         if (portsheet::IsUnsetByte(stored))
             return column.unsetText;
         const qint32 code = runtime::CLng(stored) + column.offset;
-        const QString text = GetItemText(items, qint16(code));
+        const bool offered = !column.codes || column.codes->Contains(qint16(code));
+        const QString text = offered ? GetItemText(items, qint16(code)) : QString();
         // A code without an item text shows as its number and is kept as it is until edited.
         return text.isEmpty() ? QString::number(runtime::CLng(stored)) : text;
     }
     }
 }
 
-std::optional<QVariant> ValueToStore(dao::Recordset &items, qint16 mmc, const ValueColumn &column,
-                                     const QString &cellText, grid::FlexGrid &g, int row, SaveProblems &problems)
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &column, const QString &cellText,
+                                     grid::FlexGrid &g, int row, SaveProblems &problems)
 {
     const QString text = runtime::Trim(cellText);
     if (text.isEmpty()) {
@@ -156,7 +136,7 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, qint16 mmc, const Va
     }
     case ColumnKind::Coded:
     default: {
-        const int code = ItemCodeIn(items, text, OfferedCodes(mmc, column.col));
+        const int code = ItemCodeIn(items, text, column.codes);
         const int value = code - column.offset;
         if (code < 0 || value < 0 || value > 254) {
             problems.NotAChoice(ColumnCaption(g, column.col), text, RowStation(g, row));
@@ -173,15 +153,28 @@ void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items
         for (const ValueColumn &column : columns) {
             if (column.col >= g.Cols())
                 continue;
-            QString text = column.missingText;
-            if (record)
-                LoadStep([&] { text = ShownText(items, column, record->Value(column.field)); });
-            g.SetTextMatrix(row, column.col, text);
+            if (!record) {
+                g.SetTextMatrix(row, column.col, column.missingText);
+                continue;
+            }
+            LoadStep([&] {
+                const QVariant stored = record->Value(column.field);
+                portsheet::ShowStored(g, row, column.col, ShownText(items, column, stored), stored);
+            });
         }
     });
 }
 
-bool IsNewRecord(dao::Recordset &record) { return record.EditMode() == 2; }
+ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset)
+{
+    ValueColumn column;
+    column.col = col;
+    column.field = field;
+    column.kind = ColumnKind::Coded;
+    column.offset = offset;
+    column.codes = portsheet::ColumnCodes(mmc, col);
+    return column;
+}
 
 bool TableReadable(dao::Recordset &table, qint16 tableNo)
 {
@@ -198,18 +191,14 @@ void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Reco
         return;
     SaveProblems problems;
     portsheet::SavePortRows(g, table, g.FixedRows(), [&](dao::Recordset &record, int row) {
-        const bool fresh = IsNewRecord(record);
         for (const ValueColumn &column : columns) {
             if (column.col >= g.Cols())
                 continue;
-            const QString text = runtime::Trim(g.TextMatrix(row, column.col));
-            if (!fresh) {
-                QString shown;
-                if (LoadStep([&] { shown = ShownText(items, column, record.Value(column.field)); }) && shown == text)
-                    continue; // untouched: the stored value stays as it is
-            }
-            if (const std::optional<QVariant> value = ValueToStore(items, mmc, column, text, g, row, problems))
-                portsheet::SetField(record, column.field, *value);
+            portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
+                if (const std::optional<QVariant> value =
+                        ValueToStore(items, column, g.TextMatrix(row, column.col), g, row, problems))
+                    portsheet::SetField(record, column.field, *value);
+            });
         }
     });
     problems.Report();
