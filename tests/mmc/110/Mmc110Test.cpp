@@ -47,8 +47,8 @@ TEST_F(Mmc110Test, OptionCodesDefaultsAndTheOffsetOfColumnFour)
     // Port 6's column 3 has no record value: the column's default; column 19 is a default too.
     EXPECT_EQ(Cell(4, 19), "Off");
 
-    ASSERT_TRUE(PickAt(4, 4, "Auto Answer"));
-    ASSERT_TRUE(PickAt(5, 2, "On"));
+    ASSERT_TRUE(Pick(4, 4, "Auto Answer"));
+    ASSERT_TRUE(Pick(5, 2, "On"));
     ASSERT_TRUE(Save(110).Done);
     EXPECT_EQ(Field(110, 4, 3), 2);
     EXPECT_EQ(Field(110, 5, 1), 1);

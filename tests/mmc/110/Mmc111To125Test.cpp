@@ -62,9 +62,9 @@ TEST_F(Mmc110Test, ValueSheetsStoreEditsAndEmptiedCells)
     Insert("114", {4, 0, 0, 0, 0, 0, 0});
     Insert("120", {4, 0, 0, 0, 0, 0, 3});
     ASSERT_NE(Open(114), nullptr);
-    TypeAt(4, 2, "9"); // above the range of the column: refused when typed
+    Type(4, 2, "9"); // above the range of the column: refused when typed
     EXPECT_EQ(Cell(4, 2), "1");
-    TypeAt(4, 2, "8");
+    Type(4, 2, "8");
     SetCell(4, 3, QString());
     SetCell(4, 6, QString());
     ASSERT_TRUE(Save(114).Done);
@@ -74,8 +74,8 @@ TEST_F(Mmc110Test, ValueSheetsStoreEditsAndEmptiedCells)
     ActiveSheet()->Unload();
 
     ASSERT_NE(Open(120), nullptr);
-    ASSERT_TRUE(PickAt(4, 5, "Triple"));
-    EXPECT_FALSE(PickAt(4, 3, "Triple")); // each column offers its own block only
+    ASSERT_TRUE(Pick(4, 5, "Triple"));
+    EXPECT_FALSE(Pick(4, 3, "Triple")); // each column offers its own block only
     SetCell(4, 6, QString());
     SetCell(4, 7, QString());
     ASSERT_TRUE(Save(120).Done);
@@ -124,10 +124,10 @@ TEST_F(Mmc110Test, Mmc112AlarmsByModel)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ASSERT_NE(Open(112), nullptr); // model 18: two alarms
-    ASSERT_TRUE(PickAt(4, 6, "Weekdays"));
-    TypeAt(4, 7, "25"); // no such hour
+    ASSERT_TRUE(Pick(4, 6, "Weekdays"));
+    Type(4, 7, "25"); // no such hour
     EXPECT_EQ(Cell(4, 7), "");
-    TypeAt(4, 7, "6");
+    Type(4, 7, "6");
     SetCell(4, 4, QString());
     SetCell(4, 5, QStringLiteral("Twenty characters!!!"));
     ASSERT_TRUE(Save(112).Done);
@@ -155,7 +155,7 @@ TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)
     EXPECT_EQ(Cells(6, 1, 5), (QStringList{"200", "Off", "Busy Tone", "", ""}));
     SetCell(4, 4, QStringLiteral("A name much longer than sixteen"));
     SetCell(4, 5, QStringLiteral("   "));
-    ASSERT_TRUE(PickAt(5, 3, "Music"));
+    ASSERT_TRUE(Pick(5, 3, "Music"));
     ASSERT_TRUE(Save(125).Done);
     EXPECT_EQ(Record(125, 4), (QVariantList{1, 3, "A name much long", QVariant()}));
     EXPECT_EQ(Record(125, 5), (QVariantList{0, 2, QVariant(), QVariant()}));

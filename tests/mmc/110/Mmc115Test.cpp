@@ -36,7 +36,7 @@ TEST_F(Mmc110Test, Mmc115DefaultTextsWhenTable715IsMissingOrSilent)
     EXPECT_EQ(Cell(4, 3), "In A Meeting");
     EXPECT_EQ(Cells(5, 2, 6), (QStringList{"", "", "/", "Jan", "05"}));
     // A message number typed shows its default text too.
-    TypeAt(5, 2, "5");
+    Type(5, 2, "5");
     EXPECT_EQ(Cells(5, 2, 3), (QStringList{"5", "Call Me Back"}));
 }
 

@@ -43,7 +43,7 @@ TEST_F(Mmc117Test, MessagesOfAPortAcrossTenants)
     EXPECT_EQ(Grid().Rows(), 11);
     EXPECT_EQ((QStringList{Grid().TextMatrix(1, 0), Grid().TextMatrix(1, 1), Grid().TextMatrix(2, 1), Grid().TextMatrix(3, 1)}),
               (QStringList{"1", "Hello", "", "Third"}));
-    Type(2, 1, "A message of more than sixteen bytes");
+    TypeRow(2, 1, "A message of more than sixteen bytes");
     EXPECT_EQ(Grid().TextMatrix(2, 1), "A message of mor");
     Grid().SetTextMatrix(3, 1, QString());
     ASSERT_TRUE(Save(117).Done);
@@ -102,11 +102,11 @@ TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
         }
     });
     timer.start();
-    Type(3, 2, "299");
+    TypeRow(3, 2, "299");
     timer.stop();
     EXPECT_TRUE(offered);
     EXPECT_EQ(Grid().TextMatrix(3, 2), "");
-    Type(3, 2, "200");
+    TypeRow(3, 2, "200");
     Grid().SetTextMatrix(3, 1, QStringLiteral("A group name that is long"));
     Grid().SetTextMatrix(3, 3, QStringLiteral("A member text longer than 18"));
     ASSERT_TRUE(Save(118).Done);
