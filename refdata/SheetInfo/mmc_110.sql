@@ -317,7 +317,7 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, V
 -- MMC 612): a name of up to 16 bytes and four members, each a station of the tenant and a text of up
 -- to 18 bytes. Two header rows.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width3, col_width5, col_width7, col_width9, row_height0, row_height1, country, System, Version)
-  VALUES (118, '11', 1, 2, 10, 7, 1100, 300, '511000000001000000', Null, 700, 1800, 1600, 1600, 1600, 1600, 350, 350, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (118, '11', 1, 2, 10, 7, 1100, 300, '511000000001000000', Null, 800, 1800, 1600, 1600, 1600, 1600, 350, 350, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (118, 0, 'Group', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (118, 1, 'Group Name', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (118, 2, 'Member 1', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
