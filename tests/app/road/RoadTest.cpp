@@ -4,6 +4,7 @@
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/110/Mmc110Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -35,6 +36,7 @@ protected:
         RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
+        RegisterMmc110Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -43,6 +45,7 @@ protected:
             sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RegisterSheetGroup(100, {}, {});
+        RegisterSheetGroup(110, {}, {});
         FileRoadTest::TearDown();
     }
 

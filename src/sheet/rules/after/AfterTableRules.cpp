@@ -49,8 +49,11 @@ void MessageText(AfterEditContext &c)
         return;
     const qint16 number = qint16(n);
     SqlText = QStringLiteral("SELECT * FROM 715 WHERE msg_no =") + QString::number(number - 1);
-    dao::Recordset stored = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    const bool hasRow = !stored.EOF();
+    // A file without table 715 (the message texts) has no row of it: the default text shows.
+    dao::Recordset stored;
+    if (SystemDb.TableExists(QStringLiteral("715")))
+        stored = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool hasRow = stored.IsOpen() && !stored.EOF();
     if (number == 0) {
         SetCell(c, c.row, 3, QStringLiteral("Cancel PGM MSG"));
     } else if (hasRow) {
@@ -88,7 +91,8 @@ void MessageText(AfterEditContext &c)
             perPort.Close();
         }
     }
-    stored.Close();
+    if (stored.IsOpen())
+        stored.Close();
 }
 
 void Mmc115(AfterEditContext &c)

@@ -1,0 +1,91 @@
+// MMC 110 and 1101: station options, one coded option per data column. Both tables have the same
+// form; every column from FixedCols on shows field c - 1 (hidden columns too).
+//
+// Table 110 / 1101, one record per port:
+//   0    port_no  the port
+//   1 .. option codes of the MMC's item texts, field k in column k + 1; Null or 255: the column's
+//        default text. Column 4 (field 3) uses the item codes from 5: stored code + 5.
+#include "mmc/110/Mmc110Group.h"
+
+#include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc110 {
+namespace {
+
+constexpr int OffsetColumn = 4;
+constexpr qint16 ColumnFourOffset = 5;
+constexpr int WideColumn = 1100;
+
+std::vector<ValueColumn> OptionColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset *defaults)
+{
+    std::vector<ValueColumn> columns;
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+        ValueColumn column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
+        if (defaults)
+            column.missingText = GetDefaultText(*defaults, qint16(c), 1, 1, 0);
+        column.unsetText = column.missingText;
+        // An emptied option stores code 0; column 4 has no code 0 and refuses an empty cell.
+        if (c != OffsetColumn)
+            column.emptyValue = QVariant(0);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+void SetWidth(grid::FlexGrid &g, int col, int width)
+{
+    if (col < g.Cols())
+        LoadStep([&] { g.SetColWidth(col, width); });
+}
+
+// Columns shown by country, model and version; a hidden column is still loaded and saved.
+void SetColumnWidths(grid::FlexGrid &g, qint16 mmc)
+{
+    if (mmc == 1101) {
+        if (CountryCode == 1)
+            SetWidth(g, 12, 0);
+        return;
+    }
+    if (CountryCode == 1 && SystemModel == 21)
+        SetWidth(g, 16, WideColumn);
+    if (SystemModel > 16)
+        SetWidth(g, 18, 0);
+    if (SystemModel > 16 || ActiveVersion < 200 || CountryCode != 0)
+        SetWidth(g, 19, 0);
+    const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
+    if (ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel)
+        SetWidth(g, 18, 0);
+    if (ActiveVersion >= 208 && SystemModel >= 30)
+        SetWidth(g, 18, WideColumn);
+}
+
+} // namespace
+
+void Load110(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    SetPortRows(mmc, index1);
+    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, *grid, &SetSheetDefaultRs));
+    SetColumnWidths(*grid, mmc);
+    LoadStep([&] { table.Close(); });
+}
+
+void Save110(qint16 mmc, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, *grid, &SaveSheetDefaultRs));
+    SaveStep([&] { if (table.IsOpen()) table.Close(); });
+}
+
+} // namespace mmc110

@@ -1,0 +1,29 @@
+#pragma once
+// The sheets of MMC 110 to 199 with 1101 and 1151: one loader and one saver for the group, each
+// routing the MMC number to its branch. Numbers without a sheet of their own (113, 116, 123, 124,
+// 126 to 199) load and save nothing. The load and save dispatchers call them (RegisterMmc110Group
+// hands them over); nothing else does.
+#include <QtGlobal>
+
+// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
+void SetDataOfMmc_110(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_110(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loader and saver above with the sheet dispatchers.
+void RegisterMmc110Group();
+
+// The branches, one source file per MMC or family.
+namespace mmc110 {
+void Load110(qint16 mmc, qint16 index1);   // 110 and 1101
+void Save110(qint16 mmc, qint16 index1);
+void LoadValues(qint16 mmc, qint16 index1); // 111, 114, 119, 120, 121, 122
+void SaveValues(qint16 mmc, qint16 index1);
+void Load112(qint16 mmc, qint16 index1);
+void Save112(qint16 mmc, qint16 index1);
+void Load115(qint16 mmc, qint16 index1);   // 115 and 1151
+void Save115(qint16 mmc, qint16 index1);
+void Load117(qint16 mmc, qint16 index1, qint16 index2); // 117 and 118
+void Save117(qint16 mmc, qint16 index1, qint16 index2);
+void Load125(qint16 mmc, qint16 index1);
+void Save125(qint16 mmc, qint16 index1);
+} // namespace mmc110

@@ -1,0 +1,146 @@
+// MMC 112: up to three alarms per port, four columns per alarm side by side (alarm a in columns
+// 2 + 4a to 5 + 4a). Three alarms on models up to 16 and 30 to 37, two on models 17 to 29; the
+// records of further alarms are neither shown nor changed.
+//
+// Table 112, one record per port and alarm:
+//   0 port_no   the port              } the key
+//   1 alarm_no  0, 1 or 2             }
+//   2 kind      item code of MMC 112; Null or 255 (and a port without records): code 0
+//   3 hour      Null or 255: empty
+//   4 minute    Null or 255: empty
+//   5 text      up to 16 bytes; Null or blank: empty
+#include "mmc/110/Mmc110Group.h"
+
+#include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc110 {
+namespace {
+
+constexpr qint16 NoAlarm = 0;
+constexpr quint8 AlarmTextBytes = 16;
+
+int LastAlarm() { return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2; }
+
+// The four columns of alarm a, fields 2 to 5 of its record.
+std::vector<ValueColumn> AlarmColumns(dao::Recordset &items, int a)
+{
+    const int first = 2 + 4 * a;
+    ValueColumn kind = CodedColumn(112, first, 2, 0);
+    kind.unsetText = GetItemText(items, NoAlarm);
+    kind.missingText = kind.unsetText;
+    kind.emptyValue = QVariant(0);
+    ValueColumn hour;
+    hour.col = first + 1;
+    hour.field = 3;
+    hour.kind = ColumnKind::Number;
+    hour.emptyValue = QVariant();
+    hour.minShown = 0;
+    hour.maxShown = 23;
+    ValueColumn minute = hour;
+    minute.col = first + 2;
+    minute.field = 4;
+    minute.maxShown = 59;
+    ValueColumn text;
+    text.col = first + 3;
+    text.field = 5;
+    text.kind = ColumnKind::Text;
+    text.emptyValue = QVariant();
+    text.textBytes = AlarmTextBytes;
+    return {kind, hour, minute, text};
+}
+
+QString AlarmCriterion(const QString &portText, int a)
+{
+    return portsheet::PortCriterion(portText) + QStringLiteral(" and alarm_no =") + QString::number(a);
+}
+
+} // namespace
+
+void Load112(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    SetPortRows(mmc, index1);
+    dao::Recordset table = portsheet::OpenTable(112);
+    for (SetSheetRow = qint16(grid->FixedRows()); SetSheetRow < grid->Rows(); ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const QString port = grid->TextMatrix(row, 0);
+        for (int a = 0; a <= 2; ++a) {
+            // Alarms beyond the model's last are shown only as the empty alarm of a port without any.
+            if (a > LastAlarm() && portsheet::FindPort(table, port))
+                continue;
+            bool found = false;
+            LoadStep([&] {
+                if (!table.IsOpen())
+                    return;
+                table.FindFirst(AlarmCriterion(port, a));
+                found = !table.NoMatch();
+            });
+            for (const ValueColumn &column : AlarmColumns(SetSheetItemRs, a)) {
+                if (column.col >= grid->Cols())
+                    continue;
+                LoadStep([&] {
+                    if (!found) {
+                        grid->SetTextMatrix(row, column.col, column.missingText);
+                        return;
+                    }
+                    const QVariant stored = table.Value(column.field);
+                    portsheet::ShowStored(*grid, row, column.col, ShownText(SetSheetItemRs, column, stored), stored);
+                });
+            }
+        }
+    }
+    LoadStep([&] { table.Close(); });
+}
+
+void Save112(qint16, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(112);
+    if (!TableReadable(table, 112))
+        return;
+    SaveProblems problems;
+    for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const QString port = grid->TextMatrix(row, 0);
+        for (int a = 0; a <= LastAlarm(); ++a) {
+            const std::vector<ValueColumn> columns = AlarmColumns(SaveSheetItemRs, a);
+            if (columns.back().col >= grid->Cols())
+                break;
+            bool open = SaveStep([&] {
+                table.FindFirst(AlarmCriterion(port, a));
+                if (table.NoMatch()) {
+                    table.AddNew();
+                    table.SetValue(0, runtime::Val(port));
+                    table.SetValue(1, a);
+                } else {
+                    table.Edit();
+                }
+            });
+            if (!open)
+                continue;
+            for (const ValueColumn &column : columns) {
+                portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {
+                    if (const std::optional<QVariant> value =
+                            ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.col), *grid, row, problems))
+                        portsheet::SetField(table, column.field, *value);
+                });
+            }
+            if (!SaveStep([&] { table.Update(); }))
+                SaveStep([&] { table.CancelUpdate(); });
+        }
+    }
+    problems.Report();
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc110

@@ -1,0 +1,243 @@
+// MMC 115 and 1151: the programmed message of each station port: a message number (0 cancels the
+// message, n selects the tenant's message text n) and five time-or-date entries. Column 3 shows the
+// message's text; on MMC 1151 of models 30 to 37 some message numbers are custom messages whose text
+// each port keeps in table 1151 itself, and column 3 then edits that text.
+//
+// Table 115 / 1151, one record per port:
+//   0     port_no  the port
+//   1     message number, a byte; Null or 255: none shown
+//   2..6  entry k in field k + 1: a time "09:05A" (hour, minutes, the entry's marker; "9:30A" read
+//         too) or a date "Dec/25"; Null or blank: no entry
+//   7     (1151) not used by the sheet
+//   8..12 (1151) custom message texts: message n in field n - 8 (models 30-33) or n - 18 (34-37)
+// The message texts are those of table 715 (tenant_no, msg_no from 0, text), else the MMC 715
+// default texts; neither is written here.
+#include "mmc/110/Mmc110Group.h"
+
+#include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <array>
+
+namespace mmc110 {
+namespace {
+
+constexpr int ColNumber = 2;
+constexpr int ColText = 3;
+constexpr int Entries = 5;
+constexpr quint8 CustomTextBytes = 16;
+constexpr qint16 NoEntryText = 10000;
+const QString CancelText = QStringLiteral("Cancel PGM MSG");
+
+int EntryColumn(int k) { return 3 * k + 1; }
+
+// The entries that MMC 115 shows on this model (MMC 1151 shows all five).
+int ShownEntries(qint16 mmc)
+{
+    if (mmc == 1151)
+        return Entries;
+    if (SystemModel >= 17 && SystemModel <= 29)
+        return 0;
+    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) ||
+        (SystemModel >= 30 && SystemModel <= 33))
+        return 1;
+    return Entries;
+}
+
+// The field of a custom message number on MMC 1151, or -1.
+int CustomField(qint16 mmc, double n)
+{
+    if (mmc != 1151)
+        return -1;
+    if (SystemModel >= 30 && SystemModel <= 33 && n >= 16)
+        return int(n) - 8;
+    if (SystemModel >= 34 && SystemModel <= 37 && n >= 26)
+        return int(n) - 18;
+    return -1;
+}
+
+using EntryCells = std::array<QString, 3>;
+
+// A stored entry split into marker, hour or month, minutes or day.
+EntryCells SplitEntry(const QVariant &stored)
+{
+    const QString s = portsheet::StoredText(stored, false);
+    if (runtime::Trim(s).isEmpty())
+        return {};
+    const auto part = [&s](int from, int length) { return s.mid(from - 1, length); };
+    if (s.at(0).isDigit()) {
+        if (s.size() == 6)
+            return {part(6, 1), part(1, 2), part(4, 2)};
+        return {part(5, 1), part(1, 1), part(3, 2)};
+    }
+    return {part(4, 1), part(1, 3), part(5, 2)};
+}
+
+// The stored text of three cells; Null for an incomplete entry or the "no entry" marker.
+QVariant JoinEntry(const EntryCells &cells)
+{
+    const QString &a = cells[0];
+    const QString &b = cells[1];
+    const QString &c = cells[2];
+    if (a.isEmpty() || a == GetLangText(NoEntryText) || b.isEmpty() || c.isEmpty())
+        return QVariant();
+    if (a == QLatin1String("/"))
+        return b + QLatin1Char('/') + (c.size() == 1 ? QStringLiteral("0") : QString()) + c;
+    // Leading zeros only for one-digit parts beside a part of at most two digits.
+    const bool padHour = b.size() == 1 && c.size() <= 2;
+    const bool padMinutes = c.size() == 1 && b.size() <= 2;
+    return (padHour ? QStringLiteral("0") : QString()) + b + QLatin1Char(':') + (padMinutes ? QStringLiteral("0") : QString()) +
+           c + a;
+}
+
+// The text of message n of the tenant: table 715, else the applicable MMC 715 default text.
+QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
+{
+    if (messages.IsOpen()) {
+        bool found = false;
+        QString text;
+        LoadStep([&] {
+            messages.FindFirst(QStringLiteral("tenant_no = ") + QString::number(tenantIndex) + QStringLiteral(" and msg_no =") +
+                               QString::number(n - 1));
+            if (!messages.NoMatch()) {
+                found = true;
+                const QString stored = portsheet::StoredText(messages.Value(2), false);
+                text = runtime::Trim(stored).isEmpty() ? QString() : stored;
+            }
+        });
+        if (found)
+            return text;
+    }
+    QString text;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715");
+        SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
+        for (SetSheetTableRs.FindFirst(criteria); !SetSheetTableRs.NoMatch(); SetSheetTableRs.FindNext(criteria)) {
+            const auto field = [](int f) { return runtime::Trim(portsheet::StoredText(SetSheetTableRs.Value(f), false)); };
+            if (IsItemApplicable(field(5), field(6), field(7)) == vbTrue) {
+                text = portsheet::StoredText(SetSheetTableRs.Value(3), false);
+                break;
+            }
+        }
+        SetSheetTableRs.Close();
+    });
+    return text;
+}
+
+// What column 2 shows for a stored message number.
+QString NumberText(const QVariant &stored)
+{
+    return portsheet::IsUnsetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
+}
+
+} // namespace
+
+void Load115(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset messages = portsheet::OpenTable(715);
+    SetPortRows(mmc, index1);
+    const int shown = ShownEntries(mmc);
+    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            for (int c = ColNumber; c < grid->Cols(); ++c)
+                grid->SetTextMatrix(row, c, QString());
+            return;
+        }
+        const QVariant number = record->Value(1);
+        portsheet::ShowStored(*grid, row, ColNumber, NumberText(number), number);
+        QString text;
+        int field = -1;
+        if (!portsheet::IsUnsetByte(number)) {
+            const qint32 n = runtime::CLng(number);
+            text = n == 0 ? CancelText : MessageText(messages, index1, n);
+            field = CustomField(mmc, n);
+            if (field > 0 && field >= record->FieldCount()) {
+                text.clear();
+                field = -1;
+            }
+        }
+        // A custom message's text is the port's own field; any other text is only shown.
+        if (field > 0)
+            portsheet::ShowText(*grid, row, ColText, record->Value(field));
+        else
+            grid->SetTextMatrix(row, ColText, text);
+        for (int k = 1; k <= Entries; ++k) {
+            const int m = EntryColumn(k);
+            const QVariant stored = record->Value(k + 1);
+            const EntryCells cells = SplitEntry(stored);
+            for (int i = 0; i < 3 && m + i < grid->Cols(); ++i) {
+                if (k <= shown)
+                    portsheet::ShowStored(*grid, row, m + i, cells[size_t(i)], stored);
+                else
+                    grid->SetTextMatrix(row, m + i, QString()); // not on this model: kept as stored
+            }
+        }
+    });
+    LoadStep([&] { table.Close(); });
+    LoadStep([&] { messages.Close(); });
+}
+
+void Save115(qint16 mmc, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    if (!TableReadable(table, mmc))
+        return;
+    SaveProblems problems;
+    const int shown = ShownEntries(mmc);
+    portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
+        const auto cell = [&](int c) { return c < grid->Cols() ? runtime::Trim(grid->TextMatrix(row, c)) : QString(); };
+        // The message number.
+        const QString number = cell(ColNumber);
+        portsheet::SaveCell(record, 1, *grid, row, ColNumber, [&] {
+            ValueColumn column;
+            column.col = ColNumber;
+            column.field = 1;
+            column.kind = ColumnKind::Number;
+            column.emptyValue = QVariant(0);
+            column.minShown = 0;
+            column.maxShown = 254;
+            if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
+                portsheet::SetField(record, 1, *value);
+        });
+        // The custom message text of MMC 1151: kept while neither the number nor the text changed.
+        const int field = number.isEmpty() ? -1 : CustomField(mmc, runtime::Val(number));
+        if (field > 0 && field < record.FieldCount()) {
+            const QString text = cell(ColText);
+            const auto write = [&] {
+                portsheet::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
+            };
+            if (portsheet::IsUnchanged(*grid, row, ColNumber))
+                portsheet::SaveCell(record, field, *grid, row, ColText, write);
+            else
+                write();
+        }
+        // The entries the model shows; the others keep what is stored.
+        for (int k = 1; k <= shown; ++k) {
+            const int m = EntryColumn(k);
+            if (portsheet::IsUnchanged(*grid, row, m) && portsheet::IsUnchanged(*grid, row, m + 1) &&
+                portsheet::IsUnchanged(*grid, row, m + 2)) {
+                portsheet::SaveCell(record, k + 1, *grid, row, m, [] {});
+                continue;
+            }
+            portsheet::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
+        }
+    });
+    problems.Report();
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc110

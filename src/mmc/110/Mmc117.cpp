@@ -1,0 +1,164 @@
+// MMC 117 and 118: the text messages and the conference groups of one station, chosen in the group
+// selector. Both belong to the station's port, so the numbers of tenant 1 and tenant 2 of one port
+// show the same records; member stations of MMC 118 show in the chosen tenant.
+//
+// Table 117, one record per port and message:   Table 118, one record per port and group:
+//   0 port_no  the station's port                  0 port_no  the station's port
+//   1 msg_no   message, row msg_no + 1             1 grp_no   group, row grp_no + 2, shown from 1
+//   2          not used by the sheet, kept         2          not used by the sheet, kept
+//   3 text     up to 16 bytes                      3 name     up to 16 bytes
+//                                                  4, 6, 8, 10  member station's port; 32767/Null none
+//                                                  5, 7, 9, 11  member text, up to 18 bytes
+// A save rewrites the records of the rows the sheet shows and keeps every other record (other
+// message or group numbers, other ports) and field 2 as they are.
+#include "mmc/110/Mmc110Group.h"
+
+#include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+
+namespace mmc110 {
+namespace {
+
+constexpr qint16 TextStationWithoutPort = 11173;
+constexpr quint8 NameBytes = 16;
+constexpr quint8 MemberTextBytes = 18;
+
+struct Layout {
+    QString keyField;  // msg_no / grp_no
+    int rowOffset;     // key = row - rowOffset
+    int lastCol;       // last data column
+};
+
+Layout LayoutOf(qint16 mmc)
+{
+    return mmc == 117 ? Layout{QStringLiteral("msg_no"), 1, 1} : Layout{QStringLiteral("grp_no"), 2, 9};
+}
+
+// The chosen station's number; "" when the selector has no entries.
+QString ChosenStation(qint16 groupIndex)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet || sheet->cboGroup->count() == 0 || groupIndex < 0 || groupIndex >= sheet->cboGroup->count())
+        return QString();
+    return runtime::Trim(sheet->cboGroup->itemText(groupIndex));
+}
+
+// The records of one port in table 117 / 118; closed when the table cannot be read.
+dao::Recordset OpenPortRecords(qint16 mmc, qint16 port)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE port_no =") + QString::number(port);
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &) {
+        return dao::Recordset();
+    }
+}
+
+bool FindKey(dao::Recordset &records, const Layout &layout, int key)
+{
+    bool found = false;
+    LoadStep([&] {
+        if (!records.IsOpen())
+            return;
+        records.FindFirst(layout.keyField + QStringLiteral(" = ") + QString::number(key));
+        found = !records.NoMatch();
+    });
+    return found;
+}
+
+// Column c (1 to the layout's last): the name or message text (field 3), a member's station (even
+// columns of MMC 118, field c + 2) or a member's text (odd columns, field c + 2).
+bool IsMemberStation(qint16 mmc, int c) { return mmc == 118 && c >= 2 && c % 2 == 0; }
+int FieldOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? 3 : c + 2; }
+quint8 BytesOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? NameBytes : MemberTextBytes; }
+
+} // namespace
+
+void Load117(qint16 mmc, qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    const QString station = ChosenStation(index2);
+    if (station.isEmpty()) {
+        LoadStep([&] { grid->SetRows(grid->FixedRows()); });
+        return;
+    }
+    const Layout layout = LayoutOf(mmc);
+    const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
+    dao::Recordset records;
+    if (port)
+        records = OpenPortRecords(mmc, *port);
+    for (SetSheetRow = qint16(grid->FixedRows()); SetSheetRow < grid->Rows(); ++SetSheetRow) {
+        const int row = SetSheetRow;
+        LoadStep([&] { grid->SetTextMatrix(row, 0, QString::number(row - layout.rowOffset + 1)); });
+        const bool found = FindKey(records, layout, row - layout.rowOffset);
+        for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
+            LoadStep([&] {
+                if (!found)
+                    grid->SetTextMatrix(row, c, QString());
+                else if (IsMemberStation(mmc, c))
+                    portsheet::ShowPort(*grid, row, c, records.Value(c + 2), index1);
+                else
+                    portsheet::ShowText(*grid, row, c, records.Value(FieldOf(mmc, c)));
+            });
+        }
+    }
+    LoadStep([&] { records.Close(); });
+}
+
+void Save117(qint16 mmc, qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    const QString station = ChosenStation(index2);
+    if (station.isEmpty())
+        return;
+    const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
+    if (!port) {
+        SaveFailure(GetLangText(TextStationWithoutPort).arg(station));
+        return;
+    }
+    dao::Recordset records = OpenPortRecords(mmc, *port);
+    if (!TableReadable(records, mmc))
+        return;
+    const Layout layout = LayoutOf(mmc);
+    for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const int key = row - layout.rowOffset;
+        const bool found = FindKey(records, layout, key);
+        const bool open = SaveStep([&] {
+            if (found) {
+                records.Edit();
+            } else {
+                records.AddNew();
+                records.SetValue(0, *port);
+                records.SetValue(1, key);
+            }
+        });
+        if (!open)
+            continue;
+        for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
+            // A member station: the port of that number in the tenant; an unknown number fails the
+            // save with a message that names it. Untouched cells keep what is stored.
+            if (IsMemberStation(mmc, c))
+                portsheet::SavePortCell(records, *grid, row, c, c + 2, index1);
+            else
+                portsheet::SaveTextCell(records, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
+        }
+        if (!SaveStep([&] { records.Update(); }))
+            SaveStep([&] { records.CancelUpdate(); });
+    }
+    SaveStep([&] { records.Close(); });
+}
+
+} // namespace mmc110

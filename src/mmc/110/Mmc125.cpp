@@ -1,0 +1,108 @@
+// MMC 125: settings of the ports that head the records of table 303 and have a station number in
+// the sheet's tenant (table 724), each port listed once, in port order.
+//
+// Table 125, one record per port:
+//   0 port_no  the port
+//   1          item code of MMC 125 (codes from 0); Null or 255: code 0; emptied: 0
+//   2          item code of MMC 125 less 20 (codes from 20); Null or 255: code 20; emptied: 0
+//   3, 4       texts of up to 16 bytes; Null or blank: empty; emptied: Null
+// Tables 303 and 724 are read, never written; a file without table 303 lists no ports.
+#include "mmc/110/Mmc110Group.h"
+
+#include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QSet>
+
+namespace mmc110 {
+namespace {
+
+constexpr quint8 TextBytes = 16;
+
+std::vector<ValueColumn> Columns(dao::Recordset &items)
+{
+    std::vector<ValueColumn> columns;
+    for (int k = 0; k <= 1; ++k) {
+        ValueColumn c = CodedColumn(125, 2 + k, 1 + k, qint16(20 * k));
+        c.unsetText = GetItemText(items, c.offset);
+        c.missingText = c.unsetText;
+        c.emptyValue = QVariant(0);
+        columns.push_back(c);
+    }
+    for (int k = 0; k <= 1; ++k) {
+        ValueColumn c;
+        c.col = 4 + k;
+        c.field = 3 + k;
+        c.kind = ColumnKind::Text;
+        c.emptyValue = QVariant();
+        c.textBytes = TextBytes;
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+} // namespace
+
+void Load125(qint16, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(125);
+    dao::Recordset heads;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 303 ORDER BY port_no");
+        heads = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    dao::Recordset numbers = portsheet::OpenTable(724);
+    // The listed ports with their station numbers, each port once.
+    QList<QPair<QString, QString>> ports;
+    QSet<qint32> seen;
+    LoadStep([&] {
+        if (!heads.IsOpen())
+            return;
+        for (; !heads.EOF(); heads.MoveNext()) {
+            const QVariant port = heads.Value(0);
+            if (dao::IsNull(port) || seen.contains(runtime::CLng(port)))
+                continue;
+            QString station;
+            LoadStep([&] {
+                numbers.FindFirst(QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(port)));
+                if (!numbers.NoMatch())
+                    station = portsheet::StoredText(numbers.Value(2 + index1));
+            });
+            if (station.isEmpty())
+                continue;
+            seen.insert(runtime::CLng(port));
+            ports.append({runtime::CStr(port), station});
+        }
+    });
+    LoadStep([&] { grid->SetRows(grid->FixedRows() + int(ports.size())); });
+    for (int i = 0; i < ports.size(); ++i) {
+        const int row = grid->FixedRows() + i;
+        LoadStep([&] {
+            grid->SetTextMatrix(row, 0, ports[i].first);
+            grid->SetTextMatrix(row, 1, ports[i].second);
+        });
+    }
+    LoadColumns(*grid, table, SetSheetItemRs, Columns(SetSheetItemRs));
+    LoadStep([&] { table.Close(); });
+    LoadStep([&] { heads.Close(); });
+    LoadStep([&] { numbers.Close(); });
+}
+
+void Save125(qint16 mmc, qint16)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(125);
+    SaveColumns(mmc, *grid, table, SaveSheetItemRs, Columns(SaveSheetItemRs));
+    SaveStep([&] { if (table.IsOpen()) table.Close(); });
+}
+
+} // namespace mmc110

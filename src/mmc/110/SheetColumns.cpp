@@ -1,0 +1,207 @@
+#include "mmc/110/SheetColumns.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/RuleSupport.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <cmath>
+
+namespace mmc110 {
+
+namespace {
+
+constexpr qint16 TextNotAChoice = 11170;
+constexpr qint16 TextNotANumber = 11171;
+constexpr qint16 TextTableUnreadable = 11172;
+constexpr qint16 TextEmpty = 11174;
+
+} // namespace
+
+void SaveProblems::Add(const QString &key, const QString &station)
+{
+    if (!stations_.contains(key))
+        order_.append(key);
+    QStringList &list = stations_[key];
+    if (!list.contains(station))
+        list.append(station);
+}
+
+void SaveProblems::NotAChoice(const QString &column, const QString &text, const QString &station)
+{
+    Add(GetLangText(TextNotAChoice).arg(column, text, QStringLiteral("%1")), station);
+}
+
+void SaveProblems::NotANumber(const QString &column, const QString &text, int low, int high, const QString &station)
+{
+    Add(GetLangText(TextNotANumber).arg(column, text, QString::number(low), QString::number(high), QStringLiteral("%1")),
+        station);
+}
+
+void SaveProblems::Empty(const QString &column, const QString &station)
+{
+    Add(GetLangText(TextEmpty).arg(column, QStringLiteral("%1")), station);
+}
+
+void SaveProblems::Report()
+{
+    for (const QString &key : order_)
+        SaveFailure(QString(key).replace(QStringLiteral("%1"), stations_.value(key).join(QStringLiteral(", "))));
+    order_.clear();
+    stations_.clear();
+}
+
+QString ColumnCaption(grid::FlexGrid &g, int col)
+{
+    QString text;
+    LoadStep([&] { text = g.TextMatrix(std::max(g.FixedRows() - 1, 0), col); });
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return runtime::Trim(text);
+}
+
+QString RowStation(grid::FlexGrid &g, int row)
+{
+    const QString station = runtime::Trim(g.TextMatrix(row, 1));
+    return station.isEmpty() ? runtime::Trim(g.TextMatrix(row, 0)) : station;
+}
+
+int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<portsheet::CodeRange> &range)
+{
+    try {
+        if (!items.IsOpen() || items.RecordCount() == 0)
+            return -1;
+        const QString criteria = QStringLiteral("text = ") + dao::SqlString(text);
+        for (items.FindFirst(criteria); !items.NoMatch(); items.FindNext(criteria)) {
+            if (!rules::RowApplies(items) || dao::IsNull(items.Value(1)))
+                continue;
+            const int code = runtime::CInt(items.Value(1));
+            if (!range || range->Contains(qint16(code)))
+                return code;
+        }
+    } catch (const runtime::RuntimeError &) {
+    }
+    return -1;
+}
+
+QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVariant &stored)
+{
+    switch (column.kind) {
+    case ColumnKind::Text: {
+        const QString text = portsheet::StoredText(stored);
+        return text;
+    }
+    case ColumnKind::Number:
+        if (portsheet::IsUnsetByte(stored))
+            return column.unsetText;
+        return QString::number(runtime::CLng(stored) + column.offset);
+    case ColumnKind::Coded:
+    default: {
+        if (portsheet::IsUnsetByte(stored))
+            return column.unsetText;
+        const qint32 code = runtime::CLng(stored) + column.offset;
+        const bool offered = !column.codes || column.codes->Contains(qint16(code));
+        const QString text = offered ? GetItemText(items, qint16(code)) : QString();
+        // A code without an item text shows as its number and is kept as it is until edited.
+        return text.isEmpty() ? QString::number(runtime::CLng(stored)) : text;
+    }
+    }
+}
+
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &column, const QString &cellText,
+                                     grid::FlexGrid &g, int row, SaveProblems &problems)
+{
+    const QString text = runtime::Trim(cellText);
+    if (text.isEmpty()) {
+        if (!column.emptyValue)
+            problems.Empty(ColumnCaption(g, column.col), RowStation(g, row));
+        return column.emptyValue;
+    }
+    switch (column.kind) {
+    case ColumnKind::Text:
+        return QVariant(LeftBytes(text, column.textBytes));
+    case ColumnKind::Number: {
+        const double n = runtime::Val(text);
+        const bool whole = runtime::IsNumeric(text) && std::floor(n) == n;
+        if (!whole || n < column.minShown || n > column.maxShown) {
+            problems.NotANumber(ColumnCaption(g, column.col), text, column.minShown, column.maxShown, RowStation(g, row));
+            return std::nullopt;
+        }
+        return QVariant(int(n) - column.offset);
+    }
+    case ColumnKind::Coded:
+    default: {
+        const int code = ItemCodeIn(items, text, column.codes);
+        const int value = code - column.offset;
+        if (code < 0 || value < 0 || value > 254) {
+            problems.NotAChoice(ColumnCaption(g, column.col), text, RowStation(g, row));
+            return std::nullopt;
+        }
+        return QVariant(value);
+    }
+    }
+}
+
+void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const std::vector<ValueColumn> &columns)
+{
+    portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
+        for (const ValueColumn &column : columns) {
+            if (column.col >= g.Cols())
+                continue;
+            if (!record) {
+                g.SetTextMatrix(row, column.col, column.missingText);
+                continue;
+            }
+            LoadStep([&] {
+                const QVariant stored = record->Value(column.field);
+                portsheet::ShowStored(g, row, column.col, ShownText(items, column, stored), stored);
+            });
+        }
+    });
+}
+
+ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset)
+{
+    ValueColumn column;
+    column.col = col;
+    column.field = field;
+    column.kind = ColumnKind::Coded;
+    column.offset = offset;
+    column.codes = portsheet::ColumnCodes(mmc, col);
+    return column;
+}
+
+bool TableReadable(dao::Recordset &table, qint16 tableNo)
+{
+    if (table.IsOpen())
+        return true;
+    SaveFailure(GetLangText(TextTableUnreadable).arg(tableNo));
+    return false;
+}
+
+void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
+                 const std::vector<ValueColumn> &columns)
+{
+    if (!TableReadable(table, mmc))
+        return;
+    SaveProblems problems;
+    portsheet::SavePortRows(g, table, g.FixedRows(), [&](dao::Recordset &record, int row) {
+        for (const ValueColumn &column : columns) {
+            if (column.col >= g.Cols())
+                continue;
+            portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
+                if (const std::optional<QVariant> value =
+                        ValueToStore(items, column, g.TextMatrix(row, column.col), g, row, problems))
+                    portsheet::SetField(record, column.field, *value);
+            });
+        }
+    });
+    problems.Report();
+}
+
+} // namespace mmc110

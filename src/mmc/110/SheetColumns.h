@@ -1,0 +1,93 @@
+#pragma once
+// What the sheets of MMC 110 to 199 share beyond the port-sheet steps of mmc/common/PortSheet.h:
+//   - a value column: one cell per port row that shows one field of the port's record, as an item
+//     text (coded), a number (counted from 0 or 1) or a text, with what a missing record or an unset
+//     field (Null, 255, blank) shows and what an emptied cell stores;
+//   - a cell of a stored record remembers its stored value (sheet/dispatch/StoredCells.h), so a save
+//     writes only the cells the user changed and an untouched cell keeps Null, 255 or a code without
+//     an item text exactly as stored;
+//   - a text that a field cannot take is never stored as a made-up value: the save fails with one line
+//     per distinct problem naming the stations it concerns (SaveProblems).
+#include "mmc/common/PortSheet.h"
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace mmc110 {
+
+enum class ColumnKind {
+    Coded,  // item text of code stored + offset
+    Number, // decimal text of stored + offset
+    Text,   // the stored text, trimmed
+};
+
+struct ValueColumn {
+    int col = 0;
+    int field = 0;
+    ColumnKind kind = ColumnKind::Coded;
+    qint16 offset = 0;                  // see ColumnKind
+    QString missingText;                // shown when the port has no record
+    QString unsetText;                  // shown for Null or 255 (Text: Null or blank shows "")
+    std::optional<QVariant> emptyValue; // stored for an emptied cell (QVariant(): Null); none: refused
+    int minShown = 0;                   // Number: the numbers a cell may show
+    int maxShown = 254;
+    quint8 textBytes = 0;               // Text: the field's size in bytes; longer texts are cut
+    std::optional<portsheet::CodeRange> codes; // Coded: the item codes the column offers (all: none)
+};
+
+// The problems of one save, one line per distinct problem with the stations it concerns. Report()
+// hands them to the save dispatcher (nothing is then written).
+class SaveProblems {
+public:
+    // A cell text that is not one of its column's choices.
+    void NotAChoice(const QString &column, const QString &text, const QString &station);
+    // A cell text that is not a whole number from low to high.
+    void NotANumber(const QString &column, const QString &text, int low, int high, const QString &station);
+    // A cell that may not be left empty.
+    void Empty(const QString &column, const QString &station);
+    void Report();
+
+private:
+    void Add(const QString &key, const QString &station);
+    QStringList order_;
+    QMap<QString, QStringList> stations_;
+};
+
+// The caption of a data column as one line (the last fixed row's text, or the two lines of a
+// two-line header joined by a blank).
+QString ColumnCaption(grid::FlexGrid &g, int col);
+// The station of a row for a problem line: column 1, or the port in column 0 when it has none.
+QString RowStation(grid::FlexGrid &g, int row);
+
+// The code of the first applicable item row whose text is `text` and whose code lies in `range` (any
+// code without one); -1 when there is none. Blocks of codes may share a text ("Off" at 20 and 40).
+int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<portsheet::CodeRange> &range);
+
+// What the cell of `column` shows for a stored field. A code without an item text among the column's
+// codes shows as its number.
+QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVariant &stored);
+// The value to store for a cell text; nothing when the text cannot be stored (the problem is added).
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &column, const QString &cellText,
+                                     grid::FlexGrid &g, int row, SaveProblems &problems);
+// The column of a coded field: codes from `offset`, the offered codes from the MMC's BeforeEdit row.
+ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset);
+
+// Loading: the columns of every data row from the record of its port (each cell remembering its
+// stored value), or the missing texts.
+void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const std::vector<ValueColumn> &columns);
+// Saving: upserts the record of every data row's port and writes the cells the user changed (every
+// cell of a port that had no record). A table that cannot be read is reported; problems fail the save.
+void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
+                 const std::vector<ValueColumn> &columns);
+
+// Reports a table of the sheet that cannot be opened: the save then writes nothing.
+bool TableReadable(dao::Recordset &table, qint16 tableNo);
+
+} // namespace mmc110

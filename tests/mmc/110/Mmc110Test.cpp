@@ -1,0 +1,122 @@
+// The frame of the MMC 110-199 sheets and MMC 110 / 1101: routing, a table the file lacks, option
+// codes with the column 4 offset, defaults, column widths by country, model and version, and what a
+// save keeps of values the user did not touch.
+#include "Mmc110Fixture.h"
+
+#include "shell/common/LangText.h"
+
+namespace {
+
+TEST_F(Mmc110Test, NumbersWithoutASheetLoadAndSaveNothing)
+{
+    ASSERT_NE(Open(111), nullptr);
+    Grid().SetTextMatrix(1, 2, QStringLiteral("kept"));
+    for (qint16 mmc : {113, 116, 123, 124, 126, 150, 199}) {
+        qint16 m = mmc, t = 0, g = 0;
+        SetDataOfMmc_110(m, t, g);
+        SaveDataOfMmc_110(m, t, g);
+        EXPECT_EQ(Grid().TextMatrix(1, 2), "kept") << mmc;
+    }
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 111")).isEmpty());
+}
+
+TEST_F(Mmc110Test, ATableTheFileLacksShowsDefaultsAndFailsTheSave)
+{
+    SystemDb.DropTable(QStringLiteral("111"));
+    ASSERT_NE(Open(111), nullptr);
+    EXPECT_EQ(Cells(4, 2, 2), QStringList{"5"});
+    SheetModified = vbTrue;
+    const SaveOutcome outcome = Save(111);
+    EXPECT_FALSE(outcome.Done);
+    ASSERT_EQ(outcome.Problems.size(), 1);
+    EXPECT_EQ(outcome.Problems.first(), GetLangText(11172).arg(111));
+    EXPECT_EQ(SheetModified, vbTrue);
+}
+
+TEST_F(Mmc110Test, OptionCodesDefaultsAndTheOffsetOfColumnFour)
+{
+    Insert("110", {4, 1, 0, 0, 255});     // column 4 shows code 0 + 5, column 5 is unset
+    Insert("110", {5, 0, 1, 2, 1});
+    Insert("110", {6, 9, QVariant(), 1}); // code 9 has no item text
+    ASSERT_NE(Open(110), nullptr);
+    EXPECT_EQ(Grid().Cols(), 20);
+    EXPECT_EQ(Grid().TextMatrix(0, 4), "Intercom\r\nSignal");
+    EXPECT_EQ(Cells(4, 2, 5), (QStringList{"On", "Off", "Tone Ring", "Off"}));
+    EXPECT_EQ(Cells(5, 2, 5), (QStringList{"Off", "On", "Auto Answer", "On"}));
+    EXPECT_EQ(Cells(6, 2, 4), (QStringList{"9", "On", "Voice Call"}));
+    // Port 6's column 3 has no record value: the column's default; column 19 is a default too.
+    EXPECT_EQ(Cell(4, 19), "Off");
+
+    ASSERT_TRUE(Pick(4, 4, "Auto Answer"));
+    ASSERT_TRUE(Pick(5, 2, "On"));
+    ASSERT_TRUE(Save(110).Done);
+    EXPECT_EQ(Field(110, 4, 3), 2);
+    EXPECT_EQ(Field(110, 5, 1), 1);
+    // Untouched cells keep what is stored: 255, Null and a code without an item text.
+    EXPECT_EQ(Field(110, 4, 4), 255);
+    EXPECT_EQ(Field(110, 6, 1), 9);
+    EXPECT_TRUE(dao::IsNull(Field(110, 6, 2)));
+    Reload(110);
+    EXPECT_EQ(Cells(4, 2, 5), (QStringList{"On", "Off", "Auto Answer", "Off"}));
+}
+
+TEST_F(Mmc110Test, OptionsThatCannotBeStoredFailTheSave)
+{
+    Insert("110", {4, 1, 0, 0});
+    ASSERT_NE(Open(110), nullptr);
+    SetCell(4, 4, QString());          // column 4 has no code 0 to store for an empty cell
+    SetCell(5, 2, QStringLiteral("Loud"));
+    SetCell(6, 2, QStringLiteral("Loud"));
+    SetCell(5, 3, QStringLiteral("Tone Ring")); // an item text, but not one of this column's
+    const SaveOutcome outcome = Save(110);
+    EXPECT_FALSE(outcome.Done);
+    EXPECT_EQ(outcome.Problems.size(), 3);
+    EXPECT_TRUE(outcome.Problems.join('\n').contains("Loud")) << outcome.Problems.join('\n').toStdString();
+    EXPECT_TRUE(outcome.Problems.join('\n').contains("200, 202")) << outcome.Problems.join('\n').toStdString();
+    EXPECT_EQ(Field(110, 4, 3), 0);
+    EXPECT_EQ(Record(110, 5), QVariantList());
+}
+
+TEST_F(Mmc110Test, ColumnWidthsByCountryModelAndVersion)
+{
+    struct Case {
+        qint16 country, model, version;
+        int col;
+        int width; // -1: as laid out
+    };
+    const Case cases[] = {
+        {1, 21, 303, 16, 1100}, {0, 17, 303, 18, 0},  {0, 17, 303, 19, 0}, {0, 9, 205, 19, -1},
+        {0, 9, 199, 19, 0},     {1, 9, 205, 19, 0},   {0, 9, 206, 18, 0},   {0, 10, 206, 18, -1},
+        {0, 31, 208, 18, 1100}, {0, 31, 207, 18, 0},
+    };
+    for (const Case &c : cases) {
+        CountryCode = c.country;
+        SystemModel = c.model;
+        ActiveVersion = c.version;
+        ASSERT_NE(Open(110), nullptr);
+        EXPECT_EQ(Grid().ColWidth(c.col), c.width < 0 ? 1150 : c.width)
+            << c.country << "/" << c.model << "/" << c.version << " column " << c.col;
+        ActiveSheet()->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Mmc110Test, Mmc1101HidesColumnTwelveInCountryOneAndStillSavesIt)
+{
+    CountryCode = 1;
+    Insert("1101", {4, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
+    ASSERT_NE(Open(1101), nullptr);
+    EXPECT_EQ(Grid().Cols(), 13);
+    EXPECT_EQ(Grid().ColWidth(12), 0);
+    EXPECT_EQ(Cell(4, 12), "On");
+    EXPECT_EQ(Cell(5, 4), "Tone Ring");
+    SetCell(4, 12, QStringLiteral("Off"));
+    ASSERT_TRUE(Save(1101).Done);
+    EXPECT_EQ(Field(1101, 4, 11), 0);
+    // A new record gets every column's default; table 110 is never written by the 1101 sheet.
+    EXPECT_EQ(Field(1101, 5, 3), 0);
+    EXPECT_EQ(Field(1101, 5, 1), 1);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 110")).isEmpty());
+}
+
+} // namespace

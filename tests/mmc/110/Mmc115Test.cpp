@@ -1,0 +1,131 @@
+// MMC 115 and 1151: message numbers with their texts (table 715, the MMC 715 defaults, "Cancel PGM
+// MSG"), the time and date entries split into three cells and joined with leading zeros, entries
+// hidden by model, and the custom messages of MMC 1151.
+#include "Mmc110Fixture.h"
+
+#include "shell/common/LangText.h"
+
+namespace {
+
+TEST_F(Mmc110Test, Mmc115MessagesAndEntriesLoad)
+{
+    CreateOtherTables();
+    Insert("715", {1, 2, "Tenant two text"});
+    Insert("715", {0, 2, "Tenant one text"});
+    Insert("715", {0, 3, "   "});
+    Insert("115", {4, 3, "09:05A", "Dec/25", "9:30P", QVariant(), "  "});
+    Insert("115", {5, 0, "Jan/05"});
+    Insert("115", {6, 4});
+    SystemModel = 5; // all five entries
+    ASSERT_NE(Open(115), nullptr);
+    EXPECT_EQ(Cells(4, 2, 12), (QStringList{"3", "Tenant one text", "A", "09", "05", "/", "Dec", "25", "P", "9", "30"}));
+    EXPECT_EQ(Cells(4, 13, 18), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_EQ(Cells(5, 2, 6), (QStringList{"0", "Cancel PGM MSG", "/", "Jan", "05"}));
+    EXPECT_EQ(Cells(6, 2, 3), (QStringList{"4", ""})); // message 4 is blank in table 715: no default
+    EXPECT_EQ(Cell(4, 1), "201");
+    Reload(115, 1);
+    EXPECT_EQ(Cell(4, 3), "Tenant two text");
+}
+
+TEST_F(Mmc110Test, Mmc115DefaultTextsWhenTable715IsMissingOrSilent)
+{
+    Insert("115", {4, 3});
+    Insert("115", {5, 255, "Jan/05"});
+    SystemModel = 5;
+    ASSERT_NE(Open(115), nullptr); // no table 715 in this file
+    EXPECT_EQ(Cell(4, 3), "In A Meeting");
+    EXPECT_EQ(Cells(5, 2, 6), (QStringList{"", "", "/", "Jan", "05"}));
+    // A message number typed shows its default text too.
+    Type(5, 2, "5");
+    EXPECT_EQ(Cells(5, 2, 3), (QStringList{"5", "Call Me Back"}));
+}
+
+TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
+{
+    SystemModel = 5;
+    Insert("115", {4, 1, "09:05A", QVariant(), QVariant(), QVariant(), "Mar/03"});
+    ASSERT_NE(Open(115), nullptr);
+    struct Case {
+        int k;
+        QStringList cells;
+        QVariant stored;
+    };
+    const QString none = GetLangText(10000);
+    const Case cases[] = {
+        {1, {"A", "9", "5"}, "09:05A"},  {2, {"P", "9", "30"}, "09:30P"}, {3, {"A", "11", "7"}, "11:07A"},
+        {4, {"/", "Dec", "25"}, "Dec/25"}, {5, {"/", "Jan", "5"}, "Jan/05"},
+    };
+    for (const Case &c : cases)
+        for (int i = 0; i < 3; ++i)
+            SetCell(4, 3 * c.k + 1 + i, c.cells[i]);
+    SetCell(5, 2, QString()); // an empty message number stores 0
+    ASSERT_TRUE(Save(115).Done);
+    for (const Case &c : cases)
+        EXPECT_EQ(Field(115, 4, c.k + 1), c.stored) << c.k;
+    EXPECT_EQ(Record(115, 5), (QVariantList{0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
+
+    // A "no entry" mark or a missing part clears the entry.
+    SetCell(4, 4, none);
+    SetCell(4, 9, QString());
+    ASSERT_TRUE(Save(115).Done);
+    EXPECT_TRUE(dao::IsNull(Field(115, 4, 2)));
+    EXPECT_TRUE(dao::IsNull(Field(115, 4, 3)));
+    Reload(115);
+    EXPECT_EQ(Cells(5, 2, 3), (QStringList{"0", "Cancel PGM MSG"}));
+    EXPECT_EQ(Cells(4, 10, 12), (QStringList{"A", "11", "07"}));
+}
+
+TEST_F(Mmc110Test, Mmc115HidesEntriesByModelAndKeepsThemOnSave)
+{
+    Insert("115", {4, 1, "09:05A", "Dec/25", "10:00P", "Jan/01", "Feb/02"});
+    struct Case {
+        qint16 model;
+        int shown;
+    };
+    for (const Case &c : {Case{9, 1}, Case{17, 0}, Case{5, 5}}) {
+        SystemModel = c.model;
+        ASSERT_NE(Open(115), nullptr);
+        EXPECT_EQ(Cell(4, 4).isEmpty(), c.shown < 1) << c.model;
+        EXPECT_EQ(Cell(4, 7).isEmpty(), c.shown < 2) << c.model;
+        EXPECT_EQ(Cell(4, 16).isEmpty(), c.shown < 5) << c.model;
+        SetCell(4, 2, QStringLiteral("2"));
+        ASSERT_TRUE(Save(115).Done) << c.model;
+        EXPECT_EQ(Record(115, 4), (QVariantList{2, "09:05A", "Dec/25", "10:00P", "Jan/01", "Feb/02"})) << c.model;
+        ActiveSheet()->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Mmc110Test, Mmc1151CustomMessagesOnModels31And35)
+{
+    CreateOtherTables();
+    Insert("715", {0, 16, "Table text"});
+    Insert("715", {0, 26, "Table text"});
+    struct Case {
+        qint16 model;
+        int message;
+        int field;
+    };
+    for (const Case &c : {Case{31, 17, 9}, Case{35, 27, 9}}) {
+        SystemDb.Execute(QStringLiteral("DELETE FROM 1151"));
+        QVariantList record{4, c.message, "09:05A", QVariant(), QVariant(), QVariant(), "Jan/05", 0};
+        for (int f = 8; f <= 12; ++f)
+            record << (f == c.field ? QVariant("  Own text  ") : QVariant());
+        Insert("1151", record);
+        SystemModel = c.model;
+        ASSERT_NE(Open(1151), nullptr);
+        EXPECT_EQ(Cells(4, 2, 4), (QStringList{QString::number(c.message), "Own text", "A"})) << c.model;
+        EXPECT_EQ(Cells(4, 16, 18), (QStringList{"/", "Jan", "05"})) << c.model;
+        SetCell(4, 3, QStringLiteral("A new text longer than the field"));
+        ASSERT_TRUE(Save(1151).Done);
+        EXPECT_EQ(Field(1151, 4, c.field), "A new text longe") << c.model;
+        SetCell(4, 3, QString());
+        ASSERT_TRUE(Save(1151).Done);
+        EXPECT_TRUE(dao::IsNull(Field(1151, 4, c.field))) << c.model;
+        EXPECT_EQ(Field(1151, 4, 7), 0) << c.model;
+        ActiveSheet()->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// MMC 117 and 118: one station at a time from the group selector (stations enabled in tables 611 and
+// 612), the same records for both tenants' numbers of a port, member stations stored as ports, and a
+// save that rewrites only the rows the sheet shows.
+#include "Mmc110Fixture.h"
+
+#include "sheet/rules/CellSelection.h"
+#include "shell/common/LangText.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+class Mmc117Test : public Mmc110Test {
+protected:
+    void SetUp() override
+    {
+        Mmc110Test::SetUp();
+        CreateOtherTables();
+        for (int port : {4, 5}) {
+            Insert("611", {port, 1});
+            Insert("612", {port, 1});
+        }
+        Insert("611", {6, 0});
+    }
+    QStringList Entries()
+    {
+        QStringList list;
+        for (int i = 0; i < ActiveSheet()->cboGroup->count(); ++i)
+            list << ActiveSheet()->cboGroup->itemText(i);
+        return list;
+    }
+};
+
+TEST_F(Mmc117Test, MessagesOfAPortAcrossTenants)
+{
+    Insert("117", {4, 0, 7, "  Hello  "});
+    Insert("117", {4, 2, 8, "Third"});
+    Insert("117", {4, 15, 9, "Beyond the rows"});
+    Insert("117", {5, 0, 1, "Other port"});
+    ASSERT_NE(Open(117), nullptr);
+    EXPECT_EQ(Entries(), (QStringList{"201", "202"}));
+    EXPECT_EQ(Grid().Rows(), 11);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(1, 0), Grid().TextMatrix(1, 1), Grid().TextMatrix(2, 1), Grid().TextMatrix(3, 1)}),
+              (QStringList{"1", "Hello", "", "Third"}));
+    TypeRow(2, 1, "A message of more than sixteen bytes");
+    EXPECT_EQ(Grid().TextMatrix(2, 1), "A message of mor");
+    Grid().SetTextMatrix(3, 1, QString());
+    ASSERT_TRUE(Save(117).Done);
+    const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 117 WHERE port_no = 4 ORDER BY msg_no"));
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows[0], (QVariantList{4, 0, 7, "  Hello  "})); // untouched, field 2 kept
+    EXPECT_EQ(rows[1].mid(1), (QVariantList{1, QVariant(), "A message of mor"}));
+    EXPECT_EQ(rows[2], (QVariantList{4, 2, 8, ""}));
+    EXPECT_EQ(rows[10], (QVariantList{4, 15, 9, "Beyond the rows"}));
+    EXPECT_EQ(Record(117, 5), (QVariantList{0, 1, "Other port"}));
+    // Tenant 2 numbers port 4 as 301: the same records.
+    Reload(117, 1);
+    EXPECT_EQ(Entries(), (QStringList{"301", "302"}));
+    EXPECT_EQ(Grid().TextMatrix(2, 1), "A message of mor");
+}
+
+TEST_F(Mmc117Test, AStationWithoutAPortSavesNothing)
+{
+    ASSERT_NE(Open(117), nullptr);
+    ActiveSheet()->cboGroup->setItemText(0, QStringLiteral("299"));
+    Grid().SetTextMatrix(1, 1, QStringLiteral("Lost?"));
+    const SaveOutcome outcome = Save(117);
+    EXPECT_FALSE(outcome.Done);
+    EXPECT_EQ(outcome.Problems, QStringList{GetLangText(11173).arg("299")});
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 117")).isEmpty());
+}
+
+TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
+{
+    Insert("118", {4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", QVariant(), QVariant()});
+    Insert("118", {4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()});
+    ASSERT_NE(Open(118), nullptr);
+    EXPECT_EQ(Grid().FixedRows(), 2);
+    EXPECT_EQ(Grid().Rows(), 7);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(2, 0), Grid().TextMatrix(6, 0)}), (QStringList{"1", "5"}));
+    auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 1; c <= 9; ++c)
+            cells << Grid().TextMatrix(r, c);
+        return cells;
+    };
+    EXPECT_EQ(row(2), (QStringList{"Sales", "202", "Bob", "", "Outside", "", "Gone", "", ""}));
+    EXPECT_EQ(row(3), (QStringList{"", "", "", "", "", "", "", "", ""}));
+    // A member station typed that is no station of the tenant is refused when typed.
+    bool offered = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *popup = qobject_cast<frmCellSelection *>(w);
+            if (popup && popup->isVisible()) {
+                timer.stop();
+                offered = popup->Entries().contains("200");
+                popup->close();
+            }
+        }
+    });
+    timer.start();
+    TypeRow(3, 2, "299");
+    timer.stop();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(Grid().TextMatrix(3, 2), "");
+    TypeRow(3, 2, "200");
+    Grid().SetTextMatrix(3, 1, QStringLiteral("A group name that is long"));
+    Grid().SetTextMatrix(3, 3, QStringLiteral("A member text longer than 18"));
+    ASSERT_TRUE(Save(118).Done);
+    const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 ORDER BY grp_no"));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[0], (QVariantList{4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", QVariant(), QVariant()}));
+    EXPECT_EQ(rows[1].mid(3, 3), (QVariantList{"A group name tha", 6, "A member text long"}));
+    EXPECT_EQ(rows[2].mid(3), (QVariantList{"", 32767, "", 32767, "", 32767, "", 32767, ""}));
+    EXPECT_EQ(rows[5], (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
+    // Tenant 2: the same groups, members by their tenant 2 numbers (port 6 has none).
+    Reload(118, 1);
+    EXPECT_EQ(row(2).mid(0, 3), (QStringList{"Sales", "302", "Bob"}));
+    EXPECT_EQ(row(3).mid(0, 2), (QStringList{"A group name tha", ""}));
+    // Saving the tenant 2 sheet keeps the member that has no number in tenant 2.
+    ASSERT_TRUE(Save(118, 1).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 AND grp_no = 1")).first()[4], 6);
+}
+
+TEST_F(Mmc117Test, NoEnabledStationGivesAnEmptySheet)
+{
+    SystemDb.Execute(QStringLiteral("DELETE FROM 612"));
+    ASSERT_NE(Open(118), nullptr);
+    EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
+    EXPECT_TRUE(ActiveSheet()->lblInfo->text().contains("MMC612"));
+}
+
+} // namespace
