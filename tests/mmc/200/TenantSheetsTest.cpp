@@ -40,6 +40,10 @@ TEST_F(TenantSheetsTest, PasscodeIsMaskedNeverReadAndSavedOnlyWhenTyped)
         const QStringList rows = Rows("201");
         EXPECT_EQ(rows[c.tenant], QStringLiteral("%1,%2").arg(c.tenant).arg(c.stored)) << c.typed.toStdString();
     }
+    // A typed passcode is never copied out of the grid.
+    SetCell(1, 0, "1111");
+    Grid().Select(1, 0);
+    EXPECT_EQ(Grid().Clip(), "");
     // The passcode never shows in a message.
     for (const QString &text : scripted().MsgBoxTexts())
         EXPECT_FALSE(text.contains("2468"));
