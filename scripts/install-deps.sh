@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

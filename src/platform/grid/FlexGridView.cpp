@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -258,8 +259,14 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!text.isEmpty()) {
         painter->setPen(fore);
         painter->setFont(option.font);
+        // A line wider than its cell ends in an ellipsis rather than being cut off mid-letter.
+        QStringList lines = ShownLines(text).split(QLatin1Char('\n'));
+        const QFontMetrics metrics(option.font);
+        for (QString &line : lines)
+            if (metrics.horizontalAdvance(line) > textRect.width())
+                line = metrics.elidedText(line, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, int(QtAlignment(grid_->CellAlignmentAt(r, c), text)) | LineFlags(text),
-                          ShownLines(text));
+                          lines.join(QLatin1Char('\n')));
     }
     if (isCurrent && !fixed) {
         QPen pen(fore, 1, Qt::DotLine);

@@ -3,6 +3,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "shell/main/MainHooks.h"
 
@@ -93,16 +94,8 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
     SaveSheetItemRs = dao::Recordset();
     SaveSheetDefaultRs = dao::Recordset();
-    SaveStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") +
-                  QString::number(mmc);
-        SaveSheetItemRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
-    SaveStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no =") +
-                  QString::number(mmc);
-        SaveSheetDefaultRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    SaveStep([&] { SaveSheetItemRs = OpenItemRows(mmc); });
+    SaveStep([&] { SaveSheetDefaultRs = OpenDefaultRows(mmc); });
 
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())

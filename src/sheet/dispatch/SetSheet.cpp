@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -69,6 +70,30 @@ bool SheetIsEmpty(frmChild &sheet, EmptySheetRule rule)
         }
     });
     return empty;
+}
+
+// Widens every shown column whose caption (a line of a fixed-row cell of its own, not merged with its
+// neighbours) is wider than the column. Hidden columns stay hidden; nothing is narrowed.
+void FitColumnsToCaptions(grid::FlexGrid &g)
+{
+    constexpr int MarginPx = 10;
+    const QFontMetrics metrics(g.font());
+    for (int c = 0; c < g.Cols(); ++c) {
+        const int width = g.ColWidth(c);
+        if (width <= 0 || g.ColHidden(c))
+            continue;
+        int needed = 0;
+        for (int r = 0; r < g.FixedRows(); ++r) {
+            if (g.MergedRange(r, c).width() > 1)
+                continue;
+            QString text = g.TextMatrix(r, c);
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                needed = qMax(needed, (metrics.horizontalAdvance(line) + MarginPx) * grid::TwipsPerPixel);
+        }
+        if (needed > width)
+            g.SetColWidth(c, needed);
+    }
 }
 
 } // namespace
@@ -141,6 +166,9 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         });
     }
 
+    // Captions are read whole: a shown column is widened to its widest caption line.
+    LoadStep([&] { FitColumnsToCaptions(Need(sheet.grdForm)); });
+
     // Selection back at the top-left cell.
     LoadStep([&] { Need(sheet.grdForm).Select(0, 0); });
 }
@@ -153,16 +181,8 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
     LoadStep([] { SetSheetDefaultRs.Close(); });
     SetSheetItemRs = dao::Recordset();
     SetSheetDefaultRs = dao::Recordset();
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") +
-                  QString::number(mmc);
-        SetSheetItemRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no =") +
-                  QString::number(mmc);
-        SetSheetDefaultRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    LoadStep([&] { SetSheetItemRs = OpenItemRows(mmc); });
+    LoadStep([&] { SetSheetDefaultRs = OpenDefaultRows(mmc); });
 
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)

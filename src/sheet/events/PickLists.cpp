@@ -244,8 +244,7 @@ void grdForm_BeforeEdit(frmChild &sheet, int row, int col, bool &)
     grid::FlexGrid *g = sheet.grdForm;
     g->SetComboList(QString());
     const qint16 mmc = sheet.RuleMmc();
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") + QString::number(mmc);
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset items = OpenItemRows(mmc);
     if (row >= g->FixedRows() && col >= g->FixedCols()) {
         const Cell cell{sheet, items, row, col};
         if (const std::optional<QString> list = FixedList(mmc, cell))

@@ -58,8 +58,7 @@ double WholeValue(const QString &text) { return runtime::RoundHalfEven(runtime::
 
 dao::Recordset OpenItemTexts(qint16 mmc)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no =") + QString::number(mmc);
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return OpenItemRows(mmc);
 }
 
 void RefuseEdit(frmChild &sheet, qint32 row, qint32 col)

@@ -208,8 +208,7 @@ void GridRows(frmChild &sheet, dao::Recordset &items)
 
 void ItemTexts(frmChild &sheet, qint16 mmc, const QString &range)
 {
-    dao::Recordset texts = Open(SheetInfoDb, QStringLiteral("SELECT * FROM ") + ItemTableName +
-                                                 QStringLiteral(" WHERE mmc_no =") + QString::number(mmc));
+    dao::Recordset texts = OpenItemRows(mmc);
     for (int id = RangePart(range, 1); id <= RangePart(range, 4); ++id) {
         const QString t = GetItemText(texts, qint16(id));
         if (!t.isEmpty())
@@ -556,8 +555,7 @@ bool RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupInde
         for (int i = 1; i <= 8; ++i)
             box->addItem(QStringLiteral("QOF %1").arg(i));
     } else if (mmc == 847) {
-        dao::Recordset texts =
-            Open(SheetInfoDb, QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no = 847"));
+        dao::Recordset texts = OpenItemRows(847);
         for (qint16 id : {qint16(0), qint16(1)}) {
             const QString t = GetItemText(texts, id);
             if (!t.isEmpty())

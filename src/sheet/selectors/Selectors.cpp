@@ -49,8 +49,7 @@ bool NoChoice(const QComboBox *box) { return box->currentText().isEmpty() || box
 // The item code of a text among the item texts of MMC 853.
 qint16 Mmc853Code(const QString &text)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no = 853");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset items = OpenItemRows(853);
     const qint16 code = GetItemCode(items, text);
     items.Close();
     return code;

@@ -69,6 +69,28 @@ bool AskSaveActiveSheet(frmChild &sheet)
     return true;
 }
 
+// Sheet windows stay maximised together: while the user keeps them maximised, the window that comes
+// to the front (after the maximised one was closed, say) is maximised too, rather than showing at the
+// small size it never had a use for. A window the user restores ends that for all of them.
+void KeepSheetsMaximised(QMdiArea *area, QMdiSubWindow *sub)
+{
+    static const char *const Maximised = "orvikSheetsMaximised";
+    area->setProperty(Maximised, true);
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area,
+                     [area, sub](Qt::WindowStates, Qt::WindowStates now) {
+                         // A window on its way out does not speak for the others.
+                         if (sub->isVisible() && !(now & Qt::WindowMinimized))
+                             area->setProperty(Maximised, bool(now & Qt::WindowMaximized));
+                     });
+    if (area->property("orvikTracksMaximised").toBool())
+        return;
+    area->setProperty("orvikTracksMaximised", true);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow *active) {
+        if (active && area->property(Maximised).toBool() && !active->isMaximized() && !active->isMinimized())
+            active->showMaximized();
+    });
+}
+
 frmChild *CreateSheetWindow()
 {
     auto *sheet = new frmChild;
@@ -76,6 +98,10 @@ frmChild *CreateSheetWindow()
     if (main && main->mdiArea) {
         QMdiSubWindow *sub = main->mdiArea->addSubWindow(sheet);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // The size the window has when the user restores it: most of the area, never a sliver.
+        const QSize area = main->mdiArea->viewport()->size();
+        sub->resize(qMax(area.width() * 3 / 4, 640), qMax(area.height() * 3 / 4, 400));
+        KeepSheetsMaximised(main->mdiArea, sub);
         sub->showMaximized();
     } else {
         sheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 #include "shell/common/Globals.h"
 
+#include "platform/runtime/Ansi.h"
+
 dao::Database SystemDb;
 dao::Database SheetInfoDb;
 dao::Database LangTableDb;
@@ -142,6 +144,7 @@ void ResetGlobals()
     LangIndex = 0;
     ItemTableName = QStringLiteral("item_english");
     DefaultTableName = QStringLiteral("default_english");
+    runtime::SetAnsiCodePage(QStringLiteral("CP1252"));
     DbPath.clear();
     CommandLine.clear();
 

@@ -44,6 +44,32 @@ bool HasNoRows(const dao::Recordset &rs)
 
 } // namespace
 
+namespace {
+
+dao::Recordset OpenLanguageRows(const QString &table, const QString &english, qint16 mmc)
+{
+    const QString where = QStringLiteral(" WHERE mmc_no =") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM ") + table + where;
+    dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    if (table.compare(english, Qt::CaseInsensitive) == 0 || !HasNoRows(rows))
+        return rows;
+    rows.Close();
+    SqlText = QStringLiteral("SELECT * FROM ") + english + where;
+    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+} // namespace
+
+dao::Recordset OpenItemRows(qint16 mmc)
+{
+    return OpenLanguageRows(ItemTableName, QStringLiteral("item_english"), mmc);
+}
+
+dao::Recordset OpenDefaultRows(qint16 mmc)
+{
+    return OpenLanguageRows(DefaultTableName, QStringLiteral("default_english"), mmc);
+}
+
 qint16 IsItemApplicable(const QString &country, const QString &system, const QString &version)
 {
     const int countryPos = int(CountryCode);  // character CountryCode + 1, 0-based index CountryCode

@@ -10,6 +10,13 @@
 
 #include <QString>
 
+// The item texts (ItemTableName) or the defaults (DefaultTableName) of an MMC, a dynaset on
+// SheetInfoDb ("SELECT * FROM <table> WHERE mmc_no =<mmc>", written to SqlText). A language whose
+// table has no row of the MMC falls back to the English rows (item_english, default_english), so
+// that no language shows empty coded cells and the text-to-code look-up finds the same codes.
+dao::Recordset OpenItemRows(qint16 mmc);
+dao::Recordset OpenDefaultRows(qint16 mmc);
+
 // -1 when character CountryCode + 1 of `country` is "1", character SystemModel of `system` is "1", and
 // ActiveVersion lies between the number in characters 1 to 5 of `version` and the number in
 // characters 6 to 10 (both included; a missing or non-numeric part reads as 0); else 0. Callers pass

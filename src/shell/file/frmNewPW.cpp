@@ -280,10 +280,8 @@ void frmNewPW::Form_Load()
     setWindowTitle(GetLangText(350));
     TranslateForm(this);
 
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no = 812");
-    countries_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no = 1000");
-    models_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    countries_ = OpenItemRows(812);
+    models_ = OpenItemRows(1000);
 
     if (OnlineFlag == vbTrue) {
         chosenCountry_ = CountryCode;

@@ -194,8 +194,7 @@ void VersionHandlingOffline()
 
 QString ItemNameOf(qint16 mmc, qint16 code)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + ItemTableName + QStringLiteral(" WHERE mmc_no = ") + QString::number(mmc);
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenItemRows(mmc);
     const QString text = GetItemText(rs, code);
     rs.Close();
     return text;

@@ -6,6 +6,7 @@
 #include "shell/startup/LinkInfo.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/Ansi.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/Convert.h"
 
@@ -61,6 +62,8 @@ void SetLanguageTables(quint8 langIndex)
     }
     ItemTableName = QStringLiteral("item_") + suffix;
     DefaultTableName = QStringLiteral("default_") + suffix;
+    // Korean texts are counted, cut and sent to the system in the Korean double-byte code page.
+    runtime::SetAnsiCodePage(langIndex == 1 ? QStringLiteral("CP949") : QStringLiteral("CP1252"));
 }
 
 void FillMmc822KindValues()

@@ -15,7 +15,8 @@ quint8 ReadUserMode();
 QString StartModelText();
 
 // ItemTableName and DefaultTableName of a language index: 0 English, 1 Korean, 5 Danish, 6 Dutch,
-// 7 Italian, 8 Spanish, 9 Swedish; any other index the English tables.
+// 7 Italian, 8 Spanish, 9 Swedish; any other index the English tables. Korean selects the ANSI code
+// page CP949 for byte counts and texts sent to the system, every other language CP1252.
 void SetLanguageTables(quint8 langIndex);
 
 // Mmc822KindValues = 5, 0, 1, 25, 47, 49, 50, 51, 55, 57, 59, 54.

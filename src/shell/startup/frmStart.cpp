@@ -32,7 +32,12 @@ frmStart::frmStart(QWidget *parent)
     Picture1->setAutoFillBackground(true);
     Picture1->setPalette(white);
     Picture1->setMinimumSize(420, 180);
-    QFont impact(QStringLiteral("Impact"));
+    // A heavy, narrow face for the model and version: the condensed bold DejaVu Sans that the set-up
+    // installs (fonts-dejavu-extra), else the plain DejaVu Sans, bold.
+    QFont impact;
+    impact.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    impact.setStretch(QFont::Condensed);
+    impact.setWeight(QFont::Bold);
     impact.setPointSizeF(15.75);
     QPalette darkBlue = white;
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 128));

@@ -58,8 +58,7 @@ void MessageText(AfterEditContext &c)
         SetCell(c, c.row, 3, dao::IsNull(text) ? QString() : runtime::Trim(text.toString()));
     } else {
         SetCell(c, c.row, 3, QString());
-        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715");
-        dao::Recordset defaults = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset defaults = OpenDefaultRows(715);
         const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(number);
         for (defaults.FindFirst(criteria); !defaults.NoMatch(); defaults.FindNext(criteria)) {
             auto text = [&](int f) {
