@@ -4,6 +4,7 @@
 #include "link/setup/LinkSetupServices.h"
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
+#include "mmc/200/Mmc200Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     RegisterAfterTableRules();
     RegisterMmc100Group();
     RegisterMmc110Group();
+    RegisterMmc200Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

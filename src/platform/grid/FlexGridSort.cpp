@@ -262,7 +262,10 @@ QString FlexGrid::Clip() const
         for (int c = c1; c <= c2; ++c) {
             if (c > c1)
                 out += QLatin1Char('\t');
-            out += d->rows[r].texts[c];
+            // A masked cell (a passcode) is never copied out of the grid.
+            const bool masked = (d->cols[c].masked || d->rows[r].masked) && !d->IsFixed(r, c);
+            if (!masked)
+                out += d->rows[r].texts[c];
         }
     }
     return out;

@@ -62,6 +62,8 @@ QList<qint16> UploadTablesOf(qint16 sheetMmc)
         return {999, 9991};
     if (sheetMmc == 750)
         return {899, 750};
+    if (sheetMmc == 218) // the device and number of its ports change with it
+        return {218, 724, 9991};
     return {sheetMmc};
 }
 

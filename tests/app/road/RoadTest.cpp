@@ -5,6 +5,7 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
+#include "mmc/200/Mmc200Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -18,6 +19,7 @@
 #include "sheet/window/SheetWindow.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -37,6 +39,7 @@ protected:
         RegisterAfterTableRules();
         RegisterMmc100Group();
         RegisterMmc110Group();
+        RegisterMmc200Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -46,6 +49,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RegisterSheetGroup(100, {}, {});
         RegisterSheetGroup(110, {}, {});
+        RegisterSheetGroup(200, {}, {});
+        RegisterSheetGroup(210, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -147,6 +152,68 @@ TEST_F(RoadTest, NewFileEditSaveCloseReopen)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->grdForm->TextMatrix(4, 1), QStringLiteral("204"));
     EXPECT_EQ(sheet->grdForm->TextMatrix(4, 2), QStringLiteral("Reception"));
+}
+
+// The tenant sheets and port sheets of MMC 200 to 224 for both tenants of a new file: edits of each
+// tenant saved, the file closed and opened again, and each tenant shows its own.
+TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    // New files are made for single-tenant models; a file of a two-tenant model comes from a download.
+    // Stand in for one: model 1 and the numbering of both tenants.
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
+                             .arg(201 + port)
+                             .arg(301 + port)
+                             .arg(port));
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    ASSERT_EQ(SystemModel, 1);
+
+    const auto forEachTenant = [&](qint16 mmc, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
+        frmChild *sheet = OpenFromTree(mmc);
+        ASSERT_NE(sheet, nullptr) << mmc;
+        ASSERT_TRUE(sheet->cboTenant->isVisibleTo(sheet)) << mmc;
+        for (int tenant : {0, 1}) {
+            sheet->cboTenant->setCurrentIndex(tenant);
+            step(*sheet->grdForm, tenant);
+        }
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Edit: the operator station, a secretary, an option and the alarm of each tenant.
+    const auto edit = [&](qint16 mmc, QList<int> rows, int col, const QStringList &perTenant) {
+        forEachTenant(mmc, [&](grid::FlexGrid &g, int tenant) {
+            const int row = rows[tenant];
+            ASSERT_GT(g.Rows(), row) << mmc;
+            g.SetTextMatrix(row, col, perTenant[tenant]);
+            SheetModified = vbTrue;
+            ActiveSheet()->ExcutetbrChildFunction(1);
+            EXPECT_EQ(SheetModified, vbFalse) << mmc << " tenant " << tenant;
+        });
+    };
+    edit(203, {1, 1}, 0, {"202", "304"});
+    edit(205, {1, 2}, 2, {"203", "304"});   // rows sorted by station: ports 0 and 1 (one table for both)
+    edit(2101, {2, 2}, 1, {"On", "Off"});
+    edit(224, {1, 1}, 0, {"3", "7"});
+
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    const auto expect = [&](qint16 mmc, QList<int> rows, int col, const QStringList &perTenant) {
+        forEachTenant(mmc, [&](grid::FlexGrid &g, int tenant) {
+            EXPECT_EQ(g.TextMatrix(rows[tenant], col), perTenant[tenant]) << mmc << " tenant " << tenant;
+        });
+    };
+    expect(203, {1, 1}, 0, {"202", "304"});
+    expect(205, {1, 2}, 1, {"201", "302"});
+    expect(205, {1, 2}, 2, {"203", "304"});  // port 0 -> port 2, port 1 -> port 3, in each tenant's numbers
+    expect(205, {2, 1}, 2, {"204", "303"});
+    expect(2101, {2, 2}, 1, {"On", "Off"});
+    expect(224, {1, 1}, 0, {"3", "7"});
 }
 
 } // namespace

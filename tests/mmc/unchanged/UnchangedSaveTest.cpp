@@ -10,6 +10,7 @@
 #include "sheet/window/SheetTestSupport.h"
 
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/200/Mmc200Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -34,6 +35,8 @@ const QList<SheetCase> &Sheets()
     static const QList<SheetCase> sheets = {
         {100}, {101}, {102}, {102, 1}, {1021}, {1021, 1}, {1022}, {1031}, {103}, {104}, {104, 1},
         {105}, {105, 0, 1}, {105, 1}, {109},
+        {201}, {202}, {2021}, {203}, {204}, {205}, {206}, {207}, {208}, {209}, {210}, {2101}, {211}, {212},
+        {214}, {217}, {221}, {222}, {223}, {224},
     };
     return sheets;
 }
@@ -98,6 +101,29 @@ void StoreUnusualValues(sqlite3 *db)
            (SELECT 4 AS port, 20 AS count UNION ALL SELECT 5, 10 UNION ALL SELECT 9, 10) AS p
            WHERE n.k < p.count AND n.k NOT IN (SELECT spd_no FROM "105" WHERE port_no = p.port))",
         R"(INSERT INTO "109" VALUES (4, 2, 0, 1), (5, NULL, 255, NULL), (6, 255, 7, 2), (9, 1, 1, 32767))",
+        // MMC 201 to 224: every listed port and the tenant have a record (a missing one is written new).
+        R"(INSERT INTO "201" VALUES (0, '1234'), (1, NULL))",
+        R"(INSERT INTO "202" VALUES (0, ' a', NULL, '  ', 'TooLongSetting99', 'y', 'z', 'w'))",
+        R"(INSERT INTO "2021" VALUES (0, NULL, NULL, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "203" VALUES (300, 0), (9, 1))",
+        R"(INSERT INTO "204" VALUES (4, 255), (5, 99), (6, NULL))",
+        R"(INSERT INTO "205" VALUES (4, 300), (5, 9), (6, NULL))",
+        R"(INSERT INTO "206" VALUES (0, 255), (1, 88))",
+        R"(INSERT INTO "207" VALUES (8, 255))",
+        R"(INSERT INTO "208" VALUES (4, 5, 200), (5, NULL, NULL), (6, 7, 255))",
+        R"(INSERT INTO "209" VALUES (4, NULL, 255), (5, 9, 77), (6, 32767, 1))",
+        R"(INSERT INTO "210" VALUES (0, 1, 255, 3), (0, 2, NULL, NULL), (0, 3, 42, 255), (0, 4, 1, NULL),
+           (0, 5, 0, 7), (0, 6, 255, 255), (0, 7, NULL, 0), (0, 8, 1, 1), (0, 99, 1, 1))",
+        R"(INSERT INTO "2101" VALUES (0, 255, NULL, 42, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9))",
+        R"(INSERT INTO "211" VALUES (4, 300, NULL, 32767, 9, 5, 7), (5, 4, 4, 4, 4, 4, 4), (6, NULL, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "212" VALUES (4, 300, NULL, 32767, 9, 5, 7, '  name '), (5, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (6, 4, 4, 4, 4, 4, 4, 'ThisNameIsTooLongForIt'))",
+        R"(INSERT INTO "214" VALUES (300, NULL, 32767, 9, 5, 7, 0))",
+        R"(INSERT INTO "217" VALUES (4, 300), (5, NULL), (6, 9))",
+        R"(INSERT INTO "221" VALUES (4, 255), (5, 99), (6, 1))",
+        R"(INSERT INTO "222" VALUES (6, 300))",
+        R"(INSERT INTO "223" VALUES (4, 255), (5, 66), (6, NULL))",
+        R"(INSERT INTO "224" VALUES (0, 255, 300, NULL), (1, NULL, 32767, 2000))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -146,6 +172,9 @@ protected:
         InstallEditRules();
         RegisterMmc100Group();
         registeredGroups_.append(100);
+        RegisterMmc200Group();
+        registeredGroups_.append(200);
+        registeredGroups_.append(210);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;

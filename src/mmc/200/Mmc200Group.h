@@ -1,0 +1,27 @@
+#pragma once
+// The sheets of MMC 200 to 209 and 2021: one loader and one saver for the group, each routing the
+// MMC number to its branch. RegisterMmc200Group hands them (and those of MMC 210 to 299, see
+// mmc/210/Mmc210Group.h) to the sheet dispatchers.
+//
+// index1 is the tenant (0 the first, 1 the second): the tenant sheets keep one record per tenant
+// under tenant_no, the port sheets list the ports with a number in that tenant.
+#include <QtGlobal>
+
+void SetDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loaders and savers of MMC 200-209 and 210-299 with the sheet dispatchers.
+void RegisterMmc200Group();
+
+namespace mmc200 {
+void Load201(qint16 index1);
+void Save201(qint16 index1);
+void Load202(qint16 mmc, qint16 index1);   // 202 and 2021
+void Save202(qint16 mmc, qint16 index1);
+void Load203(qint16 index1);
+void Save203(qint16 index1);
+void Load206(qint16 index1);
+void Save206(qint16 index1);
+void LoadPortSheet(qint16 mmc, qint16 index1);   // 204, 205, 207, 208, 209
+void SavePortSheet(qint16 mmc, qint16 index1);
+} // namespace mmc200

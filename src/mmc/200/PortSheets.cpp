@@ -1,0 +1,113 @@
+// The port sheets of MMC 204, 205, 207, 208 and 209: one row per port that the MMC's line types list
+// in the tenant (column 0 the port, column 1 its station number), one record per port keyed by
+// port_no.
+//
+//   table  field 1                                   field 2                       grid
+//   204    item code of MMC 204 (255/Null: code 0)    -                             column 2
+//   205    a second port (32767/Null: none)           -                             column 2, its station number
+//   207    item code of MMC 207 (255/Null: code 0)    -                             column 2
+//   208    (not shown; kept as stored)                item code of MMC 208          column 2
+//   209    a second port (32767/Null: none)           item code (255/Null: "No")    columns 2 and 3
+//
+// Saving writes the record of every listed port (adding the record of a port that has none) and leaves
+// the records of other ports, and every field the sheet does not show, as they are.
+#include "mmc/200/Mmc200Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+using namespace tenantcells;
+
+namespace mmc200 {
+namespace {
+
+constexpr qint16 TextNoCode = 295;        // 209: a port without a code
+constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
+
+int CodeField(qint16 mmc) { return mmc == 208 || mmc == 209 ? 2 : 1; }
+int CodeColumn(qint16 mmc) { return mmc == 209 ? 3 : 2; }
+bool HasCode(qint16 mmc) { return mmc != 205; }
+bool HasPort(qint16 mmc) { return mmc == 205 || mmc == 209; }
+
+QString CodeCellShown(dao::Recordset &items, qint16 mmc, const QVariant &stored)
+{
+    if (mmc == 209 && portsheet::IsUnsetByte(stored))
+        return GetLangText(TextNoCode);
+    return CodeShown(items, stored, 0);
+}
+
+QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(TextStationRow);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
+}
+
+} // namespace
+
+void LoadPortSheet(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    qint16 sheetMmc = mmc;
+    qint16 tenant = index1;
+    SetPortRows(sheetMmc, tenant);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (HasPort(mmc))
+            g->SetTextMatrix(row, 2, record ? PortShown(record->Value(1), index1, mmc == 205) : QString());
+        if (!HasCode(mmc))
+            return;
+        if (mmc == 209 && !record)
+            return; // a port without a record: both cells stay empty
+        const QVariant stored = record ? record->Value(CodeField(mmc)) : QVariant();
+        g->SetTextMatrix(row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored));
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void SavePortSheet(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    portsheet::SavePortRows(
+        *g, table, g->FixedRows(),
+        [&](dao::Recordset &record, int row) {
+            const bool existing = record.EditMode() == 1;
+            if (HasPort(mmc)) {
+                const Stored stored = existing ? StoredOf(&record, 1) : Stored{};
+                SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), stored, index1, RowWhere(mmc, *g, row), mmc == 205));
+            }
+            if (!HasCode(mmc))
+                return;
+            const int field = CodeField(mmc);
+            const QString cell = g->TextMatrix(row, CodeColumn(mmc));
+            const Stored stored = existing ? StoredOf(&record, field) : Stored{};
+            if (stored.has && SameText(cell, CodeCellShown(SaveSheetItemRs, mmc, stored.value)))
+                return; // unchanged: the stored code stays (255 and unknown codes included)
+            const QString text = runtime::Trim(cell);
+            if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
+                portsheet::SetField(record, field, 255);
+                return;
+            }
+            SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+        },
+        {}, mmc == 209);
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc200

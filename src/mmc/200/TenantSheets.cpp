@@ -1,0 +1,298 @@
+// The tenant sheets of MMC 201, 202, 2021, 203 and 206: one record per tenant, keyed by tenant_no.
+//
+// Table 201: 0 tenant_no, 1 passcode (text of up to 4 digits; never shown, only masked).
+// Tables 202, 2021: 0 tenant_no, 1 to 7 the settings of grid rows 1 to 7 (text; Null or blank: none).
+// Table 203: 0 the port (32767 or Null: none), 1 tenant_no. Shown as its station number.
+// Table 206: 0 tenant_no, 1 item code of MMC 206 (255 or Null: code 0).
+#include "mmc/200/Mmc200Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+#include "shell/common/SettingsKeys.h"
+
+using namespace tenantcells;
+
+namespace mmc200 {
+namespace {
+
+// What the passcode cell shows for a tenant that has a passcode record.
+const QString PasscodeMark = QStringLiteral("****");
+constexpr int PasscodeLength = 4;
+// The passcode a new tenant record gets when none is typed: a setting, "6039" when not set.
+const QString DefaultPasscodeValue = QStringLiteral("TNT_PASSCODE");
+const QString BuiltInDefaultPasscode = QStringLiteral("6039");
+
+constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied
+constexpr qint16 TextPasscodeTooLong = 11805;  // tenant %1: at most %2 digits
+constexpr qint16 TextPasscodeSetting = 11806;  // the default tenant passcode setting is not a passcode
+
+QString Lang(qint16 number, const char *fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+// The tenant's record: "SELECT * FROM <mmc> WHERE tenant_no = <index1>" (a closed recordset when the
+// table cannot be read).
+dao::Recordset OpenTenantRow(qint16 mmc, qint16 index1)
+{
+    SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1);
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &) {
+        return dao::Recordset();
+    }
+}
+
+bool HasRow(dao::Recordset &rs)
+{
+    bool has = false;
+    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
+    return has;
+}
+
+// Saving a tenant record: edits the tenant's first record or adds one with tenant_no in
+// `tenantField`, lets `write` set the values and updates it. False when the table cannot be written.
+template <class Write>
+void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, Write write)
+{
+    dao::Recordset rs = OpenTenantRow(mmc, index1);
+    if (!rs.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    const bool existing = HasRow(rs);
+    const bool open = SaveStep([&] {
+        if (existing) {
+            rs.Edit();
+        } else {
+            rs.AddNew();
+            rs.SetValue(tenantField, index1);
+        }
+    });
+    if (!open)
+        return;
+    write(rs, existing);
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+    SaveStep([&] { rs.Close(); });
+}
+
+bool IsPasscode(const QString &text, int maxLength)
+{
+    if (text.isEmpty() || text.size() > maxLength)
+        return false;
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+std::optional<QString> DefaultPasscode()
+{
+    const std::optional<QString> setting = GetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, DefaultPasscodeValue);
+    const QString value = setting ? runtime::Trim(*setting) : QString();
+    if (value.isEmpty())
+        return BuiltInDefaultPasscode;
+    if (IsPasscode(value, PasscodeLength))
+        return value;
+    // The setting itself is not repeated in the message: it is a passcode.
+    SaveFailure(Lang(TextPasscodeSetting, "The default tenant passcode in the settings is not a passcode of 1 to 4 digits."));
+    return std::nullopt;
+}
+
+// A text setting of 202 and 2021 as the sheet shows it: "" for Null or blanks, otherwise as stored.
+QString SettingShown(const QVariant &value)
+{
+    const QString text = portsheet::StoredText(value, false);
+    return runtime::Trim(text).isEmpty() ? QString() : text;
+}
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+void HideRow(grid::FlexGrid &g, int row)
+{
+    LoadStep([&] { g.SetRowHeightMin(0); });
+    LoadStep([&] { g.SetRowHeight(row, 0); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 201
+
+void Load201(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenTenantRow(201, index1);
+    // The passcode itself is never read: the cell only tells whether the tenant has one.
+    LoadStep([&] { g->SetColMasked(0, true); });
+    LoadStep([&] { g->SetTextMatrix(1, 0, HasRow(rs) ? PasscodeMark : QString()); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save201(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    QString typed;
+    if (!SaveStep([&] { typed = runtime::Trim(g->TextMatrix(1, 0)); }))
+        return;
+    SaveTenantRow(201, index1, 0, [&](dao::Recordset &rs, bool existing) {
+        if (typed == PasscodeMark && existing)
+            return; // still the mark: the stored passcode stays
+        if (typed.isEmpty() || typed == PasscodeMark) {
+            if (existing) {
+                SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
+                                .arg(index1 + 1));
+                return;
+            }
+            if (const std::optional<QString> passcode = DefaultPasscode())
+                portsheet::SetField(rs, 1, *passcode);
+            return;
+        }
+        if (!IsPasscode(typed, PasscodeLength)) {
+            SaveFailure(Lang(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
+                            .arg(index1 + 1)
+                            .arg(PasscodeLength));
+            return;
+        }
+        portsheet::SetField(rs, 1, typed);
+    });
+}
+
+// ---------------------------------------------------------------- 202 and 2021
+
+void Load202(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenTenantRow(mmc, index1);
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        g->Select(1, 0, g->Rows() - 1, 0);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+    });
+    const int lastRow = mmc == 2021 ? 7 : g->Rows() - 1;
+    const bool has = HasRow(rs);
+    for (SetSheetRow = 1; SetSheetRow <= lastRow; ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            const QString text = has ? SettingShown(rs.Value(r))
+                                     : GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
+            g->SetTextMatrix(r, 1, text);
+        });
+    }
+
+    if (mmc == 202) {
+        if (SystemModel == 17 || SystemModel == 18) {
+            LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
+        } else {
+            if (CountryCode == 0 || CountryCode == 1)
+                HideRow(*g, 5);
+            if (Mmc860Flag5 == 0)
+                HideRow(*g, 6);
+            if (Between(SystemModel, 19, 29)) {
+                LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
+                HideRow(*g, 3);
+            }
+        }
+    } else {
+        if (CountryCode == 0 || CountryCode == 1)
+            HideRow(*g, 5);
+        if (Between(SystemModel, 17, 29)) {
+            LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
+            HideRow(*g, 3);
+        }
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save202(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    SaveTenantRow(mmc, index1, 0, [&](dao::Recordset &rs, bool existing) {
+        for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            if (r >= rs.FieldCount())
+                break;
+            const QString cell = g->TextMatrix(r, 1);
+            if (existing && SameText(cell, SettingShown(rs.Value(r))))
+                continue; // unchanged: the stored value stays as it is
+            const QString text = runtime::Trim(cell);
+            if (text.isEmpty()) {
+                portsheet::SetField(rs, r, QVariant());
+                continue;
+            }
+            int size = 255;
+            runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
+            portsheet::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
+        }
+    });
+}
+
+// ---------------------------------------------------------------- 203
+
+void Load203(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenTenantRow(203, index1);
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] { g->SetTextMatrix(1, 0, HasRow(rs) ? PortShown(rs.Value(0), index1) : QString()); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save203(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const QString cell = g->TextMatrix(1, 0);
+    SaveTenantRow(203, index1, 1, [&](dao::Recordset &rs, bool existing) {
+        SetIf(rs, 0, PortToStore(cell, existing ? StoredOf(&rs, 0) : Stored{}, index1, Where(203)));
+    });
+}
+
+// ---------------------------------------------------------------- 206
+
+void Load206(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenTenantRow(206, index1);
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        const QVariant stored = HasRow(rs) ? rs.Value(1) : QVariant();
+        g->SetTextMatrix(1, 0, CodeShown(SetSheetItemRs, stored, 0));
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save206(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const QString cell = g->TextMatrix(1, 0);
+    SaveTenantRow(206, index1, 0, [&](dao::Recordset &rs, bool existing) {
+        SetIf(rs, 1, CodeToStore(SaveSheetItemRs, cell, existing ? StoredOf(&rs, 1) : Stored{}, 0, 0, Where(206)));
+    });
+}
+
+} // namespace mmc200

@@ -1,0 +1,164 @@
+// MMC 210 and MMC 2101: tenant settings shown as item texts of the MMC.
+//
+// Table 210, one record per tenant and item:
+//   0 tenant_no, 1 item_no (the item number in grid column 0), 2 the item's code (255 or Null: the
+//   item's default in the country, digit CountryCode + 1 of item_info field 5), 3 kept as stored.
+// Table 2101, one record per tenant: 0 tenant_no, field r the code of grid row r (255 or Null: the
+//   row's default, code 1 for rows 1, 5 and 14, 0 for the others); fields the sheet has no row for
+//   are kept as stored.
+#include "mmc/210/Mmc210Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+using namespace tenantcells;
+
+namespace mmc210 {
+namespace {
+
+constexpr int ItemDataField = 5;
+
+// The default code of item n in the country: the first applicable item_info row of MMC 210.
+qint16 DefaultOfItem(dao::Recordset &itemInfo, int n)
+{
+    qint16 code = 0;
+    runtime::SkipOnError([&] {
+        const QString criteria = QStringLiteral("id=") + QString::number(n);
+        for (itemInfo.FindFirst(criteria); !itemInfo.NoMatch(); itemInfo.FindNext(criteria)) {
+            const QString country = runtime::Trim(runtime::CStr(itemInfo.Value(QStringLiteral("country"))));
+            const QString system = runtime::Trim(runtime::CStr(itemInfo.Value(QStringLiteral("System"))));
+            const QString version = runtime::Trim(runtime::CStr(itemInfo.Value(QStringLiteral("Version"))));
+            if (IsItemApplicable(country, system, version) != vbTrue)
+                continue;
+            const QString digits = portsheet::StoredText(itemInfo.Value(ItemDataField), false);
+            const int position = CountryCode; // 0-based position of character CountryCode + 1
+            if (position < digits.size() && digits.at(position).isDigit())
+                code = qint16(digits.at(position).digitValue());
+            return;
+        }
+    });
+    return code;
+}
+
+dao::Recordset OpenItemInfo()
+{
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210");
+    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+dao::Recordset OpenTenantRows(qint16 table, qint16 index1)
+{
+    SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(table).arg(index1);
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+int ItemOfRow(grid::FlexGrid &g, int row) { return int(runtime::Val(runtime::Trim(g.TextMatrix(row, 0)))); }
+
+qint16 Default2101(int row) { return (row == 1 || row == 5 || row == 14) ? 1 : 0; }
+
+const int Hidden2101[] = {3, 4, 9, 10, 11, 12, 15, 16, 18, 19, 20};
+
+} // namespace
+
+void Load210(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset itemInfo;
+    dao::Recordset rows;
+    if (!LoadStep([&] { itemInfo = OpenItemInfo(); }) || !LoadStep([&] { rows = OpenTenantRows(210, index1); }))
+        return;
+    for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            const int n = ItemOfRow(*g, r);
+            rows.FindFirst(QStringLiteral("item_no=") + QString::number(n));
+            const QVariant stored = rows.NoMatch() ? QVariant() : rows.Value(2);
+            g->SetTextMatrix(r, 2, CodeShown(SetSheetItemRs, stored, DefaultOfItem(itemInfo, n)));
+        });
+    }
+    LoadStep([&] { rows.Close(); });
+    LoadStep([&] { itemInfo.Close(); });
+}
+
+void Save210(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset itemInfo;
+    if (!SaveStep([&] { itemInfo = OpenItemInfo(); }))
+        return;
+    // Each shown item replaces the tenant's record(s) of that item; items the sheet does not show keep
+    // theirs, and so does field 3, which the sheet does not show.
+    for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const int n = ItemOfRow(*g, r);
+        const qint16 defaultCode = DefaultOfItem(itemInfo, n);
+        const QString where = Where(210, runtime::Trim(g->TextMatrix(r, 1)));
+        RewriteRecord(210, QStringLiteral("tenant_no = %1 and item_no = %2").arg(index1).arg(n),
+                      [&](const QVariantList &old) {
+                          QMap<int, QVariant> set{{0, index1}, {1, n}};
+                          const std::optional<QVariant> code =
+                              CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), StoredIn(old, 2), defaultCode, 0, where);
+                          if (code)
+                              set.insert(2, *code);
+                          return set;
+                      });
+    }
+    SaveStep([&] { itemInfo.Close(); });
+}
+
+void Load2101(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    if (!LoadStep([&] { rs = OpenTenantRows(2101, index1); }))
+        return;
+    LoadStep([&] {
+        g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+    });
+    const bool has = !rs.EOF();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            const QVariant stored = has ? rs.Value(r) : QVariant();
+            g->SetTextMatrix(r, 1, CodeShown(SetSheetItemRs, stored, Default2101(r)));
+        });
+    }
+    LoadStep([&] { g->SetRowHeightMin(0); });
+    for (int r : Hidden2101)
+        if (r < g->Rows())
+            LoadStep([&] { g->SetRowHeight(r, 0); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save2101(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    RewriteRecord(2101, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+        QMap<int, QVariant> set{{0, index1}};
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            const std::optional<QVariant> code =
+                CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 1), StoredIn(old, r), Default2101(r), 0,
+                            Where(2101, runtime::Trim(g->TextMatrix(r, 0))));
+            if (code)
+                set.insert(r, *code);
+        }
+        return set;
+    });
+}
+
+} // namespace mmc210

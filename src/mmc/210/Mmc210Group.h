@@ -1,0 +1,34 @@
+#pragma once
+// The sheets of MMC 210 to 299 and 2101: one loader and one saver for the group, each routing the MMC
+// number to its branch (213, 215, 216, 220 and 225 to 299 have none). Registered by
+// RegisterMmc200Group (mmc/200/Mmc200Group.h).
+//
+// A load that fails part-way is reported and leaves the sheet unable to save, so that a grid filled
+// only in part never overwrites the stored data.
+#include <QtGlobal>
+
+void SetDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc210Group();
+
+namespace mmc210 {
+void Load210(qint16 index1);
+void Save210(qint16 index1);
+void Load2101(qint16 index1);
+void Save2101(qint16 index1);
+void Load211(qint16 mmc, qint16 index1);   // 211 and 212
+void Save211(qint16 mmc, qint16 index1);
+void Load214(qint16 index1);
+void Save214(qint16 index1);
+void Load218();
+void Save218();
+void Load219(qint16 index1);
+void Save219(qint16 index1);
+void LoadPairs(qint16 mmc, qint16 index1);  // 217, 221, 222, 223
+void SavePairs(qint16 mmc, qint16 index1);
+void Load224(qint16 index1);
+void Save224(qint16 index1);
+// The editing rule of MMC 222 (message stations only), registered with the group.
+void RegisterMmc222Rule();
+} // namespace mmc210

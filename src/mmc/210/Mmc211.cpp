@@ -1,0 +1,203 @@
+// MMC 211, 212 and 214: ports that name other ports, shown and typed as station numbers.
+//
+// Table 211, one record per port: 0 port_no, 1 to 6 the ports of grid columns 2 to 7 (32767 or
+//   Null: none). Shown by the port's number in tenant 1, or in tenant 2 when it has none there.
+// Table 212, one record per port: 0 port_no, c - 2 the port of grid column c (from column 3), 7 the
+//   name of column 2 (up to 16 bytes). Shown by the port's number in the sheet's tenant.
+// Table 214, one record per tenant (models 17 and 18: per ring3 value): fields 0 to k - 1 the ports of
+//   row 2, columns 0 to k - 1 (k = 2 on models 17 and 18, else 6); the tenant in field 6 (17 and 18:
+//   ring3 in field 2).
+#include "mmc/210/Mmc210Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <algorithm>
+
+using namespace tenantcells;
+
+namespace mmc210 {
+namespace {
+
+constexpr quint8 NameBytes = 16;
+constexpr int NameField = 7;
+constexpr int NameColumn = 2;
+constexpr qint16 TextDay = 9222;
+constexpr qint16 TextNight = 8342;
+constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
+constexpr qint16 TextNoSuchStationAny = 11813;
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+// 211: the port's number in tenant 1, else in tenant 2; "" for none.
+QString Shown211(const QVariant &stored)
+{
+    const QString first = PortShown(stored, 0);
+    return first.isEmpty() ? PortShown(stored, 1) : first;
+}
+
+QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(TextStationRow);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
+}
+
+std::optional<QVariant> PortToStore211(const QString &cell, const Stored &stored, const QString &where)
+{
+    const QString text = runtime::Trim(cell);
+    if (stored.has && text == runtime::Trim(Shown211(stored.value)))
+        return stored.value;
+    if (text.isEmpty())
+        return QVariant(qint16(32767));
+    if (const std::optional<qint16> port = PortOfStationAnyTenant(text))
+        return QVariant(*port);
+    QString message = GetLangText(TextNoSuchStationAny);
+    if (message.isEmpty())
+        message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+    SaveFailure(message.arg(text, where));
+    return std::nullopt;
+}
+
+void DayNightCaptions(grid::FlexGrid &g, int firstCol)
+{
+    if (!Between(SystemModel, 17, 29))
+        return;
+    LoadStep([&] { g.SetRowHeightMin(0); });
+    LoadStep([&] { g.SetRowHeight(0, 0); });
+    LoadStep([&] { g.SetTextMatrix(1, firstCol, GetLangText(TextDay)); });
+    LoadStep([&] { g.SetTextMatrix(1, firstCol + 1, GetLangText(TextNight)); });
+}
+
+bool RingSheetModel() { return SystemModel == 17 || SystemModel == 18; }
+
+} // namespace
+
+void Load211(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table;
+    if (!LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM %1").arg(mmc);
+            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    qint16 sheetMmc = mmc;
+    qint16 tenant = index1;
+    SetPortRows(sheetMmc, tenant);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (mmc == 211) {
+            for (int c = 2; c < g->Cols(); ++c)
+                g->SetTextMatrix(row, c, record ? Shown211(record->Value(c - 1)) : QString());
+            return;
+        }
+        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+            if (!record) {
+                g->SetTextMatrix(row, c, QString());
+            } else if (c == NameColumn) {
+                g->SetTextMatrix(row, c, portsheet::StoredText(record->Value(NameField)));
+            } else {
+                g->SetTextMatrix(row, c, PortShown(record->Value(c - 2), index1));
+            }
+        }
+    });
+    if (mmc == 211)
+        DayNightCaptions(*g, 2);
+    LoadStep([&] { table.Close(); });
+}
+
+void Save211(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        const bool existing = record.EditMode() == 1;
+        const QString where = RowWhere(mmc, *g, row);
+        if (mmc == 211) {
+            for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g->Cols() - 1); ++SaveSheetIndex) {
+                const int c = SaveSheetIndex;
+                SetIf(record, c - 1,
+                      PortToStore211(g->TextMatrix(row, c), existing ? StoredOf(&record, c - 1) : Stored{}, where));
+            }
+            return;
+        }
+        const QString name = runtime::Trim(g->TextMatrix(row, NameColumn));
+        const Stored storedName = existing ? StoredOf(&record, NameField) : Stored{};
+        if (!(storedName.has && name == portsheet::StoredText(storedName.value)))
+            portsheet::SetField(record, NameField, LeftBytes(name, NameBytes));
+        for (SaveSheetIndex = qint16(g->FixedCols() + 1); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
+            const int c = SaveSheetIndex;
+            if (c - 2 == NameField || c - 2 < 1)
+                continue;
+            SetIf(record, c - 2,
+                  PortToStore(g->TextMatrix(row, c), existing ? StoredOf(&record, c - 2) : Stored{}, index1, where));
+        }
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+void Load214(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const bool ring = RingSheetModel();
+    const int k = ring ? 2 : 6;
+    SetSheetIndex = qint16(k - 1);
+    dao::Recordset rs;
+    if (!LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 214 WHERE %1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
+            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    LoadStep([&] { g->Clear(1); });
+    const bool has = !rs.EOF();
+    for (SetSheetRow = 0; SetSheetRow < k; ++SetSheetRow) {
+        const int i = SetSheetRow;
+        // A port that the numbering does not hold shows empty; the next cells still load.
+        LoadStep([&] { g->SetTextMatrix(2, i, has ? PortShown(rs.Value(i), index1) : QString()); });
+    }
+    DayNightCaptions(*g, 0);
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save214(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || g->Rows() < 3)
+        return;
+    const bool ring = RingSheetModel();
+    const int k = ring ? 2 : 6;
+    SaveSheetIndex2 = qint16(k - 1);
+    const int selector = ring ? 2 : 6;
+    const QString where = QStringLiteral("%1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
+    RewriteRecord(214, where, [&](const QVariantList &old) {
+        QMap<int, QVariant> set{{selector, index1}};
+        for (SaveSheetRow = 0; SaveSheetRow < k && SaveSheetRow < g->Cols(); ++SaveSheetRow) {
+            const int i = SaveSheetRow;
+            const std::optional<QVariant> port =
+                PortToStore(g->TextMatrix(2, i), StoredIn(old, i), index1,
+                            Where(214, runtime::Trim(g->TextMatrix(1, i))));
+            if (port)
+                set.insert(i, *port);
+        }
+        return set;
+    });
+}
+
+} // namespace mmc210

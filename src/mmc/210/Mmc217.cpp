@@ -1,0 +1,197 @@
+// MMC 217, 221, 222, 223 and 224.
+//
+// Table 217, one record per port: 0 port_no, 1 the partner port (32767 or Null: none).
+// Tables 221 and 223, one record per port: 0 port_no, 1 item code of the MMC (`type` in 221; 255 or
+//   Null: code 0).
+// Table 222, one record per listed port: 0 port_no, 1 the assigned port (32767 or Null: none). The
+//   sheet lists, off line, the ports that table 221 marks with type 1 or 2; on line the ports of 222.
+// Table 224, one record per tenant: 0 tenant_no, 1 a number counted from 0 (shown plus 1; 255 or
+//   Null: none), 2 a port, 3 a port or 2000 (text 10001); 32767 or Null: none (text 10000 in column 2).
+// Ports are shown and typed as their station numbers in the sheet's tenant.
+#include "mmc/210/Mmc210Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+using namespace tenantcells;
+
+namespace mmc210 {
+namespace {
+
+constexpr qint16 TextNone = 10000;
+constexpr qint16 TextTone = 10001;
+constexpr qint16 ToneValue = 2000;
+constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
+constexpr qint16 TextBadNumber = 11808;   // %1: a number from 1 to 255 ("%2")
+
+bool IsCoded(qint16 mmc) { return mmc == 221 || mmc == 223; }
+
+QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(TextStationRow);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
+}
+
+// The rows of sheet 222: the source's ports (ascending) that have a number in the tenant.
+void Rows222(grid::FlexGrid &g, qint16 index1)
+{
+    dao::Recordset source;
+    SqlText = OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
+                                   : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no");
+    source = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    g.Clear(1);
+    g.SetRows(g.FixedRows() + source.RecordCount());
+    SetSheetIndex2 = qint16(g.FixedRows());
+    for (; !source.EOF(); source.MoveNext()) {
+        const QVariant port = source.Value(0);
+        const QString number = PortShown(port, index1);
+        if (number.isEmpty())
+            continue;
+        g.SetTextMatrix(SetSheetIndex2, 0, QString::number(runtime::CLng(port)));
+        g.SetTextMatrix(SetSheetIndex2, 1, number);
+        ++SetSheetIndex2;
+    }
+    g.SetRows(SetSheetIndex2);
+    source.Close();
+}
+
+QString Shown224Port2(const QVariant &stored, qint16 index1)
+{
+    if (portsheet::IsUnsetWord(stored))
+        return GetLangText(TextNone);
+    if (runtime::CLng(stored) == ToneValue)
+        return GetLangText(TextTone);
+    return PortShown(stored, index1);
+}
+
+QString Shown224Number(const QVariant &stored)
+{
+    return portsheet::IsUnsetByte(stored) ? QString() : QString::number(runtime::CLng(stored) + 1);
+}
+
+} // namespace
+
+void LoadPairs(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table;
+    if (!LoadStep([&] {
+            table = portsheet::OpenTable(mmc);
+            if (!table.IsOpen())
+                throw runtime::RuntimeError(3078, SqlText);
+        }))
+        return;
+    if (mmc == 222) {
+        if (!LoadStep([&] { Rows222(*g, index1); }))
+            return;
+    } else {
+        qint16 sheetMmc = mmc;
+        qint16 tenant = index1;
+        SetPortRows(sheetMmc, tenant);
+    }
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        const QVariant stored = record ? record->Value(1) : QVariant();
+        g->SetTextMatrix(row, 2, IsCoded(mmc) ? CodeShown(SetSheetItemRs, stored, 0) : PortShown(stored, index1));
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void SavePairs(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        const Stored stored = record.EditMode() == 1 ? StoredOf(&record, 1) : Stored{};
+        const QString cell = g->TextMatrix(row, 2);
+        if (IsCoded(mmc))
+            SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, stored, 0, 0, RowWhere(mmc, *g, row)));
+        else
+            SetIf(record, 1, PortToStore(cell, stored, index1, RowWhere(mmc, *g, row)));
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+void Load224(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    if (!LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 224 WHERE tenant_no =%1").arg(index1);
+            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    if (rs.EOF()) {
+        for (int c = g->FixedCols(); c < g->Cols(); ++c)
+            LoadStep([&] { g->SetTextMatrix(1, c, QString()); });
+        LoadStep([&] { rs.Close(); });
+        return;
+    }
+    LoadStep([&] { g->SetTextMatrix(1, 0, Shown224Number(rs.Value(1))); });
+    LoadStep([&] { g->SetTextMatrix(1, 1, PortShown(rs.Value(2), index1)); });
+    LoadStep([&] { g->SetTextMatrix(1, 2, Shown224Port2(rs.Value(3), index1)); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save224(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || g->Rows() < 2 || g->Cols() < 3)
+        return;
+    RewriteRecord(224, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+        QMap<int, QVariant> set{{0, index1}};
+        // Column 0: 1 to 255, stored less 1; empty: 255.
+        const QString number = runtime::Trim(g->TextMatrix(1, 0));
+        const Stored stored1 = StoredIn(old, 1);
+        if (stored1.has && number == Shown224Number(stored1.value)) {
+            set.insert(1, stored1.value);
+        } else if (number.isEmpty()) {
+            set.insert(1, 255);
+        } else {
+            bool ok = false;
+            const int n = number.toInt(&ok);
+            if (!ok || n < 1 || n > 255) {
+                QString text = GetLangText(TextBadNumber);
+                if (text.isEmpty())
+                    text = QStringLiteral("%1: the number must be 1 to 255 (\"%2\").");
+                SaveFailure(text.arg(Where(224, runtime::Trim(g->TextMatrix(0, 0))), number));
+            } else {
+                set.insert(1, n - 1);
+            }
+        }
+        if (const auto port = PortToStore(g->TextMatrix(1, 1), StoredIn(old, 2), index1,
+                                          Where(224, runtime::Trim(g->TextMatrix(0, 1)))))
+            set.insert(2, *port);
+        // Column 2: a station, text 10000 (none) or text 10001 (2000).
+        const QString second = runtime::Trim(g->TextMatrix(1, 2));
+        const Stored stored3 = StoredIn(old, 3);
+        if (stored3.has && second == runtime::Trim(Shown224Port2(stored3.value, index1)))
+            set.insert(3, stored3.value);
+        else if (second.isEmpty() || second == runtime::Trim(GetLangText(TextNone)))
+            set.insert(3, 32767);
+        else if (second == runtime::Trim(GetLangText(TextTone)))
+            set.insert(3, ToneValue);
+        else if (const auto port = PortToStore(second, Stored{}, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
+            set.insert(3, *port);
+        return set;
+    });
+}
+
+} // namespace mmc210

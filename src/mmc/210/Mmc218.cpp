@@ -1,0 +1,329 @@
+// MMC 218 and MMC 219.
+//
+// Table 218, one record per port of the sheet: 0 port_no, 1 the device code (item code of MMC 218;
+//   Null or 255: code 3). The ports are fixed by the model: 13 on models 17 and 18, 20 on 19 to 29,
+//   28 to 30 elsewhere when a card of card_id 3 is fitted. Column 1 shows the port's number in
+//   tenant 1 (table 724), or a fixed number when it has none. A changed device code also sets the
+//   port's device in tables 724 and 9991 (the item row's number: 12 to 14; 255 for none), a changed
+//   number the port's tenant1_no.
+// Table 219, one record per tenant: 0 tenant_no, 1 item code of MMC 219 (Null or 255: code 0), 2 a
+//   time, 3 a two-character value, 4 to 9 three periods (start, end). A time is four digits, hours
+//   then minutes ("0830"), shown in two cells.
+#include "mmc/210/Mmc210Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+using namespace tenantcells;
+
+namespace mmc210 {
+namespace {
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+// ---------------------------------------------------------------- 218
+
+struct Port218 {
+    int port;
+    QString fixedNumber;   // shown when the port has no number in tenant 1
+};
+
+QList<Port218> PortsOf218(bool cardFitted)
+{
+    if (SystemModel == 17 || SystemModel == 18)
+        return {{13, QStringLiteral("361")}};
+    if (Between(SystemModel, 19, 29))
+        return {{20, QStringLiteral("362")}};
+    if (!cardFitted)
+        return {};
+    return {{28, QStringLiteral("363")}, {29, QStringLiteral("364")}, {30, QStringLiteral("365")}};
+}
+
+bool OneFixedPort() { return Between(SystemModel, 17, 29); }
+
+// What column 2 shows for a port: on models 17 to 29 a port without a record shows code 0, elsewhere
+// code 3; Null and 255 show code 3.
+qint16 Default218(bool hasRecord) { return (!hasRecord && OneFixedPort()) ? 0 : 3; }
+
+QString Number724(int port)
+{
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QString number = rs.EOF() ? QString() : runtime::Trim(portsheet::StoredText(rs.Value(2), false));
+    rs.Close();
+    return number;
+}
+
+bool CardFitted()
+{
+    SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 3");
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool fitted = !rs.EOF();
+    rs.Close();
+    return fitted;
+}
+
+// The device of a code: the number of the code's item row (Null: no device, 255).
+QVariant DeviceOfCode(dao::Recordset &items, qint16 code)
+{
+    const qint16 device = GetItemNumber(items, code);
+    return QVariant(int(device == 32767 ? 255 : device));
+}
+
+// Sets field 1 (and, for 724, tenant1_no) of the port's record in `table`; a port without a record
+// there is left alone.
+void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device, const std::optional<QString> &number)
+{
+    SaveStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.EOF())
+            return;
+        rs.Edit();
+        if (device)
+            portsheet::SetField(rs, 1, *device);
+        if (number)
+            portsheet::SetField(rs, 2, *number);
+        rs.Update();
+        rs.Close();
+    });
+}
+
+// ---------------------------------------------------------------- 219
+
+constexpr qint16 TextBadTime = 11807;  // %1:%2 (%3) is not a time of day
+
+// The two cells of a stored time: four characters give hours and minutes of two digits each; three
+// (or more than four) one digit of hours and two of minutes; less than three nothing.
+QPair<QString, QString> TimeCells(const QVariant &stored)
+{
+    const QString t = runtime::Trim(portsheet::StoredText(stored, false));
+    if (t.size() < 3)
+        return {};
+    if (t.size() == 4)
+        return {t.left(2), t.mid(2, 2)};
+    return {t.left(1), t.mid(1, 2)};
+}
+
+bool IsNumber(const QString &text, int low, int high)
+{
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    for (const QChar ch : text)
+        if (!ch.isDigit())
+            return false;
+    const int v = text.toInt();
+    return v >= low && v <= high;
+}
+
+// The value to store for a time typed as hours h and minutes m: Null when either is empty, else four
+// digits; nothing when it is not a time of day.
+std::optional<QVariant> TimeToStore(const QString &hCell, const QString &mCell, const Stored &stored, const QString &where)
+{
+    const QString h = runtime::Trim(hCell);
+    const QString m = runtime::Trim(mCell);
+    if (stored.has) {
+        const QPair<QString, QString> shown = TimeCells(stored.value);
+        if (h == shown.first && m == shown.second)
+            return stored.value;
+    }
+    if (h.isEmpty() || m.isEmpty())
+        return QVariant();
+    if (!IsNumber(h, 0, 23) || !IsNumber(m, 0, 59)) {
+        QString text = GetLangText(TextBadTime);
+        if (text.isEmpty())
+            text = QStringLiteral("%1:%2 (%3) is not a time of day: hours are 0 to 23, minutes 0 to 59.");
+        SaveFailure(text.arg(h, m, where));
+        return std::nullopt;
+    }
+    return QVariant(h.rightJustified(2, QLatin1Char('0')) + m.rightJustified(2, QLatin1Char('0')));
+}
+
+QString Caption219(grid::FlexGrid &g, int col)
+{
+    QString a = runtime::Trim(g.TextMatrix(0, col));
+    const QString b = runtime::Trim(g.TextMatrix(g.FixedRows() - 1, col));
+    if (!b.isEmpty() && b != a)
+        a = a.isEmpty() ? b : a + QLatin1Char(' ') + b;
+    return Where(219, a);
+}
+
+} // namespace
+
+void Load218()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table;
+    bool fitted = false;
+    if (!LoadStep([&] { table = portsheet::OpenTable(218); if (!table.IsOpen()) throw runtime::RuntimeError(3078, SqlText); }))
+        return;
+    if (!OneFixedPort() && !LoadStep([&] { fitted = CardFitted(); }))
+        return;
+    LoadStep([&] { g->Clear(1); });
+    const QList<Port218> ports = PortsOf218(fitted);
+    LoadStep([&] { g->SetRows(g->FixedRows() + ports.size()); });
+    for (int i = 0; i < ports.size(); ++i) {
+        const int r = g->FixedRows() + i;
+        const Port218 &p = ports[i];
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, QString::number(p.port));
+            const QString number = Number724(p.port);
+            g->SetTextMatrix(r, 1, number.isEmpty() ? p.fixedNumber : number);
+            const bool found = portsheet::FindPort(table, QString::number(p.port), true);
+            const QVariant stored = found ? table.Value(1) : QVariant();
+            g->SetTextMatrix(r, 2, CodeShown(SetSheetItemRs, stored, Default218(found)));
+        });
+    }
+    LoadStep([&] { table.Close(); });
+}
+
+void Save218()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const QString portText = runtime::Trim(g->TextMatrix(r, 0));
+        if (portText.isEmpty())
+            continue; // a row without a port carries nothing
+        const int port = int(runtime::Val(portText));
+        const QString where = Where(218, runtime::Trim(g->TextMatrix(r, 1)));
+        std::optional<QVariant> changedCode;
+        RewriteRecord(218, QStringLiteral("port_no = %1").arg(port), [&](const QVariantList &old) {
+            QMap<int, QVariant> set{{0, port}};
+            const Stored stored = StoredIn(old, 1);
+            const QString cell = g->TextMatrix(r, 2);
+            // Not Stored{}: a port without a record shows a default that is saved as its code.
+            const QString shown = CodeShown(SaveSheetItemRs, stored.value, Default218(stored.has));
+            if (SameText(cell, shown)) {
+                set.insert(1, stored.has ? stored.value : QVariant(Default218(false)));
+                return set;
+            }
+            changedCode = CodeToStore(SaveSheetItemRs, cell, Stored{}, 3, 3, where);
+            if (changedCode)
+                set.insert(1, *changedCode);
+            return set;
+        });
+        // The number of column 1, when changed, becomes the port's number in tenant 1.
+        std::optional<QString> number;
+        SaveStep([&] {
+            const QString typed = runtime::Trim(g->TextMatrix(r, 1));
+            QString shown = Number724(port);
+            if (shown.isEmpty())
+                for (const Port218 &p : PortsOf218(true))
+                    if (p.port == port)
+                        shown = p.fixedNumber;
+            if (typed != shown)
+                number = typed;
+        });
+        std::optional<QVariant> device;
+        if (changedCode)
+            device = DeviceOfCode(SaveSheetItemRs, qint16(runtime::CLng(*changedCode)));
+        if (number || device) {
+            SetPortDevice(724, port, device, number);
+            if (device)
+                SetPortDevice(9991, port, device, std::nullopt);
+        }
+    }
+}
+
+void Load219(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    if (!LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
+            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    // Models 9 to 12 have no such setting: the sheet has no data row (the empty-sheet message tells
+    // so, and Save stays off).
+    if (Between(SystemModel, 9, 12)) {
+        LoadStep([&] { g->SetRows(g->FixedRows()); });
+        LoadStep([&] { rs.Close(); });
+        return;
+    }
+    const int row = g->FixedRows();
+    LoadStep([&] { g->Clear(1); });
+    if (rs.EOF()) {
+        bool offered = false;
+        LoadStep([&] {
+            if (Between(SystemModel, 13, 16) || Between(SystemModel, 30, 37))
+                SqlText = QStringLiteral("SELECT * FROM 999 ");
+            else if (Between(SystemModel, 1, 8))
+                SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+            else
+                SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
+            SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            offered = !SetSheetTableRs.EOF();
+            SetSheetTableRs.Close();
+        });
+        if (!offered) {
+            LoadStep([&] { g->SetRows(row); });
+        } else {
+            LoadStep([&] { g->SetRows(row + 1); });
+            LoadStep([&] { g->SetTextMatrix(row, 0, GetItemText(SetSheetItemRs, 0)); });
+            for (int c = 1; c < g->Cols(); ++c)
+                LoadStep([&] { g->SetTextMatrix(row, c, QString()); });
+        }
+        LoadStep([&] { rs.Close(); });
+        return;
+    }
+    LoadStep([&] { g->SetTextMatrix(row, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0)); });
+    auto time = [&](int field, int hoursCol) {
+        LoadStep([&] {
+            const QPair<QString, QString> cells = TimeCells(rs.Value(field));
+            g->SetTextMatrix(row, hoursCol, cells.first);
+            g->SetTextMatrix(row, hoursCol + 1, cells.second);
+        });
+    };
+    time(2, 1);
+    LoadStep([&] { g->SetTextMatrix(row, 3, portsheet::StoredText(rs.Value(3))); });
+    for (int f = 4; f <= 9; ++f)
+        time(f, 2 * f - 4);
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save219(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const int row = g->FixedRows();
+    if (g->Rows() <= row || g->Cols() < 16)
+        return; // no data row: nothing to save
+    RewriteRecord(219, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+        QMap<int, QVariant> set{{0, index1}};
+        if (const auto code = CodeToStore(SaveSheetItemRs, g->TextMatrix(row, 0), StoredIn(old, 1), 0, 0, Caption219(*g, 0)))
+            set.insert(1, *code);
+        auto time = [&](int field, int hoursCol) {
+            if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
+                                               StoredIn(old, field), Caption219(*g, hoursCol)))
+                set.insert(field, *value);
+        };
+        time(2, 1);
+        const QString value = runtime::Trim(g->TextMatrix(row, 3));
+        const Stored stored3 = StoredIn(old, 3);
+        if (stored3.has && value == portsheet::StoredText(stored3.value))
+            set.insert(3, stored3.value);
+        else if (value.isEmpty())
+            set.insert(3, QVariant());
+        else
+            set.insert(3, value.size() == 1 ? QStringLiteral("0") + value : value.left(2));
+        for (int f = 4; f <= 9; ++f)
+            time(f, 2 * f - 4);
+        return set;
+    });
+}
+
+} // namespace mmc210

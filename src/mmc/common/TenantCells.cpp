@@ -1,0 +1,221 @@
+#include "mmc/common/TenantCells.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace tenantcells {
+namespace {
+
+constexpr qint16 TextNotAChoice = 11800;     // "%1" is not one of the choices (%2).
+constexpr qint16 TextNoSuchStation = 11801;  // There is no station %1 in tenant %2 (%3). ...
+constexpr qint16 TextLoadFailed = 11802;     // read only part-way; cannot be saved
+constexpr qint16 TextSaveOfFailedLoad = 11803;
+constexpr qint16 TextWhere = 11810;          // MMC %1
+constexpr qint16 TextWhereDetail = 11811;    // MMC %1, %2
+
+const char *const LoadFailedProperty = "tenantcellsLoadFailed";
+
+QString Text(qint16 number, const char *fallback)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+} // namespace
+
+Stored StoredOf(dao::Recordset *record, int field)
+{
+    Stored s;
+    if (!record)
+        return s;
+    runtime::SkipOnError([&] {
+        s.value = record->Value(field);
+        s.has = true;
+    });
+    return s;
+}
+
+Stored StoredIn(const QVariantList &fields, int field)
+{
+    if (field < 0 || field >= fields.size())
+        return {};
+    return Stored{fields[field], true};
+}
+
+QVariantList Snapshot(dao::Recordset &record)
+{
+    QVariantList fields;
+    runtime::SkipOnError([&] {
+        if (!record.IsOpen() || record.EOF() || record.BOF())
+            return;
+        for (int i = 0; i < record.FieldCount(); ++i)
+            fields << record.Value(i);
+    });
+    return fields;
+}
+
+bool SameText(const QString &a, const QString &b) { return runtime::Trim(a) == runtime::Trim(b); }
+
+QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode)
+{
+    if (portsheet::IsUnsetByte(stored))
+        return GetItemText(items, defaultCode);
+    const qint16 code = qint16(runtime::CLng(stored));
+    const QString text = GetItemText(items, code);
+    return text.isEmpty() ? QString::number(code) : text;
+}
+
+void RefuseChoice(const QString &text, const QString &where)
+{
+    SaveFailure(Text(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
+}
+
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const Stored &stored,
+                                    qint16 defaultCode, const QVariant &emptyValue, const QString &where)
+{
+    const QString text = runtime::Trim(cell);
+    if (stored.has && text == runtime::Trim(CodeShown(items, stored.value, defaultCode)))
+        return stored.value;
+    if (text.isEmpty())
+        return emptyValue;
+    if (!portsheet::IsItemText(items, text)) {
+        RefuseChoice(text, where);
+        return std::nullopt;
+    }
+    return QVariant(GetItemCode(items, text));
+}
+
+QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed)
+{
+    const QString number = portsheet::StationOfPort(stored, tenantIndex);
+    if (runtime::Trim(number).isEmpty())
+        return QString();
+    return trimmed ? runtime::Trim(number) : number;
+}
+
+std::optional<QVariant> PortToStore(const QString &cell, const Stored &stored, qint16 tenantIndex,
+                                    const QString &where, bool trimmedShown)
+{
+    const QString text = runtime::Trim(cell);
+    if (stored.has && text == runtime::Trim(PortShown(stored.value, tenantIndex, trimmedShown)))
+        return stored.value;
+    if (text.isEmpty())
+        return QVariant(qint16(32767));
+    if (const std::optional<qint16> port = portsheet::PortOfStation(text, tenantIndex))
+        return QVariant(*port);
+    SaveFailure(Text(TextNoSuchStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
+                    .arg(text, QString::number(tenantIndex + 1), where));
+    return std::nullopt;
+}
+
+std::optional<qint16> PortOfStationAnyTenant(const QString &station)
+{
+    if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
+        return port;
+    return portsheet::PortOfStation(station, 1);
+}
+
+void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value)
+{
+    if (value)
+        portsheet::SetField(record, field, *value);
+}
+
+void MarkLoadFailed()
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    sheet->setProperty(LoadFailedProperty, true);
+    ui::MsgBox(Text(TextLoadFailed, "This sheet could not be read completely. It cannot be saved, so that nothing "
+                                    "stored is lost."),
+               ui::vbExclamation, GetLangText(2250));
+}
+
+void ClearLoadFailed()
+{
+    if (frmChild *sheet = ActiveSheet())
+        sheet->setProperty(LoadFailedProperty, false);
+}
+
+bool RefuseSaveOfFailedLoad()
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet || !sheet->property(LoadFailedProperty).toBool())
+        return false;
+    SaveFailure(Text(TextSaveOfFailedLoad, "This sheet was not read completely and cannot be saved."));
+    return true;
+}
+
+namespace {
+
+bool SameValue(const QVariant &a, const QVariant &b)
+{
+    if (dao::IsNull(a) || dao::IsNull(b))
+        return dao::IsNull(a) && dao::IsNull(b);
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+void RewriteRecord(qint16 table, const QString &where,
+                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill)
+{
+    const QString condition = QStringLiteral(" FROM %1 WHERE %2").arg(table).arg(where);
+    dao::Recordset selected;
+    if (!SaveStep([&] {
+            SqlText = QStringLiteral("SELECT *") + condition;
+            selected = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    int count = 0;
+    SaveStep([&] { count = selected.RecordCount(); });
+    const QVariantList old = count > 0 ? Snapshot(selected) : QVariantList();
+    SaveStep([&] { selected.Close(); });
+
+    const QMap<int, QVariant> changes = fill(old);
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return; // a refused cell: nothing of this record is written
+    if (count == 1) {
+        bool same = true;
+        for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
+            same = it.key() < old.size() && SameValue(old[it.key()], it.value());
+        if (same)
+            return;
+    }
+    if (count > 0 && !SaveStep([&] {
+            SqlText = QStringLiteral("DELETE") + condition;
+            SystemDb.Execute(SqlText);
+        }))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] {
+            SqlText = QStringLiteral("SELECT *") + condition;
+            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            rs.AddNew();
+        }))
+        return;
+    for (int i = 0; i < old.size(); ++i)
+        portsheet::SetField(rs, i, old[i]);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        portsheet::SetField(rs, it.key(), it.value());
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+    SaveStep([&] { rs.Close(); });
+}
+
+QString Where(qint16 mmc, const QString &detail)
+{
+    if (detail.isEmpty())
+        return Text(TextWhere, "MMC %1").arg(mmc);
+    return Text(TextWhereDetail, "MMC %1, %2").arg(QString::number(mmc), detail);
+}
+
+} // namespace tenantcells
