@@ -3,6 +3,8 @@
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/900/Mmc900Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     RegisterValueRules();
     RegisterAfterTableRules();
     RegisterMmc100Group();
+    RegisterMmc850Group();
+    RegisterMmc900Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

@@ -4,6 +4,8 @@
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/900/Mmc900Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -35,6 +37,8 @@ protected:
         RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
+        RegisterMmc850Group();
+        RegisterMmc900Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override

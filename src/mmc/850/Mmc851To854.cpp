@@ -1,0 +1,281 @@
+// MMC 851 (a list of entries, shown only), 852 (entries with two choices and two texts), 853 (the
+// rows of one type: a port or an entry with a state) and 854 (a fixed grid of times and numbers).
+//
+// Table 851: 0 entry_no (from 0; Null or 255 a free entry, kept as a hidden row), 1.. the values.
+// Table 852: 0 alarm_ring (entry from 0), 1 and 2 item codes of MMC 852, 3 and 4 texts.
+// Table 853: 0 port_no (types 0-3 and 8 a port, 4-7 an entry from 0), 1 type, 2 state (item code
+//   less 10: 0 or 1; 2 is kept apart and never shown).
+// Table 854: 0 hour and 1 minute (255 in both: a free entry), 2.. further numbers; one record per
+//   grid row, in order.
+// The saves write only what differs from the stored records (records::RewriteInOrder).
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/850/Sheets850.h"
+#include "mmc/common/RecordRewrite.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc850 {
+namespace {
+
+QString Cell(grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+
+QString StoredText(const QVariant &v)
+{
+    if (dao::IsNull(v))
+        return QString();
+    return runtime::Trim(v.toString()).isEmpty() ? QString() : v.toString();
+}
+
+QString NumberText(const QVariant &v)
+{
+    const double d = runtime::CDbl(v);
+    return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
+}
+
+// The code of an item text of the MMC within [first, last]; false (and a save failure naming the
+// row) for a text that is none of them.
+bool ItemCodeOf(grid::FlexGrid &g, int row, int col, qint16 first, qint16 last, qint16 &code)
+{
+    const QString text = Cell(g, row, col);
+    code = GetItemCode(SaveSheetItemRs, text);
+    if (!text.isEmpty() && GetItemText(SaveSheetItemRs, code) == text && code >= first && code <= last)
+        return true;
+    SaveFailure(GetLangText(2474).arg(Cell(g, row, 0), text));
+    return false;
+}
+
+bool PortType(qint16 type) { return type < 4 || type == 8; }
+
+} // namespace
+
+// ---------------------------------------------------------------- 851
+
+void Load851()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 851 ORDER BY entry_no"));
+    if (rs.EOF()) {
+        rs.Close();
+        return;
+    }
+    g->SetRows(rs.RecordCount() + 1);
+    g->SetRowHeightMin(0);
+    for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
+        LoadStep([&] {
+            if (sheets850::Unset(rs.Value(0))) {
+                g->SetRowHeight(r, 0);
+                return;
+            }
+            g->SetTextMatrix(r, 0, QString::number(runtime::CInt(rs.Value(0)) + 1));
+            for (int c = 1; c < g->Cols(); ++c)
+                g->SetTextMatrix(r, c, c < rs.FieldCount() ? StoredText(rs.Value(c)) : QString());
+        });
+    }
+    rs.Close();
+}
+
+// ---------------------------------------------------------------- 852
+
+void Load852()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
+    if (rs.EOF()) {
+        rs.Close();
+        return;
+    }
+    g->SetRows(rs.RecordCount() + 1);
+    sheets850::LeftAlign(*g, 1, 4);
+    for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, QString::number(runtime::CLng(rs.Value(0)) + 1));
+            for (int c : {1, 2}) {
+                const QVariant v = rs.Value(c);
+                g->SetTextMatrix(r, c, GetItemText(SetSheetItemRs, sheets850::Unset(v) ? 0 : qint16(runtime::CInt(v))));
+            }
+            g->SetTextMatrix(r, 3, StoredText(rs.Value(3)));
+            g->SetTextMatrix(r, 4, StoredText(rs.Value(4)));
+        });
+    }
+    rs.Close();
+}
+
+void Save852()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
+    records::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
+        const int r = i + 1;
+        bool changed = records::SetIfChanged(record, 0, runtime::Val(Cell(*g, r, 0)) - 1);
+        for (int c : {1, 2}) {
+            // A cell showing what the stored code shows (a code without an item text shows nothing)
+            // keeps the stored code.
+            const QVariant stored = record.Value(c);
+            if (record.EditMode() != 2 &&
+                Cell(*g, r, c) == GetItemText(SaveSheetItemRs, sheets850::Unset(stored) ? 0 : qint16(runtime::CInt(stored))))
+                continue;
+            qint16 code = 0;
+            if (ItemCodeOf(*g, r, c, 0, 9, code))
+                changed |= records::SetIfChanged(record, c, code);
+        }
+        for (int c : {3, 4}) {
+            const QString text = Cell(*g, r, c);
+            const QVariant stored = record.Value(c);
+            if (text.isEmpty() && StoredText(stored).isEmpty())
+                continue;
+            if (!dao::IsNull(stored) && runtime::Trim(stored.toString()) == text)
+                continue; // the stored text with its blanks stays
+            changed |= records::SetIfChanged(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+        }
+        return changed;
+    });
+    rs.Close();
+}
+
+// ---------------------------------------------------------------- 853
+
+namespace {
+// The records of a type the sheet shows, in table order, with their grid text of column 1.
+struct Shown853 {
+    QVariant bookmark;
+    QString column1;
+};
+QList<Shown853> ShownRecords(dao::Recordset &rs, qint16 type)
+{
+    QList<Shown853> shown;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QVariant state = rs.Value(2);
+        if (dao::IsNull(state) || (runtime::CInt(state) != 0 && runtime::CInt(state) != 1))
+            continue;
+        const qint16 port = qint16(runtime::CInt(rs.Value(0)));
+        QString column1;
+        if (PortType(type)) {
+            column1 = GetPortNumberText(2, port);
+            if (column1.isEmpty())
+                continue; // a port without a number is not shown, and its row is kept
+        } else {
+            column1 = QString::number(port + 1);
+        }
+        shown.append({rs.Bookmark(), column1});
+    }
+    return shown;
+}
+} // namespace
+
+void Load853(qint16 type)
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    if (g->Cols() > 1)
+        g->SetTextMatrix(0, 1, PortType(type) ? GetLangText(8351) : GetLangText(8277));
+    const QList<Shown853> shown = ShownRecords(rs, type);
+    g->SetRows(g->FixedRows() + shown.size());
+    int row = g->FixedRows();
+    for (const Shown853 &s : shown) {
+        LoadStep([&] {
+            rs.SetBookmark(s.bookmark);
+            g->SetTextMatrix(row, 0, NumberText(rs.Value(0)));
+            g->SetTextMatrix(row, 1, s.column1);
+            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, qint16(10 + runtime::CInt(rs.Value(2)))));
+        });
+        ++row;
+    }
+    rs.Close();
+}
+
+void Save853(qint16 type)
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    // Only the records the sheet showed are the sheet's: state 2, Null states and ports without a
+    // number stay as they are.
+    QList<QVariant> marks;
+    for (const Shown853 &s : ShownRecords(rs, type))
+        marks.append(s.bookmark);
+    records::RewriteInOrder(
+        rs, g->Rows() - g->FixedRows(),
+        [&](dao::Recordset &record, int i) {
+            const int r = g->FixedRows() + i;
+            bool changed = records::SetIfChanged(record, 0, runtime::Val(Cell(*g, r, 0)));
+            changed |= records::SetIfChanged(record, 1, type);
+            qint16 code = 0;
+            // An unknown text never becomes a negative state.
+            if (ItemCodeOf(*g, r, 2, 10, 11, code))
+                changed |= records::SetIfChanged(record, 2, code - 10);
+            return changed;
+        },
+        &marks);
+    rs.Close();
+}
+
+// ---------------------------------------------------------------- 854
+
+void Load854()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854"));
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+                const QVariant v = !rs.EOF() && c - 1 < rs.FieldCount() ? rs.Value(c - 1) : QVariant();
+                g->SetTextMatrix(r, c, sheets850::Unset(v) ? QString() : NumberText(v));
+            }
+        });
+        if (!rs.EOF())
+            rs.MoveNext();
+    }
+    rs.Close();
+}
+
+void Save854()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
+    records::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
+        const int r = g->FixedRows() + i;
+        const auto value = [&](int field) {
+            const QString text = Cell(*g, r, field + 1);
+            const QVariant stored = record.Value(field);
+            // An empty cell shows an unset value: it stays as stored.
+            if (text.isEmpty() && sheets850::Unset(stored) && record.EditMode() != 2)
+                return stored;
+            return QVariant(text.isEmpty() ? 255.0 : runtime::Val(text));
+        };
+        bool changed = false;
+        if (Cell(*g, r, 1).isEmpty()) {
+            for (int f : {0, 1})
+                changed |= records::SetIfChanged(
+                    record, f, sheets850::Unset(record.Value(f)) && record.EditMode() != 2 ? record.Value(f) : QVariant(255));
+            return changed;
+        }
+        changed |= records::SetIfChanged(record, 0, value(0));
+        const QString minute = Cell(*g, r, 2);
+        changed |= records::SetIfChanged(record, 1, minute.isEmpty() ? QVariant(0) : value(1));
+        for (int c = 3; c < g->Cols(); ++c)
+            changed |= records::SetIfChanged(record, c - 1, value(c - 1));
+        return changed;
+    });
+    rs.Close();
+}
+
+} // namespace mmc850
