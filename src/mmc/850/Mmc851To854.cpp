@@ -10,7 +10,9 @@
 // The saves write only what differs from the stored records (records::RewriteInOrder).
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
+#include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -19,6 +21,8 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+
+#include <QMultiHash>
 
 namespace mmc850 {
 namespace {
@@ -99,12 +103,10 @@ void Load852()
     for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
         LoadStep([&] {
             g->SetTextMatrix(r, 0, QString::number(runtime::CLng(rs.Value(0)) + 1));
-            for (int c : {1, 2}) {
-                const QVariant v = rs.Value(c);
-                g->SetTextMatrix(r, c, GetItemText(SetSheetItemRs, sheets850::Unset(v) ? 0 : qint16(runtime::CInt(v))));
-            }
-            g->SetTextMatrix(r, 3, StoredText(rs.Value(3)));
-            g->SetTextMatrix(r, 4, StoredText(rs.Value(4)));
+            for (int c : {1, 2})
+                portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
+            ShowStored(*g, r, 3, StoredText(rs.Value(3)), rs.Value(3));
+            ShowStored(*g, r, 4, StoredText(rs.Value(4)), rs.Value(4));
         });
     }
     rs.Close();
@@ -120,24 +122,17 @@ void Save852()
         const int r = i + 1;
         bool changed = records::SetIfChanged(record, 0, runtime::Val(Cell(*g, r, 0)) - 1);
         for (int c : {1, 2}) {
-            // A cell showing what the stored code shows (a code without an item text shows nothing)
-            // keeps the stored code.
-            const QVariant stored = record.Value(c);
-            if (record.EditMode() != 2 &&
-                Cell(*g, r, c) == GetItemText(SaveSheetItemRs, sheets850::Unset(stored) ? 0 : qint16(runtime::CInt(stored))))
-                continue;
-            qint16 code = 0;
-            if (ItemCodeOf(*g, r, c, 0, 9, code))
-                changed |= records::SetIfChanged(record, c, code);
+            SaveCell(record, c, *g, r, c, [&] {
+                qint16 code = 0;
+                if (ItemCodeOf(*g, r, c, 0, 9, code))
+                    changed |= records::SetIfChanged(record, c, code);
+            });
         }
         for (int c : {3, 4}) {
-            const QString text = Cell(*g, r, c);
-            const QVariant stored = record.Value(c);
-            if (text.isEmpty() && StoredText(stored).isEmpty())
-                continue;
-            if (!dao::IsNull(stored) && runtime::Trim(stored.toString()) == text)
-                continue; // the stored text with its blanks stays
-            changed |= records::SetIfChanged(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+            SaveCell(record, c, *g, r, c, [&] {
+                const QString text = Cell(*g, r, c);
+                changed |= records::SetIfChanged(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+            });
         }
         return changed;
     });
@@ -190,7 +185,7 @@ void Load853(qint16 type)
             rs.SetBookmark(s.bookmark);
             g->SetTextMatrix(row, 0, NumberText(rs.Value(0)));
             g->SetTextMatrix(row, 1, s.column1);
-            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, qint16(10 + runtime::CInt(rs.Value(2)))));
+            ShowStored(*g, row, 2, GetItemText(SetSheetItemRs, qint16(10 + runtime::CInt(rs.Value(2)))), rs.Value(2));
         });
         ++row;
     }
@@ -204,23 +199,54 @@ void Save853(qint16 type)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
     // Only the records the sheet showed are the sheet's: state 2, Null states and ports without a
-    // number stay as they are.
-    QList<QVariant> marks;
-    for (const Shown853 &s : ShownRecords(rs, type))
-        marks.append(s.bookmark);
-    records::RewriteInOrder(
-        rs, g->Rows() - g->FixedRows(),
-        [&](dao::Recordset &record, int i) {
-            const int r = g->FixedRows() + i;
-            bool changed = records::SetIfChanged(record, 0, runtime::Val(Cell(*g, r, 0)));
-            changed |= records::SetIfChanged(record, 1, type);
-            qint16 code = 0;
-            // An unknown text never becomes a negative state.
-            if (ItemCodeOf(*g, r, 2, 10, 11, code))
-                changed |= records::SetIfChanged(record, 2, code - 10);
-            return changed;
-        },
-        &marks);
+    // number stay as they are. A grid row (the sheet sorts them) finds its record by its port.
+    QMultiHash<qint64, QVariant> byPort;
+    QList<QVariant> order;
+    for (const Shown853 &s : ShownRecords(rs, type)) {
+        rs.SetBookmark(s.bookmark);
+        byPort.insert(qint64(runtime::CDbl(rs.Value(0))), s.bookmark);
+        order.append(s.bookmark);
+    }
+    QList<QVariant> used;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const qint64 port = qint64(runtime::Val(Cell(*g, r, 0)));
+        QVariant mark;
+        const QList<QVariant> candidates = byPort.values(port);
+        for (auto it = candidates.crbegin(); it != candidates.crend(); ++it) // values() lists the last first
+            if (!used.contains(*it)) {
+                mark = *it;
+                break;
+            }
+        SaveStep([&] {
+            const bool adding = !mark.isValid();
+            if (adding) {
+                rs.AddNew();
+                rs.SetValue(0, double(port));
+                rs.SetValue(1, type);
+            } else {
+                used.append(mark);
+                rs.SetBookmark(mark);
+                rs.Edit();
+            }
+            bool changed = adding;
+            SaveCell(rs, 2, *g, r, 2, [&] {
+                qint16 code = 0;
+                // An unknown text never becomes a negative state.
+                if (ItemCodeOf(*g, r, 2, 10, 11, code))
+                    changed |= records::SetIfChanged(rs, 2, code - 10);
+            });
+            if (changed)
+                rs.Update();
+            else
+                rs.CancelUpdate();
+        });
+    }
+    for (const QVariant &mark : order)
+        if (!used.contains(mark))
+            SaveStep([&] {
+                rs.SetBookmark(mark);
+                rs.Delete();
+            });
     rs.Close();
 }
 
@@ -235,8 +261,12 @@ void Load854()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
-                const QVariant v = !rs.EOF() && c - 1 < rs.FieldCount() ? rs.Value(c - 1) : QVariant();
-                g->SetTextMatrix(r, c, sheets850::Unset(v) ? QString() : NumberText(v));
+                if (rs.EOF() || c - 1 >= rs.FieldCount()) {
+                    g->SetTextMatrix(r, c, QString());
+                    continue;
+                }
+                const QVariant v = rs.Value(c - 1);
+                ShowStored(*g, r, c, sheets850::Unset(v) ? QString() : NumberText(v), v);
             }
         });
         if (!rs.EOF())
@@ -253,26 +283,29 @@ void Save854()
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
     records::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
         const int r = g->FixedRows() + i;
-        const auto value = [&](int field) {
-            const QString text = Cell(*g, r, field + 1);
-            const QVariant stored = record.Value(field);
-            // An empty cell shows an unset value: it stays as stored.
-            if (text.isEmpty() && sheets850::Unset(stored) && record.EditMode() != 2)
-                return stored;
-            return QVariant(text.isEmpty() ? 255.0 : runtime::Val(text));
-        };
         bool changed = false;
+        const auto set = [&](int field, const QVariant &value) {
+            SaveCell(record, field, *g, r, field + 1, [&] { changed |= records::SetIfChanged(record, field, value); });
+        };
         if (Cell(*g, r, 1).isEmpty()) {
-            for (int f : {0, 1})
-                changed |= records::SetIfChanged(
-                    record, f, sheets850::Unset(record.Value(f)) && record.EditMode() != 2 ? record.Value(f) : QVariant(255));
+            // A free entry: 255 in hour and minute, the rest as it is.
+            set(0, 255);
+            if (IsUnchanged(*g, r, 1) && IsUnchanged(*g, r, 2))
+                set(1, 255);
+            else
+                changed |= records::SetIfChanged(record, 1, 255);
             return changed;
         }
-        changed |= records::SetIfChanged(record, 0, value(0));
-        const QString minute = Cell(*g, r, 2);
-        changed |= records::SetIfChanged(record, 1, minute.isEmpty() ? QVariant(0) : value(1));
-        for (int c = 3; c < g->Cols(); ++c)
-            changed |= records::SetIfChanged(record, c - 1, value(c - 1));
+        set(0, runtime::Val(Cell(*g, r, 1)));
+        // A time typed into an entry with a blank minute is on the hour.
+        if (!IsUnchanged(*g, r, 1) && Cell(*g, r, 2).isEmpty())
+            changed |= records::SetIfChanged(record, 1, 0);
+        else
+            set(1, runtime::Val(Cell(*g, r, 2)));
+        for (int c = 3; c < g->Cols(); ++c) {
+            const QString text = Cell(*g, r, c);
+            set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
+        }
         return changed;
     });
     rs.Close();

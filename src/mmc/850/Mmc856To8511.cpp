@@ -11,7 +11,9 @@
 // Table 8511: fields 0 and 1, item codes of MMC 8511 (rows 0 and 1).
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
+#include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -142,12 +144,13 @@ void Load860()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             const QVariant v = field(r - 1);
-            if (NumberRow860(r)) {
-                g->SetTextMatrix(r, 1, sheets850::Unset(v) ? QString() : QString::number(runtime::CLng(v)));
-                return;
-            }
             const qint16 offset = Offset860(r);
-            g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, sheets850::Unset(v) ? offset : qint16(runtime::CInt(v) + offset)));
+            const QString text = NumberRow860(r) ? (sheets850::Unset(v) ? QString() : QString::number(runtime::CLng(v)))
+                                                 : GetItemText(SetSheetItemRs, sheets850::Unset(v) ? offset : qint16(runtime::CInt(v) + offset));
+            if (empty || r - 1 >= rs.FieldCount())
+                g->SetTextMatrix(r, 1, text);
+            else
+                ShowStored(*g, r, 1, text, v);
         });
     }
     g->SetRowHeightMin(0);
@@ -173,50 +176,40 @@ void Save860()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
-    // One record, edited in place: fields that no row covers keep their values.
+    // One record, edited in place: fields that no row covers keep their values, and so does every
+    // field whose row still shows what it was loaded with.
     records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             const int f = r - 1;
             if (f >= record.FieldCount())
                 break;
-            const QVariant stored = record.Value(f);
             const QString text = Cell(*g, r, 1);
-            if (NumberRow860(r)) {
-                if (text.isEmpty() && sheets850::Unset(stored) && record.EditMode() != 2)
-                    continue;
-                changed |= records::SetIfChanged(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
-                continue;
-            }
-            const qint16 offset = Offset860(r);
             // The row's choices are the item codes offset .. offset + 4 (the same word, such as
             // "Off", may stand in several rows' choices).
+            const qint16 offset = Offset860(r);
             qint16 code = -1;
-            for (qint16 k = offset; k <= offset + 4 && code < 0; ++k)
+            for (qint16 k = offset; k <= offset + 4 && code < 0 && !NumberRow860(r); ++k)
                 if (!text.isEmpty() && GetItemText(SaveSheetItemRs, k) == text)
                     code = k;
-            if (code < 0) {
-                // A stored value without an item text shows an empty cell; left so, it stays.
-                if (text.isEmpty() && record.EditMode() != 2)
-                    continue;
-                SaveFailure(GetLangText(2474).arg(Cell(*g, r, 0), text));
-                continue;
-            }
-            qint16 value = code - offset;
-            if (r == 6) {
-                value = code == 15 ? 0 : 1;
-                Mmc860Flag5 = value ? -1 : 0;
-                if (IsSet(stored) == (value == 1) && record.EditMode() != 2)
-                    continue; // the switch as stored (any value that means on stays)
-            } else if (r == 26 && Flag25Applies()) {
-                Mmc860Flag25 = value ? -1 : 0;
-                if (IsSet(stored) == (value != 0) && record.EditMode() != 2)
-                    continue;
-            }
-            // The default a Null or 255 field shows, left so, keeps the field as stored.
-            if (sheets850::Unset(stored) && value == 0 && record.EditMode() != 2)
-                continue;
-            changed |= records::SetIfChanged(record, f, value);
+            if (r == 6 && code >= 0)
+                Mmc860Flag5 = code == 15 ? 0 : -1;
+            SaveCell(record, f, *g, r, 1, [&] {
+                if (NumberRow860(r)) {
+                    changed |= records::SetIfChanged(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
+                    return;
+                }
+                if (code < 0) {
+                    SaveFailure(GetLangText(2474).arg(Cell(*g, r, 0), text));
+                    return;
+                }
+                qint16 value = code - offset;
+                if (r == 6)
+                    value = code == 15 ? 0 : 1;
+                else if (r == 26 && Flag25Applies())
+                    Mmc860Flag25 = value ? -1 : 0;
+                changed |= records::SetIfChanged(record, f, value);
+            });
         }
         return changed;
     });
@@ -233,8 +226,11 @@ void Load8511()
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
     for (int r = 0; r <= 1 && r < g->Rows(); ++r) {
         LoadStep([&] {
-            const QVariant v = !rs.EOF() && r < rs.FieldCount() ? rs.Value(r) : QVariant();
-            g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, sheets850::Unset(v) ? 1 : qint16(runtime::CInt(v))));
+            if (rs.EOF() || r >= rs.FieldCount()) {
+                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, 1));
+                return;
+            }
+            portsheet::ShowCoded(*g, r, 1, SetSheetItemRs, rs.Value(r), 1);
         });
     }
     rs.Close();
@@ -249,16 +245,15 @@ void Save8511()
     records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
-            const QString text = Cell(*g, k, 1);
-            const qint16 code = GetItemCode(SaveSheetItemRs, text);
-            if (text.isEmpty() || GetItemText(SaveSheetItemRs, code) != text) {
-                SaveFailure(GetLangText(2474).arg(Cell(*g, k, 0), text));
-                continue;
-            }
-            const QVariant stored = record.Value(k);
-            if (sheets850::Unset(stored) && code == 1 && record.EditMode() != 2)
-                continue; // the default shown for an unset field, left so
-            changed |= records::SetIfChanged(record, k, code);
+            SaveCell(record, k, *g, k, 1, [&] {
+                const QString text = Cell(*g, k, 1);
+                const qint16 code = GetItemCode(SaveSheetItemRs, text);
+                if (text.isEmpty() || GetItemText(SaveSheetItemRs, code) != text) {
+                    SaveFailure(GetLangText(2474).arg(Cell(*g, k, 0), text));
+                    return;
+                }
+                changed |= records::SetIfChanged(record, k, code);
+            });
         }
         return changed;
     });

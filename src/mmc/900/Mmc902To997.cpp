@@ -15,6 +15,8 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/PortBits.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "mmc/common/RecordRewrite.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -74,10 +76,11 @@ void Load902()
         });
     for (int r = 1; r < g->Rows(); ++r) {
         LoadStep([&] {
-            if (rs.EOF() || r - 1 >= rs.FieldCount() || dao::IsNull(rs.Value(r - 1)))
+            if (rs.EOF() || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, QString::number(Default902(r)));
             else
-                g->SetTextMatrix(r, 1, NumberText(rs.Value(r - 1)));
+                ShowStored(*g, r, 1, dao::IsNull(rs.Value(r - 1)) ? QString::number(Default902(r)) : NumberText(rs.Value(r - 1)),
+                           rs.Value(r - 1));
         });
     }
     rs.Close();
@@ -89,26 +92,20 @@ void Save902()
     if (!g)
         return;
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 902"));
-    const bool empty = rs.EOF();
-    if (empty)
-        rs.AddNew();
-    else
-        rs.Edit();
-    bool changed = empty;
-    for (int r = 1; r < g->Rows() && r - 1 < rs.FieldCount(); ++r) {
-        const QString text = runtime::Trim(g->TextMatrix(r, 1));
-        const double value = text.isEmpty() ? Default902(r) : runtime::Val(text);
-        const QVariant stored = rs.Value(r - 1);
-        // An unchanged time keeps what is stored (Null stays Null while the sheet shows its default).
-        if (!empty && (dao::IsNull(stored) ? value == Default902(r) : runtime::CDbl(stored) == value))
-            continue;
-        SaveStep([&] { rs.SetValue(r - 1, value); });
-        changed = true;
-    }
-    if (changed)
-        SaveStep([&] { rs.Update(); });
-    else
-        rs.CancelUpdate();
+    // The first record is the sheet's; a second one (which the system never sends) is left alone.
+    QList<QVariant> first;
+    if (!rs.EOF())
+        first.append(rs.Bookmark());
+    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+        bool changed = false;
+        for (int r = 1; r < g->Rows() && r - 1 < record.FieldCount(); ++r) {
+            SaveCell(record, r - 1, *g, r, 1, [&] {
+                const QString text = runtime::Trim(g->TextMatrix(r, 1));
+                changed |= records::SetIfChanged(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
+            });
+        }
+        return changed;
+    }, &first);
     rs.Close();
 }
 
@@ -160,7 +157,7 @@ void Load997(qint16 index2)
         // The stored action; an entry without one shows the first (keep).
         LoadStep([&] {
             const QVariant clear = rs.Value(1);
-            g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, Unset(clear, 255) ? 0 : qint16(runtime::CInt(clear))));
+            ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, Unset(clear, 255) ? 0 : qint16(runtime::CInt(clear))), clear);
         });
         LoadStep([&] {
             const QVariant year = rs.Value(9);
@@ -205,6 +202,8 @@ void Save997(qint16 index2)
         return;
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        if (IsUnchanged(*g, r, 1))
+            continue; // the action as stored
         const QString text = runtime::Trim(g->TextMatrix(r, 1));
         const qint16 code = GetItemCode(SaveSheetItemRs, text);
         if (GetItemText(SaveSheetItemRs, code) != text || code < 0 || code >= 10) {
@@ -215,13 +214,11 @@ void Save997(qint16 index2)
             rs.FindFirst(QStringLiteral("index = ") + QString::number(runtime::CLng(runtime::Val(g->TextMatrix(r, 0))) - 1));
             if (rs.NoMatch())
                 return;
-            const QVariant stored = rs.Value(1);
-            // An entry without a stored action shows the first; leaving it so keeps the field as it is.
-            if ((Unset(stored, 255) && code == 0) || (!dao::IsNull(stored) && runtime::CInt(stored) == code))
-                return;
             rs.Edit();
-            rs.SetValue(1, code);
-            rs.Update();
+            if (records::SetIfChanged(rs, 1, code))
+                rs.Update();
+            else
+                rs.CancelUpdate();
         });
     }
     rs.Close();

@@ -12,6 +12,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -132,7 +133,7 @@ void Load999(qint16 index2)
         if (HasActionFlags() && g.Cols() > 2) {
             const QVariant stored = flags.value(cards::TableSlotOf(SystemModel, cabinet, slot));
             const qint16 code = !dao::IsNull(stored) && runtime::CInt(stored) == 1 ? 1 : 0;
-            g.SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, code));
+            ShowStored(g, r, 2, GetItemText(SetSheetItemRs, code), stored);
         }
     }
     // The flag column shows only on line from version 2.09, where the system acts on it.
@@ -228,6 +229,8 @@ void Save999(qint16 index2)
                 return; // a file whose card table has no flags
             }
             for (int r = g.FixedRows(); r < g.Rows() && r <= 12; ++r) {
+                if (IsUnchanged(g, r, 2))
+                    continue; // the flag as stored
                 const QString text = runtime::Trim(g.TextMatrix(r, 2));
                 const qint16 code = text.isEmpty() ? 0 : GetItemCode(SaveSheetItemRs, text);
                 if ((!text.isEmpty() && GetItemText(SaveSheetItemRs, code) != text) || (code != 0 && code != 1)) {

@@ -62,7 +62,7 @@ TEST_F(Mmc850GroupTest, Mmc852And854SaveOnlyWhatChangedAndKeepUnsetValues)
     Add("852", {4, 9, 1, "Lunch", "x"}); // 9 has no item text
     Open(852);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "Daily", "Off", "  Wake  ", ""}));
-    EXPECT_EQ(Row(Grid(), 2), (QStringList{"5", "", "Once", "Lunch", "x"})) << "a code without an item text shows nothing";
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"5", "9", "Once", "Lunch", "x"})) << "a code without an item text shows its number";
     const QStringList before = Rows(QStringLiteral("SELECT * FROM 852"));
     ASSERT_TRUE(Save(852).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 852")), before);
