@@ -182,3 +182,18 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos1, pos2, country, Sys
 -- Table 899 travels as fields 0 to 49, one byte each.
 INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, width5, width6, width7, width8, width9, width10, width11, width12, width13, width14, width15, width16, width17, width18, width19, width20, width21, width22, width23, width24, width25, width26, width27, width28, width29, width30, width31, width32, width33, width34, width35, width36, width37, width38, width39, width40, width41, width42, width43, width44, width45, width46, width47, width48, width49, country, System, Version)
   VALUES (241, 899, 50, 50, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- Transfer layouts of the other tables of the group, field by field as the template defines them.
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, country, System, Version)
+  VALUES (220, 851, 5, 9, 1, 2, 2, 2, 2, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, country, System, Version)
+  VALUES (221, 852, 5, 39, 1, 1, 1, 12, 24, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, country, System, Version)
+  VALUES (222, 853, 3, 5, 2, 1, 2, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, country, System, Version)
+  VALUES (223, 854, 5, 8, 1, 1, 2, 2, 2, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, width5, width6, width7, width8, width9, country, System, Version)
+  VALUES (224, 856, 10, 11, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, width5, width6, width7, width8, width9, width10, width11, width12, width13, width14, width15, width16, width17, width18, width19, width20, width21, width22, width23, width24, width25, country, System, Version)
+  VALUES (225, 859, 26, 26, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, country, System, Version)
+  VALUES (253, 8511, 2, 2, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

@@ -1,5 +1,7 @@
 #include "mmc/850/Sheets850.h"
 
+#include "mmc/common/ReferenceNames.h"
+
 #include "platform/runtime/Convert.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -30,18 +32,8 @@ bool Unset(const QVariant &v) { return dao::IsNull(v) || runtime::CInt(v) == 255
 
 QString CardName(dao::Recordset &cards, const QVariant &card)
 {
-    if (Unset(card) || !cards.IsOpen())
-        return GetLangText(10000);
-    const QString criteria = QStringLiteral("card_id = ") + QString::number(runtime::CInt(card));
-    for (cards.FindFirst(criteria); !cards.NoMatch(); cards.FindNext(criteria)) {
-        const auto text = [&](const char *name) {
-            const QVariant v = cards.Value(QLatin1String(name));
-            return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
-        };
-        if (IsItemApplicable(text("country"), text("System"), text("Version")) != 0 && !dao::IsNull(cards.Value(1)))
-            return runtime::Trim(cards.Value(1).toString());
-    }
-    return GetLangText(10000);
+    const QString name = ReferenceName(cards, "card_id", card);
+    return name.isEmpty() ? GetLangText(10000) : name;
 }
 
 void LeftAlign(grid::FlexGrid &g, int firstRow, int col)

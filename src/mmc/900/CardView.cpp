@@ -1,6 +1,8 @@
 // The card configuration view (see CardView.h).
 #include "mmc/900/CardView.h"
 
+#include "mmc/common/ReferenceNames.h"
+
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
@@ -27,27 +29,6 @@ constexpr int CardFormIndex = 1;
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
 bool BigModel() { return Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37); }
-
-bool Applies(const dao::Recordset &rs)
-{
-    const auto text = [&](const char *name) {
-        const QVariant v = rs.Value(QLatin1String(name));
-        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
-    };
-    return IsItemApplicable(text("country"), text("System"), text("Version")) != 0;
-}
-
-// The name of the first applicable row of `key` = value; "" when none applies.
-QString NameOf(dao::Recordset &rows, const char *key, const QVariant &value)
-{
-    if (dao::IsNull(value) || runtime::CInt(value) == 255)
-        return QString();
-    const QString criteria = QLatin1String(key) + QStringLiteral(" = ") + QString::number(runtime::CInt(value));
-    for (rows.FindFirst(criteria); !rows.NoMatch(); rows.FindNext(criteria))
-        if (Applies(rows))
-            return dao::IsNull(rows.Value(1)) ? QString() : runtime::Trim(rows.Value(1).toString());
-    return QString();
-}
 
 void RequireCardTables()
 {
@@ -95,7 +76,7 @@ CardViewData ReadCardViewSlots()
             const QVariant card = stored.value(c * 100 + k);
             if (dao::IsNull(card) || runtime::CInt(card) == 255)
                 continue;
-            slot.caption = NameOf(cards, "card_id", card);
+            slot.caption = ReferenceName(cards, "card_id", card);
             slot.enabled = true;
         }
     }
@@ -163,10 +144,10 @@ QStringList ReadCardViewPorts(int button)
     if (SystemModel == 17 || SystemModel == 18) {
         // Their port rows carry no cabinet and position: four ports per slot by port number.
         for (int p = 0; p < 4; ++p)
-            labels[p] = NameOf(devices, "device_id", byPort.value(4 * s + p));
+            labels[p] = ReferenceName(devices, "device_id", byPort.value(4 * s + p));
     } else {
         for (int p = 0; p < 32; ++p)
-            labels[p] = NameOf(devices, "device_id", byPosition.value(QStringLiteral("%1/%2/%3").arg(c).arg(s).arg(p)));
+            labels[p] = ReferenceName(devices, "device_id", byPosition.value(QStringLiteral("%1/%2/%3").arg(c).arg(s).arg(p)));
     }
 
     if (BigModel()) {
@@ -177,19 +158,19 @@ QStringList ReadCardViewPorts(int button)
             for (int p = 0; p < 32; ++p)
                 labels[p].clear();
             if (button == 9 && three) {
-                labels[0] = NameOf(cards, "card_id", stored.value(8));
+                labels[0] = ReferenceName(cards, "card_id", stored.value(8));
                 labels[1] = QStringLiteral("YQU");
                 labels[2] = QStringLiteral("YJX");
             } else {
                 for (int k = 0; k < 3; ++k)
-                    labels[k] = NameOf(cards, "card_id", stored.value(c * 100 + 9 + k));
+                    labels[k] = ReferenceName(cards, "card_id", stored.value(c * 100 + 9 + k));
             }
             cards.Close();
         }
         // A MISC module lists its eight ports.
         if (labels[0] == QLatin1String("MISC") || labels[1] == QLatin1String("MISC") || labels[2] == QLatin1String("MISC")) {
             for (int e = 0; e < 8; ++e)
-                labels[16 + e] = NameOf(devices, "device_id", byPort.value(c * 200 + 192 + e));
+                labels[16 + e] = ReferenceName(devices, "device_id", byPort.value(c * 200 + 192 + e));
             for (int p = 24; p < 32; ++p)
                 labels[p].clear();
         }

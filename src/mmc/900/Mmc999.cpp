@@ -6,6 +6,7 @@
 // 9991 and 724 (position 1, `device`), changing only the values that differ from the stored ones.
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/common/ReferenceNames.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -31,26 +32,8 @@ bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel,
 // The models whose slot grid carries the action flag (from version 2.09).
 bool HasActionFlags() { return (Between(SystemModel, 1, 16) || Between(SystemModel, 30, 37)) && ActiveVersion >= 209; }
 
-bool Applies(dao::Recordset &rs)
-{
-    const auto text = [&](const char *name) {
-        const QVariant v = rs.Value(QLatin1String(name));
-        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
-    };
-    return IsItemApplicable(text("country"), text("System"), text("Version")) != 0;
-}
-
-// The name of a card: the first applicable card_define row of the card; "" when none applies.
-QString CardName(dao::Recordset &cards, quint8 card)
-{
-    if (card == 255)
-        return QString();
-    const QString criteria = QStringLiteral("card_id =") + QString::number(card);
-    for (cards.FindFirst(criteria); !cards.NoMatch(); cards.FindNext(criteria))
-        if (Applies(cards))
-            return dao::IsNull(cards.Value(1)) ? QString() : runtime::Trim(cards.Value(1).toString());
-    return QString();
-}
+// The name of a card; "" for no card or a card without an applicable card_define row.
+QString CardName(dao::Recordset &cards, quint8 card) { return ReferenceName(cards, "card_id", card); }
 
 // The fixed captions of column 0 for the model and cabinet; rows not listed keep their number.
 QHash<int, QString> SlotCaptions(int cabinet)
