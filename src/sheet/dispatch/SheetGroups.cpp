@@ -35,7 +35,7 @@ SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
 // The station overviews 108, 1081 and 1082, the memory dump 990 and the views of the 850 group
 // are never saved: no saver serves them, whatever their group has, so their Save stays off and a save
-// writes nothing. So are the numbers of the 850 and catch-all groups that have no saving branch.
+// writes nothing. So are the numbers of the 850 group that have no saving branch.
 SheetProc SheetSaverFor(qint16 mmc)
 {
     const auto in = [mmc](std::initializer_list<qint16> list) { return std::find(list.begin(), list.end(), mmc) != list.end(); };
@@ -43,8 +43,6 @@ SheetProc SheetSaverFor(qint16 mmc)
         return {};
     const qint16 group = SaveGroupOf(mmc);
     if (group == 850 && !in({852, 853, 854, 860, 8511}))
-        return {};
-    if (group == CatchAllGroup && !in({902, 997, 999}))
         return {};
     return SheetGroupOf(group).Save;
 }

@@ -48,7 +48,7 @@ SheetGroupProcs SheetGroupOf(qint16 group);
 
 // The loader / saver that serves an MMC number by the routing tables (empty when not registered;
 // the saver is empty too for the views 108, 1081, 1082, 990, 850, 851, 856 and 859 and for the numbers
-// of the 850 and catch-all groups without a saving branch: they are never saved).
+// of the 850 group without a saving branch: they are never saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
