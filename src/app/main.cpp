@@ -5,6 +5,8 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/900/Mmc900Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     RegisterMmc100Group();
     RegisterMmc110Group();
     RegisterMmc200Group();
+    RegisterMmc850Group();
+    RegisterMmc900Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

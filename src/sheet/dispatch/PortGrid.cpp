@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 std::array<std::array<quint8, 12>, 3> SlotCards = [] {
     std::array<std::array<quint8, 12>, 3> cards{};
     for (auto &cabinet : cards)
@@ -99,6 +101,80 @@ QString DeviceListText()
             list += QLatin1Char('|') + rs.Value(1).toString();
     rs.Close();
     return list;
+}
+
+namespace {
+QString DeviceName(dao::Recordset &rs, quint8 device)
+{
+    const QString criteria = QStringLiteral("device_id =") + QString::number(device);
+    QString name;
+    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+        if (RowApplies(rs)) {
+            name = dao::IsNull(rs.Value(1)) ? QString() : runtime::Trim(rs.Value(1).toString());
+            break;
+        }
+    }
+    return name;
+}
+} // namespace
+
+QString DeviceNameOf(quint8 device)
+{
+    if (device == 255)
+        return QString();
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QString name = DeviceName(rs, device);
+    rs.Close();
+    return name;
+}
+
+void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
+{
+    grid::FlexGrid &g = *sheet.grdToll;
+    g.SetRows(1);
+    if (cabinet < 0 || cabinet > 2 || slot < 0 || slot > 11)
+        return;
+    const quint8 card = SlotCards[size_t(cabinet)][size_t(slot)];
+    if (card == 255)
+        return;
+    int first = fallbackFirst;
+    SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(SystemModel));
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    ranges.FindFirst(QStringLiteral("cabinet = %1 and slot = %2").arg(cabinet).arg(slot));
+    if (!ranges.NoMatch() && !dao::IsNull(ranges.Value(4)))
+        first = runtime::CInt(ranges.Value(4));
+    ranges.Close();
+    if (first < 0)
+        return;
+
+    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    cards.FindFirst(QStringLiteral("card_id = ") + QString::number(card));
+    int count = 0;
+    if (!cards.NoMatch() && !dao::IsNull(cards.Value(2)))
+        count = runtime::CInt(cards.Value(2));
+    cards.Close();
+    const int row = slot + 1;
+    if ((card == 13 || card == 15) && (row == 7 || row == 8) && ActiveVersion >= 301 && count > 0)
+        --count;
+    count = std::min(count, 32);
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QString noneName = SystemModel == 21 && card == 47 ? DeviceName(devices, 255) : QString();
+    g.SetRows(count + 1);
+    for (int i = 1; i <= count; ++i) {
+        const int port = first + i - 1;
+        g.SetTextMatrix(i, 0, QString::number(port));
+        g.SetTextMatrix(i, 1, QString::number(i));
+        QString name;
+        if (port >= 0 && port < int(PortDevices.size())) {
+            const quint8 device = PortDevices[size_t(port)];
+            name = device == 255 ? noneName : DeviceName(devices, device);
+        }
+        g.SetTextMatrix(i, 2, name);
+    }
+    devices.Close();
 }
 
 QString PortListText(PortDeviceList list)

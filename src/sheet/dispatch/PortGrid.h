@@ -35,6 +35,18 @@ QString PortListText(PortDeviceList list);
 // "None" followed by "|" and the name of every applicable device_define row of kind 1, in table order.
 QString DeviceListText();
 
+// The name of a device as the card sheet shows it: the name of the first applicable device_define row
+// of the device; "" for 255 (none) or a device without an applicable row.
+QString DeviceNameOf(quint8 device);
+
+// The card sheet (MMC 999): fills grdToll with the ports of slot `slot` of `cabinet` (the slot as
+// SlotCards holds it): only the header row when the slot has no card or port_info has no range for
+// it; else one row per port of the card (card_define port_cnt; one fewer for cards 13 and 15 in slots
+// 6 and 7 from version 3.01), each with the port's index into PortDevices (column 0, hidden), its
+// number on the card from 1 (column 1) and its device's name (column 2). `fallbackFirst` is the first
+// port used when port_info has no range for the slot (-1: show the header row only).
+void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst = -1);
+
 // The event handlers of grdToll (see WirePortGridEvents).
 void grdToll_Click(frmChild &sheet);
 void grdToll_DblClick(frmChild &sheet);

@@ -150,7 +150,8 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         }
     }
     // A sheet whose group has no saver yet cannot be saved.
-    if (!HasSheetSaver(mmc))
+    const LoadContext *load = LoadContext::Current();
+    if (!HasSheetSaver(mmc) || (load && load->SaveBlocked()))
         LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
 
     // Initial order of the data rows.

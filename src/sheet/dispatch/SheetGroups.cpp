@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 QHash<qint16, SheetGroupProcs> &Registry()
@@ -30,13 +33,18 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
-// The station overviews 108, 1081 and 1082 are views: no saver serves them, whatever their group
-// has, so their Save stays off and a save writes nothing.
+// The station overviews 108, 1081 and 1082, the memory dump 990 and the views of the 850 group
+// are never saved: no saver serves them, whatever their group has, so their Save stays off and a save
+// writes nothing. So are the numbers of the 850 group that have no saving branch.
 SheetProc SheetSaverFor(qint16 mmc)
 {
-    if (mmc == 108 || mmc == 1081 || mmc == 1082)
+    const auto in = [mmc](std::initializer_list<qint16> list) { return std::find(list.begin(), list.end(), mmc) != list.end(); };
+    if (in({108, 1081, 1082, 990}))
         return {};
-    return SheetGroupOf(SaveGroupOf(mmc)).Save;
+    const qint16 group = SaveGroupOf(mmc);
+    if (group == 850 && !in({852, 853, 854, 860, 8511}))
+        return {};
+    return SheetGroupOf(group).Save;
 }
 bool HasSheetLoader(qint16 mmc) { return bool(SheetLoaderFor(mmc)); }
 bool HasSheetSaver(qint16 mmc) { return bool(SheetSaverFor(mmc)); }

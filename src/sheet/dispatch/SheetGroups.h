@@ -47,7 +47,8 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 SheetGroupProcs SheetGroupOf(qint16 group);
 
 // The loader / saver that serves an MMC number by the routing tables (empty when not registered;
-// the saver is empty too for the views 108, 1081 and 1082, which are never saved).
+// the saver is empty too for the views 108, 1081, 1082, 990, 850, 851, 856 and 859 and for the numbers
+// of the 850 group without a saving branch: they are never saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
@@ -74,10 +75,14 @@ public:
 
     int FailedSteps() const { return failedSteps_; }
     void CountFailure() { ++failedSteps_; }
+    // A loader that could not read what its saver needs keeps the sheet's Save off.
+    void BlockSave() { saveBlocked_ = true; }
+    bool SaveBlocked() const { return saveBlocked_; }
     static LoadContext *Current();
 
 private:
     int failedSteps_ = 0;
+    bool saveBlocked_ = false;
     LoadContext *outer_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // Cell editability, combo lists and the key filter.
 #include "sheet/rules/CellRules.h"
 
+#include "sheet/dispatch/PortGrid.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
@@ -451,6 +453,9 @@ void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
     }
     const qint16 group = rules::SelectorIndex(sheet.cboGroup);
     const qint16 tenant = rules::SelectorIndex(sheet.cboTenant);
+    // Entering a slot of the card configuration lists the ports of its card in the port grid.
+    if (mmc == 999 && row >= g.FixedRows() && row < g.Rows())
+        ListSlotPorts(sheet, std::max<int>(group, 0), row - 1);
     if ((g.FixedRows() == 0 && g.FixedCols() > 0 && row == 0 && col < g.FixedCols()) ||
         (g.FixedCols() == 0 && g.FixedRows() > 0 && row < g.FixedRows() && col == 0)) {
         g.SetEditable(0);

@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -177,6 +178,9 @@ public:
                     }
                 }
             }
+            return;
+        case 999:
+            ClearCardSlot(c_);
             return;
         case 724:
             if (col == 5 || col == 6) {

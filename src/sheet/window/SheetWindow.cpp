@@ -1,5 +1,7 @@
 #include "sheet/window/SheetWindow.h"
 
+#include "sheet/dispatch/PortGrid.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
@@ -124,6 +126,7 @@ frmChild::frmChild(QWidget *parent) : QWidget(parent)
     BuildControls();
     WireEvents();
     ConnectGridEvents(*this);
+    WirePortGridEvents(*this);
     ConnectSelectorEvents(*this);
     SheetRegistry().append(this);
     qApp->installEventFilter(this);

@@ -6,6 +6,9 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/900/CardView.h"
+#include "mmc/900/Mmc900Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -40,6 +43,8 @@ protected:
         RegisterMmc100Group();
         RegisterMmc110Group();
         RegisterMmc200Group();
+        RegisterMmc850Group();
+        RegisterMmc900Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -51,6 +56,8 @@ protected:
         RegisterSheetGroup(110, {}, {});
         RegisterSheetGroup(200, {}, {});
         RegisterSheetGroup(210, {}, {});
+        RegisterSheetGroup(850, {}, {});
+        RegisterSheetGroup(900, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -217,3 +224,37 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
 }
 
 } // namespace
+
+TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    main->Card_Menu_Click(0); // Set Card Configuration
+    frmChild *sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->MmcNumber(), 999);
+    grid::FlexGrid &slotGrid = *sheet->grdForm;
+    EXPECT_EQ(slotGrid.TextMatrix(1, 1), QStringLiteral("BASE"));
+    slotGrid.SimulateClick(5, 1);
+    ASSERT_TRUE(Pick(slotGrid, 5, 1, QStringLiteral("SLI8")));
+    grid::FlexGrid &ports = *sheet->grdToll;
+    ASSERT_EQ(ports.Rows(), 9);
+    ports.SimulateClick(3, 2);
+    ASSERT_TRUE(Pick(ports, 3, 2, QStringLiteral("Digital Keyset")));
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2); // Close
+
+    OpenFile(QStringLiteral("4321"));
+    main->Card_Menu_Click(0);
+    sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(5, 1), QStringLiteral("SLI8"));
+    sheet->grdForm->SimulateClick(5, 1);
+    EXPECT_EQ(sheet->grdToll->TextMatrix(3, 2), QStringLiteral("Digital Keyset"));
+    EXPECT_EQ(sheet->grdToll->TextMatrix(4, 2), QStringLiteral("Single Line Phone"));
+    const cards::CardViewData view = cards::ReadCardViewSlots();
+    EXPECT_EQ(view.buttons[4].caption, QStringLiteral("SLI8"));
+    EXPECT_EQ(cards::ReadCardViewPorts(4)[2], QStringLiteral("Digital Keyset"));
+}
+

@@ -50,6 +50,7 @@ TEST_F(GroupListsTest, RangeRules)
 
 TEST_F(GroupListsTest, ItemTextAndGridRowRules)
 {
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM item_english WHERE mmc_no = 853")); // only the test's item texts
     Rule(853, 3, QStringLiteral("000005"));
     Item(853, 0, QStringLiteral("Alpha"));
     Item(853, 2, QStringLiteral("Gamma"));

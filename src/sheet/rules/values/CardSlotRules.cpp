@@ -64,11 +64,15 @@ void CardSlotRule(AfterEditContext &c)
         return;
     const int cabinet = c.groupIndex;
     const int slotNo = c.row - 1;
-    if (cabinet < 0 || cabinet > 2 || slotNo < 0 || slotNo > 11)
+    if (c.col != 1 || cabinet < 0 || cabinet > 2 || slotNo < 0 || slotNo > 11)
         return;
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(kind);
     dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const auto done = [&cards] { cards.Close(); };
+    // Whatever the edit did, the port grid then shows the slot's ports as they now are.
+    const auto done = [&] {
+        cards.Close();
+        ListSlotPorts(c.sheet, cabinet, slotNo);
+    };
 
     c.portInfo.FindFirst(QStringLiteral("cabinet = %1 and slot = %2").arg(cabinet).arg(slotNo));
     const QString name = runtime::Trim(g.TextMatrix(c.row, c.col));
@@ -77,6 +81,7 @@ void CardSlotRule(AfterEditContext &c)
     Slot s;
     s.first = Number(c.portInfo.Value(4));
     s.last = Number(c.portInfo.Value(5));
+
 
     const auto findCard = [&]() {
         cards.FindFirst(QStringLiteral("name = ") + dao::SqlString(name));
@@ -166,6 +171,26 @@ void CardSlotRule(AfterEditContext &c)
 }
 
 } // namespace
+
+void ClearCardSlot(AfterEditContext &c)
+{
+    if (c.col != 1)
+        return;
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const int cabinet = c.groupIndex;
+    const int slotNo = c.row - 1;
+    if (cabinet < 0 || cabinet > 2 || slotNo < 0 || slotNo > 11)
+        return;
+    g.SetTextMatrix(c.row, c.col, QString());
+    SlotCards[size_t(cabinet)][size_t(slotNo)] = 255;
+    if (c.portInfo.IsOpen()) {
+        c.portInfo.FindFirst(QStringLiteral("cabinet = %1 and slot = %2").arg(cabinet).arg(slotNo));
+        if (!c.portInfo.NoMatch())
+            for (int p = Number(c.portInfo.Value(4)); p <= Number(c.portInfo.Value(5)); ++p)
+                SetDevice(p, 255);
+    }
+    ListSlotPorts(c.sheet, cabinet, slotNo);
+}
 
 QList<int> PendingStationClears(const frmChild &sheet)
 {

@@ -6,6 +6,11 @@
 #include <QList>
 
 class frmChild;
+struct AfterEditContext;
+
+// An emptied card cell (or "None") of the card configuration sheet frees the slot: no card in
+// SlotCards, no device on any port of the slot's range in PortDevices; the port grid shows the slot.
+void ClearCardSlot(AfterEditContext &context);
 
 // Ports whose station numbers the save of the sheet empties in table 724, ascending.
 QList<int> PendingStationClears(const frmChild &sheet);

@@ -1,0 +1,19 @@
+-- MMC 999, the card configuration: the slot grid (one row per slot of the cabinet chosen: caption,
+-- card, action flag) and its captions, the action flag's item texts and the editing rows. The port
+-- grid is laid out by the group list. Models 1-16 and 30-37 have twelve slots, 17-18 four, 21 six,
+-- 19-20 none of their own.
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version) VALUES (999, '01', 1, 1, 3, 13, 1500, 300, '0', 'twelve slots', 1100, 1600, 1300, '11111111111111111111111111111111111111111111111', '1111111111111111000000000000011111111', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version) VALUES (999, '01', 1, 1, 3, 5, 1500, 300, '0', 'four slots', 1100, 1600, 1300, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version) VALUES (999, '01', 1, 1, 3, 7, 1500, 300, '0', 'six slots', 1100, 1600, 1300, '11111111111111111111111111111111111111111111111', '0000000000000000000010000000000000000', '0000099999');
+INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version) VALUES (999, '01', 1, 1, 3, 1, 1500, 300, '0', 'no slots', 1100, 1600, 1300, '11111111111111111111111111111111111111111111111', '0000000000000000001100000000000000000', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 0, 'Slot', 228, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 1, 'Card', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 2, 'Action', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 301, 'Cabinet', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- The slot's action flag: what the telephone system does with the slot's card when the flag travels.
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 0, 'No action', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (999, 1, 'Restart card', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- Card and flag cells take their values from a list only.
+INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, country, System, Version) VALUES (999, 0, '011', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, country, System, Version) VALUES (999, 0, '011', 0, 0, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, country, System, Version) VALUES (999, 0, '077', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

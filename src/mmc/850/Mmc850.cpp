@@ -1,0 +1,130 @@
+// MMC 850: a view of the first record of table 850 (rows 1-26: numbers, card types, flags and a bit
+// field) followed by the trunk cards of table 999 that carry flag bits of their own (card rows from
+// row 27: two rows for each two-unit card, one row for each primary-rate card). Never saved.
+//
+// Table 850, by position: 0-7 numbers (Null or 255: none); 8-10, 13-15, 17-19, 22-24 card types
+// (card_define of the model's card kind); 11 eight flag bits; 12, 16, 20, 21, 25 flags (1 = yes);
+// 26 + slot + 9 x cabinet the flag bits of the card in that cabinet and slot.
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/850/Sheets850.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+namespace mmc850 {
+namespace {
+
+enum class RowKind { Number, Card, Bits, Flag };
+
+RowKind KindOfField(int field)
+{
+    if (field <= 7)
+        return RowKind::Number;
+    if (field == 11)
+        return RowKind::Bits;
+    if (field == 12 || field == 16 || field == 20 || field == 21 || field == 25)
+        return RowKind::Flag;
+    return RowKind::Card;
+}
+
+QString FlagText(const QVariant &v) { return !dao::IsNull(v) && runtime::CInt(v) == 1 ? GetLangText(294) : GetLangText(295); }
+
+} // namespace
+
+QString BitString(const QVariant &value)
+{
+    const int v = dao::IsNull(value) ? 0 : runtime::CInt(value);
+    QString bits;
+    for (int b = 0; b < 8; ++b)
+        bits += (v >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+void Load850()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset cards = sheets850::OpenCardRows();
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 850"));
+    if (rs.EOF()) {
+        g->SetRows(1);
+        rs.Close();
+        cards.Close();
+        return;
+    }
+    sheets850::LeftAlign(*g, 1, 1);
+    const auto field = [&](int f) { return f < rs.FieldCount() ? rs.Value(f) : QVariant(); };
+    for (int r = 1; r <= 26 && r < g->Rows(); ++r) {
+        LoadStep([&] {
+            const QVariant v = field(r - 1);
+            QString text;
+            switch (KindOfField(r - 1)) {
+            case RowKind::Number: text = sheets850::Unset(v) ? QString() : QString::number(runtime::CLng(v)); break;
+            case RowKind::Card: text = sheets850::CardName(cards, v); break;
+            case RowKind::Bits: text = BitString(v); break;
+            case RowKind::Flag: text = FlagText(v); break;
+            }
+            g->SetTextMatrix(r, 2, text);
+        });
+    }
+
+    // The card rows; the grid grows to hold every card.
+    const bool midModels = SystemModel >= 9 && SystemModel <= 16;
+    const bool bigModels = (SystemModel >= 1 && SystemModel <= 8) || (SystemModel >= 30 && SystemModel <= 37);
+    int next = 27;
+    const auto cardRows = [&](const QString &sql, bool twoUnits) {
+        dao::Recordset list = sheets850::Open(sql);
+        for (; !list.EOF(); list.MoveNext()) {
+            const int cabinet = runtime::CInt(list.Value(0));
+            const int slot = runtime::CInt(list.Value(1));
+            const QVariant flags = field(26 + slot + 9 * cabinet);
+            const QString caption = QStringLiteral("C%1 - S%2").arg(cabinet + 1).arg(slot + 1);
+            const int units = twoUnits ? 2 : 1;
+            if (g->Rows() < next + units)
+                g->SetRows(next + units);
+            for (int u = 1; u <= units; ++u, ++next) {
+                g->SetTextMatrix(next, 0, caption);
+                if (twoUnits) {
+                    g->SetTextMatrix(next, 1, QStringLiteral("YEG ") + QString::number(u));
+                    const int f = dao::IsNull(flags) ? 0 : runtime::CInt(flags);
+                    g->SetTextMatrix(next, 2, (f >> (u - 1)) & 1 ? GetLangText(294) : GetLangText(295));
+                } else {
+                    g->SetTextMatrix(next, 1, QStringLiteral("ZOVAK"));
+                    g->SetTextMatrix(next, 2, BitString(flags));
+                }
+            }
+        }
+        list.Close();
+    };
+    if (midModels) {
+        LoadStep([&] { cardRows(QStringLiteral("SELECT * FROM 999 WHERE (card_id = 29 or card_id = 23 or card_id = 41)"), true); });
+        LoadStep([&] { cardRows(QStringLiteral("SELECT * FROM 999 WHERE (card_id >= 34 and card_id <= 38)"), false); });
+    } else if (bigModels) {
+        LoadStep([&] { cardRows(QStringLiteral("SELECT * FROM 999 WHERE (card_id = 24 or card_id = 29 or card_id = 52) "), true); });
+        LoadStep([&] { cardRows(QStringLiteral("SELECT * FROM 999 WHERE (card_id >= 47 and card_id <= 51) "), false); });
+    }
+    sheets850::LeftAlign(*g, 1, 1);
+
+    g->SetRowHeightMin(0);
+    for (int r = next; r < g->Rows(); ++r)
+        g->SetRowHeight(r, 0);
+    const auto hide = [&](int from, int to) {
+        for (int r = from; r <= to && r < g->Rows(); ++r)
+            g->SetRowHeight(r, 0);
+    };
+    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 30 && SystemModel <= 33)) {
+        hide(14, 26);
+    } else if (midModels) {
+        hide(3, 6);
+        hide(9, 26);
+    }
+    rs.Close();
+    cards.Close();
+}
+
+} // namespace mmc850

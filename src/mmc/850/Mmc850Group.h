@@ -1,0 +1,30 @@
+#pragma once
+// The sheets of MMC 850 to 899 and 8511: one loader and one saver for the group, each routing the MMC
+// number to its branch. Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
+// only (views): 850, 851, 856, 859. Every other number of the range loads and saves nothing.
+#include <QtGlobal>
+
+void SetDataOfMmc_850(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_850(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc850Group();
+
+namespace mmc850 {
+void Load850();
+void Load851();
+void Load852();
+void Save852();
+void Load853(qint16 type);
+void Save853(qint16 type);
+void Load854();
+void Save854();
+void Load856();
+void Load859();
+void Load860();
+void Save860();
+void Load8511();
+void Save8511();
+
+// The port above which MMC 856 shows a port as this program's name (0 for a model without ports).
+int Mmc856PortLimit(int model);
+} // namespace mmc850

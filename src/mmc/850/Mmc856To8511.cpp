@@ -1,0 +1,263 @@
+// MMC 856 and 859 (views of what the telephone system reports), MMC 860 (one record of system-wide
+// settings, one per row) and MMC 8511 (one record of two choices).
+//
+// Table 856: 0 port (724 numbering; 32767 or Null none), 1 entry_no (255 or Null: free), 2-9 two
+//   points in time as month, day, hour, minute (255 or Null: not set; 111 unknown).
+// Table 859: field r - 1 the card type of row r (rows whose number mod 5 is 0, 3 or 4), field r + 19
+//   the version of row r, field 25 the version of row 6 (models 5-8 and 34-37: of the first row).
+// Table 860: field r - 1 of row r; choice rows store item code less the row's offset, rows 7 and 8
+//   numbers (255 none), field 5 the switch behind Mmc860Flag5, field 25 the one behind Mmc860Flag25
+//   on models 30 and above from version 2.06.
+// Table 8511: fields 0 and 1, item codes of MMC 8511 (rows 0 and 1).
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/850/Sheets850.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
+#include "sheet/dispatch/StoredCells.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc850 {
+namespace {
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
+QString Cell(grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+
+QString VersionText(const QVariant &v)
+{
+    if (sheets850::Unset(v))
+        return GetLangText(10000);
+    const int n = runtime::CInt(v);
+    return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
+}
+
+// The item code offset of a row of the MMC 860 sheet.
+qint16 Offset860(int row)
+{
+    switch (row) {
+    case 3: return 10;
+    case 4: return 15;
+    case 5: return 5;
+    case 6: return 15;
+    case 9: return 20;
+    default: return 0;
+    }
+}
+bool NumberRow860(int row) { return row == 7 || row == 8; }
+bool Flag25Applies() { return SystemModel >= 30 && ActiveVersion >= 206; }
+bool IsSet(const QVariant &v) { return !dao::IsNull(v) && runtime::CInt(v) != 0 && runtime::CInt(v) != 255; }
+
+} // namespace
+
+int Mmc856PortLimit(int model)
+{
+    if (Between(model, 1, 4)) return 479;
+    if (Between(model, 5, 8)) return 1263;
+    if (Between(model, 9, 16)) return 380;
+    if (Between(model, 30, 33)) return 999;
+    if (Between(model, 34, 37)) return 1879;
+    return 0;
+}
+
+// ---------------------------------------------------------------- 856
+
+void Load856()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 856 ORDER BY entry_no"));
+    const int limit = Mmc856PortLimit(SystemModel);
+    g->SetRows(g->FixedRows() + rs.RecordCount());
+    int next = g->FixedRows();
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (sheets850::Unset(rs.Value(1)))
+            continue;
+        LoadStep([&] {
+            g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
+            const QVariant port = rs.Value(0);
+            QString station;
+            if (!dao::IsNull(port) && runtime::CInt(port) != 32767)
+                station = runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
+            g->SetTextMatrix(next, 1, station);
+            for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
+                const QVariant v = c < rs.FieldCount() ? rs.Value(c) : QVariant();
+                const QString text = sheets850::Unset(v)       ? GetLangText(9231)
+                                     : runtime::CInt(v) == 111 ? GetLangText(9183)
+                                                               : QString::number(runtime::CInt(v));
+                g->SetTextMatrix(next, c, text);
+            }
+        });
+        ++next;
+    }
+    g->SetRows(next);
+    rs.Close();
+}
+
+// ---------------------------------------------------------------- 859
+
+void Load859()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset cards = sheets850::OpenCardRows();
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 859"));
+    const auto field = [&](int f) { return f >= 0 && f < rs.FieldCount() ? rs.Value(f) : QVariant(); };
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            if (rs.EOF()) {
+                g->SetTextMatrix(r, 3, QString());
+                return;
+            }
+            g->SetTextMatrix(r, 3, VersionText(field(r == g->FixedRows() && ThreeCabinets() ? 25 : r + 19)));
+            if (r % 5 == 0 || r % 5 == 3 || r % 5 == 4)
+                g->SetTextMatrix(r, 2, sheets850::CardName(cards, field(r - 1)));
+        });
+    }
+    if (ThreeCabinets() && g->Rows() > 6) {
+        g->SetRowHeightMin(0);
+        g->SetRowHeight(6, 0);
+    }
+    rs.Close();
+    cards.Close();
+}
+
+// ---------------------------------------------------------------- 860
+
+void Load860()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
+    sheets850::LeftAlign(*g, g->FixedRows(), 0);
+    const bool empty = rs.EOF();
+    const auto field = [&](int f) { return !empty && f < rs.FieldCount() ? rs.Value(f) : QVariant(); };
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            const QVariant v = field(r - 1);
+            const qint16 offset = Offset860(r);
+            const QString text = NumberRow860(r) ? (sheets850::Unset(v) ? QString() : QString::number(runtime::CLng(v)))
+                                                 : GetItemText(SetSheetItemRs, sheets850::Unset(v) ? offset : qint16(runtime::CInt(v) + offset));
+            if (empty || r - 1 >= rs.FieldCount())
+                g->SetTextMatrix(r, 1, text);
+            else
+                ShowStored(*g, r, 1, text, v);
+        });
+    }
+    g->SetRowHeightMin(0);
+    const auto hide = [&](int r) {
+        if (r < g->Rows())
+            g->SetRowHeight(r, 0);
+    };
+    if (Between(SystemModel, 9, 29))
+        for (int r : {2, 7, 8})
+            hide(r);
+    if (!QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel))
+        hide(6);
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (Cell(*g, r, 0) == QLatin1String("Reserved"))
+            hide(r);
+    Mmc860Flag25 = !empty && Flag25Applies() && IsSet(field(25)) ? -1 : 0;
+    rs.Close();
+}
+
+void Save860()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
+    // One record, edited in place: fields that no row covers keep their values, and so does every
+    // field whose row still shows what it was loaded with.
+    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+        bool changed = false;
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            const int f = r - 1;
+            if (f >= record.FieldCount())
+                break;
+            const QString text = Cell(*g, r, 1);
+            // The row's choices are the item codes offset .. offset + 4 (the same word, such as
+            // "Off", may stand in several rows' choices).
+            const qint16 offset = Offset860(r);
+            qint16 code = -1;
+            for (qint16 k = offset; k <= offset + 4 && code < 0 && !NumberRow860(r); ++k)
+                if (!text.isEmpty() && GetItemText(SaveSheetItemRs, k) == text)
+                    code = k;
+            if (r == 6 && code >= 0)
+                Mmc860Flag5 = code == 15 ? 0 : -1;
+            SaveCell(record, f, *g, r, 1, [&] {
+                if (NumberRow860(r)) {
+                    changed |= records::SetIfChanged(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
+                    return;
+                }
+                if (code < 0) {
+                    SaveFailure(GetLangText(2474).arg(Cell(*g, r, 0), text));
+                    return;
+                }
+                qint16 value = code - offset;
+                if (r == 6)
+                    value = code == 15 ? 0 : 1;
+                else if (r == 26 && Flag25Applies())
+                    Mmc860Flag25 = value ? -1 : 0;
+                changed |= records::SetIfChanged(record, f, value);
+            });
+        }
+        return changed;
+    });
+    rs.Close();
+}
+
+// ---------------------------------------------------------------- 8511
+
+void Load8511()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
+    for (int r = 0; r <= 1 && r < g->Rows(); ++r) {
+        LoadStep([&] {
+            if (rs.EOF() || r >= rs.FieldCount()) {
+                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, 1));
+                return;
+            }
+            portsheet::ShowCoded(*g, r, 1, SetSheetItemRs, rs.Value(r), 1);
+        });
+    }
+    rs.Close();
+}
+
+void Save8511()
+{
+    grid::FlexGrid *g = sheets850::Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
+    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+        bool changed = false;
+        for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
+            SaveCell(record, k, *g, k, 1, [&] {
+                const QString text = Cell(*g, k, 1);
+                const qint16 code = GetItemCode(SaveSheetItemRs, text);
+                if (text.isEmpty() || GetItemText(SaveSheetItemRs, code) != text) {
+                    SaveFailure(GetLangText(2474).arg(Cell(*g, k, 0), text));
+                    return;
+                }
+                changed |= records::SetIfChanged(record, k, code);
+            });
+        }
+        return changed;
+    });
+    rs.Close();
+}
+
+} // namespace mmc850

@@ -1,0 +1,49 @@
+#include "mmc/850/Sheets850.h"
+
+#include "mmc/common/ReferenceNames.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace sheets850 {
+
+grid::FlexGrid *Grid()
+{
+    frmChild *sheet = ActiveSheet();
+    return sheet ? sheet->grdForm : nullptr;
+}
+
+dao::Recordset Open(const QString &sql)
+{
+    SqlText = sql;
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+dao::Recordset OpenCardRows()
+{
+    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
+    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+bool Unset(const QVariant &v) { return dao::IsNull(v) || runtime::CInt(v) == 255; }
+
+QString CardName(dao::Recordset &cards, const QVariant &card)
+{
+    const QString name = ReferenceName(cards, "card_id", card);
+    return name.isEmpty() ? GetLangText(10000) : name;
+}
+
+void LeftAlign(grid::FlexGrid &g, int firstRow, int col)
+{
+    if (g.Rows() <= firstRow || g.Cols() <= col)
+        return;
+    g.Select(firstRow, col, g.Rows() - 1, col);
+    g.SetFillStyle(1);
+    g.SetCellAlignment(grid::AlignLeftCenter);
+    g.SetFillStyle(0);
+}
+
+} // namespace sheets850

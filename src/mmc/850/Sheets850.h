@@ -1,0 +1,29 @@
+#pragma once
+// The small steps the sheets of the 850 group share.
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace sheets850 {
+
+// grdForm of the active sheet window; nullptr without one.
+grid::FlexGrid *Grid();
+// A dynaset of SystemDb on `sql` (written to SqlText first).
+dao::Recordset Open(const QString &sql);
+// The card_define rows of the model's card kind.
+dao::Recordset OpenCardRows();
+// Null or 255.
+bool Unset(const QVariant &v);
+// The name of a card type (the first applicable card_define row); language text 10000 for none.
+QString CardName(dao::Recordset &cards, const QVariant &card);
+// Left-aligns column `col` of the rows from `firstRow` to the last.
+void LeftAlign(grid::FlexGrid &g, int firstRow, int col);
+
+} // namespace sheets850
+
+namespace mmc850 {
+// Eight characters "1" / "0", bit 0 first; Null reads as 0.
+QString BitString(const QVariant &value);
+} // namespace mmc850

@@ -1,0 +1,63 @@
+#pragma once
+// The card and port tables of the system database (999: the card of every cabinet and slot; 9991:
+// the device of every port) and their working copies SlotCards and PortDevices (sheet/dispatch/
+// PortGrid.h), which the card configuration sheet (MMC 999) shows and edits.
+//
+// LoadSlotPortTables brings both tables up to the full set of rows of the system model, adding every
+// missing slot and port row with its default and repairing a slot whose card is Null, and fills the
+// working copies from them. Stored values are never changed and rows outside the model are neither
+// read nor removed. Before each load both copies are set to 255 (none), so nothing of an earlier file
+// or model survives. The load runs in one transaction of SystemDb: when a step fails the tables are
+// left as they were, the copies hold 255 and CardTablesComplete() is false until a load succeeds, so
+// that the card configuration sheet cannot write half-filled copies back.
+//
+// Table 999:  0 cabinet_no, 1 slot_no, 2 card_id (255 or Null: none), 3 the slot's action flag.
+// Table 9991: 0 port_no, 1 device_id (255 or Null: none), 2 cabinet, 3 slot, 4 port.
+#include <QList>
+#include <QVariant>
+
+namespace cards {
+
+// One slot of a model with the card it gets when its row is missing or its card is Null.
+struct SlotDefault {
+    int cabinet = 0;
+    int slot = 0;
+    quint8 card = 255;
+};
+
+// One port row of a model as the loader adds it when it is missing. A main port is held in PortDevices;
+// special and virtual ports are only added.
+struct PortDefault {
+    int port = 0;
+    quint8 device = 255;
+    QVariant cabinet; // Null: not written
+    QVariant slot;
+    QVariant position;
+    bool main = true;
+};
+
+// The slots and ports of a loader family (1 models 1-4 and 30-33, 2 models 5-8 and 34-37, 3 models
+// 9-16, 4 models 17-18, 5 models 19-20 (none), 6 model 21) for a model of that family.
+QList<SlotDefault> ModelSlots(int model);
+QList<PortDefault> ModelPorts(int model);
+
+// Where the card of table slot (cabinet, slot) is held in SlotCards: on models 5-8 and 34-37 the cards
+// of cabinet 0, table slots 8, 9, 10 and 11, are held at slots 11, 8, 9 and 10. TableSlotOf is the
+// inverse.
+int HeldSlotOf(int model, int cabinet, int tableSlot);
+int TableSlotOf(int model, int cabinet, int heldSlot);
+
+// The last port of the model held in PortDevices (-1 for a model without a card loader).
+int LastMainPort(int model);
+
+// Completes tables 999 and 9991 of SystemDb for SystemModel and fills SlotCards and PortDevices.
+// The family argument is the loader family of SystemModel (as the group list passes it); a family that
+// does not match the model loads nothing. Throws the first error after rolling back.
+void LoadSlotPortTables(int family);
+// The same, catching a failure: tells the user (language text 2471) and returns false.
+bool LoadSlotPortTablesReported(int family);
+
+// True after a load of the current model's card tables that went through completely.
+bool CardTablesComplete();
+
+} // namespace cards

@@ -1,0 +1,244 @@
+// MMC 999: the card configuration. The slot grid grdForm shows one row per slot of the cabinet chosen
+// (column 0 the slot's caption, column 1 the card's name, column 2 the slot's action flag from version
+// 2.09 on); the port grid grdToll the ports of the selected slot's card with their devices. Both show
+// the working copies SlotCards and PortDevices, which the card loaders fill when the sheet's group
+// list is built (CardTables.h) and the editing rules change; the save writes them back into tables 999,
+// 9991 and 724 (position 1, `device`), changing only the values that differ from the stored ones.
+#include "mmc/900/CardTables.h"
+#include "mmc/900/Mmc900Group.h"
+#include "mmc/common/ReferenceNames.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/PortGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/rules/values/CardSlotRules.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QSet>
+
+namespace mmc900 {
+namespace {
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
+// The models whose slot grid carries the action flag (from version 2.09).
+bool HasActionFlags() { return (Between(SystemModel, 1, 16) || Between(SystemModel, 30, 37)) && ActiveVersion >= 209; }
+
+// The name of a card; "" for no card or a card without an applicable card_define row.
+QString CardName(dao::Recordset &cards, quint8 card) { return ReferenceName(cards, "card_id", card); }
+
+// The fixed captions of column 0 for the model and cabinet; rows not listed keep their number.
+QHash<int, QString> SlotCaptions(int cabinet)
+{
+    QHash<int, QString> captions;
+    const int m = SystemModel;
+    const auto options = [&](int firstRow, int count, const QString &prefix) {
+        for (int n = 1; n <= count; ++n)
+            captions.insert(firstRow + n - 1, prefix + QString::number(n));
+    };
+    if (Between(m, 1, 4)) {
+        options(10, 3, QStringLiteral("QVX-OP"));
+    } else if (Between(m, 30, 33)) {
+        options(10, 3, QStringLiteral("QVX2-OP"));
+    } else if (Between(m, 5, 8) || Between(m, 34, 37)) {
+        const bool large = m >= 34;
+        if (cabinet == 0) {
+            options(9, 3, large ? QStringLiteral("JZW2-OP") : QStringLiteral("JZW-OP"));
+            captions.insert(12, large ? QStringLiteral("QVX2-OP3") : QStringLiteral("QVX-OP3"));
+        } else {
+            options(10, 3, large ? QStringLiteral("XQW2-OP") : QStringLiteral("XQW-OP"));
+        }
+    } else if (Between(m, 9, 16)) {
+        captions.insert(1, QStringLiteral("BASE"));
+        captions.insert(2, QStringLiteral("O.NEK"));
+        captions.insert(3, QStringLiteral("MISC"));
+        options(4, 7, QStringLiteral("Uni-Slot"));
+    } else if (m == 21) {
+        const char *const names[] = {"BASE 0", "BASE 1", "BASE 2", "MISC", "Exp. Slot", "Opt. Slot"};
+        for (int r = 1; r <= 6; ++r)
+            captions.insert(r, QLatin1String(names[r - 1]));
+    }
+    return captions;
+}
+
+int Cabinet(qint16 index2) { return ThreeCabinets() && index2 >= 0 && index2 <= 2 ? index2 : 0; }
+
+} // namespace
+
+void Load999(qint16 index2)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    grid::FlexGrid &g = *sheet->grdForm;
+    DiscardPendingStationClears(*sheet);
+    if (!cards::CardTablesComplete()) {
+        if (LoadContext *load = LoadContext::Current())
+            load->BlockSave();
+    }
+    const int cabinet = Cabinet(index2);
+    if (!ThreeCabinets())
+        sheet->cboGroup->setEnabled(false);
+
+    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
+    dao::Recordset cardRows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+
+    // The stored action flags of the cabinet's slots, by table slot.
+    QHash<int, QVariant> flags;
+    if (HasActionFlags()) {
+        LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = ") + QString::number(cabinet);
+            dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (slotRows.FieldCount() > 3)
+                for (; !slotRows.EOF(); slotRows.MoveNext())
+                    if (!dao::IsNull(slotRows.Value(1)) && !flags.contains(runtime::CInt(slotRows.Value(1))))
+                        flags.insert(runtime::CInt(slotRows.Value(1)), slotRows.Value(3));
+            slotRows.Close();
+        });
+    }
+
+    // A sheet laid out with more rows than a cabinet has slots shows the twelve slots only.
+    if (g.Rows() > 13)
+        g.SetRows(13);
+    const QHash<int, QString> captions = SlotCaptions(cabinet);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const int slot = r - 1;
+        g.SetTextMatrix(r, 0, captions.value(r, QString::number(r)));
+        g.SetTextMatrix(r, 1, CardName(cardRows, SlotCards[size_t(cabinet)][size_t(slot)]));
+        if (HasActionFlags() && g.Cols() > 2) {
+            const QVariant stored = flags.value(cards::TableSlotOf(SystemModel, cabinet, slot));
+            const qint16 code = !dao::IsNull(stored) && runtime::CInt(stored) == 1 ? 1 : 0;
+            ShowStored(g, r, 2, GetItemText(SetSheetItemRs, code), stored);
+        }
+    }
+    // The flag column shows only on line from version 2.09, where the system acts on it.
+    if (g.Cols() > 2 && (!HasActionFlags() || OnlineFlag == 0))
+        g.SetColWidth(2, 0);
+    cardRows.Close();
+
+    ListSlotPorts(*sheet, cabinet, 0, cabinet * 200);
+    sheet->CardSlotIndex = 0;
+}
+
+void Save999(qint16 index2)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    const int model = SystemModel;
+    const QList<cards::SlotDefault> modelSlots = cards::ModelSlots(model);
+    const int lastPort = cards::LastMainPort(model);
+    if (modelSlots.isEmpty() || lastPort < 0)
+        return; // a model without a card configuration of its own
+    if (!cards::CardTablesComplete()) {
+        SaveFailure(GetLangText(2472));
+        return;
+    }
+
+    // Table 999: the cards of the model's slots, edited in place; a missing slot row is added.
+    SaveStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 999");
+        dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (const cards::SlotDefault &d : modelSlots) {
+            const quint8 card = SlotCards[size_t(d.cabinet)][size_t(cards::HeldSlotOf(model, d.cabinet, d.slot))];
+            SaveStep([&] {
+                slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot));
+                if (slotRows.NoMatch()) {
+                    slotRows.AddNew();
+                    slotRows.SetValue(0, d.cabinet);
+                    slotRows.SetValue(1, d.slot);
+                    slotRows.SetValue(2, card);
+                    slotRows.Update();
+                    return;
+                }
+                const QVariant stored = slotRows.Value(2);
+                if ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CInt(stored) == card))
+                    return;
+                slotRows.Edit();
+                slotRows.SetValue(2, card);
+                slotRows.Update();
+            });
+        }
+        slotRows.Close();
+    });
+
+    // Tables 9991 and 724: the device of every port of the model where it differs; no row is added.
+    const auto writeDevices = [&](const QString &table) {
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM ") + table;
+            dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            QSet<int> seen;
+            for (; !ports.EOF(); ports.MoveNext()) {
+                const QVariant key = ports.Value(0);
+                if (dao::IsNull(key))
+                    continue;
+                const int port = runtime::CInt(key);
+                if (port < 0 || port > lastPort || seen.contains(port))
+                    continue;
+                seen.insert(port);
+                const quint8 device = PortDevices[size_t(port)];
+                const QVariant stored = ports.Value(1);
+                if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CInt(stored) == device))
+                    continue;
+                SaveStep([&] {
+                    ports.Edit();
+                    ports.SetValue(1, device);
+                    ports.Update();
+                });
+            }
+            ports.Close();
+        });
+    };
+    writeDevices(QStringLiteral("9991"));
+    writeDevices(QStringLiteral("724"));
+
+    // The action flags of the cabinet shown, from version 2.09.
+    grid::FlexGrid &g = *sheet->grdForm;
+    if (HasActionFlags() && g.Cols() > 2) {
+        const int cabinet = Cabinet(index2);
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 999");
+            dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (slotRows.FieldCount() <= 3) {
+                slotRows.Close();
+                return; // a file whose card table has no flags
+            }
+            for (int r = g.FixedRows(); r < g.Rows() && r <= 12; ++r) {
+                if (IsUnchanged(g, r, 2))
+                    continue; // the flag as stored
+                const QString text = runtime::Trim(g.TextMatrix(r, 2));
+                const qint16 code = text.isEmpty() ? 0 : GetItemCode(SaveSheetItemRs, text);
+                if ((!text.isEmpty() && GetItemText(SaveSheetItemRs, code) != text) || (code != 0 && code != 1)) {
+                    SaveFailure(GetLangText(2474).arg(runtime::Trim(g.TextMatrix(r, 0)), text));
+                    continue;
+                }
+                const int slot = cards::TableSlotOf(model, cabinet, r - 1);
+                SaveStep([&] {
+                    slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot));
+                    if (slotRows.NoMatch())
+                        return;
+                    const QVariant stored = slotRows.Value(3);
+                    if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CInt(stored) == code))
+                        return;
+                    slotRows.Edit();
+                    slotRows.SetValue(3, code);
+                    slotRows.Update();
+                });
+            }
+            slotRows.Close();
+        });
+    }
+
+    // The station numbers of the ports that a card change left without a device.
+    SaveStep([&] { ApplyPendingStationClears(*sheet); });
+}
+
+} // namespace mmc900

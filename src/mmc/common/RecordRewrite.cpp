@@ -1,0 +1,69 @@
+#include "mmc/common/RecordRewrite.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+
+#include <QMetaType>
+
+namespace records {
+
+bool SameValue(const QVariant &stored, const QVariant &value)
+{
+    const bool storedNull = dao::IsNull(stored), valueNull = dao::IsNull(value);
+    if (storedNull || valueNull)
+        return storedNull && valueNull;
+    bool a = false, b = false;
+    const double x = stored.toDouble(&a), y = value.toDouble(&b);
+    const auto numeric = [](const QVariant &v) {
+        const int id = v.metaType().id();
+        return id != QMetaType::QString && id != QMetaType::QByteArray;
+    };
+    if (numeric(stored) && numeric(value) && a && b)
+        return x == y;
+    return stored.toString() == value.toString();
+}
+
+bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value)
+{
+    if (field < 0 || field >= rs.FieldCount())
+        return false;
+    if (SameValue(rs.Value(field), value))
+        return false;
+    return SaveStep([&] { rs.SetValue(field, value); });
+}
+
+void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
+                    const QList<QVariant> *bookmarks)
+{
+    QList<QVariant> marks;
+    if (bookmarks) {
+        marks = *bookmarks;
+    } else {
+        for (; !rs.EOF(); rs.MoveNext())
+            marks.append(rs.Bookmark());
+    }
+    for (int row = 0; row < rows; ++row) {
+        SaveStep([&] {
+            if (row < marks.size()) {
+                rs.SetBookmark(marks[row]);
+                rs.Edit();
+                if (write(rs, row))
+                    rs.Update();
+                else
+                    rs.CancelUpdate();
+            } else {
+                rs.AddNew();
+                write(rs, row);
+                rs.Update();
+            }
+        });
+    }
+    for (int i = rows; i < marks.size(); ++i) {
+        SaveStep([&] {
+            rs.SetBookmark(marks[i]);
+            rs.Delete();
+        });
+    }
+}
+
+} // namespace records
