@@ -60,11 +60,12 @@ TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
 
     dao::Database info = dao::Database::Open(cfg.sheetInfoDb, dao::ReadOnly);
     QList<int> portTables;
-    for (dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT DISTINCT msg_id FROM db_info"), dao::Snapshot);
+    for (dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
          !rs.EOF(); rs.MoveNext()) {
         const auto layout = pbx.Tables().Layout(rs.Value(0).toInt());
         const QString table = layout ? QString::number(layout->mmcNo) : QString();
-        if (!layout || layout->mmcNo == 724 || !pbx.SystemDb().TableExists(table) ||
+        // The numbering and the card configuration are made on their own (SimFactory, SimConfigTables).
+        if (!layout || QList<int>{724, 999, 9991}.contains(layout->mmcNo) || !pbx.SystemDb().TableExists(table) ||
             sim::SimTables::HasHandWrittenLayout(layout->mmcNo) ||
             pbx.SystemDb().TableFields(table).value(0).name.compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
             continue;

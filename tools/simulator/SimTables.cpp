@@ -125,9 +125,10 @@ bool SimTables::FillFactoryRecords(QString *error)
         QList<int> codes;
         {
             dao::Database info = sheetInfo_;
-            dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT DISTINCT msg_id FROM db_info"), dao::Snapshot);
+            dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
             for (; !rs.EOF(); rs.MoveNext())
-                codes.append(rs.Value(0).toInt());
+                if (!codes.contains(rs.Value(0).toInt()))
+                    codes.append(rs.Value(0).toInt());
         }
         // Tables that hold the numbering and the configuration themselves, not settings of a port.
         static const QSet<int> notSettings = {724, 999, 9991, 20000};
