@@ -237,7 +237,8 @@ int main(int argc, char **argv)
             out << "program files on " << address.toString() << ":" << files.TcpPort() << "\n";
         else
             err << "pbx-sim: warning: no program file service, cannot listen on " << address.toString() << ":"
-                << fport << ": " << error << "\n";
+                << fport << ": " << error << "\n"
+                << Qt::flush;
     }
     if (parser.isSet(pty) || parser.isSet(modem)) {
         if (!pbx.OpenPty(parser.isSet(modem), &error)) {
