@@ -2,3 +2,5 @@
 INSERT INTO lang_table (lang_id, english) VALUES (2350, 'The transfer has stopped before its end. The system refused the message of:');
 INSERT INTO lang_table (lang_id, english) VALUES (2351, 'Transfer Stopped');
 INSERT INTO lang_table (lang_id, english) VALUES (2352, 'The upload with verification has stopped before its end:');
+INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for. Nothing was changed.');
+INSERT INTO lang_table (lang_id, english) VALUES (2372, 'Not Compared');

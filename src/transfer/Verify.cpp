@@ -1,5 +1,8 @@
 #include "transfer/Verify.h"
 
+#include "link/codec/FieldCodec.h"
+#include "link/codec/TableCodec.h"
+
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -119,6 +122,39 @@ bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b,
     }
 }
 
+bool IsSameEncodedTable(quint8 msgId, const QString &q, dao::Database &a, dao::Database &b,
+                        const std::function<void(int, int)> &progress)
+{
+    const std::optional<linkcodec::DbInfoRow> layout = linkcodec::FindDbInfoRow(SheetInfoDb, msgId);
+    if (!layout || layout->record_size < 1 || layout->record_size > 255)
+        return IsSameTableData(q, a, b, progress);
+    try {
+        dao::Recordset ra = a.OpenRecordset(q);
+        dao::Recordset rb = b.OpenRecordset(q);
+        const int count = ra.RecordCount();
+        if (count != rb.RecordCount())
+            return false;
+        if (count == 0)
+            return true;
+        const int size = layout->record_size;
+        QByteArray ta(size * count, '\0'), tb(size * count, '\0');
+        linkcodec::PackTable(*layout, size, ra, ta, ActiveVersion, SystemModel);
+        linkcodec::PackTable(*layout, size, rb, tb, ActiveVersion, SystemModel);
+        for (int j = 0; j < count; ++j) {
+            if (progress)
+                progress(j + 1, count);
+            if (QByteArrayView(ta).sliced(qsizetype(j) * size, size) != QByteArrayView(tb).sliced(qsizetype(j) * size, size))
+                return false;
+        }
+        return true;
+    } catch (const linkcodec::EncodeError &) {
+        // A value that cannot be sent was not sent: the stored rows decide.
+        return IsSameTableData(q, a, b, progress);
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+}
+
 QString VerifyLogLine(quint8 msgId, qint16 table, VerifyOutcome outcome)
 {
     const QString head = QStringLiteral("[Msg ID : ") + QStringLiteral("%1").arg(msgId, 3, 10, QLatin1Char('0'));
@@ -132,6 +168,7 @@ QString VerifyLogLine(quint8 msgId, qint16 table, VerifyOutcome outcome)
         return line + QStringLiteral("] Verifying result is not same.");
     case VerifyOutcome::NoSql:
         return line + QStringLiteral("] Can't make the SQL.");
+
     default:
         return line + QStringLiteral("] Don't have Data.");
     }

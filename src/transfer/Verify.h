@@ -23,6 +23,12 @@ bool TableHasData(dao::Database &db, quint8 msgId);
 bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b,
                      const std::function<void(int, int)> &progress = {});
 
+// Compares the two copies of the table of msgId by what its transfer layout encodes of them, rows in
+// the order of q: the bytes that go to the system, so a Null in one and the 255 or 32767 it is sent
+// as in the other are the same. Without a layout that can encode them, compares as IsSameTableData.
+bool IsSameEncodedTable(quint8 msgId, const QString &q, dao::Database &a, dao::Database &b,
+                        const std::function<void(int, int)> &progress = {});
+
 // Lines of the log.
 enum class VerifyOutcome { Same, NotSame, NoSql, NoData, NoTable };
 QString VerifyLogLine(quint8 msgId, qint16 table, VerifyOutcome outcome);

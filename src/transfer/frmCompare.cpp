@@ -7,6 +7,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
 #include <QApplication>
@@ -169,11 +170,21 @@ QString frmCompare::CardName(const QVariant &id)
 {
     if (IsEmptyId(id))
         return GetLangText(10000);
+    // The definition that applies to the connected system's country, model and version; a card
+    // without one, or one without a name, shows its number.
     QString name = id.toString();
     Skip([&] {
-        cardDefs_.FindFirst(QStringLiteral("card_id =") + QString::number(id.toInt()));
-        if (!cardDefs_.NoMatch())
-            name = cardDefs_.Value(1).toString();
+        const QString criteria = QStringLiteral("card_id =") + QString::number(id.toInt());
+        for (cardDefs_.FindFirst(criteria); !cardDefs_.NoMatch(); cardDefs_.FindNext(criteria)) {
+            if (IsItemApplicable(cardDefs_.Value(QStringLiteral("country")).toString().trimmed(),
+                                 cardDefs_.Value(QStringLiteral("System")).toString().trimmed(),
+                                 cardDefs_.Value(QStringLiteral("Version")).toString().trimmed()) != vbTrue)
+                continue;
+            const QString defined = cardDefs_.Value(1).toString().trimmed();
+            if (!defined.isEmpty())
+                name = defined;
+            break;
+        }
     });
     return name;
 }

@@ -71,13 +71,15 @@ frmLoad::frmLoad(QWidget *parent)
     prgAll->setObjectName(QStringLiteral("prgAll"));
     prgAll->setRange(0, 100);
     prgAll->setTextVisible(false);
-    Place(prgAll, 0, 3750, 4395, 195);
+    Place(prgAll, 0, 3750, 4095, 195);
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPointSizeF(8.25);
     lblCount->setFont(small);
-    Place(lblCount, 4440, 3750, 615, 195);
+    // Wide enough for "999/999" in any font the system gives.
+    lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(lblCount, 4140, 3750, 915, 195);
     lblLoad = new QLabel(this);
     lblLoad->setObjectName(QStringLiteral("lblLoad"));
     Place(lblLoad, 60, 4020, 4125, 225);

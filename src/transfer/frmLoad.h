@@ -49,6 +49,7 @@ public:
     int SameCount() const { return same_; }
     int NotSameCount() const { return notSame_; }
     int NoDataCount() const { return noData_; }
+    int NotComparedCount() const { return notCompared_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,7 +58,7 @@ private:
     void Form_Load();
     void SetResult(int row, const QString &result);
     bool cancelPressed_ = false;
-    int same_ = 0, notSame_ = 0, noData_ = 0;
+    int same_ = 0, notSame_ = 0, noData_ = 0, notCompared_ = 0;
 };
 
 // The progress window, loaded (Form_Load) on the first touch.

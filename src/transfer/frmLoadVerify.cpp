@@ -33,6 +33,7 @@ namespace {
 constexpr quint32 NotSameColour = 0x00FFBBBB;
 constexpr quint32 NoDataColour = 0x00AAAAFF;
 constexpr qint16 TextVerifyStopped = 2352;
+constexpr qint16 TextNotCompared = 2372; // a table without a transfer layout
 
 // The window's own handle on the user's file: a scratch copy, so that nothing the verification does
 // (the field of table 400 renamed for the sorted query) reaches the file on disk. It stays open after
@@ -134,7 +135,7 @@ void frmLoad::UploadAndVerify()
         grdMMC->SetRows(grdMMC->Rows() + 1);
         grdMMC->SetTextMatrix(grdMMC->Rows() - 1, 0, item.line);
     }
-    same_ = notSame_ = noData_ = 0;
+    same_ = notSame_ = noData_ = notCompared_ = 0;
 
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
@@ -220,8 +221,8 @@ void frmLoad::UploadAndVerify()
                     if (q.isEmpty())
                         outcome = VerifyOutcome::NoSql;
                     else
-                        outcome = IsSameTableData(q, UserFileDb, SystemDb,
-                                                  [this](int j, int c) { prgMmc->setValue(j * 100 / qMax(1, c)); })
+                        outcome = IsSameEncodedTable(code, q, UserFileDb, SystemDb,
+                                                     [this](int j, int c) { prgMmc->setValue(j * 100 / qMax(1, c)); })
                                       ? VerifyOutcome::Same
                                       : VerifyOutcome::NotSame;
                 }
@@ -231,6 +232,11 @@ void frmLoad::UploadAndVerify()
                 } else if (outcome == VerifyOutcome::NoData) {
                     SetResult(r, QStringLiteral("No Data"));
                     ++noData_;
+                } else if (outcome == VerifyOutcome::NoTable || outcome == VerifyOutcome::NoSql) {
+                    // No transfer layout, so nothing that went to the system can be told apart:
+                    // not a difference.
+                    SetResult(r, GetLangText(TextNotCompared));
+                    ++notCompared_;
                 } else {
                     SetResult(r, QStringLiteral("Not Same"));
                     ++notSame_;
@@ -252,7 +258,11 @@ void frmLoad::UploadAndVerify()
             log.Close();
             ui::MsgBox(QStringLiteral("Verifying the database was completed.\r\n( Same : ") + QString::number(same_) +
                            QStringLiteral(", Not Same : ") + QString::number(notSame_) +
-                           QStringLiteral(", No Data : ") + QString::number(noData_) + QStringLiteral(" )"),
+                           QStringLiteral(", No Data : ") + QString::number(noData_) +
+                           (notCompared_ ? QStringLiteral(", ") + GetLangText(TextNotCompared) + QStringLiteral(" : ") +
+                                               QString::number(notCompared_)
+                                         : QString()) +
+                           QStringLiteral(" )"),
                        ui::vbOKOnly);
         }
     } catch (const runtime::RuntimeError &error) {

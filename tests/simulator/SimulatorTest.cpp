@@ -64,7 +64,12 @@ TEST(SimulatorConnect, ReplyCarriesIdentityInEachVariant)
         quint8 first; // first data byte (new variant), or 0
     } cases[] = {
         {false, 30, 1, 225, 11, 0xA0}, // model 30 goes as code 0xA0
-        {false, 12, 1, 225, 11, 12},   // a model without a code goes as itself
+        {false, 12, 1, 225, 11, 0x33}, // models 9-12 as 0x30-0x33, 13-16 as 0x40-0x43
+        {false, 9, 1, 225, 11, 0x30},
+        {false, 13, 1, 225, 11, 0x40},
+        {false, 16, 1, 225, 11, 0x43},
+        {false, 1, 1, 225, 11, 0x10},
+        {false, 19, 1, 225, 11, 0x70},
         {true, 18, 0, 0x31, 0, 0},     // old variant: system type 3 in the high bits of the status
         {true, 17, 0, 0x41, 0, 0},
     };

@@ -133,23 +133,35 @@ QString PbxSimulator::SystemDbPath() const { return systemDbPath_; }
 
 void PbxSimulator::InjectFault(Fault fault, int count)
 {
-    if (fault == Fault::HangUp) {
+    if (fault == Fault::HangUp || fault == Fault::Drop) {
         hangUpAfter_ = count;
+        silentDrop_ = fault == Fault::Drop;
         return;
     }
     faults_[fault] += count;
 }
 
+void PbxSimulator::SetRecurringFault(Fault fault, int every)
+{
+    if (every > 0)
+        recurring_[fault] = every;
+    else
+        recurring_.erase(fault);
+}
+
 void PbxSimulator::ClearFaults()
 {
     faults_.clear();
+    recurring_.clear();
     hangUpAfter_ = -1;
+    silentDrop_ = false;
+    replyDelayMs_ = 0;
 }
 
 int PbxSimulator::PendingFaults(Fault fault) const
 {
-    if (fault == Fault::HangUp)
-        return hangUpAfter_ < 0 ? 0 : 1;
+    if (fault == Fault::HangUp || fault == Fault::Drop)
+        return hangUpAfter_ < 0 || silentDrop_ != (fault == Fault::Drop) ? 0 : 1;
     const auto it = faults_.find(fault);
     return it == faults_.end() ? 0 : it->second;
 }
@@ -190,6 +202,10 @@ bool PbxSimulator::TcpConnected() const
 void PbxSimulator::Record(const QByteArray &block)
 {
     received_.append(block);
+    ++messagesTaken_;
+    for (const auto &[fault, every] : recurring_)
+        if (messagesTaken_ % every == 0)
+            InjectFault(fault, 1);
     emit MessageReceived(block);
 }
 

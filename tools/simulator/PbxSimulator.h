@@ -48,6 +48,7 @@ enum class Fault {
     SplitWrites,    // LAN: the next n replies are written in pieces of 37 bytes, apart in time
     MergedWrites,   // LAN: the next n replies are written whole in one write
     HangUp,         // n = blocks (of a reply) or upload messages let through before the system hangs up
+    Drop,           // as HangUp, but the link just drops: no disconnect message first
     Busy,           // modem: the next n dials are answered "BUSY"
     NoCarrier,      // modem: the next n dials are answered "NO CARRIER"
     NoDialtone,     // modem: the next n dials are answered "NO DIALTONE"
@@ -97,6 +98,11 @@ public:
     dao::Database &SystemDb() { return tables_.SystemDb(); }
 
     void InjectFault(Fault fault, int count = 1);
+    // The fault comes back once after every `every` messages the system takes in (0 stops it).
+    void SetRecurringFault(Fault fault, int every);
+    // Every message that wants an answer is dealt with only after this many ms (0: at once).
+    void SetReplyDelay(int ms) { replyDelayMs_ = ms; }
+    int ReplyDelay() const { return replyDelayMs_; }
     void ClearFaults();
     int PendingFaults(Fault fault) const;
 
@@ -115,6 +121,7 @@ public:
     // Used by the links.
     bool TakeFault(Fault fault);
     int TakeHangUpCountdown(); // -1 none armed; 0 hang up now; counts down otherwise
+    bool HangUpIsSilent() const { return silentDrop_; } // the armed end is a Drop, not a HangUp
     void Record(const QByteArray &block);
     void RecordStored(const StoredTable &table);
 
@@ -135,6 +142,10 @@ private:
     SerialLink *serialLink_ = nullptr;
     std::map<Fault, int> faults_;
     int hangUpAfter_ = -1;
+    bool silentDrop_ = false;
+    std::map<Fault, int> recurring_;
+    int messagesTaken_ = 0;
+    int replyDelayMs_ = 0;
     QList<QByteArray> received_;
     QList<StoredTable> stored_;
     FileService *fileService_ = nullptr;

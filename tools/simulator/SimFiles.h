@@ -31,7 +31,8 @@ class PbxSimulator;
 class SimLink;
 
 inline constexpr quint8 kFileClass = 250;
-inline constexpr quint16 kFilePort = 5003;
+inline constexpr quint16 kLinkPort = 5000;
+inline constexpr quint16 kFilePort = 5003; // the link port + 3
 
 struct StoredProgramFile {
     QString name;        // at most 12 characters in the list

@@ -25,10 +25,17 @@ constexpr int kSerialTries = 10;
 // The model code the new variant's connect reply carries for a model number.
 quint8 ModelCode(int model)
 {
-    if (model == 20)
-        return 0x80;
-    if (model == 21)
-        return 0x90;
+    // Models 1-16 come in groups of four under codes 0x10, 0x20, 0x30, 0x40; the rest one by one.
+    if (model >= 1 && model <= 16)
+        return quint8(0x10 * (1 + (model - 1) / 4) + (model - 1) % 4);
+    switch (model) {
+    case 17: return 0x50;
+    case 18: return 0x60;
+    case 19: return 0x70;
+    case 20: return 0x80;
+    case 21: return 0x90;
+    default: break;
+    }
     if (model >= 30 && model <= 33)
         return quint8(0xA0 + model - 30);
     if (model >= 34 && model <= 37)
@@ -86,6 +93,27 @@ bool SimLink::AnswerWithStatusFault(const QByteArray &msg, quint8 marker)
 }
 
 void SimLink::OnMessage(const QByteArray &block)
+{
+    const bool ack = ByteAt(block, kMarker) == kMarkerRequest &&
+                     (ByteAt(block, kStatus) == 1 || ByteAt(block, kStatus) == 225);
+    if (sim_->ReplyDelay() > 0 && !ack && ByteAt(block, kClass) == 1) {
+        QTimer::singleShot(sim_->ReplyDelay(), this, [this, block] { Handle(block); });
+        return;
+    }
+    Handle(block);
+}
+
+void SimLink::EndByFault()
+{
+    if (sim_->HangUpIsSilent()) {
+        AbortReply();
+        Drop();
+        return;
+    }
+    SendHangUp();
+}
+
+void SimLink::Handle(const QByteArray &block)
 {
     sim_->Record(block);
     if (ByteAt(block, kClass) != 1)
@@ -207,7 +235,7 @@ void SimLink::Pump()
             queue_.clear();
             if (!batch.isEmpty())
                 Transmit(batch);
-            SendHangUp();
+            EndByFault();
             return;
         }
         const Pending p = queue_.takeFirst();
@@ -230,7 +258,7 @@ void SimLink::UploadMessage(const QByteArray &msg)
     }
     if (sim_->TakeHangUpCountdown() == 0) {
         upload_ = Upload();
-        SendHangUp();
+        EndByFault();
         return;
     }
     const quint8 command = ByteAt(msg, kCommand);

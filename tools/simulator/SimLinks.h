@@ -23,7 +23,7 @@ class SimLink : public QObject {
 public:
     explicit SimLink(PbxSimulator *sim, QObject *parent = nullptr);
 
-    // One whole 80-byte message from the program.
+    // One whole 80-byte message from the program (dealt with after the simulator's reply delay).
     void OnMessage(const QByteArray &block);
     // The system hangs up: the disconnect message, then the link drops.
     void SendHangUp();
@@ -58,6 +58,9 @@ private:
     quint16 ControlSequence() const { return Old() ? 0 : 1; }
     QByteArray StatusAnswer(const QByteArray &msg, quint8 marker, quint8 oldStatus) const;
     bool AnswerWithStatusFault(const QByteArray &msg, quint8 marker);
+    void Handle(const QByteArray &msg);
+    // The armed hang-up has come: the disconnect message and the drop, or the drop alone.
+    void EndByFault();
     void Connect(const QByteArray &msg);
     void Request(const QByteArray &msg);
     void UploadMessage(const QByteArray &msg);

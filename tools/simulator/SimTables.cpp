@@ -110,6 +110,56 @@ bool SimTables::HasHandWrittenLayout(int mmcNo)
     return tables.contains(mmcNo);
 }
 
+bool SimTables::FillFactoryRecords(QString *error)
+{
+    if (!sheetInfo_.IsOpen() || !sheetInfo_.TableExists(QStringLiteral("db_info")))
+        return true;
+    try {
+        QList<int> ports;
+        {
+            dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Snapshot);
+            for (; !numbering.EOF(); numbering.MoveNext())
+                if (!dao::IsNull(numbering.Value(0)) && !ports.contains(numbering.Value(0).toInt()))
+                    ports.append(numbering.Value(0).toInt());
+        }
+        QList<int> codes;
+        {
+            dao::Database info = sheetInfo_;
+            dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
+            for (; !rs.EOF(); rs.MoveNext())
+                if (!codes.contains(rs.Value(0).toInt()))
+                    codes.append(rs.Value(0).toInt());
+        }
+        // Tables that hold the numbering and the configuration themselves, not settings of a port.
+        static const QSet<int> notSettings = {724, 999, 9991, 20000};
+        QSet<int> done;
+        systemDb_.BeginTrans();
+        for (int code : codes) {
+            const std::optional<TransferLayout> layout = Layout(code);
+            if (!layout || UsesRaw(*layout) || notSettings.contains(layout->mmcNo) || done.contains(layout->mmcNo))
+                continue;
+            done.insert(layout->mmcNo);
+            dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout->mmcNo));
+            if (!rs.EOF() || rs.FieldCount() == 0 ||
+                rs.Fields(0).Name().compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
+                continue;
+            for (int port : ports) {
+                rs.AddNew();
+                rs.SetValue(0, port);
+                rs.Update();
+            }
+        }
+        systemDb_.CommitTrans();
+        return true;
+    } catch (const runtime::RuntimeError &e) {
+        if (systemDb_.TransactionLevel() > 0)
+            systemDb_.Rollback();
+        if (error)
+            *error = QStringLiteral("cannot write the factory settings: ") + e.Description();
+        return false;
+    }
+}
+
 bool SimTables::UsesRaw(const TransferLayout &layout) const
 {
     if (layout.mmcNo == 834)

@@ -52,6 +52,13 @@ public:
 
     static bool HasHandWrittenLayout(int mmcNo);
 
+    // The factory settings of a system that has just been made: every table with a transfer
+    // layout for this system that is kept as rows, holds none and is keyed by port (its first field
+    // port_no) gets a record for every port of the numbering (table 724), all its other fields left
+    // unset, which stands for the factory value. Tables a numbering does not key are left empty.
+    // In one transaction; false, with the reason, when a table cannot be written.
+    bool FillFactoryRecords(QString *error = nullptr);
+
     // The next `count` replies of table mmcNo come out altered (the last byte of the first record
     // changed), as a system that did not keep what it was sent; the database stays as it is.
     void AlterNextReplies(int mmcNo, int count = 1);

@@ -29,6 +29,58 @@ bool ParseAddress(const QString &text, QHostAddress *address, quint16 *port)
     return true;
 }
 
+struct FaultName {
+    const char *name;
+    sim::Fault fault;
+};
+
+const FaultName faultNames[] = {
+    {"silent", sim::Fault::Silent},
+    {"no-answer", sim::Fault::NoAnswer},
+    {"nak", sim::Fault::Nak},
+    {"bad-checksum", sim::Fault::BadChecksum},
+    {"short-frame", sim::Fault::ShortFrame},
+    {"noise-before-stx", sim::Fault::NoiseBeforeStx},
+    {"status2", sim::Fault::Status2},
+    {"status3", sim::Fault::Status3},
+    {"out-of-sequence", sim::Fault::OutOfSequence},
+    {"split-writes", sim::Fault::SplitWrites},
+    {"merged-writes", sim::Fault::MergedWrites},
+    {"hang-up", sim::Fault::HangUp},
+    {"drop", sim::Fault::Drop},
+    {"busy", sim::Fault::Busy},
+    {"no-carrier", sim::Fault::NoCarrier},
+    {"no-dialtone", sim::Fault::NoDialtone},
+};
+
+// "--fault NAME[=N]": the next N (default 1) of that fault; "--fault NAME-every=N": once after every
+// N messages the system takes in.
+bool ApplyFault(sim::PbxSimulator &pbx, const QString &spec)
+{
+    const int eq = int(spec.indexOf(QLatin1Char('=')));
+    QString name = (eq < 0 ? spec : spec.left(eq)).trimmed().toLower();
+    int count = 1;
+    if (eq >= 0) {
+        bool ok = false;
+        count = spec.mid(eq + 1).toInt(&ok);
+        if (!ok || count < 1)
+            return false;
+    }
+    const bool every = name.endsWith(QLatin1String("-every"));
+    if (every)
+        name.chop(6);
+    for (const FaultName &f : faultNames) {
+        if (name != QLatin1String(f.name))
+            continue;
+        if (every)
+            pbx.SetRecurringFault(f.fault, count);
+        else
+            pbx.InjectFault(f.fault, count);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,8 +118,21 @@ int main(int argc, char **argv)
     const QCommandLineOption templ(QStringLiteral("template"), QStringLiteral("Template system database."),
                                    QStringLiteral("FILE"));
     const QCommandLineOption filePort(QStringLiteral("file-port"),
-                                      QStringLiteral("Port of the program file service on the --tcp address (default 5003)."),
+                                      QStringLiteral("Port of the program file service on the --tcp address (default: the --tcp port + 3)."),
                                       QStringLiteral("PORT"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages "
+                                                  "(names in README.md; may be given more than once)."),
+                                   QStringLiteral("NAME[=N]"));
+    const QCommandLineOption alterNext(QStringLiteral("alter-next"),
+                                       QStringLiteral("The next N (default 1) replies of table MMC come back altered."),
+                                       QStringLiteral("MMC[=N]"));
+    const QCommandLineOption delayMs(QStringLiteral("delay-ms"),
+                                     QStringLiteral("Answer every message only after MS milliseconds."), QStringLiteral("MS"));
+    const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
+                                       QStringLiteral("Drop the link without a word after N more reply blocks or upload messages."),
+                                       QStringLiteral("N"));
+    parser.addOptions({fault, alterNext, delayMs, dropAfter});
     const QCommandLineOption fileSystem(QStringLiteral("file-system"),
                                         QStringLiteral("System name in the stored-file list (default VEMO500)."),
                                         QStringLiteral("NAME"));
@@ -108,9 +173,45 @@ int main(int argc, char **argv)
         return 1;
     }
     if (newSystem && !(sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error) &&
-                       sim::FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, &error))) {
+                       sim::FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, &error) &&
+                       pbx.Tables().FillFactoryRecords(&error))) {
         err << "pbx-sim: " << error << "\n";
         return 1;
+    }
+    for (const QString &spec : parser.values(fault)) {
+        if (!ApplyFault(pbx, spec)) {
+            err << "pbx-sim: unknown --fault " << spec << "\n";
+            return 2;
+        }
+    }
+    if (parser.isSet(alterNext)) {
+        const QStringList parts = parser.value(alterNext).split(QLatin1Char('='));
+        bool okMmc = false, okCount = true;
+        const int mmc = parts.value(0).toInt(&okMmc);
+        const int count = parts.size() > 1 ? parts.value(1).toInt(&okCount) : 1;
+        if (!okMmc || !okCount || parts.size() > 2 || count < 1) {
+            err << "pbx-sim: --alter-next wants MMC[=N]\n";
+            return 2;
+        }
+        pbx.Tables().AlterNextReplies(mmc, count);
+    }
+    if (parser.isSet(delayMs)) {
+        bool okDelay = false;
+        const int ms = parser.value(delayMs).toInt(&okDelay);
+        if (!okDelay || ms < 0) {
+            err << "pbx-sim: --delay-ms wants a number of milliseconds\n";
+            return 2;
+        }
+        pbx.SetReplyDelay(ms);
+    }
+    if (parser.isSet(dropAfter)) {
+        bool okDrop = false;
+        const int n = parser.value(dropAfter).toInt(&okDrop);
+        if (!okDrop || n < 0) {
+            err << "pbx-sim: --drop-after wants a number\n";
+            return 2;
+        }
+        pbx.InjectFault(sim::Fault::Drop, n);
     }
     out << "system database: " << pbx.SystemDbPath() << "\n";
     sim::FileService files(&pbx);
@@ -118,7 +219,7 @@ int main(int argc, char **argv)
         files.Config().systemName = parser.value(fileSystem);
     if (!parser.isSet(noTcp)) {
         QHostAddress address(QHostAddress::LocalHost);
-        quint16 port = 5000;
+        quint16 port = sim::kLinkPort;
         if (parser.isSet(tcp) && !ParseAddress(parser.value(tcp), &address, &port)) {
             err << "pbx-sim: --tcp wants ADDR:PORT\n";
             return 2;
@@ -128,12 +229,16 @@ int main(int argc, char **argv)
             return 1;
         }
         out << "listening on " << address.toString() << ":" << pbx.TcpPort() << "\n";
-        const quint16 fport = parser.isSet(filePort) ? quint16(parser.value(filePort).toUInt()) : sim::kFilePort;
-        if (!files.ListenTcp(address, fport, &error)) {
-            err << "pbx-sim: cannot listen on " << address.toString() << ":" << fport << ": " << error << "\n";
-            return 1;
-        }
-        out << "program files on " << address.toString() << ":" << files.TcpPort() << "\n";
+        // The program file service sits three ports above the link, as on the real system, unless
+        // told otherwise; when its port is taken the link still runs, without that service.
+        const quint16 fport = parser.isSet(filePort) ? quint16(parser.value(filePort).toUInt())
+                                                     : quint16(pbx.TcpPort() + (sim::kFilePort - sim::kLinkPort));
+        if (files.ListenTcp(address, fport, &error))
+            out << "program files on " << address.toString() << ":" << files.TcpPort() << "\n";
+        else
+            err << "pbx-sim: warning: no program file service, cannot listen on " << address.toString() << ":"
+                << fport << ": " << error << "\n"
+                << Qt::flush;
     }
     if (parser.isSet(pty) || parser.isSet(modem)) {
         if (!pbx.OpenPty(parser.isSet(modem), &error)) {

@@ -282,6 +282,22 @@ bool IsShortTextField(int table, int field, int width)
     }
 }
 
+static StoreResult EmptyTable(dao::Database &db, int table)
+{
+    const QString tableName = QString::number(table);
+    db.BeginTrans();
+    try {
+        db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
+        db.CommitTrans();
+    } catch (const runtime::RuntimeError &error) {
+        runtime::SkipOnError([&] { db.Rollback(); });
+        return Failed(QStringLiteral("Table %1 could not be emptied: %2").arg(table).arg(error.Description()));
+    }
+    StoreResult result;
+    result.ok = true;
+    return result;
+}
+
 StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byteCount, dao::Database &db,
                         dao::Database &sheetInfo, qint16 activeVersion, quint8 systemModel)
 {
@@ -344,9 +360,18 @@ bool StoreReceivedTable(quint8 msgId, qint32 byteCount, const QByteArray &data)
     if (msgId == 0 || msgId == 255)
         return true;
     const std::optional<DbInfoRow> row = FindDbInfoRow(SheetInfoDb, msgId);
+    if (!row && byteCount <= 0)
+        return true; // nothing came and there is nowhere to keep it
     if (!row) {
         g_lastStoreError = QStringLiteral("No transfer layout applies to message code %1.").arg(msgId);
         return false;
+    }
+    if (byteCount <= 0 && row->mmc_no != 20000) {
+        // A complete reply without records: the system holds none, so neither does the file.
+        const StoreResult emptied = EmptyTable(SystemDb, row->mmc_no);
+        if (!emptied.ok)
+            g_lastStoreError = emptied.reason;
+        return emptied.ok;
     }
     const StoreResult result = DecodeTable(*row, data, byteCount, SystemDb, SheetInfoDb, ActiveVersion, SystemModel);
     if (!result.ok)

@@ -11,6 +11,9 @@
 #include "platform/comm/Transport.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
+#include "shell/common/WaitWindow.h"
+
+#include <QPushButton>
 
 namespace linkcodec {
 
@@ -28,6 +31,33 @@ bool StoreReply(quint8 command, qint32 length)
     NoteStoreFailure(LastStoreError());
     LinkState = 0;
     return false;
+}
+
+// A block that claims more data than a block carries (72 bytes) or than its frame brought: the
+// reply is refused whole.
+bool DataCountFits(const olink::LinkMessage &block, int payloadSize)
+{
+    const int count = block.DataCount();
+    return count <= olink::MessageDataSize && count <= payloadSize - olink::MsgDataAt;
+}
+
+void RefuseOversizedBlock(const olink::LinkMessage &block)
+{
+    NoteStoreFailure(QStringLiteral("Block %1 of the reply claims %2 data bytes; a block carries at most %3.")
+                         .arg(block.Sequence())
+                         .arg(block.DataCount())
+                         .arg(olink::MessageDataSize));
+    LinkState = 0;
+}
+
+// While a request waits, the wait window's Cancel ends it.
+void OfferCancel(bool on)
+{
+    if (!IsDispMsgLoaded() || TransferKind == 1 || TransferKind == 2)
+        return;
+    frmDispMsg *form = DispMsgForm();
+    form->cmdCancel->setVisible(on);
+    form->cmdCancel->setEnabled(on);
 }
 
 void AppendData(const olink::LinkMessage &block, bool fresh, qint32 &length)
@@ -59,6 +89,7 @@ void RequestFromSystem(quint8 command, quint8 subCode, const QString &text)
 {
     const QByteArray request = BuildRequestMessage(command, subCode, text);
     olink::ResetReceiveState();
+    olink::ReplyFaultText = 0;
     CurrentCommand = command;
     ClearStoreFailure();
     SetTransferProgress(0, false);
@@ -75,24 +106,59 @@ void RequestFromSystem(quint8 command, quint8 subCode, const QString &text)
             osclock::DoEvents();
             return;
         }
+        olink::ArmRequestDeadline(olink::LanRequestDeadlineMs);
+        OfferCancel(true);
         WaitForLanAnswer();
-        if (LinkState == 0)
-            ShowRequestFailure();
+        OfferCancel(false);
+        olink::DisarmRequestDeadline();
+        if (CancelRequested == vbTrue && LinkState != 3) {
+            // The user ended the wait: nothing of the reply counts, and the bytes still on their
+            // way are thrown away with the next request's reset.
+            LinkState = 0;
+            return;
+        }
+        if (LinkState == 0) {
+            // A lost connection reads the same on a download as on an upload.
+            if (socket->State() != comm::TransportState::Connected)
+                ShowLinkDownMessage();
+            else
+                ShowRequestFailure();
+        }
         return;
     }
 
+    olink::ArmRequestDeadline(olink::SerialRequestDeadlineMs);
+    OfferCancel(true);
+    bool cancelled = false;
     for (int attempt = 0; attempt < RequestTries; ++attempt) {
         if (!olink::SendBlock(request))
             break;
         ReceiveReply(command);
+        if (CancelRequested == vbTrue || olink::RequestDeadlinePassed()) {
+            cancelled = CancelRequested == vbTrue;
+            LinkState = LinkState == 1 ? 1 : 0;
+            break;
+        }
         if (LinkState == 6)
             continue;
         if (LinkState == 0)
             break;
+        OfferCancel(false);
+        olink::DisarmRequestDeadline();
         return;
     }
-    ShowRequestFailure();
+    OfferCancel(false);
+    olink::DisarmRequestDeadline();
+    if (LinkState == 1 && !cancelled)
+        return;
     LinkState = 0;
+    if (cancelled)
+        return;
+    comm::Transport *port = olink::SerialPort();
+    if (!port || !port->IsOpen())
+        ShowLinkDownMessage();
+    else
+        ShowRequestFailure();
 }
 
 void ReceiveReply(quint8 command)
@@ -102,7 +168,7 @@ void ReceiveReply(quint8 command)
     quint16 dataBlocks = 0;
     qint32 length = 0;
     for (;;) {
-        if (badBlocks >= BadBlockLimit) {
+        if (badBlocks >= BadBlockLimit || olink::RequestDeadlinePassed() || CancelRequested == vbTrue) {
             LinkState = 0;
             return;
         }
@@ -115,7 +181,6 @@ void ReceiveReply(quint8 command)
             ++badBlocks;
             continue;
         }
-        badBlocks = 0;
         const olink::LinkMessage block = olink::LinkMessage::FromBytes(payload);
         const quint16 sequence = block.Sequence();
         if (ProtocolUndecided == vbTrue)
@@ -146,13 +211,20 @@ void ReceiveReply(quint8 command)
             }
             return;
         }
+        if (!DataCountFits(block, int(payload.size()))) {
+            RefuseOversizedBlock(block);
+            return;
+        }
+        // Only a block that belongs to the reply counts as progress: a system that keeps sending
+        // blocks out of order or of another command runs into the bad-block limit.
+        badBlocks = 0;
         if (block.DataCount() > 0)
             AppendData(block, length == 0, length);
         ++dataBlocks;
         if (olink::IsLastBlock(block)) {
             olink::SendBlock(ack);
             SetTransferProgress(0, true);
-            if (length > 0 && !StoreReply(command, length))
+            if (!StoreReply(command, length))
                 return;
             LinkState = 1;
             return;
@@ -191,11 +263,15 @@ void ParseLanReply(qint32 byteCount)
             LinkState = 0;
             return;
         }
+        if (!DataCountFits(block, olink::MessageSize)) {
+            RefuseOversizedBlock(block);
+            return;
+        }
         ++blocks;
         if (block.DataCount() > 0)
             AppendData(block, length == 0, length);
         if (olink::IsLastBlock(block)) {
-            if (length > 0 && !StoreReply(command, length))
+            if (!StoreReply(command, length))
                 return;
             LinkState = 1;
             return;

@@ -36,7 +36,7 @@ void ShowLinkDownMessage()
 void ShowRequestFailure()
 {
     HideWaitMessage();
-    QString text = GetLangText(2309);
+    QString text = GetLangText(olink::ReplyFaultText ? olink::ReplyFaultText : 2309);
     if (!g_storeFailure.isEmpty())
         text = GetLangText(TextReplyNotStored) + CrLf + g_storeFailure;
     ui::MsgBox(text, ui::vbCritical, GetLangText(2308));
@@ -72,12 +72,18 @@ void WaitForLanAnswer()
     }
     ReplyWaitDone = vbFalse;
     LinkState = 1;
-    const osclock::WaitResult result =
-        osclock::WaitUntil([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
+    // The reply wait restarts with each arrival; the request's deadline and the wait window's
+    // Cancel end it however the system keeps sending.
+    const olink::WaitEnd end =
+        olink::WaitFor([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
     if (timer)
         timer->SetEnabled(false);
-    if (result == osclock::WaitResult::TimedOut)
+    if (end != olink::WaitEnd::Done) {
         LinkState = 0;
+        LanRxPartial = vbFalse;
+        LanRxCount = 0;
+        LanRxBuffer.clear();
+    }
 }
 
 } // namespace linkcodec

@@ -29,6 +29,7 @@ void Put(const QString &text)
 }
 
 const QString CrLf = QStringLiteral("\r\n");
+qint64 sizeLimit = CommLogMaxBytes;
 
 // Message codes whose data carry a passcode: table 201 (96) and table 801 (129).
 bool CarriesPasscode(quint8 command, quint8 subcode)
@@ -50,16 +51,14 @@ void CloseCommLog()
     }
 }
 
-void OpenCommLog()
+namespace {
+
+bool CreateTrace(const QString &path)
 {
-    CloseCommLog();
-    if (CurrentLinkKind == 2)
-        return;
-    const QString path = CommLogPath();
     QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return;
+        return false;
     TraceFile() = std::move(file);
     const QString rule = QString(77, QLatin1Char('-'));
     Put(rule + CrLf);
@@ -72,6 +71,38 @@ void OpenCommLog()
     Put(linkLine + CrLf);
     Put(QStringLiteral("2, Date ==> ") + osclock::Now().toString(QStringLiteral("yyyy-MM-dd")) + CrLf);
     Put(rule + CrLf + CrLf);
+    return true;
+}
+
+// A trace that has reached its limit becomes "CommLog.old.log" (an older one goes) and the trace
+// goes on in a fresh file, so a link that sends without end cannot fill the disk.
+void RotateWhenFull()
+{
+    if (!TraceFile() || TraceFile()->size() < sizeLimit)
+        return;
+    CloseCommLog();
+    const QString path = CommLogPath();
+    QFile::remove(CommLogOldPath());
+    QFile::rename(path, CommLogOldPath());
+    CreateTrace(path);
+}
+
+} // namespace
+
+QString CommLogOldPath() { return runtime::AppFile(QStringLiteral("CommLog.old.log")); }
+
+void SetCommLogLimit(qint64 bytes)
+{
+    sizeLimit = bytes > 0 ? bytes : CommLogMaxBytes;
+}
+
+void OpenCommLog()
+{
+    CloseCommLog();
+    if (CurrentLinkKind == 2)
+        return;
+    QFile::remove(CommLogOldPath());
+    CreateTrace(CommLogPath());
 }
 
 QList<int> MaskedForTrace(const QByteArray &bytes)
@@ -116,6 +147,7 @@ void WriteCommLog(quint8 direction, const QByteArray &bytes)
 {
     if (!TraceFile())
         return;
+    RotateWhenFull();
     Put(CommLogLines(direction, bytes, osclock::Now().toString(QStringLiteral("mm:ss"))));
 }
 

@@ -19,6 +19,12 @@ namespace olink {
 
 // The trace file's path: "CommLog.log" in the program folder.
 QString CommLogPath();
+// A trace that reaches CommLogMaxBytes is moved to "CommLog.old.log" and goes on in a fresh file
+// with its header: the newest lines are kept, at most twice the limit on disk.
+inline constexpr qint64 CommLogMaxBytes = 4 * 1024 * 1024;
+QString CommLogOldPath();
+// Another limit (tests); 0 gives back CommLogMaxBytes.
+void SetCommLogLimit(qint64 bytes);
 // Closes an open trace; on a LAN link nothing more; else deletes the old file, creates it afresh
 // and writes the header.
 void OpenCommLog();

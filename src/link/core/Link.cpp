@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace olink {
 
 namespace {
@@ -35,6 +37,7 @@ Media &TheMedia()
 
 const QString CrLf = QStringLiteral("\r\n");
 quint16 remotePort = LanPort;
+qint64 requestDeadline = 0; // tick count; 0 when no request deadline is armed
 
 void StopTimer(osclock::Timer *t)
 {
@@ -131,6 +134,23 @@ LinkTimers Timers()
     return LinkTimers{m.sioLink, m.modem, m.msgWait, m.lockOut, m.alive};
 }
 
+int ReplyFaultText = 0;
+
+void ArmRequestDeadline(qint64 ms)
+{
+    requestDeadline = ms > 0 ? osclock::TickCount() + ms : 0;
+}
+
+void DisarmRequestDeadline()
+{
+    requestDeadline = 0;
+}
+
+bool RequestDeadlinePassed()
+{
+    return requestDeadline != 0 && osclock::TickCount() >= requestDeadline;
+}
+
 void SetLanRemotePort(quint16 port) { remotePort = port ? port : LanPort; }
 quint16 LanRemotePort() { return remotePort; }
 
@@ -143,6 +163,13 @@ bool LanSend(const QByteArray &bytes)
 WaitEnd WaitFor(const std::function<bool()> &done, qint64 timeoutMs)
 {
     bool cancelled = false;
+    // An armed request deadline shortens every wait of the request.
+    if (requestDeadline != 0) {
+        const qint64 left = std::max<qint64>(requestDeadline - osclock::TickCount(), 0);
+        timeoutMs = timeoutMs < 0 ? left : std::min(timeoutMs, left);
+        if (left == 0 && !done())
+            return WaitEnd::TimedOut;
+    }
     const osclock::WaitResult r = osclock::WaitUntil([&] {
         if (done())
             return true;
@@ -191,9 +218,10 @@ void cltSocket_DataArrival(qint64 bytesTotal)
     comm::Transport *s = LanSocket();
     if (!s)
         return;
+    // The arrival restarts the reply wait. The bytes are all there: the transport hands over
+    // whatever has come, and a block cut in two is completed by the next arrival.
     osclock::Timer *wait = Timers().tmrMsgWait;
     StopTimer(wait);
-    osclock::Sleep(10);
     if (wait)
         wait->SetEnabled(true);
 
@@ -235,10 +263,16 @@ void cltSocket_DataArrival(qint64 bytesTotal)
             else
                 LinkState = 0;
         } else {
-            // A one-block answer: judged as the serial collector judges it (no such MMC 4,
-            // status 2 2, repeat 6); any other flag counts as done.
+            // A status-only answer: judged as the serial collector judges it (done 1, no such MMC
+            // 4, status 2 2, repeat 6). Anything else is no answer to a request: it fails instead of
+            // passing for data.
             const quint8 state = LinkStateOfAnswer(first.StatusFlag());
-            LinkState = state == 255 ? 1 : state;
+            if (state == 255) {
+                ReplyFaultText = TextNoDataGiven;
+                LinkState = 0;
+            } else {
+                LinkState = state;
+            }
         }
         ReplyWaitDone = vbTrue;
         LanRxPartial = vbFalse;

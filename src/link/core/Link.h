@@ -59,6 +59,21 @@ comm::Transport *SerialPort();   // sioSocket
 comm::Transport *LanSocket();    // cltSocket
 LinkTimers Timers();              // null entries once a timer is destroyed
 
+// The longest a whole request may take, whatever the system keeps sending: a LAN reply of the
+// largest table arrives in well under a second, a serial one in a few minutes even at low speeds.
+inline constexpr qint64 LanRequestDeadlineMs = 60000;
+inline constexpr qint64 SerialRequestDeadlineMs = 600000;
+// Arms the deadline of the request that starts now (ms from the clock's now; 0 disarms it). While it
+// is armed every link wait ends as timed out once it has passed.
+void ArmRequestDeadline(qint64 ms);
+void DisarmRequestDeadline();
+bool RequestDeadlinePassed();
+
+// Why the last reply could not be used although it came complete: 0 none, else the number of the
+// language text to show (set by the LAN data event, cleared by ResetReceiveState's callers).
+extern int ReplyFaultText;
+inline constexpr int TextNoDataGiven = 2371; // the system answered, but not with the data
+
 // Sends the 80 bytes of a message on cltSocket; false when it is not connected.
 bool LanSend(const QByteArray &bytes);
 // Yields to the event loop until done() is true, CancelRequested is -1 or timeoutMs passed on the

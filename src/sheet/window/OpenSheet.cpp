@@ -1,4 +1,5 @@
 #include "sheet/window/OpenSheet.h"
+#include "link/core/Link.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -183,6 +184,16 @@ void OpenMmcSheetWindow()
             }
             if (LinkState == 4) {
                 ui::MsgBox(QStringLiteral("No corresponding MMC...."), ui::vbInformation);
+                fetchFailed = true;
+                break;
+            }
+            if (LinkState != 1) {
+                // Status 2, a repeat request or a hang-up: the system did not give the data, and a
+                // window with what the file held before would pass for the system's data.
+                if (LinkState == 2 || LinkState == 6) {
+                    HideWaitMessage();
+                    ui::MsgBox(GetLangText(olink::TextNoDataGiven), ui::vbExclamation, GetLangText(2308));
+                }
                 fetchFailed = true;
                 break;
             }

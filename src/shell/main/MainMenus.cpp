@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -150,6 +152,11 @@ void mdiOrvik::GoOnLine()
     }
     ui::MsgBox(GetLangText(9334), ui::vbCritical);
     s.DisconnectFromSystem();
+    // The refused system's data, its passcode among them, do not stay behind in the scratch file.
+    const QString scratch = runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"));
+    if (SystemDb.IsOpen() && QDir::cleanPath(SystemDb.Path()) == QDir::cleanPath(scratch))
+        SystemDb.Close();
+    QFile::remove(scratch);
 }
 
 // ---------------------------------------------------------------- Option

@@ -8,6 +8,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/AppPath.h"
+
+#include <QDir>
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -170,8 +172,9 @@ frmData::~frmData()
 void frmData::Form_Load()
 {
     setWindowTitle(QStringLiteral("Table : ") + QString::number(CompareTableNo));
-    txtFileName->setText(DbPath);
-    txtFileName2->setText(runtime::AppPath() + QStringLiteral("\\DB_100\\workdb.mdb"));
+    // The paths as the system writes them (forward slashes here, backslashes on Windows).
+    txtFileName->setText(QDir::toNativeSeparators(LeftPath()));
+    txtFileName2->setText(QDir::toNativeSeparators(RightPath()));
     for (quint8 k = 0; k < 2; ++k) {
         if (LoadTableGrid(k) == runtime::ErrTableNotFound) {
             gridData[k]->SetFixedRows(0);

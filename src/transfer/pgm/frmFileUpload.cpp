@@ -15,9 +15,11 @@
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
+#include "link/core/CommLog.h"
 #include "link/core/Link.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -187,6 +189,8 @@ frmFileUpload::frmFileUpload(QWidget *parent) : QDialog(parent)
     grdList->SetFixedRows(1);
     grdList->SetFixedCols(0);
     list->addWidget(grdList, 2, 0, 1, 4);
+    list->setRowStretch(2, 1);
+    grdList->setMinimumHeight(8 * grdList->fontMetrics().height() * 3 / 2); // about eight stored files
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOpen);
@@ -239,6 +243,16 @@ void frmFileUpload::Form_Load()
 void frmFileUpload::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Shown again (after a reopening) the window comes back whole on the screen.
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        if (!area.contains(frame)) {
+            frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+            frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+            move(frame.topLeft());
+        }
+    }
     Form_Activate();
 }
 
@@ -516,6 +530,13 @@ bool frmFileUpload::ReadChosenFile(QByteArray &data)
 
 void frmFileUpload::cmdUpload_Click()
 {
+    // The whole file is read before anything else: an empty or unreadable file is refused as such,
+    // not as a file for another system.
+    QByteArray data;
+    if (!ReadChosenFile(data)) {
+        ui::MsgBox(GetLangText(TextFileUnreadable), ui::vbCritical, GetLangText(2156));
+        return;
+    }
     const QString family = lblName->text().trimmed().left(8);
     if (family != QLatin1String("Vemo xxx")) {
         if (UploadSystemType == 2 && family != QLatin1String("Vemo 100")) {
@@ -526,12 +547,6 @@ void frmFileUpload::cmdUpload_Click()
             ui::MsgBox(GetLangText(2169), ui::vbInformation);
             return;
         }
-    }
-    // The whole file is read before anything goes out: a file that cannot be read is refused here.
-    QByteArray data;
-    if (!ReadChosenFile(data)) {
-        ui::MsgBox(GetLangText(TextFileUnreadable), ui::vbCritical, GetLangText(2156));
-        return;
     }
     ProgramFileLength = double(data.size());
     UploadRequest = pgm::UploadRequest(data.left(ProgramHeaderSize), QFileInfo(lblPath->text()).fileName(),
@@ -557,6 +572,8 @@ void frmFileUpload::cmdUpload_Click()
         UploadMode = 2;
         if (OnlineFlag == -1)
             EnableLinkTimers(-1);
+        // The window goes: a reopening starts afresh, with the log-in and a new list.
+        UnloadFileUpload();
         return;
     }
 
@@ -578,15 +595,12 @@ void frmFileUpload::cmdUpload_Click()
 
     const qint64 t0 = osclock::TickCount();
     const qint16 sent = UploadToSystemForProgFile();
-    qint64 t1 = t0, t2 = t0, t3 = t0;
+    const qint64 t1 = osclock::TickCount();
+    qint64 written = t1; // when the system reported the file written, before any box
+    bool complete = false;
     if (sent == -1) {
-        t1 = osclock::TickCount();
-        if (FileListReceived == 1) {
-            t2 = osclock::TickCount();
-            WaitWriteProgress();
-            t3 = osclock::TickCount();
-        } else if (link->WaitFirstWriteReport()) {
-            WaitWriteProgress();
+        if (FileListReceived == 1 || link->WaitFirstWriteReport()) {
+            complete = WaitWriteProgress(&written);
         } else {
             HideWaitMessage();
             ui::MsgBox(GetLangText(TextWriteNotConfirmed), ui::vbInformation, GetLangText(2160));
@@ -595,17 +609,22 @@ void frmFileUpload::cmdUpload_Click()
         HideWaitMessage();
         ui::MsgBox(GetLangText(2155), ui::vbCritical, GetLangText(2156));
     }
-    if (FileListReceived == 1 && sent == -1) {
+    if (FileListReceived == 1 && complete) {
         auto span = [](qint64 ms) {
             const qint64 s = ms / 1000;
             return QString::number(s / 60) + QStringLiteral(" : ") + QString::number(s % 60);
         };
         ui::MsgBox(QStringLiteral("Elapsed time for file transmission  [ ") + span(t1 - t0) + QStringLiteral(" ]") + CrLf +
-                       QStringLiteral("Elapsed time for file writting [ ") + span(t3 - t2) + QStringLiteral(" ]"),
+                       QStringLiteral("Elapsed time for file writting [ ") + span(written - t1) + QStringLiteral(" ]"),
                    ui::vbInformation, GetLangText(2261));
     }
     const bool online = OnlineFlag == -1;
     UnloadFileUpload();
+    // The system restarts with its new program: the link is over, so the port (and its lock), the
+    // socket and the trace are let go as the program goes off line.
+    olink::CloseLink();
+    if (CommLogOn == vbTrue)
+        olink::CloseCommLog();
     if (online)
         SetProgramMode(3);
 }
@@ -637,28 +656,31 @@ qint16 frmFileUpload::UploadToSystemForProgFile()
     return ok ? -1 : 0;
 }
 
-void frmFileUpload::WaitWriteProgress()
+bool frmFileUpload::WaitWriteProgress(qint64 *writtenAt)
 {
     const QString total = QString::number(qint64(ProgramFileLength));
     ShowWaitMessage(GetLangText(9172) + QStringLiteral("     [0/") + total + QLatin1Char(']'), GetLangText(343));
     for (;;) {
         if (!link->WaitWriteReport()) {
+            // Every byte went out; only the system's word on the writing is missing.
             HideWaitMessage();
-            ui::MsgBox(GetLangText(2155), ui::vbCritical, GetLangText(2156));
-            return;
+            ui::MsgBox(GetLangText(TextWriteNotConfirmed), ui::vbInformation, GetLangText(2160));
+            return false;
         }
         for (const WriteRecord &r : WriteRecords(link->FileReplyBuffer)) {
             if (r.status == FlagLast) {
+                if (writtenAt)
+                    *writtenAt = osclock::TickCount();
                 if (IsDispMsgLoaded())
                     DispMsgForm()->prgLoad->setValue(DispMsgForm()->prgLoad->maximum());
                 HideWaitMessage();
                 ui::MsgBox(GetLangText(2159), ui::vbInformation, GetLangText(2160));
-                return;
+                return true;
             }
             if (r.status <= 8) {
                 HideWaitMessage();
                 ui::MsgBox(WriteErrorTexts[r.status], ui::vbInformation, GetLangText(2160));
-                return;
+                return false;
             }
             if (double(r.written) < ProgramFileLength) {
                 ShowWaitMessage(GetLangText(9172) + QStringLiteral("     [") + QString::number(r.written) +
@@ -689,10 +711,11 @@ void frmFileUpload::cmdDelete_Click()
     }
     for (const QString &name : checked) {
         if (isProcessor(name)) {
-            if (--processors == 0)
+            // The last processor file stays; only a delete that went through counts.
+            if (processors <= 1)
                 ui::MsgBox(QLatin1Char('[') + name + QStringLiteral("] ") + GetLangText(2161), ui::vbInformation);
-            else
-                DeleteStoredFile(name);
+            else if (DeleteStoredFile(name))
+                --processors;
         } else {
             DeleteStoredFile(name);
         }
@@ -702,18 +725,18 @@ void frmFileUpload::cmdDelete_Click()
     }
 }
 
-void frmFileUpload::DeleteStoredFile(const QString &name)
+bool frmFileUpload::DeleteStoredFile(const QString &name)
 {
     if (ui::MsgBox(GetLangText(2162) + name + CrLf + CrLf + GetLangText(2163), ui::vbYesNo + ui::vbQuestion,
                    GetLangText(2246)) != ui::vbYes)
-        return;
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = (!ProgramFileLink::IsLan() || link->SocketOpen()) && link->Delete(FileKind, name);
     QApplication::restoreOverrideCursor();
     if (!ok) {
         ui::MsgBox(GetLangText(2166) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2167),
                    ui::vbInformation);
-        return;
+        return false;
     }
     ui::MsgBox(GetLangText(2164) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2165),
                ui::vbInformation);
@@ -734,6 +757,7 @@ void frmFileUpload::DeleteStoredFile(const QString &name)
         used += grdList->TextMatrix(r, 2).toLongLong();
     }
     lblUsed->setText(QString::number(used));
+    return true;
 }
 
 void frmFileUpload::cmdRefresh_Click()

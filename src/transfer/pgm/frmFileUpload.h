@@ -98,8 +98,8 @@ private:
     // fresh connection); false when the user cancels, the system refuses or the passcode is wrong
     // (a message has been shown).
     bool LogIn();
-    void DeleteStoredFile(const QString &name);
-    void WaitWriteProgress();
+    bool DeleteStoredFile(const QString &name);
+    bool WaitWriteProgress(qint64 *writtenAt = nullptr);
     // The program file of lblPath, when it lies in the Program folder and can be read whole.
     bool ReadChosenFile(QByteArray &data);
 

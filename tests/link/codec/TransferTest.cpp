@@ -7,6 +7,9 @@
 #include "platform/clock/Timer.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "shell/common/WaitWindow.h"
+
+#include <QPushButton>
 
 #include "CodecFixture.h"
 #include "SystemPeer.h"
@@ -201,6 +204,110 @@ TEST_F(TransferTest, ASilentSystemTimesOutOnTheClock)
     EXPECT_EQ(LinkState, 0);
     EXPECT_GE(osclock::TickCount() - start, olink::MsgWaitMs);
     EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1);
+}
+
+// ---- a hostile or failing system
+
+// Replies that cannot be taken as data fail the request, with a message, and leave the table as it
+// was; a complete reply without records empties it.
+TEST_F(TransferTest, RepliesThatAreNotDataChangeNothing)
+{
+    struct Case {
+        const char *name;
+        bool serial;
+        std::function<QList<QByteArray>()> blocks;
+        int state;
+        int rowsAfter; // the table held one row before
+    };
+    const auto oversized = [] {
+        QList<QByteArray> b = Blocks(1, Records(12), false, 66);
+        b[0][6] = char(200); // DataCount 200 where a block carries 72
+        return b;
+    };
+    const auto garbage = [] {
+        QByteArray noise(80, '\0');
+        for (int i = 0; i < 80; ++i)
+            noise[i] = char((i * 37 + 11) & 0xFF);
+        noise[3] = char(0x5A); // no reply marker: taken as an answer
+        noise[7] = char(0xEF); // a last-block flag, which is no answer
+        return QList<QByteArray>{noise};
+    };
+    const Case cases[] = {
+        {"LAN count beyond the block", false, oversized, 0, 1},
+        {"serial count beyond the block", true, oversized, 0, 1},
+        {"LAN random bytes ending in 0xEF", false, garbage, 0, 1},
+        {"LAN complete reply without records", false, [] { return QList<QByteArray>{ReplyBlock(1, 1, {}, 239)}; }, 1, 0},
+        {"serial complete reply without records", true, [] { return QList<QByteArray>{ReplyBlock(1, 1, {}, 239)}; }, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        system.Execute(QStringLiteral("DELETE * FROM 100"));
+        AddRow(100, {7, 7, QStringLiteral("KEEP")});
+        folder.scripted().Clear();
+        SystemPeer &p = Peer(c.serial);
+        AnswerRequestsWith(p, c.blocks());
+        RequestFromSystem(1, 255, QString());
+        EXPECT_EQ(LinkState, c.state);
+        EXPECT_EQ(Rows(100).size(), c.rowsAfter);
+        EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), c.state == 0 ? 1 : 0);
+    }
+}
+
+// A system that keeps sending, slowly or out of order, cannot hold the program: the request ends at
+// its deadline, or at once when the user presses Cancel in the wait window.
+TEST_F(TransferTest, ASystemThatKeepsSendingIsEndedByTheDeadlineOrCancel)
+{
+    struct Case {
+        const char *name;
+        bool serial;
+        bool cancel;
+        qint64 deadline;
+    };
+    // The serial drip comes just inside the byte time-out, the LAN one inside the reply wait; Cancel
+    // is pressed at the third drop.
+    const Case cases[] = {
+        {"LAN block every 5 s", false, false, olink::LanRequestDeadlineMs},
+        {"serial stray byte every 4 s", true, false, olink::SerialRequestDeadlineMs},
+        {"LAN, Cancel at 15 s", false, true, 15000},
+        {"serial, Cancel at 12 s", true, true, 12000},
+    };
+    (*clock)->SetRealIdleWait(1); // the memory link answers at once; the drips are many
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        system.Execute(QStringLiteral("DELETE * FROM 100"));
+        AddRow(100, {7, 7, QStringLiteral("KEEP")});
+        folder.scripted().Clear();
+        SystemPeer &p = Peer(c.serial);
+        p.pauseForAcks = false;
+        // The drip: a LAN block of the reply that never ends, or a serial byte that is no ENQ; it
+        // gives up by itself long after any deadline, so a program without one still returns.
+        osclock::Timer drip(c.serial ? 4000 : 5000, &owner);
+        int drops = 0;
+        quint16 seq = 1;
+        QObject::connect(&drip, &osclock::Timer::Tick, &owner, [&] {
+            if (++drops > 400) { // 1600 s or more: past any deadline
+                drip.SetEnabled(false);
+                return;
+            }
+            if (c.serial)
+                sioEnd->Write(QByteArray(1, '\x00'));
+            else
+                cltEnd->Write(ReplyBlock(1, seq++, Records(6), 255));
+            if (c.cancel && drops == 3 && IsDispMsgLoaded())
+                DispMsgForm()->cmdCancel->click();
+        });
+        p.onMessage = [&](const olink::LinkMessage &) { drip.SetEnabled(true); };
+        ShowWaitMessage(QStringLiteral("MMC 100"), QString());
+        const qint64 start = osclock::TickCount();
+        RequestFromSystem(1, 255, QString());
+        const qint64 took = osclock::TickCount() - start;
+        drip.SetEnabled(false);
+        HideWaitMessage();
+        EXPECT_EQ(LinkState, 0);
+        EXPECT_LE(took, c.deadline + 1000);
+        EXPECT_EQ(Rows(100).size(), 1);
+        EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), c.cancel ? 0 : 1) << "Cancel needs no message";
+    }
 }
 
 TEST_F(TransferTest, Command237CarriesSixCharacters)

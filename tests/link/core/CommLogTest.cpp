@@ -87,3 +87,41 @@ TEST(CommLogFileTest, HeaderOfADirectAndAModemLinkAndNoneOnLan)
     EXPECT_TRUE(QFile::exists(CommLogPath())) << "a LAN On-Line leaves the older trace alone";
     ResetGlobals();
 }
+
+// A link that sends without end: the trace is capped, keeps its newest lines in two files with
+// their headers, and passcodes stay masked in both.
+TEST(CommLogFileTest, EndlessTraceRotatesAtItsLimitAndStaysMasked)
+{
+    TestProgramFolder folder;
+    osclock::ScopedManualClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    ResetGlobals();
+    OpenReferenceDatabases(folder);
+    CurrentLinkKind = 0;
+    constexpr qint64 limit = 16 * 1024;
+    SetCommLogLimit(limit);
+    OpenCommLog();
+    LinkMessage connect;
+    BuildRequest(connect, CmdConnect, 1, 8, 225);
+    connect.SetSubCode(1);
+    connect.SetData("\x33\x01\x27\x01" "4711");
+    const QByteArray frame = MakeFrame(connect.Bytes());
+    for (int i = 0; i < 2000; ++i) // about 560 kB of trace
+        WriteCommLog(1, i % 10 == 0 ? frame : QByteArray(85, char(i & 0x7F)));
+    WriteCommLog(0, QByteArray(1, 0x15)); // the newest line
+    CloseCommLog();
+    SetCommLogLimit(0);
+
+    for (const QString &path : {CommLogPath(), CommLogOldPath()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray all = f.readAll();
+        EXPECT_LE(all.size(), limit + 1024) << path.toStdString();
+        EXPECT_TRUE(all.startsWith(QByteArray(77, '-'))) << "each file starts with the header";
+        EXPECT_FALSE(all.contains("34 37 31 31")) << "the passcode 4711 stays masked";
+        EXPECT_TRUE(all.contains("** **")) << path.toStdString();
+    }
+    QFile newest(CommLogPath());
+    ASSERT_TRUE(newest.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(newest.readAll().endsWith("S : 15 \r\n"));
+    ResetGlobals();
+}

@@ -56,6 +56,24 @@ protected:
     QList<QByteArray> parsed;
 };
 
+// Each arrival is taken as it comes: no pause per data event, so a reply of many pieces costs no
+// waiting on the clock.
+TEST_F(LanEventsTest, ArrivalsAreTakenWithoutAPause)
+{
+    ProtocolUndecided = vbFalse;
+    OldProtocol = vbFalse;
+    ReplyWaitDone = vbFalse;
+    const QByteArray reply = NewReply(5, 30);
+    const qint64 start = Now();
+    for (int at = 0; at < reply.size(); at += 40) {
+        cltPeer->Write(reply.mid(at, 40));
+        osclock::DoEvents();
+    }
+    EXPECT_EQ(Now() - start, 0);
+    ASSERT_EQ(parsed.size(), 1);
+    EXPECT_EQ(parsed.first(), reply);
+}
+
 TEST_F(LanEventsTest, ReplyInPiecesIsCollectedAcknowledgedAtTwentyFourAndParsedOnce)
 {
     OldProtocol = vbFalse;

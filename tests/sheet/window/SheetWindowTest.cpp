@@ -244,6 +244,27 @@ TEST_F(SheetWindowTest, OnLineFetchRequestsInOrderAndNeverFakesAMissingLink)
     EXPECT_EQ(OpenSheetCount, 1);
 }
 
+// Whatever ends a fetch without the data (status 2, a repeat request, a hang-up) opens no window:
+// one would show what the file held before as if the system had sent it.
+TEST_F(SheetWindowTest, AFetchWithoutTheDataOpensNoWindow)
+{
+    OnlineFlag = vbTrue;
+    struct Case {
+        quint8 state;
+        bool told; // the user hears that the system did not give the data
+    };
+    int mmc = 310;
+    for (const Case &c : {Case{2, true}, Case{6, true}, Case{3, false}}) {
+        SCOPED_TRACE(int(c.state));
+        Services().RequestFromSystem = [&](quint8, quint8, const QString &) { LinkState = c.state; };
+        AddEntry(++mmc, 1, 6);
+        scripted().Clear();
+        Open(mmc);
+        EXPECT_EQ(OpenSheetCount, 0);
+        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(2371)), c.told);
+    }
+}
+
 TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
 {
     struct Case {

@@ -293,4 +293,29 @@ TEST_F(MainMenusTest, DownloadQuestionAndUploadLeadToTheFileDialog)
     EXPECT_EQ(TransferKind, 0);
 }
 
+// A system refused as unsupported leaves nothing of itself, its passcode least of all, in the
+// connection's scratch database.
+TEST_F(MainMenusTest, RefusedSystemLeavesNoDataInTheScratchFile)
+{
+    const QString scratch = folder.File(QStringLiteral("\\DB_100\\workdb.mdb"));
+    Services().ConnectToSystem = [&] {
+        SystemDb = dao::Database::Open(scratch);
+        AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
+        return qint16(vbTrue);
+    };
+    int disconnects = 0;
+    Services().DisconnectFromSystem = [&] {
+        ++disconnects;
+        OnlineFlag = vbFalse; // the real one leaves the file open as the scratch database
+    };
+    CurrentLinkKind = 2;
+    window->Link_Menu_Click(0);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(9334)));
+    EXPECT_FALSE(SystemDb.IsOpen());
+    QFile file(scratch);
+    if (file.open(QIODevice::ReadOnly))
+        EXPECT_FALSE(file.readAll().contains("4711")) << "the refused system's passcode is still in the file";
+}
+
 } // namespace

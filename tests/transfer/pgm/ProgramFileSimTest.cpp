@@ -295,6 +295,7 @@ TEST_P(ProgramFileSimTest, RefusalsAndSilence)
         {"data refused", sim::FileFault::RefuseData, 1, 2155},
         {"write error 3", sim::FileFault::WriteError, 1, 9177},
         {"no write report after no list", sim::FileFault::NoWriteReport, 0, 9771},
+        {"no write report after the list", sim::FileFault::NoWriteReport, 1, 9771}, // every byte went out
     };
     const QString path = MakeProgramFile(QStringLiteral("LANX.PGM"), "Vemo 500-LAN", 700);
     for (const RefusalCase &c : cases) {
@@ -309,14 +310,29 @@ TEST_P(ProgramFileSimTest, RefusalsAndSilence)
         ASSERT_FALSE(Messages().isEmpty());
         EXPECT_TRUE(Messages().contains(GetLangText(c.message))) << Messages().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(Messages().contains(GetLangText(2159))) << "never reported as written";
+        for (const QString &m : Messages())
+            EXPECT_FALSE(m.startsWith(QStringLiteral("Elapsed time"))) << "no transfer-complete box after a failure";
         UnloadFileUpload();
         osclock::DoEvents();
         files->ClearLog();
+        // Once the file went out the link is over: the port is let go, and the next case opens it.
+        if (Serial() && c.fault != sim::FileFault::RefuseUpload) {
+            EXPECT_FALSE(olink::SerialPort()->IsOpen()) << "the serial port stays open off line";
+            ASSERT_EQ(olink::OpenLink(), vbTrue);
+        }
     }
 
-    // A delete the system refuses keeps the row.
+    // An empty file cannot be read; it is not a file for another system.
     frmFileUpload *form = Open();
     ASSERT_TRUE(form);
+    const QString empty = ProgramFolder() + QStringLiteral("/EMPTY.PGM");
+    QFile(empty).open(QIODevice::WriteOnly);
+    Choose(form, empty);
+    folder.scripted().Clear();
+    form->cmdUpload_Click();
+    EXPECT_EQ(Messages(), QStringList{GetLangText(9772)});
+
+    // A delete the system refuses keeps the row.
     form->grdList->SetCellCheckedAt(1, 4, grid::Checked);
     files->InjectFault(sim::FileFault::RefuseDelete);
     folder.scripted().Clear();
@@ -325,6 +341,17 @@ TEST_P(ProgramFileSimTest, RefusalsAndSilence)
     EXPECT_TRUE(Messages().last().startsWith(GetLangText(2166)));
     EXPECT_EQ(GridNames(form).size(), 3);
     EXPECT_EQ(form->grdList->CellCheckedAt(1, 4), grid::Unchecked);
+
+    // A processor file the user keeps still counts: the other one may go.
+    form->grdList->SetCellCheckedAt(2, 4, grid::Checked);
+    form->grdList->SetCellCheckedAt(3, 4, grid::Checked);
+    folder.scripted().Clear();
+    folder.scripted().AnswerMsgBox(ui::vbNo);
+    folder.scripted().AnswerMsgBox(ui::vbYes);
+    folder.scripted().AnswerMsgBox(ui::vbOK);
+    form->cmdDelete_Click();
+    EXPECT_EQ(GridNames(form), (QStringList{QStringLiteral("1:LAN1.PGM"), QStringLiteral("2:QVXA.PGM")}));
+    EXPECT_FALSE(Messages().last().startsWith(QStringLiteral("[QVXB.PGM] ") + GetLangText(2161)));
 }
 
 TEST_P(ProgramFileSimTest, PeerDataIsBounded)

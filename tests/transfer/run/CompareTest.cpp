@@ -89,6 +89,43 @@ TEST_F(CompareTest, ListsDifferingSlotsAndPorts)
     EXPECT_EQ(TransferKind, 1);
 }
 
+// Cards show the name of the definition that applies to the system; a card without one (or whose
+// definition has no name) shows its number.
+TEST_F(CompareTest, CardsShowTheNameOfTheirDefinition)
+{
+    {
+        dao::Database info = dao::Database::Open(SheetInfoDb.Path());
+        info.Execute(QStringLiteral("DELETE * FROM card_define"));
+        struct Def {
+            int id;
+            QVariant name;
+            QString system;
+        };
+        const QString all(37, QLatin1Char('1')), none(37, QLatin1Char('0'));
+        for (const Def &d : {Def{1, QStringLiteral("Keyset Card"), all}, Def{3, QStringLiteral("Other Model"), none},
+                             Def{3, QStringLiteral("Trunk Card"), all}, Def{4, QVariant(), all}}) {
+            dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM card_define"));
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("card_id"), d.id);
+            rs.SetValue(QStringLiteral("name"), d.name);
+            rs.SetValue(QStringLiteral("country"), QString(47, QLatin1Char('1')));
+            rs.SetValue(QStringLiteral("System"), d.system);
+            rs.SetValue(QStringLiteral("Version"), QStringLiteral("0000099999"));
+            rs.SetValue(QStringLiteral("syskind"), CardKind());
+            rs.Update();
+        }
+    }
+    Configure(cards, ports, {{0, 0, 3}, {0, 1, 4}, {0, 2, 6}}, ports);
+    frmCompare *dialog = ShowCompareDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->grdCard->Rows(), 5);
+    const QString none = GetLangText(10000);
+    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"C1 - S1", "Keyset Card", "Trunk Card"}));
+    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"C1 - S2", "2", "4"}));
+    EXPECT_EQ(Row(dialog->grdCard, 4), (QStringList{"C1 - S3", none, "6"}));
+    dialog->cmdButton[1]->click();
+}
+
 TEST_F(CompareTest, DifferentSlotCountsKeepTheDialogOpen)
 {
     Configure(cards, ports, {{0, 0, 1}, {0, 1, 2}}, ports);

@@ -68,15 +68,17 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
     // Empty tables (724, 860, 101) and the code without a table are neither sent nor read back.
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
     EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145, 18, 1}));
-    EXPECT_EQ(Results(form), (QStringList{"Same", "Same", "No Data", "No Data", "Not Same", "Same", "No Data", "Not Same"}));
+    // The code without a table is not compared, and no difference either.
+    EXPECT_EQ(Results(form), (QStringList{"Same", "Same", "No Data", "No Data", "Not Same", "Same", "No Data", "Not Compared"}));
     EXPECT_EQ(form->grdMMC->CellBackColorAt(5, 0), 0x00FFBBBBu);
     EXPECT_EQ(form->grdMMC->CellBackColorAt(3, 1), 0x00AAAAFFu);
     EXPECT_EQ(form->SameCount(), 3);
-    EXPECT_EQ(form->NotSameCount(), 2);
+    EXPECT_EQ(form->NotSameCount(), 1);
     EXPECT_EQ(form->NoDataCount(), 3);
+    EXPECT_EQ(form->NotComparedCount(), 1);
     ASSERT_FALSE(MsgBoxes().isEmpty());
     EXPECT_EQ(MsgBoxes().last(),
-              QStringLiteral("Verifying the database was completed.\r\n( Same : 3, Not Same : 2, No Data : 3 )"));
+              QStringLiteral("Verifying the database was completed.\r\n( Same : 3, Not Same : 1, No Data : 3, Not Compared : 1 )"));
 
     const QStringList log = LogLines();
     ASSERT_GE(log.size(), 14);
@@ -121,7 +123,7 @@ TEST_F(VerifyTest, LaterModelsDoNotReadBackTheFirstMessage)
     frmLoad *form = Run();
     EXPECT_EQ(RequestedCodes(), (QList<int>{145, 18, 1}));
     EXPECT_EQ(form->grdMMC->TextMatrix(1, 1), QString());
-    EXPECT_EQ(form->SameCount() + form->NotSameCount() + form->NoDataCount(), 7);
+    EXPECT_EQ(form->SameCount() + form->NotSameCount() + form->NoDataCount() + form->NotComparedCount(), 7);
 }
 
 TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
@@ -158,6 +160,32 @@ TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
 } // namespace
 
 namespace {
+
+// What went to the system is compared: a field left unset in the file goes out as 255 (a word as
+// 32767) and comes back so, which is no difference; a value the system changed still is one.
+TEST_F(VerifyTest, UnsetFieldsReadBackAsTheirSentValueAreTheSame)
+{
+    struct Case {
+        const char *name;
+        int alterTable; // 0: the system keeps what it was sent
+        const char *result;
+    };
+    for (const Case &c : {Case{"unset fields", 0, "Same"}, Case{"altered by the system", 100, "Not Same"}}) {
+        SCOPED_TRACE(c.name);
+        if (!SystemDb.IsOpen() || SystemDb.Path() != DbPath)
+            SystemDb = dao::Database::Open(DbPath);
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 100"));
+        AddRows(SystemDb, 100, {{0, 1, QVariant()}, {1, QVariant(), QVariant()}, {2, 0, 1}});
+        TransferKind = 1;
+        pbx->ClearLog();
+        if (c.alterTable)
+            pbx->Tables().AlterNextReplies(c.alterTable, 1);
+        frmLoad *form = Run();
+        EXPECT_EQ(form->grdMMC->TextMatrix(6, 1), QString::fromLatin1(c.result)) << form->grdMMC->TextMatrix(6, 0).toStdString();
+        form->cmdCancel->click();
+        osclock::DoEvents();
+    }
+}
 
 TEST_F(VerifyTest, ListedTableMissingFromTheFileStopsAndSaysSo)
 {
