@@ -72,11 +72,12 @@ void WaitForLanAnswer()
     }
     ReplyWaitDone = vbFalse;
     LinkState = 1;
-    const osclock::WaitResult result =
-        osclock::WaitUntil([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
+    // Cancel in the wait window ends the wait as well.
+    osclock::WaitUntil([] { return ReplyWaitDone == vbTrue || CancelRequested == vbTrue; },
+                       timer ? -1 : olink::MsgWaitMs);
     if (timer)
         timer->SetEnabled(false);
-    if (result == osclock::WaitResult::TimedOut)
+    if (ReplyWaitDone != vbTrue)
         LinkState = 0;
 }
 

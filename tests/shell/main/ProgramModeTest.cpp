@@ -129,6 +129,34 @@ TEST_F(ProgramModeTest, EachModeAndLevelSetsExactlyTheTablesItems)
     }
 }
 
+// The wait window, a file dialog and the log-in disable the main window for a while; the items the
+// mode turned off must still be off afterwards (the real actions, as the menus and toolbar show them).
+TEST_F(ProgramModeTest, ItemsKeepTheirModeAfterTheWindowWasDisabled)
+{
+    const QList<Expect> expectations = Expectations();
+    for (quint8 level : {quint8(0), quint8(1)}) {
+        UserMode = level;
+        for (quint8 mode : {ModeStart, ModeOffline, ModeOnline}) {
+            if (mode == ModeOffline && !SystemDb.IsOpen())
+                SystemDb = dao::Database::Open(DbPath);
+            SetProgramMode(mode);
+            for (int round = 0; round < 2; ++round) {
+                window->setEnabled(false);
+                window->setEnabled(true);
+            }
+            const int column = ModeColumn(level, mode);
+            for (const Expect &e : expectations) {
+                const char want = e.states[column];
+                if (want != '+' && want != '-')
+                    continue;
+                QAction *a = e.item(*window);
+                EXPECT_EQ(a->isEnabled(), want == '+')
+                    << e.name << ", level " << int(level) << ", mode " << int(mode);
+            }
+        }
+    }
+}
+
 TEST_F(ProgramModeTest, ModeChangesCloseSheetsAndModesOneAndThreeClearTheTreeAndStopTheLinkTimers)
 {
     MmcList = {MmcEntry{0, 1, 100, 1, QStringLiteral("100 : Station Options")}};
