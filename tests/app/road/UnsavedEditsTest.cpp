@@ -8,6 +8,7 @@
 #include "shell/file/frmNewPW.h"
 #include "shell/main/MmcTree.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/SheetRouting.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
@@ -15,6 +16,7 @@
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>

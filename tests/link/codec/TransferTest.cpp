@@ -5,6 +5,7 @@
 #include "link/core/Link.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
+#include "shell/common/LangText.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 
@@ -361,8 +362,9 @@ TEST_F(TransferTest, AFailedUploadSaysWhyAndCanBeCancelledWhileItWaits)
             EXPECT_EQ(lines.first(), GetLangText(c.text));
             EXPECT_EQ(lines.last(), GetLangText(2492));
             EXPECT_LE(p.received.size(), c.maxMessages);
-            if (c.system == System::SilentUntilCancel)
+            if (c.system == System::SilentUntilCancel) {
                 EXPECT_LT(osclock::TickCount() - start, 2 * olink::MsgWaitMs);
+            }
             CancelRequested = vbFalse;
         }
     }

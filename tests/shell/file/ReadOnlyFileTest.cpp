@@ -6,6 +6,7 @@
 #include "shell/file/frmPW.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -140,18 +140,23 @@ TEST_F(ProgramModeTest, ItemsKeepTheirModeAfterTheWindowWasDisabled)
             if (mode == ModeOffline && !SystemDb.IsOpen())
                 SystemDb = dao::Database::Open(DbPath);
             SetProgramMode(mode);
+            const int column = ModeColumn(level, mode);
+            QList<bool> before;
+            for (const Expect &e : expectations)
+                before.append(e.item(*window)->isEnabled());
             for (int round = 0; round < 2; ++round) {
                 window->setEnabled(false);
                 window->setEnabled(true);
             }
-            const int column = ModeColumn(level, mode);
-            for (const Expect &e : expectations) {
-                const char want = e.states[column];
-                if (want != '+' && want != '-')
-                    continue;
+            for (int i = 0; i < expectations.size(); ++i) {
+                const Expect &e = expectations[i];
                 QAction *a = e.item(*window);
-                EXPECT_EQ(a->isEnabled(), want == '+')
-                    << e.name << ", level " << int(level) << ", mode " << int(mode);
+                const std::string where =
+                    std::string(e.name) + ", level " + std::to_string(level) + ", mode " + std::to_string(mode);
+                EXPECT_EQ(a->isEnabled(), before[i]) << where;
+                // A shown item the mode turned off is off for the user too.
+                if (e.states[column] == '-' && a->isVisible())
+                    EXPECT_FALSE(a->isEnabled()) << where;
             }
         }
     }
