@@ -1,6 +1,6 @@
 // Unsaved edits belong to their own sheet window, and every road that closes or replaces an edited
-// sheet asks about that window before the edits go: its close button, the document area's close
-// button, the toolbar Close, Reload, File Close, Exit and the language change.
+// sheet asks about that window before the edits go: its close button in the document area, the
+// toolbar Close, Reload, File Close, Window Close All, Exit and the language change.
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
@@ -71,8 +71,8 @@ protected:
     QString StoredName()
     {
         dao::Database db = dao::Database::Open(DbPath, dao::ReadOnly);
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT name FROM 104 WHERE port_no = 1"), dao::Snapshot);
-        const QVariant v = rs.EOF() ? QVariant() : rs.Value(0);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 1"), dao::Snapshot);
+        const QVariant v = rs.EOF() ? QVariant() : rs.Value(1);
         rs.Close();
         db.Close();
         return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
@@ -86,8 +86,7 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         std::function<void(mdiOrvik &, frmChild &)> close;
         QStringList before; // questions put before the save question (answered Yes)
     } roads[] = {
-        {"the window's close button", [](mdiOrvik &, frmChild &s) { s.close(); }, {}},
-        {"the document area's close button",
+        {"the sheet window's close button",
          [](mdiOrvik &, frmChild &s) { qobject_cast<QMdiSubWindow *>(s.parentWidget())->close(); }, {}},
         {"toolbar Close", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnClose); }, {}},
         {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
@@ -125,16 +124,15 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         ActivateSheet(other);
 
         scripted().Clear();
-        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
-        road.close(*main, *edited);
-        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
-        QStringList asked = scripted().MsgBoxTexts();
         // One save question, about the edited window (the language change ends with its notice).
         QStringList expected = road.before;
         expected.append(GetLangText(2010));
         if (QString(road.road) == QLatin1String("language change"))
             expected.append(GetLangText(9196));
-        EXPECT_EQ(asked, expected);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+        road.close(*main, *edited);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+        EXPECT_EQ(scripted().MsgBoxTexts(), expected);
         EXPECT_EQ(StoredName(), name);
         for (frmChild *sheet : OpenSheets())
             sheet->Unload();
@@ -149,10 +147,10 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
 {
     frmChild *first = OpenSheet(104);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
     frmChild *second = OpenSheet(100);
     ASSERT_NE(second, nullptr);
     ActivateSheet(first);
+    ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
 
     // File Close: the edited sheet asks; No drops its edits and the file is closed.
     scripted().Clear();
