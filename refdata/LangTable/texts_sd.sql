@@ -2,3 +2,18 @@
 INSERT INTO lang_table (lang_id, english) VALUES (2460, 'The sheet could not be saved. Nothing was written, and your changes are still in the sheet:');
 INSERT INTO lang_table (lang_id, english) VALUES (2461, 'Save Failed');
 INSERT INTO lang_table (lang_id, english) VALUES (2462, 'This table cannot be sent to the system because it has no message code:');
+-- What an engine error during a save means for the user, and the rows a problem concerns.
+INSERT INTO lang_table (lang_id, english) VALUES (2480, 'A value is too large for the place it is stored in.');
+INSERT INTO lang_table (lang_id, english) VALUES (2481, 'A value is missing or is not of the kind the file stores there.');
+INSERT INTO lang_table (lang_id, english) VALUES (2482, 'The same entry would be stored twice.');
+INSERT INTO lang_table (lang_id, english) VALUES (2483, 'The file is read-only: nothing can be saved into it.');
+INSERT INTO lang_table (lang_id, english) VALUES (2484, 'The file is in use by another program.');
+INSERT INTO lang_table (lang_id, english) VALUES (2485, 'A table the sheet needs is missing from the file or is not as expected.');
+INSERT INTO lang_table (lang_id, english) VALUES (2486, 'The data could not be written into the file.');
+INSERT INTO lang_table (lang_id, english) VALUES (2487, '(rows: %1)');
+INSERT INTO lang_table (lang_id, english) VALUES (2488, 'and %1 more');
+INSERT INTO lang_table (lang_id, english) VALUES (2489, 'This file is read-only. You can look at its sheets, but no change can be saved into it. To change it, remove its read-only mark or copy it to a folder where you may write, and open it again.');
+-- Why an upload after a save did not reach the system.
+INSERT INTO lang_table (lang_id, english) VALUES (2490, 'The system did not answer. The upload has stopped.');
+INSERT INTO lang_table (lang_id, english) VALUES (2491, 'The upload was cancelled.');
+INSERT INTO lang_table (lang_id, english) VALUES (2492, 'The data stay in the file, but the system does not have them yet: send them again (save the sheet again, or upload again) once the system answers.');

@@ -27,6 +27,12 @@ namespace {
 constexpr int PieceSize = olink::MessageDataSize; // 72
 constexpr int SendTries = 10;
 
+// Why a message could not be sent, and what became of the data.
+constexpr int TextUploadRefused = 2300;   // the system answered and did not accept the data
+constexpr int TextUploadNoAnswer = 2490;  // the system did not answer
+constexpr int TextUploadCancelled = 2491; // the user cancelled the wait
+constexpr int TextUploadKept = 2492;      // the data are kept in the file; Save sends them again
+
 // The wait window's first line for an upload: the text numbered by field 9 of the first applicable
 // TREE_TEXT row of the code; 0 when there is none.
 int UploadTextNumber(quint8 msgId)
@@ -234,7 +240,8 @@ void SendUploadBuffer(quint8 msgId, quint8 marker, quint8 recordSize)
 qint16 SendMessageReliably(const QByteArray &message)
 {
     const olink::LinkMessage sent = olink::LinkMessage::FromBytes(message);
-    for (int attempt = 0; attempt < SendTries; ++attempt) {
+    bool refused = false; // the system answered and would not take the message
+    for (int attempt = 0; attempt < SendTries && CancelRequested != vbTrue; ++attempt) {
         if (CurrentLinkKind == 2) {
             comm::Transport *socket = olink::LanSocket();
             if (!socket || socket->State() != comm::TransportState::Connected) {
@@ -255,6 +262,7 @@ qint16 SendMessageReliably(const QByteArray &message)
                 return vbTrue;
             if (flag == 3 || flag == 227)
                 continue;
+            refused = true;
             break;
         }
 
@@ -284,12 +292,19 @@ qint16 SendMessageReliably(const QByteArray &message)
                     LinkState = 1;
                     return vbTrue;
                 }
-                if (flag == 0 || flag == 2 || flag == 224 || flag == 226)
+                if (flag == 0 || flag == 2 || flag == 224 || flag == 226) {
+                    refused = true;
                     break; // refused by the system: trying again would not change its answer
+                }
             }
         }
     }
-    ShowUploadFailure(2300);
+    // Whether the system refused, never answered or the user stopped the wait: each is told, and
+    // that the data stay in the file to be sent by the next Save.
+    const int reason = CancelRequested == vbTrue ? TextUploadCancelled
+                       : refused                  ? TextUploadRefused
+                                                  : TextUploadNoAnswer;
+    ShowUploadFailure(reason, GetLangText(TextUploadKept));
     LinkState = 0;
     return vbFalse;
 }

@@ -394,7 +394,9 @@ Database Database::Open(const QString &rawPath, OpenMode mode)
     auto impl = std::make_shared<DatabaseImpl>();
     impl->db = db;
     impl->path = path;
-    impl->readOnly = readOnly;
+    // A file the user may not write (its read-only mark, a read-only folder or medium) opens for
+    // reading only, even when writing was asked for; it then refuses writes as a read-only one.
+    impl->readOnly = readOnly || sqlite3_db_readonly(db, "main") == 1;
     impl->file = detail::FileStateFor(QFileInfo(path).canonicalFilePath());
     return Database(impl);
 }

@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace grid {
 
@@ -276,6 +278,50 @@ void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
+// Text that reaches a cell editor without a key press the delegate has filtered (the editor's own
+// context-menu Paste, Ctrl+V, an input method's composed text, a drop) passes the key filter
+// character by character, as typed text does; a character the filter drops takes the whole
+// insertion back. Returns the text the editor keeps.
+QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &before, const QString &now)
+{
+    FlexGrid::Impl &d = *grid->d;
+    const int common = int(std::min(before.size(), now.size()));
+    int p = 0;
+    while (p < common && before[p] == now[p])
+        ++p;
+    int s = 0;
+    while (s < common - p && before[before.size() - 1 - s] == now[now.size() - 1 - s])
+        ++s;
+    const QString inserted = now.mid(p, now.size() - p - s);
+    const int typed = std::exchange(pendingTypedKey_, 0);
+    if (inserted.isEmpty() || !grid->KeyPressEdit)
+        return now;
+    if (inserted.size() == 1 && inserted[0].unicode() == typed)
+        return now; // the key the delegate let through
+    QString head = before.left(p);
+    const QString tail = before.mid(before.size() - s);
+    for (const QChar ch : inserted) {
+        d.editText = head + tail;
+        d.editReplacePending = false;
+        int key = ch.unicode();
+        bool open = true;
+        Guarded([&] {
+            grid->KeyPressEdit(d.editRow, d.editCol, key);
+            open = d.editing;
+        });
+        if (!open)
+            return now; // the filter ended the edit itself
+        if (key < 32) {
+            d.editText = before;
+            return before;
+        }
+        head.append(QChar(static_cast<char16_t>(key)));
+    }
+    return head + tail;
+}
+
+int FlexGridDelegate::pendingTypedKey_ = 0;
+
 QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     if (!grid_ || !grid_->d->editing)
@@ -292,10 +338,20 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         if (d.comboEditable) {
             combo->setEditText(d.editText);
             combo->lineEdit()->installEventFilter(const_cast<FlexGridDelegate *>(this));
-            QObject::connect(combo, &QComboBox::editTextChanged, combo, [grid](const QString &t) {
-                if (grid->d->editing && !grid->d->view->syncing_) {
-                    grid->d->editText = t;
-                    grid->d->editReplacePending = false;
+            auto accepted = std::make_shared<QString>(d.editText);
+            QObject::connect(combo, &QComboBox::editTextChanged, combo, [grid, combo, accepted](const QString &t) {
+                if (!grid->d->editing || grid->d->view->syncing_) {
+                    *accepted = t;
+                    return;
+                }
+                const QString kept = FilterInsertedText(grid, *accepted, t);
+                *accepted = kept;
+                grid->d->editText = kept;
+                grid->d->editReplacePending = false;
+                if (kept != t && grid->d->editing) {
+                    grid->d->view->syncing_ = true;
+                    combo->setEditText(kept);
+                    grid->d->view->syncing_ = false;
                 }
             });
         } else {
@@ -321,11 +377,28 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     if (!d.editMask.isEmpty())
         edit->setInputMask(QtInputMask(d.editMask));
     edit->setText(d.editText);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [grid, edit] {
-        if (grid->d->editing && !grid->d->view->syncing_) {
-            grid->d->editText = grid->d->editMask.isEmpty() ? edit->text() : edit->displayText();
-            grid->d->editReplacePending = false;
+    auto accepted = std::make_shared<QString>(d.editText);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [grid, edit, accepted] {
+        if (!grid->d->editing || grid->d->view->syncing_) {
+            *accepted = edit->text();
+            return;
         }
+        if (!grid->d->editMask.isEmpty()) {
+            grid->d->editText = edit->displayText();
+        } else {
+            const QString now = edit->text();
+            const QString kept = FilterInsertedText(grid, *accepted, now);
+            *accepted = kept;
+            grid->d->editText = kept;
+            if (kept != now && grid->d->editing) {
+                const int cursor = std::max(0, edit->cursorPosition() - int(now.size() - kept.size()));
+                grid->d->view->syncing_ = true;
+                edit->setText(kept);
+                edit->setCursorPosition(std::min(cursor, int(kept.size())));
+                grid->d->view->syncing_ = false;
+            }
+        }
+        grid->d->editReplacePending = false;
     });
     // Keys typed into the widget move its cursor; a key the grid types itself goes on from there.
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [grid](int, int pos) {
@@ -342,6 +415,7 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
     FlexGrid *grid = grid_;
     FlexGrid::Impl &d = *grid->d;
     if (event->type() == QEvent::KeyPress) {
+        pendingTypedKey_ = 0;
         auto *key = static_cast<QKeyEvent *>(event);
         const int vk = VirtualKeyCode(key->key(), key->modifiers());
         if (vk == 27) {
@@ -383,13 +457,17 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
             Guarded([grid] { grid->CommitEdit(); });
             return true;
         }
-        if (changed == ascii && ascii != 13)
+        if (changed == ascii && ascii != 13) {
+            pendingTypedKey_ = ascii;
             return false; // the editor widget types it
+        }
         if (auto *edit = qobject_cast<QLineEdit *>(object)) {
-            if (changed == 8)
+            if (changed == 8) {
                 edit->backspace();
-            else
+            } else {
+                pendingTypedKey_ = changed; // filtered already
                 edit->insert(QString(QChar(static_cast<char16_t>(changed))));
+            }
         }
         return true;
     }

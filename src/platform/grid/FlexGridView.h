@@ -24,7 +24,11 @@ public:
     void Detach() { grid_ = nullptr; }
 
 private:
+    static QString FilterInsertedText(FlexGrid *grid, const QString &before, const QString &now);
+
     FlexGrid *grid_;
+    // The key the delegate let through to the editor widget, which the widget is about to insert.
+    static int pendingTypedKey_;
 };
 
 class FlexGridDelegate : public QStyledItemDelegate {
@@ -43,7 +47,11 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    static QString FilterInsertedText(FlexGrid *grid, const QString &before, const QString &now);
+
     FlexGrid *grid_;
+    // The key the delegate let through to the editor widget, which the widget is about to insert.
+    static int pendingTypedKey_;
 };
 
 class FlexGridView : public QTableView {

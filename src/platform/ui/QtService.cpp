@@ -6,7 +6,12 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -99,6 +104,37 @@ QString RunFileDialog(const FileDialogOptions &options, bool save)
     return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
 }
 
+// A text taller than most of the screen goes into a scroll area, so that the box and its buttons stay
+// on the screen however long the text is.
+void FitToScreen(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !grid || !screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const int maxHeight = room.height() / 2;
+    const int width = std::min(label->sizeHint().width(), room.width() / 2);
+    label->setWordWrap(true);
+    if (label->heightForWidth(width) <= maxHeight)
+        return;
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    int row = 0, col = 0, rowSpan = 1, colSpan = 1;
+    grid->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
+    grid->removeWidget(label);
+    auto *area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("msgbox_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(label);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width() + 4, maxHeight);
+    grid->addWidget(area, row, col, rowSpan, colSpan);
+}
+
 } // namespace
 
 QString PlainLines(const QString &text)
@@ -140,6 +176,7 @@ int QtService::MsgBox(const QString &text, int style, const QString &title)
 {
     QMessageBox box(QtIcon(style), EffectiveTitle(title), PlainLines(text), QMessageBox::NoButton, ParentWindow());
     box.setTextFormat(Qt::PlainText);
+    FitToScreen(box);
     const Buttons buttons = ButtonsOf(style);
     bool hasCancel = false;
     for (int i = 0; i < buttons.count; ++i) {

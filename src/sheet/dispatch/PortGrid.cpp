@@ -292,7 +292,7 @@ void grdToll_AfterEdit(frmChild &sheet, int row, int col)
             }
         }
     }
-    SheetModified = vbTrue;
+    sheet.Modified = vbTrue;
 }
 
 void WirePortGridEvents(frmChild &sheet)

@@ -7,8 +7,10 @@
 #include "shell/common/LangText.h"
 #include "shell/main/MainHooks.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/window/SheetWindow.h"
 
 namespace {
 
@@ -17,11 +19,10 @@ constexpr qint16 TextSaveFailed = 2460;      // the sheet could not be saved; no
 constexpr qint16 TextSaveFailedTitle = 2461;
 constexpr qint16 TextNotSendable = 2462;     // a table without a message code, followed by its number
 
-QString LangTextOr(qint16 number, const QString &fallback)
+QString Text(qint16 number)
 {
     QString text;
-    if (!runtime::SkipOnError([&] { text = GetLangText(number); }) || text.isEmpty())
-        return fallback;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
     return text;
 }
 
@@ -34,9 +35,7 @@ QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
             SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
             dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
             if (row.EOF()) {
-                save.Fail(LangTextOr(TextNotSendable,
-                                     QStringLiteral("This table cannot be sent to the system (no message code):")) +
-                          QLatin1Char(' ') + QString::number(table));
+                save.Fail(Text(TextNotSendable) + QLatin1Char(' ') + QString::number(table));
             } else {
                 uploads.append(SheetUpload{table, runtime::CByte(row.Value(0))});
             }
@@ -46,12 +45,30 @@ QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
     return uploads;
 }
 
+// The row a saver works on (SaveSheetRow), as the user finds it in the sheet: the text of its last
+// fixed column (the station or entry number), else its number among the data rows. "" outside the
+// grid's data rows (before or after a saver's row loop).
+QString SavedRowLabel()
+{
+    const frmChild *sheet = ActiveSheet();
+    if (!sheet || !sheet->grdForm)
+        return {};
+    const grid::FlexGrid &g = *sheet->grdForm;
+    const int row = SaveSheetRow;
+    if (row < g.FixedRows() || row >= g.Rows())
+        return {};
+    QString label;
+    if (g.FixedCols() > 0)
+        runtime::SkipOnError([&] { label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1)); });
+    return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
+}
+
 void TellUser(const QStringList &problems)
 {
-    QString text = LangTextOr(TextSaveFailed, QStringLiteral("The sheet could not be saved."));
+    QString text = Text(TextSaveFailed);
     for (const QString &problem : problems)
         text += QStringLiteral("\r\n") + problem;
-    ui::MsgBox(text, ui::vbCritical, LangTextOr(TextSaveFailedTitle, QStringLiteral("Save Failed")));
+    ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
 }
 
 } // namespace
@@ -84,6 +101,8 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     }
 
     SaveContext save;
+    save.SetRowLabel(SavedRowLabel);
+    SaveSheetRow = -1; // no row until the saver's row loop names one
     bool inTransaction = false;
     int outerLevel = 0;
     SaveStep([&] {

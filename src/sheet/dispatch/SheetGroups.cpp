@@ -2,6 +2,9 @@
 
 #include "sheet/dispatch/SheetRouting.h"
 
+#include "platform/runtime/Convert.h"
+#include "shell/common/LangText.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -13,6 +16,24 @@ QHash<qint16, SheetGroupProcs> &Registry()
 {
     static QHash<qint16, SheetGroupProcs> registry;
     return registry;
+}
+
+// Language texts of the save report.
+constexpr qint16 TextTooLarge = 2480;
+constexpr qint16 TextWrongKind = 2481;
+constexpr qint16 TextDuplicateKey = 2482;
+constexpr qint16 TextReadOnly = 2483;
+constexpr qint16 TextInUse = 2484;
+constexpr qint16 TextTableMissing = 2485;
+constexpr qint16 TextWriteFailed = 2486;
+constexpr qint16 TextRows = 2487;
+constexpr qint16 TextMoreRows = 2488;
+
+QString Text(qint16 number)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
+    return text;
 }
 
 LoadContext *currentLoad = nullptr;
@@ -57,9 +78,64 @@ SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
 SaveContext::~SaveContext() { currentSave = outer_; }
 SaveContext *SaveContext::Current() { return currentSave; }
 
+void SaveContext::Fail(const QString &problem)
+{
+    const QString row = rowLabel_ ? rowLabel_() : QString();
+    for (Problem &known : problems_) {
+        if (known.text == problem) {
+            if (!row.isEmpty() && !known.rows.contains(row))
+                known.rows.append(row);
+            return;
+        }
+    }
+    problems_.append(Problem{problem, row.isEmpty() ? QStringList{} : QStringList{row}});
+}
+
 void SaveContext::Fail(const runtime::RuntimeError &error)
 {
-    problems_.append(QStringLiteral("%1 (%2)").arg(error.Description()).arg(error.Number()));
+    const QString text = SaveErrorText(error.Number());
+    Fail(text.isEmpty() ? error.Description() : text); // without the language table: the engine's words
+}
+
+QStringList SaveContext::Problems() const
+{
+    QStringList list;
+    for (const Problem &p : problems_) {
+        if (p.rows.isEmpty()) {
+            list.append(p.text);
+            continue;
+        }
+        QString rows = p.rows.mid(0, MaxRowsNamed).join(QStringLiteral(", "));
+        if (p.rows.size() > MaxRowsNamed)
+            rows += QLatin1Char(' ') + Text(TextMoreRows)
+                                           .arg(p.rows.size() - MaxRowsNamed);
+        list.append(p.text + QLatin1Char(' ') + Text(TextRows).arg(rows));
+    }
+    return list;
+}
+
+QString SaveErrorText(int errorNumber)
+{
+    using namespace runtime;
+    qint16 text = TextWriteFailed;
+    switch (errorNumber) {
+    case ErrOverflow:
+    case ErrFieldTooSmall: text = TextTooLarge; break;
+    case ErrTypeMismatch:
+    case ErrInvalidUseOfNull:
+    case ErrDataTypeConversion:
+    case ErrFieldRequired:
+    case ErrInvalidProperty: text = TextWrongKind; break;
+    case ErrDuplicateKey: text = TextDuplicateKey; break;
+    case ErrReadOnlyDatabase: text = TextReadOnly; break;
+    case ErrFileInUse: text = TextInUse; break;
+    case ErrTableNotFound:
+    case ErrItemNotFound:
+    case ErrUnknownName:
+    case ErrTooFewParameters: text = TextTableMissing; break;
+    default: break;
+    }
+    return Text(text);
 }
 
 void SaveFailure(const QString &problem)

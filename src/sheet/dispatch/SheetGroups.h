@@ -87,7 +87,9 @@ private:
 };
 
 // What one save went through: every failed step with its reason. The save dispatcher owns one for
-// each call and writes nothing when it holds a failure.
+// each call and writes nothing when it holds a failure. The same problem found on many rows is kept
+// once, with the rows it concerns (the row a saver works on is named by the row label function, which
+// the dispatcher sets; none outside a row).
 class SaveContext {
 public:
     SaveContext();
@@ -96,15 +98,29 @@ public:
     SaveContext &operator=(const SaveContext &) = delete;
 
     bool Failed() const { return !problems_.isEmpty(); }
-    const QStringList &Problems() const { return problems_; }
-    void Fail(const QString &problem) { problems_.append(problem); }
+    // Each distinct problem once, in the order first found, followed by the rows it concerns
+    // (language text 2487; at most MaxRowsNamed rows, then text 2488 with the number of the others).
+    QStringList Problems() const;
+    void Fail(const QString &problem);
+    // An engine error is told by a language text of its kind, never by its number.
     void Fail(const runtime::RuntimeError &error);
+    void SetRowLabel(std::function<QString()> label) { rowLabel_ = std::move(label); }
     static SaveContext *Current();
 
+    static constexpr int MaxRowsNamed = 12;
+
 private:
-    QStringList problems_;
+    struct Problem {
+        QString text;
+        QStringList rows;
+    };
+    QList<Problem> problems_;
+    std::function<QString()> rowLabel_;
     SaveContext *outer_ = nullptr;
 };
+
+// The language text that tells the user what an engine error number means for a save.
+QString SaveErrorText(int errorNumber);
 
 // A failure a saver found itself; recorded in the current save (nothing happens outside a save).
 void SaveFailure(const QString &problem);

@@ -200,7 +200,7 @@ void grdForm_AfterEdit(frmChild &sheet, int row, int col)
         EditRules().AfterEditCell(sheet, m, row, col);
     }
     if (CellEditAccepted == vbTrue)
-        SheetModified = vbTrue;
+        sheet.Modified = vbTrue;
 }
 
 void grdForm_BeforePageBreak(frmChild &sheet, int row, bool &breakOK)

@@ -96,11 +96,11 @@ enum class SaveWay { Toolbar, Direct };
 // caller then takes the choice back and changes nothing. Otherwise SheetModified ends at 0.
 bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
-    if (SheetModified == vbTrue &&
+    if (sheet.Modified == vbTrue &&
         ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
         if (way == SaveWay::Toolbar) {
             sheet.ExcutetbrChildFunction(FnSave);
-            if (SheetModified == vbTrue)
+            if (sheet.Modified == vbTrue)
                 return false; // the toolbar Save reported what it could not save
         } else {
             qint16 m = mmc;
@@ -108,13 +108,13 @@ bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qin
             qint16 g = groupIndex;
             const SaveOutcome outcome = SaveForEachMMC(m, t, g);
             if (!outcome.Done) {
-                SheetModified = vbTrue;
+                sheet.Modified = vbTrue;
                 return false;
             }
             SheetUploaded = vbFalse;
         }
     }
-    SheetModified = vbFalse;
+    sheet.Modified = vbFalse;
     return true;
 }
 
@@ -149,7 +149,7 @@ void Mmc606Check(frmChild &sheet)
     // The group choice is no cell edit: the range message is shown without writing into the grid.
     EditRules().CheckCellRange(sheet, 0, Mmc606Limit(SystemModel) - sum, position, -1, -1);
     if (CellEditAccepted == vbTrue) {
-        SheetModified = vbTrue;
+        sheet.Modified = vbTrue;
         SetIndex(sheet.lblIndex2, position);
     } else {
         sheet.cboGroup->setCurrentIndex(IndexOf(sheet.lblIndex2));
@@ -305,6 +305,12 @@ void ConnectSelectorEvents(frmChild &sheet)
 void cboGroup_Click(frmChild &sheet)
 {
     const qint16 mmc = sheet.MmcNumber();
+    if (sheet.SaveRunning) {
+        // An entry committed while the sheet is being saved (the wait window took the focus from a
+        // typed entry) is taken back: the save goes on with the data in the grid.
+        Reselect(sheet, sheet.cboGroup, ShownGroupPosition(sheet, mmc));
+        return;
+    }
     if (sheet.SelectorUpdating == vbTrue && mmc != 803)
         return;
     const BusyPointer busy(sheet);
@@ -327,7 +333,7 @@ void cboGroup_Click(frmChild &sheet)
         return;
     }
     case 512:
-    case 816: SheetModified = vbTrue; return;
+    case 816: sheet.Modified = vbTrue; return;
     case 606: Mmc606Check(sheet); return;
     case 709:
     case 7091:
@@ -363,6 +369,10 @@ void cboGroup_Click(frmChild &sheet)
 
 void cboTenant_Click(frmChild &sheet)
 {
+    if (sheet.SaveRunning) {
+        Reselect(sheet, sheet.cboTenant, IndexOf(sheet.lblIndex1));
+        return;
+    }
     if (sheet.SelectorUpdating == vbTrue)
         return;
     const BusyPointer busy(sheet);

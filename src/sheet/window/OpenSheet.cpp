@@ -56,20 +56,6 @@ void ResetCursors(frmChild &sheet)
     runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
 }
 
-// Asks whether to save the active sheet's changes: Yes saves, No drops them. False when the user
-// wanted to save and the save did not succeed (the changes are still unsaved).
-bool AskSaveActiveSheet(frmChild &sheet)
-{
-    if (SheetModified != vbTrue)
-        return true;
-    if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
-        sheet.ExcutetbrChildFunction(FnSave);
-        return SheetModified != vbTrue;
-    }
-    SheetModified = vbFalse;
-    return true;
-}
-
 // Sheet windows stay maximised together: while the user keeps them maximised, the window that comes
 // to the front (after the maximised one was closed, say) is maximised too, rather than showing at the
 // small size it never had a use for. A window the user restores ends that for all of them.
@@ -126,17 +112,15 @@ void OpenMmcSheetWindow()
         return;
     const MmcEntry entry = MmcList[index];
 
-    // 1. An open window of the same MMC is closed first.
+    // 1. An open window of the same MMC is closed first (Reload, or the MMC chosen again); its
+    // unsaved edits are asked about.
     for (frmChild *open : OpenSheets()) {
         if (open->MmcNumber() != entry.mmc_no)
             continue;
-        const bool wasActive = open == ActiveSheet();
         ActivateSheet(open);
-        if (wasActive && !AskSaveActiveSheet(*open))
+        if (!AskToSaveSheet(*open))
             return; // the user wanted the changes saved and they were not: keep the window
         open->Unload();
-        if (wasActive)
-            SheetModified = vbFalse;
         break;
     }
 
@@ -149,7 +133,7 @@ void OpenMmcSheetWindow()
     // 3. The save question about the active sheet.
     if (frmChild *active = ActiveSheet()) {
         ResetCursors(*active);
-        AskSaveActiveSheet(*active);
+        AskToSaveSheet(*active);
     }
 
     // 4. Tree group 7 only while it is open.

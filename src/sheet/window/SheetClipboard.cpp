@@ -90,7 +90,7 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
     if (!CurrentCellInDataArea(target))
         return;
     CopyCells(sheet, target);
-    SheetModified = vbTrue;
+    sheet.Modified = vbTrue;
     const Selection s = SelectionOf(target);
     const bool numbering = sheet.MmcNumber() == 724 && &target == sheet.grdForm;
     for (int r = s.row1; r <= s.row2; ++r) {
@@ -148,7 +148,7 @@ void PasteCells(frmChild &sheet, grid::FlexGrid &target)
 {
     if (!CurrentCellInDataArea(target))
         return;
-    SheetModified = vbTrue;
+    sheet.Modified = vbTrue;
     const Selection s = SelectionOf(target);
     const QString text = ClipboardText();
     if (sheet.CopiedRowSpan != 0 || sheet.CopiedColSpan != 0) {
@@ -198,20 +198,15 @@ void RepeatFill(frmChild &sheet)
     const int col = g.Col();
     BusyPointer busy;
     for (int r = s.row1; r <= s.row2; ++r) {
-        // Each filled cell goes through the after-edit road as a typed value would: entering it
-        // records its old text, so a refused value puts that cell's own text back.
-        runtime::SkipOnError([&] { g.Select(r, col); });
-        OldCellText = runtime::Trim(g.TextMatrix(r, col));
-        runtime::SkipOnError([&] { g.SetTextMatrix(r, col, prefix + number); });
-        CellEditAccepted = vbTrue;
-        if (g.AfterEdit)
-            g.AfterEdit(r, col);
-        if (CellEditAccepted == vbFalse) {
+        // Each filled cell goes the road of a typed value, as a paste does: entering it records its
+        // old text, its pick list and the key filter (allowed characters, byte limit) apply, and the
+        // after-edit rules run; a value one of them refuses ends the fill with that cell's own text.
+        if (!PasteIntoCell(g, r, col, prefix + number)) {
             runtime::SkipOnError([&] { g.Select(s.row1, s.col1, s.row2, s.col2); });
             return;
         }
         number = QString::number(runtime::Val(number) + 1, 'g', 15);
     }
+    // Each accepted value marked the sheet modified on its own road.
     runtime::SkipOnError([&] { g.Select(s.row1, s.col1, s.row2, s.col2); });
-    SheetModified = vbTrue;
 }

@@ -31,12 +31,7 @@ void GotoMmc(quint8 &how)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    if (SheetModified == vbTrue) {
-        if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
-            sheet->ExcutetbrChildFunction(FnSave);
-        else
-            SheetModified = vbFalse;
-    }
+    AskToSaveSheet(*sheet);
     const qint16 mmc = sheet->MmcNumber();
     const QString number = QString::number(mmc);
     int target = -1;

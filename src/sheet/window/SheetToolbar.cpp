@@ -19,7 +19,9 @@
 #include "sheet/window/SheetNavigation.h"
 #include "sheet/window/frmFind.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 SheetServices &SheetHooks()
 {
@@ -35,8 +37,30 @@ void ResetCursors(frmChild &sheet)
     runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
 }
 
+// Text typed into a selector but not yet taken as its entry is put back to the entry shown, so that
+// nothing commits it (the wait window takes the focus) while the grid is being saved.
+void DropUncommittedSelectorText(frmChild &sheet)
+{
+    for (QComboBox *box : {sheet.cboTenant, sheet.cboGroup}) {
+        if (!box->isEditable() || box->currentIndex() < 0)
+            continue;
+        const QString shown = box->itemText(box->currentIndex());
+        if (box->currentText() != shown)
+            box->setEditText(shown);
+    }
+}
+
 void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
 {
+    // The save writes the grid under the tenant and group it was loaded for; a selector choice made
+    // while it runs never reloads the grid under it.
+    struct Running {
+        explicit Running(frmChild &s) : sheet(s), before(s.SaveRunning) { sheet.SaveRunning = true; }
+        ~Running() { sheet.SaveRunning = before; }
+        frmChild &sheet;
+        bool before;
+    } running(sheet);
+    DropUncommittedSelectorText(sheet);
     ResetCursors(sheet);
     ShowWaitMessage(GetLangText(6022), GetLangText(6020));
     qint16 mmc = sheet.MmcNumber();
@@ -45,10 +69,11 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     if (!outcome.Done) {
         // The dispatcher has told the user what could not be saved; the sheet stays modified and
         // nothing is sent.
+        sheet.Modified = vbTrue;
         HideWaitMessage();
         return;
     }
-    SheetModified = vbFalse;
+    sheet.Modified = vbFalse;
     if (OnlineFlag != vbTrue) {
         HideWaitMessage();
         return;
@@ -60,10 +85,17 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         ui::MsgBox(UploadNotAvailableText, ui::vbInformation);
         return; // SheetUploaded keeps its value: the data wait in the scratch database
     }
+    // The wait for the system's answers can be cancelled.
+    if (IsDispMsgLoaded())
+        DispMsgForm()->cmdCancel->setVisible(true);
     for (const SheetUpload &table : outcome.Uploads) {
         EnableLinkTimers(vbFalse);
         upload(table.msgId, 241);
         if (LinkState == 0) {
+            // Not sent (the link told why): the sheet keeps its changes as unsent, so that closing it
+            // asks again and a new Save sends them.
+            sheet.Modified = vbTrue;
+            HideWaitMessage();
             EnableLinkTimers(vbTrue);
             return;
         }
@@ -103,14 +135,10 @@ void PrintSheet(frmChild &sheet)
 void CloseSheet(frmChild &sheet)
 {
     ResetCursors(sheet);
-    if (SheetModified == vbTrue) {
-        if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
-            sheet.ExcutetbrChildFunction(FnSave);
-            // A save that did not succeed keeps the sheet open with its changes (the save told why).
-            if (SheetModified == vbTrue && !sheet.IsUnloaded())
-                return;
-        }
-        SheetModified = vbFalse;
+    if (sheet.Modified == vbTrue) {
+        // A save that did not succeed keeps the sheet open with its changes (the save told why).
+        if (!AskToSaveSheet(sheet) && !sheet.IsUnloaded())
+            return;
     } else if (OnlineFlag == vbTrue && SheetUploaded == vbFalse) {
         if (ui::MsgBox(GetLangText(2041), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
             sheet.ExcutetbrChildFunction(FnSave);
@@ -118,7 +146,6 @@ void CloseSheet(frmChild &sheet)
     }
     if (OpenSheetCount > 0 && !sheet.IsUnloaded())
         sheet.Unload();
-    SheetModified = vbFalse;
 }
 
 void ReloadSheet(frmChild &sheet)
@@ -134,6 +161,25 @@ void ReloadSheet(frmChild &sheet)
 }
 
 } // namespace
+
+bool AskToSaveSheet(frmChild &sheet)
+{
+    if (sheet.Modified != vbTrue || sheet.IsUnloaded())
+        return true;
+    if (!sheet.ButtonEnabled(FnSave)) {
+        // A sheet that cannot be saved has nothing to offer.
+        sheet.Modified = vbFalse;
+        return true;
+    }
+    ActivateSheet(&sheet);
+    ResetCursors(sheet);
+    if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+        sheet.ExcutetbrChildFunction(FnSave);
+        return sheet.Modified != vbTrue;
+    }
+    sheet.Modified = vbFalse;
+    return true;
+}
 
 void frmChild::ExcutetbrChildFunction(quint8 &function)
 {

@@ -129,6 +129,11 @@ frmChild::frmChild(QWidget *parent) : QWidget(parent)
     WirePortGridEvents(*this);
     ConnectSelectorEvents(*this);
     SheetRegistry().append(this);
+    // SheetModified means the flag of whichever sheet window is active.
+    ActiveSheetFlag::SetLocator([]() -> qint16 * {
+        frmChild *active = ActiveSheet();
+        return active ? &active->Modified : nullptr;
+    });
     qApp->installEventFilter(this);
 }
 
@@ -350,7 +355,7 @@ void frmChild::Form_Initialize()
     ShowWaitMessage(GetLangText(6024), GetLangText(6020));
 
     CardSlotIndex = 0;
-    SheetModified = vbFalse;
+    Modified = vbFalse;
     SelectorUpdating = vbTrue;
     CellEditAccepted = vbTrue;
     SheetUploaded = vbTrue;
@@ -513,10 +518,15 @@ void frmChild::Unload()
 
 void frmChild::closeEvent(QCloseEvent *event)
 {
-    // Closing the window frame (or CloseAllSheets) unloads the sheet without a question, as the
-    // program's own unload does.
-    if (!unloaded_)
+    // The window's close button, the document area's close button and CloseAllSheets (File Close,
+    // Exit, a change of program mode) ask about unsaved edits before the sheet goes.
+    if (!unloaded_) {
+        if (!AskToSaveSheet(*this)) {
+            event->ignore();
+            return;
+        }
         Form_Unload();
+    }
     SheetRegistry().removeAll(QPointer<frmChild>(this));
     event->accept();
 }

@@ -77,6 +77,8 @@ public:
 
     // ---- per-window state
     qint16 SelectorUpdating = vbTrue; // -1 keeps the selector handlers quiet
+    qint16 Modified = vbFalse;        // -1: this window has unsaved edits (SheetModified while active)
+    bool SaveRunning = false;         // a save of this window is under way (the selectors hold still)
     quint8 CardSlotIndex = 0;         // slot row of the card configuration sheet
     qint16 CopiedRowSpan = 0;         // size of the block last cut or copied
     qint16 CopiedColSpan = 0;
@@ -140,6 +142,12 @@ private:
     bool wheelHooked_ = false;
     bool unloaded_ = false;
 };
+
+// The save question (text 2010, title 2011, Yes/No) about `sheet` when it has unsaved edits; the
+// window is made the active one first, so the question and the save concern it. Yes saves it, No
+// drops its edits. False when the user wanted the edits saved and the save did not succeed: the
+// caller then keeps the window as it is.
+bool AskToSaveSheet(frmChild &sheet);
 
 // The active sheet window: the main window's active child; nullptr when no sheet window is open.
 frmChild *ActiveSheet();

@@ -48,7 +48,25 @@ QList<MmcEntry> TransferList;
 QString SelectedMmc;
 
 quint8 OpenSheetCount = 0;
-qint16 SheetModified = 0;
+ActiveSheetFlag SheetModified;
+
+namespace {
+qint16 noSheetModified = 0;
+ActiveSheetFlag::Locator activeSheetFlag = nullptr;
+} // namespace
+
+void ActiveSheetFlag::SetLocator(Locator locator)
+{
+    activeSheetFlag = locator;
+}
+
+qint16 *ActiveSheetFlag::Slot()
+{
+    if (activeSheetFlag)
+        if (qint16 *flag = activeSheetFlag())
+            return flag;
+    return &noSheetModified;
+}
 qint16 SheetUploaded = -1;
 qint16 CellEditAccepted = 0;
 QString OldCellText;

@@ -116,7 +116,7 @@ struct FileInfoRow {
 // ---------------------------------------------------------------- sheets and editing
 
 extern quint8 OpenSheetCount;        // open sheet windows, at most 10
-extern qint16 SheetModified;         // the active sheet has unsaved edits
+extern class ActiveSheetFlag SheetModified; // the active sheet window has unsaved edits (see below)
 extern qint16 SheetUploaded;         // -1 when no on-line saved data await sending
 extern qint16 CellEditAccepted;      // an edit that changed the text is still accepted
 extern QString OldCellText;          // trimmed text of the cell last entered or clicked
@@ -124,6 +124,26 @@ extern QString CellSelectionResult;  // entry chosen in the pick-list popup, "" 
 extern qint16 DisconnectAfterUpload; // -1: close the link after uploading MMC 830 / 8301
 extern qint16 ChildRow;              // row and column counters of the editing rules
 extern qint16 ChildCol;
+
+// Each sheet window keeps its own unsaved-edits flag (-1 modified, 0 not). SheetModified reads and
+// writes the flag of the active sheet window; while no sheet window is open (or before the sheet
+// framework is set up) it is a flag of its own. Code that knows its window uses the window's flag.
+class ActiveSheetFlag {
+public:
+    using Locator = qint16 *(*)();
+    operator qint16() const { return *Slot(); }
+    ActiveSheetFlag &operator=(qint16 value)
+    {
+        *Slot() = value;
+        return *this;
+    }
+    ActiveSheetFlag &operator=(const ActiveSheetFlag &other) { return *this = qint16(other); }
+    // The sheet framework names where the active window keeps its flag (nullptr: none open).
+    static void SetLocator(Locator locator);
+
+private:
+    static qint16 *Slot();
+};
 
 // Counters and scratch recordsets shared by the sheet loaders (SetSheet...) and savers (SaveSheet...);
 // no loader or saver runs inside another.

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-void CloseAllSheets()
+bool CloseAllSheets()
 {
     const int count = OpenSheetCount;
     QMdiArea *area = MainForm ? MainForm->findChild<QMdiArea *>() : nullptr;
@@ -25,7 +25,7 @@ void CloseAllSheets()
         if (!sheet->close()) {
             // The sheet refused to unload: it stays open and keeps being counted.
             OpenSheetCount = quint8(area->subWindowList().size());
-            return;
+            return false;
         }
         if (!sheet->testAttribute(Qt::WA_DeleteOnClose)) {
             area->removeSubWindow(sheet);
@@ -33,6 +33,7 @@ void CloseAllSheets()
         }
     }
     OpenSheetCount = 0;
+    return true;
 }
 
 namespace {

@@ -6,7 +6,9 @@
 // Closes the main window's active sheet window as many times as OpenSheetCount says (each sheet
 // window lowers the count itself as it unloads), then sets OpenSheetCount to 0. The sheets are the
 // sub-windows of the QMdiArea inside MainForm; without a main window only the count is reset.
-void CloseAllSheets();
+// Closes every sheet window; each modified one asks its save question first. False when a sheet
+// stayed open (the user wanted its edits saved and the save did not succeed): the caller stops.
+bool CloseAllSheets();
 
 // Nothing on a LAN link (CurrentLinkKind 2). Otherwise sets IdleTicks to 0 and switches the main
 // window's timer "tmrLockOut" on (enabled -1) or off (0); on a modem link (1) also "tmrAlive".

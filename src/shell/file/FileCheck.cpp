@@ -51,6 +51,28 @@ int FirstText(sqlite3 *db, const char *sql, QString &text)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A save cut off by a crash (or a killed program) leaves its rollback journal beside the file, and
+// the file may hold half of that save. Only a connection that may write puts the file back as it was
+// before that save; a read-only one refuses the file for as long as the journal is there. So the
+// journal is rolled back first, through the engine's own recovery on a read-write open. Nothing else
+// is written. Without write access (or while another program holds the file) the journal stays and
+// the check below says the file cannot be read.
+void RollBackInterruptedSave(const QString &local)
+{
+    const QFileInfo journal(local + QStringLiteral("-journal"));
+    if (!journal.isFile() || journal.size() == 0)
+        return;
+    sqlite3 *raw = nullptr;
+    const QByteArray name = local.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
+    if (rc != SQLITE_OK)
+        return;
+    sqlite3_busy_timeout(db.get(), 1000);
+    // The first read finds the hot journal and rolls it back.
+    sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 FileCheck CheckSystemFile(const QString &path)
@@ -70,6 +92,8 @@ FileCheck CheckSystemFile(const QString &path)
     file.close();
     if (header != QByteArray("SQLite format 3\0", 16))
         return FileCheck::Damaged;
+
+    RollBackInterruptedSave(local);
 
     sqlite3 *raw = nullptr;
     const QByteArray name = local.toUtf8();

@@ -1,7 +1,9 @@
 #pragma once
 // The check of a system database file before it is opened. It only reads: the file stays byte for
 // byte as it was, whatever it holds, so that a damaged file is never "mended" before its passcode has
-// been given.
+// been given. The one exception is the rollback journal a save cut off by a crash left beside the
+// file: it is rolled back first (as any program writing the file would), which puts the file back
+// as it was before that save.
 #include <QString>
 
 enum class FileCheck {
@@ -12,7 +14,7 @@ enum class FileCheck {
     Foreign,    // a sound database without a table file_info: not one of our system database files
 };
 
-// Opens the file read-only, runs the engine's integrity check and looks for the table file_info.
+// Rolls back a journal left by an interrupted save, then opens the file read-only, runs the engine's integrity check and looks for the table file_info.
 FileCheck CheckSystemFile(const QString &path);
 
 // The message that tells the user why the file cannot be opened (naming it); "" for Sound.

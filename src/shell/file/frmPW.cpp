@@ -389,6 +389,9 @@ bool frmPW::OpenFileOffLine()
     if (flag25_ != NotRead)
         Mmc860Flag25 = flag25_;
     SetProgramMode(ModeOffline);
+    // Said once, now, rather than found out at the first Save.
+    if (SystemDb.IsOpen() && SystemDb.IsReadOnly())
+        ui::MsgBox(FileMessage(TextReadOnlyFile, DbPath), ui::vbExclamation);
     return true;
 }
 

@@ -34,10 +34,10 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-void CloseSheetsIfOpen()
+// False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
+bool CloseSheetsIfOpen()
 {
-    if (OpenSheetCount != 0)
-        CloseAllSheets();
+    return OpenSheetCount == 0 || CloseAllSheets();
 }
 
 // Runs a registered service, or tells the user the function is not available yet.
@@ -92,7 +92,8 @@ void mdiOrvik::File_Menu_Click(int index)
 void mdiOrvik::Link_Menu_Click(int index)
 {
     TransferKind = 0;
-    CloseSheetsIfOpen();
+    if (!CloseSheetsIfOpen())
+        return;
     switch (index) {
     case 0:
         GoOnLine();
@@ -163,7 +164,8 @@ void mdiOrvik::GoOnLine()
 
 void mdiOrvik::Opt_Menu_Click(int index)
 {
-    CloseSheetsIfOpen();
+    if (!CloseSheetsIfOpen())
+        return;
     switch (index) {
     case 0:
         RunOrTell(Services().ShowImport);
@@ -201,6 +203,9 @@ void mdiOrvik::mnuLang_Click(int index)
     if (index == LangIndex)
         return;
     if (ui::MsgBox(GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+        return;
+    // The program ends for the new language: open sheets ask about their edits first.
+    if (!CloseSheetsIfOpen())
         return;
     for (int i = 0; i < mnuLang.size(); ++i)
         mnuLang[i]->setChecked(i == index);

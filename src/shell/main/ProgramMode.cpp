@@ -258,9 +258,10 @@ void RunProgramMode(quint8 mode)
         return;
     mdiOrvik &w = *main;
 
-    // 1. No sheet stays open across a change of mode.
-    if (OpenSheetCount > 0)
-        CloseAllSheets();
+    // 1. No sheet stays open across a change of mode. A sheet whose edits the user wanted saved and
+    // could not be keeps the program in its mode.
+    if (OpenSheetCount > 0 && !CloseAllSheets())
+        return;
 
     // 2. Level settings.
     LevelSettings(w);

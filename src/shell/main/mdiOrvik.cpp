@@ -557,6 +557,10 @@ bool mdiOrvik::MDIForm_QueryUnload()
     const int answer = ui::MsgBox(GetLangText(2275), ui::vbYesNo + ui::vbQuestion, GetLangText(2276));
     if (answer != ui::vbYes)
         return true;
+    // Every open sheet asks about its unsaved edits (on line a save still reaches the system); one
+    // whose edits could not be saved keeps the program running.
+    if (OpenSheetCount > 0 && !CloseAllSheets())
+        return true;
     if (OnlineFlag == vbTrue && Services().DisconnectFromSystem)
         Services().DisconnectFromSystem();
     return false;
@@ -574,6 +578,21 @@ void mdiOrvik::MDIForm_Unload()
     if (Services().CloseLink)
         Services().CloseLink();
     EndProgram();
+}
+
+void mdiOrvik::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !isEnabled())
+        return;
+    // A menu switches its own item back on whenever the window is enabled again (after the wait
+    // window, a file dialog or the log-in); the program mode's choice is put back, so an item the
+    // mode or the user level turned off stays off.
+    for (QAction *item : findChildren<QAction *>()) {
+        const QVariant stored = item->property("ItemEnabled");
+        if (stored.isValid() && item->isEnabled() != stored.toBool())
+            item->setEnabled(stored.toBool());
+    }
 }
 
 void mdiOrvik::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "link/core/Link.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
+#include "shell/common/LangText.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 #include "shell/common/WaitWindow.h"
@@ -431,6 +432,48 @@ TEST_F(TransferTest, AnUploadAnswerWithAnErrorStatusIsAFailure)
         UploadTable(1, 241);
         EXPECT_EQ(LinkState, 0) << serial;
         EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1) << serial;
+    }
+}
+
+// A failed upload says whether the system refused the data, never answered, or the user cancelled
+// the wait (which ends the wait at once, without the remaining tries).
+TEST_F(TransferTest, AFailedUploadSaysWhyAndCanBeCancelledWhileItWaits)
+{
+    AddRow(100, {1, 1, QStringLiteral("N")});
+    enum class System { Refuses, Silent, SilentUntilCancel };
+    const struct {
+        System system;
+        qint16 text;
+        int maxMessages;
+    } cases[] = {
+        {System::Refuses, 2300, 1},
+        {System::Silent, 2490, 10},
+        {System::SilentUntilCancel, 2491, 1},
+    };
+    for (const bool serial : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(int(c.system)) + (serial ? " serial" : " lan"));
+            SystemPeer &p = Peer(serial);
+            p.onMessage = [&p, &c](const olink::LinkMessage &m) {
+                if (c.system == System::Refuses)
+                    p.Reply({ReplyBlock(m.CommandCode(), 1, QByteArray(), 226, m.Marker(), m.SubCode())});
+                else if (c.system == System::SilentUntilCancel)
+                    CancelRequested = vbTrue; // the user presses Cancel in the wait window
+            };
+            folder.scripted().Clear();
+            const qint64 start = osclock::TickCount();
+            UploadTable(1, 241);
+            EXPECT_EQ(LinkState, 0);
+            ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+            const QStringList lines = folder.scripted().MsgBoxTexts().first().split(QStringLiteral("\r\n"));
+            EXPECT_EQ(lines.first(), GetLangText(c.text));
+            EXPECT_EQ(lines.last(), GetLangText(2492));
+            EXPECT_LE(p.received.size(), c.maxMessages);
+            if (c.system == System::SilentUntilCancel) {
+                EXPECT_LT(osclock::TickCount() - start, 2 * olink::MsgWaitMs);
+            }
+            CancelRequested = vbFalse;
+        }
     }
 }
 

@@ -159,6 +159,55 @@ TEST_F(Mmc105Test, OpensWithTheStationsOfTheTenantAndTenEmptyEntries)
     EXPECT_EQ(Stations(), (QStringList{"301", "302"}));
 }
 
+// Save while the Station box holds a typed station that is not yet taken (it is taken when the box
+// loses the focus, e.g. to the wait window of the save): the grid is saved under the station it was
+// loaded for, and the save never loads another station into the grid under it.
+TEST_F(Mmc105Test, SaveWithATypedStationNotYetTakenSavesTheShownStation)
+{
+    Blocks(0, 1);
+    for (int k = 0; k < 10; ++k)
+        Store({0, 10, k, QStringLiteral("dial%1").arg(k), QVariant(), QString::number(500 + k)});
+    const struct {
+        const char *when;
+        bool commitDuringSave; // the box takes the typed entry while the save runs
+    } cases[] = {{"typed only", false}, {"taken while saving", true}};
+    const SheetProc realSave = SheetGroupOf(100).Save;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        frmChild *s = Open();
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->cboGroup->currentText(), QStringLiteral("201"));
+        ASSERT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("dial0"));
+        Grid().SimulateClick(1, 1);
+        ASSERT_TRUE(Grid().SimulateEdit(1, 1, QStringLiteral("Mother")));
+        s->cboGroup->setEditText(QStringLiteral("202"));
+        RegisterSheetGroup(100, SheetGroupOf(100).Load, [&](qint16 &m, qint16 &t, qint16 &g) {
+            if (c.commitDuringSave)
+                s->cboGroup->setCurrentIndex(s->cboGroup->findText(QStringLiteral("202")));
+            realSave(m, t, g);
+        });
+        scripted().Clear();
+        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+        s->ExcutetbrChildFunction(FnSave);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+        RegisterSheetGroup(100, SheetGroupOf(100).Load, realSave);
+        EXPECT_EQ(s->Modified, vbFalse);
+        EXPECT_EQ(s->cboGroup->currentText(), QStringLiteral("201"));
+        EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("Mother"));
+        const QStringList table = Table105();
+        ASSERT_EQ(table.size(), 10);
+        for (int k = 0; k < 10; ++k) {
+            const QStringList f = table[k].split(QLatin1Char('/'));
+            EXPECT_EQ(f[0], "0") << k; // all ten stay station 201's
+            EXPECT_EQ(f[3], k == 0 ? QStringLiteral("Mother") : QStringLiteral("dial%1").arg(k)) << k;
+            EXPECT_EQ(f[5], QString::number(500 + k)) << k;
+        }
+        s->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SystemDb.Execute(QStringLiteral("UPDATE 105 SET spd_name = 'dial0' WHERE port_no = 0 AND spd_no = 0"));
+    }
+}
+
 TEST_F(Mmc105Test, AnEmptyStationListGivesASheetWithoutRows)
 {
     SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE device <> 7"));

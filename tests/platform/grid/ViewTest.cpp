@@ -2,6 +2,8 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using grid::FlexGrid;
 
@@ -284,3 +288,76 @@ TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(g.TextMatrix(3, 2), "xyz");
 }
+
+namespace {
+
+// Text that reaches the plain editor without a key press of its own: its Paste (the context menu's
+// and Ctrl+V) and an input method's composed text, each character through the key filter.
+TEST(FlexGridView, TextWithoutKeyPressesPassesTheKeyFilter)
+{
+    FlexGrid g;
+    Layout(g);
+    g.resize(400, 300);
+    // Digits only, at most 5 in the cell; lower-case letters turn upper-case in column 3.
+    g.KeyPressEdit = [&g](int, int col, int &key) {
+        if (key < 32)
+            return;
+        if (col == 3) {
+            key = QChar(char16_t(key)).toUpper().unicode();
+            return;
+        }
+        if (key < '0' || key > '9' || g.EditText().size() >= 5)
+            key = 0;
+    };
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QTableView *view = g.View();
+    const struct {
+        const char *road;
+        int col;
+        QString start;
+        std::function<void(QLineEdit *)> put;
+        QString kept;
+    } cases[] = {
+        {"context-menu Paste of digits", 2, "12", [](QLineEdit *e) { e->paste(); }, "12345"},
+        {"Paste beyond the limit", 2, "1234", [](QLineEdit *e) { e->paste(); }, "1234"},
+        {"Ctrl+V of letters", 2, "", [](QLineEdit *e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }, ""},
+        {"input method Hangul", 2, "7",
+         [](QLineEdit *e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("\uD55C\uAD6D"));
+             QApplication::sendEvent(e, &commit);
+         },
+         "7"},
+        {"input method digits", 2, "7",
+         [](QLineEdit *e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("89"));
+             QApplication::sendEvent(e, &commit);
+         },
+         "789"},
+        {"a changed key", 3, "", [](QLineEdit *e) { e->insert(QStringLiteral("ab")); }, "AB"},
+    };
+    const QString clip[] = {"345", "56", "abc", "", "", ""};
+    int i = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.road);
+        QApplication::clipboard()->setText(clip[i++]);
+        g.SetTextMatrix(3, c.col, c.start);
+        g.Select(3, c.col);
+        g.EditCell();
+        Settle();
+        auto *edit = view->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->end(false);
+        c.put(edit);
+        EXPECT_EQ(edit->text(), c.kept);
+        EXPECT_EQ(g.EditText(), c.kept);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(g.TextMatrix(3, c.col), c.kept);
+    }
+}
+
+} // namespace

@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -71,6 +73,29 @@ TEST_F(QtServiceTest, MessageBoxShowsIconButtonsDefaultAndTitle)
     });
     EXPECT_EQ(service.MsgBox("Failed.", vbCritical), vbOK);
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+// A report of hundreds of lines keeps the box, and its OK button, on the screen: the text scrolls.
+TEST_F(QtServiceTest, ALongTextScrollsInsideABoxThatFitsTheScreen)
+{
+    for (int lines : {3, 400}) {
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("Problem %1 of the save").arg(i);
+        QRect frame, screen, ok;
+        bool scrolls = false;
+        WhenShown<QMessageBox>([&](QMessageBox *box) {
+            frame = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            ok = QRect(box->button(QMessageBox::Ok)->mapTo(box, QPoint(0, 0)), box->button(QMessageBox::Ok)->size());
+            scrolls = box->findChild<QScrollArea *>() != nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(service.MsgBox(text.join(QStringLiteral("\r\n")), vbCritical), vbOK);
+        EXPECT_EQ(scrolls, lines > 100) << lines;
+        EXPECT_LE(frame.height(), screen.height()) << lines;
+        EXPECT_LE(ok.bottom(), frame.height()) << lines;
+    }
 }
 
 TEST_F(QtServiceTest, InputBoxGivesTheTextOrEmptyOnCancel)

@@ -87,7 +87,7 @@ TEST_F(SaveDispatchTest, AFailingStepRollsTheWholeSaveBackAndTellsTheUser)
     Register(100, {}, RewritingSaver(1));
     const SaveOutcome outcome = Save(105);
     EXPECT_FALSE(outcome.Done);
-    EXPECT_EQ(outcome.Problems, QStringList{QStringLiteral("The field is too small (3163)")});
+    EXPECT_EQ(outcome.Problems, QStringList{GetLangText(2480)}); // told in words, not by the engine's number
     // The delete and the rows before and after the failing one are undone: the table is as it was.
     EXPECT_EQ(Values(), (QStringList{QStringLiteral("old0"), QStringLiteral("old1")}));
     EXPECT_EQ(SystemDb.TransactionLevel(), 0);
@@ -96,7 +96,8 @@ TEST_F(SaveDispatchTest, AFailingStepRollsTheWholeSaveBackAndTellsTheUser)
     const ui::Question &q = scripted().Questions().first();
     EXPECT_TRUE(q.style & ui::vbCritical);
     EXPECT_TRUE(q.text.startsWith(GetLangText(2460))) << q.text.toStdString();
-    EXPECT_TRUE(q.text.contains(QStringLiteral("The field is too small (3163)")));
+    EXPECT_TRUE(q.text.contains(GetLangText(2480)));
+    EXPECT_FALSE(q.text.contains(QStringLiteral("3163")));
     EXPECT_EQ(q.title, GetLangText(2461));
 }
 

@@ -4,7 +4,11 @@
 #include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/selectors/GroupLists.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -82,6 +86,34 @@ TEST_F(NumberingTest, WhichNumbersClash)
     EditAnswering(1, 5, "20", "201", false);
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(Mmc724Ports[1].tenant1_no, "201");
+}
+
+// Escape and closing the dialog are Cancel: the clashing number is not taken, nothing is cleared.
+TEST_F(NumberingTest, EscapeOrClosingTheDuplicateDialogIsCancel)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmDuplicate &)> leave;
+    } ways[] = {
+        {"Escape", [](frmDuplicate &d) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &press);
+         }},
+        {"close button", [](frmDuplicate &d) { d.close(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        Number(7, "201");
+        Number(1, "", "");
+        SheetModified = vbFalse;
+        dialogShown = WithDialog<frmDuplicate>([&] { Edit(1, 5, "", "2010"); }, way.leave);
+        ASSERT_TRUE(dialogShown);
+        EXPECT_EQ(T(1, 5), "");
+        EXPECT_EQ(Mmc724Ports[1].tenant1_no, "");
+        EXPECT_EQ(Mmc724Ports[7].tenant1_no, "201");
+        EXPECT_EQ(CellEditAccepted, vbFalse);
+        EXPECT_EQ(SheetModified, vbFalse);
+    }
 }
 
 TEST_F(NumberingTest, OverWriteListsAndClearsEveryClashingNumber)

@@ -190,19 +190,47 @@ TEST_F(SheetClipboardTest, RepeatFillsCountingNumbers)
 
 TEST_F(SheetClipboardTest, RepeatStopsAtARefusedValueAndRestoresThatCell)
 {
-    // The rules refuse the value "bad-2": row 2 gets its own old text back and the fill stops there.
+    // The rules refuse the value "ba-2": row 2 gets its own old text back and the fill stops there.
     EditRules().AfterEditCell = [](frmChild &sheet, qint16 &, qint32 row, qint32 col) {
-        if (sheet.grdForm->TextMatrix(row, col) == "bad-2") {
+        if (sheet.grdForm->TextMatrix(row, col) == "ba-2") {
             sheet.grdForm->SetTextMatrix(row, col, OldCellText);
             CellEditAccepted = vbFalse;
         }
     };
-    scripted().AnswerInputBox(QStringLiteral("bad-1"));
+    scripted().AnswerInputBox(QStringLiteral("ba-1"));
     g->Select(1, 1, 4, 1);
     Run(FnRepeat);
-    EXPECT_EQ(Cell(1, 1), "bad-1");
+    EXPECT_EQ(Cell(1, 1), "ba-1");
     EXPECT_EQ(Cell(2, 1), "r2c1");
     EXPECT_EQ(Cell(3, 1), "r3c1");
+}
+
+// Repeat types each value as the user would: the key filter (allowed characters, byte limit) and the
+// cell's editability apply, so a cell never shows or stores what could not have been typed into it.
+TEST_F(SheetClipboardTest, RepeatValuesPassTheKeyFilter)
+{
+    const struct {
+        QString answer;
+        int col;
+        QStringList rows1to3;
+        bool modified;
+    } cases[] = {
+        {"ab-8", 1, {"ab-8", "ab-9", "r3c1"}, true}, // "ab-10" is a byte too long: the fill stops there
+        {"Long-1", 1, {"r1c1", "r2c1", "r3c1"}, false},
+        {"x1", 2, {"r1c2", "r2c2", "r3c2"}, false},  // a refused character
+        {"7", 3, {"r1c3", "r2c3", "r3c3"}, false},   // column 3 is never editable
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        for (int r = 1; r <= 3; ++r)
+            g->SetTextMatrix(r, c.col, QStringLiteral("r%1c%2").arg(r).arg(c.col));
+        s->Modified = vbFalse;
+        scripted().AnswerInputBox(c.answer);
+        g->Select(1, c.col, 3, c.col);
+        Run(FnRepeat);
+        EXPECT_EQ((QStringList{Cell(1, c.col), Cell(2, c.col), Cell(3, c.col)}), c.rows1to3);
+        EXPECT_EQ(s->Modified == vbTrue, c.modified);
+    }
 }
 
 TEST(SheetClipboardText, SplitsRowsAndCells)

@@ -196,6 +196,69 @@ TEST_F(SheetWindowTest, OpeningAsksAboutTheActiveSheetAndReopeningAModifiedSheet
     EXPECT_EQ(OpenSheetCount, 2);
 }
 
+// Data saved into the scratch database but not sent stay unsent edits of the sheet: Close asks again.
+TEST_F(SheetWindowTest, AnUploadThatFailsLeavesTheSheetModified)
+{
+    OnlineFlag = vbTrue;
+    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 1; };
+    int saves = 0;
+    RegisterGroupOf(300, 5, &saves);
+    frmChild *s = Open(300);
+    ASSERT_NE(s, nullptr);
+    bool fails = true;
+    Services().UploadTable = [&](quint8, quint8) { LinkState = fails ? 0 : 1; };
+    s->Modified = vbTrue;
+    s->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(s->Modified, vbTrue);
+
+    fails = false;
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    s->ExcutetbrChildFunction(FnClose);
+    EXPECT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2010));
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(s->IsUnloaded());
+}
+
+// The report of a save that failed on many rows names each problem once, with the rows it concerns.
+TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
+{
+    const struct {
+        int rows;           // data rows of the sheet, each failing with an overflow
+        QString overflowRows;
+    } cases[] = {
+        {3, QStringLiteral("1, 2, 3")},
+        {270, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ") + GetLangText(2488).arg(258)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        RegisterGroupOf(300, c.rows + 1);
+        frmChild *s = Open(300);
+        ASSERT_NE(s, nullptr);
+        RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+            SaveStep([] { throw runtime::RuntimeError(3078, QStringLiteral("Table not found")); }); // before the rows
+            grid::FlexGrid &g = *ActiveSheet()->grdForm;
+            for (SaveSheetRow = 1; SaveSheetRow < g.Rows(); ++SaveSheetRow) {
+                SaveStep([] { throw runtime::RuntimeError(runtime::ErrOverflow, QStringLiteral("Overflow")); });
+                if (SaveSheetRow == 2)
+                    SaveFailure(QStringLiteral("Port 2 cannot be stored."));
+            }
+        });
+        s->Modified = vbTrue;
+        scripted().Clear();
+        s->ExcutetbrChildFunction(FnSave);
+        EXPECT_EQ(s->Modified, vbTrue);
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        const QStringList lines = scripted().MsgBoxTexts().first().split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines, (QStringList{GetLangText(2460), GetLangText(2485),
+                                      GetLangText(2480) + QLatin1Char(' ') + GetLangText(2487).arg(c.overflowRows),
+                                      QStringLiteral("Port 2 cannot be stored. ") + GetLangText(2487).arg(2)}));
+        s->Modified = vbFalse;
+        s->Unload();
+    }
+}
+
 TEST_F(SheetWindowTest, TreeGroup7OnlyWhileOpen)
 {
     AddSimpleDraw(900, 3, 2);

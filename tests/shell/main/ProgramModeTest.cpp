@@ -129,6 +129,39 @@ TEST_F(ProgramModeTest, EachModeAndLevelSetsExactlyTheTablesItems)
     }
 }
 
+// The wait window, a file dialog and the log-in disable the main window for a while; the items the
+// mode turned off must still be off afterwards (the real actions, as the menus and toolbar show them).
+TEST_F(ProgramModeTest, ItemsKeepTheirModeAfterTheWindowWasDisabled)
+{
+    const QList<Expect> expectations = Expectations();
+    for (quint8 level : {quint8(0), quint8(1)}) {
+        UserMode = level;
+        for (quint8 mode : {ModeStart, ModeOffline, ModeOnline}) {
+            if (mode == ModeOffline && !SystemDb.IsOpen())
+                SystemDb = dao::Database::Open(DbPath);
+            SetProgramMode(mode);
+            const int column = ModeColumn(level, mode);
+            QList<bool> before;
+            for (const Expect &e : expectations)
+                before.append(e.item(*window)->isEnabled());
+            for (int round = 0; round < 2; ++round) {
+                window->setEnabled(false);
+                window->setEnabled(true);
+            }
+            for (int i = 0; i < expectations.size(); ++i) {
+                const Expect &e = expectations[i];
+                QAction *a = e.item(*window);
+                const std::string where =
+                    std::string(e.name) + ", level " + std::to_string(level) + ", mode " + std::to_string(mode);
+                EXPECT_EQ(a->isEnabled(), before[i]) << where;
+                // A shown item the mode turned off is off for the user too.
+                if (e.states[column] == '-' && a->isVisible())
+                    EXPECT_FALSE(a->isEnabled()) << where;
+            }
+        }
+    }
+}
+
 TEST_F(ProgramModeTest, ModeChangesCloseSheetsAndModesOneAndThreeClearTheTreeAndStopTheLinkTimers)
 {
     MmcList = {MmcEntry{0, 1, 100, 1, QStringLiteral("100 : Station Options")}};

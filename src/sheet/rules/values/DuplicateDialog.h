@@ -42,6 +42,8 @@ public:
     // OverWrite: clears exactly the numbers the list shows, in the tenant of the list.
     void cmdSave_Click();
     void cmdCancel_Click();
+    // Escape and the window's close button are Cancel too: the typed number is not taken.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

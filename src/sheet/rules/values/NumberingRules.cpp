@@ -180,8 +180,13 @@ void frmDuplicate::cmdSave_Click()
 
 void frmDuplicate::cmdCancel_Click()
 {
-    CellEditAccepted = vbFalse;
     reject();
+}
+
+void frmDuplicate::reject()
+{
+    CellEditAccepted = vbFalse;
+    QDialog::reject();
 }
 
 void NumberingRule(AfterEditContext &c)
@@ -210,7 +215,9 @@ void NumberingRule(AfterEditContext &c)
             dialog.AddClash({port, other});
     }
     if (!dialog.Clashes().isEmpty()) {
-        dialog.exec();
+        // Only OverWrite takes the number; Cancel, Escape or closing the dialog keep the old one.
+        if (dialog.exec() != QDialog::Accepted)
+            CellEditAccepted = vbFalse;
         if (CellEditAccepted == vbTrue) {
             TenantField(Mmc724Ports[editedPort], tenant) = typed;
             for (int row = g.FixedRows(); row < g.Rows(); ++row) {

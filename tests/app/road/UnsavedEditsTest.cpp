@@ -1,0 +1,187 @@
+// Unsaved edits belong to their own sheet window, and every road that closes or replaces an edited
+// sheet asks about that window before the edits go: its close button in the document area, the
+// toolbar Close, Reload, File Close, Window Close All, Exit and the language change.
+#include "shell/file/FileFixture.h"
+
+#include "mmc/100/Mmc100Group.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/file/frmNewPW.h"
+#include "shell/main/MmcTree.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/SheetRouting.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ValueRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace {
+
+class UnsavedEditsTest : public FileRoadTest {
+protected:
+    void SetUp() override
+    {
+        FileRoadTest::SetUp();
+        RegisterSheetServices();
+        InstallEditRules();
+        RegisterStationValueRules();
+        RegisterValueRules();
+        RegisterAfterTableRules();
+        RegisterMmc100Group();
+        DbPath = UserFile(QStringLiteral("site.zvk"));
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboSystem->setCurrentIndex(0);
+        dialog->txtPassword->setText(QStringLiteral("4321"));
+        dialog->txtConfirm->setText(QStringLiteral("4321"));
+        dialog->cmdOk_Click();
+        for (int port = 0; port < 4; ++port)
+            SystemDb.Execute(
+                QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+    }
+    void TearDown() override
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterSheetGroup(100, {}, {});
+        FileRoadTest::TearDown();
+    }
+
+    frmChild *OpenSheet(qint16 mmc)
+    {
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no == mmc) {
+                SelectedMmc = QString::number(entry.EntryIndex);
+                OpenMmcSheet();
+                return ActiveSheet();
+            }
+        return nullptr;
+    }
+
+    // The name stored for port 1 in the file (read beside the program's own connection).
+    QString StoredName()
+    {
+        dao::Database db = dao::Database::Open(DbPath, dao::ReadOnly);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 1"), dao::Snapshot);
+        const QVariant v = rs.EOF() ? QVariant() : rs.Value(1);
+        rs.Close();
+        db.Close();
+        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+    }
+};
+
+TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
+{
+    const struct {
+        const char *road;
+        std::function<void(mdiOrvik &, frmChild &)> close;
+        QStringList before; // questions put before the save question (answered Yes)
+    } roads[] = {
+        {"the sheet window's close button",
+         [](mdiOrvik &, frmChild &s) { qobject_cast<QMdiSubWindow *>(s.parentWidget())->close(); }, {}},
+        {"toolbar Close", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnClose); }, {}},
+        {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
+        {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},
+        {"Window Close All", [](mdiOrvik &w, frmChild &) { w.Window_Menu_Click(7); }, {}},
+        {"language change", [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); }, {GetLangText(9195)}},
+        {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}}, // last: ends the program
+    };
+    int n = 0;
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        if (!SystemDb.IsOpen()) {
+            SystemDb = dao::Database::Open(DbPath);
+            SetProgramMode(ModeOffline);
+        }
+        const QString name = QStringLiteral("Desk%1").arg(++n);
+        frmChild *edited = OpenSheet(104);
+        frmChild *other = OpenSheet(100);
+        frmChild *untouched = OpenSheet(103);
+        ASSERT_TRUE(edited && other && untouched);
+        ASSERT_EQ(edited->grdForm->Rows(), 5);
+        ActivateSheet(edited);
+        ASSERT_TRUE(edited->grdForm->SimulateEdit(2, 2, name));
+        EXPECT_EQ(SheetModified, vbTrue);
+        // The user goes on in another sheet, which has no edits of its own.
+        ActivateSheet(untouched);
+        EXPECT_EQ(SheetModified, vbFalse);
+        EXPECT_EQ(edited->Modified, vbTrue);
+
+        // Closing an untouched sheet asks nothing and leaves the edited one as it is.
+        scripted().Clear();
+        untouched->ExcutetbrChildFunction(FnClose);
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+        EXPECT_EQ(edited->Modified, vbTrue);
+        ActivateSheet(other);
+
+        scripted().Clear();
+        // One save question, about the edited window (the language change ends with its notice).
+        QStringList expected = road.before;
+        expected.append(GetLangText(2010));
+        if (QString(road.road) == QLatin1String("language change"))
+            expected.append(GetLangText(9196));
+        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+        road.close(*main, *edited);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+        EXPECT_EQ(scripted().MsgBoxTexts(), expected);
+        EXPECT_EQ(StoredName(), name);
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenSheetCount = 0;
+        LangIndex = 0;
+    }
+}
+
+// No drops the edits of that window only; a save that fails keeps the window and stops the road.
+TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
+{
+    frmChild *first = OpenSheet(104);
+    ASSERT_NE(first, nullptr);
+    frmChild *second = OpenSheet(100);
+    ASSERT_NE(second, nullptr);
+    ActivateSheet(first);
+    ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
+
+    // File Close: the edited sheet asks; No drops its edits and the file is closed.
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbNo);
+    main->File_Menu_Click(2);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
+    EXPECT_TRUE(OpenSheets().isEmpty());
+    EXPECT_FALSE(SystemDb.IsOpen());
+    EXPECT_EQ(StoredName(), QString());
+
+    // A save that cannot be done (its saver fails) keeps the sheet, the file and the mode.
+    SystemDb = dao::Database::Open(DbPath);
+    SetProgramMode(ModeOffline);
+    first = OpenSheet(104);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
+    RegisterSheetGroup(SaveGroupOf(104), SheetGroupOf(SaveGroupOf(104)).Load, [](qint16 &, qint16 &, qint16 &) {
+        SaveStep([] { throw runtime::RuntimeError(3022, QStringLiteral("duplicate value")); });
+    });
+    scripted().Clear();
+    scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+    main->File_Menu_Click(2);
+    scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+    EXPECT_FALSE(first->IsUnloaded());
+    EXPECT_EQ(first->Modified, vbTrue);
+    EXPECT_TRUE(SystemDb.IsOpen());
+    scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+    main->close();
+    scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+    EXPECT_FALSE(programEnded);
+    EXPECT_FALSE(first->IsUnloaded());
+}
+
+} // namespace
