@@ -3,6 +3,7 @@
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/720/Mmc720Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     RegisterValueRules();
     RegisterAfterTableRules();
     RegisterMmc100Group();
+    RegisterMmc720Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

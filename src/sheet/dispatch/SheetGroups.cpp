@@ -30,11 +30,11 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
-// The station overviews 108, 1081 and 1082 are views: no saver serves them, whatever their group
-// has, so their Save stays off and a save writes nothing.
+// The station overviews 108, 1081 and 1082 and the version list 727 are views: no saver serves them,
+// whatever their group has, so their Save stays off and a save writes nothing.
 SheetProc SheetSaverFor(qint16 mmc)
 {
-    if (mmc == 108 || mmc == 1081 || mmc == 1082)
+    if (mmc == 108 || mmc == 1081 || mmc == 1082 || mmc == 727)
         return {};
     return SheetGroupOf(SaveGroupOf(mmc)).Save;
 }
