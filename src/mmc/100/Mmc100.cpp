@@ -4,6 +4,8 @@
 //   0 port_no   the port
 //   1 setting1  item code of MMC 100 (station type); Null or 255: code 0
 //   2 setting2  item code of MMC 100 less 10 (handset or headset); Null or 255: 0. Versions above 3.01.
+// The choices of each column are the item codes its BeforeEdit reference row lists. A cell the user
+// did not change keeps its stored value on Save, whatever it holds.
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -26,11 +28,11 @@ struct CodedColumn {
     int field;          // field of table 100
     qint16 offset;      // item code = stored value + offset
     qint16 defaultCode; // shown for Null or 255
-    qint16 lastCode;    // the column's choices are the item codes offset .. lastCode
 };
 
-constexpr CodedColumn StationType{2, 1, 0, 0, 9};
-constexpr CodedColumn Headset{3, 2, 10, 10, 264};
+constexpr qint16 Mmc = 100;
+constexpr CodedColumn StationType{2, 1, 0, 0};
+constexpr CodedColumn Headset{3, 2, 10, 10};
 
 // The second setting exists from version 3.02 on.
 bool HasHeadset() { return ActiveVersion > 301; }
@@ -44,7 +46,8 @@ std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, in
     if (text.isEmpty())
         return qint16(column.defaultCode - column.offset);
     const qint16 code = GetItemCode(items, text);
-    if (!IsItemText(items, text) || code < column.offset || code > column.lastCode) {
+    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(Mmc, column.col);
+    if (!IsItemText(items, text) || (codes && !codes->Contains(code)) || code < column.offset) {
         SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
                         .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
                              runtime::Trim(grid.TextMatrix(0, column.col)), text));
@@ -62,13 +65,18 @@ void Load100(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(100);
     SetPortRows(mmc, index1);
+    const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc, StationType.col),
+                                                         portsheet::ColumnCodes(Mmc, Headset.col)};
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
         for (const CodedColumn &column : {StationType, Headset}) {
             if (column.field == Headset.field && !HasHeadset())
                 continue;
-            const QVariant stored = record ? record->Value(column.field) : QVariant();
-            grid->SetTextMatrix(row, column.col,
-                                CodedText(SetSheetItemRs, stored, column.defaultCode, column.offset));
+            if (!record) {
+                grid->SetTextMatrix(row, column.col, GetItemText(SetSheetItemRs, column.defaultCode));
+                continue;
+            }
+            portsheet::ShowCoded(*grid, row, column.col, SetSheetItemRs, record->Value(column.field),
+                                 column.defaultCode, column.offset, codes[column.field - 1]);
         }
     });
     LoadStep([&] { table.Close(); });
@@ -84,8 +92,10 @@ void Save100(qint16, qint16)
         for (const CodedColumn &column : {StationType, Headset}) {
             if (column.field == Headset.field && !HasHeadset())
                 continue; // older versions keep the stored value
-            if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, *grid, row, column))
-                portsheet::SetField(record, column.field, *code);
+            portsheet::SaveCell(record, column.field, *grid, row, column.col, [&] {
+                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, *grid, row, column))
+                    portsheet::SetField(record, column.field, *code);
+            });
         }
     });
     SaveStep([&] { table.Close(); });

@@ -5,9 +5,10 @@
 //   0 port_no   the port
 //   1 passcode  4 characters; Null or blank: none
 //
-// Saving: a row still showing the stored-passcode mark is not written (the passcode stays); a row the
-// user emptied, or a port without a passcode, gets the default station passcode; a passcode the user
-// typed is stored as typed. The default is the OPTION setting STN_PASSCODE ("6039" when not set).
+// Saving: a row still showing the stored-passcode mark is not written (the passcode stays), nor is a
+// stored record the user left as it was (a blank or Null passcode stays); a row the user emptied, or a
+// port without a record, gets the default station passcode; a passcode the user typed is stored as
+// typed. The default is the OPTION setting STN_PASSCODE ("6039" when not set).
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -70,8 +71,13 @@ void Load101(qint16 mmc, qint16 index1)
     SetPortRows(mmc, index1);
     LoadStep([&] { grid->SetColMasked(ColPasscode, true); });
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
-        const bool hasPasscode = record && !portsheet::StoredText(record->Value(FieldPasscode)).isEmpty();
-        grid->SetTextMatrix(row, ColPasscode, hasPasscode ? StoredMark : QString());
+        if (!record) {
+            grid->SetTextMatrix(row, ColPasscode, QString());
+            return;
+        }
+        const QVariant stored = record->Value(FieldPasscode);
+        const bool hasPasscode = !portsheet::StoredText(stored).isEmpty();
+        ShowStored(*grid, row, ColPasscode, hasPasscode ? StoredMark : QString(), stored);
     });
     LoadStep([&] { table.Close(); });
 }
@@ -84,25 +90,28 @@ void Save101(qint16, qint16)
     std::optional<QString> defaultPasscode;
     bool defaultRead = false;
     dao::Recordset table = portsheet::OpenTable(101);
+    const auto write = [&](dao::Recordset &record, int row) {
+        const QString typed = runtime::Trim(grid->TextMatrix(row, ColPasscode));
+        if (typed.isEmpty()) {
+            if (!defaultRead) {
+                defaultPasscode = DefaultPasscode();
+                defaultRead = true;
+            }
+            if (defaultPasscode)
+                portsheet::SetField(record, FieldPasscode, *defaultPasscode);
+        } else if (IsPasscode(typed)) {
+            portsheet::SetField(record, FieldPasscode, typed);
+        } else {
+            SaveFailure(QStringLiteral("Station %1 (port %2): a passcode must be %3 digits.")
+                            .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)))
+                            .arg(PasscodeLength));
+        }
+    };
     const auto unchanged = [&](int row) { return runtime::Trim(grid->TextMatrix(row, ColPasscode)) == StoredMark; };
     portsheet::SavePortRows(
         *grid, table, grid->FixedRows(),
         [&](dao::Recordset &record, int row) {
-            const QString typed = runtime::Trim(grid->TextMatrix(row, ColPasscode));
-            if (typed.isEmpty()) {
-                if (!defaultRead) {
-                    defaultPasscode = DefaultPasscode();
-                    defaultRead = true;
-                }
-                if (defaultPasscode)
-                    portsheet::SetField(record, FieldPasscode, *defaultPasscode);
-            } else if (IsPasscode(typed)) {
-                portsheet::SetField(record, FieldPasscode, typed);
-            } else {
-                SaveFailure(QStringLiteral("Station %1 (port %2): a passcode must be %3 digits.")
-                                .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)))
-                                .arg(PasscodeLength));
-            }
+            portsheet::SaveCell(record, FieldPasscode, *grid, row, ColPasscode, [&] { write(record, row); });
         },
         unchanged);
     SaveStep([&] { table.Close(); });

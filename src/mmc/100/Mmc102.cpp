@@ -1,6 +1,7 @@
 // MMC 102: call forward of each station. One row per port; behind the port and its station number
 // come the forward type (a coded field) and thirteen entries of table 102: destinations held as port
 // numbers (shown and typed as station numbers of the selected tenant) and dialled digits held as text.
+// A cell the user did not change keeps its stored value on Save.
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -58,6 +59,7 @@ void Load102(qint16 mmc, qint16 index1)
     qint16 sheetMmc = mmc;
     qint16 tenantIndex = index1;
     SetPortRows(sheetMmc, tenantIndex);
+    const std::optional<CodeRange> typeCodes = ColumnCodes(Table, TypeColumn);
 
     LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         if (!record) {
@@ -66,20 +68,13 @@ void Load102(qint16 mmc, qint16 index1)
                 LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
             return;
         }
-        LoadStep([&] {
-            g->SetTextMatrix(row, TypeColumn, CodedText(SetSheetItemRs, record->Value(TypeField), TypeDefaultCode));
-        });
+        LoadStep([&] { ShowCoded(*g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
         for (int field = FirstEntry; field <= LastEntry; ++field) {
             LoadStep([&] {
-                const QVariant value = record->Value(field);
-                QString cell;
-                if (IsPortEntry(field)) {
-                    cell = StationOfPort(value, index1);
-                } else {
-                    const QString stored = StoredText(value, false);
-                    cell = runtime::Trim(stored).isEmpty() ? QString() : stored;
-                }
-                g->SetTextMatrix(row, ColumnOf(field), cell);
+                if (IsPortEntry(field))
+                    ShowPort(*g, row, ColumnOf(field), record->Value(field), index1);
+                else
+                    ShowText(*g, row, ColumnOf(field), record->Value(field), false);
             });
         }
     });
@@ -103,13 +98,15 @@ void Save102(qint16, qint16 index1)
     dao::Recordset table = OpenTable(Table);
     // The data rows begin below the fixed (caption) rows.
     SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        const QString type = runtime::Trim(g->TextMatrix(row, TypeColumn));
-        SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+        SaveCell(record, TypeField, *g, row, TypeColumn, [&] {
+            const QString type = runtime::Trim(g->TextMatrix(row, TypeColumn));
+            SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+        });
         for (int field = FirstEntry; field <= LastEntry; ++field) {
             if (IsPortEntry(field))
                 SavePortCell(record, *g, row, ColumnOf(field), field, index1);
             else
-                SetField(record, field, LeftBytes(runtime::Trim(g->TextMatrix(row, ColumnOf(field))), DigitsBytes));
+                SaveTextCell(record, *g, row, ColumnOf(field), field, DigitsBytes);
         }
     });
     SaveStep([&] { table.Close(); });

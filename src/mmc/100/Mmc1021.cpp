@@ -1,6 +1,7 @@
 // MMC 1021, 1022 and 1031: the port sheets numbered after MMC 102 and 103. Each has its own table
 // (field 0 port_no), its own item texts and its own port rows; they share one loader and one saver
-// and differ only in the layout of their cells below.
+// and differ only in the layout of their cells below. A cell the user did not change keeps its stored
+// value on Save.
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -12,6 +13,7 @@
 #include "shell/common/LangText.h"
 
 #include <QList>
+#include <QMap>
 
 using namespace portsheet;
 
@@ -78,21 +80,21 @@ constexpr qint16 Mmc1022 = 1022;
 constexpr int Mmc1022CountryColumn = 6;
 
 
-QString LoadedCell(const SubSheet &sheet, const SheetCell &cell, const QVariant &value, qint16 tenantIndex)
+// Fills a cell of a stored record and remembers the stored value behind it.
+void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const SheetCell &cell, const QVariant &value,
+              qint16 tenantIndex, const std::optional<CodeRange> &codes)
 {
     switch (cell.kind) {
     case CellKind::Coded:
-        return CodedText(SetSheetItemRs, value, cell.defaultCode);
+        ShowCoded(g, row, cell.column, SetSheetItemRs, value, cell.defaultCode, 0, codes);
+        break;
     case CellKind::Port:
-        return StationOfPort(value, tenantIndex);
-    case CellKind::Text: {
-        const QString stored = StoredText(value, false);
-        if (runtime::Trim(stored).isEmpty())
-            return QString();
-        return sheet.trimText ? runtime::Trim(stored) : stored;
+        ShowPort(g, row, cell.column, value, tenantIndex);
+        break;
+    case CellKind::Text:
+        ShowText(g, row, cell.column, value, sheet.trimText);
+        break;
     }
-    }
-    return QString();
 }
 
 } // namespace
@@ -107,6 +109,10 @@ void Load1021(qint16 mmc, qint16 index1)
     qint16 sheetMmc = mmc;
     qint16 tenantIndex = index1;
     SetPortRows(sheetMmc, tenantIndex);
+    QMap<int, std::optional<CodeRange>> codes;
+    for (const SheetCell &cell : sheet->cells)
+        if (cell.kind == CellKind::Coded)
+            codes.insert(cell.column, ColumnCodes(mmc, cell.column));
 
     LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         for (const SheetCell &cell : sheet->cells) {
@@ -116,7 +122,7 @@ void Load1021(qint16 mmc, qint16 index1)
                     g->SetTextMatrix(row, cell.column, coded ? GetItemText(SetSheetItemRs, cell.defaultCode) : QString());
                     return;
                 }
-                g->SetTextMatrix(row, cell.column, LoadedCell(*sheet, cell, record->Value(cell.field), index1));
+                ShowCell(*g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.column));
             });
         }
     });
@@ -136,16 +142,18 @@ void Save1021(qint16 mmc, qint16 index1)
     // The data rows begin below the fixed (caption) rows.
     SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         for (const SheetCell &cell : sheet->cells) {
-            const QString text = runtime::Trim(g->TextMatrix(row, cell.column));
             switch (cell.kind) {
             case CellKind::Coded:
-                SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
+                SaveCell(record, cell.field, *g, row, cell.column, [&] {
+                    const QString text = runtime::Trim(g->TextMatrix(row, cell.column));
+                    SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
+                });
                 break;
             case CellKind::Port:
                 SavePortCell(record, *g, row, cell.column, cell.field, index1);
                 break;
             case CellKind::Text:
-                SetField(record, cell.field, LeftBytes(text, DigitsBytes));
+                SaveTextCell(record, *g, row, cell.column, cell.field, DigitsBytes);
                 break;
             }
         }

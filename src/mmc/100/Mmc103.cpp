@@ -4,6 +4,7 @@
 //   0 port_no  the port                     0 port_no  the port
 //   1 setting  item code of MMC 103;        1 name     text of up to 11 bytes; Null or blank: none
 //              Null or 255: code 0
+// A cell the user did not change keeps its stored value on Save.
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -21,6 +22,21 @@ constexpr int FieldValue = 1;
 constexpr qint16 DefaultCode = 0;   // MMC 103
 constexpr quint8 NameBytes = 11;    // MMC 104
 
+// MMC 103: the code of a setting the user changed. A text that is not one of the column's choices is
+// never stored as a made-up code: the save is refused.
+void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const std::optional<portsheet::CodeRange> &codes)
+{
+    const QString text = runtime::Trim(grid.TextMatrix(row, ColValue));
+    const qint16 code = portsheet::CodedValue(SaveSheetItemRs, text);
+    if (!text.isEmpty() && (!portsheet::IsItemText(SaveSheetItemRs, text) || (codes && !codes->Contains(code)))) {
+        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
+                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
+                             runtime::Trim(grid.TextMatrix(0, ColValue)), text));
+        return;
+    }
+    portsheet::SetField(record, FieldValue, code);
+}
+
 } // namespace
 
 void Load103(qint16 mmc, qint16 index1)
@@ -30,14 +46,16 @@ void Load103(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
     SetPortRows(mmc, index1);
+    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
-        const QVariant stored = record ? record->Value(FieldValue) : QVariant();
-        if (mmc == 103) {
-            grid->SetTextMatrix(row, ColValue, portsheet::CodedText(SetSheetItemRs, stored, DefaultCode));
-        } else {
-            const QString name = portsheet::StoredText(stored, false); // shown as stored
-            grid->SetTextMatrix(row, ColValue, runtime::Trim(name).isEmpty() ? QString() : name);
+        if (!record) {
+            grid->SetTextMatrix(row, ColValue, mmc == 103 ? GetItemText(SetSheetItemRs, DefaultCode) : QString());
+            return;
         }
+        if (mmc == 103)
+            portsheet::ShowCoded(*grid, row, ColValue, SetSheetItemRs, record->Value(FieldValue), DefaultCode, 0, codes);
+        else
+            portsheet::ShowText(*grid, row, ColValue, record->Value(FieldValue), false); // shown as stored
     });
     LoadStep([&] { table.Close(); });
 }
@@ -48,20 +66,13 @@ void Save103(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
+    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
     portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
-        const QString text = runtime::Trim(grid->TextMatrix(row, ColValue));
         if (mmc == 104) {
-            portsheet::SetField(record, FieldValue, LeftBytes(text, NameBytes));
+            portsheet::SaveTextCell(record, *grid, row, ColValue, FieldValue, NameBytes);
             return;
         }
-        if (!text.isEmpty() && !portsheet::IsItemText(SaveSheetItemRs, text)) {
-            // A text that is not one of the choices is never stored as a made-up code.
-            SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
-                            .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)),
-                                 runtime::Trim(grid->TextMatrix(0, ColValue)), text));
-            return;
-        }
-        portsheet::SetField(record, FieldValue, portsheet::CodedValue(SaveSheetItemRs, text));
+        portsheet::SaveCell(record, FieldValue, *grid, row, ColValue, [&] { SaveSetting(record, *grid, row, codes); });
     });
     SaveStep([&] { table.Close(); });
 }

@@ -1,6 +1,6 @@
 // MMC 105: the numbered speed-dial list of one station. The group selector lists the stations of the
-// tenant; the sheet shows one row per entry of the station chosen there, and saving replaces all rows
-// of that station in table 105 by the rows of the grid.
+// tenant; the sheet shows one row per entry of the station chosen there, and saving makes the rows of
+// the grid the station's rows in table 105: what the user did not change keeps its stored value.
 //
 // Table 105, several rows per station:
 //   0 port_no  the station's port        3 name    text of up to 11 bytes
@@ -94,9 +94,39 @@ int EntryCount(dao::Recordset &entries, dao::Recordset &blocks)
 void FillEntry(grid::FlexGrid &grid, int row, dao::Recordset &entry, qint16 tenantIndex)
 {
     grid.SetTextMatrix(row, ColEntry, StoredText(entry.Value(FieldEntry)));
-    grid.SetTextMatrix(row, ColName, StoredText(entry.Value(FieldName)));
-    grid.SetTextMatrix(row, ColLine, StationOfPort(entry.Value(FieldLine), tenantIndex));
-    grid.SetTextMatrix(row, ColNumber, StoredText(entry.Value(FieldNumber)));
+    portsheet::ShowText(grid, row, ColName, entry.Value(FieldName));
+    portsheet::ShowPort(grid, row, ColLine, entry.Value(FieldLine), tenantIndex);
+    portsheet::ShowText(grid, row, ColNumber, entry.Value(FieldNumber));
+}
+
+// Field 4 of an entry whose line cell the user changed: 32767 for an empty cell, else the port of the
+// number in the tenant. A number that no port carries refuses the save.
+void SaveLine(dao::Recordset &entry, grid::FlexGrid &grid, int row, const QString &station, qint16 tenantIndex)
+{
+    const QString lineText = runtime::Trim(grid.TextMatrix(row, ColLine));
+    if (lineText.isEmpty()) {
+        portsheet::SetField(entry, FieldLine, NoPort);
+        return;
+    }
+    if (const std::optional<qint16> linePort = PortOfStation(lineText, tenantIndex)) {
+        portsheet::SetField(entry, FieldLine, *linePort);
+        return;
+    }
+    SaveFailure(QStringLiteral("Speed-dial entry %1 of station %2: number %3 is not in the numbering plan (MMC 724).")
+                    .arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
+}
+
+// Positions `entries` on the first row of entry number `entry` that the save has not written yet.
+bool FindUnwrittenEntry(dao::Recordset &entries, double entry, const QList<QVariant> &written)
+{
+    if (!entries.IsOpen() || entries.RecordCount() == 0)
+        return false;
+    const QString criteria = QStringLiteral("spd_no =") + dao::SqlNumber(entry);
+    entries.MoveFirst();
+    for (entries.FindFirst(criteria); !entries.NoMatch(); entries.FindNext(criteria))
+        if (!written.contains(entries.Bookmark()))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -165,43 +195,55 @@ void Save105(qint16, qint16 index1, qint16 index2)
         return;
     }
 
-    // The station's rows are replaced whole. The save dispatcher runs this inside one transaction:
-    // when any step below fails, the delete is undone with the rest and the old entries stay.
+    // The grid's rows become the station's rows: an entry row that is stored already is updated in
+    // place (a cell the user did not change keeps its stored value, whatever it is), one that is not
+    // is added, and the station's rows the grid does not show any more are deleted. The save
+    // dispatcher runs this inside one transaction: when any step fails, everything is undone.
+    dao::Recordset &entries = SaveSheetTableRs;
+    SaveStep([&] { entries = RowsOfPort(105, *port); });
+    QList<QVariant> stored; // bookmarks of the station's rows before the save
     SaveStep([&] {
-        SqlText = QStringLiteral("DELETE FROM 105 WHERE port_no = ") + dao::SqlNumber(*port);
-        SystemDb.Execute(SqlText);
+        if (entries.IsOpen() && entries.RecordCount() > 0)
+            for (entries.MoveFirst(); !entries.EOF(); entries.MoveNext())
+                stored.append(entries.Bookmark());
     });
-
-    SaveStep([&] { SaveSheetTableRs = RowsOfPort(105, *port); });
+    QList<QVariant> written;
     const int count = grid.Rows() - grid.FixedRows();
     for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
-        const QString lineText = runtime::Trim(grid.TextMatrix(row, ColLine));
-        QVariant line = NoPort;
-        if (!lineText.isEmpty()) {
-            const std::optional<qint16> linePort = PortOfStation(lineText, index1);
-            if (!linePort) {
-                SaveFailure(QStringLiteral("Speed-dial entry %1 of station %2: number %3 is not in the numbering "
-                                           "plan (MMC 724).")
-                                .arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
-                continue;
+        const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
+        bool found = false;
+        SaveStep([&] { found = FindUnwrittenEntry(entries, entry, written); });
+        const bool open = SaveStep([&] {
+            if (found) {
+                written.append(entries.Bookmark());
+                entries.Edit();
+            } else {
+                entries.AddNew();
+                entries.SetValue(FieldPort, *port);
+                entries.SetValue(FieldEntry, entry);
             }
-            line = *linePort;
-        }
-        if (!SaveStep([&] { SaveSheetTableRs.AddNew(); }))
+        });
+        if (!open)
             continue;
-        portsheet::SetField(SaveSheetTableRs, FieldPort, *port);
-        portsheet::SetField(SaveSheetTableRs, FieldCount, count);
-        portsheet::SetField(SaveSheetTableRs, FieldEntry, runtime::Val(grid.TextMatrix(row, ColEntry)));
-        portsheet::SetField(SaveSheetTableRs, FieldName,
-                            LeftBytes(runtime::Trim(grid.TextMatrix(row, ColName)), NameBytes));
-        portsheet::SetField(SaveSheetTableRs, FieldLine, line);
-        portsheet::SetField(SaveSheetTableRs, FieldNumber,
-                            LeftBytes(runtime::Trim(grid.TextMatrix(row, ColNumber)), NumberBytes));
-        if (!SaveStep([&] { SaveSheetTableRs.Update(); }))
-            SaveStep([&] { SaveSheetTableRs.CancelUpdate(); });
+        const QVariant storedCount = found ? entries.Value(FieldCount) : QVariant();
+        if (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count)
+            portsheet::SetField(entries, FieldCount, count);
+        portsheet::SaveTextCell(entries, grid, row, ColName, FieldName, NameBytes);
+        portsheet::SaveCell(entries, FieldLine, grid, row, ColLine, [&] { SaveLine(entries, grid, row, station, index1); });
+        portsheet::SaveTextCell(entries, grid, row, ColNumber, FieldNumber, NumberBytes);
+        if (!SaveStep([&] { entries.Update(); }))
+            SaveStep([&] { entries.CancelUpdate(); });
     }
-    runtime::SkipOnError([&] { SaveSheetTableRs.Close(); });
+    for (const QVariant &bookmark : stored) {
+        if (written.contains(bookmark))
+            continue;
+        SaveStep([&] {
+            entries.SetBookmark(bookmark);
+            entries.Delete();
+        });
+    }
+    runtime::SkipOnError([&] { entries.Close(); });
 }
 
 } // namespace mmc100

@@ -24,14 +24,33 @@ struct CodedColumn {
     qint16 offset;      // item code = stored value + offset
     qint16 defaultCode; // shown for Null or 255
     qint16 emptyValue;  // stored for an empty cell
-    qint16 lastCode;    // the column's choices are the item codes offset .. lastCode
 };
 
+// The choices of each column are the item codes its BeforeEdit reference row lists.
 constexpr CodedColumn Columns[] = {
-    {2, 1, 0, 1, 1, 1},
-    {3, 2, 2, 2, 0, 3},
-    {4, 3, 4, 4, 0, 259},
+    {2, 1, 0, 1, 1},
+    {3, 2, 2, 2, 0},
+    {4, 3, 4, 4, 0},
 };
+constexpr qint16 Mmc = 109;
+
+// The code of a cell the user changed. A text that is not one of the column's choices is never
+// stored as a made-up code: the save is refused.
+void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumn &column,
+                const std::optional<portsheet::CodeRange> &codes)
+{
+    const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
+    const qint16 code = GetItemCode(SaveSheetItemRs, text);
+    if (text.isEmpty()) {
+        portsheet::SetField(record, column.field, column.emptyValue);
+    } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset && (!codes || codes->Contains(code))) {
+        portsheet::SetField(record, column.field, qint16(code - column.offset));
+    } else {
+        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
+                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
+                             runtime::Trim(grid.TextMatrix(0, column.col)), text));
+    }
+}
 
 } // namespace
 
@@ -42,6 +61,9 @@ void Load109(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(109);
     SetPortRows(mmc, index1);
+    const std::optional<portsheet::CodeRange> codes[] = {
+        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
+        portsheet::ColumnCodes(Mmc, Columns[2].col)};
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             for (int col = grid->FixedCols(); col < grid->Cols(); ++col)
@@ -49,8 +71,8 @@ void Load109(qint16 mmc, qint16 index1)
             return;
         }
         for (const CodedColumn &column : Columns)
-            grid->SetTextMatrix(row, column.col, portsheet::CodedText(SetSheetItemRs, record->Value(column.field),
-                                                                      column.defaultCode, column.offset));
+            portsheet::ShowCoded(*grid, row, column.col, SetSheetItemRs, record->Value(column.field), column.defaultCode,
+                                 column.offset, codes[column.field - 1]);
     });
     LoadStep([&] { table.Close(); });
 }
@@ -61,24 +83,15 @@ void Save109(qint16, qint16)
     if (!grid)
         return;
     dao::Recordset table = portsheet::OpenTable(109);
+    const std::optional<portsheet::CodeRange> codes[] = {
+        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
+        portsheet::ColumnCodes(Mmc, Columns[2].col)};
     portsheet::SavePortRows(
         *grid, table, grid->FixedRows(),
         [&](dao::Recordset &record, int row) {
-            for (const CodedColumn &column : Columns) {
-                const QString text = runtime::Trim(grid->TextMatrix(row, column.col));
-                const qint16 code = GetItemCode(SaveSheetItemRs, text);
-                if (text.isEmpty()) {
-                    portsheet::SetField(record, column.field, column.emptyValue);
-                } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset &&
-                           code <= column.lastCode) {
-                    portsheet::SetField(record, column.field, qint16(code - column.offset));
-                } else {
-                    // A text that is not one of the choices is never stored as a made-up code.
-                    SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
-                                    .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)),
-                                         runtime::Trim(grid->TextMatrix(0, column.col)), text));
-                }
-            }
+            for (const CodedColumn &column : Columns)
+                portsheet::SaveCell(record, column.field, *grid, row, column.col,
+                                    [&] { SaveChoice(record, *grid, row, column, codes[column.field - 1]); });
         },
         {}, true);
     SaveStep([&] { table.Close(); });

@@ -6,6 +6,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "sheet/rules/RuleSupport.h"
 
 namespace portsheet {
 
@@ -54,11 +55,40 @@ bool IsUnsetWord(const QVariant &value)
     return dao::IsNull(value) || runtime::CLng(value) == 32767;
 }
 
-QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset)
+std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
+{
+    std::optional<CodeRange> codes;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM BeforeEdit");
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+        rs.FindFirst(criteria);
+        while (!rs.NoMatch()) {
+            if (rules::RowApplies(rs)) {
+                const int position = rules::RulePosition(rs, 0, col);
+                if (rules::RuleKind(rs, position) == 2) {
+                    const QString param = runtime::Trim(rules::RuleParam(rs, position));
+                    codes = CodeRange{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
+                }
+                break;
+            }
+            rs.FindNext(criteria);
+        }
+        rs.Close();
+    });
+    return codes;
+}
+
+QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset,
+                  const std::optional<CodeRange> &codes)
 {
     if (IsUnsetByte(stored))
         return GetItemText(items, defaultCode);
-    return GetItemText(items, qint16(runtime::CLng(stored) + offset));
+    const qint64 code = qint64(runtime::CLng(stored)) + offset;
+    QString text;
+    if (code >= -32768 && code <= 32767 && (!codes || codes->Contains(qint16(code))))
+        text = GetItemText(items, qint16(code));
+    return text.isEmpty() ? runtime::CStr(stored) : text;
 }
 
 qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset)
@@ -126,6 +156,23 @@ QString StoredText(const QVariant &value, bool trim)
     return trim ? runtime::Trim(text) : text;
 }
 
+void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
+               qint16 defaultCode, qint16 offset, const std::optional<CodeRange> &codes)
+{
+    ShowStored(g, row, col, CodedText(items, stored, defaultCode, offset, codes), stored);
+}
+
+void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex)
+{
+    ShowStored(g, row, col, StationOfPort(stored, tenantIndex), stored);
+}
+
+void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool trim)
+{
+    const QString text = StoredText(stored, false);
+    ShowStored(g, row, col, runtime::Trim(text).isEmpty() ? QString() : (trim ? runtime::Trim(text) : text), stored);
+}
+
 void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
                   const std::function<void(dao::Recordset *record, int row)> &fill)
 {
@@ -168,6 +215,8 @@ namespace {
 
 constexpr qint16 StationNotFoundText = 2476;
 
+void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex);
+
 bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
 {
     if (IsUnsetWord(stored))
@@ -188,6 +237,19 @@ bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
 // value and the save is refused with a message that names the station, so nothing is lost.
 void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
 {
+    SaveCell(record, field, g, row, col, [&] { SaveChangedPortCell(record, g, row, col, field, tenantIndex); });
+}
+
+void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes)
+{
+    SaveCell(record, field, g, row, col,
+             [&] { SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
+}
+
+namespace {
+
+void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
+{
     const QString station = runtime::Trim(g.TextMatrix(row, col));
     if (station.isEmpty()) {
         bool keep = false;
@@ -205,6 +267,8 @@ void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
         text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
     SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
 }
+
+} // namespace
 
 void SetField(dao::Recordset &record, int field, const QVariant &value)
 {

@@ -6,8 +6,27 @@
 //   - a text cell shows a stored text.
 // Every step that touches the grid or a table runs as a LoadStep / SaveStep (SheetGroups.h): a step
 // that fails is skipped, and the dispatcher learns of it.
+//
+// A Save writes only what the user changed (sheet/dispatch/StoredCells.h): the Show* steps below fill
+// a cell of a stored record and remember the value behind it; SaveCell, SavePortCell and SaveTextCell
+// keep that value for a cell the user left as it was, whatever it is (a code without an item text,
+// Null, 255, 32767, a text longer than the cell shows). A row without a record is filled with
+// SetTextMatrix and saved from what it shows (the defaults of a new record). A loader of a port
+// sheet:
+//
+//     LoadPortRows(grid, table, [&](dao::Recordset *record, int row) {
+//         if (!record) { grid.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0)); return; }
+//         ShowCoded(grid, row, 2, SetSheetItemRs, record->Value(1), 0, 0, ColumnCodes(mmc, 2));
+//     });
+//
+// and its saver:
+//
+//     SavePortRows(grid, table, grid.FixedRows(), [&](dao::Recordset &record, int row) {
+//         SaveCell(record, 1, grid, row, 2, [&] { SetField(record, 1, CodedValue(SaveSheetItemRs, ...)); });
+//     });
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,6 +35,13 @@
 #include <optional>
 
 namespace portsheet {
+
+// The steps of sheet/dispatch/StoredCells.h, reachable as portsheet:: too.
+using ::ForgetStored;
+using ::IsUnchanged;
+using ::SaveCell;
+using ::ShowStored;
+using ::StoredValue;
 
 // grdForm of the active sheet window; nullptr when no sheet window is open.
 grid::FlexGrid *SheetGrid();
@@ -34,9 +60,22 @@ bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEqu
 bool IsUnsetByte(const QVariant &value);
 bool IsUnsetWord(const QVariant &value);
 
+// The item codes a coded column offers: first to last, both included.
+struct CodeRange {
+    qint16 first = 0;
+    qint16 last = 0;
+    bool Contains(qint16 code) const { return first <= code && code <= last; }
+};
+// The codes of column `col` of the MMC's sheet as its BeforeEdit reference row lists them (a list of
+// item texts, parameter "AAABBB": codes AAA to BBB); nothing when no applicable row gives the column
+// such a list.
+std::optional<CodeRange> ColumnCodes(qint16 mmc, int col);
+
 // The text of a coded field: the item text of stored + offset, or of defaultCode when the field is
-// not set (Null or 255).
-QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
+// not set (Null or 255). A code that has no item text, or lies outside `codes` when given, shows as
+// the stored number itself, so that the user sees what is stored (and Save keeps it).
+QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset = 0,
+                  const std::optional<CodeRange> &codes = std::nullopt);
 // The code to store for a coded cell: the item code of the trimmed text less the offset. A text that
 // no applicable item carries gives code 0 less the offset (as the item look-up does).
 qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset = 0);
@@ -53,6 +92,14 @@ std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
 // A stored text as a cell shows it: "" for Null; trimmed of blanks when `trim`.
 QString StoredText(const QVariant &value, bool trim = true);
 
+// Loading a cell of a stored record, remembering the stored value (ShowStored):
+// a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text
+// (StoredText; a text of blanks only shows empty).
+void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
+               qint16 defaultCode, qint16 offset = 0, const std::optional<CodeRange> &codes = std::nullopt);
+void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex);
+void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool trim = true);
+
 // Loading: for every data row of the grid (FixedRows to Rows - 1) looks up the row's record by the
 // port in column 0 and calls fill(record, row) with the table positioned on it, or fill(nullptr, row)
 // when the port has no record. Each call is one LoadStep.
@@ -68,10 +115,15 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
                   const std::function<bool(int row)> &skip = {}, bool blankAfterEquals = false);
 
 // Sets port field `field` of a record from the station number in cell (row, col) of tenant
-// tenantIndex + 1. An empty cell stores 32767 (no port), except where it stands for a stored port
-// that has no number in this tenant: that port is kept. A number that no port carries in the tenant is
-// not guessed at: the field keeps its value and the save fails with a message naming the station.
+// tenantIndex + 1. An unchanged cell keeps its stored port (SaveCell). An empty cell stores 32767
+// (no port), except where it stands for a stored port that has no number in this tenant: that port
+// is kept. A number that no port carries in the tenant is not guessed at: the field keeps its value
+// and the save fails with a message naming the station.
 void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex);
+
+// Sets text field `field` from cell (row, col): an unchanged cell keeps its stored text, another one
+// stores its trimmed text cut to maxBytes.
+void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes);
 
 // Sets one field inside a saver; a value the field refuses is recorded as a failed step and the rest
 // of the record is still written.

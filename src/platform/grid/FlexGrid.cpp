@@ -59,6 +59,8 @@ void FlexGrid::Impl::ResizeCols(int n)
         rd.texts.resize(n);
         if (!rd.formats.empty())
             rd.formats.resize(size_t(n));
+        if (!rd.data.empty())
+            rd.data.resize(size_t(n));
     }
     ClampCursor();
     mergeDirty = true;
@@ -355,6 +357,25 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString &text)
     d->Changed(ChangeCells);
 }
 
+QVariant FlexGrid::CellData(int row, int col) const
+{
+    d->CheckCell(row, col);
+    const RowData &rd = d->rows[row];
+    return rd.data.empty() ? QVariant() : rd.data[size_t(col)];
+}
+
+void FlexGrid::SetCellData(int row, int col, const QVariant &value)
+{
+    d->CheckCell(row, col);
+    RowData &rd = d->rows[row];
+    if (rd.data.empty()) {
+        if (!value.isValid())
+            return;
+        rd.data.resize(size_t(d->ColCount()));
+    }
+    rd.data[size_t(col)] = value;
+}
+
 void FlexGrid::SetTextMatrix(int row, int col, const char *text)
 {
     SetTextMatrix(row, col, QString::fromUtf8(text));
@@ -504,6 +525,8 @@ void FlexGrid::Clear(int where)
             rd.texts[c] = QString();
             if (!rd.formats.empty())
                 rd.formats[c] = CellFormat();
+            if (!rd.data.empty())
+                rd.data[c] = QVariant();
         }
     }
     d->Changed(ChangeCells);

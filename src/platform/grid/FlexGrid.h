@@ -108,6 +108,10 @@ public:
     void SetTextMatrix(int row, int col, const QString &text);
     void SetTextMatrix(int row, int col, const QVariant &value); // Null raises ErrInvalidUseOfNull
     void SetTextMatrix(int row, int col, const char *text);
+    // A value the program keeps with a cell, never shown: it moves with its row when the rows are
+    // sorted and goes with the text on Clear, a dropped row or column. Invalid until set.
+    QVariant CellData(int row, int col) const;
+    void SetCellData(int row, int col, const QVariant &value);
 
     int ColWidth(int col) const;       // twips, with ColWidthMin applied; 0 = hidden
     void SetColWidth(int col, int twips);

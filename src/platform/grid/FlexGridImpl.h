@@ -18,6 +18,7 @@ struct CellFormat {
 struct RowData {
     QList<QString> texts;             // one per column
     std::vector<CellFormat> formats;  // empty until a cell of the row gets a format
+    std::vector<QVariant> data;       // CellData; empty until a cell of the row gets some
     int height = -1;                  // twips; -1 the default
     bool merge = false;
     bool hidden = false;

@@ -65,7 +65,7 @@ TEST_F(Mmc100Test, RoundTripStartsBelowTheHeaderRow)
     // Every port row is written, the header row never (no port 0 from "Port").
     EXPECT_EQ(Ports(100), (QList<int>{4, 5, 6}));
     EXPECT_EQ(Record(100, 4), (QVariantList{0, 1}));
-    EXPECT_EQ(Record(100, 5), (QVariantList{0, 0}));
+    EXPECT_EQ(Record(100, 5), (QVariantList{255, 0})); // the untouched 255 stays, the emptied cell is 0
     EXPECT_EQ(Record(100, 6), (QVariantList{1, 0}));
     Reload(100);
     EXPECT_EQ(Cell(6, 2), "Executive");

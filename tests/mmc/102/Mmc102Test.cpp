@@ -282,8 +282,9 @@ TEST_F(Mmc102Test, EditsThroughTheEditingRulesSurviveSaveAndReload)
     ASSERT_TRUE(Save(102).Done);
     EXPECT_EQ(Record(102, 10), Fields({10, None, 12, 11, None, None, 40, "9P0123456789012345", None,
                                        "123456789012345678", None, wide.left(9), None, "", 4}));
-    // The other rows are written as loaded.
-    EXPECT_EQ(Record(102, 11), Fields({11, 10, None, None, 12, None, None, "", None, "", None, "", None, "", 1}));
+    // The other rows keep what they held, Null included: nobody changed them.
+    const QString null = QStringLiteral("Null");
+    EXPECT_EQ(Record(102, 11), Fields({11, 10, null, null, 12, null, null, null, null, null, null, null, null, null, 1}));
 
     Reload(102);
     EXPECT_EQ(Cells(RowOf("201"), 2), QStringList({"Busy / No Answer", "", "203", "202", "", "", "701",

@@ -262,9 +262,10 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
     const QStringList table = Table105();
     ASSERT_EQ(table.size(), 21);
     EXPECT_EQ(table[0], "0/20/0/Mother/65/9P01234#");
-    EXPECT_EQ(table[1], "0/20/1/old1/32767/55");
-    EXPECT_EQ(table[3], "0/20/3/A very long/32767/" + QString(24, QLatin1Char('5')));
-    EXPECT_EQ(table[19], "0/20/19/old19/32767/1");
+    // What nobody changed keeps its stored value (the Null lines stay Null).
+    EXPECT_EQ(table[1], "0/20/1/old1/Null/55");
+    EXPECT_EQ(table[3], "0/20/3/A very long/Null/" + QString(24, QLatin1Char('5')));
+    EXPECT_EQ(table[19], "0/20/19/old19/Null/1");
     EXPECT_EQ(table[20], "1/10/0/Keep/65/2");
 
     s->Unload();

@@ -186,6 +186,8 @@ TEST(FlexGridGeometry, ClearOneEmptiesTextAndFormattingOfTheNonFixedCells)
     g.SetCellBackColor(0x00FFBBBBu);
     g.SetCellAlignment(grid::AlignCenterCenter);
     g.SetCellChecked(grid::Checked);
+    g.SetCellData(2, 2, QStringLiteral("kept with the cell"));
+    g.SetCellData(0, 2, 7);
 
     g.Clear(1);
     EXPECT_EQ(g.Rows(), 5);
@@ -200,7 +202,9 @@ TEST(FlexGridGeometry, ClearOneEmptiesTextAndFormattingOfTheNonFixedCells)
             EXPECT_EQ(g.TextMatrix(r, c), "");
             EXPECT_EQ(g.CellBackColorAt(r, c), g.BackColor());
             EXPECT_EQ(g.CellCheckedAt(r, c), grid::NoCheckbox);
+            EXPECT_FALSE(g.CellData(r, c).isValid());
         }
+    EXPECT_EQ(g.CellData(0, 2), QVariant(7)) << "fixed cells keep their data";
     EXPECT_EQ(g.CellAlignmentAt(2, 1), grid::AlignLeftCenter) << "back to the column's alignment";
 }
 

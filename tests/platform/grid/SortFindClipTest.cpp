@@ -38,12 +38,15 @@ TEST(FlexGridSort, GenericOrderComparesNumbersAsNumbersAndMovesWholeRows)
     FlexGrid g;
     Load(g, {"10", "9", "b", "", "100", "A", "2.5"});
     g.SetRowHeight(1, 600); // row properties travel with the row
+    g.SetCellData(1, 1, 10); // and so does the data kept with a cell
     g.SetColSort(0, grid::SortGenericAscending);
     g.Select(1, 0, g.Rows() - 1, 0); // as the load dispatcher does
     g.SetSort(grid::SortUseColSort);
     EXPECT_EQ(Column(g, 0), QStringList({"Key", "", "2.5", "9", "10", "100", "A", "b"}));
     EXPECT_EQ(Column(g, 1), QStringList({"Name", "n", "n2.5", "n9", "n10", "n100", "nA", "nb"}));
     EXPECT_EQ(g.RowHeight(4), 600);
+    EXPECT_EQ(g.CellData(4, 1), QVariant(10));
+    EXPECT_FALSE(g.CellData(1, 1).isValid());
 
     g.Select(1, 0, g.Rows() - 1, 0);
     g.SetSort(grid::SortGenericDescending);
