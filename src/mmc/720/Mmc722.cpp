@@ -9,14 +9,16 @@
 //   3 extra value (32767 or Null: none)          3 key code
 //
 // A save writes the keys whose cells were changed since the load and keeps every other stored row
-// as it is (also a code without a name, or rows beyond the telephone's key count). Saving a key set
-// then gives its keys to every station of its telephone type.
+// as it is (sheet/dispatch/StoredCells.h; also a code without a name, which shows as its number, and
+// rows beyond the telephone's key count); a key left empty that has no row gets none. Saving a key
+// set then gives its keys to every station of its telephone type.
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -24,8 +26,6 @@
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
-#include <QHash>
-#include <QPair>
 
 namespace mmc720 {
 namespace {
@@ -67,18 +67,6 @@ const KeyListEntry *EntryOf(qint16 mmc, qint16 index2)
 
 // A device without a known key count (255) has no key rows.
 int KeyRowsOf(const KeyListEntry &entry) { return entry.key_count == 255 ? 0 : entry.key_count; }
-
-// What a key row showed when it was loaded, and what it stored.
-struct LoadedKey {
-    QString feature;
-    QString value;
-};
-// By sheet (MMC) and owner (station port or key set): the keys as loaded.
-QHash<QPair<qint16, qint16>, QHash<int, LoadedKey>> &LoadedKeys()
-{
-    static QHash<QPair<qint16, qint16>, QHash<int, LoadedKey>> keys;
-    return keys;
-}
 
 dao::Recordset OpenKeyRows(const KeySheet &s, qint16 owner)
 {
@@ -137,8 +125,6 @@ void Load722(qint16 mmc, qint16 index2)
     LoadStep([&] { names = OpenFeatureNames(); });
     LoadStep([&] { keys = OpenKeyRows(s, entry->owner_no); });
     KeyDataLookup lookup;
-    QHash<int, LoadedKey> &loaded = LoadedKeys()[qMakePair(mmc, entry->owner_no)];
-    loaded.clear();
 
     const int count = KeyRowsOf(*entry);
     g->SetRows(g->FixedRows() + count);
@@ -156,14 +142,18 @@ void Load722(qint16 mmc, qint16 index2)
                 return;
             const QVariant code = keys.Value(s.codeField);
             const QVariant value = keys.Value(s.valueField);
+            ShowStored(*g, row, 1, QString(), code);
+            ShowStored(*g, row, 2, QString(), value);
             if (portsheet::IsUnsetByte(code))
                 return;
-            if (names.IsOpen())
-                g->SetTextMatrix(row, 1, FeatureNameOf(names, runtime::CInt(code)));
+            // A code without a feature name shows its number.
+            QString name = names.IsOpen() ? FeatureNameOf(names, runtime::CInt(code)) : QString();
+            ShowStored(*g, row, 1, name.isEmpty() ? QString::number(runtime::CInt(code)) : name, code);
             if (!portsheet::IsUnsetWord(value))
-                LoadStep([&] { g->SetTextMatrix(row, 2, lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value))); });
+                LoadStep([&] {
+                    ShowStored(*g, row, 2, lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value)), value);
+                });
         });
-        loaded.insert(key, {g->TextMatrix(row, 1), g->TextMatrix(row, 2)});
     }
     g->SetRowHeightMin(0);
     if (entry->device == 49 || entry->device == 50)
@@ -184,7 +174,6 @@ void Save722(qint16 mmc, qint16 index2)
     if (!g || !entry)
         return;
     const KeySheet s = KeySheetOf(mmc);
-    const QHash<int, LoadedKey> loaded = LoadedKeys().value(qMakePair(mmc, entry->owner_no));
     dao::Recordset names, keys;
     if (!SaveStep([&] { names = OpenFeatureNames(); }) || !SaveStep([&] { keys = OpenKeyRows(s, entry->owner_no); }))
         return;
@@ -199,9 +188,11 @@ void Save722(qint16 mmc, qint16 index2)
         const int key = int(runtime::Val(g->TextMatrix(row, 0)));
         const QString feature = g->TextMatrix(row, 1);
         const QString extra = g->TextMatrix(row, 2);
-        const auto was = loaded.constFind(key);
-        if (was != loaded.constEnd() && was->feature == feature && was->value == extra)
+        const bool remembered = g->CellData(row, 1).isValid();
+        if (IsUnchanged(*g, row, 1) && IsUnchanged(*g, row, 2))
             continue; // untouched: the stored row stays as it is
+        if (!remembered && IsEmptyCell(feature) && IsEmptyCell(extra))
+            continue; // a key without a row that is still empty
 
         quint8 code = 255;
         qint16 value = NoKeyData;
@@ -250,17 +241,6 @@ void Save722(qint16 mmc, qint16 index2)
 
     if (mmc == 723)
         CopyKeysetToStations(index2);
-    const SaveContext *save = SaveContext::Current();
-    if (!save || !save->Failed()) {
-        QHash<int, LoadedKey> &now = LoadedKeys()[qMakePair(mmc, entry->owner_no)];
-        now.clear();
-        for (int r = g->FixedRows(); r < g->Rows(); ++r)
-            now.insert(int(runtime::Val(g->TextMatrix(r, 0))), {g->TextMatrix(r, 1), g->TextMatrix(r, 2)});
-        // The stations of the key set now hold other keys: their sheets read them again when opened.
-        if (mmc == 723)
-            for (auto it = LoadedKeys().begin(); it != LoadedKeys().end();)
-                it = it.key().first == 722 ? LoadedKeys().erase(it) : std::next(it);
-    }
 }
 
 void CopyKeysetToStations(qint16 index)

@@ -6,14 +6,14 @@
 // Tables 726 and 7261 (row r = field r): 0 tenant_no; item codes of the MMC up to the code limit, then
 // short digit texts. Column 2 holds the value.
 //
-// A save writes the fields whose cells the user changed and keeps the others as stored; a tenant
-// without a record gets one with every field.
+// A save writes the fields whose cells the user changed and keeps the others as stored
+// (sheet/dispatch/StoredCells.h); a tenant without a record gets one with every field.
 #include "mmc/720/Mmc720Group.h"
 
-#include "mmc/common/LoadedCells.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -113,6 +113,59 @@ void Finish(dao::Recordset &rs)
 // MMC 725 rows by kind.
 bool IsNumberRow725(int r) { return In(r, {2, 14, 21, 22}); }
 
+// The text of a stored code: its item text (of code + offset), or the number itself when the code
+// has no item text, so that the user sees what is stored.
+QString CodeText(dao::Recordset &items, qint16 code, qint16 offset)
+{
+    const QString text = GetItemText(items, qint16(code + offset));
+    return text.isEmpty() ? QString::number(code + offset) : text;
+}
+
+// Field r of table 725 from the text of row r (a changed cell, or a new record).
+void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
+{
+    const QString t = runtime::Trim(g.TextMatrix(r, 1));
+    if (r == 2 || r == 14) {
+        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        if (const std::optional<qint16> v = NumberOf(g, r, text))
+            portsheet::SetField(rs, r, *v);
+    } else if (r == 12) {
+        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        portsheet::SetField(rs, r, LeftBytes(text, 16));
+    } else if (r == 21 || r == 22) {
+        if (t.isEmpty())
+            portsheet::SetField(rs, r, 0);
+        else if (const std::optional<qint16> v = NumberOf(g, r, t))
+            portsheet::SetField(rs, r, *v);
+    } else if (t.isEmpty()) {
+        portsheet::SetField(rs, r, 0);
+    } else if (const std::optional<qint16> code = CodeOf(g, r, t)) {
+        portsheet::SetField(rs, r, r == 20 ? *code - 10 : *code);
+    }
+}
+
+// Rows below the limit hold item codes, the rest texts. Table 7261 holds texts from field 5 on.
+int CodeLimit(qint16 mmc)
+{
+    if (mmc == 7261 || SystemModel == 17 || SystemModel == 18)
+        return 5;
+    return 6;
+}
+
+// Field r of table 726 or 7261 from the text of row r.
+void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
+{
+    const QString t = runtime::Trim(g.TextMatrix(r, 2));
+    if (r < limit) {
+        if (t.isEmpty())
+            portsheet::SetField(rs, r, 0);
+        else if (const std::optional<qint16> code = CodeOf(g, r, t))
+            portsheet::SetField(rs, r, *code);
+    } else {
+        portsheet::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
+    }
+}
+
 } // namespace
 
 void Load725(qint16 index1)
@@ -139,13 +192,11 @@ void Load725(qint16 index1)
             }
             const QVariant v = rs.Value(r);
             if (IsEmptyField(v))
-                g->SetTextMatrix(r, 1, fallback);
+                ShowStored(*g, r, 1, fallback, v);
             else if (IsNumberRow725(r) || r == 12)
-                g->SetTextMatrix(r, 1, runtime::CStr(v));
-            else if (r == 20)
-                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, qint16(runtime::CInt(v) + 10)));
+                ShowStored(*g, r, 1, runtime::CStr(v), v);
             else
-                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, runtime::CInt(v)));
+                ShowStored(*g, r, 1, CodeText(SetSheetItemRs, runtime::CInt(v), r == 20 ? 10 : 0), v);
         });
     }
     g->SetRowHeightMin(0);
@@ -171,7 +222,6 @@ void Load725(qint16 index1)
     if (CountryCode == 1)
         hide({23});
     LoadStep([&] { rs.Close(); });
-    loadedcells::Remember(725, index1, *g);
 }
 
 void Save725(qint16 index1)
@@ -187,40 +237,10 @@ void Save725(qint16 index1)
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (!created && !loadedcells::Changed(725, index1, *g, r, 1))
-            continue;
-        const QString t = runtime::Trim(g->TextMatrix(r, 1));
-        if (r == 2 || r == 14) {
-            const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
-            if (const std::optional<qint16> v = NumberOf(*g, r, text))
-                portsheet::SetField(rs, r, *v);
-        } else if (r == 12) {
-            const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
-            portsheet::SetField(rs, r, LeftBytes(text, 16));
-        } else if (r == 21 || r == 22) {
-            if (t.isEmpty())
-                portsheet::SetField(rs, r, 0);
-            else if (const std::optional<qint16> v = NumberOf(*g, r, t))
-                portsheet::SetField(rs, r, *v);
-        } else if (t.isEmpty()) {
-            portsheet::SetField(rs, r, 0);
-        } else if (const std::optional<qint16> code = CodeOf(*g, r, t)) {
-            portsheet::SetField(rs, r, r == 20 ? *code - 10 : *code);
-        }
+        SaveCell(rs, r, *g, r, 1, [&] { Write725(rs, *g, r); });
     }
     Finish(rs);
-    loadedcells::Remember(725, index1, *g);
 }
-
-namespace {
-// Rows below the limit hold item codes, the rest texts. Table 7261 holds texts from field 5 on.
-int CodeLimit(qint16 mmc)
-{
-    if (mmc == 7261 || SystemModel == 17 || SystemModel == 18)
-        return 5;
-    return 6;
-}
-} // namespace
 
 void Load726(qint16 mmc, qint16 index1)
 {
@@ -242,14 +262,16 @@ void Load726(qint16 mmc, qint16 index1)
         LoadStep([&] {
             const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
             if (none || r >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 2, r < limit || none ? fallback : QString());
+                g->SetTextMatrix(r, 2, fallback);
                 return;
             }
             const QVariant v = rs.Value(r);
             if (IsEmptyField(v))
-                g->SetTextMatrix(r, 2, r < limit ? fallback : QString());
+                ShowStored(*g, r, 2, r < limit ? fallback : QString(), v);
+            else if (r < limit)
+                ShowStored(*g, r, 2, CodeText(SetSheetItemRs, runtime::CInt(v), 0), v);
             else
-                g->SetTextMatrix(r, 2, r < limit ? GetItemText(SetSheetItemRs, runtime::CInt(v)) : runtime::Trim(v.toString()));
+                ShowStored(*g, r, 2, runtime::Trim(v.toString()), v);
         });
     }
     if (ModelIn(17, 29)) {
@@ -260,7 +282,6 @@ void Load726(qint16 mmc, qint16 index1)
                     g->SetRowHeight(r, 0);
     }
     LoadStep([&] { rs.Close(); });
-    loadedcells::Remember(mmc, index1, *g);
 }
 
 void Save726(qint16 mmc, qint16 index1)
@@ -277,20 +298,9 @@ void Save726(qint16 mmc, qint16 index1)
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (!created && !loadedcells::Changed(mmc, index1, *g, r, 2))
-            continue;
-        const QString t = runtime::Trim(g->TextMatrix(r, 2));
-        if (r < limit) {
-            if (t.isEmpty())
-                portsheet::SetField(rs, r, 0);
-            else if (const std::optional<qint16> code = CodeOf(*g, r, t))
-                portsheet::SetField(rs, r, *code);
-        } else {
-            portsheet::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
-        }
+        SaveCell(rs, r, *g, r, 2, [&] { Write726(rs, *g, r, limit); });
     }
     Finish(rs);
-    loadedcells::Remember(mmc, index1, *g);
 }
 
 } // namespace mmc720

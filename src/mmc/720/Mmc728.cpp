@@ -2,17 +2,17 @@
 //
 // Table 728: 0 entry_no (from 0, packed on save), 1 the number (14 bytes), 2 its name (16 bytes).
 // Grid row r shows entry r - 1. A save rewrites the list from the rows that hold something, numbered
-// again from 0; an untouched sheet writes nothing.
+// again from 0 (cells the user left keep their stored texts); an untouched sheet writes nothing.
 //
 // Table 729: 0 tenant_no, 1 rate (from 0), 2 to 6 five values (32767 or Null: not set; the fifth shows
-// "100" then). Grid row r (two fixed rows) shows rate r - 2, column c field c + 1. A save writes the
-// rates whose row the user changed and keeps the others.
+// "100" then). Grid row r (two fixed rows) shows rate r - 2, column c field c + 1. A save writes every
+// rate of the sheet; cells the user left keep their stored values, rates beyond the sheet stay.
 #include "mmc/720/Mmc720Group.h"
 
-#include "mmc/common/LoadedCells.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -32,6 +32,25 @@ dao::Recordset Open(const QString &sql)
 {
     SqlText = sql;
     return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+// Field c + 1 of a rate from cell (r, c): blank 32767, else the number it begins with (16 bits).
+void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
+{
+    const QString t = runtime::Trim(g.TextMatrix(r, c));
+    if (t.isEmpty()) {
+        portsheet::SetField(rs, c + 1, 32767);
+        return;
+    }
+    const double v = runtime::RoundHalfEven(runtime::Val(t));
+    if (!std::isfinite(v) || v < -32768 || v > 32767) {
+        QString text = GetLangText(NotANumberText);
+        if (text.isEmpty())
+            text = QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767.");
+        SaveFailure(text.arg(runtime::Trim(g.TextMatrix(r, 0)) + QStringLiteral(" / ") + runtime::Trim(g.TextMatrix(1, c)), t));
+        return;
+    }
+    portsheet::SetField(rs, c + 1, qint16(v));
 }
 
 } // namespace
@@ -55,8 +74,9 @@ void Load728()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        g->SetTextMatrix(r, 1, QString());
-        g->SetTextMatrix(r, 2, QString());
+        // An entry that is not stored shows (and remembers) two empty cells.
+        ShowStored(*g, r, 1, QString(), QVariant());
+        ShowStored(*g, r, 2, QString(), QVariant());
         LoadStep([&] {
             if (!rs.IsOpen())
                 return;
@@ -64,17 +84,21 @@ void Load728()
             if (rs.NoMatch())
                 return;
             for (SetSheetCol = 1; SetSheetCol <= 2; ++SetSheetCol)
-                g->SetTextMatrix(r, SetSheetCol, Stored(rs.Value(SetSheetCol)));
+                ShowStored(*g, r, SetSheetCol, Stored(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
         });
     }
     LoadStep([&] { rs.Close(); });
-    loadedcells::Remember(728, 0, *g);
 }
 
 void Save728()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g || !loadedcells::AnyChanged(728, 0, *g))
+    if (!g)
+        return;
+    bool changed = false;
+    for (int r = g->FixedRows(); r < g->Rows() && !changed; ++r)
+        changed = !IsUnchanged(*g, r, 1) || !IsUnchanged(*g, r, 2);
+    if (!changed)
         return;
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); }))
@@ -89,13 +113,16 @@ void Save728()
         const QString t2 = runtime::Trim(g->TextMatrix(SaveSheetRow, 2));
         if (t1.isEmpty() && t2.isEmpty())
             continue;
-        SaveStep([&] {
-            rs.AddNew();
-            rs.SetValue(0, SaveSheetIndex3);
-            rs.SetValue(1, t1.isEmpty() ? QVariant() : QVariant(LeftBytes(t1, 14)));
-            rs.SetValue(2, t2.isEmpty() ? QVariant() : QVariant(LeftBytes(t2, 16)));
-            rs.Update();
-        });
+        const int r = SaveSheetRow;
+        if (!SaveStep([&] {
+                rs.AddNew();
+                rs.SetValue(0, SaveSheetIndex3);
+            }))
+            continue;
+        SaveCell(rs, 1, *g, r, 1, [&] { portsheet::SetField(rs, 1, t1.isEmpty() ? QVariant() : QVariant(LeftBytes(t1, 14))); });
+        SaveCell(rs, 2, *g, r, 2, [&] { portsheet::SetField(rs, 2, t2.isEmpty() ? QVariant() : QVariant(LeftBytes(t2, 16))); });
+        if (!SaveStep([&] { rs.Update(); }))
+            SaveStep([&] { rs.CancelUpdate(); });
         ++SaveSheetIndex3;
     }
     if (SaveSheetIndex3 == 0) // the list keeps one (empty) entry
@@ -105,7 +132,6 @@ void Save728()
             rs.Update();
         });
     SaveStep([&] { rs.Close(); });
-    loadedcells::Remember(728, 0, *g);
 }
 
 void Load729(qint16 index1)
@@ -132,13 +158,11 @@ void Load729(qint16 index1)
             if (found)
                 LoadStep([&] {
                     const QVariant v = rs.Value(c + 1);
-                    if (!portsheet::IsUnsetWord(v))
-                        g->SetTextMatrix(r, c, runtime::CStr(v));
+                    ShowStored(*g, r, c, portsheet::IsUnsetWord(v) ? empty : runtime::CStr(v), v);
                 });
         }
     }
     LoadStep([&] { rs.Close(); });
-    loadedcells::Remember(729, index1, *g);
 }
 
 void Save729(qint16 index1)
@@ -151,8 +175,6 @@ void Save729(qint16 index1)
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (!loadedcells::RowChanged(729, index1, *g, r))
-            continue;
         const int rate = r - 2;
         bool exists = false;
         SaveStep([&] {
@@ -172,28 +194,12 @@ void Save729(qint16 index1)
             continue;
         for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
             const int c = SaveSheetIndex;
-            const QString t = runtime::Trim(g->TextMatrix(r, c));
-            if (t.isEmpty()) {
-                portsheet::SetField(rs, c + 1, 32767);
-                continue;
-            }
-            const double v = runtime::RoundHalfEven(runtime::Val(t));
-            if (!std::isfinite(v) || v < -32768 || v > 32767) {
-                QString text = GetLangText(NotANumberText);
-                if (text.isEmpty())
-                    text = QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767.");
-                SaveFailure(text.arg(runtime::Trim(g->TextMatrix(r, 0)) + QStringLiteral(" / ") +
-                                         runtime::Trim(g->TextMatrix(1, c)),
-                                     t));
-                continue;
-            }
-            portsheet::SetField(rs, c + 1, qint16(v));
+            SaveCell(rs, c + 1, *g, r, c, [&] { WriteRateValue(rs, *g, r, c); });
         }
         if (!SaveStep([&] { rs.Update(); }))
             SaveStep([&] { rs.CancelUpdate(); });
     }
     SaveStep([&] { rs.Close(); });
-    loadedcells::Remember(729, index1, *g);
 }
 
 } // namespace mmc720

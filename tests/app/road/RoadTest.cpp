@@ -4,6 +4,7 @@
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
+#include "mmc/720/Mmc720Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -35,6 +36,7 @@ protected:
         RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
+        RegisterMmc720Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -43,6 +45,7 @@ protected:
             sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RegisterSheetGroup(100, {}, {});
+        RegisterSheetGroup(720, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -144,6 +147,37 @@ TEST_F(RoadTest, NewFileEditSaveCloseReopen)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->grdForm->TextMatrix(4, 1), QStringLiteral("204"));
     EXPECT_EQ(sheet->grdForm->TextMatrix(4, 2), QStringLiteral("Reception"));
+}
+
+// A new file gets its station numbers from the numbering sheet, and the port sheets list them.
+TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    frmChild *sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Tenant 1"));
+    EXPECT_TRUE(g.SimulateEdit(1, 5, QStringLiteral("301")));
+    EXPECT_TRUE(g.SimulateEdit(2, 5, QStringLiteral("302")));
+    EXPECT_TRUE(g.SimulateEdit(2, 6, QStringLiteral("402")));
+    const QString port = g.TextMatrix(2, 0);
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+
+    OpenFile(QStringLiteral("4321"));
+    sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 0), port);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 5), QStringLiteral("302"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 6), QStringLiteral("402"));
+    sheet = OpenFromTree(100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GE(sheet->grdForm->Rows(), 3);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
 }
 
 } // namespace

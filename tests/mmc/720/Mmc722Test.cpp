@@ -45,7 +45,7 @@ TEST_F(Mmc722Test, StationKeysLoadEditSaveAndReload)
     ASSERT_EQ(Grid().Rows(), 1 + 24);
     EXPECT_EQ(Row(1), (QStringList{"1", "STN", "205"}));
     EXPECT_EQ(Row(2), (QStringList{"2", "FWD", "NOANS"}));
-    EXPECT_EQ(Row(3), (QStringList{"3", "", "5"}));
+    EXPECT_EQ(Row(3), (QStringList{"3", "250", "5"})) << "a code without a name shows its number";
     EXPECT_EQ(Row(4), (QStringList{"4", "", ""}));
     EXPECT_EQ(Row(24), (QStringList{"24", "", ""}));
     EXPECT_EQ(Grid().RowHeight(1), 350);

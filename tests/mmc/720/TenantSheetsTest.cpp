@@ -55,7 +55,7 @@ TEST_F(TenantSheetsTest, Mmc725ShowsDefaultsAndSavesTheChangedRows)
     EXPECT_EQ(Grid().TextMatrix(14, 1), "10");
     EXPECT_EQ(Grid().TextMatrix(12, 1), "Sales");
     EXPECT_EQ(Grid().TextMatrix(20, 1), "Cadence 2");
-    EXPECT_EQ(Grid().TextMatrix(5, 1), "");
+    EXPECT_EQ(Grid().TextMatrix(5, 1), "77") << "a code without an item text shows its number";
 
     // Tenant 2 has no record: the defaults, and a save creates the record.
     Reload(725, 1, 0);
@@ -174,7 +174,7 @@ TEST_F(TenantSheetsTest, Mmc728PacksTheListAndKeepsEveryStoredEntry)
     Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!"));
     ASSERT_TRUE(Save(728, 0, 0).Done);
     EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no"),
-              (QStringList{"0/5551234/Home", "1/5559/Null", "2/Null/Only a name",
+              (QStringList{"0/ 5551234 /Home", "1/5559/Null", "2/Null/Only a name",
                            "3/" + QString(14, QLatin1Char('9')) + "/Seventeen bytes!", "4/777/Far"}));
 
     ASSERT_NE(OpenSheet(728), nullptr);
@@ -254,8 +254,8 @@ TEST_F(TenantSheetsTest, AnUnchangedSaveLeavesEveryTableAsItWas)
         const QStringList before = Table(c.table);
         const SaveOutcome outcome = Save(c.mmc, 0, c.group);
         ASSERT_TRUE(outcome.Done) << c.mmc << ": " << Problems(outcome).toStdString();
-        if (c.mmc == 724)
-            EXPECT_EQ(Table(c.table).mid(0, before.size()), before) << "only missing rows are added";
+        if (c.mmc == 724 || c.mmc == 729)
+            EXPECT_EQ(Table(c.table).mid(0, before.size()), before) << c.mmc << ": only missing rows are added";
         else
             EXPECT_EQ(Table(c.table), before) << c.mmc;
     }
