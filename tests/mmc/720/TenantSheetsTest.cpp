@@ -204,7 +204,8 @@ TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
     Grid().SetTextMatrix(4, 2, QStringLiteral("x"));
     ASSERT_TRUE(Save(729, 0, 0).Done);
     EXPECT_EQ(Rows("SELECT * FROM 729 WHERE rate = 1 OR rate = 2 ORDER BY rate"),
-              (QStringList{"0/1/12/32767/1/2/100", "0/2/32767/0/32767/32767/100"}));
+              (QStringList{"0/1/12/Null/1/2/32767", "0/2/32767/0/32767/32767/100"}))
+        << "cells the user left keep what they store";
     EXPECT_EQ(Rows("SELECT * FROM 729 WHERE tenant_no = 1 OR rate = 0 OR rate = 9 ORDER BY tenant_no, rate"),
               (QStringList{"0/0/10/20/30/40/0", "0/9/1/1/1/1/1", "1/0/5/5/5/5/5"}));
 
