@@ -17,6 +17,7 @@
 #include <optional>
 
 QList<Mmc724Port> Mmc724Ports;
+QList<Mmc724Port> Mmc724PortsAsRead;
 QList<KeyListEntry> StationKeyList;
 QList<KeyListEntry> KeysetList;
 
@@ -287,6 +288,7 @@ void NumberingList(frmChild &sheet)
     const int kind = SystemKind();
     if (kind == 0) {
         Mmc724Ports.clear(); // no port layout is known for this model
+        Mmc724PortsAsRead.clear();
         return;
     }
     const QString groups = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
@@ -299,8 +301,13 @@ void NumberingList(frmChild &sheet)
             continue;
         sheet.cboGroup->addItem(Trim(TextOf(rs.Value(7))));
     }
-    rs.MoveLast();
-    const int last = CInt(rs.Value(5));
+    // The copy reaches the highest port of every group of the system kind, whatever their order.
+    int last = -1;
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
+    for (; !rs.EOF(); rs.MoveNext())
+        if (!dao::IsNull(rs.Value(5)))
+            last = std::max(last, int(CInt(rs.Value(5))));
     rs.Close();
     Mmc724Ports = QList<Mmc724Port>(last + 1);
 
@@ -340,7 +347,12 @@ void NumberingList(frmChild &sheet)
 
     SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
     for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-        Mmc724Port &port = PortAt(CInt(SetSheetTableRs.Value(0)));
+        const QVariant portNo = SetSheetTableRs.Value(0);
+        if (dao::IsNull(portNo) || CInt(portNo) < 0)
+            continue;
+        if (CInt(portNo) >= Mmc724Ports.size()) // a stored port beyond the groups is kept as well
+            Mmc724Ports.resize(CInt(portNo) + 1);
+        Mmc724Port &port = PortAt(CInt(portNo));
         const QVariant device = SetSheetTableRs.Value(1);
         port.device = dao::IsNull(device) ? 255 : runtime::CByte(device);
         port.tenant1_no = Trim(TextOf(SetSheetTableRs.Value(2)));
@@ -348,6 +360,7 @@ void NumberingList(frmChild &sheet)
         port.present = vbTrue;
     }
     SetSheetTableRs.Close();
+    Mmc724PortsAsRead = Mmc724Ports;
 }
 
 // MMC 723: the key sets of the model as entries, and KeysetList.

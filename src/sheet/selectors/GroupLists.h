@@ -29,6 +29,9 @@ struct KeyListEntry {
 };
 
 extern QList<Mmc724Port> Mmc724Ports;
+// Mmc724Ports as it was built (or last saved): the MMC 724 save writes only the numbers that differ
+// from it, so numbers and devices that other sheets wrote to table 724 since are kept.
+extern QList<Mmc724Port> Mmc724PortsAsRead;
 extern QList<KeyListEntry> StationKeyList;
 extern QList<KeyListEntry> KeysetList;
 

@@ -9,6 +9,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/720/Mmc720Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -45,6 +46,7 @@ protected:
         RegisterMmc200Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
+        RegisterMmc720Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -58,6 +60,7 @@ protected:
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
+        RegisterSheetGroup(720, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -221,6 +224,35 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
     expect(205, {2, 1}, 2, {"204", "303"});
     expect(2101, {2, 2}, 1, {"On", "Off"});
     expect(224, {1, 1}, 0, {"3", "7"});
+// A new file gets its station numbers from the numbering sheet, and the port sheets list them.
+TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    frmChild *sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Tenant 1"));
+    EXPECT_TRUE(g.SimulateEdit(1, 5, QStringLiteral("301")));
+    EXPECT_TRUE(g.SimulateEdit(2, 5, QStringLiteral("302")));
+    EXPECT_TRUE(g.SimulateEdit(2, 6, QStringLiteral("402")));
+    const QString port = g.TextMatrix(2, 0);
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+
+    OpenFile(QStringLiteral("4321"));
+    sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 0), port);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 5), QStringLiteral("302"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 6), QStringLiteral("402"));
+    sheet = OpenFromTree(100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GE(sheet->grdForm->Rows(), 3);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The sheets of MMC 720 to 729 and 7261: the numbering table (724), the key programming of stations
+// (722) and of key sets (723), the per-tenant records (725, 726, 7261), the version view (727), the
+// number list (728) and the tenant rates (729). One loader and one saver for the group, each routing
+// the MMC number to its branch; the load and save dispatchers call them (RegisterMmc720Group hands
+// them over).
+#include <QtGlobal>
+
+void SetDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loader and saver above with the sheet dispatchers.
+void RegisterMmc720Group();
+
+namespace mmc720 {
+void Load722(qint16 mmc, qint16 index2);   // 722 and 723
+void Save722(qint16 mmc, qint16 index2);
+void Load724(qint16 index2);
+void Save724();
+void Load725(qint16 index1);
+void Save725(qint16 index1);
+void Load726(qint16 mmc, qint16 index1);   // 726 and 7261
+void Save726(qint16 mmc, qint16 index1);
+void Load727();
+void Load728();
+void Save728();
+void Load729(qint16 index1);
+void Save729(qint16 index1);
+
+// Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
+// its telephone type in table 722, replacing each station's keys. A key set without rows leaves the
+// stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
+// is rolled back, so either every station gets the key set or none does.
+void CopyKeysetToStations(qint16 index);
+} // namespace mmc720

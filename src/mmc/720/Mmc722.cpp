@@ -1,0 +1,308 @@
+// MMC 722 and 723: the programmable keys of one station (722) or of one key set (723), one grid row
+// per key: column 0 the key number, 1 the feature (an MMC 7223 name), 2 the feature's extra value as
+// text (mmc/common/KeyData.h).
+//
+// Table 722, one row per key of a station:    Table 723, one row per key of a key set:
+//   0 port_no   the station's port               0 keyset    key set number (MMC 7223 id - 320)
+//   1 key_no    key number - 1                   1 key_no    key number - 1
+//   2 key code  255 or Null: no key              2 extra value (32767 or Null: none)
+//   3 extra value (32767 or Null: none)          3 key code
+//
+// A save writes the keys whose cells were changed since the load and keeps every other stored row
+// as it is (sheet/dispatch/StoredCells.h; also a code without a name, which shows as its number, and
+// rows beyond the telephone's key count); a key left empty that has no row gets none. Saving a key
+// set then gives its keys to every station of its telephone type.
+#include "mmc/720/Mmc720Group.h"
+
+#include "mmc/common/KeyData.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/selectors/GroupLists.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+
+namespace mmc720 {
+namespace {
+
+constexpr qint16 NoValueText = 10000;       // "None": a cell without a setting
+constexpr qint16 UnknownFeatureText = 11150; // key %1 of %2: no feature %3
+constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of feature %4
+constexpr int KeyRowHeight = 350;
+
+QString Text(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
+
+bool Applicable(dao::Recordset &rs)
+{
+    return IsItemApplicable(runtime::Trim(Text(rs.Value(QStringLiteral("country")))),
+                            runtime::Trim(Text(rs.Value(QStringLiteral("System")))),
+                            runtime::Trim(Text(rs.Value(QStringLiteral("Version"))))) == vbTrue;
+}
+
+struct KeySheet {
+    QString table;   // "722" or "723"
+    QString owner;   // "port_no" or "keyset"
+    int codeField;
+    int valueField;
+};
+KeySheet KeySheetOf(qint16 mmc)
+{
+    if (mmc == 723)
+        return {QStringLiteral("723"), QStringLiteral("keyset"), 3, 2};
+    return {QStringLiteral("722"), QStringLiteral("port_no"), 2, 3};
+}
+
+const KeyListEntry *EntryOf(qint16 mmc, qint16 index2)
+{
+    const QList<KeyListEntry> &list = mmc == 723 ? KeysetList : StationKeyList;
+    if (index2 < 0 || index2 >= list.size())
+        return nullptr;
+    return &list[index2];
+}
+
+// A device without a known key count (255) has no key rows.
+int KeyRowsOf(const KeyListEntry &entry) { return entry.key_count == 255 ? 0 : entry.key_count; }
+
+dao::Recordset OpenKeyRows(const KeySheet &s, qint16 owner)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + s.table + QStringLiteral(" WHERE ") + s.owner + QStringLiteral(" = ") +
+              QString::number(owner);
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+dao::Recordset OpenFeatureNames()
+{
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)");
+    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+QString FeatureNameOf(dao::Recordset &names, int code)
+{
+    const QString criteria = QStringLiteral("id = ") + QString::number(code);
+    for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
+        if (Applicable(names))
+            return runtime::Trim(Text(names.Value(2)));
+    return QString();
+}
+
+// The key code of a feature name (a byte); nothing when no applicable feature has that name.
+std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
+{
+    const QString criteria = QStringLiteral("name = ") + dao::SqlString(name) + QStringLiteral(" and id <= 254");
+    for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
+        if (Applicable(names))
+            return quint8(runtime::CInt(names.Value(1)));
+    return std::nullopt;
+}
+
+bool IsEmptyCell(const QString &text)
+{
+    const QString t = runtime::Trim(text);
+    return t.isEmpty() || t == GetLangText(NoValueText);
+}
+
+QString Message(qint16 number, const QString &fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+void Load722(qint16 mmc, qint16 index2)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    const KeyListEntry *entry = EntryOf(mmc, index2);
+    if (!g || !entry)
+        return;
+    const KeySheet s = KeySheetOf(mmc);
+    dao::Recordset names, keys;
+    LoadStep([&] { names = OpenFeatureNames(); });
+    LoadStep([&] { keys = OpenKeyRows(s, entry->owner_no); });
+    KeyDataLookup lookup;
+
+    const int count = KeyRowsOf(*entry);
+    g->SetRows(g->FixedRows() + count);
+    g->Clear(1);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const int key = row - g->FixedRows() + 1;
+        g->SetTextMatrix(row, 0, QString::number(key));
+        g->SetRowHeight(row, KeyRowHeight);
+        LoadStep([&] {
+            if (!keys.IsOpen())
+                return;
+            keys.FindFirst(QStringLiteral("key_no =") + QString::number(key - 1));
+            if (keys.NoMatch())
+                return;
+            const QVariant code = keys.Value(s.codeField);
+            const QVariant value = keys.Value(s.valueField);
+            ShowStored(*g, row, 1, QString(), code);
+            ShowStored(*g, row, 2, QString(), value);
+            if (portsheet::IsUnsetByte(code))
+                return;
+            // A code without a feature name shows its number.
+            QString name = names.IsOpen() ? FeatureNameOf(names, runtime::CInt(code)) : QString();
+            ShowStored(*g, row, 1, name.isEmpty() ? QString::number(runtime::CInt(code)) : name, code);
+            if (!portsheet::IsUnsetWord(value))
+                LoadStep([&] {
+                    ShowStored(*g, row, 2, lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value)), value);
+                });
+        });
+    }
+    g->SetRowHeightMin(0);
+    if (entry->device == 49 || entry->device == 50)
+        for (int r : {29, 30})
+            if (r < g->Rows())
+                g->SetRowHeight(r, 0);
+    if (entry->device == 50)
+        for (int r = 11; r <= 20 && r < g->Rows(); ++r)
+            g->SetRowHeight(r, 0);
+    LoadStep([&] { keys.Close(); });
+    LoadStep([&] { names.Close(); });
+}
+
+void Save722(qint16 mmc, qint16 index2)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    const KeyListEntry *entry = EntryOf(mmc, index2);
+    if (!g || !entry)
+        return;
+    const KeySheet s = KeySheetOf(mmc);
+    dao::Recordset names, keys;
+    if (!SaveStep([&] { names = OpenFeatureNames(); }) || !SaveStep([&] { keys = OpenKeyRows(s, entry->owner_no); }))
+        return;
+    KeyDataLookup lookup;
+    const QString ownerName = [&] {
+        frmChild *sheet = ActiveSheet();
+        return sheet ? runtime::Trim(sheet->cboGroup->itemText(index2)) : QString::number(entry->owner_no);
+    }();
+
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const int key = int(runtime::Val(g->TextMatrix(row, 0)));
+        const QString feature = g->TextMatrix(row, 1);
+        const QString extra = g->TextMatrix(row, 2);
+        const bool remembered = g->CellData(row, 1).isValid();
+        if (IsUnchanged(*g, row, 1) && IsUnchanged(*g, row, 2))
+            continue; // untouched: the stored row stays as it is
+        if (!remembered && IsEmptyCell(feature) && IsEmptyCell(extra))
+            continue; // a key without a row that is still empty
+
+        quint8 code = 255;
+        qint16 value = NoKeyData;
+        if (!IsEmptyCell(feature)) {
+            const QString name = runtime::Trim(feature);
+            std::optional<quint8> found;
+            SaveStep([&] { found = FeatureCodeOf(names, name); });
+            if (!found) {
+                SaveFailure(Message(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
+                                .arg(QString::number(key), ownerName, name));
+                continue;
+            }
+            code = *found;
+            if (!IsEmptyCell(extra)) {
+                std::optional<qint16> v;
+                SaveStep([&] { v = lookup.Value(code, runtime::Trim(extra)); });
+                if (!v) {
+                    SaveFailure(Message(BadKeyValueText,
+                                        QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))
+                                    .arg(QString::number(key), ownerName, runtime::Trim(extra), name));
+                    continue;
+                }
+                value = *v;
+            }
+        }
+        const bool existing = SaveStep([&] { keys.FindFirst(QStringLiteral("key_no =") + QString::number(key - 1)); }) &&
+                              !keys.NoMatch();
+        const bool open = SaveStep([&] {
+            if (existing) {
+                keys.Edit();
+            } else {
+                keys.AddNew();
+                keys.SetValue(0, entry->owner_no);
+                keys.SetValue(1, key - 1);
+            }
+        });
+        if (!open)
+            continue;
+        portsheet::SetField(keys, s.codeField, code);
+        portsheet::SetField(keys, s.valueField, value);
+        if (!SaveStep([&] { keys.Update(); }))
+            SaveStep([&] { keys.CancelUpdate(); });
+    }
+    SaveStep([&] { keys.Close(); });
+    SaveStep([&] { names.Close(); });
+
+    if (mmc == 723)
+        CopyKeysetToStations(index2);
+}
+
+void CopyKeysetToStations(qint16 index)
+{
+    if (index < 0 || index >= KeysetList.size())
+        return;
+    const KeyListEntry set = KeysetList[index];
+    struct Key {
+        QVariant keyNo, value, code;
+    };
+    QList<Key> keys;
+    SaveStep([&] {
+        dao::Recordset rs = OpenKeyRows(KeySheetOf(723), set.owner_no);
+        for (; !rs.EOF(); rs.MoveNext())
+            keys.append({rs.Value(1), rs.Value(2), rs.Value(3)});
+        rs.Close();
+    });
+    if (keys.isEmpty())
+        return; // an empty key set leaves the stations as they are
+
+    QList<int> devices;
+    if (set.device == 26 || set.device == 39 || set.device == 49 || set.device == 50) {
+        devices.append(set.device);
+    } else {
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM device_define WHERE port = ") + QString::number(set.key_count) +
+                      QStringLiteral(" ORDER BY device_id");
+            dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !types.EOF(); types.MoveNext())
+                if (Applicable(types))
+                    devices.append(runtime::CInt(types.Value(0)));
+            types.Close();
+        });
+    }
+    for (int device : devices) {
+        QList<qint16> stations;
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device) +
+                      QStringLiteral(" ORDER BY port_no ");
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !rs.EOF(); rs.MoveNext())
+                stations.append(runtime::CInt(rs.Value(0)));
+            rs.Close();
+        });
+        for (qint16 port : stations) {
+            SaveStep([&] {
+                SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
+                SystemDb.Execute(SqlText);
+                SqlText = QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port);
+                dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+                for (const Key &k : keys) {
+                    rs.AddNew();
+                    rs.SetValue(0, port);
+                    rs.SetValue(1, k.keyNo);
+                    rs.SetValue(2, k.code);
+                    rs.SetValue(3, k.value);
+                    rs.Update();
+                }
+                rs.Close();
+            });
+        }
+    }
+}
+
+} // namespace mmc720

@@ -1,0 +1,306 @@
+// MMC 725, 726 and 7261: one record per tenant shown as a vertical list, one grid row per field.
+//
+// Table 725 (row r = field r, 1 to 23): 0 tenant_no; item codes of MMC 725 in every field but 2, 14,
+// 21, 22 (numbers), 12 (a name of 16 bytes) and 20 (an item code stored 10 less). Column 1 holds the
+// value; Null, blank or 255 shows the row's default text.
+// Tables 726 and 7261 (row r = field r): 0 tenant_no; item codes of the MMC up to the code limit, then
+// short digit texts. Column 2 holds the value.
+//
+// A save writes the fields whose cells the user changed and keeps the others as stored
+// (sheet/dispatch/StoredCells.h); a tenant without a record gets one with every field.
+#include "mmc/720/Mmc720Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+namespace mmc720 {
+namespace {
+
+constexpr qint16 NotAChoiceText = 11152;   // %1: "%2" is not one of the choices
+constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
+
+QString Message(qint16 number, const QString &fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? fallback : text;
+}
+
+bool In(int v, std::initializer_list<int> set)
+{
+    for (int x : set)
+        if (x == v)
+            return true;
+    return false;
+}
+
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+// Null, blank or 255.
+bool IsEmptyField(const QVariant &v)
+{
+    if (dao::IsNull(v))
+        return true;
+    const QString t = runtime::Trim(v.toString());
+    return t.isEmpty() || t == QLatin1String("255");
+}
+
+dao::Recordset OpenTenantRecord(qint16 mmc, qint16 tenant)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
+              QString::number(tenant);
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+QString RowCaption(grid::FlexGrid &g, int row)
+{
+    QString caption;
+    for (int c = 0; c < g.FixedCols(); ++c)
+        caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + runtime::Trim(g.TextMatrix(row, c));
+    return runtime::Trim(caption);
+}
+
+// The code of a coded cell; nothing (and the save is refused) for a text that is not a choice.
+std::optional<qint16> CodeOf(grid::FlexGrid &g, int row, const QString &text)
+{
+    if (portsheet::IsItemText(SaveSheetItemRs, text))
+        return GetItemCode(SaveSheetItemRs, text);
+    SaveFailure(Message(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
+    return std::nullopt;
+}
+
+// The whole number a cell text begins with; nothing (the save is refused) beyond 16 bits.
+std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
+{
+    const double v = runtime::RoundHalfEven(runtime::Val(text));
+    if (std::isfinite(v) && v >= -32768 && v <= 32767)
+        return qint16(v);
+    SaveFailure(Message(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
+                    .arg(RowCaption(g, row), text));
+    return std::nullopt;
+}
+
+// Opens the tenant's record for writing: Edit when it exists, else AddNew with field 0 = tenant.
+// `created` tells which.
+bool OpenForWrite(dao::Recordset &rs, qint16 tenant, bool &created)
+{
+    created = rs.EOF();
+    return SaveStep([&] {
+        if (created) {
+            rs.AddNew();
+            rs.SetValue(0, tenant);
+        } else {
+            rs.Edit();
+        }
+    });
+}
+
+void Finish(dao::Recordset &rs)
+{
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+    SaveStep([&] { rs.Close(); });
+}
+
+// MMC 725 rows by kind.
+bool IsNumberRow725(int r) { return In(r, {2, 14, 21, 22}); }
+
+// The text of a stored code: its item text (of code + offset), or the number itself when the code
+// has no item text, so that the user sees what is stored.
+QString CodeText(dao::Recordset &items, qint16 code, qint16 offset)
+{
+    const QString text = GetItemText(items, qint16(code + offset));
+    return text.isEmpty() ? QString::number(code + offset) : text;
+}
+
+// Field r of table 725 from the text of row r (a changed cell, or a new record).
+void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
+{
+    const QString t = runtime::Trim(g.TextMatrix(r, 1));
+    if (r == 2 || r == 14) {
+        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        if (const std::optional<qint16> v = NumberOf(g, r, text))
+            portsheet::SetField(rs, r, *v);
+    } else if (r == 12) {
+        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        portsheet::SetField(rs, r, LeftBytes(text, 16));
+    } else if (r == 21 || r == 22) {
+        if (t.isEmpty())
+            portsheet::SetField(rs, r, 0);
+        else if (const std::optional<qint16> v = NumberOf(g, r, t))
+            portsheet::SetField(rs, r, *v);
+    } else if (t.isEmpty()) {
+        portsheet::SetField(rs, r, 0);
+    } else if (const std::optional<qint16> code = CodeOf(g, r, t)) {
+        portsheet::SetField(rs, r, r == 20 ? *code - 10 : *code);
+    }
+}
+
+// Rows below the limit hold item codes, the rest texts. Table 7261 holds texts from field 5 on.
+int CodeLimit(qint16 mmc)
+{
+    if (mmc == 7261 || SystemModel == 17 || SystemModel == 18)
+        return 5;
+    return 6;
+}
+
+// Field r of table 726 or 7261 from the text of row r.
+void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
+{
+    const QString t = runtime::Trim(g.TextMatrix(r, 2));
+    if (r < limit) {
+        if (t.isEmpty())
+            portsheet::SetField(rs, r, 0);
+        else if (const std::optional<qint16> code = CodeOf(g, r, t))
+            portsheet::SetField(rs, r, *code);
+    } else {
+        portsheet::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
+    }
+}
+
+} // namespace
+
+void Load725(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenTenantRecord(725, index1); });
+    g->Clear(1);
+    if (g->Rows() > 1) {
+        g->Select(1, 0, g->Rows() - 1, 0);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+    }
+    const bool none = !rs.IsOpen() || rs.EOF();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
+            if (none || r >= rs.FieldCount()) {
+                g->SetTextMatrix(r, 1, fallback);
+                return;
+            }
+            const QVariant v = rs.Value(r);
+            if (IsEmptyField(v))
+                ShowStored(*g, r, 1, fallback, v);
+            else if (IsNumberRow725(r) || r == 12)
+                ShowStored(*g, r, 1, runtime::CStr(v), v);
+            else
+                ShowStored(*g, r, 1, CodeText(SetSheetItemRs, runtime::CInt(v), r == 20 ? 10 : 0), v);
+        });
+    }
+    g->SetRowHeightMin(0);
+    const auto hide = [g](std::initializer_list<int> rows) {
+        for (int r : rows)
+            if (r < g->Rows())
+                g->SetRowHeight(r, 0);
+    };
+    const bool callerIdModel = In(SystemModel, {3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37});
+    if (CountryCode != 0)
+        hide({13, 22});
+    if (!callerIdModel) {
+        hide({18, 19, 20, 21});
+    } else if (CountryCode != 13) {
+        hide({18});
+        if (CountryCode != 1)
+            hide({19});
+    }
+    if (SystemModel < 5 || ModelIn(9, 29))
+        hide({17});
+    if (ModelIn(17, 29))
+        hide({15, 16});
+    if (CountryCode == 1)
+        hide({23});
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save725(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenTenantRecord(725, index1); }))
+        return;
+    bool created = false;
+    if (!OpenForWrite(rs, index1, created))
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        SaveCell(rs, r, *g, r, 1, [&] { Write725(rs, *g, r); });
+    }
+    Finish(rs);
+}
+
+void Load726(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenTenantRecord(mmc, index1); });
+    const int limit = CodeLimit(mmc);
+    g->Clear(1);
+    if (g->Rows() > g->FixedRows()) {
+        g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+    }
+    const bool none = !rs.IsOpen() || rs.EOF();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
+            if (none || r >= rs.FieldCount()) {
+                g->SetTextMatrix(r, 2, fallback);
+                return;
+            }
+            const QVariant v = rs.Value(r);
+            if (IsEmptyField(v))
+                ShowStored(*g, r, 2, r < limit ? fallback : QString(), v);
+            else if (r < limit)
+                ShowStored(*g, r, 2, CodeText(SetSheetItemRs, runtime::CInt(v), 0), v);
+            else
+                ShowStored(*g, r, 2, runtime::Trim(v.toString()), v);
+        });
+    }
+    if (ModelIn(17, 29)) {
+        g->SetRowHeightMin(0);
+        if (SystemModel != 17 && SystemModel != 18)
+            for (int r : {5, 15})
+                if (r < g->Rows())
+                    g->SetRowHeight(r, 0);
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save726(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenTenantRecord(mmc, index1); }))
+        return;
+    const int limit = CodeLimit(mmc);
+    bool created = false;
+    if (!OpenForWrite(rs, index1, created))
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        SaveCell(rs, r, *g, r, 2, [&] { Write726(rs, *g, r, limit); });
+    }
+    Finish(rs);
+}
+
+} // namespace mmc720

@@ -1,0 +1,247 @@
+#include "mmc/common/KeyData.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <cmath>
+
+namespace {
+
+enum class KeyRule { SubFeature, Port, Group, BlockB, Digit, Number };
+
+bool SmallModel() { return SystemModel == 17 || SystemModel == 18; }
+
+bool In(int code, std::initializer_list<int> set)
+{
+    for (int c : set)
+        if (c == code)
+            return true;
+    return false;
+}
+
+KeyRule RuleOf(int code)
+{
+    if (code == 11 || code == 16)
+        return KeyRule::SubFeature;
+    if (In(code, {17, 22, 55, 87, 92, 97, 99, 121, 200, 201}))
+        return KeyRule::Port;
+    if (code == 27 || code == 36)
+        return KeyRule::Digit;
+    if (code == 70 || code == 82)
+        return SmallModel() ? KeyRule::Port : KeyRule::Number;
+    if (In(code, {73, 74, 85}))
+        return SmallModel() ? KeyRule::Number : KeyRule::Port;
+    if (code == 81)
+        return SmallModel() ? KeyRule::Group : KeyRule::Number;
+    if (code == 86)
+        return SmallModel() ? KeyRule::Number : KeyRule::Group;
+    if (code == 202)
+        return KeyRule::Group;
+    if (code == 203)
+        return KeyRule::BlockB;
+    return KeyRule::Number;
+}
+
+// The sub-features of a code are the MMC 7223 ids offset .. offset + 19.
+constexpr int SubFeatureCount = 20;
+int SubFeatureOffset(int code) { return code == 11 ? 400 : 420; }
+
+// First port and number of ports of the block of a block rule; {0, 0} for a model without one.
+struct Block {
+    int first = 0;
+    int size = 0;
+};
+Block BlockOf(KeyRule rule)
+{
+    const int group = GroupPortBase();
+    const int blockB = BlockBPortBase();
+    const int feature = FeaturePortBase();
+    if (group == 0 || blockB == 0 || feature == 0)
+        return {};
+    return rule == KeyRule::Group ? Block{group, blockB - group} : Block{blockB, feature - blockB};
+}
+
+bool Applicable(dao::Recordset &rs)
+{
+    const auto text = [&rs](const char *name) {
+        const QVariant v = rs.Value(QString::fromLatin1(name));
+        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+    };
+    return IsItemApplicable(text("country"), text("System"), text("Version")) == vbTrue;
+}
+
+// The whole number a text begins with, rounded; nothing beyond 16 bits.
+std::optional<qint16> NumberOf(const QString &text)
+{
+    const double v = runtime::RoundHalfEven(runtime::Val(text));
+    if (!std::isfinite(v) || v < -32768 || v > 32767)
+        return std::nullopt;
+    return qint16(v);
+}
+
+qint16 ByModel(int m14, int m58, int m916, int m1718, int m1921, int m3033, int m3437)
+{
+    const int m = SystemModel;
+    if (m >= 1 && m <= 4) return qint16(m14);
+    if (m >= 5 && m <= 8) return qint16(m58);
+    if (m >= 9 && m <= 16) return qint16(m916);
+    if (m == 17 || m == 18) return qint16(m1718);
+    if (m >= 19 && m <= 21) return qint16(m1921);
+    if (m >= 30 && m <= 33) return qint16(m3033);
+    if (m >= 34 && m <= 37) return qint16(m3437);
+    return 0;
+}
+
+} // namespace
+
+qint16 BlockBPortBase() { return ByModel(326, 978, 202, 48, 49, 712, 1592); }
+qint16 FeaturePortBase() { return ByModel(337, 1028, 221, 64, 53, 742, 1622); }
+
+KeyDataLookup::~KeyDataLookup()
+{
+    try {
+        items_.Close();
+        ports_.Close();
+    } catch (const runtime::RuntimeError &) {
+    }
+}
+
+dao::Recordset &KeyDataLookup::Items()
+{
+    if (!itemsTried_) {
+        itemsTried_ = true;
+        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
+        items_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    }
+    return items_;
+}
+
+dao::Recordset &KeyDataLookup::Ports()
+{
+    if (!portsTried_) {
+        portsTried_ = true;
+        SqlText = QStringLiteral("SELECT * FROM 724 ");
+        ports_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    }
+    return ports_;
+}
+
+QString KeyDataLookup::NumberOfPort(qint32 port)
+{
+    if (port < -32768 || port > 32767)
+        return QString();
+    dao::Recordset &rs = Ports();
+    if (!rs.IsOpen())
+        return QString();
+    rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
+    if (rs.NoMatch())
+        return QString();
+    const QVariant number = rs.Value(2);
+    return dao::IsNull(number) ? QString() : number.toString();
+}
+
+std::optional<qint16> KeyDataLookup::PortOfNumber(const QString &number)
+{
+    if (number.isEmpty())
+        return std::nullopt;
+    dao::Recordset &rs = Ports();
+    if (!rs.IsOpen())
+        return std::nullopt;
+    rs.FindFirst(QStringLiteral("tenant1_no = ") + dao::SqlString(number));
+    if (rs.NoMatch())
+        return std::nullopt;
+    return runtime::CInt(rs.Value(0));
+}
+
+QString KeyDataLookup::Text(quint8 keyCode, qint16 value)
+{
+    const KeyRule rule = RuleOf(keyCode);
+    switch (rule) {
+    case KeyRule::SubFeature: {
+        dao::Recordset &rs = Items();
+        if (!rs.IsOpen())
+            return QString();
+        const QString criteria = QStringLiteral("id = ") + QString::number(value + SubFeatureOffset(keyCode));
+        for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+            if (Applicable(rs))
+                return dao::IsNull(rs.Value(2)) ? QString() : runtime::Trim(rs.Value(2).toString());
+        }
+        return QString();
+    }
+    case KeyRule::Port: return NumberOfPort(value);
+    case KeyRule::Group:
+    case KeyRule::BlockB: {
+        const Block block = BlockOf(rule);
+        if (block.size == 0)
+            return QString::number(value);
+        return NumberOfPort(qint32(value) + block.first);
+    }
+    case KeyRule::Digit: return value == 10 ? QStringLiteral("*") : QString::number(value);
+    case KeyRule::Number: break;
+    }
+    return QString::number(value);
+}
+
+std::optional<qint16> KeyDataLookup::Value(quint8 keyCode, const QString &typed)
+{
+    const QString text = runtime::Trim(typed);
+    const KeyRule rule = RuleOf(keyCode);
+    switch (rule) {
+    case KeyRule::SubFeature: {
+        if (text.isEmpty())
+            return std::nullopt;
+        dao::Recordset &rs = Items();
+        if (!rs.IsOpen())
+            return std::nullopt;
+        const int offset = SubFeatureOffset(keyCode);
+        const QString criteria = QStringLiteral("name = ") + dao::SqlString(text) + QStringLiteral(" and id >= ") +
+                                 QString::number(offset) + QStringLiteral(" and id < ") +
+                                 QString::number(offset + SubFeatureCount);
+        for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+            if (Applicable(rs))
+                return qint16(runtime::CInt(rs.Value(1)) - offset);
+        }
+        return std::nullopt;
+    }
+    case KeyRule::Port: return PortOfNumber(text);
+    case KeyRule::Group:
+    case KeyRule::BlockB: {
+        const Block block = BlockOf(rule);
+        if (block.size == 0)
+            return std::nullopt;
+        const std::optional<qint16> port = PortOfNumber(text);
+        if (!port || *port < block.first || *port >= block.first + block.size)
+            return std::nullopt;
+        return qint16(*port - block.first);
+    }
+    case KeyRule::Digit:
+        if (text == QLatin1String("*"))
+            return qint16(10);
+        return NumberOf(text);
+    case KeyRule::Number: break;
+    }
+    return NumberOf(text);
+}
+
+QString GetKeyDataText(quint8 keyCode, qint16 value)
+{
+    KeyDataLookup lookup;
+    try {
+        return lookup.Text(keyCode, value);
+    } catch (const runtime::RuntimeError &) {
+        return QString();
+    }
+}
+
+qint16 KeyExtraValueFromText(quint8 keyCode, const QString &text)
+{
+    KeyDataLookup lookup;
+    try {
+        return lookup.Value(keyCode, text).value_or(NoKeyData);
+    } catch (const runtime::RuntimeError &) {
+        return NoKeyData;
+    }
+}

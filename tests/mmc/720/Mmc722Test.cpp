@@ -1,0 +1,147 @@
+// The key sheets: a station's keys (MMC 722) and a key set's keys (MMC 723), which a save gives to
+// every station of the key set's telephone type.
+#include "Mmc720Fixture.h"
+
+namespace {
+
+class Mmc722Test : public Mmc720Test {
+protected:
+    void SetUp() override
+    {
+        Mmc720Test::SetUp();
+        SystemDb.BeginTrans();
+        Port(0, 0, "201");
+        Port(1, 26, "202");
+        Port(2, 50, "203");
+        Port(3, 53, "204");  // a telephone type without a key count on this model
+        Port(4, 0, "205");
+        Port(5, 49, QVariant()); // a station without a number
+        Port(6, 49, "207");
+        Port(64, 7, "701");
+        SystemDb.CommitTrans();
+    }
+    static void Key(int port, int key, const QVariant &code, const QVariant &value)
+    {
+        Add(QStringLiteral("722"), {port, key, code, value});
+    }
+    static QStringList KeysOf(int port)
+    {
+        return Rows(QStringLiteral("SELECT * FROM 722 WHERE port_no = %1 ORDER BY key_no").arg(port));
+    }
+};
+
+TEST_F(Mmc722Test, StationKeysLoadEditSaveAndReload)
+{
+    SystemDb.BeginTrans();
+    Key(0, 0, 17, 4);      // station 205
+    Key(0, 1, 11, 2);      // forward on no answer
+    Key(0, 2, 250, 5);     // a code without a feature name
+    Key(0, 3, 255, 5);     // no key
+    Key(0, 30, 3, QVariant()); // beyond the telephone's keys
+    Key(1, 0, 17, 0);
+    SystemDb.CommitTrans();
+    ASSERT_NE(OpenSheet(722), nullptr);
+    EXPECT_EQ(GroupEntries(), (QStringList{"201", "202", "203", "204", "205", "207"}));
+    ASSERT_EQ(Grid().Rows(), 1 + 24);
+    EXPECT_EQ(Row(1), (QStringList{"1", "STN", "205"}));
+    EXPECT_EQ(Row(2), (QStringList{"2", "FWD", "NOANS"}));
+    EXPECT_EQ(Row(3), (QStringList{"3", "250", "5"})) << "a code without a name shows its number";
+    EXPECT_EQ(Row(4), (QStringList{"4", "", ""}));
+    EXPECT_EQ(Row(24), (QStringList{"24", "", ""}));
+    EXPECT_EQ(Grid().RowHeight(1), 350);
+
+    Grid().SetTextMatrix(1, 2, QStringLiteral(" 207 "));
+    Grid().SetTextMatrix(5, 1, QStringLiteral("conf"));
+    Grid().SetTextMatrix(6, 1, QStringLiteral("DIGIT"));
+    Grid().SetTextMatrix(6, 2, QStringLiteral("*"));
+    Grid().SetTextMatrix(7, 1, GetLangText(10000)); // "None" counts as empty
+    Grid().SetTextMatrix(7, 2, QStringLiteral("9"));
+    const SaveOutcome outcome = Save(722, 0, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/17/6", "0/1/11/2", "0/2/250/5", "0/3/255/5", "0/4/3/32767", "0/5/27/10",
+                                      "0/6/255/32767", "0/30/3/Null"}))
+        << "untouched keys keep what they store";
+    EXPECT_EQ(KeysOf(1), (QStringList{"1/0/17/0"}));
+
+    Reload(722, 0, 0);
+    EXPECT_EQ(Row(1), (QStringList{"1", "STN", "207"}));
+    EXPECT_EQ(Row(5), (QStringList{"5", "CONF", ""}));
+    EXPECT_EQ(Row(6), (QStringList{"6", "DIGIT", "*"}));
+}
+
+TEST_F(Mmc722Test, TextsThatNameNothingAreRefusedAndNothingIsWritten)
+{
+    Key(0, 0, 17, 4);
+    const QStringList before = KeysOf(0);
+    struct Case {
+        int row, col;
+        const char *text;
+    };
+    const Case cases[] = {{1, 1, "NOSUCH"}, {1, 2, "999"}, {2, 1, "FWD"}};
+    for (const Case &c : cases) {
+        ASSERT_NE(OpenSheet(722), nullptr);
+        if (c.row == 2)
+            Grid().SetTextMatrix(2, 2, QStringLiteral("DSS")); // a key code's name is no forward choice
+        Grid().SetTextMatrix(c.row, c.col, QString::fromLatin1(c.text));
+        const SaveOutcome outcome = Save(722, 0, 0);
+        EXPECT_FALSE(outcome.Done) << c.text;
+        EXPECT_EQ(outcome.Problems.size(), 1) << c.text;
+        EXPECT_EQ(KeysOf(0), before) << c.text;
+    }
+}
+
+TEST_F(Mmc722Test, KeyRowsFollowTheTelephoneType)
+{
+    ASSERT_NE(OpenSheet(722), nullptr);
+    Reload(722, 0, 2); // 203, an operator console: 64 keys, keys 11 to 20, 29 and 30 hidden
+    ASSERT_EQ(Grid().Rows(), 1 + 64);
+    for (int r = 1; r <= 64; ++r)
+        EXPECT_EQ(Grid().RowHeight(r) == 0, (r >= 11 && r <= 20) || r == 29 || r == 30) << r;
+
+    Reload(722, 0, 3); // 204: its telephone type has no key count here
+    EXPECT_EQ(Grid().Rows(), 1);
+    ASSERT_TRUE(Save(722, 0, 3).Done);
+    EXPECT_TRUE(KeysOf(3).isEmpty());
+}
+
+TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
+{
+    SystemDb.BeginTrans();
+    for (int k = 0; k < 30; ++k)
+        Key(6, k, 4, QVariant());
+    Key(0, 0, 4, QVariant());
+    Add(QStringLiteral("723"), {3, 0, 5, 17}); // key set 3 (executive keysets): key 1 = station of port 5
+    SystemDb.CommitTrans();
+    ASSERT_NE(OpenSheet(723), nullptr);
+    EXPECT_EQ(GroupEntries(), (QStringList{"KEYSET 24", "KEYSET 12", "KEYSET 8", "EXECUTIVE", "CONSOLE"}));
+
+    Reload(723, 0, 3);
+    ASSERT_EQ(Grid().Rows(), 1 + 32);
+    EXPECT_EQ(Row(1), (QStringList{"1", "STN", ""})) << "port 5 has no number";
+    EXPECT_EQ(Grid().RowHeight(29), 0);
+    Grid().SetTextMatrix(2, 1, QStringLiteral("DND"));
+    const SaveOutcome outcome = Save(723, 0, 3);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(Rows("SELECT * FROM 723 ORDER BY key_no"), (QStringList{"3/0/5/17", "3/1/32767/4"}));
+    // Both executive stations, also the one without a number, hold exactly the key set's keys, with
+    // code and value in the station table's order.
+    EXPECT_EQ(KeysOf(5), (QStringList{"5/0/17/5", "5/1/4/32767"}));
+    EXPECT_EQ(KeysOf(6), (QStringList{"6/0/17/5", "6/1/4/32767"}));
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/4/Null"})) << "other telephone types keep their keys";
+
+    // A key set of a type without its own copy list goes to every device type of its key count.
+    Reload(723, 0, 0);
+    Grid().SetTextMatrix(1, 1, QStringLiteral("HOLD"));
+    ASSERT_TRUE(Save(723, 0, 0).Done);
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/6/32767"}));
+    EXPECT_EQ(KeysOf(4), (QStringList{"4/0/6/32767"}));
+    EXPECT_EQ(KeysOf(6).size(), 2);
+
+    // An empty key set leaves the stations as they are.
+    Reload(723, 0, 1);
+    ASSERT_TRUE(Save(723, 0, 1).Done);
+    EXPECT_EQ(KeysOf(1), QStringList());
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/6/32767"}));
+}
+
+} // namespace
