@@ -1,5 +1,11 @@
-// The database layer against plain SQLite prepared statements on the same work: open a 1,000-row
-// table, 1,000 finds on an integer key, 1,000 edits (inside one transaction on both sides).
+// The database layer against plain SQLite doing the same work: the same file, the same synchronous
+// setting (NORMAL, as the layer opens files), the same transactions, and prepared statements kept
+// across the rows where the layer keeps them. The pattern is a sheet's: 672 ports.
+//   Load:          open the table, find each port by number, read five fields.
+//   Save:          one transaction: find each port, change two fields, write the row.
+//   ReadWhileSave: walk one table while writing the matching row of another table of the same file,
+//                  as a saver that reads one table and writes another does.
+// After the runs it prints the layer's cost as a ratio of the plain SQLite time for each pattern.
 #include "platform/dao/Dao.h"
 
 #include <QTemporaryDir>
@@ -8,32 +14,42 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int RowCount = 1000;
+constexpr int Ports = 672;
 
 struct BenchFile {
     QTemporaryDir dir;
     QString path;
-    std::vector<int> keys; // every key once, shuffled
+    std::vector<int> ports; // every port once, shuffled
 
     BenchFile()
     {
         path = dir.filePath(QStringLiteral("bench.zvk"));
         sqlite3 *db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db,
-                     "BEGIN; CREATE TABLE bench (port_no LONG PRIMARY KEY, name TEXT(20), device BYTE, tenant SHORT);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
-                     "INSERT INTO bench SELECT i, 'port ' || i, i % 200, i % 7 FROM n; COMMIT;",
-                     nullptr, nullptr, nullptr);
+        const std::string n = std::to_string(Ports);
+        const std::string sql =
+            "BEGIN;"
+            "CREATE TABLE station (port_no LONG PRIMARY KEY, tel_no TEXT(18), name TEXT(20), device BYTE, "
+            "  tenant SHORT, cos BYTE, hunt_no TEXT(18));"
+            "CREATE TABLE feature (port_no LONG PRIMARY KEY, forward BYTE, pickup BYTE, name TEXT(20));"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ")"
+            "  INSERT INTO station SELECT i, 200 + i, 'port ' || i, i % 200, i % 7, i % 30, NULL FROM n;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ")"
+            "  INSERT INTO feature SELECT i, 0, 0, '' FROM n;"
+            "COMMIT;";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        for (int i = 1; i <= RowCount; ++i)
-            keys.push_back(i);
-        std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+        for (int i = 1; i <= Ports; ++i)
+            ports.push_back(i);
+        std::shuffle(ports.begin(), ports.end(), std::mt19937(7));
     }
 };
 
@@ -43,100 +59,110 @@ BenchFile &File()
     return file;
 }
 
-void DaoOpen(benchmark::State &state)
-{
-    dao::Database db = dao::Database::Open(File().path);
-    for (auto _ : state) {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM bench"), dao::Dynaset);
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
-}
-
-void SqliteOpen(benchmark::State &state)
+// A plain connection opened as the layer opens one.
+sqlite3 *OpenRaw()
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(File().path.toUtf8().constData(), &db);
-    for (auto _ : state) {
-        // the same work a recordset does: every row into memory
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT rowid, * FROM bench ORDER BY port_no", -1, &s, nullptr);
-        std::vector<std::pair<sqlite3_int64, QString>> rows;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            rows.emplace_back(sqlite3_column_int64(s, 0),
-                              QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2))));
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(rows.size());
-    }
-    sqlite3_close(db);
+    sqlite3_open_v2(File().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    return db;
 }
 
-void DaoFind(benchmark::State &state)
+sqlite3_stmt *Prepare(sqlite3 *db, const char *sql)
 {
-    dao::Database db = dao::Database::Open(File().path);
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM bench"), dao::Dynaset);
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    return s;
+}
+
+QVariant Text(sqlite3_stmt *s, int column)
+{
+    if (sqlite3_column_type(s, column) == SQLITE_NULL)
+        return QVariant();
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+                             sqlite3_column_bytes(s, column));
+}
+
+// ---- Load: open, find each port, read five fields
+
+void Dao_Load(benchmark::State &state)
+{
     for (auto _ : state) {
-        for (int key : File().keys) {
-            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(key));
+        dao::Database db = dao::Database::Open(File().path);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
+        for (int port : File().ports) {
+            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             benchmark::DoNotOptimize(rs.Value(1));
+            benchmark::DoNotOptimize(rs.Value(2));
+            benchmark::DoNotOptimize(rs.Value(3));
+            benchmark::DoNotOptimize(rs.Value(4));
+            benchmark::DoNotOptimize(rs.Value(6));
         }
     }
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * Ports);
 }
 
-void SqliteFind(benchmark::State &state)
+void Sqlite_Load(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(File().path.toUtf8().constData(), &db);
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM bench WHERE port_no = ?1", -1, &s, nullptr);
     for (auto _ : state) {
-        for (int key : File().keys) {
-            sqlite3_bind_int(s, 1, key);
-            if (sqlite3_step(s) == SQLITE_ROW)
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))));
+        sqlite3 *db = OpenRaw();
+        // One read transaction around the finds, as the layer reads the table once.
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *s = Prepare(db, "SELECT tel_no, name, device, tenant, hunt_no FROM station WHERE port_no = ?1");
+        for (int port : File().ports) {
+            sqlite3_bind_int(s, 1, port);
+            if (sqlite3_step(s) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(Text(s, 0));
+                benchmark::DoNotOptimize(Text(s, 1));
+                benchmark::DoNotOptimize(QVariant(sqlite3_column_int(s, 2)));
+                benchmark::DoNotOptimize(QVariant(sqlite3_column_int(s, 3)));
+                benchmark::DoNotOptimize(Text(s, 4));
+            }
             sqlite3_reset(s);
         }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
     }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * Ports);
 }
 
-void DaoEdit(benchmark::State &state)
+// ---- Save: one transaction, find each port, change two fields, write
+
+void Dao_Save(benchmark::State &state)
 {
     dao::Database db = dao::Database::Open(File().path);
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM bench"), dao::Dynaset);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
     int round = 0;
     for (auto _ : state) {
         ++round;
         db.BeginTrans();
-        for (int key : File().keys) {
-            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(key));
+        for (int port : File().ports) {
+            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             rs.Edit();
-            rs.SetValue(2, (key + round) % 256);
-            rs.SetValue(QStringLiteral("name"), QStringLiteral("edited"));
+            rs.SetValue(3, (port + round) % 256);
+            rs.SetValue(QStringLiteral("name"), QStringLiteral("edited %1").arg(round % 10));
             rs.Update();
         }
         db.CommitTrans();
     }
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * Ports);
 }
 
-void SqliteEdit(benchmark::State &state)
+void Sqlite_Save(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(File().path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE bench SET device = ?1, name = ?2 WHERE port_no = ?3", -1, &s, nullptr);
+    sqlite3 *db = OpenRaw();
+    sqlite3_stmt *s = Prepare(db, "UPDATE station SET device = ?1, name = ?2 WHERE port_no = ?3");
     int round = 0;
     for (auto _ : state) {
         ++round;
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int key : File().keys) {
-            sqlite3_bind_int(s, 1, (key + round) % 256);
-            sqlite3_bind_text(s, 2, "edited", -1, SQLITE_STATIC);
-            sqlite3_bind_int(s, 3, key);
+        for (int port : File().ports) {
+            const QByteArray name = QStringLiteral("edited %1").arg(round % 10).toUtf8();
+            sqlite3_bind_int(s, 1, (port + round) % 256);
+            sqlite3_bind_text(s, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 3, port);
             sqlite3_step(s);
             sqlite3_reset(s);
         }
@@ -144,16 +170,103 @@ void SqliteEdit(benchmark::State &state)
     }
     sqlite3_finalize(s);
     sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * RowCount);
+    state.SetItemsProcessed(state.iterations() * Ports);
 }
+
+// ---- ReadWhileSave: walk one table, write the matching row of another, one transaction
+
+void Dao_ReadWhileSave(benchmark::State &state)
+{
+    dao::Database db = dao::Database::Open(File().path);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        dao::Recordset reader = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
+        dao::Recordset writer = db.OpenRecordset(QStringLiteral("SELECT * FROM feature"), dao::Dynaset);
+        db.BeginTrans();
+        for (; !reader.EOF(); reader.MoveNext()) {
+            const QVariant port = reader.Value(0);
+            writer.FindFirst(QStringLiteral("port_no = ") + port.toString());
+            writer.Edit();
+            writer.SetValue(1, round % 2);
+            writer.SetValue(3, reader.Value(2));
+            writer.Update();
+        }
+        db.CommitTrans();
+    }
+    state.SetItemsProcessed(state.iterations() * Ports);
+}
+
+void Sqlite_ReadWhileSave(benchmark::State &state)
+{
+    sqlite3 *db = OpenRaw();
+    sqlite3_stmt *read = Prepare(db, "SELECT port_no, name FROM station ORDER BY port_no");
+    sqlite3_stmt *write = Prepare(db, "UPDATE feature SET forward = ?1, name = ?2 WHERE port_no = ?3");
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            const QByteArray name = Text(read, 1).toString().toUtf8();
+            sqlite3_bind_int(write, 1, round % 2);
+            sqlite3_bind_text(write, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(write, 3, sqlite3_column_int(read, 0));
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+        sqlite3_reset(read);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * Ports);
+}
+
+// Keeps the CPU time per iteration of every run, then prints layer / plain SQLite for each pattern.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    void PrintRatios() const
+    {
+        std::printf("\nThe layer's cost against plain SQLite doing the same work (%d ports, CPU time):\n", Ports);
+        for (const char *pattern : {"Load", "Save", "ReadWhileSave"}) {
+            const auto layer = cpu_.find(std::string("Dao_") + pattern);
+            const auto raw = cpu_.find(std::string("Sqlite_") + pattern);
+            if (layer == cpu_.end() || raw == cpu_.end() || raw->second <= 0)
+                continue;
+            std::printf("  %-14s layer %9.1f us   SQLite %9.1f us   ratio %5.2fx\n", pattern, layer->second,
+                        raw->second, layer->second / raw->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
 
 } // namespace
 
-BENCHMARK(DaoOpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SqliteOpen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DaoFind)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SqliteFind)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DaoEdit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SqliteEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dao_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sqlite_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dao_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sqlite_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Dao_ReadWhileSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sqlite_ReadWhileSave)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

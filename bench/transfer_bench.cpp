@@ -1,7 +1,8 @@
-// A whole download run as the Down button starts it: every MMC the simulated system holds is
-// requested into a new file over loopback TCP, with the progress window. The system runs on a thread
-// of its own, so the CPU time of the program's thread is the program's own share of the run; it is
-// reported beside the bytes moved and the time those bytes take on a 38,400 baud line.
+// A whole download run as the Down button starts it: every table of the download list (the list the
+// transfer item dialog offers, all chosen) is requested from the simulated system into a new file over
+// loopback TCP, with the progress window. The system runs on a thread of its own, so the CPU time of
+// the program's thread is the program's own share of the run; it is reported beside the bytes moved
+// and the time those same bytes take on a 38,400 baud line.
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "platform/clock/Timer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
+#include "shell/main/MmcTree.h"
 #include "transfer/TransferRun.h"
 
 #include "simulator/PbxSimulator.h"
@@ -20,18 +22,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
 namespace {
 
 constexpr int RowsPerTable = 200;
-const QList<int> Leading{144, 145, 118, 130, 141, 18};
+constexpr int MessageBytes = 80; // every message on the line, data or not
+constexpr int DataPerMessage = 72;
 
 double ThreadCpuMs()
 {
@@ -40,13 +45,40 @@ double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+// Replaces a table of the system with RowsPerTable records of made-up values.
+void FillTable(dao::Database &db, const sim::TransferLayout &layout)
+{
+    const QString table = QString::number(layout.mmcNo);
+    db.BeginTrans();
+    db.Execute(QStringLiteral("DELETE * FROM ") + table);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+    const int fields = qMin(rs.FieldCount(), layout.fieldsCnt);
+    const int rows = layout.mmcNo == 860 ? 1 : RowsPerTable;
+    for (int r = 0; r < rows; ++r) {
+        rs.AddNew();
+        for (int k = 0; k < fields; ++k) {
+            const int w = layout.widths.value(k);
+            try {
+                rs.SetValue(k, w >= 3 ? QVariant(QStringLiteral("T%1").arg(r).left(w)) : QVariant(k == 0 ? r : (r + k) % 100));
+            } catch (const std::exception &) {
+                // a value the field cannot hold stays Null
+            }
+        }
+        rs.Update();
+    }
+    rs.Close();
+    db.CommitTrans();
+}
+
 struct Rig {
     QTemporaryDir folder;
     QThread simThread;
     QObject simContext;
     sim::PbxSimulator *pbx = nullptr;
-    QList<int> codes;      // every code the system answers with a table
-    qint64 replyBytes = 0; // bytes of the requests and replies of one run
+    QList<MmcEntry> list;  // the download list, every entry chosen
+    int messages = 0;      // requests of one run (the leading ones included)
+    int tables = 0;        // requests the system answers with a table
+    qint64 replyBytes = 0; // bytes of the requests, replies and acknowledgements of one run
     QObject owner;
     std::unique_ptr<comm::TcpTransport> socket;
     QString error;
@@ -74,10 +106,9 @@ struct Rig {
         OldProtocol = vbFalse; // as the connect exchange decided it
         ProtocolUndecided = vbFalse;
 
-        QList<int> allCodes;
-        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info")); !rs.EOF(); rs.MoveNext())
-            if (rs.Value(0).toInt() != 254 && !allCodes.contains(rs.Value(0).toInt()))
-                allCodes.append(rs.Value(0).toInt());
+        // The download list as the transfer item dialog builds it for the Down button.
+        LoadMmcList(8, list);
+        const QList<TransferItem> items = BuildDownloadList(list);
         simThread.start();
         simContext.moveToThread(&simThread);
         quint16 port = 0;
@@ -89,34 +120,25 @@ struct Rig {
             if (!pbx->Start(&error) || !pbx->ListenTcp(QHostAddress::LocalHost, 0, &error))
                 return;
             port = pbx->TcpPort();
-            for (int code : allCodes) {
-                const auto layout = pbx->Tables().Layout(code);
-                if (!layout || !pbx->Tables().HasTable(*layout) || sim::SimTables::HasHandWrittenLayout(layout->mmcNo))
+            QSet<int> filled;
+            for (const TransferItem &item : items) {
+                ++messages;
+                replyBytes += MessageBytes; // the request
+                const auto layout = pbx->Tables().Layout(item.code);
+                if (!layout || !pbx->Tables().HasTable(*layout)) {
+                    replyBytes += MessageBytes; // a status answer
                     continue;
-                dao::Database &db = pbx->SystemDb();
-                const QString table = QString::number(layout->mmcNo);
-                db.Execute(QStringLiteral("DELETE * FROM ") + table);
-                db.BeginTrans();
-                dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-                const int fields = qMin(rs.FieldCount(), layout->fieldsCnt);
-                // As many records as fit in 24 reply blocks (the replies here are not paced).
-                const int rows = layout->mmcNo == 860 ? 1 : RowsPerTable;
-                for (int r = 0; r < rows; ++r) {
-                    rs.AddNew();
-                    for (int k = 0; k < fields; ++k) {
-                        const int w = layout->widths.value(k);
-                        try {
-                            rs.SetValue(k, w >= 3 ? QVariant(QStringLiteral("T%1").arg(r).left(w)) : QVariant(k == 0 ? r : (r + k) % 100));
-                        } catch (const std::exception &) {
-                            // a value the field cannot hold stays Null
-                        }
-                    }
-                    rs.Update();
                 }
-                rs.Close();
-                db.CommitTrans();
-                codes.append(code);
-                replyBytes += 80 + 80 * qMax<qint64>(1, (pbx->Tables().Encode(*layout).size() + 71) / 72);
+                // Tables kept as rows get RowsPerTable records; the others keep the system's own.
+                if (!sim::SimTables::HasHandWrittenLayout(layout->mmcNo) && !filled.contains(layout->mmcNo) &&
+                    pbx->SystemDb().TableExists(QString::number(layout->mmcNo))) {
+                    filled.insert(layout->mmcNo);
+                    FillTable(pbx->SystemDb(), *layout);
+                }
+                ++tables;
+                const qint64 blocks = qMax<qint64>(1, (pbx->Tables().Encode(*layout).size() + DataPerMessage - 1) /
+                                                          DataPerMessage);
+                replyBytes += MessageBytes * (blocks + (blocks - 1) / 24); // replies, an ack after every 24
             }
         }, Qt::BlockingQueuedConnection);
 
@@ -153,23 +175,13 @@ void BM_DownloadEveryMmc(benchmark::State &state)
         state.SkipWithError(rig.error.toStdString().c_str());
         return;
     }
-    QList<MmcEntry> list;
-    for (int code : rig.codes) {
-        if (Leading.contains(code))
-            continue;
-        MmcEntry e;
-        e.msg_id = quint8(code);
-        e.EntryName = QStringLiteral("%1").arg(code);
-        list.append(e);
-    }
-    const qint64 messages = Leading.size() + list.size();
     double programMs = 0, wallMs = 0;
     int run = 0;
     for (auto _ : state) {
         DbPath = rig.folder.filePath(QStringLiteral("DB_USER/run%1.zvk").arg(run++));
         QFile::copy(rig.folder.filePath(QStringLiteral("DB_100/daruzez.mdb")), DbPath);
         SystemDb = dao::Database::Open(DbPath);
-        TransferList = list;
+        TransferList = rig.list;
         TransferKind = 2;
         OnlineFlag = vbTrue;
         const double cpu0 = ThreadCpuMs();
@@ -187,13 +199,18 @@ void BM_DownloadEveryMmc(benchmark::State &state)
     }
     const double runs = double(state.iterations());
     const double linkMs = rig.replyBytes * 10.0 / 38400.0 * 1000.0;
-    state.counters["mmcs"] = double(messages);
+    state.counters["requests"] = double(rig.messages);
+    state.counters["tables"] = double(rig.tables);
     state.counters["bytes_moved"] = double(rig.replyBytes);
     state.counters["program_cpu_ms"] = programMs / runs;
     state.counters["wall_ms"] = wallMs / runs;
     state.counters["link_ms_38400"] = linkMs;
     state.counters["program_share"] = programMs / runs / linkMs;
     state.SetBytesProcessed(qint64(runs) * rig.replyBytes);
+    std::printf("\nWhole download: %d requests (%d answered with a table), %lld bytes on the line.\n"
+                "  program CPU %.0f ms against %.0f ms of line time at 38,400 baud (%.1f%%); wall %.0f ms\n",
+                rig.messages, rig.tables, static_cast<long long>(rig.replyBytes), programMs / runs, linkMs,
+                100.0 * programMs / runs / linkMs, wallMs / runs);
 }
 BENCHMARK(BM_DownloadEveryMmc)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -18,10 +18,17 @@ namespace dao {
 namespace detail {
 
 // What every connection of this process to one file shares: counters that move when data or table
-// definitions change, so recordsets know when to refresh their rows.
+// definitions change, so recordsets know when to refresh their rows. A write moves only its own
+// table's counter, so a recordset on one table keeps its rows while another table is written;
+// changes that may touch every table (definitions, a rollback) move dataVersion.
 struct FileState {
     quint64 dataVersion = 1;
     quint64 schemaVersion = 1;
+    // The write counter of a table (by lower-case name), shared by every recordset on it.
+    std::shared_ptr<quint64> TableWrites(const QString &table);
+
+private:
+    QHash<QString, std::shared_ptr<quint64>> tableWrites_;
 };
 std::shared_ptr<FileState> FileStateFor(const QString &canonicalPath);
 
@@ -69,7 +76,7 @@ struct DatabaseImpl {
     int Step(sqlite3_stmt *stmt, const char *action, const QString &table = QString());
     [[noreturn]] void Fail(int rc, const QString &what) const;
 
-    void DataChanged();   // after every write
+    void DataChanged(const QString &table); // after every write to the table
     void SchemaChanged(); // after every change of a table definition
 };
 
@@ -97,7 +104,10 @@ struct RecordsetImpl {
     int cur = -1;            // -1 before the first row; rows.size() after the last
     bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
     bool noMatch = false;
+    std::shared_ptr<quint64> tableWrites; // the file's write counter of this table
     quint64 seenVersion = 0;
+    // Moves whenever this recordset's rows may have changed in the file.
+    quint64 DataVersion() const { return db->file->dataVersion + *tableWrites; }
 
     int editMode = 0; // 0 none, 1 Edit, 2 AddNew
     qint64 editRowid = 0;

@@ -35,6 +35,14 @@ std::shared_ptr<FileState> FileStateFor(const QString &canonicalPath)
     return state;
 }
 
+std::shared_ptr<quint64> FileState::TableWrites(const QString &table)
+{
+    auto &slot = tableWrites_[table.toLower()];
+    if (!slot)
+        slot = std::make_shared<quint64>(0);
+    return slot;
+}
+
 QString NormalisePath(const QString &path)
 {
     QString p = path;
@@ -209,7 +217,6 @@ void DatabaseImpl::Close()
     if (transactionLevel > 0) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         transactionLevel = 0;
-        DataChanged();
         SchemaChanged();
     }
     for (sqlite3_stmt *s : std::as_const(statementCache))
@@ -236,7 +243,7 @@ void DatabaseImpl::CheckWritable() const
 
 void DatabaseImpl::Fail(int rc, const QString &what) const { FailFor(db, path, rc, what); }
 
-void DatabaseImpl::DataChanged() { ++file->dataVersion; }
+void DatabaseImpl::DataChanged(const QString &table) { ++*file->TableWrites(table); }
 
 void DatabaseImpl::SchemaChanged()
 {
@@ -520,7 +527,7 @@ int Database::Execute(const QString &sql)
         d.Step(s, "Deleting rows of", table->name);
         const int n = sqlite3_changes(d.db);
         if (n > 0)
-            d.DataChanged();
+            d.DataChanged(table->name);
         return n;
     }
     case jet::Statement::Update: {
@@ -537,7 +544,7 @@ int Database::Execute(const QString &sql)
         d.Step(s, "Updating rows of", table->name);
         const int n = sqlite3_changes(d.db);
         if (n > 0)
-            d.DataChanged();
+            d.DataChanged(table->name);
         return n;
     }
     case jet::Statement::DropTable:

@@ -64,7 +64,8 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->sql = sql;
     rs->table = table;
     rs->snapshot = type == Snapshot || type == 8; // 8: forward-only, read as a snapshot
-    rs->seenVersion = db->file->dataVersion;
+    rs->tableWrites = db->file->TableWrites(table->name);
+    rs->seenVersion = rs->DataVersion();
     rs->selectByRowidSql =
         QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(ColumnList(*table), QuoteName(table->name));
     {
@@ -97,13 +98,13 @@ void RecordsetImpl::CheckOpen() const
 
 void RecordsetImpl::Sync()
 {
-    if (!snapshot && seenVersion != db->file->dataVersion)
+    if (!snapshot && seenVersion != DataVersion())
         Refresh();
 }
 
 void RecordsetImpl::Refresh()
 {
-    const quint64 version = db->file->dataVersion;
+    const quint64 version = DataVersion();
     const int count = int(rows.size());
     std::vector<char> alive(count, 0);
     if (count <= 32) {
@@ -594,7 +595,7 @@ void Recordset::Update()
             d.Step(s, "Adding a row to", t.name);
             rowid = sqlite3_last_insert_rowid(d.db);
         }
-        d.DataChanged();
+        ++*r.tableWrites;
         Row row;
         row.rowid = rowid;
         {
@@ -629,7 +630,7 @@ void Recordset::Update()
             d.Step(s, "Updating a row of", t.name);
             if (sqlite3_changes(d.db) == 0)
                 throw DaoError(ErrRecordDeleted, QStringLiteral("The edited record of '%1' was deleted.").arg(t.name));
-            d.DataChanged();
+            ++*r.tableWrites;
             int index = r.cur;
             if (index < 0 || index >= int(r.rows.size()) || r.rows[index].rowid != r.editRowid) {
                 index = -1;
@@ -646,7 +647,7 @@ void Recordset::Update()
             }
         }
     }
-    r.seenVersion = d.file->dataVersion; // this recordset already holds its own change
+    r.seenVersion = r.DataVersion(); // this recordset already holds its own change
     r.CancelEdit();
 }
 
@@ -671,11 +672,11 @@ void Recordset::Delete()
         sqlite3_bind_int64(s, 1, r.rows[r.cur].rowid);
         d.Step(s, "Deleting a row of", r.table->name);
     }
-    d.DataChanged();
+    ++*r.tableWrites;
     r.rows.erase(r.rows.begin() + r.cur);
     r.DropIndexes();
     r.curDeleted = true;
-    r.seenVersion = d.file->dataVersion;
+    r.seenVersion = r.DataVersion();
 }
 
 int Recordset::EditMode() const { return Impl().editMode; }

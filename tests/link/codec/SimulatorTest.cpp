@@ -77,12 +77,14 @@ protected:
     static void AddPairs(dao::Database &db, int count)
     {
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 217"));
+        db.BeginTrans();
         for (int i = 0; i < count; ++i) {
             rs.AddNew();
             rs.SetValue(0, i);
             rs.SetValue(1, i % 3 == 0 ? QVariant() : QVariant(count - i));
             rs.Update();
         }
+        db.CommitTrans();
         rs.Close();
     }
 

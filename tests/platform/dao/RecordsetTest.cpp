@@ -274,6 +274,48 @@ TEST_F(DaoTest, ChangesOfOtherConnectionsAreSeenAtOnce)
     EXPECT_EQ(fresh.RecordCount(), 1);
 }
 
+// A loader reads one table while a saver writes another on the same file: the reader keeps its place,
+// and writes to its own table (by any connection, any spelling of the name) still reach it.
+TEST_F(DaoTest, AReaderOfOneTableFollowsItsTableWhileAnotherIsWritten)
+{
+    Database a = Database::Open(fixture);
+    Database b = Database::Open(fixture);
+    Recordset reader = a.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
+    Recordset writer = a.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    QStringList texts;
+    for (; !reader.EOF(); reader.MoveNext()) {
+        texts << reader.Value(QStringLiteral("text")).toString();
+        writer.FindFirst(QStringLiteral("port_no = ") + QString::number(texts.size()));
+        writer.Edit();
+        writer.SetValue(QStringLiteral("name"), texts.last());
+        writer.Update();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("ABC"), QStringLiteral("abc"), QStringLiteral("Zed")}));
+
+    reader.MoveFirst();
+    EXPECT_EQ(b.Execute(QStringLiteral("UPDATE tree_text SET text = 'new' WHERE mmc_no = 830")), 1);
+    EXPECT_EQ(reader.Value(QStringLiteral("text")).toString(), QStringLiteral("new"));
+    Recordset other = b.OpenRecordset(QStringLiteral("SELECT * FROM Tree_Text"));
+    other.FindFirst(QStringLiteral("mmc_no = 724"));
+    other.Edit();
+    other.SetValue(QStringLiteral("kind"), 9);
+    other.Update();
+    reader.FindFirst(QStringLiteral("kind = 9"));
+    EXPECT_FALSE(reader.NoMatch()) << "a row edited through another recordset is seen";
+    b.Execute(QStringLiteral("DELETE FROM TREE_TEXT WHERE mmc_no = 100"));
+    EXPECT_EQ(reader.RecordCount(), 2) << "a row deleted through another connection vanishes";
+    a.BeginTrans();
+    writer.FindFirst(QStringLiteral("port_no = 1"));
+    writer.Edit();
+    writer.SetValue(QStringLiteral("name"), QStringLiteral("rolled"));
+    writer.Update();
+    a.Rollback();
+    Recordset check = b.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = 1"));
+    EXPECT_EQ(check.Value(QStringLiteral("name")).toString(), QStringLiteral("ABC"));
+    writer.FindFirst(QStringLiteral("port_no = 1"));
+    EXPECT_EQ(writer.Value(QStringLiteral("name")).toString(), QStringLiteral("ABC")) << "a rollback reaches the writer";
+}
+
 struct FitCase {
     const char *field;
     QVariant value;

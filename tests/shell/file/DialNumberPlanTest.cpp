@@ -21,6 +21,9 @@ protected:
         path = UserFile(QStringLiteral("plan.zvk"));
         ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), path));
         SystemDb = dao::Database::Open(path);
+        // The whole case runs in one transaction, as the new file's plan is written: the rows wait for
+        // the disk once at most, not once each.
+        SystemDb.BeginTrans();
     }
 
     void Plan(quint8 model, quint8 country)

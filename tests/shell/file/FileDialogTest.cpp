@@ -45,12 +45,14 @@ protected:
         {
             dao::Database db = dao::Database::Open(path);
             dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+            db.BeginTrans();
             for (int port = 0; port < 3000; ++port) {
                 rs.AddNew();
                 rs.SetValue(0, port);
                 rs.SetValue(2, QString::number(port));
                 rs.Update();
             }
+            db.CommitTrans();
             rs.Close();
             db.Close();
         }

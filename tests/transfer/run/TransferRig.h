@@ -81,12 +81,14 @@ protected:
     static void AddRows(dao::Database &db, int table, const QList<QList<QVariant>> &rows)
     {
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table));
+        db.BeginTrans();
         for (const auto &row : rows) {
             rs.AddNew();
             for (int i = 0; i < row.size(); ++i)
                 rs.SetValue(i, row[i]);
             rs.Update();
         }
+        db.CommitTrans();
         rs.Close();
     }
     static int RowCount(dao::Database &db, int table)
