@@ -224,6 +224,8 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
     expect(205, {2, 1}, 2, {"204", "303"});
     expect(2101, {2, 2}, 1, {"On", "Off"});
     expect(224, {1, 1}, 0, {"3", "7"});
+}
+
 // A new file gets its station numbers from the numbering sheet, and the port sheets list them.
 TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
 {
@@ -254,8 +256,6 @@ TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
     EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
     EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
 }
-
-} // namespace
 
 TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
 {
@@ -290,3 +290,4 @@ TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
     EXPECT_EQ(cards::ReadCardViewPorts(4)[2], QStringLiteral("Digital Keyset"));
 }
 
+} // namespace

@@ -106,7 +106,7 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     Station108({{0, 13}, {1, 5}});          // port without a station number: no row
     Station108({{0, 99}, {1, 5}});          // port the numbering table lacks: no row
     Station108({{0, 11}});                  // nothing set
-    Station108({{0, 12}, {1, 19}, {14, 99}, {15, 99}, {16, 32767}, {33, 63}});
+    Station108({{0, 12}, {1, 250}, {14, 99}, {15, 99}, {16, 32767}, {33, 63}});
 
     frmChild *sheet = Open(108);
     ASSERT_NE(sheet, nullptr);

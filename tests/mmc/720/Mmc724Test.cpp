@@ -9,7 +9,9 @@ protected:
     void SetUp() override
     {
         Mmc720Test::SetUp();
-        // The card in cabinet 1, slot 3 holds ports 0 to 7; port 8 lies on no card.
+        // The card in cabinet 1, slot 3 holds ports 0 to 7; port 8 lies on no card. The card slots of
+        // the reference rows make way for that one.
+        SheetInfoDb.Execute(QStringLiteral("DELETE FROM port_info WHERE syskind = 3 AND slot <> 255"));
         AddRow(QStringLiteral("port_info"), {{"syskind", 3}, {"cabinet", 0}, {"slot", 2}, {"type", 0}, {"start", 0},
                                              {"end", 7}, {"country", AllCountries}, {"system", "DLI"}});
         Port(0, 0, "201", "301");

@@ -116,6 +116,8 @@ TEST_F(PickListsTest, RuleTableTakesTheFirstApplicableRowWithAKindAtThePosition)
 
 TEST_F(PickListsTest, FeatureOptionsOfKeySheets)
 {
+    // Only the key codes below, not those of the reference rows.
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM item_info WHERE mmc_no = 7223"));
     FeatureRow(11, QStringLiteral("Call Park"));
     FeatureRow(401, QStringLiteral("Park 1"));
     FeatureRow(402, QStringLiteral("Park 2"));

@@ -71,7 +71,9 @@ TEST_F(CompareTest, NothingDiffersPassesStraightToTheItemSelection)
 
 TEST_F(CompareTest, ListsDifferingSlotsAndPorts)
 {
-    Configure(cards, ports, {{0, 0, 3}, {0, 1, 2}, {0, 2, 4}}, {{0, 0}, {1, 9}, {16, 5}, {17, 5}});
+    // Cards without a definition show their number (names: CardsShowTheNameOfTheirDefinition).
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM card_define"));
+    Configure(cards, ports, {{0, 0, 3}, {0, 1, 2}, {0, 2, 4}}, {{0, 0}, {1, 99}, {16, 5}, {17, 5}});
     frmCompare *dialog = ShowCompareDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(shown.isEmpty());
@@ -82,7 +84,7 @@ TEST_F(CompareTest, ListsDifferingSlotsAndPorts)
     EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"C1 - S3", none, "4"}));
     // A file port the system lacks is listed with nothing on the system's side.
     ASSERT_EQ(dialog->grdPort->Rows(), 4);
-    EXPECT_EQ(Row(dialog->grdPort, 2), (QStringList{"1", DeviceName(0), "9"})); // 9: no definition
+    EXPECT_EQ(Row(dialog->grdPort, 2), (QStringList{"1", DeviceName(0), "99"})); // 99: no definition
     EXPECT_EQ(Row(dialog->grdPort, 3), (QStringList{"17", none, DeviceName(5)}));
     dialog->cmdButton[0]->click();
     EXPECT_EQ(shown, QStringList{"frmSelectItem"});
