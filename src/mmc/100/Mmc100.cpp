@@ -13,6 +13,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/ItemText.h"
 
 #include <optional>
@@ -48,9 +49,7 @@ std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, in
     const qint16 code = GetItemCode(items, text);
     const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(Mmc, column.col);
     if (!IsItemText(items, text) || (codes && !codes->Contains(code)) || code < column.offset) {
-        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
-                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
-                             runtime::Trim(grid.TextMatrix(0, column.col)), text));
+        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.col)), text));
         return std::nullopt;
     }
     return qint16(code - column.offset);

@@ -17,6 +17,13 @@ void RegisterMmc100Group();
 
 // The branches, one source file per MMC or family.
 namespace mmc100 {
+// Language texts of the save problems of these sheets (the save report adds the rows concerned).
+constexpr qint16 NotAChoiceText = 2493;         // %1 column caption, %2 the text
+constexpr qint16 DefaultPasscodeText = 2494;    // %1 digits of a passcode
+constexpr qint16 PasscodeLengthText = 2495;     // %1 digits of a passcode
+constexpr qint16 LineNotNumberedText = 2496;    // %1 entry, %2 station, %3 number
+constexpr qint16 NoStationChosenText = 2497;
+constexpr qint16 StationNotNumberedText = 2498; // %1 station
 void Load100(qint16 mmc, qint16 index1);
 void Save100(qint16 mmc, qint16 index1);
 void Load101(qint16 mmc, qint16 index1);

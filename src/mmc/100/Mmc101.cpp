@@ -17,6 +17,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
 
 #include <optional>
@@ -54,9 +55,7 @@ std::optional<QString> DefaultPasscode()
         return BuiltInDefaultPasscode;
     if (IsPasscode(value))
         return value;
-    SaveFailure(QStringLiteral("The default station passcode in the settings (%1) is not %2 digits.")
-                    .arg(value)
-                    .arg(PasscodeLength));
+    SaveFailure(GetLangText(DefaultPasscodeText).arg(PasscodeLength)); // the value itself is never shown
     return std::nullopt;
 }
 
@@ -102,9 +101,7 @@ void Save101(qint16, qint16)
         } else if (IsPasscode(typed)) {
             portsheet::SetField(record, FieldPasscode, typed);
         } else {
-            SaveFailure(QStringLiteral("Station %1 (port %2): a passcode must be %3 digits.")
-                            .arg(runtime::Trim(grid->TextMatrix(row, 1)), runtime::Trim(grid->TextMatrix(row, 0)))
-                            .arg(PasscodeLength));
+            SaveFailure(GetLangText(PasscodeLengthText).arg(PasscodeLength));
         }
     };
     const auto unchanged = [&](int row) { return runtime::Trim(grid->TextMatrix(row, ColPasscode)) == StoredMark; };

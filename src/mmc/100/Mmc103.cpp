@@ -12,6 +12,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/ItemText.h"
 
 namespace mmc100 {
@@ -29,9 +30,7 @@ void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const st
     const QString text = runtime::Trim(grid.TextMatrix(row, ColValue));
     const qint16 code = portsheet::CodedValue(SaveSheetItemRs, text);
     if (!text.isEmpty() && (!portsheet::IsItemText(SaveSheetItemRs, text) || (codes && !codes->Contains(code)))) {
-        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
-                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
-                             runtime::Trim(grid.TextMatrix(0, ColValue)), text));
+        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, ColValue)), text));
         return;
     }
     portsheet::SetField(record, FieldValue, code);

@@ -14,6 +14,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/ItemText.h"
 
 #include <QComboBox>
@@ -112,8 +113,7 @@ void SaveLine(dao::Recordset &entry, grid::FlexGrid &grid, int row, const QStrin
         portsheet::SetField(entry, FieldLine, *linePort);
         return;
     }
-    SaveFailure(QStringLiteral("Speed-dial entry %1 of station %2: number %3 is not in the numbering plan (MMC 724).")
-                    .arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
+    SaveFailure(GetLangText(LineNotNumberedText).arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
 }
 
 // Positions `entries` on the first row of entry number `entry` that the save has not written yet.
@@ -187,11 +187,8 @@ void Save105(qint16, qint16 index1, qint16 index2)
     const QString station = StationAt(*sheet, index2);
     const std::optional<qint16> port = PortOfListedStation(station, index1);
     if (!port) {
-        SaveFailure(station.isEmpty()
-                        ? QStringLiteral("No station is chosen; no speed-dial entries were saved.")
-                        : QStringLiteral("Station %1 is no longer in the numbering plan (MMC 724); "
-                                         "its speed-dial entries were not saved.")
-                              .arg(station));
+        SaveFailure(station.isEmpty() ? GetLangText(NoStationChosenText)
+                                      : GetLangText(StationNotNumberedText).arg(station));
         return;
     }
 

@@ -13,6 +13,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/ItemText.h"
 
 namespace mmc100 {
@@ -46,9 +47,7 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const Cod
     } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset && (!codes || codes->Contains(code))) {
         portsheet::SetField(record, column.field, qint16(code - column.offset));
     } else {
-        SaveFailure(QStringLiteral("Station %1 (port %2), %3: \"%4\" is not one of the choices.")
-                        .arg(runtime::Trim(grid.TextMatrix(row, 1)), runtime::Trim(grid.TextMatrix(row, 0)),
-                             runtime::Trim(grid.TextMatrix(0, column.col)), text));
+        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.col)), text));
     }
 }
 
