@@ -160,6 +160,26 @@ TEST_F(TransferTest, LanBlockOutOfSequenceFailsTheRequest)
     EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), 1);
 }
 
+// Intact serial frames that do not continue the reply (a wrong sequence) are not progress: a system
+// that keeps sending them runs into the bad-block limit, even when a good block came before them.
+TEST_F(TransferTest, SerialFramesOutOfSequenceRunIntoTheBadBlockLimit)
+{
+    AddRow(100, {7, 7, QStringLiteral("KEEP")});
+    SystemPeer &p = Peer(true);
+    const QList<QByteArray> good = Blocks(1, Records(30), false);
+    ASSERT_GT(good.size(), 2);
+    QByteArray stray = good[1];
+    stray[5] = 9; // sequence 9 instead of 2
+    QList<QByteArray> reply{good[0]};
+    for (int i = 0; i < 12; ++i)
+        reply << stray;
+    reply << good.mid(1);
+    AnswerRequestsWith(p, reply);
+    RequestFromSystem(1, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
+}
+
 TEST_F(TransferTest, AReplyWithoutACompleteRecordFailsAndKeepsTheTable)
 {
     AddRow(100, {7, 7, QStringLiteral("KEEP")});
