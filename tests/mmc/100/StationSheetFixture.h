@@ -29,11 +29,7 @@ protected:
         RegisterStationValueRules();
         RegisterMmc100Group();
         registeredGroups_.append(100);
-        SystemDb.Close();
-        const QString file = QDir(folder.DbUser()).filePath(QStringLiteral("stations.zvk"));
-        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
-        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        SystemDb = dao::Database::Open(file);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("stations.zvk")).isEmpty());
         // Ports 4 to 6 are stations; 7 is a trunk and 8 a station without a number: no rows.
         Station(4, 0, "201", "301");
         Station(5, 5, "202", "302");

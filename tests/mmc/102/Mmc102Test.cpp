@@ -46,10 +46,7 @@ protected:
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        SystemDb.Close();
-        const QString file = folder.File(QStringLiteral("\\DB_USER\\group.zvk"));
-        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
-        SystemDb = dao::Database::Open(file);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("group.zvk")).isEmpty());
 
         // Three stations (the third without a tenant-2 number), a line and a station group.
         Add("724", {10, 0, "201", "501"});

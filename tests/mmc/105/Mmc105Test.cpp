@@ -52,10 +52,7 @@ protected:
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        SystemDb.Close();
-        const QString file = folder.File(QStringLiteral("\\DB_USER\\group.zvk"));
-        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
-        SystemDb = dao::Database::Open(file);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("group.zvk")).isEmpty());
 
         // Stations of tenant 1 (ports 0-4), a door phone that is no station, and two trunks.
         Port(0, 0, "201", "301");

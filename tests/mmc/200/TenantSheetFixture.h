@@ -28,11 +28,7 @@ protected:
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);
-        SystemDb.Close();
-        const QString file = QDir(folder.DbUser()).filePath(QStringLiteral("tenants.zvk"));
-        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
-        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        SystemDb = dao::Database::Open(file);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("tenants.zvk")).isEmpty());
         SystemDb.BeginTrans();
         // Stations of both tenants; port 1 has a number in tenant 1 only, port 2 in tenant 2 only,
         // port 9 an empty one in tenant 1; port 64 is a trunk.

@@ -26,10 +26,7 @@ protected:
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        SystemDb.Close();
-        const QString file = folder.File(QStringLiteral("\\DB_USER\\keys.zvk"));
-        ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file));
-        SystemDb = dao::Database::Open(file);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("keys.zvk")).isEmpty());
     }
 
     static void Add(const QString &table, const QVariantList &values)

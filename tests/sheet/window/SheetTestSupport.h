@@ -20,6 +20,8 @@
 #include "sheet/window/SheetWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,21 @@ protected:
         ResetEditRules();
         info.Close();
         ResetGlobals();
+    }
+
+    // A writable copy of the template database in DB_USER, named `name`, opened as the system file in
+    // place of the one that was open. Its path; empty (with a test failure) when the copy failed.
+    QString OpenTemplateCopy(const QString &name)
+    {
+        SystemDb.Close();
+        const QString file = QDir(folder.DbUser()).filePath(name);
+        if (!QFile::copy(folder.File(QStringLiteral("\\DB_100\\daruzez.mdb")), file)) {
+            ADD_FAILURE() << "the template could not be copied to " << file.toStdString();
+            return QString();
+        }
+        QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        SystemDb = dao::Database::Open(file);
+        return file;
     }
 
     void AddRow(const QString &table, const QVariantMap &values)
