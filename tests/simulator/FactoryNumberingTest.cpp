@@ -1,5 +1,6 @@
 // The numbering pbx-sim gives a system it has just made: written once, only for models 9 to 16.
 #include "simulator/PbxSimulator.h"
+#include "simulator/SimConfigTables.h"
 #include "simulator/SimFactory.h"
 
 #include "platform/dao/Dao.h"
@@ -69,6 +70,11 @@ TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
             sim::SimTables::HasHandWrittenLayout(layout->mmcNo) ||
             pbx.SystemDb().TableFields(table).value(0).name.compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
             continue;
+        bool byTenant = false; // a port first but keyed by tenant (203), below
+        for (const auto &field : pbx.SystemDb().TableFields(table))
+            byTenant = byTenant || field.name.compare(QStringLiteral("tenant_no"), Qt::CaseInsensitive) == 0;
+        if (byTenant)
+            continue;
         portTables << layout->mmcNo;
         SCOPED_TRACE(layout->mmcNo);
         EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table), 32);
@@ -76,9 +82,49 @@ TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
     }
     EXPECT_TRUE(portTables.contains(100) && portTables.contains(109)) << "the port tables of MMC 100 and 109";
 
+    // Tables of numbers keyed by tenant alone get a record for each of the two tenants (203 names a
+    // port first, but the tenant keys it); those with a second key or texts (whose unset value would
+    // read as "no text"), the passcodes and entry lists stay empty.
+    const struct {
+        int table;
+        int records;
+    } tenantCases[] = {{206, 2}, {2101, 2}, {224, 2}, {729, 2}, {203, 2},
+                       {202, 0}, {219, 0}, {725, 0}, {201, 0}, {210, 0}, {501, 0}, {728, 0}};
+    for (const auto &c : tenantCases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::number(c.table);
+        EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table), c.records);
+        if (c.records)
+            EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = 1")), 1);
+    }
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 203 WHERE port_no IS NULL")), 2);
+
     // Settings already there are the system's own: nothing is added a second time.
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error));
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 100")), 32);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 729")), 2);
+}
+
+// The boards of a made system report their software: the main processor's version at position 0 and
+// each configured card from position 3; an existing report is kept.
+TEST(FactoryNumberingTest, BoardsReportTheSystemVersionAndEachCard)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), path));
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    QString error;
+    ASSERT_TRUE(sim::FillFactoryConfiguration(path, 12, &error)) << error.toStdString();
+    ASSERT_TRUE(sim::FillFactoryBoards(path, 139, &error)) << error.toStdString();
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 4); // processor + three cards
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 0 AND ver_major = 1 AND ver_minor = 39")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 5 AND card_id = 3")), 1);
+
+    dao::Database db = dao::Database::Open(path);
+    db.Execute(QStringLiteral("DELETE * FROM 727 WHERE index > 0"));
+    db.Close();
+    ASSERT_TRUE(sim::FillFactoryBoards(path, 139, &error));
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 1);
 }
 
 } // namespace

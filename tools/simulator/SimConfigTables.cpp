@@ -77,4 +77,45 @@ bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error
     }
 }
 
+bool FillFactoryBoards(const QString &systemDb, int softwareVersion, QString *error)
+{
+    try {
+        dao::Database db = dao::Database::Open(systemDb);
+        if (!db.TableExists(QStringLiteral("727")) || !db.OpenRecordset(QStringLiteral("SELECT * FROM 727")).EOF())
+            return true;
+        struct Board {
+            int position, cardId, major, minor;
+        };
+        // The main processor's software (position 0) is the system's own version; each card of the
+        // configuration reports its software from position 3 on ("Expansion 1", ...).
+        QList<Board> boards{{0, 255, softwareVersion / 100, softwareVersion % 100}};
+        dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"),
+                                                dao::Snapshot);
+        for (; !cards.EOF(); cards.MoveNext()) {
+            const QVariant card = cards.Value(2);
+            if (dao::IsNull(card) || card.toInt() == 255)
+                continue;
+            const int position = 3 + cards.Value(0).toInt() * 16 + cards.Value(1).toInt();
+            if (position < 10) // 10 and above are the LAN and voice mail boards
+                boards.append({position, card.toInt(), 1, 0});
+        }
+        return Replace(db, QStringLiteral("727"), boards,
+                       [](dao::Recordset &rs, const Board &b) {
+                           rs.SetValue(0, b.position);
+                           rs.SetValue(1, b.cardId);
+                           rs.SetValue(2, 26); // built 2026-01-15
+                           rs.SetValue(3, 1);
+                           rs.SetValue(4, 15);
+                           rs.SetValue(5, b.major);
+                           rs.SetValue(6, b.minor);
+                           rs.SetValue(7, QStringLiteral("V"));
+                       },
+                       error);
+    } catch (const runtime::RuntimeError &e) {
+        if (error)
+            *error = QStringLiteral("cannot write the factory boards: ") + e.Description();
+        return false;
+    }
+}
+
 } // namespace sim

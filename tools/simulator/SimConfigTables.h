@@ -30,4 +30,9 @@ bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *er
 // analog trunk card (slot 2) and empty cards 3 to 5; ports 0-15, 16-23 and 64-71 with their devices.
 bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error);
 
+// The software of the boards (table 727) of a system that has just been made, written when the table
+// holds no row: the main processor's at position 0 with the system's software version (139: 1.39),
+// and each card in slots 0 to 6 of table 999 with version 1.00 at positions 3 to 9 (slot + 3).
+bool FillFactoryBoards(const QString &systemDb, int softwareVersion, QString *error);
+
 } // namespace sim

@@ -54,6 +54,46 @@ QVariant TextValue(const QByteArray &bytes)
 
 QString TableName(int mmcNo) { return QString::number(mmcNo); }
 
+// A made system has two tenants, indexes 0 and 1.
+constexpr int kFactoryTenants = 2;
+
+// How the factory records of a table are keyed: one per port of the numbering (first field port_no),
+// one per tenant (a tenant_no field, no second key such as a timer, item or entry number, and numbers
+// only: a tenant's unset number stands for its factory value, while an unset text would read as "no
+// text" where the factory gives one), or none (single records, entry lists and the rest).
+struct FactoryKey {
+    enum Kind { None, Port, Tenant } kind = None;
+    int field = 0;
+};
+
+FactoryKey KeyOf(dao::Recordset &rs)
+{
+    const auto named = [](const QString &name, const char *want) {
+        return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
+    };
+    int tenantField = -1;
+    bool otherKey = false; // or a text: no factory record by tenant
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const QString name = rs.Fields(i).Name();
+        if (named(name, "tenant_no"))
+            tenantField = i;
+        else if (i > 0 && (name.endsWith(QLatin1String("_no"), Qt::CaseInsensitive) || named(name, "index") ||
+                           (rs.Fields(i).Type() == dao::Text || rs.Fields(i).Type() == dao::Memo)))
+            otherKey = true;
+    }
+    FactoryKey key;
+    if (tenantField >= 0) {
+        // The tenant keys the record even where a port comes first (the operator station of a tenant).
+        if (!otherKey) {
+            key.kind = FactoryKey::Tenant;
+            key.field = tenantField;
+        }
+    } else if (named(rs.Fields(0).Name(), "port_no")) {
+        key.kind = FactoryKey::Port;
+    }
+    return key;
+}
+
 } // namespace
 
 SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity)
@@ -130,8 +170,9 @@ bool SimTables::FillFactoryRecords(QString *error)
                 if (!codes.contains(rs.Value(0).toInt()))
                     codes.append(rs.Value(0).toInt());
         }
-        // Tables that hold the numbering and the configuration themselves, not settings of a port.
-        static const QSet<int> notSettings = {724, 999, 9991, 20000};
+        // Tables that hold the numbering, the configuration and the boards themselves, not settings
+        // (written on their own), and the tenants' passcodes, which a made system does not invent.
+        static const QSet<int> notSettings = {201, 724, 727, 999, 9991, 20000};
         QSet<int> done;
         systemDb_.BeginTrans();
         for (int code : codes) {
@@ -140,13 +181,21 @@ bool SimTables::FillFactoryRecords(QString *error)
                 continue;
             done.insert(layout->mmcNo);
             dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout->mmcNo));
-            if (!rs.EOF() || rs.FieldCount() == 0 ||
-                rs.Fields(0).Name().compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
+            if (!rs.EOF() || rs.FieldCount() == 0)
                 continue;
-            for (int port : ports) {
-                rs.AddNew();
-                rs.SetValue(0, port);
-                rs.Update();
+            const FactoryKey key = KeyOf(rs);
+            if (key.kind == FactoryKey::Port) {
+                for (int port : ports) {
+                    rs.AddNew();
+                    rs.SetValue(0, port);
+                    rs.Update();
+                }
+            } else if (key.kind == FactoryKey::Tenant) {
+                for (int tenant = 0; tenant < kFactoryTenants; ++tenant) {
+                    rs.AddNew();
+                    rs.SetValue(key.field, tenant);
+                    rs.Update();
+                }
             }
         }
         systemDb_.CommitTrans();

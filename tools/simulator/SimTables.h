@@ -53,9 +53,11 @@ public:
     static bool HasHandWrittenLayout(int mmcNo);
 
     // The factory settings of a system that has just been made: every table with a transfer
-    // layout for this system that is kept as rows, holds none and is keyed by port (its first field
-    // port_no) gets a record for every port of the numbering (table 724), all its other fields left
-    // unset, which stands for the factory value. Tables a numbering does not key are left empty.
+    // layout for this system that is kept as rows and holds none gets a record for every port of the
+    // numbering (table 724) when it is keyed by port (first field port_no), or for each of the two
+    // tenants when it is keyed by tenant alone and holds numbers only (a tenant_no field, no timer,
+    // item or entry number, no text: an unset text would read as "no text", not as the factory one);
+    // all other fields are left unset, which stands for the factory value. Other tables stay empty.
     // In one transaction; false, with the reason, when a table cannot be written.
     bool FillFactoryRecords(QString *error = nullptr);
 

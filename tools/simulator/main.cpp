@@ -174,6 +174,7 @@ int main(int argc, char **argv)
     }
     if (newSystem && !(sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error) &&
                        sim::FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, &error) &&
+                       sim::FillFactoryBoards(pbx.SystemDbPath(), cfg.softwareVersion, &error) &&
                        pbx.Tables().FillFactoryRecords(&error))) {
         err << "pbx-sim: " << error << "\n";
         return 1;
