@@ -498,3 +498,41 @@ TEST_F(SheetWindowTest, OnLineSaveSendsTheTablesOrSaysItCannot)
 }
 
 } // namespace
+
+namespace {
+
+// The card sheet sends its slots, then its ports; when the system does not take the slots, the ports
+// are not sent after them and the sheet keeps its changes as unsent.
+TEST_F(SheetWindowTest, TheCardSheetSendsSlotsThenPortsAndNothingAfterAFailedTable)
+{
+    OnlineFlag = vbTrue;
+    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 1; };
+    RegisterGroupOf(999, 5);
+    frmChild *s = Open(999);
+    ASSERT_NE(s, nullptr);
+    const auto msgIdOf = [this](int mmc) {
+        return info.OpenRecordset(QStringLiteral("SELECT * FROM tree_text WHERE mmc_no = %1").arg(mmc), dao::Snapshot)
+            .Value(0)
+            .toInt();
+    };
+
+    for (const bool slotsRefused : {false, true}) {
+        SCOPED_TRACE(slotsRefused ? "slots refused" : "both taken");
+        QList<int> sent;
+        Services().UploadTable = [&](quint8 msgId, quint8) {
+            sent.append(msgId);
+            LinkState = slotsRefused ? 0 : 1;
+        };
+        s->Modified = vbTrue;
+        s->ExcutetbrChildFunction(FnSave);
+        if (slotsRefused) {
+            EXPECT_EQ(sent, QList<int>{msgIdOf(999)});
+            EXPECT_EQ(s->Modified, vbTrue);
+        } else {
+            EXPECT_EQ(sent, (QList<int>{msgIdOf(999), msgIdOf(9991)}));
+            EXPECT_EQ(s->Modified, vbFalse);
+        }
+    }
+}
+
+} // namespace
