@@ -7,6 +7,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/WaitWindow.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -42,6 +43,8 @@ T &Need(T *object)
 
 void ShowEmptySheet(frmChild &sheet, qint16 mmc)
 {
+    // The message stands alone: the "Opening the sheet" wait window would otherwise stay under it.
+    LoadStep([] { HideWaitMessage(); });
     LoadStep([&] { ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2250)); });
     LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
     LoadStep([&] { sheet.SetButtonEnabled(FnPrint, false); });

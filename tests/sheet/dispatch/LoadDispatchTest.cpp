@@ -6,6 +6,7 @@
 
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/WaitWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,8 +80,10 @@ TEST_F(LoadDispatchTest, EmptyAndFilledSheetsByRows)
 {
     RegisterFiller(100, 0);
     LayOut(1, 3);
+    ShowWaitMessage(QStringLiteral("Opening the sheet"), QString()); // as the sheet's opening shows it
     Load(100);
     EXPECT_TRUE(EmptyMessageShown());
+    EXPECT_FALSE(IsDispMsgLoaded()) << "the message is not shown over the wait window";
     EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
     EXPECT_FALSE(sheet->ButtonEnabled(FnPrint));
 
