@@ -38,9 +38,11 @@ TEST(FactoryNumberingTest, FillsAnEmptyNumberingOnceAndOnlyForModels9To16)
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 32); // a numbering is never written twice
 }
 
-// A made system holds its factory settings: every table with a transfer layout for it that is keyed
-// by port gets a record for each port of the numbering, whichever tables the reference data has.
-TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
+// A made system holds its factory settings: a table with a transfer layout whose only key is the port
+// gets a record for each port of the numbering, whichever tables the reference data has; one whose
+// only key is the tenant, a record for each of the two tenants. Tables with a second key, tenant
+// tables with texts (an unset text reads as "no text"), passcodes and entry lists stay empty.
+TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system.mdb"));
@@ -59,42 +61,37 @@ TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error)) << error.toStdString();
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error)) << error.toStdString();
 
+    // Whatever the table, a port table that has factory records has exactly one per port.
     dao::Database info = dao::Database::Open(cfg.sheetInfoDb, dao::ReadOnly);
-    QList<int> portTables;
     for (dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
          !rs.EOF(); rs.MoveNext()) {
         const auto layout = pbx.Tables().Layout(rs.Value(0).toInt());
         const QString table = layout ? QString::number(layout->mmcNo) : QString();
-        // The numbering and the card configuration are made on their own (SimFactory, SimConfigTables).
-        if (!layout || QList<int>{724, 999, 9991}.contains(layout->mmcNo) || !pbx.SystemDb().TableExists(table) ||
-            sim::SimTables::HasHandWrittenLayout(layout->mmcNo) ||
+        if (!layout || layout->mmcNo == 724 || !pbx.SystemDb().TableExists(table) ||
             pbx.SystemDb().TableFields(table).value(0).name.compare(QStringLiteral("port_no"), Qt::CaseInsensitive) != 0)
             continue;
-        bool byTenant = false; // a port first but keyed by tenant (203), below
-        for (const auto &field : pbx.SystemDb().TableFields(table))
-            byTenant = byTenant || field.name.compare(QStringLiteral("tenant_no"), Qt::CaseInsensitive) == 0;
-        if (byTenant)
-            continue;
-        portTables << layout->mmcNo;
         SCOPED_TRACE(layout->mmcNo);
-        EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table), 32);
-        EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
+        const int records = Count(path, QStringLiteral("SELECT * FROM ") + table);
+        if (records > 0 && layout->mmcNo != 203 && layout->mmcNo != 9991) {
+            EXPECT_EQ(records, 32);
+            EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
+        }
     }
-    EXPECT_TRUE(portTables.contains(100) && portTables.contains(109)) << "the port tables of MMC 100 and 109";
 
-    // Tables of numbers keyed by tenant alone get a record for each of the two tenants (203 names a
-    // port first, but the tenant keys it); those with a second key or texts (whose unset value would
-    // read as "no text"), the passcodes and entry lists stay empty.
     const struct {
         int table;
         int records;
-    } tenantCases[] = {{206, 2}, {2101, 2}, {224, 2}, {729, 2}, {203, 2},
-                       {202, 0}, {219, 0}, {725, 0}, {201, 0}, {210, 0}, {501, 0}, {728, 0}};
-    for (const auto &c : tenantCases) {
+    } cases[] = {{100, 32}, {109, 32}, {204, 32}, {221, 32},             // the port alone
+                 {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
+                 {206, 2},  {2101, 2}, {224, 2},  {203, 2},              // the tenant alone (203: a port first)
+                 {729, 0},  {210, 0},  {501, 0},                         // tenant and rate, item, timer
+                 {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
+                 {201, 0},  {728, 0}};                                   // passcodes, an entry list
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         const QString table = QString::number(c.table);
         EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table), c.records);
-        if (c.records)
+        if (c.records == 2)
             EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = 1")), 1);
     }
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 203 WHERE port_no IS NULL")), 2);
@@ -102,7 +99,7 @@ TEST(FactoryNumberingTest, EveryPortTableWithALayoutGetsARecordPerPort)
     // Settings already there are the system's own: nothing is added a second time.
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error));
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 100")), 32);
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 729")), 2);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 206")), 2);
 }
 
 // The boards of a made system report their software: the main processor's version at position 0 and

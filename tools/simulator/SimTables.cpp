@@ -57,38 +57,49 @@ QString TableName(int mmcNo) { return QString::number(mmcNo); }
 // A made system has two tenants, indexes 0 and 1.
 constexpr int kFactoryTenants = 2;
 
-// How the factory records of a table are keyed: one per port of the numbering (first field port_no),
-// one per tenant (a tenant_no field, no second key such as a timer, item or entry number, and numbers
-// only: a tenant's unset number stands for its factory value, while an unset text would read as "no
-// text" where the factory gives one), or none (single records, entry lists and the rest).
+// How the factory records of a table are keyed: one per port of the numbering (first field port_no)
+// or one per tenant (a tenant_no field, numbers only), where that is the table's only key. A table with
+// a second key (a key, timer, entry, message or rate number) gets none: one record per port or tenant
+// would leave that key unset, which no system sends. Nor does a tenant table with texts: an unset text
+// reads as "no text", where the sheet's own default is the factory one.
 struct FactoryKey {
     enum Kind { None, Port, Tenant } kind = None;
     int field = 0;
 };
+
+bool IsSecondKey(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("index"), QStringLiteral("rate"), QStringLiteral("item"),
+                                      QStringLiteral("entry"), QStringLiteral("keyset")};
+    return name.endsWith(QLatin1String("_no"), Qt::CaseInsensitive) || names.contains(name.toLower());
+}
 
 FactoryKey KeyOf(dao::Recordset &rs)
 {
     const auto named = [](const QString &name, const char *want) {
         return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
     };
+    const bool byPort = named(rs.Fields(0).Name(), "port_no");
     int tenantField = -1;
-    bool otherKey = false; // or a text: no factory record by tenant
+    bool secondKey = false, text = false;
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const QString name = rs.Fields(i).Name();
         if (named(name, "tenant_no"))
             tenantField = i;
-        else if (i > 0 && (name.endsWith(QLatin1String("_no"), Qt::CaseInsensitive) || named(name, "index") ||
-                           (rs.Fields(i).Type() == dao::Text || rs.Fields(i).Type() == dao::Memo)))
-            otherKey = true;
+        else if (i > 0 && IsSecondKey(name))
+            secondKey = true;
+        text = text || (i > 0 && (rs.Fields(i).Type() == dao::Text || rs.Fields(i).Type() == dao::Memo));
     }
     FactoryKey key;
+    if (secondKey)
+        return key;
     if (tenantField >= 0) {
         // The tenant keys the record even where a port comes first (the operator station of a tenant).
-        if (!otherKey) {
+        if (!text) {
             key.kind = FactoryKey::Tenant;
             key.field = tenantField;
         }
-    } else if (named(rs.Fields(0).Name(), "port_no")) {
+    } else if (byPort) {
         key.kind = FactoryKey::Port;
     }
     return key;

@@ -54,10 +54,11 @@ public:
 
     // The factory settings of a system that has just been made: every table with a transfer
     // layout for this system that is kept as rows and holds none gets a record for every port of the
-    // numbering (table 724) when it is keyed by port (first field port_no), or for each of the two
-    // tenants when it is keyed by tenant alone and holds numbers only (a tenant_no field, no timer,
-    // item or entry number, no text: an unset text would read as "no text", not as the factory one);
-    // all other fields are left unset, which stands for the factory value. Other tables stay empty.
+    // numbering (table 724) when the port (first field port_no) is its only key, or for each of the
+    // two tenants when the tenant (a tenant_no field) is its only key and it holds numbers only; all
+    // other fields are left unset, which stands for the factory value. Tables with a second key
+    // (keys, timers, entries, messages, rates), tenant tables with texts, single records and entry
+    // lists stay empty, as a new file has them.
     // In one transaction; false, with the reason, when a table cannot be written.
     bool FillFactoryRecords(QString *error = nullptr);
 
