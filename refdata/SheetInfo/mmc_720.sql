@@ -353,7 +353,7 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, country, Sys
 -- ---------------------------------------------------------------- MMC 729, tenant rates
 -- Rates 1 to 8 of the tenant: two pairs of the same two values (first and second) and a percentage.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width4, col_width5, row_height0, row_height1, country, System, Version)
-  VALUES (729, '10', 1, 2, 6, 10, 1300, 300, '510000010', 'tenant rates', 800, 1300, 1300, 1300, 1300, 1300, 300, 300, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (729, '10', 1, 2, 6, 10, 1300, 300, '510000110', 'tenant rates', 800, 1300, 1300, 1300, 1300, 1300, 300, 300, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (729, 0, 'Rate', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (729, 1, '1st', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
