@@ -170,6 +170,7 @@ namespace {
 // The selector of 512 remembers the setting it was loaded with, so that an unchanged Save keeps it.
 const char *const StoredSettingProperty = "mmc512Setting";
 const char *const ShownSettingProperty = "mmc512Shown";
+const char *const SettingIndexProperty = "mmc512Index";
 
 QComboBox *GroupSelector()
 {
@@ -191,6 +192,19 @@ void ShowSetting(const QVariant &stored)
         box->setEditText(text);
     box->setProperty(StoredSettingProperty, QVariant::fromValue(stored));
     box->setProperty(ShownSettingProperty, box->currentText());
+    box->setProperty(SettingIndexProperty, box->currentIndex());
+}
+
+// True when the selector still shows the setting it was loaded with. A stored setting that is no
+// entry of the list is shown as typed text, which the sheet puts back to the selected entry before
+// a save: that entry, still selected, counts as unchanged too.
+bool SettingUnchanged(const QComboBox &box)
+{
+    const int index = box.property(SettingIndexProperty).toInt();
+    if (box.currentIndex() != index)
+        return false;
+    const QString now = box.currentText();
+    return now == box.property(ShownSettingProperty).toString() || (index >= 0 && now == box.itemText(index));
 }
 
 } // namespace
@@ -236,7 +250,7 @@ void Save512(qint16 index1)
     const int last = g->Rows() - 1;
     const bool withSetting = !IsSmallModel();
     const QString shown = runtime::Trim(box->currentText());
-    const bool settingUnchanged = box->property(ShownSettingProperty).toString() == box->currentText();
+    const bool settingUnchanged = SettingUnchanged(*box);
     if (Untouched(*g, 1, 1, last, 2) && (!withSetting || settingUnchanged))
         return; // nothing changed: every record stays as stored
 
