@@ -12,6 +12,7 @@
 namespace mmc500 {
 namespace {
 constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (%4).
+constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
 } // namespace
 
 grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
@@ -143,5 +144,34 @@ QString ItemData(qint16 mmc, int id, bool last)
     });
     return data;
 }
+
+bool FindRecord(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)
+{
+    return Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
+        .arg(ColumnCaption(g, col1) + QStringLiteral(" / ") + ColumnCaption(g, col2));
+}
+
+void LeftAlignColumn0(grid::FlexGrid &g)
+{
+    LoadStep([&] {
+        if (g.Rows() > g.FixedRows()) {
+            g.Select(g.FixedRows(), 0, g.Rows() - 1, 0);
+            g.SetFillStyle(1);
+            g.SetCellAlignment(grid::AlignLeftCenter);
+        }
+    });
+}
+
+bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
 
 } // namespace mmc500

@@ -58,4 +58,16 @@ void FailRow(int row, const QString &problem);
 // The header caption of a column (the last fixed row), for messages.
 QString ColumnCaption(const grid::FlexGrid &g, int col);
 
+// FindFirst on the criterion; true when a record matched (false when the search cannot be made).
+bool FindRecord(dao::Recordset &rs, const QString &criteria);
+
+// The save problem of a pair of which only one number is given (the columns' captions named).
+QString PairHalfText(const grid::FlexGrid &g, int col1, int col2);
+
+// Left-aligns the data cells of column 0.
+void LeftAlignColumn0(grid::FlexGrid &g);
+
+// Models 17 and 18, whose tables keep fewer fields and other keys.
+bool IsSmallModel();
+
 } // namespace mmc500

@@ -34,25 +34,6 @@
 namespace mmc500 {
 namespace {
 
-constexpr qint16 TextPairHalf = 11402; // Only one number of a pair is given (%1). Type both or clear both.
-
-QString PairHalfText(const grid::FlexGrid &g, int c1, int c2)
-{
-    return Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
-        .arg(ColumnCaption(g, c1) + QStringLiteral(" / ") + ColumnCaption(g, c2));
-}
-
-void LeftAlignColumn0(grid::FlexGrid &g)
-{
-    LoadStep([&] {
-        if (g.Rows() > g.FixedRows()) {
-            g.Select(g.FixedRows(), 0, g.Rows() - 1, 0);
-            g.SetFillStyle(1);
-            g.SetCellAlignment(grid::AlignLeftCenter);
-        }
-    });
-}
-
 // A coded cell: the item text of a code; a code without an item text shows its number. A field
 // that is Null or 255 shows the text of defaultCode (or "" when defaultCode is negative).
 QString CodeShown(dao::Recordset &items, const QVariant &stored, int defaultCode)
@@ -85,8 +66,6 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
         writes::Put(record, field, GetItemCode(SaveSheetItemRs, text));
     });
 }
-
-bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
 
 } // namespace
 
@@ -160,11 +139,7 @@ void Load501(qint16 index1)
         const int timer = int(runtime::Val(g->TextMatrix(row, 0)));
         // The default of this timer alone: a timer without an applicable reference row has none.
         const QString fallback = ItemData(501, timer, true);
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("timer_no=") + QString::number(timer));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("timer_no=") + QString::number(timer));
         if (!found) {
             LoadStep([&] { g->SetTextMatrix(row, 2, fallback); });
             continue;
@@ -480,11 +455,7 @@ void Load506()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         const int tone = int(runtime::Val(g->TextMatrix(row, 0)));
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("tone_no=") + QString::number(tone));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("tone_no=") + QString::number(tone));
         if (!found) {
             // No stored row: the defaults of this tone, or empty cells when no reference row applies.
             const ToneDefaults d = DefaultsOfTone(tone);
@@ -533,11 +504,7 @@ void Load507(qint16 index1)
     const int rows = g->Rows(), cols = g->Cols();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("week_no =") + QString::number(row - 3));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("week_no =") + QString::number(row - 3));
         if (!found)
             continue;
         for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < cols; ++SetSheetCol)

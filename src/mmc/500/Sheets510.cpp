@@ -33,15 +33,12 @@
 namespace mmc500 {
 namespace {
 
-constexpr qint16 TextPairHalf = 11402;      // Only one number of a pair is given (%1). Type both or clear both.
 constexpr qint16 TextSettingChoice = 11403; // "%1" is not one of the numbers of the list (%2).
 constexpr qint16 TextNoStation = 11404;     // There is no station %1 in tenant %2. ...
 constexpr qint16 TextEntryHalf = 11405;     // An entry needs all its numbers, or none. ...
 constexpr qint16 TextNoStationText = 10001; // the tone itself: no station
 
 constexpr int SettingEntry = 200;
-
-bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
 
 // The values of a packed list row: what each cell stores (an unchanged cell its stored value).
 // Nothing when a changed cell holds no valid number (the save has been told).
@@ -76,11 +73,7 @@ void Load510()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         const int ring = int(runtime::Val(g->TextMatrix(row, 0)));
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("ring_no=") + QString::number(ring));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("ring_no=") + QString::number(ring));
         if (found) {
             for (SetSheetCol = 2; SetSheetCol <= 5; ++SetSheetCol)
                 ShowNumber(*g, row, SetSheetCol, FieldOf(rs, SetSheetCol - 1), INT_MIN);
@@ -220,11 +213,7 @@ void Load512(qint16 index1)
     for (SetSheetRow = 1; SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row)); });
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(row - 1));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(row - 1));
         if (!found)
             continue;
         ShowNumber(*g, row, 1, FieldOf(rs, 2), 255);
@@ -262,8 +251,7 @@ void Save512(qint16 index1)
         if (blank1 && blank2)
             continue;
         if (blank1 != blank2) {
-            FailRow(row, Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
-                             .arg(ColumnCaption(*g, 1) + QStringLiteral(" / ") + ColumnCaption(*g, 2)));
+            FailRow(row, PairHalfText(*g, 1, 2));
             continue;
         }
         if (const std::optional<QVariantList> v = RowValues(*g, row, {1, 2}, {{1, 12}, {1, 31}}, 0))
@@ -337,8 +325,7 @@ void Save513(qint16 index1)
                             const int row = SaveSheetRow = qint16(k + 1);
                             const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
                             if (blank1 != blank2 && !Untouched(*g, row, 1, row, 2)) {
-                                FailRow(row, Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
-                                                 .arg(ColumnCaption(*g, 1) + QStringLiteral(" / ") + ColumnCaption(*g, 2)));
+                                FailRow(row, PairHalfText(*g, 1, 2));
                                 continue;
                             }
                             SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
@@ -356,21 +343,11 @@ void Load514(qint16 index1)
         return;
     dao::Recordset rs = writes::OpenRows(514, TenantWhere(index1));
     const QString tone = GetLangText(TextNoStationText);
-    LoadStep([&] {
-        if (g->Rows() > g->FixedRows()) {
-            g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);
-            g->SetFillStyle(1);
-            g->SetCellAlignment(grid::AlignLeftCenter);
-        }
-    });
+    LeftAlignColumn0(*g);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("tone_no =") + QString::number(row - 1));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("tone_no =") + QString::number(row - 1));
         if (!found) {
             LoadStep([&] { g->SetTextMatrix(row, 1, tone); });
             continue;
@@ -430,11 +407,7 @@ void Load515()
     for (SetSheetRow = qint16(fixedRows); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row - fixedRows + 1)); });
-        bool found = false;
-        runtime::SkipOnError([&] {
-            rs.FindFirst(QStringLiteral("entry = ") + QString::number(row - fixedRows));
-            found = !rs.NoMatch();
-        });
+        const bool found = FindRecord(rs, QStringLiteral("entry = ") + QString::number(row - fixedRows));
         for (SetSheetCol = qint16(fixedCols); SetSheetCol < cols; ++SetSheetCol) {
             const int col = SetSheetCol;
             if (!found) {
