@@ -11,9 +11,7 @@ INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, country, S
 -- start-up of ADMIN users: tenant passcodes
 INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, country, System, Version)
   VALUES (96, 201, 2, 5, 1, 4, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
--- start-up: timers (tenant, timer, value)
-INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, country, System, Version)
-  VALUES (103, 501, 3, 4, 1, 1, 2, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- start-up: timers (table 501): its transfer layout comes with the MMC 501 sheet (mmc_500.sql)
 -- start-up: software of the boards (field 7 travels as one character)
 INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, width2, width3, width4, width5, width6, width7, country, System, Version)
   VALUES (121, 727, 8, 8, 1, 1, 1, 1, 1, 1, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

@@ -25,13 +25,6 @@ CREATE TABLE "201" (
   passcode TEXT(4)  -- 1: the tenant's passcode
 );
 
--- System timers: one row per tenant and timer.
-CREATE TABLE "501" (
-  tenant_no SHORT, -- 0: tenant index
-  timer_no SHORT, -- 1: timer number (id of the timer's item_info row)
-  timer_value SHORT  -- 2: the timer's value; Null = not set
-);
-
 -- Software of the boards: one row per board position.
 CREATE TABLE "727" (
   "index" BYTE, -- 0: board position; Null or 255: not shown

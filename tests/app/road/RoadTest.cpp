@@ -6,6 +6,7 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/500/Mmc500Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
@@ -44,6 +45,7 @@ protected:
         RegisterMmc100Group();
         RegisterMmc110Group();
         RegisterMmc200Group();
+        RegisterMmc500Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
         RegisterMmc720Group();
@@ -58,6 +60,8 @@ protected:
         RegisterSheetGroup(110, {}, {});
         RegisterSheetGroup(200, {}, {});
         RegisterSheetGroup(210, {}, {});
+        RegisterSheetGroup(500, {}, {});
+        RegisterSheetGroup(510, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
         RegisterSheetGroup(720, {}, {});
@@ -224,6 +228,72 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
     expect(205, {2, 1}, 2, {"204", "303"});
     expect(2101, {2, 2}, 1, {"On", "Off"});
     expect(224, {1, 1}, 0, {"3", "7"});
+}
+
+// The per-tenant sheets of MMC 500 to 514 through the real windows: an edit of each tenant is saved,
+// and after the file is closed and opened again each tenant shows its own.
+TEST_F(RoadTest, TimerAndScheduleSheetsOfBothTenantsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
+                             .arg(201 + port)
+                             .arg(301 + port)
+                             .arg(port));
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+
+    struct Case {
+        qint16 mmc;
+        int row;
+        int col;
+        QStringList perTenant;
+        QStringList partner;   // the second number of a pair, per tenant ("" none)
+    };
+    const QList<Case> cases = {
+        {500, 4, 1, {"11", "12"}, {"", ""}},
+        {501, 3, 2, {"61", "62"}, {"", ""}},
+        {507, 3, 1, {"8", "9"}, {"15", "45"}},
+        {508, 1, 0, {"500", "600"}, {"", ""}},
+        {512, 1, 1, {"1", "12"}, {"1", "25"}},
+        {513, 2, 1, {"22", "23"}, {"0", "30"}},
+        {514, 1, 1, {"202", "304"}, {"", ""}},
+    };
+    const auto forEachTenant = [&](const Case &c, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
+        frmChild *sheet = OpenFromTree(c.mmc);
+        ASSERT_NE(sheet, nullptr) << c.mmc;
+        ASSERT_TRUE(sheet->cboTenant->isVisibleTo(sheet)) << c.mmc;
+        for (int tenant : {0, 1}) {
+            sheet->cboTenant->setCurrentIndex(tenant);
+            step(*sheet->grdForm, tenant);
+        }
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Case &c : cases) {
+        forEachTenant(c, [&](grid::FlexGrid &g, int tenant) {
+            ASSERT_GT(g.Rows(), c.row) << c.mmc;
+            g.SetTextMatrix(c.row, c.col, c.perTenant[tenant]);
+            if (!c.partner[tenant].isEmpty())
+                g.SetTextMatrix(c.row, c.col + 1, c.partner[tenant]);
+            SheetModified = vbTrue;
+            ActiveSheet()->ExcutetbrChildFunction(1);
+            EXPECT_EQ(SheetModified, vbFalse) << c.mmc << " tenant " << tenant;
+        });
+    }
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (const Case &c : cases) {
+        forEachTenant(c, [&](grid::FlexGrid &g, int tenant) {
+            // 500 lists its set entries first: the new one follows the defaults.
+            const int row = c.mmc == 500 ? 4 : c.row;
+            EXPECT_EQ(g.TextMatrix(row, c.col), c.perTenant[tenant]) << c.mmc << " tenant " << tenant;
+        });
+    }
 }
 
 // A new file gets its station numbers from the numbering sheet, and the port sheets list them.

@@ -11,6 +11,7 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/500/Mmc500Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -37,6 +38,8 @@ const QList<SheetCase> &Sheets()
         {105}, {105, 0, 1}, {105, 1}, {109},
         {201}, {202}, {2021}, {203}, {204}, {205}, {206}, {207}, {208}, {209}, {210}, {2101}, {211}, {212},
         {214}, {217}, {221}, {222}, {223}, {224},
+        {500}, {500, 1}, {501}, {502}, {503}, {504}, {505}, {506}, {507}, {508}, {510}, {511}, {512}, {513},
+        {514}, {515},
     };
     return sheets;
 }
@@ -124,6 +127,29 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "222" VALUES (6, 300))",
         R"(INSERT INTO "223" VALUES (4, 255), (5, 66), (6, NULL))",
         R"(INSERT INTO "224" VALUES (0, 255, 300, NULL), (1, NULL, 32767, 2000))",
+        // MMC 500 to 515: every listed timer, port, tone, ring and weekday has a record; entries with
+        // gaps, half pairs, codes without item texts, values beyond their range, Null.
+        R"(INSERT INTO "500" VALUES (0, 7, 255, NULL, 9, 255, 300, 99, NULL, 254), (1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "501" VALUES (0, 1, NULL, NULL), (0, 2, 32767, 255), (0, 3, 255, 7), (0, 5, 0, NULL), (0, 8, -4, 1),
+           (0, 12, 99999, 0), (0, 20, 30, 30), (0, 33, NULL, 2), (0, 51, 300, 0), (0, 48, 3, 3), (0, 777, 1, 1))",
+        R"(INSERT INTO "502" VALUES (4, 255, NULL, 300, 0, 7), (5, NULL, NULL, NULL, NULL, NULL), (6, 1, 2, 3, 4, 255))",
+        R"(INSERT INTO "503" VALUES (8, 255, NULL, 300, 0, 7, 1, 2, 3, 4, 5, 6, 7, NULL), (7, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "504" VALUES (255, 77))",
+        R"(INSERT INTO "505" VALUES (NULL, 255, 13, 9, 255, NULL))",
+        R"(INSERT INTO "506" VALUES (1, 9, NULL, 32767, 0, 1000), (2, NULL, 1, 2, 3, 4), (3, 255, 5, 5, 5, 5),
+           (4, 0, NULL, NULL, NULL, NULL), (5, 1, 1, 1, 1, 1), (6, 2, 2, 2, 2, 2), (7, 3, 3, 3, 3, 3), (99, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "507" SELECT 0, k, 7, 255, NULL, 30, 99, 99, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, NULL, 300
+           FROM (SELECT 0 AS k UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4
+                 UNION ALL SELECT 5 UNION ALL SELECT 6))",
+        R"(INSERT INTO "508" VALUES (0, 255, 32767, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11))",
+        R"(INSERT INTO "510" VALUES (1, NULL, 255, 0, 99), (2, 1, 2, 3, 4), (3, 300, NULL, NULL, NULL), (4, 0, 0, 0, 0),
+           (5, 5, 5, 5, 5), (99, 1, 1, 1, 1))",
+        R"(INSERT INTO "511" VALUES (77, 255, NULL))",
+        R"(INSERT INTO "512" VALUES (0, 0, 3, 7), (0, 1, 255, 5), (0, 2, NULL, NULL), (0, 5, 12, 31), (0, 200, 300, 9))",
+        R"(INSERT INTO "513" (tenant_no, t1_hour, t1_minute, t2_hour, t2_minute, t3_hour, t3_minute, value7, value43)
+           VALUES (0, 7, 255, NULL, 30, 25, 61, 9, 43))",
+        R"(INSERT INTO "514" VALUES (0, 0, 4), (0, 1, 2000), (0, 2, 32767), (0, 3, NULL), (0, 4, 300), (0, 5, 9), (0, 6, 5))",
+        R"(INSERT INTO "515" VALUES (0, 255, 4, 1, 9, 30), (1, 26, NULL, 1, 1, 1), (4, 26, 1, 1, 1, 1), (2, 0, 0, 0, 0, 0))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -175,6 +201,9 @@ protected:
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);
+        RegisterMmc500Group();
+        registeredGroups_.append(500);
+        registeredGroups_.append(510);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
@@ -215,7 +244,7 @@ TEST_P(UnchangedSaveTest, EveryTableStaysByteForByte)
     scripted().Clear();
     quint8 save = FnSave;
     sheet->ExcutetbrChildFunction(save);
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList()) << "the save reported a problem";
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList()) << "the save reported a problem: " << scripted().MsgBoxTexts().join("|").toStdString();
     EXPECT_EQ(SheetModified, vbFalse);
     SystemDb.Close();
     const QStringList after = DumpFile(file_);

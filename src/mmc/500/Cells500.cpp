@@ -1,0 +1,177 @@
+#include "mmc/500/Cells500.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc500 {
+namespace {
+constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (%4).
+constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
+} // namespace
+
+grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
+
+QString Lang(qint16 number, const char *fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+}
+
+bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
+
+bool IsUnset(const QVariant &value, int mark)
+{
+    if (dao::IsNull(value))
+        return true;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && v == mark;
+}
+
+QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
+
+bool HasRow(dao::Recordset &rs)
+{
+    bool has = false;
+    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
+    return has;
+}
+
+QVariant FieldOf(dao::Recordset &rs, int field)
+{
+    QVariant v;
+    runtime::SkipOnError([&] { v = rs.Value(field); });
+    return v;
+}
+
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
+                int offset)
+{
+    LoadStep([&] {
+        const QString text = IsUnset(stored, mark) ? unsetText
+                                                   : QString::number(qint64(runtime::CLng(stored)) + offset);
+        ShowStored(g, row, col, text, stored);
+    });
+}
+
+QString ColumnCaption(const grid::FlexGrid &g, int col)
+{
+    QString caption;
+    runtime::SkipOnError([&] {
+        for (int r = g.FixedRows() - 1; r >= 0 && caption.isEmpty(); --r)
+            caption = runtime::Trim(g.TextMatrix(r, col));
+    });
+    return caption.isEmpty() ? QString::number(col) : caption;
+}
+
+void FailRow(int row, const QString &problem)
+{
+    const qint16 before = SaveSheetRow;
+    SaveSheetRow = qint16(row);
+    SaveFailure(problem);
+    SaveSheetRow = before;
+}
+
+std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low, int high)
+{
+    const QString text = runtime::Trim(g.TextMatrix(row, col));
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    FailRow(row, Lang(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
+                     .arg(text)
+                     .arg(low)
+                     .arg(high)
+                     .arg(ColumnCaption(g, col)));
+    return std::nullopt;
+}
+
+void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low,
+                    int high, const QVariant &blankValue, int offset)
+{
+    SaveCell(record, field, g, row, col, [&] {
+        if (Blank(g.TextMatrix(row, col))) {
+            if (blankValue.isValid())
+                writes::Put(record, field, blankValue);
+            return;
+        }
+        if (const std::optional<int> n = CellNumber(g, row, col, low, high))
+            writes::Put(record, field, *n - offset);
+    });
+}
+
+bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2)
+{
+    for (int r = row1; r <= row2; ++r) {
+        for (int c = col1; c <= col2; ++c) {
+            if (IsUnchanged(g, r, c))
+                continue;
+            // Something is remembered but the text changed, or nothing is and the cell is filled.
+            bool remembered = false;
+            runtime::SkipOnError([&] { remembered = g.CellData(r, c).isValid(); });
+            if (remembered || !Blank(g.TextMatrix(r, c)))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString ItemData(qint16 mmc, int id, bool last)
+{
+    QString data;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("id=") + QString::number(id);
+        for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+            const QString country = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("country"))));
+            const QString system = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("System"))));
+            const QString version = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("Version"))));
+            if (IsItemApplicable(country, system, version) != vbTrue)
+                continue;
+            data = portsheet::StoredText(rs.Value(5));
+            if (!last)
+                break;
+        }
+        rs.Close();
+    });
+    return data;
+}
+
+bool FindRecord(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)
+{
+    return Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
+        .arg(ColumnCaption(g, col1) + QStringLiteral(" / ") + ColumnCaption(g, col2));
+}
+
+void LeftAlignColumn0(grid::FlexGrid &g)
+{
+    LoadStep([&] {
+        if (g.Rows() > g.FixedRows()) {
+            g.Select(g.FixedRows(), 0, g.Rows() - 1, 0);
+            g.SetFillStyle(1);
+            g.SetCellAlignment(grid::AlignLeftCenter);
+        }
+    });
+}
+
+bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
+
+} // namespace mmc500

@@ -1,0 +1,73 @@
+#pragma once
+// What the loaders and savers of MMC 500 to 515 share: stored numbers shown and kept (a Save keeps
+// the stored value of a cell the user left as it was, sheet/dispatch/StoredCells.h), numbers taken
+// from cells with their range checked, and the reference digits of item_info rows.
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace mmc500 {
+
+// grdForm of the active sheet window; nullptr when none is open.
+grid::FlexGrid *Grid();
+
+// Language text `number`, or the English fallback when the language table lacks it.
+QString Lang(qint16 number, const char *fallback);
+
+bool Blank(const QString &text);
+// Null, or the empty mark of its kind (255 for byte fields, 32767 for 16-bit ones).
+bool IsUnset(const QVariant &value, int mark);
+
+// "tenant_no = <index1>"
+QString TenantWhere(qint16 index1);
+// True when the recordset is open and has a current row.
+bool HasRow(dao::Recordset &rs);
+// The field of the current record, Null when it cannot be read.
+QVariant FieldOf(dao::Recordset &rs, int field);
+
+// Shows a stored number in cell (row, col) and remembers it; a Null or `mark` field shows `unsetText`.
+// `offset` is added to what is shown (a year stored less 2000).
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark,
+                const QString &unsetText = QString(), int offset = 0);
+
+// The whole number a cell holds, from low to high; otherwise the save fails with a message that
+// names the text, the range and (through the save) the row.
+std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low, int high);
+
+// Writes number field `field` from cell (row, col): an unchanged cell keeps its stored value; an
+// empty one stores `blankValue` (nothing when it is invalid); any other text must be a number from
+// low to high and is stored less `offset`.
+void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low,
+                    int high, const QVariant &blankValue, int offset = 0);
+
+// True when no cell of rows row1..row2 and columns col1..col2 differs from what the load left there:
+// each is unchanged or, when nothing is remembered for it, still empty.
+bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
+
+// Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the
+// last when `last`); "" when no row applies.
+QString ItemData(qint16 mmc, int id, bool last);
+
+// Fails the save for row `row` with `problem` (the save names the row).
+void FailRow(int row, const QString &problem);
+
+// The header caption of a column (the last fixed row), for messages.
+QString ColumnCaption(const grid::FlexGrid &g, int col);
+
+// FindFirst on the criterion; true when a record matched (false when the search cannot be made).
+bool FindRecord(dao::Recordset &rs, const QString &criteria);
+
+// The save problem of a pair of which only one number is given (the columns' captions named).
+QString PairHalfText(const grid::FlexGrid &g, int col1, int col2);
+
+// Left-aligns the data cells of column 0.
+void LeftAlignColumn0(grid::FlexGrid &g);
+
+// Models 17 and 18, whose tables keep fewer fields and other keys.
+bool IsSmallModel();
+
+} // namespace mmc500

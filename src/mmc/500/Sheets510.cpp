@@ -1,0 +1,466 @@
+// The sheets of MMC 510 to 515.
+//
+// Table 510: 0 ring_no (id of the ring's item_info row), 1-4 four durations in 100 ms (Null:
+//   empty); item_info field 5 gives the defaults, two digits each.
+// Table 511: one record: 0 an item code of MMC 511, 1 and 2 numbers (255 or Null: code 0, 10, 10).
+// Table 512: 0 tenant_no, 1 entry_no (0.. the list, 200 the tenant's setting), 2 and 3 the entry's
+//   two numbers (255 or Null: empty); the setting record holds the selector's number less 1 in field 2.
+// Table 513: 0 tenant_no, 1-6 three pairs of numbers (255 or Null: empty), 7-43 fields the sheet
+//   does not show (kept).
+// Table 514: 0 tenant_no, 1 tone_no (data row less 1), 2 the port of the station that gets the tone
+//   (2000, 32767 or Null: the tone itself, text 10001).
+// Table 515: 0 entry, 1 the year less 2000, 2-5 four numbers (255 or Null: empty); complete entries
+//   are packed to the front.
+#include "mmc/500/Cells500.h"
+#include "mmc/500/Mmc500Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <climits>
+
+namespace mmc500 {
+namespace {
+
+constexpr qint16 TextSettingChoice = 11403; // "%1" is not one of the numbers of the list (%2).
+constexpr qint16 TextNoStation = 11404;     // There is no station %1 in tenant %2. ...
+constexpr qint16 TextEntryHalf = 11405;     // An entry needs all its numbers, or none. ...
+constexpr qint16 TextNoStationText = 10001; // the tone itself: no station
+
+constexpr int SettingEntry = 200;
+
+// The values of a packed list row: what each cell stores (an unchanged cell its stored value).
+// Nothing when a changed cell holds no valid number (the save has been told).
+std::optional<QVariantList> RowValues(const grid::FlexGrid &g, int row, const QList<int> &cols,
+                                      const QList<std::pair<int, int>> &ranges, int firstOffset)
+{
+    QVariantList values;
+    bool ok = true;
+    for (int i = 0; i < cols.size(); ++i) {
+        if (const std::optional<QVariant> kept = StoredValue(g, row, cols[i])) {
+            values << *kept;
+        } else if (const std::optional<int> n = CellNumber(g, row, cols[i], ranges[i].first, ranges[i].second)) {
+            values << (*n - (i == 0 ? firstOffset : 0));
+        } else {
+            ok = false;
+        }
+    }
+    return ok ? std::optional<QVariantList>(values) : std::nullopt;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 510
+
+void Load510()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(510);
+    const int rows = g->Rows();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const int ring = int(runtime::Val(g->TextMatrix(row, 0)));
+        const bool found = FindRecord(rs, QStringLiteral("ring_no=") + QString::number(ring));
+        if (found) {
+            for (SetSheetCol = 2; SetSheetCol <= 5; ++SetSheetCol)
+                ShowNumber(*g, row, SetSheetCol, FieldOf(rs, SetSheetCol - 1), INT_MIN);
+            continue;
+        }
+        // The ring's defaults, two digits each; a ring without an applicable reference row has none.
+        const QString digits = ItemData(510, ring, false);
+        for (SetSheetIndex = 0; SetSheetIndex < 4; ++SetSheetIndex) {
+            const int k = SetSheetIndex;
+            LoadStep([&] {
+                g->SetTextMatrix(row, 2 + k, digits.isEmpty() ? QString() : QString::number(qint64(runtime::Val(digits.mid(2 * k, 2)))));
+            });
+        }
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save510()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int first = g->FixedRows();
+    // Only the rings the sheet lists are replaced: rows of rings of other models and versions stay.
+    writes::Rewrite(
+        510, QString(), {0}, g->Rows() - first,
+        [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int row = SaveSheetRow = qint16(first + i);
+            for (int c = 2; c <= 5; ++c)
+                SaveNumberCell(rs, c - 1, *g, row, c, 0, 254, 0);
+        },
+        writes::KeepOtherKeys);
+}
+
+// ---------------------------------------------------------------- 511
+
+namespace {
+const QString Default511 = QStringLiteral("10");
+} // namespace
+
+void Load511()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(511);
+    LoadStep([&] { g->Clear(1); });
+    if (!HasRow(rs)) {
+        LoadStep([&] { g->SetTextMatrix(2, 0, GetItemText(SetSheetItemRs, 0)); });
+        LoadStep([&] { g->SetTextMatrix(2, 1, Default511); });
+        LoadStep([&] { g->SetTextMatrix(2, 2, Default511); });
+    } else {
+        const QVariant code = FieldOf(rs, 0);
+        LoadStep([&] { portsheet::ShowCoded(*g, 2, 0, SetSheetItemRs, code, 0); });
+        ShowNumber(*g, 2, 1, FieldOf(rs, 1), 255, Default511);
+        ShowNumber(*g, 2, 2, FieldOf(rs, 2), 255, Default511);
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save511()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    writes::Rewrite(511, QString(), {}, 1, [](int) { return QVariantList(); }, [&](dao::Recordset &rs, int, bool) {
+        SaveSheetRow = 2;
+        SaveCell(rs, 0, *g, 2, 0, [&] {
+            const QString text = runtime::Trim(g->TextMatrix(2, 0));
+            if (text.isEmpty())
+                writes::Put(rs, 0, 0);
+            else if (portsheet::IsItemText(SaveSheetItemRs, text))
+                writes::Put(rs, 0, GetItemCode(SaveSheetItemRs, text));
+            else
+                tenantcells::RefuseChoice(text, tenantcells::Where(511, ColumnCaption(*g, 0)));
+        });
+        SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
+        SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
+    });
+}
+
+// ---------------------------------------------------------------- 512
+
+namespace {
+
+// The selector of 512 remembers the setting it was loaded with, so that an unchanged Save keeps it.
+const char *const StoredSettingProperty = "mmc512Setting";
+const char *const ShownSettingProperty = "mmc512Shown";
+const char *const SettingIndexProperty = "mmc512Index";
+
+QComboBox *GroupSelector()
+{
+    frmChild *sheet = ActiveSheet();
+    return sheet ? sheet->cboGroup : nullptr;
+}
+
+void ShowSetting(const QVariant &stored)
+{
+    QComboBox *box = GroupSelector();
+    if (!box)
+        return;
+    const QString text = IsUnset(stored, 255) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
+    const QSignalBlocker quiet(box);
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    if (box->isEditable() || index < 0)
+        box->setEditText(text);
+    box->setProperty(StoredSettingProperty, QVariant::fromValue(stored));
+    box->setProperty(ShownSettingProperty, box->currentText());
+    box->setProperty(SettingIndexProperty, box->currentIndex());
+}
+
+// True when the selector still shows the setting it was loaded with. A stored setting that is no
+// entry of the list is shown as typed text, which the sheet puts back to the selected entry before
+// a save: that entry, still selected, counts as unchanged too.
+bool SettingUnchanged(const QComboBox &box)
+{
+    const int index = box.property(SettingIndexProperty).toInt();
+    if (box.currentIndex() != index)
+        return false;
+    const QString now = box.currentText();
+    return now == box.property(ShownSettingProperty).toString() || (index >= 0 && now == box.itemText(index));
+}
+
+} // namespace
+
+void Load512(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(512, TenantWhere(index1));
+    LoadStep([&] { g->Clear(1); });
+    const int rows = g->Rows();
+    for (SetSheetRow = 1; SetSheetRow < rows; ++SetSheetRow) {
+        const int row = SetSheetRow;
+        LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row)); });
+        const bool found = FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(row - 1));
+        if (!found)
+            continue;
+        ShowNumber(*g, row, 1, FieldOf(rs, 2), 255);
+        ShowNumber(*g, row, 2, FieldOf(rs, 3), 255);
+    }
+    if (!IsSmallModel()) {
+        QVariant stored;
+        runtime::SkipOnError([&] {
+            rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(SettingEntry));
+            stored = rs.NoMatch() ? QVariant() : rs.Value(2);
+        });
+        ShowSetting(stored);
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save512(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    QComboBox *box = GroupSelector();
+    if (!g || !box)
+        return;
+    const int last = g->Rows() - 1;
+    const bool withSetting = !IsSmallModel();
+    const QString shown = runtime::Trim(box->currentText());
+    const bool settingUnchanged = SettingUnchanged(*box);
+    if (Untouched(*g, 1, 1, last, 2) && (!withSetting || settingUnchanged))
+        return; // nothing changed: every record stays as stored
+
+    // The complete entries in row order; an entry with one number is not dropped in silence.
+    QList<QVariantList> entries;
+    for (SaveSheetRow = 1; SaveSheetRow <= last; ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
+        if (blank1 && blank2)
+            continue;
+        if (blank1 != blank2) {
+            FailRow(row, PairHalfText(*g, 1, 2));
+            continue;
+        }
+        if (const std::optional<QVariantList> v = RowValues(*g, row, {1, 2}, {{1, 12}, {1, 31}}, 0))
+            entries << *v;
+    }
+    QVariant setting;
+    if (withSetting) {
+        if (settingUnchanged) {
+            setting = box->property(StoredSettingProperty);
+        } else if (box->findText(shown) < 0) {
+            SaveFailure(Lang(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
+                            .arg(shown, tenantcells::Where(512)));
+            return;
+        } else {
+            setting = qint64(runtime::Val(shown)) - 1;
+        }
+        if (entries.isEmpty())
+            setting = 255;
+    }
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return;
+
+    const int listRows = last;
+    const int rows = listRows + (withSetting ? 1 : 0);
+    // On models 17 and 18 the setting record is not the sheet's: it stays as stored.
+    const QString where = TenantWhere(index1) + (withSetting ? QString() : QStringLiteral(" and entry_no < 200"));
+    writes::Rewrite(
+        512, where, {0, 1}, rows,
+        [&](int i) { return QVariantList{index1, i < listRows ? i : SettingEntry}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            if (i >= listRows) {
+                writes::Put(rs, 2, setting);
+                return;
+            }
+            const QVariantList v = i < entries.size() ? entries[i] : QVariantList{255, 255};
+            writes::Put(rs, 2, v[0]);
+            writes::Put(rs, 3, v[1]);
+        });
+}
+
+// ---------------------------------------------------------------- 513
+
+void Load513(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(513, TenantWhere(index1));
+    LoadStep([&] { g->Clear(1); });
+    if (HasRow(rs)) {
+        for (int k = 0; k < 3; ++k) {
+            const QVariant a = FieldOf(rs, 2 * k + 1), b = FieldOf(rs, 2 * k + 2);
+            // A pair with an empty half shows empty.
+            const bool empty = IsUnset(a, 255) || IsUnset(b, 255);
+            LoadStep([&] { ShowStored(*g, k + 1, 1, empty ? QString() : runtime::CStr(a), a); });
+            LoadStep([&] { ShowStored(*g, k + 1, 2, empty ? QString() : runtime::CStr(b), b); });
+        }
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save513(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    // Fields 7 to 43 are not on the sheet: the tenant's record keeps them.
+    writes::Rewrite(513, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
+                    [&](dao::Recordset &rs, int, bool) {
+                        for (int k = 0; k < 3; ++k) {
+                            const int row = SaveSheetRow = qint16(k + 1);
+                            const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
+                            if (blank1 != blank2 && !Untouched(*g, row, 1, row, 2)) {
+                                FailRow(row, PairHalfText(*g, 1, 2));
+                                continue;
+                            }
+                            SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
+                            SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
+                        }
+                    });
+}
+
+// ---------------------------------------------------------------- 514
+
+void Load514(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(514, TenantWhere(index1));
+    const QString tone = GetLangText(TextNoStationText);
+    LeftAlignColumn0(*g);
+    const int rows = g->Rows();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
+        const int row = SetSheetRow;
+        const bool found = FindRecord(rs, QStringLiteral("tone_no =") + QString::number(row - 1));
+        if (!found) {
+            LoadStep([&] { g->SetTextMatrix(row, 1, tone); });
+            continue;
+        }
+        const QVariant port = FieldOf(rs, 2);
+        QString station;
+        if (!IsUnset(port, 32767) && !IsUnset(port, 2000))
+            station = runtime::Trim(portsheet::StationOfPort(port, index1));
+        LoadStep([&] { ShowStored(*g, row, 1, station.isEmpty() ? tone : station, port); });
+    }
+    if (CountryCode == 13) {
+        LoadStep([&] { g->SetRowHeightMin(0); });
+        LoadStep([&] { g->SetRowHeight(4, 0); });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save514(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int first = g->FixedRows();
+    const QString tone = runtime::Trim(GetLangText(TextNoStationText));
+    writes::Rewrite(
+        514, TenantWhere(index1), {0, 1}, g->Rows() - first, [&](int i) { return QVariantList{index1, first + i - 1}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int row = SaveSheetRow = qint16(first + i);
+            SaveCell(rs, 2, *g, row, 1, [&] {
+                const QString text = runtime::Trim(g->TextMatrix(row, 1));
+                if (text.isEmpty() || text.compare(tone, Qt::CaseInsensitive) == 0) {
+                    writes::Put(rs, 2, 2000);
+                    return;
+                }
+                // The number is looked up as a quoted value; a number no port of the tenant has keeps
+                // the stored port, and the save tells the user.
+                if (const std::optional<qint16> port = portsheet::PortOfStation(text, index1)) {
+                    writes::Put(rs, 2, *port);
+                    return;
+                }
+                FailRow(row, Lang(TextNoStation, "There is no station %1 in tenant %2. Choose a station that exists.")
+                                 .arg(text)
+                                 .arg(index1 + 1));
+            });
+        });
+}
+
+// ---------------------------------------------------------------- 515
+
+void Load515()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(515);
+    const int rows = g->Rows(), cols = g->Cols(), fixedRows = g->FixedRows(), fixedCols = g->FixedCols();
+    for (SetSheetRow = qint16(fixedRows); SetSheetRow < rows; ++SetSheetRow) {
+        const int row = SetSheetRow;
+        LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row - fixedRows + 1)); });
+        const bool found = FindRecord(rs, QStringLiteral("entry = ") + QString::number(row - fixedRows));
+        for (SetSheetCol = qint16(fixedCols); SetSheetCol < cols; ++SetSheetCol) {
+            const int col = SetSheetCol;
+            if (!found) {
+                LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+                continue;
+            }
+            ShowNumber(*g, row, col, FieldOf(rs, col - fixedCols + 1), 255, QString(), col == fixedCols ? 2000 : 0);
+        }
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save515()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int fixedRows = g->FixedRows(), fixedCols = g->FixedCols(), rows = g->Rows(), cols = g->Cols();
+    if (Untouched(*g, fixedRows, fixedCols, rows - 1, cols - 1))
+        return; // nothing changed: every record stays as stored
+
+    QList<int> columns;
+    QList<std::pair<int, int>> ranges;
+    for (int c = fixedCols; c < cols; ++c) {
+        columns << c;
+        // The year, then two pairs of month and day.
+        const int k = c - fixedCols;
+        ranges << (k == 0 ? std::pair<int, int>{2000, 2254} : k % 2 == 1 ? std::pair<int, int>{1, 12} : std::pair<int, int>{1, 31});
+    }
+    // The complete entries in row order; an entry with some numbers missing is not dropped in silence.
+    QList<QVariantList> entries;
+    for (SaveSheetRow = qint16(fixedRows); SaveSheetRow < rows; ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        int filled = 0;
+        for (int c : columns)
+            filled += Blank(g->TextMatrix(row, c)) ? 0 : 1;
+        if (filled == 0)
+            continue;
+        if (filled < columns.size()) {
+            FailRow(row, Lang(TextEntryHalf, "An entry needs all of its %1 numbers, or none. Complete it or clear it.")
+                             .arg(columns.size()));
+            continue;
+        }
+        if (const std::optional<QVariantList> v = RowValues(*g, row, columns, ranges, 2000))
+            entries << *v;
+    }
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return;
+    writes::Rewrite(515, QString(), {0}, rows - fixedRows, [](int i) { return QVariantList{i}; },
+                    [&](dao::Recordset &rs, int i, bool) {
+                        for (int k = 0; k < columns.size(); ++k)
+                            writes::Put(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
+                    });
+}
+
+} // namespace mmc500

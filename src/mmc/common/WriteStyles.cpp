@@ -1,0 +1,183 @@
+#include "mmc/common/WriteStyles.h"
+
+#include "mmc/common/RecordRewrite.h"
+#include "platform/runtime/RuntimeError.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+
+#include <algorithm>
+
+namespace writes {
+namespace {
+
+struct Stored {
+    QVariant mark;
+    QVariantList key;
+    bool taken = false;
+};
+
+QList<Stored> ReadKeys(dao::Recordset &rs, const QList<int> &keyFields)
+{
+    QList<Stored> records;
+    SaveStep([&] {
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
+            return;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            Stored s;
+            s.mark = rs.Bookmark();
+            for (int f : keyFields)
+                s.key << rs.Value(f);
+            records << s;
+        }
+    });
+    return records;
+}
+
+bool SameKey(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!records::SameValue(a[i], b[i]))
+            return false;
+    return true;
+}
+
+enum class Others { Keep, Delete, DeleteListedKeys };
+
+// Writes every row into its record; then deletes the records no row took as `others` says.
+void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
+               Others others)
+{
+    const bool deleteOthers = others != Others::Keep;
+    QList<QVariantList> keys;
+    if (!rs.IsOpen())
+        return;
+    QList<Stored> stored = ReadKeys(rs, keyFields);
+    for (int row = 0; row < rows; ++row) {
+        const QVariantList key = keyOf(row);
+        keys << key;
+        Stored *match = nullptr;
+        for (Stored &s : stored) {
+            // A rewrite gives each record to one row; an update finds the key's record every time.
+            if ((!s.taken || !deleteOthers) && SameKey(s.key, key)) {
+                match = &s;
+                break;
+            }
+        }
+        const bool open = SaveStep([&] {
+            if (match) {
+                match->taken = true;
+                rs.SetBookmark(match->mark);
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
+                    rs.SetValue(keyFields[i], key[i]);
+            }
+        });
+        if (!open)
+            continue;
+        write(rs, row, match == nullptr);
+        if (!SaveStep([&] { rs.Update(); }))
+            SaveStep([&] { rs.CancelUpdate(); });
+    }
+    if (!deleteOthers)
+        return;
+    for (const Stored &s : stored) {
+        if (s.taken)
+            continue;
+        if (others == Others::DeleteListedKeys &&
+            std::none_of(keys.cbegin(), keys.cend(), [&](const QVariantList &k) { return SameKey(k, s.key); }))
+            continue;
+        SaveStep([&] {
+            rs.SetBookmark(s.mark);
+            rs.Delete();
+        });
+    }
+}
+
+} // namespace
+
+dao::Recordset OpenRows(qint16 table, const QString &where)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
+    if (!where.isEmpty())
+        SqlText += QStringLiteral(" WHERE ") + where;
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &) {
+        return dao::Recordset();
+    }
+}
+
+void Put(dao::Recordset &record, int field, const QVariant &value)
+{
+    records::SetIfChanged(record, field, value);
+}
+
+namespace {
+
+// Opens the rows for a saver; a table that cannot be opened is a failed step of the save.
+dao::Recordset OpenForSave(qint16 table, const QString &where)
+{
+    dao::Recordset rs = OpenRows(table, where);
+    if (!rs.IsOpen()) {
+        const QString sql = SqlText;
+        SaveStep([&] { SystemDb.OpenRecordset(sql, dao::Dynaset); }); // records why
+    }
+    return rs;
+}
+
+void Close(dao::Recordset &rs)
+{
+    SaveStep([&] {
+        if (rs.IsOpen())
+            rs.Close();
+    });
+}
+
+} // namespace
+
+void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
+             const WriteRow &write, RewriteScope scope)
+{
+    dao::Recordset rs = OpenForSave(table, where);
+    WriteRows(rs, keyFields, rows, keyOf, write, scope == KeepOtherKeys ? Others::DeleteListedKeys : Others::Delete);
+    Close(rs);
+}
+
+void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write)
+{
+    dao::Recordset rs = OpenForSave(table, QString());
+    WriteRows(rs, keyFields, rows, keyOf, write, Others::Keep);
+    Close(rs);
+}
+
+void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
+                   const std::function<void(dao::Recordset &record, bool added)> &write)
+{
+    dao::Recordset rs = OpenForSave(table, where);
+    if (!rs.IsOpen())
+        return;
+    bool existing = false;
+    SaveStep([&] { existing = !rs.EOF(); });
+    const bool open = SaveStep([&] {
+        if (existing) {
+            rs.MoveFirst();
+            rs.Edit();
+        } else {
+            rs.AddNew();
+            for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
+                rs.SetValue(keyFields[i], key[i]);
+        }
+    });
+    if (open) {
+        write(rs, !existing);
+        if (!SaveStep([&] { rs.Update(); }))
+            SaveStep([&] { rs.CancelUpdate(); });
+    }
+    Close(rs);
+}
+
+} // namespace writes

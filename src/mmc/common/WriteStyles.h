@@ -1,0 +1,55 @@
+#pragma once
+// The three ways a saver writes its table, each written once:
+//   - Rewrite: the records a criterion selects are replaced by one record per sheet row;
+//   - UpdateOrAdd: each sheet row edits the record of its key, or adds one;
+//   - UpdateInPlace: one record (of a tenant, or of the whole table) is edited, or added.
+// All three match sheet rows to records by key (the values of the key fields), so that a Save changes
+// only what differs: a row whose record exists edits it, and `write` sets its fields through Put or
+// SaveCell, which leave a field alone when it already holds the value. Fields that `write` does not
+// set keep what the record held (a rewrite thus carries over, by key, the fields its sheet does not
+// show). A rewrite deletes the selected records that no row took, and adds a record for a row whose
+// key has none; its records stay where they are stored when nothing changed.
+//
+// Every step runs as a SaveStep: a failing one is recorded in the save and the rest goes on.
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+
+namespace writes {
+
+// "SELECT * FROM <table>" with " WHERE <where>" when given, opened as a dynaset on SystemDb (the
+// text goes to SqlText first). A table that cannot be read gives a closed recordset.
+dao::Recordset OpenRows(qint16 table, const QString &where = QString());
+
+// Sets field `field` of the record being written when it does not already hold `value`; a value
+// the field refuses is recorded as a failed save step.
+void Put(dao::Recordset &record, int field, const QVariant &value);
+
+// The key of sheet row `row`: the values of the key fields, in the order of `keyFields`.
+using KeyOf = std::function<QVariantList(int row)>;
+// Sets the fields of the record of sheet row `row` (in Edit or AddNew); `added` is true for a new one.
+using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)>;
+
+// What a rewrite deletes of the selected records that no row took: all of them, or only those whose
+// key some row of the sheet has (the sheet lists some keys only, and the others belong to other
+// models or versions).
+enum RewriteScope { ReplaceAll, KeepOtherKeys };
+
+// Replaces the records `where` selects in `table` by rows 0 .. rows - 1.
+void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
+             const WriteRow &write, RewriteScope scope = ReplaceAll);
+
+// Edits the record of each row's key in `table`, or adds one; other records stay as they are.
+void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write);
+
+// Edits the first record `where` selects in `table` (the whole table when empty), or adds one with
+// the key fields set to `key`.
+void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
+                   const std::function<void(dao::Recordset &record, bool added)> &write);
+
+} // namespace writes

@@ -1,0 +1,113 @@
+// Sheets on line with the simulated telephone system: opening a sheet fetches its table into the
+// scratch database, Save writes it there and sends it back, and the system then holds the same rows.
+#include "../run/TransferRig.h"
+
+#include "mmc/500/Mmc500Group.h"
+#include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/main/MainHooks.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class OnlineSheetsTest : public TransferRig {
+protected:
+    void SetUp() override
+    {
+        TransferRig::SetUp();
+        if (HasFatalFailure())
+            return;
+        // On line every sheet works on the scratch database.
+        SystemDb.Close();
+        SystemDb = dao::Database::Open(folder.Db100() + QStringLiteral("/workdb.mdb"));
+        RegisterSheetServices();
+        InstallEditRules();
+        RegisterMmc500Group();
+    }
+    void TearDown() override
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterSheetGroup(500, {}, {});
+        RegisterSheetGroup(510, {}, {});
+        TransferRig::TearDown();
+    }
+
+    frmChild *OpenOnLine(qint16 mmc, quint8 msgId)
+    {
+        MmcList.clear();
+        MmcEntry e = Entry(msgId, mmc, QStringLiteral("%1").arg(mmc), 3);
+        e.EntryIndex = 0;
+        MmcList.append(e);
+        SelectedMmc = QStringLiteral("0");
+        OpenMmcSheet();
+        return ActiveSheet();
+    }
+
+    // The rows of a table of the system's own database, "-" for Null.
+    QStringList SystemRows(const QString &sql)
+    {
+        dao::Recordset rs = pbx->SystemDb().OpenRecordset(sql);
+        QStringList rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("-") : rs.Value(i).toString());
+            rows << values.join(QLatin1Char(','));
+        }
+        return rows;
+    }
+};
+
+TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
+{
+    frmChild *sheet = OpenOnLine(501, 103);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int lockOut = g.FindRow(QStringLiteral("51"), -1, 0);
+    ASSERT_GT(lockOut, 0);
+    EXPECT_EQ(g.TextMatrix(lockOut, 2), "5");   // the system has no timers yet: the defaults
+    g.SetTextMatrix(lockOut, 2, QStringLiteral("9"));
+    SheetModified = vbTrue;
+    LockOutMinutes = 5;
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(SheetModified, vbFalse);
+    EXPECT_EQ(LockOutMinutes, 9);
+    EXPECT_TRUE(SystemRows(QStringLiteral("SELECT * FROM 501 WHERE timer_no = 51")).contains("0,51,9,255"));
+    EXPECT_EQ(SystemRows(QStringLiteral("SELECT * FROM 501")).size(), 9);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The system's numbering of two trunks, which the log-in stores in the scratch database too.
+    for (dao::Database *db : {&pbx->SystemDb(), &SystemDb}) {
+        dao::Recordset rs = db->OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        for (int port : {64, 65}) {
+            rs.AddNew();
+            rs.SetValue(0, port);
+            rs.SetValue(1, 7);
+            rs.SetValue(2, QString::number(637 + port));
+            rs.Update();
+        }
+    }
+    sheet = OpenOnLine(503, 100);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &t = *sheet->grdForm;
+    const int trunk = t.FindRow(QStringLiteral("701"), -1, 1);
+    ASSERT_GT(trunk, 0);
+    EXPECT_EQ(t.TextMatrix(trunk, 2), "60");    // factory record, value unset: the default
+    t.SetTextMatrix(trunk, 2, QStringLiteral("44"));
+    SheetModified = vbTrue;
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(SheetModified, vbFalse);
+    const QString port = t.TextMatrix(trunk, 0);
+    const QStringList rows = SystemRows(QStringLiteral("SELECT * FROM 503 WHERE port_no = ") + port);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].startsWith(port + ",44,")) << rows[0].toStdString();
+}
+
+} // namespace
