@@ -7,6 +7,7 @@
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     RegisterMmc200Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
+    RegisterMmc700Group();
     RegisterMmc720Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
