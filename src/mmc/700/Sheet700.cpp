@@ -81,7 +81,7 @@ bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol
 void ClearScope(dao::Recordset &scope, const QString &deleteSql)
 {
     SaveStep([&] {
-        if (scope.IsOpen() && !scope.EOF())
+        if (scope.IsOpen() && scope.RecordCount() > 0)
             SystemDb.Execute(deleteSql);
     });
 }

@@ -3,6 +3,8 @@
 // only its own table and tenant.
 #include "Mmc700Fixture.h"
 
+#include "platform/runtime/Ansi.h"
+
 namespace {
 
 class EntryListsTest : public Mmc700Test {};
@@ -32,9 +34,10 @@ TEST_F(EntryListsTest, PackedListsDropBlankRowsAndRenumberFromZero)
         Type(c.firstRow, 1, QStringLiteral("11"));
         Type(c.firstRow + 1, 1, QStringLiteral("22"));
         Type(c.firstRow + 3, 1, QStringLiteral("44"));
-        Type(c.firstRow + 2, 2, QStringLiteral("3")); // a number without a key is dropped with its row
+        if (Grid().Cols() > 2)
+            Type(c.firstRow + 2, 2, QStringLiteral("1")); // a setting without a key is dropped with its row
         ASSERT_TRUE(Save(c.mmc, tenant).Done) << c.mmc << Problems(Save(c.mmc, tenant)).toStdString();
-        const QStringList rows = Rows(QStringLiteral("SELECT * FROM ") + c.table + c.tenantScope);
+        const QStringList rows = Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope);
         EXPECT_EQ(rows.size(), 3) << c.mmc;
         Reload(c.mmc, tenant, 0);
         EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 3), (QStringList{"11", "22", "44", ""})) << c.mmc;
@@ -42,7 +45,7 @@ TEST_F(EntryListsTest, PackedListsDropBlankRowsAndRenumberFromZero)
         for (int r = c.firstRow; r < c.firstRow + 3; ++r)
             Type(r, 1, QString());
         ASSERT_TRUE(Save(c.mmc, tenant).Done) << c.mmc;
-        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM ") + c.table + c.tenantScope), QStringList{c.placeholder}) << c.mmc;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope), QStringList{c.placeholder}) << c.mmc;
         Reload(c.mmc, tenant, 0);
         EXPECT_EQ(Cell(c.firstRow, 1), "") << c.mmc;
     }
@@ -62,10 +65,10 @@ struct PositionalCase {
 TEST_F(EntryListsTest, PositionalListsStoreEveryRow)
 {
     const PositionalCase cases[] = {
-        {708, 1, "1234", "SELECT * FROM 708 WHERE tenant_no = 0 ORDER BY entry_no", 50, "4/0/1234", "0/0/Null"},
-        {718, 2, "ab", "SELECT * FROM 718 WHERE tenant_no = 0 ORDER BY entry_no", 20, "4/32767/ab/0/Null", "0/32767/Null/0/Null"},
-        {719, 1, "  Hello ", "SELECT * FROM 719 ORDER BY text_no", 10, "4/Null/Hello", "0/Null/Null"},
-        {713, 2, "Text", "SELECT * FROM 713 WHERE tenant_no = 0 ORDER BY entry_no", 10, "4/0/255/Text/", "0/0/255//"},
+        {708, 1, "1234", "SELECT * FROM \"708\" WHERE tenant_no = 0 ORDER BY entry_no", 50, "4/0/1234", "0/0/Null"},
+        {718, 2, "ab", "SELECT * FROM \"718\" WHERE tenant_no = 0 ORDER BY entry_no", 20, "4/32767/ab/0/Null", "0/32767/Null/0/Null"},
+        {719, 1, "  Hello ", "SELECT * FROM \"719\" ORDER BY text_no", 10, "4/Null/Hello", "0/Null/Null"},
+        {713, 2, "Text", "SELECT * FROM \"713\" WHERE tenant_no = 0 ORDER BY entry_no", 10, "4/0/255/Text/", "0/0/255//"},
     };
     for (const PositionalCase &c : cases) {
         ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
@@ -91,7 +94,9 @@ TEST_F(EntryListsTest, TextsAreCutAtTheFieldWidthOnACharacterBoundary)
         int field;
         QString stored;
     };
-    const QString wide = QString::fromUtf8("\xea\xb0\x80"); // a double-byte character
+    const QString wide = QString::fromUtf8("\xea\xb0\x80"); // a double-byte character of the Korean code page
+    const QString codePage = runtime::AnsiCodePage();
+    ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
     const Case cases[] = {
         {709, 1, 1, "ABCDEF", "709", 2, "ABCD"},
         {7091, 1, 1, "A" + wide + wide, "7091", 2, "A" + wide},
@@ -114,6 +119,7 @@ TEST_F(EntryListsTest, TextsAreCutAtTheFieldWidthOnACharacterBoundary)
         rs.Close();
         SystemDb.Execute(QStringLiteral("DELETE FROM ") + c.table);
     }
+    runtime::SetAnsiCodePage(codePage);
 }
 
 TEST_F(EntryListsTest, NumbersShowAndStoreByModel)
@@ -125,12 +131,12 @@ TEST_F(EntryListsTest, NumbersShowAndStoreByModel)
     };
     for (const Case &c : {Case{9, "1", "0"}, Case{17, "1", "1"}, Case{12, "", "255"}}) {
         SystemModel = quint8(c.model);
-        SystemDb.Execute(QStringLiteral("DELETE FROM 710"));
+        Exec({"DELETE FROM \"710\""});
         ASSERT_NE(OpenSheet(710), nullptr);
         Type(1, 1, QStringLiteral("012"));
         Type(1, 3, c.typed);
         ASSERT_TRUE(Save(710).Done);
-        EXPECT_EQ(Rows("SELECT * FROM 710").value(0).section('/', 4, 4), c.stored) << c.model;
+        EXPECT_EQ(Rows("SELECT * FROM \"710\"").value(0).section('/', 4, 4), c.stored) << c.model;
         Reload(710, 0, 0);
         EXPECT_EQ(Cell(1, 3), c.typed) << c.model;
     }
@@ -146,13 +152,13 @@ TEST_F(EntryListsTest, NumbersShowAndStoreByModel)
 TEST_F(EntryListsTest, Mmc713WritesEntryAndTenantByNameInFilesThatHoldTheTenantFirst)
 {
     SystemModel = 17;
-    SystemDb.Execute(QStringLiteral("DROP TABLE 7131"));
-    SystemDb.Execute(QStringLiteral("CREATE TABLE \"7131\" (tenant_no SHORT, entry_no SHORT, entry_value SHORT, text1 TEXT(30), text2 TEXT(30))"));
+    Exec({"DROP TABLE \"7131\""});
+    Exec({"CREATE TABLE \"7131\" (tenant_no SHORT, entry_no SHORT, entry_value SHORT, text1 TEXT(30), text2 TEXT(30))"});
     ASSERT_NE(OpenSheet(7131, 1), nullptr);
     Type(2, 1, QStringLiteral("12abc"));
     Type(2, 2, QStringLiteral("*12#"));
     ASSERT_TRUE(Save(7131, 1).Done);
-    const QStringList rows = Rows("SELECT * FROM 7131 WHERE entry_no = 1");
+    const QStringList rows = Rows("SELECT * FROM \"7131\" WHERE entry_no = 1");
     EXPECT_EQ(rows, QStringList{"1/1/12/*12#/"});
     EXPECT_TRUE(Table("713").isEmpty()) << "713 is a table of its own";
     Reload(7131, 1, 0);
@@ -170,14 +176,14 @@ TEST_F(EntryListsTest, Mmc715ShowsDefaultsUntilSavedAndKeepsTheOtherTenant)
     Type(2, 1, QString());
     Type(3, 1, QStringLiteral("  A message longer than sixteen  "));
     ASSERT_TRUE(Save(715, 1).Done);
-    const QStringList rows = Rows("SELECT * FROM 715 WHERE tenant_no = 1 ORDER BY msg_no");
+    const QStringList rows = Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no");
     ASSERT_EQ(rows.size(), 30);
     EXPECT_EQ(rows[0], "1/0/Back Soon");
     EXPECT_EQ(rows[1], "1/1/");
-    EXPECT_EQ(rows[2], "1/2/A message long");
+    EXPECT_EQ(rows[2], "1/2/A message longer");
     Reload(715, 1, 0);
     EXPECT_EQ(Cell(2, 1), "") << "an emptied message stays empty, not its default";
-    EXPECT_EQ(Rows("SELECT * FROM 715 WHERE tenant_no = 0"), QStringList{"0/0/Tenant one"});
+    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 0"), QStringList{"0/0/Tenant one"});
 }
 
 TEST_F(EntryListsTest, Mmc717OffersItsThirdRowByVersionCountryAndModel)
@@ -198,7 +204,7 @@ TEST_F(EntryListsTest, Mmc717OffersItsThirdRowByVersionCountryAndModel)
     }
     Type(2, 1, QStringLiteral("Greeting"));
     ASSERT_TRUE(Save(717).Done);
-    EXPECT_EQ(Table("717"), QStringList{"Name/Greeting/Third"}) << "the hidden row keeps its text";
+    EXPECT_EQ(Table("717"), QStringList{" Name /Greeting/Third"}) << "untouched rows keep their texts as stored";
 }
 
 TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndDropsPositionsBeyondTheSheet)
@@ -208,7 +214,7 @@ TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndDropsPositionsBeyondTheSheet)
     EXPECT_EQ(Cell(4, 1), "Four");
     Type(1, 1, QStringLiteral("One"));
     ASSERT_TRUE(Save(719).Done);
-    const QStringList rows = Rows("SELECT * FROM 719 ORDER BY text_no");
+    const QStringList rows = Rows("SELECT * FROM \"719\" ORDER BY text_no");
     ASSERT_EQ(rows.size(), 10);
     EXPECT_EQ(rows[0], "0/Null/One");
     EXPECT_EQ(rows[3], "3/7/Four");

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <sqlite3.h>
+
 class Mmc700Test : public SheetTest {
 protected:
     void SetUp() override
@@ -25,32 +27,50 @@ protected:
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 300;
-        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("lists.zvk")).isEmpty());
+        file_ = OpenTemplateCopy(QStringLiteral("lists.zvk"));
+        ASSERT_FALSE(file_.isEmpty());
     }
 
-    // Raw rows, written in one transaction.
-    static void Exec(const QStringList &statements)
+    // Raw statements on the file, in one transaction (the sheets read it through their own connection).
+    void Exec(const QStringList &statements)
     {
-        SystemDb.BeginTrans();
-        for (const QString &s : statements)
-            SystemDb.Execute(s);
-        SystemDb.CommitTrans();
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
+        QStringList all{QStringLiteral("BEGIN")};
+        all << statements << QStringLiteral("COMMIT");
+        for (const QString &sql : all) {
+            char *error = nullptr;
+            const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+            EXPECT_EQ(rc, SQLITE_OK) << sql.toStdString() << ": " << (error ? error : "");
+            sqlite3_free(error);
+        }
+        sqlite3_close(db);
     }
     // Every row of a query as "a/b/c" with "Null" for Null.
-    static QStringList Rows(const QString &sql)
+    QStringList Rows(const QString &sql)
     {
         QStringList rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(sql);
-        for (; !rs.EOF(); rs.MoveNext()) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(file_.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return {QStringLiteral("cannot open")};
+        }
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            rows << QStringLiteral("bad query: ") + sql;
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
             QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                f << (sqlite3_column_type(st, c) == SQLITE_NULL
+                          ? QStringLiteral("Null")
+                          : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
             rows << f.join(QLatin1Char('/'));
         }
-        rs.Close();
+        sqlite3_finalize(st);
+        sqlite3_close(db);
         return rows;
     }
-    static QStringList Table(const QString &table) { return Rows(QStringLiteral("SELECT * FROM ") + table); }
+    QStringList Table(const QString &table) { return Rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)); }
 
     frmChild *OpenSheet(qint16 mmc, qint16 tenant = 0, qint16 group = 0)
     {
@@ -78,5 +98,7 @@ protected:
             cells << Cell(r, c);
         return cells;
     }
+    QString file_;
+
     static QString Problems(const SaveOutcome &o) { return o.Problems.join(QLatin1Char('\n')); }
 };

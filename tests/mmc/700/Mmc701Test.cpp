@@ -40,12 +40,12 @@ TEST_F(Mmc701Test, PagesAndClassesFollowTheModel)
     };
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);
-        SystemDb.Execute(QStringLiteral("DELETE FROM 701"));
+        Exec({"DELETE FROM \"701\""});
         ASSERT_NE(OpenSheet(701), nullptr);
         EXPECT_EQ(ActiveSheet()->cboTenant->count(), c.classes + 1) << c.model;
         EXPECT_EQ(ActiveSheet()->cboGroup->count(), 5);
         EXPECT_EQ(Features().size(), 12) << "features page, model " << c.model;
-        EXPECT_EQ(Rows("SELECT * FROM 701 WHERE cos_no = 0").size(), 12 + 4 + 4 + 3 + 1) << "defaults of model " << c.model;
+        EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE cos_no = 0").size(), 12 + 4 + 4 + 3 + 1) << "defaults of model " << c.model;
         for (int page = 1; page <= 4; ++page) {
             Reload(701, 0, qint16(page));
             const QList<int> ids = Features();
@@ -63,25 +63,25 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
 {
     SystemModel = 20; // ten classes: the last is class 9
     ASSERT_NE(OpenSheet(701), nullptr);
-    SystemDb.Execute(QStringLiteral("DELETE FROM 701 WHERE feat_no = 240 OR feat_no = 5"));
+    Exec({"DELETE FROM \"701\" WHERE feat_no = 240 OR feat_no = 5"});
     for (int cos : {0, 9}) {
         Reload(701, qint16(cos), 4);
         EXPECT_EQ(Cell(1, 2), cos == 9 ? "Toll Class H" : "Toll Class A");
         Type(1, 2, QString());
         ASSERT_TRUE(Save(701, qint16(cos), 4).Done);
     }
-    EXPECT_EQ(Rows("SELECT cos_no, cos_data FROM 701 WHERE feat_no = 240 ORDER BY cos_no"), (QStringList{"0/0", "9/7"}));
+    EXPECT_EQ(Rows("SELECT cos_no, cos_data FROM \"701\" WHERE feat_no = 240 ORDER BY cos_no"), (QStringList{"0/0", "9/7"}));
     Reload(701, 3, 0);
     EXPECT_EQ(Cell(RowOf(5), 2), "Allowed");
     Type(RowOf(5), 2, QString());
     ASSERT_TRUE(Save(701, 3, 0).Done);
-    EXPECT_EQ(Rows("SELECT cos_data FROM 701 WHERE cos_no = 3 AND feat_no = 5"), QStringList{"1"});
+    EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 5"), QStringList{"1"});
 }
 
 TEST_F(Mmc701Test, AllClassesWritesOnlyTheEditedRowsToEveryClass)
 {
     ASSERT_NE(OpenSheet(701), nullptr);
-    SystemDb.Execute(QStringLiteral("UPDATE 701 SET cos_data = 0 WHERE cos_no = 4 AND feat_no = 6"));
+    Exec({"UPDATE \"701\" SET cos_data = 0 WHERE cos_no = 4 AND feat_no = 6"});
     const QStringList before = Table("701");
     Reload(701, 30, 0); // "All"
     EXPECT_EQ(Cell(RowOf(6), 2), "Allowed");
@@ -90,9 +90,9 @@ TEST_F(Mmc701Test, AllClassesWritesOnlyTheEditedRowsToEveryClass)
 
     Type(RowOf(3), 2, QStringLiteral("Denied"));
     ASSERT_TRUE(Save(701, 30, 0).Done);
-    EXPECT_EQ(Rows("SELECT DISTINCT cos_data FROM 701 WHERE feat_no = 3"), QStringList{"0"});
-    EXPECT_EQ(Rows("SELECT cos_data FROM 701 WHERE cos_no = 4 AND feat_no = 6"), QStringList{"0"}) << "other rows stay";
-    EXPECT_EQ(Rows("SELECT * FROM 701 WHERE feat_no = 3").size(), 30);
+    EXPECT_EQ(Rows("SELECT DISTINCT cos_data FROM \"701\" WHERE feat_no = 3"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 4 AND feat_no = 6"), QStringList{"0"}) << "other rows stay";
+    EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE feat_no = 3").size(), 30);
 }
 
 TEST_F(Mmc701Test, ATextThatIsNoSettingOfTheRowIsRefused)
@@ -114,7 +114,7 @@ TEST_F(Mmc701Test, ATextThatIsNoSettingOfTheRowIsRefused)
     Reload(701, 2, 4);
     Type(1, 2, QStringLiteral("Toll Class C"));
     ASSERT_TRUE(Save(701, 2, 4).Done);
-    EXPECT_EQ(Rows("SELECT cos_data FROM 701 WHERE cos_no = 2 AND feat_no = 240"), QStringList{"2"});
+    EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 2 AND feat_no = 240"), QStringList{"2"});
 }
 
 } // namespace

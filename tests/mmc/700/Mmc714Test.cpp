@@ -30,12 +30,12 @@ TEST_F(Mmc714Test, DestinationsAreStoredByTheDeviceOfTheirNumber)
         {"B", "32767/4", "B"},  {"b", "32767/4", "B"}, {"d", "32767/8", "D"},  {"", "32767/0", ""},
     };
     for (const Case &c : cases) {
-        SystemDb.Execute(QStringLiteral("DELETE FROM 714"));
+        Exec({"DELETE FROM \"714\""});
         ASSERT_NE(OpenSheet(714), nullptr);
         Type(1, 1, QStringLiteral("123"));
         Type(1, 5, c.typed); // destination 2
         ASSERT_TRUE(Save(714).Done) << c.typed.toStdString() << Problems(Save(714)).toStdString();
-        EXPECT_EQ(Rows("SELECT dest2, kind2 FROM 714"), QStringList{c.stored}) << c.typed.toStdString();
+        EXPECT_EQ(Rows("SELECT dest2, kind2 FROM \"714\""), QStringList{c.stored}) << c.typed.toStdString();
         Reload(714, 0, 0);
         EXPECT_EQ(Cell(1, 5), c.shown) << c.typed.toStdString();
     }
@@ -68,6 +68,7 @@ TEST_F(Mmc714Test, StoredKindsShowTheirGroupOrPort)
     Type(1, 1, QString());
     ASSERT_TRUE(Save(714).Done);
     EXPECT_EQ(Table("714"), QStringList{"0/0/3/22/40/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/255/Null/5/2"});
+    Reload(714, 0, 0);
     Type(1, 1, QString());
     ASSERT_TRUE(Save(714).Done);
     EXPECT_EQ(Table("714"), QStringList{"0/0/0/Null/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/Null/Null"});
@@ -115,7 +116,7 @@ TEST_F(Mmc714Test, Mmc7141MarksBAndTakesStationsOfTheFirstTenant)
     Type(2, 2, QStringLiteral("140"));
     Type(2, 5, QStringLiteral("Distinct Ring"));
     ASSERT_TRUE(Save(7141, 1).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 7141 ORDER BY entry_no"),
+    EXPECT_EQ(Rows("SELECT * FROM \"7141\" ORDER BY entry_no"),
               (QStringList{"0/1/Null/55/137/3/255/Null", "1/1/0/66/40/32767/1/"}));
     Type(2, 3, QStringLiteral("203"));
     EXPECT_FALSE(Save(7141, 1).Done) << "203 is a number of the second tenant";

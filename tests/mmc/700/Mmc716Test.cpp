@@ -32,7 +32,7 @@ TEST_F(Mmc716Test, EachViewLoadsAndSavesItsOwnRows)
         {3, 3, 3, "", 1, 2, "3", "0/3/5/2/Null/255"},
     };
     for (const Case &c : cases) {
-        SystemDb.Execute(QStringLiteral("DELETE FROM 716"));
+        Exec({"DELETE FROM \"716\""});
         ASSERT_NE(OpenSheet(716, 0, c.view), nullptr);
         ASSERT_EQ(Grid().Rows(), c.rows) << c.view;
         ASSERT_EQ(Grid().Cols(), c.cols) << c.view;
@@ -42,7 +42,7 @@ TEST_F(Mmc716Test, EachViewLoadsAndSavesItsOwnRows)
         EXPECT_EQ(first.join('|'), c.firstRowShown) << c.view;
         Type(c.row, c.col, c.typed);
         ASSERT_TRUE(Save(716, 0, c.view).Done) << c.view << Problems(Save(716, 0, c.view)).toStdString();
-        const QStringList rows = Rows(QStringLiteral("SELECT * FROM 716 WHERE item_no = %1 ORDER BY entry_data").arg(c.view));
+        const QStringList rows = Rows(QStringLiteral("SELECT * FROM \"716\" WHERE item_no = %1 ORDER BY entry_data").arg(c.view));
         EXPECT_EQ(rows.size(), c.rows - 1) << c.view;
         EXPECT_TRUE(rows.contains(c.stored)) << c.view << ": " << rows.join(' ').toStdString();
         Reload(716, 0, c.view);
