@@ -190,7 +190,8 @@ void Load701(qint16 index1, qint16 index2)
         const bool isToll = feature == toll;
         const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
         if (!Find(rs, QStringLiteral("feat_no =") + Num(feature))) {
-            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, fallback)); // saved as shown
+            // A feature without a record shows its default and gets a record once the user sets it.
+            ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, fallback));
             continue;
         }
         LoadStep([&] { ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(3), fallback, isToll ? 10 : 0); });
@@ -219,6 +220,8 @@ void Save701(qint16 index1)
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int cos = SaveSheetIndex;
             const bool found = Find(rs, QStringLiteral("cos_no = ") + Num(cos) + QStringLiteral(" and feat_no = ") + Num(feature));
+            if (!found && !allClasses && IsUnchanged(*g, r, 2))
+                continue;
             const bool open = SaveStep([&] {
                 if (found) {
                     rs.Edit();
