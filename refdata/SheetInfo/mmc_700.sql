@@ -78,7 +78,7 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, V
 -- ---------------------------------------------------------------- MMC 702 and 703, entry lists
 -- Two fixed rows; column 1 the entry name (12 bytes), columns 2 to 7 one setting each.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, country, System, Version)
-  VALUES (702, '00', 1, 2, 8, 52, 1300, 300, '5100000001000000000000000000000000000000000000000000000000000', 'entry list A', 800, 1800, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (702, '00', 1, 2, 8, 52, 1300, 300, '5110000001000000000000000000000000000000000000000000000000000', 'entry list A', 800, 1800, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (702, 0, 'Entry', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (702, 1, 'Name', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
@@ -103,7 +103,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (702, 0, '01111111', 12, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, country, System, Version) VALUES (702, 0, '00222222', '000002', '000002', '000002', '000002', '000002', '000002', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, country, System, Version)
-  VALUES (703, '00', 1, 2, 8, 52, 1300, 300, '5100000001000000000000000000000000000000000000000000000000000', 'entry list B', 800, 1800, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (703, '00', 1, 2, 8, 52, 1300, 300, '5110000001000000000000000000000000000000000000000000000000000', 'entry list B', 800, 1800, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (703, 0, 'Entry', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (703, 1, 'Name', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
@@ -360,9 +360,9 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, countr
 -- name, the ring plan, the separate destination, the digits to delete, the call count and the
 -- priority. 400 entries on models 1-4, 500 on the others.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width4, col_width5, col_width6, col_width7, col_width8, col_width9, col_width10, col_width11, col_width12, col_width13, col_width14, col_width15, col_width16, col_width17, col_width18, col_width19, country, System, Version)
-  VALUES (714, '10', 1, 1, 20, 401, 1000, 300, NULL, 'DID translation', 700, 1700, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 1400, 1200, 1200, 1000, 1000, 1000, '11111111111111111111111111111111111111111111111', '1111000000000000000000000000000000000', '0000099999');
+  VALUES (714, '10', 1, 1, 20, 401, 1000, 300, NULL, 'DID translation', 700, 1700, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 1400, 1600, 1300, 1000, 1000, 1000, '11111111111111111111111111111111111111111111111', '1111000000000000000000000000000000000', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width4, col_width5, col_width6, col_width7, col_width8, col_width9, col_width10, col_width11, col_width12, col_width13, col_width14, col_width15, col_width16, col_width17, col_width18, col_width19, country, System, Version)
-  VALUES (714, '10', 1, 1, 20, 501, 1000, 300, NULL, 'DID translation', 700, 1700, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 1400, 1200, 1200, 1000, 1000, 1000, '11111111111111111111111111111111111111111111111', '0000111111111111111111111111111111111', '0000099999');
+  VALUES (714, '10', 1, 1, 20, 501, 1000, 300, NULL, 'DID translation', 700, 1700, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 1400, 1600, 1300, 1000, 1000, 1000, '11111111111111111111111111111111111111111111111', '0000111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (714, 0, 'Entry', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (714, 1, 'Digits', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
