@@ -30,18 +30,6 @@ QString Num(qint64 n) { return QString::number(n); }
 bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
 bool Blank(const QVariant &v) { return dao::IsNull(v) || runtime::Trim(runtime::CStr(v)).isEmpty(); }
 
-// Finds the first record matching the criterion; false when there is none (or no open table).
-bool Find(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    LoadStep([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
 
 // A number field as a cell shows it: "" for Null or the value that means none.
 QString NumberShown(const QVariant &v, int none, int plus = 0)
@@ -51,10 +39,6 @@ QString NumberShown(const QVariant &v, int none, int plus = 0)
     return Num(runtime::CLng(v) + plus);
 }
 
-void Close(dao::Recordset &rs)
-{
-    runtime::SkipOnError([&] { rs.Close(); });
-}
 
 // The number in column 0 less one: the entry of a positional list.
 int EntryOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(g.TextMatrix(row, 0))) - 1; }
@@ -91,30 +75,19 @@ void Save702(qint16 mmc)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc)); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM ") + Num(mmc));
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, SaveSheetIndex3);
-            SaveText(rs, 1, *g, r, 1, 12, QVariant());
-            for (int c = 2; c < g->Cols(); ++c)
-                SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, 0);
-            for (int c = 2; c < g->Cols(); ++c)
-                portsheet::SetField(rs, c, 0);
-        });
-    Close(rs);
+    const int cols = g->Cols();
+    RewriteList(*g, {Num(mmc), QString(), QString(), g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         SaveText(rs, 1, *g, r, 1, 12, QVariant());
+                         for (int c = 2; c < cols; ++c)
+                             SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         for (int c = 2; c < cols; ++c)
+                             portsheet::SetField(rs, c, 0);
+                     }});
 }
 
 // ------------------------------------------------------------------ 707
@@ -148,30 +121,18 @@ void Save707(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 707") + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 707") + scope);
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, SaveSheetIndex3);
-            portsheet::SetField(rs, 1, index1);
-            SaveText(rs, 2, *g, r, 1, 10, QVariant());
-            SaveNumber(rs, 3, *g, r, 2, 0, -1, ByteRange, 707);
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, 0);
-            portsheet::SetField(rs, 1, index1);
-            portsheet::SetField(rs, 3, 0);
-        });
-    Close(rs);
+    RewriteList(*g, {QStringLiteral("707"), scope, scope, g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 10, QVariant());
+                         SaveNumber(rs, 3, *g, r, 2, 0, -1, ByteRange, 707);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         portsheet::SetField(rs, 1, index1);
+                         portsheet::SetField(rs, 3, 0);
+                     }});
 }
 
 // ------------------------------------------------------------------ 708
@@ -200,19 +161,13 @@ void Save708(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 708") + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 708") + scope);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, EntryOfRow(*g, r));
-            portsheet::SetField(rs, 1, index1);
-            SaveText(rs, 2, *g, r, 1, 12, QVariant());
-        });
-    }
-    Close(rs);
+    RewriteList(*g, {QStringLiteral("708"), scope, scope, g->FixedRows(), -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         portsheet::SetField(rs, 0, EntryOfRow(*g, r));
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 12, QVariant());
+                     },
+                     {}});
 }
 
 // ------------------------------------------------------------------ 709, 7091 and 7092
@@ -243,28 +198,16 @@ void Save709(qint16 mmc, qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM ") + Num(mmc) + scope);
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, index1);
-            portsheet::SetField(rs, 1, SaveSheetIndex3);
-            SaveText(rs, 2, *g, r, 1, mmc == 7092 ? 14 : 4, QVariant());
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, index1);
-            portsheet::SetField(rs, 1, 0);
-        });
-    Close(rs);
+    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, entry);
+                         SaveText(rs, 2, *g, r, 1, mmc == 7092 ? 14 : 4, QVariant());
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, 0);
+                     }});
 }
 
 // ------------------------------------------------------------------ 710
@@ -298,33 +241,22 @@ void Save710(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + Num(index1)); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 710 WHERE tenant_no = ") + Num(index1));
     const double offset = IsModel1718() ? 0 : -1;
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, SaveSheetIndex3);
-            portsheet::SetField(rs, 1, index1);
-            SaveText(rs, 2, *g, r, 1, 10, QVariant());
-            SaveNumber(rs, 3, *g, r, 2, 255, 0, Range{0, 254}, 710);
-            SaveNumber(rs, 4, *g, r, 3, 255, offset, Range{0, 254}, 710);
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, 0);
-            portsheet::SetField(rs, 1, index1);
-            portsheet::SetField(rs, 3, 255);
-            portsheet::SetField(rs, 4, 255);
-        });
-    Close(rs);
+    RewriteList(*g, {QStringLiteral("710"), QStringLiteral(" WHERE tenant_no =") + Num(index1),
+                     QStringLiteral(" WHERE tenant_no = ") + Num(index1), g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 10, QVariant());
+                         SaveNumber(rs, 3, *g, r, 2, 255, 0, Range{0, 254}, 710);
+                         SaveNumber(rs, 4, *g, r, 3, 255, offset, Range{0, 254}, 710);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         portsheet::SetField(rs, 1, index1);
+                         portsheet::SetField(rs, 3, 255);
+                         portsheet::SetField(rs, 4, 255);
+                     }});
 }
 
 // ------------------------------------------------------------------ 713 and 7131
@@ -359,22 +291,16 @@ void Save713(qint16 mmc, qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM ") + Num(mmc) + scope);
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        AddRecord(rs, [&] {
-            SaveStep([&] { rs.SetValue(QStringLiteral("entry_no"), EntryOfRow(*g, r)); });
-            SaveStep([&] { rs.SetValue(QStringLiteral("tenant_no"), index1); });
-            SaveNumber(rs, 2, *g, r, 1, 255, 0, ByteRange, mmc);
-            SaveText(rs, 3, *g, r, 2, bytes, QString());
-            SaveText(rs, 4, *g, r, 3, bytes, QString());
-        });
-    }
-    Close(rs);
+    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         SaveStep([&] { rs.SetValue(QStringLiteral("entry_no"), EntryOfRow(*g, r)); });
+                         SaveStep([&] { rs.SetValue(QStringLiteral("tenant_no"), index1); });
+                         SaveNumber(rs, 2, *g, r, 1, 255, 0, ByteRange, mmc);
+                         SaveText(rs, 3, *g, r, 2, bytes, QString());
+                         SaveText(rs, 4, *g, r, 3, bytes, QString());
+                     },
+                     {}});
 }
 
 // ------------------------------------------------------------------ 715
@@ -406,19 +332,13 @@ void Save715(qint16 index1)
     if (!g || !AnyChanged(*g, 1, 1, 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 715") + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 715") + scope);
-    for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, index1);
-            portsheet::SetField(rs, 1, r - 1);
-            SaveText(rs, 2, *g, r, 1, 16, QString());
-        });
-    }
-    Close(rs);
+    RewriteList(*g, {QStringLiteral("715"), scope, scope, 1, -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, r - 1);
+                         SaveText(rs, 2, *g, r, 1, 16, QString());
+                     },
+                     {}});
 }
 
 // ------------------------------------------------------------------ 717

@@ -35,22 +35,7 @@ constexpr int MarkB = 137;        // "B" as a 7141 destination
 
 QString Num(qint64 n) { return QString::number(n); }
 
-void Close(dao::Recordset &rs)
-{
-    runtime::SkipOnError([&] { rs.Close(); });
-}
 
-bool Find(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    runtime::SkipOnError([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
 
 bool Unset(const QVariant &v, int none) { return dao::IsNull(v) || runtime::CLng(v) == none; }
 
@@ -230,77 +215,66 @@ void Load714(qint16 index1)
 
 void Save714(qint16 index1)
 {
-    grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    grid::FlexGrid *sheet = SheetGrid();
+    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 714") + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 714") + scope);
     const QString none = GetLangText(10000);
     const QString tone = GetLangText(10001);
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, SaveSheetIndex3);
-            portsheet::SetField(rs, 1, index1);
-            SaveNumber(rs, 2, *g, r, 17, 0, 0, Range{0, 254}, 714);
-            SaveText(rs, 3, *g, r, 1, 16, QVariant());
-            SaveField(rs, 4, *g, r, 16, [&] {
-                const QString text = CellText(*g, r, 16);
-                if (text.isEmpty() || text == none) {
-                    portsheet::SetField(rs, 4, 32767);
-                } else if (text == tone) {
-                    portsheet::SetField(rs, 4, 2000);
-                } else if (const std::optional<NumberedPort> port = PortOfNumber(text, index1)) {
-                    portsheet::SetField(rs, 4, port->port);
-                } else {
-                    RefuseStation(text, index1, Where(714, *g, 16));
-                }
-            });
-            for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
-                SaveDestination(rs, *g, r, SaveSheetIndex, index1);
-            SaveField(rs, 17, *g, r, 15, [&] {
-                const QString text = CellText(*g, r, 15);
-                if (text.isEmpty()) {
-                    portsheet::SetField(rs, 17, 0);
-                } else if (text == QLatin1String("B")) {
-                    portsheet::SetField(rs, 17, 2);
-                } else if (portsheet::IsItemText(SaveSheetItemRs, text) && GetItemCode(SaveSheetItemRs, text) >= FirstKindCode) {
-                    portsheet::SetField(rs, 17, GetItemCode(SaveSheetItemRs, text) - FirstKindCode);
-                } else {
-                    tenantcells::RefuseChoice(text, Where(714, *g, 15));
-                }
-            });
-            SaveText(rs, 18, *g, r, 14, 11, QVariant());
-            if (rs.FieldCount() > 19)
-                SaveNumber(rs, 19, *g, r, 18, 10, 0, Range{0, 254}, 714);
-            if (rs.FieldCount() > 20) {
-                if (PriorityShown())
-                    SaveNumber(rs, 20, *g, r, 19, 1, 0, Range{0, 254}, 714);
-                else // not offered: the hidden cell keeps what was stored
-                    SaveField(rs, 20, *g, r, 19, [] {});
-            }
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, 0);
-            portsheet::SetField(rs, 1, index1);
-            portsheet::SetField(rs, 2, 0);
-            portsheet::SetField(rs, 4, 32767);
-            for (int k = 1; k <= 6; ++k) {
-                portsheet::SetField(rs, 4 + k, 32767);
-                portsheet::SetField(rs, 10 + k, 0);
-            }
-            portsheet::SetField(rs, 17, 0);
-        });
-    Close(rs);
+    grid::FlexGrid &g = *sheet;
+    RewriteList(g, {QStringLiteral("714"), scope, scope, g.FixedRows(), 1,
+                    [&](dao::Recordset &rs, int r, int entry) {
+                        portsheet::SetField(rs, 0, entry);
+                        portsheet::SetField(rs, 1, index1);
+                        SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
+                        SaveText(rs, 3, g, r, 1, 16, QVariant());
+                        SaveField(rs, 4, g, r, 16, [&] {
+                            const QString text = CellText(g, r, 16);
+                            if (text.isEmpty() || text == none) {
+                                portsheet::SetField(rs, 4, 32767);
+                            } else if (text == tone) {
+                                portsheet::SetField(rs, 4, 2000);
+                            } else if (const std::optional<NumberedPort> port = PortOfNumber(text, index1)) {
+                                portsheet::SetField(rs, 4, port->port);
+                            } else {
+                                RefuseStation(text, index1, Where(714, g, 16));
+                            }
+                        });
+                        for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
+                            SaveDestination(rs, g, r, SaveSheetIndex, index1);
+                        SaveField(rs, 17, g, r, 15, [&] {
+                            const QString text = CellText(g, r, 15);
+                            if (text.isEmpty()) {
+                                portsheet::SetField(rs, 17, 0);
+                            } else if (text == QLatin1String("B")) {
+                                portsheet::SetField(rs, 17, 2);
+                            } else if (portsheet::IsItemText(SaveSheetItemRs, text) && GetItemCode(SaveSheetItemRs, text) >= FirstKindCode) {
+                                portsheet::SetField(rs, 17, GetItemCode(SaveSheetItemRs, text) - FirstKindCode);
+                            } else {
+                                tenantcells::RefuseChoice(text, Where(714, g, 15));
+                            }
+                        });
+                        SaveText(rs, 18, g, r, 14, 11, QVariant());
+                        if (rs.FieldCount() > 19)
+                            SaveNumber(rs, 19, g, r, 18, 10, 0, Range{0, 254}, 714);
+                        if (rs.FieldCount() > 20) {
+                            if (PriorityShown())
+                                SaveNumber(rs, 20, g, r, 19, 1, 0, Range{0, 254}, 714);
+                            else // not offered: the hidden cell keeps what was stored
+                                SaveField(rs, 20, g, r, 19, [] {});
+                        }
+                    },
+                    [&](dao::Recordset &rs) {
+                        portsheet::SetField(rs, 0, 0);
+                        portsheet::SetField(rs, 1, index1);
+                        portsheet::SetField(rs, 2, 0);
+                        portsheet::SetField(rs, 4, 32767);
+                        for (int k = 1; k <= 6; ++k) {
+                            portsheet::SetField(rs, 4 + k, 32767);
+                            portsheet::SetField(rs, 10 + k, 0);
+                        }
+                        portsheet::SetField(rs, 17, 0);
+                    }});
 }
 
 // ------------------------------------------------------------------ 7141
@@ -338,53 +312,42 @@ void Load7141(qint16 index1)
 
 void Save7141(qint16 index1)
 {
-    grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    grid::FlexGrid *sheet = SheetGrid();
+    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 7141") + scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 7141") + scope);
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (CellText(*g, r, 1).isEmpty())
-            continue;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, SaveSheetIndex3);
-            portsheet::SetField(rs, 1, index1);
-            SaveNumber(rs, 2, *g, r, 6, 0, 0, Range{0, 254}, 7141);
-            SaveText(rs, 3, *g, r, 1, 16, QVariant());
-            for (int k = 0; k <= 1; ++k) {
-                const int col = 2 + k;
-                SaveField(rs, 4 + k, *g, r, col, [&] {
-                    const QString text = CellText(*g, r, col);
-                    if (text.isEmpty())
-                        portsheet::SetField(rs, 4 + k, 32767);
-                    else if (text == QLatin1String("B"))
-                        portsheet::SetField(rs, 4 + k, MarkB);
-                    else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
-                        portsheet::SetField(rs, 4 + k, *port);
-                    else
-                        RefuseStation(text, 0, Where(7141, *g, col));
-                });
-            }
-            SaveCode(rs, 6, *g, r, 5, SaveSheetItemRs, 0, 0, 7141);
-            SaveText(rs, 7, *g, r, 4, 11, QString());
-        });
-        ++SaveSheetIndex3;
-    }
-    if (SaveSheetIndex3 == 0)
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, 0);
-            portsheet::SetField(rs, 1, index1);
-            portsheet::SetField(rs, 2, 0);
-            portsheet::SetField(rs, 4, 32767);
-            portsheet::SetField(rs, 5, 32767);
-            portsheet::SetField(rs, 6, 0);
-        });
-    Close(rs);
+    grid::FlexGrid &g = *sheet;
+    RewriteList(g, {QStringLiteral("7141"), scope, scope, g.FixedRows(), 1,
+                    [&](dao::Recordset &rs, int r, int entry) {
+                        portsheet::SetField(rs, 0, entry);
+                        portsheet::SetField(rs, 1, index1);
+                        SaveNumber(rs, 2, g, r, 6, 0, 0, Range{0, 254}, 7141);
+                        SaveText(rs, 3, g, r, 1, 16, QVariant());
+                        for (int k = 0; k <= 1; ++k) {
+                            const int col = 2 + k;
+                            SaveField(rs, 4 + k, g, r, col, [&] {
+                                const QString text = CellText(g, r, col);
+                                if (text.isEmpty())
+                                    portsheet::SetField(rs, 4 + k, 32767);
+                                else if (text == QLatin1String("B"))
+                                    portsheet::SetField(rs, 4 + k, MarkB);
+                                else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
+                                    portsheet::SetField(rs, 4 + k, *port);
+                                else
+                                    RefuseStation(text, 0, Where(7141, g, col));
+                            });
+                        }
+                        SaveCode(rs, 6, g, r, 5, SaveSheetItemRs, 0, 0, 7141);
+                        SaveText(rs, 7, g, r, 4, 11, QString());
+                    },
+                    [&](dao::Recordset &rs) {
+                        portsheet::SetField(rs, 0, 0);
+                        portsheet::SetField(rs, 1, index1);
+                        portsheet::SetField(rs, 2, 0);
+                        portsheet::SetField(rs, 4, 32767);
+                        portsheet::SetField(rs, 5, 32767);
+                        portsheet::SetField(rs, 6, 0);
+                    }});
 }
 
 } // namespace mmc700

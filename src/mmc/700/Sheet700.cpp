@@ -93,6 +93,42 @@ quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
     return size > 0 ? quint8(std::min(size, 255)) : fallback;
 }
 
+bool Find(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        if (!rs.IsOpen())
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+void Close(dao::Recordset &rs)
+{
+    runtime::SkipOnError([&] { rs.Close(); });
+}
+
+void RewriteList(const grid::FlexGrid &g, const ListSave &list)
+{
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + list.table + list.scope); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM ") + list.table + list.deleteScope);
+    SaveSheetIndex3 = 0;
+    for (SaveSheetRow = qint16(list.firstRow); SaveSheetRow < g.Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        if (list.keyCol >= 0 && CellText(g, r, list.keyCol).isEmpty())
+            continue;
+        AddRecord(rs, [&] { list.fill(rs, r, SaveSheetIndex3); });
+        ++SaveSheetIndex3;
+    }
+    if (SaveSheetIndex3 == 0 && list.placeholder)
+        AddRecord(rs, [&] { list.placeholder(rs); });
+    Close(rs);
+}
+
 QString Where(qint16 mmc, const grid::FlexGrid &g, int col)
 {
     QString caption;

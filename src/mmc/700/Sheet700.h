@@ -23,6 +23,27 @@ QString CellText(const grid::FlexGrid &g, int row, int col);
 bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol);
 // Executes the delete of a rewrite save when the scope's recordset holds rows.
 void ClearScope(dao::Recordset &scope, const QString &deleteSql);
+// FindFirst on the criterion; false when nothing matches or the recordset is not open.
+bool Find(dao::Recordset &rs, const QString &criteria);
+// Closes a recordset; a failure is of no consequence.
+void Close(dao::Recordset &rs);
+
+// The rewrite save of a list: "SELECT * FROM <table><scope>" is opened and, when it holds rows,
+// "DELETE * FROM <table><deleteScope>" run; then one record per grid row from firstRow on, filled by
+// fill(rs, row, entry). With a key column the rows whose key is blank are skipped and entry counts the
+// stored rows from 0 (SaveSheetIndex3); when none is stored, `placeholder` fills one record. Without
+// a key column every row is stored and entry is its position from 0.
+struct ListSave {
+    QString table;
+    QString scope;
+    QString deleteScope;
+    int firstRow = 1;
+    int keyCol = -1;
+    std::function<void(dao::Recordset &rs, int row, int entry)> fill;
+    std::function<void(dao::Recordset &rs)> placeholder;
+};
+void RewriteList(const grid::FlexGrid &g, const ListSave &list);
+
 // AddNew, then Update after `fill`; a failed update is cancelled.
 template <class F>
 void AddRecord(dao::Recordset &rs, F &&fill);

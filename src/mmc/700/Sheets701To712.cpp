@@ -28,22 +28,7 @@ using portsheet::ShowCoded;
 QString Num(qint64 n) { return QString::number(n); }
 bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
-void Close(dao::Recordset &rs)
-{
-    runtime::SkipOnError([&] { rs.Close(); });
-}
 
-bool Find(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    runtime::SkipOnError([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
 
 // ------------------------------------------------------------------ 701
 
