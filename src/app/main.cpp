@@ -8,6 +8,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     RegisterMmc500Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
+    RegisterMmc700Group();
     RegisterMmc720Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();

@@ -10,6 +10,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -48,6 +49,7 @@ protected:
         RegisterMmc500Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
+        RegisterMmc700Group();
         RegisterMmc720Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
@@ -64,6 +66,8 @@ protected:
         RegisterSheetGroup(510, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
+        RegisterSheetGroup(700, {}, {});
+        RegisterSheetGroup(710, {}, {});
         RegisterSheetGroup(720, {}, {});
         FileRoadTest::TearDown();
     }
@@ -358,6 +362,93 @@ TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
     const cards::CardViewData view = cards::ReadCardViewSlots();
     EXPECT_EQ(view.buttons[4].caption, QStringLiteral("SLI8"));
     EXPECT_EQ(cards::ReadCardViewPorts(4)[2], QStringLiteral("Digital Keyset"));
+}
+
+// The sheets of MMC 701 to 719 on a file of a two-tenant model: the class of service filled with its
+// defaults on first open, lists, sub-sheets and views edited per tenant, saved, and shown again after
+// the file was closed and opened.
+TEST_F(RoadTest, SheetsOf701To719EditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
+                             .arg(201 + port)
+                             .arg(301 + port)
+                             .arg(port));
+    main->File_Menu_Click(2);
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_EQ(SystemModel, 1);
+
+    const auto save = [&](frmChild *sheet) {
+        SheetModified = vbTrue;
+        sheet->ExcutetbrChildFunction(1);
+        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
+    };
+    frmChild *sheet = OpenFromTree(701);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->cboTenant->count(), 31);
+    ASSERT_GT(sheet->grdForm->Rows(), 1);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Allowed"));
+    sheet->cboTenant->setCurrentIndex(2);
+    sheet->cboGroup->setCurrentIndex(4);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("Toll Class D")));
+    save(sheet);
+
+    // 709 and its sub-sheets, one text per tenant.
+    sheet = OpenFromTree(709);
+    ASSERT_NE(sheet, nullptr);
+    for (int tenant : {0, 1}) {
+        sheet->cboTenant->setCurrentIndex(tenant);
+        for (int list : {0, 2}) {
+            sheet->cboGroup->setCurrentIndex(list);
+            sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("%1%2").arg(tenant + 7).arg(list));
+            save(sheet);
+        }
+    }
+    // 714 destinations of each tenant.
+    sheet = OpenFromTree(714);
+    ASSERT_NE(sheet, nullptr);
+    for (int tenant : {0, 1}) {
+        sheet->cboTenant->setCurrentIndex(tenant);
+        sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("55"));
+        sheet->grdForm->SetTextMatrix(1, 3, tenant == 0 ? QStringLiteral("202") : QStringLiteral("303"));
+        save(sheet);
+    }
+    // 716, the use-PIN view of tenant 2.
+    sheet = OpenFromTree(716);
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboTenant->setCurrentIndex(1);
+    sheet->cboGroup->setCurrentIndex(1);
+    ASSERT_EQ(sheet->grdForm->Rows(), 17);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 2, QStringLiteral("PIN Only")));
+    save(sheet);
+
+    main->File_Menu_Click(2);
+    OpenFile(QStringLiteral("4321"));
+    sheet = OpenFromTree(701);
+    sheet->cboTenant->setCurrentIndex(2);
+    sheet->cboGroup->setCurrentIndex(4);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Toll Class D"));
+    sheet = OpenFromTree(709);
+    for (int tenant : {0, 1}) {
+        sheet->cboTenant->setCurrentIndex(tenant);
+        for (int list : {0, 2}) {
+            sheet->cboGroup->setCurrentIndex(list);
+            EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("%1%2").arg(tenant + 7).arg(list)) << tenant << list;
+        }
+    }
+    sheet = OpenFromTree(714);
+    for (int tenant : {0, 1}) {
+        sheet->cboTenant->setCurrentIndex(tenant);
+        EXPECT_EQ(sheet->grdForm->TextMatrix(1, 3), tenant == 0 ? QStringLiteral("202") : QStringLiteral("303"));
+        EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Station"));
+    }
+    sheet = OpenFromTree(716);
+    sheet->cboTenant->setCurrentIndex(1);
+    sheet->cboGroup->setCurrentIndex(1);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 2), QStringLiteral("PIN Only"));
 }
 
 } // namespace

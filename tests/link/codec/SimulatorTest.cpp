@@ -152,6 +152,65 @@ TEST_P(SimulatorTest, StatusAndFaults)
     }
 }
 
+// The DID translation goes up in tenant and entry order whatever order the file holds it in, and the
+// short text lists of MMC 709, 7091 and 7092 travel under their own codes; what the system holds reads
+// back equal.
+TEST_P(SimulatorTest, DidTranslationAndShortTextListsGoUpAndComeBackEqual)
+{
+    const auto add714 = [](int entry, int tenant, const QString &digits, int dest) {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 714"));
+        rs.AddNew();
+        const QVariantList v{entry, tenant, 0, digits, 32767, dest, 32767, 32767, 32767, 32767, 32767,
+                             1, 0, 0, 0, 0, 0, 0, QStringLiteral("Name"), 10, 1};
+        for (int i = 0; i < v.size(); ++i)
+            rs.SetValue(i, v[i]);
+        rs.Update();
+        rs.Close();
+    };
+    const auto sentText = [](const QString &table, const QString &text) {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        rs.SetValue(0, 1);
+        rs.SetValue(1, 0);
+        rs.SetValue(2, text);
+        rs.Update();
+        rs.Close();
+    };
+    const struct {
+        quint8 code;
+        const char *table;
+        const char *text;
+    } lists[] = {{112, "709", "9"}, {113, "7091", "*12"}, {114, "7092", "01234567890123"}};
+    for (const auto &l : lists) {
+        sentText(QString::fromLatin1(l.table), QString::fromLatin1(l.text));
+        linkcodec::UploadTable(l.code, 241);
+        ASSERT_EQ(LinkState, 1) << l.table;
+        SystemDb.Execute(QStringLiteral("DELETE * FROM ") + QString::fromLatin1(l.table));
+        linkcodec::RequestFromSystem(l.code, 255, QString());
+        ASSERT_EQ(LinkState, 1) << l.table;
+        const auto back = Rows(SystemDb, QString::fromLatin1(l.table));
+        ASSERT_EQ(back.size(), 1) << l.table;
+        EXPECT_EQ(back[0][2].toString().trimmed(), QString::fromLatin1(l.text)) << l.table;
+    }
+    add714(1, 1, QStringLiteral("300"), 7);
+    add714(1, 0, QStringLiteral("201"), 5);
+    add714(0, 1, QStringLiteral("299"), 6);
+    add714(0, 0, QStringLiteral("200"), 4);
+    linkcodec::UploadTable(148, 241);
+    ASSERT_EQ(LinkState, 1) << folder.scripted().MsgBoxTexts().join(QStringLiteral(" / ")).toStdString();
+    const auto held = Rows(pbx->SystemDb(), QStringLiteral("714"));
+    ASSERT_EQ(held.size(), 4);
+    QStringList order;
+    for (const auto &row : held)
+        order << row[1].toString() + QLatin1Char('/') + row[0].toString();
+    EXPECT_EQ(order, (QStringList{"0/0", "0/1", "1/0", "1/1"}));
+
+    SystemDb.Execute(QStringLiteral("DELETE * FROM 714"));
+    linkcodec::RequestFromSystem(148, 255, QString());
+    ASSERT_EQ(LinkState, 1);
+    EXPECT_EQ(Rows(SystemDb, QStringLiteral("714")), held);
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, SimulatorTest, ::testing::Values(Medium{"Lan", false}, Medium{"Pty", true}),
                          [](const ::testing::TestParamInfo<Medium> &info) { return std::string(info.param.name); });
 

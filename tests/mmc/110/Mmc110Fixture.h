@@ -28,11 +28,16 @@ protected:
     // Tables that other groups own, made here as the sheets read them.
     static void CreateOtherTables()
     {
-        SystemDb.CreateTable(QStringLiteral("715"), {dao::FieldDef("tenant_no", dao::Integer), dao::FieldDef("msg_no", dao::Integer),
-                                                     dao::FieldDef("msg_text", dao::Text, 16)});
-        SystemDb.CreateTable(QStringLiteral("303"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("member", dao::Integer)});
+        // The template may already hold them once their groups are built.
+        const auto create = [](const QString &table, const QList<dao::FieldDef> &fields) {
+            if (!SystemDb.TableExists(table))
+                SystemDb.CreateTable(table, fields);
+        };
+        create(QStringLiteral("715"), {dao::FieldDef("tenant_no", dao::Integer), dao::FieldDef("msg_no", dao::Integer),
+                                       dao::FieldDef("msg_text", dao::Text, 16)});
+        create(QStringLiteral("303"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("member", dao::Integer)});
         for (const QString &table : {QStringLiteral("611"), QStringLiteral("612")})
-            SystemDb.CreateTable(table, {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("enabled", dao::Byte)});
+            create(table, {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("enabled", dao::Byte)});
     }
     // All records of a query, each as its fields.
     static QList<QVariantList> Rows(const QString &sql)

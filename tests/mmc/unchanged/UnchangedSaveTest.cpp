@@ -12,6 +12,7 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/500/Mmc500Group.h"
+#include "mmc/700/Mmc700Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -40,6 +41,9 @@ const QList<SheetCase> &Sheets()
         {214}, {217}, {221}, {222}, {223}, {224},
         {500}, {500, 1}, {501}, {502}, {503}, {504}, {505}, {506}, {507}, {508}, {510}, {511}, {512}, {513},
         {514}, {515},
+        {701}, {701, 0, 4}, {701, 30}, {702}, {703}, {704}, {705}, {705, 1}, {707}, {707, 1}, {708}, {709},
+        {709, 0, 1}, {709, 0, 2}, {710}, {711}, {712}, {712, 0, 1}, {713}, {7131}, {714}, {715}, {716},
+        {716, 0, 1}, {716, 0, 2}, {716, 0, 3}, {717}, {718}, {719},
     };
     return sheets;
 }
@@ -150,6 +154,37 @@ void StoreUnusualValues(sqlite3 *db)
            VALUES (0, 7, 255, NULL, 30, 25, 61, 9, 43))",
         R"(INSERT INTO "514" VALUES (0, 0, 4), (0, 1, 2000), (0, 2, 32767), (0, 3, NULL), (0, 4, 300), (0, 5, 9), (0, 6, 5))",
         R"(INSERT INTO "515" VALUES (0, 255, 4, 1, 9, 30), (1, 26, NULL, 1, 1, 1), (4, 26, 1, 1, 1, 1), (2, 0, 0, 0, 0, 0))",
+        // MMC 701 to 719: codes without item text, Null, 255, 32767, ports numbered in tenant 2 only (9)
+        // or not at all (300), texts with blanks or longer than their field, entries beyond the sheet.
+        R"(INSERT INTO "701" VALUES (0, 0, 0, 1), (0, 0, 1, NULL), (0, 0, 2, 255), (0, 0, 3, 77), (0, 0, 240, NULL),
+           (0, 29, 240, 5), (0, 0, 999, 1), (0, 1, 100, 0))",
+        R"(INSERT INTO "702" VALUES (0, ' Name ', 1, NULL, 255, 77, 0, 2), (5, 'Fifth', 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "703" VALUES (1, 'TooLongName12345', 0, 0, 0, 0, 0, 0))",
+        R"(INSERT INTO "704" VALUES (0, 1, 2, NULL, 255, 77, 0, 0, 0, 0, 0, 0, 0), (2, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, NULL))",
+        R"(INSERT INTO "705" VALUES (255, 500, 4, ' 0123 ', NULL), (255, 501, 300, NULL, 'TooLongNameX'), (255, 502, 9, 'x', 'y'),
+           (255, 9999, 4, 'beyond', NULL))",
+        R"(INSERT INTO "707" VALUES (0, 0, '1234', NULL), (1, 0, '  56 ', 255), (2, 0, NULL, 3), (0, 1, '77', 2))",
+        R"(INSERT INTO "708" VALUES (0, 0, ' 12 '), (3, 0, NULL), (1, 1, 'x'))",
+        R"(INSERT INTO "709" VALUES (0, 0, 'ABCDE'), (0, 2, ' b'))",
+        R"(INSERT INTO "7091" VALUES (0, 0, NULL))",
+        R"(INSERT INTO "7092" VALUES (0, 0, '911'), (1, 0, '112'))",
+        R"(INSERT INTO "710" VALUES (0, 0, '255', 255, NULL), (1, 0, NULL, 3, 0), (2, 0, ' 12 ', 254, 300))",
+        R"(INSERT INTO "711" VALUES (0, 0, 0, 255, NULL, 0), (0, 6, 3, 23, 59, 200), (0, 9, 0, 1, 1, 1))",
+        R"(INSERT INTO "712" VALUES (0, 0, 0, 0, 9, 255), (0, 0, 0, 1, 32767, NULL), (0, 0, 3, 7, 300, 0), (0, 1, 0, 0, 4, 1))",
+        R"(INSERT INTO "713" VALUES (0, 0, 255, '  a ', NULL), (1, 0, NULL, 'TooLongForFourteenBytes', ''), (3, 1, 5, 'x', 'y'))",
+        R"(INSERT INTO "7131" VALUES (0, 0, 7, NULL, NULL))",
+        R"(INSERT INTO "714" VALUES
+           (0, 0, NULL, ' 12', 300, 3, 32767, NULL, 9, 4, 5, 2, 4, 0, 1, 99, 255, 255, '  nm ', NULL, NULL),
+           (1, 0, 2, '*9#', 2000, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 77, NULL, 3, 8),
+           (2, 0, 0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 0))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 29)
+           INSERT INTO "715" SELECT 0, k, CASE k WHEN 0 THEN NULL WHEN 1 THEN ' padded ' WHEN 2 THEN 'TooLongMessageText123'
+           ELSE 'Msg ' || k END FROM n)",
+        R"(INSERT INTO "716" VALUES (0, 0, 32767, 255, NULL, 255), (0, 1, 32767, 0, ' 12 ', NULL), (0, 1, 32767, 5, NULL, 77),
+           (0, 3, 4, 2, NULL, 255), (0, 3, 5, 255, NULL, 255), (0, 3, 999, 1, NULL, 255))",
+        R"(INSERT INTO "717" VALUES (' a ', NULL, 'TooLongSystemText99'))",
+        R"(INSERT INTO "718" VALUES (0, 9, 'ab', 0, 7), (2, 32767, NULL, 0, NULL), (1, 4, 'x', 1, NULL))",
+        R"(INSERT INTO "719" VALUES (0, 5, '  x '), (12, 1, 'beyond'))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -204,6 +239,9 @@ protected:
         RegisterMmc500Group();
         registeredGroups_.append(500);
         registeredGroups_.append(510);
+        RegisterMmc700Group();
+        registeredGroups_.append(700);
+        registeredGroups_.append(710);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;

@@ -1,0 +1,517 @@
+// The list sheets of the group: 702 and 703 (named entries with six settings), 707 (codes with a
+// class), 708 (codes by position), 709, 7091 and 7092 (short texts), 710 (digits with two numbers),
+// 713 and 7131 (a number and two texts), 715 (message texts), 717 (system texts), 718 (a station and a
+// text by position) and 719 (numbered texts).
+//
+// Row r of a list shows entry r - FixedRows (707, 708, 709, 710, 713, 715, 718, 719: one fixed row;
+// 702 and 703: two). The packed lists (702, 703, 707, 709, 710) drop the rows whose key text is blank
+// and number the others from 0, keeping one placeholder entry when none is left; the positional lists
+// (708, 713, 715, 718, 719) store every row. A list saved without an edit is not written at all.
+#include "mmc/700/Mmc700Group.h"
+#include "mmc/700/Sheet700.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QMap>
+
+namespace mmc700 {
+namespace {
+
+using portsheet::SheetGrid;
+using portsheet::ShowCoded;
+using portsheet::ShowText;
+
+QString Num(qint64 n) { return QString::number(n); }
+bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
+bool Blank(const QVariant &v) { return dao::IsNull(v) || runtime::Trim(runtime::CStr(v)).isEmpty(); }
+
+
+// A number field as a cell shows it: "" for Null or the value that means none.
+QString NumberShown(const QVariant &v, int none, int plus = 0)
+{
+    if (dao::IsNull(v) || runtime::CLng(v) == none)
+        return QString();
+    return Num(runtime::CLng(v) + plus);
+}
+
+
+// The number in column 0 less one: the entry of a positional list.
+int EntryOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(g.TextMatrix(row, 0))) - 1; }
+
+} // namespace
+
+// ------------------------------------------------------------------ 702 and 703
+
+void Load702(qint16 mmc)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r - 1));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 2))) {
+            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            continue;
+        }
+        LoadStep([&] {
+            ShowText(*g, r, 1, rs.Value(1));
+            for (SetSheetCol = 2; SetSheetCol < g->Cols(); ++SetSheetCol)
+                ShowCoded(*g, r, SetSheetCol, SetSheetItemRs, rs.Value(SetSheetCol), 0);
+        });
+    }
+    Close(rs);
+}
+
+void Save702(qint16 mmc)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+        return;
+    const int cols = g->Cols();
+    RewriteList(*g, {Num(mmc), QString(), QString(), g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         SaveText(rs, 1, *g, r, 1, 12, QVariant());
+                         for (int c = 2; c < cols; ++c)
+                             SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         for (int c = 2; c < cols; ++c)
+                             portsheet::SetField(rs, c, 0);
+                     }});
+}
+
+// ------------------------------------------------------------------ 707
+
+void Load707(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + Num(index1)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)) || Blank(rs.Value(2))) {
+            ShowNoRecord(*g, r, 1, 2);
+            continue;
+        }
+        LoadStep([&] {
+            ShowText(*g, r, 1, rs.Value(2), false);
+            const QVariant v = rs.Value(3);
+            ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QStringLiteral("1") : Num(runtime::CLng(v) + 1), v);
+        });
+    }
+    Close(rs);
+}
+
+void Save707(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    RewriteList(*g, {QStringLiteral("707"), scope, scope, g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 10, QVariant());
+                         SaveNumber(rs, 3, *g, r, 2, 0, -1, ByteRange, 707);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         portsheet::SetField(rs, 1, index1);
+                         portsheet::SetField(rs, 3, 0);
+                     }});
+}
+
+// ------------------------------------------------------------------ 708
+
+void Load708(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + Num(index1)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)))
+            ShowNoRecord(*g, r, 1);
+        else
+            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
+    }
+    Close(rs);
+}
+
+void Save708(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    RewriteList(*g, {QStringLiteral("708"), scope, scope, g->FixedRows(), -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         portsheet::SetField(rs, 0, EntryOfRow(*g, r));
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 12, QVariant());
+                     },
+                     {}});
+}
+
+// ------------------------------------------------------------------ 709, 7091 and 7092
+
+void Load709(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] {
+        rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no = ") + Num(index1));
+    });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)))
+            ShowNoRecord(*g, r, 1);
+        else
+            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
+    }
+    Close(rs);
+}
+
+void Save709(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
+    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, entry);
+                         SaveText(rs, 2, *g, r, 1, mmc == 7092 ? 14 : 4, QVariant());
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, 0);
+                     }});
+}
+
+// ------------------------------------------------------------------ 710
+
+void Load710(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + Num(index1)); });
+    const int plus = IsModel1718() ? 0 : 1;
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1))) {
+            ShowNoRecord(*g, r, 1, 3);
+            continue;
+        }
+        LoadStep([&] {
+            ShowText(*g, r, 1, rs.Value(2), false);
+            ShowStored(*g, r, 2, NumberShown(rs.Value(3), 255), rs.Value(3));
+            ShowStored(*g, r, 3, NumberShown(rs.Value(4), 255, plus), rs.Value(4));
+        });
+    }
+    Close(rs);
+}
+
+void Save710(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+        return;
+    const double offset = IsModel1718() ? 0 : -1;
+    RewriteList(*g, {QStringLiteral("710"), QStringLiteral(" WHERE tenant_no =") + Num(index1),
+                     QStringLiteral(" WHERE tenant_no = ") + Num(index1), g->FixedRows(), 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         portsheet::SetField(rs, 0, entry);
+                         portsheet::SetField(rs, 1, index1);
+                         SaveText(rs, 2, *g, r, 1, 10, QVariant());
+                         SaveNumber(rs, 3, *g, r, 2, 255, 0, Range{0, 254}, 710);
+                         SaveNumber(rs, 4, *g, r, 3, 255, offset, Range{0, 254}, 710);
+                     },
+                     [&](dao::Recordset &rs) {
+                         portsheet::SetField(rs, 0, 0);
+                         portsheet::SetField(rs, 1, index1);
+                         portsheet::SetField(rs, 3, 255);
+                         portsheet::SetField(rs, 4, 255);
+                     }});
+}
+
+// ------------------------------------------------------------------ 713 and 7131
+
+void Load713(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no =") + Num(index1)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1))) {
+            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            continue;
+        }
+        LoadStep([&] {
+            ShowStored(*g, r, 1, Blank(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
+            ShowText(*g, r, 2, rs.Value(3), false);
+            ShowText(*g, r, 3, rs.Value(4), false);
+        });
+    }
+    Close(rs);
+}
+
+// The entry and the tenant are written by name: files of models 17 and 18 hold the tenant first.
+void Save713(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const quint8 bytes = CountryCode == 13 ? 30 : 14;
+    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         SaveStep([&] { rs.SetValue(QStringLiteral("entry_no"), EntryOfRow(*g, r)); });
+                         SaveStep([&] { rs.SetValue(QStringLiteral("tenant_no"), index1); });
+                         SaveNumber(rs, 2, *g, r, 1, 255, 0, ByteRange, mmc);
+                         SaveText(rs, 3, *g, r, 2, bytes, QString());
+                         SaveText(rs, 4, *g, r, 3, bytes, QString());
+                     },
+                     {}});
+}
+
+// ------------------------------------------------------------------ 715
+
+void Load715(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + Num(index1)); });
+    g->Clear(1);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("msg_no =") + Num(r - 1))) {
+            // A message the tenant does not hold yet shows its default, which the next save stores.
+            LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
+            continue;
+        }
+        LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
+    }
+    Close(rs);
+}
+
+void Save715(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, 1, 1, 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
+    RewriteList(*g, {QStringLiteral("715"), scope, scope, 1, -1,
+                     [&](dao::Recordset &rs, int r, int) {
+                         portsheet::SetField(rs, 0, index1);
+                         portsheet::SetField(rs, 1, r - 1);
+                         SaveText(rs, 2, *g, r, 1, 16, QString());
+                     },
+                     {}});
+}
+
+// ------------------------------------------------------------------ 717
+
+void Load717()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 717")); });
+    g->Clear(1);
+    const bool found = rs.IsOpen() && !rs.EOF();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        if (!found || r - 1 >= rs.FieldCount())
+            ShowNoRecord(*g, r, 1);
+        else
+            LoadStep([&] { ShowText(*g, r, 1, rs.Value(r - 1)); });
+    }
+    if (ActiveVersion < 200 || CountryCode != 0 || SystemModel > 16) {
+        g->SetRowHeightMin(0);
+        if (g->Rows() > 3)
+            g->SetRowHeight(3, 0);
+    }
+    Close(rs);
+}
+
+// One record: the fields of the sheet's rows from the grid, any other field as the first record had it.
+void Save717()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 717")); }))
+        return;
+    QVariantList old;
+    SaveStep([&] {
+        if (!rs.EOF())
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                old << rs.Value(f);
+    });
+    ClearScope(rs, QStringLiteral("DELETE * FROM 717"));
+    AddRecord(rs, [&] {
+        for (int f = 0; f < old.size(); ++f)
+            if (f + 1 < g->FixedRows() || f + 1 >= g->Rows())
+                portsheet::SetField(rs, f, old[f]);
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            if (r - 1 < rs.FieldCount())
+                SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
+        }
+    });
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 718
+
+void Load718(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + Num(index1)); });
+    g->Clear(1);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - 1))) {
+            ShowNoRecord(*g, r, 1, 2);
+            continue;
+        }
+        LoadStep([&] {
+            const QVariant port = rs.Value(1);
+            ShowStored(*g, r, 1, runtime::Trim(portsheet::StationOfPort(port, index1)), port);
+            ShowText(*g, r, 2, rs.Value(2));
+        });
+    }
+    Close(rs);
+}
+
+void Save718(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 718") + scope); }))
+        return;
+    // Fields the sheet does not show keep their values, entry by entry.
+    QMap<int, QVariantList> kept;
+    SaveStep([&] {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QVariantList fields;
+            for (int f = 4; f < rs.FieldCount(); ++f)
+                fields << rs.Value(f);
+            const int entry = int(runtime::CLng(rs.Value(0)));
+            if (!kept.contains(entry))
+                kept.insert(entry, fields);
+        }
+    });
+    ClearScope(rs, QStringLiteral("DELETE * FROM 718") + scope);
+    const quint8 bytes = TextWidth(rs, 2);
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const int entry = EntryOfRow(*g, r);
+        AddRecord(rs, [&] {
+            portsheet::SetField(rs, 0, entry);
+            SaveStation(rs, 1, *g, r, 1, index1, 718);
+            SaveText(rs, 2, *g, r, 2, bytes, QVariant());
+            portsheet::SetField(rs, 3, index1);
+            const QVariantList others = kept.value(entry);
+            for (int i = 0; i < others.size(); ++i)
+                portsheet::SetField(rs, 4 + i, others[i]);
+        });
+    }
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 719
+
+void Load719()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 719 ")); });
+    g->Clear(1);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("text_no = ") + Num(r - 1)))
+            ShowNoRecord(*g, r, 1);
+        else
+            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
+    }
+    Close(rs);
+}
+
+void Save719()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 719")); }))
+        return;
+    // Field 1 is not the sheet's: each position keeps it.
+    QMap<int, QVariant> kinds;
+    SaveStep([&] {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const int position = int(runtime::CLng(rs.Value(0)));
+            if (!kinds.contains(position))
+                kinds.insert(position, rs.Value(1));
+        }
+    });
+    ClearScope(rs, QStringLiteral("DELETE * FROM 719 "));
+    const quint8 bytes = TextWidth(rs, 2);
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const int position = EntryOfRow(*g, r);
+        AddRecord(rs, [&] {
+            portsheet::SetField(rs, 0, position);
+            if (kinds.contains(position))
+                portsheet::SetField(rs, 1, kinds.value(position));
+            SaveText(rs, 2, *g, r, 1, bytes, QVariant());
+        });
+    }
+    Close(rs);
+}
+
+} // namespace mmc700

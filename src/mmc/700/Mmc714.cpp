@@ -1,0 +1,353 @@
+// MMC 714 and 7141, the DID translation tables of a tenant.
+//
+// Table 714: 0 entry_no, 1 tenant_no, 2 digits to delete, 3 incom_digit (16 bytes; Null: no entry),
+// 4 separate destination (a port, 2000 tone, 32767 none), 5 to 10 destination numbers, 11 to 16 their
+// kinds (0 none, 1 a port, 2 a station group, 3 a trunk group, 4 "B", 5 a port of device 104 or 105,
+// 8 "D", 9 a port of device 101, 10 of device 100), 17 ring plan (item code - 19), 18 name (11 bytes),
+// 19 call count, 20 priority. Grid row r shows entry r - FixedRows; column 2k + 1 destination k with
+// its kind in the hidden column 2k, then 14 name, 15 ring plan, 16 separate destination, 17 digits to
+// delete, 18 call count, 19 priority.
+//
+// Table 7141 (model 18): 0 entry_no, 1 tenant_no, 2 digits to delete, 3 incom_digit, 4 and 5 two
+// destination ports (137 "B"), 6 ring plan (item code), 7 name. Stations are those of tenant 1.
+//
+// A save keeps the entries whose digits are filled, numbered again from 0; a destination the user did
+// not touch keeps its stored number and kind, a typed number must be one the tenant has.
+#include "mmc/700/Mmc700Group.h"
+#include "mmc/700/Sheet700.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc700 {
+namespace {
+
+using portsheet::SheetGrid;
+
+constexpr int FirstKindCode = 19; // the ring plan's item texts
+constexpr int MarkB = 137;        // "B" as a 7141 destination
+
+QString Num(qint64 n) { return QString::number(n); }
+
+
+
+bool Unset(const QVariant &v, int none) { return dao::IsNull(v) || runtime::CLng(v) == none; }
+
+QString Station(const QVariant &port, qint16 tenantIndex) { return portsheet::StationOfPort(port, tenantIndex); }
+
+// The port and the device of the numbering row that carries `number` in the tenant.
+struct NumberedPort {
+    int port = 0;
+    int device = -1; // -1: Null
+};
+std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantIndex)
+{
+    std::optional<NumberedPort> found;
+    runtime::SkipOnError([&] {
+        dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 724 WHERE tenant") + Num(tenantIndex + 1) +
+                                      QStringLiteral("_no = ") + dao::SqlString(number));
+        if (!rs.EOF())
+            found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
+        rs.Close();
+    });
+    return found;
+}
+
+// "b" and "d" are the letters "B" and "D".
+QString Mark(const QString &text)
+{
+    const QString upper = runtime::Trim(text).toUpper();
+    return upper == QLatin1String("B") || upper == QLatin1String("D") ? upper : QString();
+}
+
+// What destination k shows for its stored number and kind.
+QString DestinationShown(const QVariant &number, const QVariant &kind, const QString &kindText, qint16 tenantIndex)
+{
+    if (Unset(number, 32767))
+        return Mark(kindText);
+    if (dao::IsNull(kind) || runtime::CLng(kind) == 255)
+        return Station(number, tenantIndex);
+    const int k = int(runtime::CLng(kind));
+    if (k == 0)
+        return QString();
+    if (k == 2 || k == 3) {
+        const GroupBases bases = GroupBasesOf(SystemModel);
+        if (!bases.Known())
+            return QString();
+        return Station(runtime::CLng(number) + (k == 2 ? bases.station : bases.trunk), tenantIndex);
+    }
+    return Station(number, tenantIndex);
+}
+
+// Destination k of a saved 714 row from its cell.
+void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k, qint16 tenantIndex)
+{
+    const int col = 2 * k + 1;
+    const std::optional<QVariant> stored = StoredValue(g, row, col);
+    if (stored && stored->metaType().id() == QMetaType::QVariantList) {
+        const QVariantList pair = stored->toList();
+        portsheet::SetField(rs, 4 + k, pair.value(0));
+        portsheet::SetField(rs, 10 + k, pair.value(1));
+        return;
+    }
+    const QString text = CellText(g, row, col);
+    const QString mark = Mark(text);
+    int number = 32767;
+    int kind = 0;
+    bool numberKnown = true;
+    if (mark == QLatin1String("B")) {
+        kind = 4;
+    } else if (mark == QLatin1String("D")) {
+        kind = 8;
+    } else if (!text.isEmpty()) {
+        const std::optional<NumberedPort> port = PortOfNumber(text, tenantIndex);
+        if (!port) {
+            RefuseStation(text, tenantIndex, Where(714, g, col));
+            return;
+        }
+        const GroupBases bases = GroupBasesOf(SystemModel);
+        number = port->port;
+        switch (port->device) {
+        case 100: kind = 10; break;
+        case 101: kind = 9; break;
+        case 102:
+            kind = 2;
+            numberKnown = bases.Known();
+            number -= bases.station;
+            break;
+        case 103:
+            kind = 3;
+            numberKnown = bases.Known();
+            number -= bases.trunk;
+            break;
+        case 104:
+        case 105: kind = 5; break;
+        case 255:
+            kind = 0;
+            number = 32767;
+            break;
+        default: kind = 1; break;
+        }
+    }
+    if (numberKnown)
+        portsheet::SetField(rs, 4 + k, number);
+    portsheet::SetField(rs, 10 + k, kind);
+}
+
+bool PriorityShown() { return SystemModel < 30 && ActiveVersion >= 206; }
+
+} // namespace
+
+// ------------------------------------------------------------------ 714
+
+void Load714(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + Num(index1)); });
+    const QString tone = GetLangText(10001);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
+            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            continue;
+        }
+        LoadStep([&] {
+            portsheet::ShowText(*g, r, 1, rs.Value(3), false);
+            for (SetSheetCol = 1; SetSheetCol <= 6; ++SetSheetCol) {
+                const int k = SetSheetCol;
+                const QVariant kind = rs.Value(10 + k);
+                const QVariant number = rs.Value(4 + k);
+                const bool noKind = dao::IsNull(kind) || runtime::CLng(kind) == 255 || runtime::CLng(kind) == 0;
+                const QString kindText = noKind ? QString() : portsheet::CodedText(SetSheetItemRs, kind, 0);
+                ShowStored(*g, r, 2 * k, kindText, kind);
+                ShowStored(*g, r, 2 * k + 1, DestinationShown(number, kind, kindText, index1), QVariantList{number, kind});
+            }
+            portsheet::ShowText(*g, r, 14, rs.Value(18));
+            const QVariant plan = rs.Value(17);
+            ShowStored(*g, r, 15, portsheet::IsUnsetByte(plan) ? QString() : portsheet::CodedText(SetSheetItemRs, plan, 0, FirstKindCode), plan);
+            const QVariant separate = rs.Value(4);
+            const QString separateShown = Unset(separate, 32767) ? QString()
+                                          : runtime::CLng(separate) == 2000 ? tone : Station(separate, index1);
+            ShowStored(*g, r, 16, separateShown, separate);
+            ShowStored(*g, r, 17, portsheet::IsUnsetByte(rs.Value(2)) ? QStringLiteral("0") : runtime::CStr(rs.Value(2)), rs.Value(2));
+            ShowStored(*g, r, 18, portsheet::IsUnsetByte(rs.Value(19)) ? QStringLiteral("10") : runtime::CStr(rs.Value(19)), rs.Value(19));
+            if (rs.FieldCount() > 20) {
+                const QVariant priority = rs.Value(20);
+                // Where the priority is not offered the hidden cell still keeps the stored value.
+                const QString shown = !PriorityShown() ? QString()
+                                      : portsheet::IsUnsetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
+                ShowStored(*g, r, 19, shown, priority);
+            }
+        });
+    }
+    Close(rs);
+
+    for (int c = 2; c <= 12; c += 2)
+        g->SetColWidth(c, 0);
+    g->SetRowHeightMin(0);
+    // Rows beyond the entries of the model (400 on models 1-4, 500 on 9-29; the layout's rows elsewhere).
+    const int firstHidden = SystemModel <= 4 ? 401 : (SystemModel >= 9 && SystemModel <= 29) ? 501 : g->Rows();
+    for (SetSheetIndex = qint16(std::max(firstHidden, g->FixedRows())); SetSheetIndex < g->Rows(); ++SetSheetIndex)
+        g->SetRowHeight(SetSheetIndex, 0);
+    if (SystemModel <= 4 || (SystemModel >= 9 && SystemModel <= 29))
+        g->SetColWidth(16, 0);
+    if (ActiveVersion < 131) {
+        g->SetColWidth(18, 0);
+        g->SetColWidth(19, 0);
+    } else if (ActiveVersion <= 205) {
+        g->SetColWidth(19, 0);
+        if (SystemModel >= 30)
+            g->SetColWidth(18, 0);
+    } else if (SystemModel >= 30) {
+        g->SetColWidth(19, 0);
+    }
+}
+
+void Save714(qint16 index1)
+{
+    grid::FlexGrid *sheet = SheetGrid();
+    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString none = GetLangText(10000);
+    const QString tone = GetLangText(10001);
+    grid::FlexGrid &g = *sheet;
+    RewriteList(g, {QStringLiteral("714"), scope, scope, g.FixedRows(), 1,
+                    [&](dao::Recordset &rs, int r, int entry) {
+                        portsheet::SetField(rs, 0, entry);
+                        portsheet::SetField(rs, 1, index1);
+                        SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
+                        SaveText(rs, 3, g, r, 1, 16, QVariant());
+                        SaveField(rs, 4, g, r, 16, [&] {
+                            const QString text = CellText(g, r, 16);
+                            if (text.isEmpty() || text == none) {
+                                portsheet::SetField(rs, 4, 32767);
+                            } else if (text == tone) {
+                                portsheet::SetField(rs, 4, 2000);
+                            } else if (const std::optional<NumberedPort> port = PortOfNumber(text, index1)) {
+                                portsheet::SetField(rs, 4, port->port);
+                            } else {
+                                RefuseStation(text, index1, Where(714, g, 16));
+                            }
+                        });
+                        for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
+                            SaveDestination(rs, g, r, SaveSheetIndex, index1);
+                        SaveField(rs, 17, g, r, 15, [&] {
+                            const QString text = CellText(g, r, 15);
+                            if (text.isEmpty()) {
+                                portsheet::SetField(rs, 17, 0);
+                            } else if (text == QLatin1String("B")) {
+                                portsheet::SetField(rs, 17, 2);
+                            } else if (portsheet::IsItemText(SaveSheetItemRs, text) && GetItemCode(SaveSheetItemRs, text) >= FirstKindCode) {
+                                portsheet::SetField(rs, 17, GetItemCode(SaveSheetItemRs, text) - FirstKindCode);
+                            } else {
+                                tenantcells::RefuseChoice(text, Where(714, g, 15));
+                            }
+                        });
+                        SaveText(rs, 18, g, r, 14, 11, QVariant());
+                        if (rs.FieldCount() > 19)
+                            SaveNumber(rs, 19, g, r, 18, 10, 0, Range{0, 254}, 714);
+                        if (rs.FieldCount() > 20) {
+                            if (PriorityShown())
+                                SaveNumber(rs, 20, g, r, 19, 1, 0, Range{0, 254}, 714);
+                            else // not offered: the hidden cell keeps what was stored
+                                SaveField(rs, 20, g, r, 19, [] {});
+                        }
+                    },
+                    [&](dao::Recordset &rs) {
+                        portsheet::SetField(rs, 0, 0);
+                        portsheet::SetField(rs, 1, index1);
+                        portsheet::SetField(rs, 2, 0);
+                        portsheet::SetField(rs, 4, 32767);
+                        for (int k = 1; k <= 6; ++k) {
+                            portsheet::SetField(rs, 4 + k, 32767);
+                            portsheet::SetField(rs, 10 + k, 0);
+                        }
+                        portsheet::SetField(rs, 17, 0);
+                    }});
+}
+
+// ------------------------------------------------------------------ 7141
+
+void Load7141(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + Num(index1)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, Num(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - g->FixedRows())) || runtime::Trim(portsheet::StoredText(rs.Value(3))).isEmpty()) {
+            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            continue;
+        }
+        LoadStep([&] {
+            portsheet::ShowText(*g, r, 1, rs.Value(3), false);
+            for (int k = 0; k <= 1; ++k) {
+                const QVariant v = rs.Value(4 + k);
+                const QString shown = Unset(v, 32767) ? QString()
+                                      : runtime::CLng(v) == MarkB ? QStringLiteral("B") : runtime::Trim(Station(v, 0));
+                ShowStored(*g, r, 2 + k, shown, v);
+            }
+            portsheet::ShowText(*g, r, 4, rs.Value(7));
+            portsheet::ShowCoded(*g, r, 5, SetSheetItemRs, rs.Value(6), 0);
+            const QVariant number = rs.Value(2);
+            ShowStored(*g, r, 6, runtime::Trim(portsheet::StoredText(number)).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
+        });
+    }
+    Close(rs);
+}
+
+void Save7141(qint16 index1)
+{
+    grid::FlexGrid *sheet = SheetGrid();
+    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    grid::FlexGrid &g = *sheet;
+    RewriteList(g, {QStringLiteral("7141"), scope, scope, g.FixedRows(), 1,
+                    [&](dao::Recordset &rs, int r, int entry) {
+                        portsheet::SetField(rs, 0, entry);
+                        portsheet::SetField(rs, 1, index1);
+                        SaveNumber(rs, 2, g, r, 6, 0, 0, Range{0, 254}, 7141);
+                        SaveText(rs, 3, g, r, 1, 16, QVariant());
+                        for (int k = 0; k <= 1; ++k) {
+                            const int col = 2 + k;
+                            SaveField(rs, 4 + k, g, r, col, [&] {
+                                const QString text = CellText(g, r, col);
+                                if (text.isEmpty())
+                                    portsheet::SetField(rs, 4 + k, 32767);
+                                else if (text == QLatin1String("B"))
+                                    portsheet::SetField(rs, 4 + k, MarkB);
+                                else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
+                                    portsheet::SetField(rs, 4 + k, *port);
+                                else
+                                    RefuseStation(text, 0, Where(7141, g, col));
+                            });
+                        }
+                        SaveCode(rs, 6, g, r, 5, SaveSheetItemRs, 0, 0, 7141);
+                        SaveText(rs, 7, g, r, 4, 11, QString());
+                    },
+                    [&](dao::Recordset &rs) {
+                        portsheet::SetField(rs, 0, 0);
+                        portsheet::SetField(rs, 1, index1);
+                        portsheet::SetField(rs, 2, 0);
+                        portsheet::SetField(rs, 4, 32767);
+                        portsheet::SetField(rs, 5, 32767);
+                        portsheet::SetField(rs, 6, 0);
+                    }});
+}
+
+} // namespace mmc700

@@ -1,0 +1,215 @@
+// MMC 716: four views of a tenant in one table, chosen in the group selector.
+//
+// Table 716: 0 tenant_no, 1 item_no (the view), 2 port_no (view 3; else 32767), 3 entry_data (view 0
+// the option code, views 1 and 2 entry - 1, view 3 PIN No - 1; 255 none), 4 the code (views 1 and 2),
+// 5 the use-PIN code (view 1; else 255). Option codes show as item texts from 10, use-PIN codes from
+// 20. View 3 lists the tenant's stations (port in the hidden column 0, station in the fixed column 1).
+// A save rewrites the rows of the tenant and view; codes and PINs are never named in a message.
+#include "mmc/700/Mmc700Group.h"
+#include "mmc/700/Sheet700.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc700 {
+namespace {
+
+using portsheet::SheetGrid;
+
+constexpr qint16 NoViewText = 11502;
+constexpr int OptionCodes = 10;
+constexpr int PinUseCodes = 20;
+
+QString Num(qint64 n) { return QString::number(n); }
+
+QString Query(qint16 index1, qint16 index2)
+{
+    return QStringLiteral("716 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and item_no =") + Num(index2);
+}
+
+void Layout(grid::FlexGrid &g, int fixedCols, int rows, int cols, std::initializer_list<int> widths,
+            std::initializer_list<QString> header)
+{
+    g.SetFixedRows(1);
+    g.SetFixedCols(fixedCols);
+    if (rows >= 0)
+        g.SetRows(rows);
+    g.SetCols(cols);
+    int c = 0;
+    for (int w : widths) {
+        g.SetColWidth(c, w);
+        g.SetColAlignment(c, grid::AlignCenterCenter);
+        ++c;
+    }
+    c = 0;
+    for (const QString &h : header) {
+        if (!h.isNull())
+            g.SetTextMatrix(0, c, h);
+        ++c;
+    }
+}
+
+// A coded cell of the view: blank stores 255, "None" 0 (use-PIN only), an item text of the range its
+// code less the base; anything else is refused.
+void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, int base, bool noneIsZero)
+{
+    SaveField(rs, field, g, row, col, [&] {
+        const QString text = CellText(g, row, col);
+        if (text.isEmpty()) {
+            portsheet::SetField(rs, field, 255);
+            return;
+        }
+        if (noneIsZero && text == QLatin1String("None")) {
+            portsheet::SetField(rs, field, 0);
+            return;
+        }
+        const int code = portsheet::IsItemText(SaveSheetItemRs, text) ? GetItemCode(SaveSheetItemRs, text) : -1;
+        if (code >= base && code < base + 10)
+            portsheet::SetField(rs, field, code - base);
+        else
+            tenantcells::RefuseChoice(text, Where(716, g, col));
+    });
+}
+
+} // namespace
+
+void Load716(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); });
+    g->Clear(1);
+    const auto find = [&](const QString &criteria) {
+        bool found = false;
+        runtime::SkipOnError([&] {
+            if (rs.IsOpen()) {
+                rs.FindFirst(criteria);
+                found = !rs.NoMatch();
+            }
+        });
+        return found;
+    };
+    switch (index2) {
+    case 0:
+        Layout(*g, 1, 2, 2, {1500, 1500}, {GetLangText(8289), GetLangText(8534)});
+        g->SetTextMatrix(1, 0, QStringLiteral("CCC Option"));
+        if (!rs.IsOpen() || rs.EOF())
+            g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, OptionCodes)); // stored when saved
+        else
+            LoadStep([&] { portsheet::ShowCoded(*g, 1, 1, SetSheetItemRs, rs.Value(3), OptionCodes, OptionCodes); });
+        break;
+    case 1:
+    case 2: {
+        const bool pins = index2 == 1;
+        if (pins)
+            Layout(*g, 1, 17, 3, {1100, 1100, 1100}, {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
+        else
+            Layout(*g, 1, 5, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
+        for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
+            const int r = SetSheetRow;
+            g->SetTextMatrix(r, 0, Num(r));
+            if (!find(QStringLiteral("entry_data =") + Num(r - 1))) {
+                ShowNoRecord(*g, r, 1);
+                if (pins)
+                    ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
+                continue;
+            }
+            LoadStep([&] {
+                portsheet::ShowText(*g, r, 1, rs.Value(4));
+                if (pins)
+                    portsheet::ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(5), PinUseCodes, PinUseCodes);
+            });
+        }
+        if (pins && (SystemModel == 17 || SystemModel == 18))
+            g->SetColWidth(2, 0);
+        break;
+    }
+    case 3: {
+        Layout(*g, 2, -1, 3, {0, 1100, 1100}, {QString(), QStringLiteral("Station"), QStringLiteral("PIN No")});
+        if (frmChild *sheet = ActiveSheet())
+            LoadStep([&] { SetPortRows(*sheet, 716, index1); });
+        for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+            const int r = SetSheetRow;
+            if (!find(QStringLiteral("port_no =") + Num(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
+                ShowNoRecord(*g, r, 2);
+                continue;
+            }
+            LoadStep([&] {
+                const QVariant v = rs.Value(3);
+                ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + 1), v);
+            });
+        }
+        if (g->Rows() > g->FixedRows()) {
+            g->SetColSort(1, grid::SortGenericAscending);
+            g->Select(g->FixedRows(), 1, g->Rows() - 1, 1);
+            g->SetSort(grid::SortUseColSort);
+        }
+        break;
+    }
+    default:
+        g->SetRows(1);
+        break;
+    }
+    runtime::SkipOnError([&] { rs.Close(); });
+}
+
+void Save716(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    if (index2 < 0 || index2 > 3) {
+        QString text = GetLangText(NoViewText);
+        SaveFailure(text.isEmpty() ? QStringLiteral("MMC 716: no view is chosen.") : text);
+        return;
+    }
+    if (!AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM ") + Query(index1, index2));
+    const quint8 codeBytes = TextWidth(rs, 4, 10);
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        AddRecord(rs, [&] {
+            portsheet::SetField(rs, 0, index1);
+            portsheet::SetField(rs, 1, quint8(index2));
+            switch (index2) {
+            case 0:
+                portsheet::SetField(rs, 2, 32767);
+                SaveCodeFrom(rs, 3, *g, r, 1, OptionCodes, false);
+                portsheet::SetField(rs, 5, 255);
+                break;
+            case 1:
+            case 2:
+                portsheet::SetField(rs, 2, 32767);
+                portsheet::SetField(rs, 3, r - 1);
+                SaveText(rs, 4, *g, r, 1, codeBytes, QVariant());
+                if (index2 == 1)
+                    SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
+                else
+                    portsheet::SetField(rs, 5, 255);
+                break;
+            default:
+                portsheet::SetField(rs, 2, qint16(runtime::Val(g->TextMatrix(r, 0))));
+                SaveNumber(rs, 3, *g, r, 2, 255, -1, Range{0, 254}, 716);
+                portsheet::SetField(rs, 5, 255);
+                break;
+            }
+        });
+    }
+    runtime::SkipOnError([&] { rs.Close(); });
+}
+
+} // namespace mmc700

@@ -1,0 +1,208 @@
+#include "mmc/700/Sheet700.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <cmath>
+
+namespace mmc700 {
+namespace {
+
+constexpr qint16 NoSuchStationText = 11500;  // %1 where, %2 the number, %3 the tenant
+constexpr qint16 NumberRangeText = 11501;    // %1 where, %2 the text, %3 lowest, %4 highest
+
+// The value remembered for a cell of a row without a record.
+struct NoRecord {
+    bool operator==(const NoRecord &) const { return true; }
+};
+
+} // namespace
+} // namespace mmc700
+
+Q_DECLARE_METATYPE(mmc700::NoRecord)
+
+namespace mmc700 {
+namespace {
+
+QString Text(qint16 number, const char *fallback)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+} // namespace
+
+dao::Recordset OpenQuery(const QString &sql)
+{
+    SqlText = sql;
+    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text)
+{
+    ShowStored(g, row, col, text, QVariant::fromValue(NoRecord{}));
+}
+
+void ShowNoRecord(grid::FlexGrid &g, int row, int firstCol, int lastCol)
+{
+    for (int c = firstCol; c <= lastCol && c < g.Cols(); ++c)
+        ShowNoRecord(g, row, c);
+}
+
+void SaveField(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col,
+               const std::function<void()> &writeChanged)
+{
+    const std::optional<QVariant> stored = StoredValue(g, row, col);
+    if (stored && stored->metaType() == QMetaType::fromType<NoRecord>()) {
+        writeChanged();
+        return;
+    }
+    SaveCell(rs, field, g, row, col, writeChanged);
+}
+
+QString CellText(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+
+bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol)
+{
+    for (int r = firstRow; r < g.Rows(); ++r)
+        for (int c = firstCol; c <= lastCol && c < g.Cols(); ++c)
+            if (!IsUnchanged(g, r, c))
+                return true;
+    return false;
+}
+
+void ClearScope(dao::Recordset &scope, const QString &deleteSql)
+{
+    SaveStep([&] {
+        if (scope.IsOpen() && scope.RecordCount() > 0)
+            SystemDb.Execute(deleteSql);
+    });
+}
+
+quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
+{
+    int size = 0;
+    runtime::SkipOnError([&] { size = rs.Fields(field).Size(); });
+    return size > 0 ? quint8(std::min(size, 255)) : fallback;
+}
+
+bool Find(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        if (!rs.IsOpen())
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+void Close(dao::Recordset &rs)
+{
+    runtime::SkipOnError([&] { rs.Close(); });
+}
+
+void RewriteList(const grid::FlexGrid &g, const ListSave &list)
+{
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + list.table + list.scope); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM ") + list.table + list.deleteScope);
+    SaveSheetIndex3 = 0;
+    for (SaveSheetRow = qint16(list.firstRow); SaveSheetRow < g.Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        if (list.keyCol >= 0 && CellText(g, r, list.keyCol).isEmpty())
+            continue;
+        AddRecord(rs, [&] { list.fill(rs, r, SaveSheetIndex3); });
+        ++SaveSheetIndex3;
+    }
+    if (SaveSheetIndex3 == 0 && list.placeholder)
+        AddRecord(rs, [&] { list.placeholder(rs); });
+    Close(rs);
+}
+
+QString Where(qint16 mmc, const grid::FlexGrid &g, int col)
+{
+    QString caption;
+    if (g.FixedRows() > 0 && col >= 0 && col < g.Cols())
+        caption = runtime::Trim(g.TextMatrix(g.FixedRows() - 1, col)).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return tenantcells::Where(mmc, caption);
+}
+
+std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range,
+                                 const QString &where)
+{
+    if (text.isEmpty())
+        return blank;
+    const double value = runtime::Val(text) + offset;
+    if (!std::isfinite(value) || value != std::floor(value) || value < range.low || value > range.high) {
+        SaveFailure(Text(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
+                        .arg(where, text, QString::number(range.low - offset), QString::number(range.high - offset)));
+        return std::nullopt;
+    }
+    return QVariant(qint32(value));
+}
+
+void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank,
+                double offset, Range range, qint16 mmc)
+{
+    SaveField(rs, field, g, row, col, [&] {
+        if (const auto value = NumberOf(CellText(g, row, col), blank, offset, range, Where(mmc, g, col)))
+            portsheet::SetField(rs, field, *value);
+    });
+}
+
+void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
+{
+    SaveFailure(Text(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
+                    .arg(where, station, QString::number(tenantIndex + 1)));
+}
+
+void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex,
+                 qint16 mmc)
+{
+    SaveField(rs, field, g, row, col, [&] {
+        const QString station = CellText(g, row, col);
+        if (station.isEmpty()) {
+            portsheet::SetField(rs, field, 32767);
+        } else if (const std::optional<qint16> port = portsheet::PortOfStation(station, tenantIndex)) {
+            portsheet::SetField(rs, field, *port);
+        } else {
+            RefuseStation(station, tenantIndex, Where(mmc, g, col));
+        }
+    });
+}
+
+void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes,
+              const QVariant &blank)
+{
+    SaveField(rs, field, g, row, col, [&] {
+        const QString text = CellText(g, row, col);
+        portsheet::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
+    });
+}
+
+void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items,
+              qint16 offset, const QVariant &blank, qint16 mmc)
+{
+    SaveField(rs, field, g, row, col, [&] {
+        const QString text = CellText(g, row, col);
+        if (text.isEmpty()) {
+            portsheet::SetField(rs, field, blank);
+        } else if (!portsheet::IsItemText(items, text)) {
+            tenantcells::RefuseChoice(text, Where(mmc, g, col));
+        } else {
+            portsheet::SetField(rs, field, portsheet::CodedValue(items, text, offset));
+        }
+    });
+}
+
+} // namespace mmc700

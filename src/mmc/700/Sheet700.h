@@ -1,0 +1,106 @@
+#pragma once
+// The steps the MMC 701-719 branches share: opening a query, the "nothing changed" test of a rewrite
+// save, and the conversions of a changed cell back into a field (number, station, text, code). Each
+// conversion goes through SaveCell, so a cell the user left as loaded keeps its stored value exactly,
+// and refuses what it cannot store with a save failure that names the column (the save report adds
+// the row).
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace mmc700 {
+
+// "SELECT ..." or any query, written to SqlText and opened as a dynaset on SystemDb.
+dao::Recordset OpenQuery(const QString &sql);
+// The trimmed text of a cell.
+QString CellText(const grid::FlexGrid &g, int row, int col);
+// True when some cell of rows firstRow.. and columns firstCol..lastCol is not as it was loaded.
+bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol);
+// Executes the delete of a rewrite save when the scope's recordset holds rows.
+void ClearScope(dao::Recordset &scope, const QString &deleteSql);
+// FindFirst on the criterion; false when nothing matches or the recordset is not open.
+bool Find(dao::Recordset &rs, const QString &criteria);
+// Closes a recordset; a failure is of no consequence.
+void Close(dao::Recordset &rs);
+
+// The rewrite save of a list: "SELECT * FROM <table><scope>" is opened and, when it holds rows,
+// "DELETE * FROM <table><deleteScope>" run; then one record per grid row from firstRow on, filled by
+// fill(rs, row, entry). With a key column the rows whose key is blank are skipped and entry counts the
+// stored rows from 0 (SaveSheetIndex3); when none is stored, `placeholder` fills one record. Without
+// a key column every row is stored and entry is its position from 0.
+struct ListSave {
+    QString table;
+    QString scope;
+    QString deleteScope;
+    int firstRow = 1;
+    int keyCol = -1;
+    std::function<void(dao::Recordset &rs, int row, int entry)> fill;
+    std::function<void(dao::Recordset &rs)> placeholder;
+};
+void RewriteList(const grid::FlexGrid &g, const ListSave &list);
+
+// AddNew, then Update after `fill`; a failed update is cancelled.
+template <class F>
+void AddRecord(dao::Recordset &rs, F &&fill);
+
+// A cell of a row that has no record yet: shows `text` and counts as unchanged while it shows it, so an
+// untouched sheet is not saved; once the sheet is saved for another reason, it stores what it shows.
+void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text = QString());
+void ShowNoRecord(grid::FlexGrid &g, int row, int firstCol, int lastCol);
+// SaveCell with the rule above: a cell of a row without a record runs `writeChanged` too.
+void SaveField(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col,
+               const std::function<void()> &writeChanged);
+
+// The width of a text field (at most 255 bytes); `fallback` when it cannot be read.
+quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback = 16);
+
+// The place of a problem: "MMC n, <caption of the column>".
+QString Where(qint16 mmc, const grid::FlexGrid &g, int col);
+
+// The range of values a field holds.
+struct Range {
+    double low = -32768;
+    double high = 32767;
+};
+inline constexpr Range WordRange{-32768, 32767};
+inline constexpr Range ByteRange{0, 255};
+
+// A number cell: blank stores `blank`; another text the number it starts with (0 when none) plus
+// `offset`, refused when the stored value would fall outside `range`.
+void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank,
+                double offset, Range range, qint16 mmc);
+// The value SaveNumber stores for a changed cell, or nothing (and a save failure) when it is refused.
+std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range,
+                                 const QString &where);
+// A station cell: blank stores 32767, another text the port that carries the number in the tenant;
+// a number no port carries is refused.
+void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex,
+                 qint16 mmc);
+// Tells that no port carries the number in the tenant (the save is refused).
+void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where);
+// A text cell: blank stores `blank`, another text its trimmed text cut to maxBytes.
+void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes,
+              const QVariant &blank);
+// A coded cell: blank stores `blank`; an item text of the MMC its code less `offset`; any other text is
+// refused.
+void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items,
+              qint16 offset, const QVariant &blank, qint16 mmc);
+
+} // namespace mmc700
+
+#include "sheet/dispatch/SheetGroups.h"
+
+template <class F>
+void mmc700::AddRecord(dao::Recordset &rs, F &&fill)
+{
+    if (!SaveStep([&] { rs.AddNew(); }))
+        return;
+    fill();
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+}

@@ -1,0 +1,494 @@
+// MMC 701 (class of service), 704 (dial key codes), 705 (system speed dial), 711 (weekly time table)
+// and 712 (least-cost routing).
+//
+// Table 701: 0 tenant_no (0), 1 cos_no, 2 feat_no (item_info id), 3 the setting (item code; the toll
+// type its item code - 10). Table 704: 0 char_no (grid column - 1), 1 to 12 the item codes of grid
+// rows 1 to 12. Table 705: 0 list size, 1 spd_no, 2 port, 3 number (24 bytes), 4 name (11 bytes).
+// Table 711: 0 tenant_no, 1 week_no, 2 time_no, 3 hour, 4 minute, 5 mode - 1 (255: none).
+// Table 712: 0 tenant_no, 1 route_no, 2 zone_no, 3 lcr_class, 4 port (32767: none), 5 modify - 1.
+#include "mmc/700/Mmc700Group.h"
+#include "mmc/700/Sheet700.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc700 {
+namespace {
+
+using portsheet::SheetGrid;
+using portsheet::ShowCoded;
+
+QString Num(qint64 n) { return QString::number(n); }
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+
+
+// ------------------------------------------------------------------ 701
+
+// The item_info query of a page of the class-of-service sheet.
+QString PageQuery(qint16 page)
+{
+    const QString head = QStringLiteral("SELECT * FROM item_info WHERE ");
+    if (ModelIn(17, 18)) {
+        switch (page) {
+        case 0:
+            return head + QStringLiteral("(mmc_no = 701 and (id < 50 or id = 80 or id = 81 or id = 82  or (id >= 94 and id <= 102) or (id > 110 and id < 240)))");
+        case 1: return head + QStringLiteral("(mmc_no = 701 and (id >= 50 and id < 80))");
+        case 2: return head + QStringLiteral("(mmc_no = 701 and (id >= 83 and id <= 93))");
+        case 3: return head + QStringLiteral("(mmc_no = 701 and (id >= 103 and id <= 110))");
+        default: return head + QStringLiteral("mmc_no = 701 and id = 240");
+        }
+    }
+    const bool big = ModelIn(30, 37);
+    switch (page) {
+    case 0: return head + QStringLiteral("mmc_no = 701 and id < 100");
+    case 1: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 179))")
+                               : QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 149))"));
+    case 2: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 180 and id <= 229))")
+                               : QStringLiteral("(mmc_no = 701 and (id >= 150 and id <= 199))"));
+    case 3: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 230 and id <= 245))")
+                               : QStringLiteral("(mmc_no = 701 and (id >= 200 and id <= 215))"));
+    default: return head + (big ? QStringLiteral("mmc_no = 701 and id = 248") : QStringLiteral("mmc_no = 701 and id = 240"));
+    }
+}
+
+QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
+
+// The default setting of a feature in a class: allowed; the toll type 7 in the last class, else 0.
+int DefaultSetting(int feature, int cos)
+{
+    if (feature != TollFeature())
+        return 1;
+    return cos == ClassCount() - 1 ? 7 : 0;
+}
+
+// The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
+// the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
+std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int cos)
+{
+    const QString text = CellText(g, row, 2);
+    if (text.isEmpty())
+        return DefaultSetting(feature, cos);
+    const bool toll = feature == TollFeature();
+    if (portsheet::IsItemText(SaveSheetItemRs, text)) {
+        const int code = GetItemCode(SaveSheetItemRs, text);
+        if (toll && code >= 10)
+            return code - 10;
+        if (!toll && code < 10)
+            return code;
+    }
+    tenantcells::RefuseChoice(text, Where(701, g, 2) + QStringLiteral(" / ") + CellText(g, row, 1));
+    return std::nullopt;
+}
+
+} // namespace
+
+int ClassCount()
+{
+    if (ModelIn(17, 18))
+        return 4;
+    if (ModelIn(19, 29))
+        return 10;
+    return 30;
+}
+
+int TollFeature() { return ModelIn(30, 37) ? 248 : 240; }
+
+GroupBases GroupBasesOf(int model)
+{
+    if (model >= 1 && model <= 4) return {296, 326};
+    if (model >= 5 && model <= 8) return {928, 978};
+    if (model >= 9 && model <= 16) return {182, 202};
+    if (model == 17 || model == 18) return {32, 48};
+    if (model >= 19 && model <= 21) return {39, 49};
+    if (model >= 30 && model <= 33) return {672, 712};
+    if (model >= 34 && model <= 37) return {1512, 1592};
+    return {};
+}
+
+int SpeedDialBase()
+{
+    if (ModelIn(5, 8))
+        return (ActiveVersion < 206 || CountryCode == 1) ? 500 : 50;
+    if (ModelIn(30, 37))
+        return (ActiveVersion >= 206 && Mmc860Flag25 == vbTrue) ? 50 : 500;
+    return 500;
+}
+
+void Load701(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    const int classes = ClassCount();
+    const int toll = TollFeature();
+    g->Clear(1);
+    int next = g->FixedRows();
+    LoadStep([&] {
+        SqlText = PageQuery(index2);
+        SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!SetSheetTableRs.EOF()) {
+            SetSheetTableRs.MoveLast();
+            SetSheetTableRs.MoveFirst();
+        }
+        g->SetRows(SetSheetTableRs.RecordCount() + g->FixedRows());
+        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
+            if (IsItemApplicable(TextOf(SetSheetTableRs.Value(QStringLiteral("country"))),
+                                 TextOf(SetSheetTableRs.Value(QStringLiteral("System"))),
+                                 TextOf(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
+                continue;
+            g->SetTextMatrix(next, 0, runtime::CStr(SetSheetTableRs.Value(1)));
+            g->SetTextMatrix(next, 1, TextOf(SetSheetTableRs.Value(2)));
+            ++next;
+        }
+    });
+    g->SetRows(next);
+    if (g->Rows() > g->FixedRows()) {
+        g->Select(g->FixedRows(), 1, g->Rows() - 1, 1);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+        g->SetFillStyle(0);
+        g->Select(0, 0);
+    }
+    runtime::SkipOnError([] { SetSheetTableRs.Close(); });
+
+    if (index1 >= classes) {
+        // All classes: the defaults are shown and only the rows the user changes are written.
+        for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+            const bool isToll = runtime::Val(g->TextMatrix(SetSheetRow, 0)) == toll;
+            ShowStored(*g, SetSheetRow, 2, GetItemText(SetSheetItemRs, isToll ? 10 : 1), QVariant());
+        }
+        return;
+    }
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + Num(index1)); });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
+        const bool isToll = feature == toll;
+        const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
+        if (!Find(rs, QStringLiteral("feat_no =") + Num(feature))) {
+            // A feature without a record shows its default and gets a record once the user sets it.
+            ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, fallback));
+            continue;
+        }
+        LoadStep([&] { ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(3), fallback, isToll ? 10 : 0); });
+    }
+    Close(rs);
+}
+
+void Save701(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    const int classes = ClassCount();
+    const bool allClasses = index1 >= classes;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 701 ")); }))
+        return;
+    SaveSheetIndex2 = qint16(TollFeature());
+    const int first = allClasses ? 0 : index1;
+    const int last = allClasses ? classes - 1 : index1;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        if (allClasses && IsUnchanged(*g, r, 2))
+            continue;
+        const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
+        for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
+            const int cos = SaveSheetIndex;
+            const bool found = Find(rs, QStringLiteral("cos_no = ") + Num(cos) + QStringLiteral(" and feat_no = ") + Num(feature));
+            if (!found && !allClasses && IsUnchanged(*g, r, 2))
+                continue;
+            const bool open = SaveStep([&] {
+                if (found) {
+                    rs.Edit();
+                } else {
+                    rs.AddNew();
+                    rs.SetValue(0, 0);
+                    rs.SetValue(1, cos);
+                    rs.SetValue(2, feature);
+                }
+            });
+            if (!open)
+                continue;
+            const auto write = [&] {
+                if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
+                    portsheet::SetField(rs, 3, *setting);
+            };
+            if (allClasses)
+                write();
+            else
+                SaveField(rs, 3, *g, r, 2, write);
+            if (!SaveStep([&] { rs.Update(); }))
+                SaveStep([&] { rs.CancelUpdate(); });
+            if (allClasses && SaveContext::Current() && SaveContext::Current()->Failed())
+                break; // one refusal per row is enough
+        }
+    }
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 704
+
+void Load704()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 704")); });
+    const QString none = GetItemText(SetSheetItemRs, 0);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        g->SetTextMatrix(r, 0, r == 11 ? QStringLiteral("*") : r == 12 ? QStringLiteral("#") : Num(r - g->FixedRows()));
+        for (int c = g->FixedCols(); c < g->Cols(); ++c)
+            ShowNoRecord(*g, r, c, none);
+    }
+    for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
+        const int c = SetSheetCol;
+        if (!Find(rs, QStringLiteral("char_no =") + Num(c - 1)))
+            continue;
+        for (int r = g->FixedRows(); r < g->Rows(); ++r)
+            LoadStep([&] {
+                if (r < rs.FieldCount())
+                    ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(r), 0);
+            });
+    }
+    Close(rs);
+}
+
+void Save704()
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 704")); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM 704"));
+    for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
+        const int c = SaveSheetIndex;
+        AddRecord(rs, [&] {
+            portsheet::SetField(rs, 0, c - 1);
+            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow)
+                if (SaveSheetRow < rs.FieldCount())
+                    SaveCode(rs, SaveSheetRow, *g, SaveSheetRow, c, SaveSheetItemRs, 0, 0, 704);
+        });
+    }
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 705
+
+void Load705(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs, size;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 705 ")); });
+    LoadStep([&] {
+        size = OpenQuery(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
+                                         : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
+    });
+    const auto rowsFor = [&](const QVariant &v, int times) {
+        if (portsheet::IsUnsetByte(v))
+            return 201;
+        return g->FixedRows() + std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
+    };
+    if (rs.IsOpen() && !rs.EOF()) {
+        g->SetRows(rowsFor(rs.Value(0), 1));
+    } else if (size.IsOpen() && !size.EOF()) {
+        g->SetRows(rowsFor(size.Value(1), 10));
+    } else {
+        ui::MsgBox(GetLangText(2342) + QStringLiteral("\n\r") + GetLangText(2343), ui::vbInformation, GetLangText(2344));
+        g->SetRows(g->FixedRows());
+        if (LoadContext *load = LoadContext::Current())
+            load->BlockSave();
+        Close(rs);
+        Close(size);
+        return;
+    }
+    const int base = SpeedDialBase();
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        const int entry = r - 1 + base;
+        g->SetTextMatrix(r, 0, Num(entry));
+        if (!Find(rs, QStringLiteral("spd_no =") + Num(entry))) {
+            ShowNoRecord(*g, r, 1, 3);
+            continue;
+        }
+        LoadStep([&] {
+            portsheet::ShowText(*g, r, 1, rs.Value(4), false);
+            portsheet::ShowPort(*g, r, 2, rs.Value(2), index1);
+            portsheet::ShowText(*g, r, 3, rs.Value(3), false);
+        });
+    }
+    Close(rs);
+    Close(size);
+}
+
+void Save705(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 705 ")); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM 705"));
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        AddRecord(rs, [&] {
+            portsheet::SetField(rs, 0, g->Rows() - 1);
+            portsheet::SetField(rs, 1, runtime::Val(g->TextMatrix(r, 0)));
+            SaveStation(rs, 2, *g, r, 2, index1, 705);
+            SaveText(rs, 3, *g, r, 3, 24, QVariant());
+            SaveText(rs, 4, *g, r, 1, 11, QVariant());
+        });
+    }
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 711
+
+void Load711(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); });
+    const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
+    static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        for (int t = 0; t <= 3; ++t) {
+            if (3 * t + 3 >= g->Cols())
+                break;
+            if (!Find(rs, QStringLiteral("week_no =") + Num(r - g->FixedRows()) + QStringLiteral(" and time_no =") + Num(t))) {
+                for (int k = 1; k <= 3; ++k) {
+                    if (presets && t <= 1)
+                        g->SetTextMatrix(r, 3 * t + k, QString::fromLatin1(preset[t][k - 1])); // stored when saved
+                    else
+                        ShowNoRecord(*g, r, 3 * t + k);
+                }
+                continue;
+            }
+            LoadStep([&] {
+                for (int k = 1; k <= 3; ++k) {
+                    const QVariant v = rs.Value(k + 2);
+                    const QString shown = portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + (k == 3 ? 1 : 0));
+                    ShowStored(*g, r, 3 * t + k, shown, v);
+                }
+            });
+        }
+    }
+    Close(rs);
+}
+
+void Save711(qint16 index1)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); }))
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const int day = r - g->FixedRows();
+        for (SaveSheetIndex = 0; SaveSheetIndex <= 3; ++SaveSheetIndex) {
+            const int t = SaveSheetIndex;
+            if (3 * t + 3 >= g->Cols())
+                break;
+            const bool found = Find(rs, QStringLiteral("week_no = ") + Num(day) + QStringLiteral(" and time_no = ") + Num(t));
+            const bool open = SaveStep([&] {
+                if (found) {
+                    rs.Edit();
+                } else {
+                    rs.AddNew();
+                    rs.SetValue(0, index1);
+                    rs.SetValue(1, day);
+                    rs.SetValue(2, t);
+                }
+            });
+            if (!open)
+                continue;
+            for (int k = 1; k <= 3; ++k)
+                SaveNumber(rs, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
+            if (!SaveStep([&] { rs.Update(); }))
+                SaveStep([&] { rs.CancelUpdate(); });
+        }
+    }
+    Close(rs);
+}
+
+// ------------------------------------------------------------------ 712
+
+void Load712(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] {
+        rs = OpenQuery(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and route_no = ") + Num(index2));
+    });
+    g->Clear(1);
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        const int zone = r - g->FixedRows();
+        g->SetTextMatrix(r, 0, Num(zone + 1));
+        for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
+            if (!Find(rs, QStringLiteral("zone_no =") + Num(zone) + QStringLiteral(" and lcr_class =") + Num(c))) {
+                ShowNoRecord(*g, r, 2 * c + 1, 2 * c + 2);
+                continue;
+            }
+            LoadStep([&] {
+                const QVariant port = rs.Value(4);
+                ShowStored(*g, r, 2 * c + 1, runtime::Trim(portsheet::StationOfPort(port, index1)), port);
+                const QVariant v = rs.Value(5);
+                ShowStored(*g, r, 2 * c + 2, portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + 1), v);
+            });
+        }
+    }
+    Close(rs);
+}
+
+void Save712(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+        return;
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1) + QStringLiteral(" and route_no =") + Num(index2);
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 712") + scope); }))
+        return;
+    ClearScope(rs, QStringLiteral("DELETE * FROM 712") + scope);
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        for (SaveSheetIndex = 0; SaveSheetIndex <= 7 && 2 * SaveSheetIndex + 2 < g->Cols(); ++SaveSheetIndex) {
+            const int c = SaveSheetIndex;
+            AddRecord(rs, [&] {
+                portsheet::SetField(rs, 0, index1);
+                portsheet::SetField(rs, 1, quint8(index2));
+                portsheet::SetField(rs, 2, r - g->FixedRows());
+                portsheet::SetField(rs, 3, c);
+                SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
+                SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);
+            });
+        }
+    }
+    Close(rs);
+}
+
+} // namespace mmc700

@@ -1,0 +1,223 @@
+// The list sheets: packed lists renumber their entries and keep one placeholder, positional lists
+// store every row, texts are cut at the field width on a character boundary, and each sheet saves
+// only its own table and tenant.
+#include "Mmc700Fixture.h"
+
+#include "platform/runtime/Ansi.h"
+
+namespace {
+
+class EntryListsTest : public Mmc700Test {};
+
+struct PackedCase {
+    qint16 mmc;
+    int firstRow;          // the first data row
+    QString table;
+    QString tenantScope;   // "" for a list of the whole system
+    QString placeholder;   // the only row left when every key cell is blank
+};
+
+TEST_F(EntryListsTest, PackedListsDropBlankRowsAndRenumberFromZero)
+{
+    const PackedCase cases[] = {
+        {702, 2, "702", "", "0/Null/0/0/0/0/0/0"},
+        {703, 2, "703", "", "0/Null/0/0/0/0/0/0"},
+        {707, 1, "707", " WHERE tenant_no = 1", "0/1/Null/0"},
+        {709, 1, "709", " WHERE tenant_no = 1", "1/0/Null"},
+        {7091, 1, "7091", " WHERE tenant_no = 1", "1/0/Null"},
+        {7092, 1, "7092", " WHERE tenant_no = 1", "1/0/Null"},
+        {710, 1, "710", " WHERE tenant_no = 1", "0/1/Null/255/255"},
+    };
+    for (const PackedCase &c : cases) {
+        const qint16 tenant = c.tenantScope.isEmpty() ? 0 : 1;
+        ASSERT_NE(OpenSheet(c.mmc, tenant), nullptr) << c.mmc;
+        Type(c.firstRow, 1, QStringLiteral("11"));
+        Type(c.firstRow + 1, 1, QStringLiteral("22"));
+        Type(c.firstRow + 3, 1, QStringLiteral("44"));
+        if (Grid().Cols() > 2)
+            Type(c.firstRow + 2, 2, QStringLiteral("1")); // a setting without a key is dropped with its row
+        ASSERT_TRUE(Save(c.mmc, tenant).Done) << c.mmc << Problems(Save(c.mmc, tenant)).toStdString();
+        const QStringList rows = Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope);
+        EXPECT_EQ(rows.size(), 3) << c.mmc;
+        Reload(c.mmc, tenant, 0);
+        EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 3), (QStringList{"11", "22", "44", ""})) << c.mmc;
+
+        for (int r = c.firstRow; r < c.firstRow + 3; ++r)
+            Type(r, 1, QString());
+        ASSERT_TRUE(Save(c.mmc, tenant).Done) << c.mmc;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope), QStringList{c.placeholder}) << c.mmc;
+        Reload(c.mmc, tenant, 0);
+        EXPECT_EQ(Cell(c.firstRow, 1), "") << c.mmc;
+    }
+    EXPECT_TRUE(Table("702").size() == 1 && Table("703").size() == 1) << "each list keeps its own table";
+}
+
+struct PositionalCase {
+    qint16 mmc;
+    int textCol;
+    QString typed;
+    QString query;
+    int rows;          // data rows of the layout
+    QString fifth;     // the stored row of entry 4
+    QString first;     // the stored row of entry 0
+};
+
+TEST_F(EntryListsTest, PositionalListsStoreEveryRow)
+{
+    const PositionalCase cases[] = {
+        {708, 1, "1234", "SELECT * FROM \"708\" WHERE tenant_no = 0 ORDER BY entry_no", 50, "4/0/1234", "0/0/Null"},
+        {718, 2, "ab", "SELECT * FROM \"718\" WHERE tenant_no = 0 ORDER BY entry_no", 20, "4/32767/ab/0/Null", "0/32767/Null/0/Null"},
+        {719, 1, "  Hello ", "SELECT * FROM \"719\" ORDER BY text_no", 10, "4/Null/Hello", "0/Null/Null"},
+        {713, 2, "Text", "SELECT * FROM \"713\" WHERE tenant_no = 0 ORDER BY entry_no", 10, "4/0/255/Text/", "0/0/255//"},
+    };
+    for (const PositionalCase &c : cases) {
+        ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
+        Type(5, c.textCol, c.typed);
+        ASSERT_TRUE(Save(c.mmc).Done) << c.mmc << Problems(Save(c.mmc)).toStdString();
+        const QStringList rows = Rows(c.query);
+        ASSERT_EQ(rows.size(), c.rows) << c.mmc;
+        EXPECT_EQ(rows[4], c.fifth) << c.mmc;
+        EXPECT_EQ(rows[0], c.first) << c.mmc;
+        Reload(c.mmc, 0, 0);
+        EXPECT_EQ(Cell(5, c.textCol), c.typed.trimmed()) << c.mmc;
+    }
+}
+
+TEST_F(EntryListsTest, TextsAreCutAtTheFieldWidthOnACharacterBoundary)
+{
+    struct Case {
+        qint16 mmc;
+        int country;
+        int col;
+        QString typed;
+        QString table;
+        int field;
+        QString stored;
+    };
+    const QString wide = QString::fromUtf8("\xea\xb0\x80"); // a double-byte character of the Korean code page
+    const QString codePage = runtime::AnsiCodePage();
+    ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
+    const Case cases[] = {
+        {709, 1, 1, "ABCDEF", "709", 2, "ABCD"},
+        {7091, 1, 1, "A" + wide + wide, "7091", 2, "A" + wide},
+        {7092, 1, 1, "0123456789ABCDEF", "7092", 2, "0123456789ABCD"},
+        {702, 1, 1, "ABCDEFGHIJK" + wide, "702", 1, "ABCDEFGHIJK"},
+        {713, 1, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMN"},
+        {713, 13, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMNOPQRST"},
+        {717, 0, 1, "A system name too long", "717", 0, "A system name to"},
+        {718, 1, 2, "ABCDEF", "718", 2, "ABCD"},
+    };
+    for (const Case &c : cases) {
+        CountryCode = quint8(c.country);
+        ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
+        const int row = Grid().FixedRows();
+        Type(row, c.col, c.typed);
+        ASSERT_TRUE(Save(c.mmc).Done) << c.mmc << Problems(Save(c.mmc)).toStdString();
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + c.table);
+        ASSERT_FALSE(rs.EOF()) << c.mmc;
+        EXPECT_EQ(rs.Value(c.field).toString(), c.stored) << c.mmc << " country " << c.country;
+        rs.Close();
+        SystemDb.Execute(QStringLiteral("DELETE FROM ") + c.table);
+    }
+    runtime::SetAnsiCodePage(codePage);
+}
+
+TEST_F(EntryListsTest, NumbersShowAndStoreByModel)
+{
+    struct Case {
+        int model;
+        QString typed;
+        QString stored;   // field 4 of 710
+    };
+    for (const Case &c : {Case{9, "1", "0"}, Case{17, "1", "1"}, Case{12, "", "255"}}) {
+        SystemModel = quint8(c.model);
+        Exec({"DELETE FROM \"710\""});
+        ASSERT_NE(OpenSheet(710), nullptr);
+        Type(1, 1, QStringLiteral("012"));
+        Type(1, 3, c.typed);
+        ASSERT_TRUE(Save(710).Done);
+        EXPECT_EQ(Rows("SELECT * FROM \"710\"").value(0).section('/', 4, 4), c.stored) << c.model;
+        Reload(710, 0, 0);
+        EXPECT_EQ(Cell(1, 3), c.typed) << c.model;
+    }
+    // A number the field cannot hold is refused, and nothing is written.
+    const QStringList before = Table("710");
+    Type(1, 2, QStringLiteral("300"));
+    const SaveOutcome refused = Save(710);
+    EXPECT_FALSE(refused.Done);
+    EXPECT_TRUE(Problems(refused).contains("300")) << Problems(refused).toStdString();
+    EXPECT_EQ(Table("710"), before);
+}
+
+TEST_F(EntryListsTest, Mmc713WritesEntryAndTenantByNameInFilesThatHoldTheTenantFirst)
+{
+    SystemModel = 17;
+    Exec({"DROP TABLE \"7131\""});
+    Exec({"CREATE TABLE \"7131\" (tenant_no SHORT, entry_no SHORT, entry_value SHORT, text1 TEXT(30), text2 TEXT(30))"});
+    ASSERT_NE(OpenSheet(7131, 1), nullptr);
+    Type(2, 1, QStringLiteral("12abc"));
+    Type(2, 2, QStringLiteral("*12#"));
+    ASSERT_TRUE(Save(7131, 1).Done);
+    const QStringList rows = Rows("SELECT * FROM \"7131\" WHERE entry_no = 1");
+    EXPECT_EQ(rows, QStringList{"1/1/12/*12#/"});
+    EXPECT_TRUE(Table("713").isEmpty()) << "713 is a table of its own";
+    Reload(7131, 1, 0);
+    EXPECT_EQ(Cell(2, 1), "12");
+    EXPECT_EQ(Cell(2, 2), "*12#");
+}
+
+TEST_F(EntryListsTest, Mmc715ShowsDefaultsUntilSavedAndKeepsTheOtherTenant)
+{
+    Exec({"INSERT INTO \"715\" VALUES (0, 0, 'Tenant one')"});
+    ASSERT_NE(OpenSheet(715, 1), nullptr);
+    ASSERT_EQ(Grid().Rows(), 31);
+    EXPECT_EQ(Cell(1, 1), "Back Soon");
+    EXPECT_EQ(Cell(30, 1), "Mtg Room");
+    Type(2, 1, QString());
+    Type(3, 1, QStringLiteral("  A message longer than sixteen  "));
+    ASSERT_TRUE(Save(715, 1).Done);
+    const QStringList rows = Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no");
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows[0], "1/0/Back Soon");
+    EXPECT_EQ(rows[1], "1/1/");
+    EXPECT_EQ(rows[2], "1/2/A message longer");
+    Reload(715, 1, 0);
+    EXPECT_EQ(Cell(2, 1), "") << "an emptied message stays empty, not its default";
+    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 0"), QStringList{"0/0/Tenant one"});
+}
+
+TEST_F(EntryListsTest, Mmc717OffersItsThirdRowByVersionCountryAndModel)
+{
+    struct Case {
+        int version, country, model;
+        bool shown;
+    };
+    const Case cases[] = {{199, 0, 16, false}, {200, 0, 16, true}, {200, 0, 17, false}, {200, 1, 16, false}};
+    Exec({"INSERT INTO \"717\" VALUES (' Name ', NULL, 'Third')"});
+    for (const Case &c : cases) {
+        ActiveVersion = qint16(c.version);
+        CountryCode = quint8(c.country);
+        SystemModel = quint8(c.model);
+        ASSERT_NE(OpenSheet(717), nullptr);
+        EXPECT_EQ(Grid().RowHeight(3) > 0, c.shown) << c.version << "/" << c.country << "/" << c.model;
+        EXPECT_EQ(Column(1, 1, 3), (QStringList{"Name", "", "Third"}));
+    }
+    Type(2, 1, QStringLiteral("Greeting"));
+    ASSERT_TRUE(Save(717).Done);
+    EXPECT_EQ(Table("717"), QStringList{" Name /Greeting/Third"}) << "untouched rows keep their texts as stored";
+}
+
+TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndDropsPositionsBeyondTheSheet)
+{
+    Exec({"INSERT INTO \"719\" VALUES (3, 7, 'Four')", "INSERT INTO \"719\" VALUES (12, 1, 'Beyond')"});
+    ASSERT_NE(OpenSheet(719), nullptr);
+    EXPECT_EQ(Cell(4, 1), "Four");
+    Type(1, 1, QStringLiteral("One"));
+    ASSERT_TRUE(Save(719).Done);
+    const QStringList rows = Rows("SELECT * FROM \"719\" ORDER BY text_no");
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows[0], "0/Null/One");
+    EXPECT_EQ(rows[3], "3/7/Four");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// MMC 705 (speed-dial list: its length and first entry, its stations), 711 (weekly time table with the
+// country presets) and 712 (least-cost routing: stations of the tenant, ports kept as stored).
+#include "Mmc700Fixture.h"
+
+namespace {
+
+class Sheets705To712Test : public Mmc700Test {
+protected:
+    void SetUp() override
+    {
+        Mmc700Test::SetUp();
+        // 606 belongs to another sheet; its list-size row is all the speed-dial sheet reads of it.
+        Exec({"CREATE TABLE IF NOT EXISTS \"606\" (port_no SHORT, blocks SHORT)"});
+        // Ports 4 and 5 are stations of both tenants, 9 has a number in tenant 2 only.
+        Exec({"INSERT INTO \"724\" VALUES (4, 0, '201', '301')", "INSERT INTO \"724\" VALUES (5, 0, '202', '302')",
+              "INSERT INTO \"724\" VALUES (9, 0, NULL, '309')"});
+    }
+};
+
+TEST_F(Sheets705To712Test, Mmc705TakesItsLengthAndFirstEntryFromModelVersionAndFiles)
+{
+    struct Case {
+        int model, version, country;
+        qint16 flag25;
+        QString sizeRow;     // the 606 list-size row, "" for none
+        QString firstRecord; // a 705 record, "" for none
+        int rows;
+        int first;
+    };
+    const Case cases[] = {
+        {12, 300, 1, 0, "999, 3", "", 31, 500},
+        {12, 300, 1, 0, "999, 255", "", 201, 500},
+        {6, 205, 5, 0, "999, 1", "", 11, 500},
+        {6, 206, 1, 0, "999, 1", "", 11, 500},
+        {6, 206, 5, 0, "999, 1", "", 11, 50},
+        {30, 206, 5, -1, "9999, 2", "", 21, 50},
+        {30, 205, 5, -1, "9999, 2", "", 21, 500},
+        {12, 300, 1, 0, "999, 3", "20, 500, 4, NULL, NULL", 21, 500},
+        {12, 300, 1, 0, "", "NULL, 500, 4, NULL, NULL", 201, 500},
+    };
+    for (const Case &c : cases) {
+        SystemModel = quint8(c.model);
+        ActiveVersion = qint16(c.version);
+        CountryCode = quint8(c.country);
+        Mmc860Flag25 = c.flag25;
+        Exec({"DELETE FROM \"606\"", "DELETE FROM \"705\""});
+        if (!c.sizeRow.isEmpty())
+            Exec({"INSERT INTO \"606\" VALUES (" + c.sizeRow + ")"});
+        if (!c.firstRecord.isEmpty())
+            Exec({"INSERT INTO \"705\" VALUES (" + c.firstRecord + ")"});
+        ASSERT_NE(OpenSheet(705), nullptr);
+        EXPECT_EQ(Grid().Rows(), c.rows) << c.model << "/" << c.version << "/" << c.sizeRow.toStdString();
+        EXPECT_EQ(Cell(1, 0), QString::number(c.first)) << c.model << "/" << c.version << "/" << c.country;
+    }
+}
+
+TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheListWhole)
+{
+    ASSERT_NE(OpenSheet(705), nullptr);
+    EXPECT_EQ(Grid().Rows(), 1);
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+
+    Exec({"INSERT INTO \"606\" VALUES (999, 3)"});
+    ASSERT_NE(OpenSheet(705, 1), nullptr);
+    Type(2, 1, QStringLiteral("A name longer than 11"));
+    Type(2, 2, QStringLiteral("302"));
+    Type(2, 3, QStringLiteral("0123456789012345678901234567"));
+    ASSERT_TRUE(Save(705, 1).Done);
+    const QStringList rows = Rows("SELECT * FROM \"705\" ORDER BY spd_no");
+    ASSERT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows[0], "30/500/32767/Null/Null");
+    EXPECT_EQ(rows[1], "30/501/5/012345678901234567890123/A name long");
+    Reload(705, 0, 0);
+    EXPECT_EQ(Cell(2, 2), "202") << "the first tenant's number of the same port";
+
+    // A number no port carries in the tenant is refused; the list stays as it was.
+    const QStringList before = Table("705");
+    Type(3, 2, QStringLiteral("309"));
+    const SaveOutcome o = Save(705, 0);
+    EXPECT_FALSE(o.Done);
+    EXPECT_TRUE(Problems(o).contains("309")) << Problems(o).toStdString();
+    EXPECT_EQ(Table("705"), before);
+}
+
+TEST_F(Sheets705To712Test, Mmc711ShowsCountryPresetsAndRefusesWhatDoesNotFit)
+{
+    struct Case {
+        int country;
+        QStringList firstRow; // columns 1 to 6
+        QString entry0, entry1, entry2;
+    };
+    const Case cases[] = {
+        {3, {"0", "0", "1", "23", "59", "1"}, "0/0/0", "23/59/0", "255/255/255"},
+        {1, {"", "", "", "", "", ""}, "", "", ""},
+    };
+    for (const Case &c : cases) {
+        CountryCode = quint8(c.country);
+        Exec({"DELETE FROM \"711\""});
+        ASSERT_NE(OpenSheet(711), nullptr);
+        EXPECT_EQ(Grid().Rows(), 8);
+        QStringList shown;
+        for (int col = 1; col <= 6; ++col)
+            shown << Cell(1, col);
+        EXPECT_EQ(shown, c.firstRow) << c.country;
+        ASSERT_TRUE(Save(711).Done);
+        if (c.entry0.isEmpty()) {
+            EXPECT_TRUE(Table("711").isEmpty()) << "nothing shown, nothing changed";
+            continue;
+        }
+        EXPECT_EQ(Table("711").size(), 28);
+        EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 0 ORDER BY time_no").mid(0, 3),
+                  (QStringList{c.entry0, c.entry1, c.entry2}));
+    }
+    Type(2, 1, QStringLiteral("7"));
+    Type(2, 3, QStringLiteral("2"));
+    ASSERT_TRUE(Save(711).Done);
+    EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 1 AND time_no = 0"), QStringList{"7/255/1"});
+    for (const QString &bad : {QStringLiteral("300"), QStringLiteral("0")}) {
+        const QStringList before = Table("711");
+        Reload(711, 0, 0);
+        Type(3, bad == "0" ? 3 : 2, bad); // mode 0 would be stored as -1
+        const SaveOutcome o = Save(711);
+        EXPECT_FALSE(o.Done) << bad.toStdString();
+        EXPECT_EQ(Table("711"), before);
+    }
+}
+
+TEST_F(Sheets705To712Test, Mmc712StoresStationsOfTheTenantAndKeepsPortsItCannotShow)
+{
+    Exec({"INSERT INTO \"712\" VALUES (0, 2, 0, 0, 9, 255)", "INSERT INTO \"712\" VALUES (0, 1, 0, 0, 4, 0)"});
+    ASSERT_NE(OpenSheet(712, 0, 2), nullptr);
+    ASSERT_EQ(Grid().FixedRows(), 3);
+    EXPECT_EQ(Cell(3, 0), "1");
+    EXPECT_EQ(Cell(3, 1), "") << "port 9 has no number in tenant 1";
+    Type(3, 3, QStringLiteral("202"));
+    Type(3, 4, QStringLiteral("1"));
+    ASSERT_TRUE(Save(712, 0, 2).Done);
+    const QStringList rows = Rows("SELECT * FROM \"712\" WHERE route_no = 2 ORDER BY zone_no, lcr_class");
+    ASSERT_EQ(rows.size(), 4 * 8);
+    EXPECT_EQ(rows[0], "0/2/0/0/9/255") << "the port without a number survives";
+    EXPECT_EQ(rows[1], "0/2/0/1/5/0");
+    EXPECT_EQ(rows[2], "0/2/0/2/32767/255");
+    EXPECT_EQ(Rows("SELECT * FROM \"712\" WHERE route_no = 1"), QStringList{"0/1/0/0/4/0"}) << "another route stays";
+
+    Reload(712, 1, 2);
+    Type(3, 5, QStringLiteral("201"));
+    const SaveOutcome o = Save(712, 1, 2);
+    EXPECT_FALSE(o.Done) << "201 is a number of tenant 1 only";
+    EXPECT_TRUE(Problems(o).contains("201"));
+}
+
+} // namespace
