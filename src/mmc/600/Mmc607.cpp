@@ -8,8 +8,8 @@
 // or Null, fields 6 and 13 at 32767 or Null.
 //
 // Saving updates or adds the record of every listed group; a cell left as loaded keeps its stored
-// value (unset fields stay unset); a blank row and a group listed twice are not stored. Records of
-// groups the sheet no longer lists are removed.
+// value (unset fields stay unset); a blank row and a group listed twice are not stored. The records of
+// groups the sheet does not list (no longer of type 2, or without a number) are kept as they are.
 #include "mmc/600/Mmc600Group.h"
 
 #include "mmc/common/GroupCells.h"
@@ -335,23 +335,7 @@ void Save607(qint16 index1)
             Put(rs, 22, Num(*g, r, 22, 0));
         Store(rs);
     }
-    // The records of groups the sheet no longer lists.
-    QList<qint32> gone;
-    runtime::SkipOnError([&] {
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-            const QVariant grp = rs.Value(1);
-            if (dao::IsNull(grp) || !listed.contains(runtime::CLng(grp)))
-                gone.append(dao::IsNull(grp) ? -1 : runtime::CLng(grp));
-        }
-    });
     SaveStep([&] { rs.Close(); });
-    for (qint32 group : gone) {
-        SaveStep([&] {
-            SqlText = group < 0 ? QStringLiteral("DELETE * FROM 607 WHERE tenant_no = %1 and grp_no Is Null").arg(t)
-                                : QStringLiteral("DELETE * FROM 607 WHERE tenant_no = %1 and grp_no = %2").arg(t).arg(group);
-            SystemDb.Execute(SqlText);
-        });
-    }
 }
 
 } // namespace mmc600

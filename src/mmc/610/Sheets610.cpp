@@ -127,11 +127,9 @@ void Save610(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    QSet<qint32> entries;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 entry = r - 1;
-        entries.insert(entry);
         if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}))
             continue;
         std::optional<QVariant> text = StoredValue(*g, r, 1);
@@ -143,18 +141,6 @@ void Save610(qint16 index1)
         Put(rs, 3, NumberValue(*g, r, 2, 255));
         Store(rs);
     }
-    // The entries beyond the sheet's rows.
-    QList<QVariant> gone;
-    runtime::SkipOnError([&] {
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
-            if (dao::IsNull(rs.Value(1)) || !entries.contains(runtime::CLng(rs.Value(1))))
-                gone.append(rs.Bookmark());
-    });
-    for (const QVariant &mark : gone)
-        SaveStep([&] {
-            rs.SetBookmark(mark);
-            rs.Delete();
-        });
     SaveStep([&] { rs.Close(); });
 }
 
@@ -286,7 +272,8 @@ void Load615()
                 if (r >= g->Rows())
                     break;
                 if (!found) {
-                    LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
+                    // No block: no members here, which a Save without an edit keeps so.
+                    LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
                     continue;
                 }
                 const QVariant port = Field(blocks, 4 + k);
@@ -319,6 +306,8 @@ void Save615()
         const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, *g, 1, c, 0, 0, where);
         if (members.refused || !code)
             continue;
+        if (members.unchanged && IsUnchanged(*g, 1, c))
+            continue; // nothing of the group changed
         if (members.unchanged) {
             // The same members: only the code, in every block of the group.
             runtime::SkipOnError([&] {
