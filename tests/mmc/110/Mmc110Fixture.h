@@ -3,7 +3,7 @@
 // reference rows of the build, a system file copied from the template, stations 200-202 and 301-302
 // in table 724), with this group's loader and saver and the rules after the rule table registered, on
 // model 35 (two tenants, five entries) in country 0. Tables of other groups that the sheets read
-// (303, 611, 612, 715) are written by the tests that need them.
+// (303, 715) are written by the tests that need them; 611 and 612 come with the template.
 #include "mmc/100/StationSheetFixture.h"
 
 #include "mmc/110/Mmc110Group.h"
@@ -31,8 +31,6 @@ protected:
         SystemDb.CreateTable(QStringLiteral("715"), {dao::FieldDef("tenant_no", dao::Integer), dao::FieldDef("msg_no", dao::Integer),
                                                      dao::FieldDef("msg_text", dao::Text, 16)});
         SystemDb.CreateTable(QStringLiteral("303"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("member", dao::Integer)});
-        for (const QString &table : {QStringLiteral("611"), QStringLiteral("612")})
-            SystemDb.CreateTable(table, {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("enabled", dao::Byte)});
     }
     // All records of a query, each as its fields.
     static QList<QVariantList> Rows(const QString &sql)
