@@ -30,10 +30,10 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     ASSERT_GE(c3, 0);
     EXPECT_EQ(Cell(1, c3), "503");
     EXPECT_EQ(Cell(32, 0), GetLangText(8004) + "1");
-    EXPECT_EQ(Cell(4, c0), "Operator group: members cannot log out");   // group 0's own default
+    EXPECT_EQ(Cell(4, c0), "Operator, no log out");   // group 0's own default
     EXPECT_EQ(Cell(6, c3), "35");
     SetCell(2, c3, "Sales");
-    SetCell(3, c3, "Ring all members at once");
+    SetCell(3, c3, "Ring all");
     SetCell(7, c3, "204");
     SetCell(32, c3, "201");
     SetCell(34, c3, " 203 ");
@@ -45,7 +45,7 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     const int again = ColumnOf(3);
     EXPECT_EQ((QStringList{Cell(32, again), Cell(33, again), Cell(34, again), Cell(35, again)}),
               (QStringList{"201", "203", "202", ""}));
-    EXPECT_EQ(Cell(3, again), "Ring all members at once");
+    EXPECT_EQ(Cell(3, again), "Ring all");
 
     // A number no station has in the tenant is refused; what was stored stays.
     SetCell(33, again, "777");

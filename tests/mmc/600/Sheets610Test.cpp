@@ -80,7 +80,7 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
     // Group 0: a blank first row and a gap; members 1 to 33 of group 1 reach a second block.
     SetCell(3, 1, "202");
     SetCell(5, 1, "201");
-    SetCell(1, 1, "Ring all members");
+    SetCell(1, 1, "Ring all");
     for (int m = 1; m <= 33; ++m)
         SetCell(m + 1, 2, m % 2 ? "203" : "204");
     ASSERT_TRUE(Save(615).Done);
@@ -89,7 +89,7 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
               (QStringList{"1,0,0,33,2,3", "1,1,0,33,2,32767"}));
     Reload(615);
     EXPECT_EQ((QStringList{Cell(1, 1), Cell(2, 1), Cell(3, 1), Cell(34, 2), Cell(35, 2)}),
-              (QStringList{"Ring all members", "202", "201", "203", ""}));
+              (QStringList{"Ring all", "202", "201", "203", ""}));
 
     // Member 240 is field 19 of block 7; fewer members drop the blocks they no longer reach.
     SetCell(241, 3, "201");
