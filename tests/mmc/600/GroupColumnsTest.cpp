@@ -30,7 +30,7 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     ASSERT_GE(c3, 0);
     EXPECT_EQ(Cell(1, c3), "503");
     EXPECT_EQ(Cell(32, 0), GetLangText(8004) + "1");
-    EXPECT_EQ(Cell(4, c0), "Operator, no log out");   // group 0's own default
+    EXPECT_EQ(Cell(4, c0), "Operator");   // group 0's own default
     EXPECT_EQ(Cell(6, c3), "35");
     SetCell(2, c3, "Sales");
     SetCell(3, c3, "Ring all");
