@@ -562,8 +562,7 @@ INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, sy
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 201, 255, 201, 64, 111, '11111111111111111111111111111111111111111111111', 'Trunks');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 202, 255, 105, 112, 119, '11111111111111111111111111111111111111111111111', 'Service Ports');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 203, 255, 102, 120, 181, '11111111111111111111111111111111111111111111111', 'Trunk Groups');
-INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 204, 255, 102, 182, 201, '11111111111111111111111111111111111111111111111', 'Station Groups');
-INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 206, 255, 103, 202, 220, '11111111111111111111111111111111111111111111111', 'Groups');
+INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 204, 255, 101, 182, 220, '11111111111111111111111111111111111111111111111', 'Station Groups');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 205, 255, 104, 221, 371, '11111111111111111111111111111111111111111111111', 'Features');
 
 -- system kind 4: models 17 and 18
