@@ -6,6 +6,7 @@
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/500/Mmc500Group.h"
+#include "mmc/600/Mmc600Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     RegisterMmc110Group();
     RegisterMmc200Group();
     RegisterMmc500Group();
+    RegisterMmc600Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
     RegisterMmc700Group();

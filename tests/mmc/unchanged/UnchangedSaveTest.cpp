@@ -13,6 +13,7 @@
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/700/Mmc700Group.h"
+#include "mmc/600/Mmc600Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -44,6 +45,8 @@ const QList<SheetCase> &Sheets()
         {701}, {701, 0, 4}, {701, 30}, {702}, {703}, {704}, {705}, {705, 1}, {707}, {707, 1}, {708}, {709},
         {709, 0, 1}, {709, 0, 2}, {710}, {711}, {712}, {712, 0, 1}, {713}, {7131}, {714}, {715}, {716},
         {716, 0, 1}, {716, 0, 2}, {716, 0, 3}, {717}, {718}, {719},
+        {600}, {600, 1}, {601}, {601, 1}, {603}, {603, 1}, {6031}, {604}, {605}, {606, 0, 20}, {607}, {608},
+        {610}, {611}, {612}, {614}, {614, 0, 1}, {615},
     };
     return sheets;
 }
@@ -185,6 +188,39 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "717" VALUES (' a ', NULL, 'TooLongSystemText99'))",
         R"(INSERT INTO "718" VALUES (0, 9, 'ab', 0, 7), (2, 32767, NULL, 0, NULL), (1, 4, 'x', 1, NULL))",
         R"(INSERT INTO "719" VALUES (0, 5, '  x '), (12, 1, 'beyond'))",
+        // MMC 600 to 615 (model 12): group rows of device 102 (groups 0 and 3 at base 182), device 103
+        // (group 0 of 603 at 202, group 1 of 6031 at 48 + 1); records of groups the sheets do not show
+        // (601 group 7, 603 group 5), members with gaps, Null, 32767 and ports numbered elsewhere.
+        R"(INSERT INTO "724" VALUES (182, 102, '500', '600'), (185, 102, '503', NULL), (202, 103, '520', '620'),
+           (49, 103, '530', NULL))",
+        R"(INSERT INTO "600" VALUES (4, 300, NULL, 32767, 9, 7, 0, NULL), (NULL, NULL, NULL, NULL, NULL, NULL, 1, 5))",
+        R"(INSERT INTO "601" (tenant_no, grp_no, "type", logout, next_time, overflow_time, overflow_port, member1,
+           member2, member3, member4, member5, group_name, wrapup_time, option57, option58, option59, option60) VALUES
+           (0, 0, 255, NULL, 255, NULL, 32767, 4, 300, NULL, 32767, 9, '  Sales  ', 255, 99, NULL, 255, 7),
+           (0, 3, 2, 7, 40, NULL, 300, 5, NULL, 6, NULL, NULL, 'TooLongGroupName', NULL, 1, 0, 1, NULL),
+           (0, 7, 1, 0, 0, 0, 4, 4, 5, 6, NULL, NULL, 'Hidden', 0, 0, 0, 0, 0),
+           (1, 0, 99, 255, 5, 5, 9, 9, 300, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "603" (tenant_no, group_no, member1, member2, member3, member4, member5, hunting, setting102)
+           VALUES (0, 0, 4, NULL, 300, 32767, 9, 255, 77), (0, 5, 4, 5, 6, 7, 8, 1, 1), (1, 0, NULL, 9, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "6031" VALUES (0, 1, 4, NULL, 300, 32767, 99), (0, 154, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "604" (tenant_no, zone_no, member1, member2, member3, member4, member5) VALUES
+           (0, 0, 4, 300, NULL, 32767, 9), (0, 1, NULL, NULL, NULL, NULL, NULL), (0, 2, 5, 5, 5, 5, 5),
+           (0, 3, 32767, 4, 32767, 4, 32767), (0, 4, 6, NULL, NULL, NULL, NULL), (0, 9, 4, 4, 4, 4, 4))",
+        R"(INSERT INTO "605" VALUES (0, 5, 4, 300, NULL, 32767, 9, 5, 6, NULL), (0, 6, NULL, NULL, NULL, NULL, NULL,
+           NULL, NULL, NULL), (0, 7, 6, 6, 6, 6, 6, 6, 6, 6), (0, 8, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 5))",
+        R"(INSERT INTO "606" VALUES (6, 0), (999, 32767))",
+        R"(INSERT INTO "607" VALUES (0, 3, 255, NULL, 7, 10, 32767, 255, NULL, 99, 255, 99, NULL, 2000, 77, NULL,
+           255, 255, 4, NULL, 98, NULL, 255), (0, 7, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "608" VALUES (4, 255), (5, 32767), (6, NULL))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 49)
+           INSERT INTO "610" SELECT 0, k, CASE k WHEN 0 THEN '  Padded  ' WHEN 1 THEN '   ' WHEN 2 THEN 'TooLongEntryName'
+           ELSE NULL END, CASE k WHEN 3 THEN 255 WHEN 4 THEN 0 ELSE NULL END FROM n)",
+        R"(INSERT INTO "610" VALUES (0, 77, 'Beyond', 1), (1, 0, 'Other', 2))",
+        R"(INSERT INTO "611" VALUES (4, 255), (5, 99), (6, NULL))",
+        R"(INSERT INTO "612" VALUES (4, 1), (5, NULL), (6, 255))",
+        R"(INSERT INTO "614" VALUES (4, 300), (5, NULL), (6, -1), (8, 32767))",
+        R"(INSERT INTO "615" (group_no, seq_no, code, member_count, member1, member2, member3, member32) VALUES
+           (0, 0, 255, 99, 4, NULL, 300, 32767), (0, 1, NULL, 99, 9, 5, 6, 4), (1, 0, 7, 2, 300, NULL, NULL, NULL))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -242,6 +278,9 @@ protected:
         RegisterMmc700Group();
         registeredGroups_.append(700);
         registeredGroups_.append(710);
+        RegisterMmc600Group();
+        registeredGroups_.append(600);
+        registeredGroups_.append(610);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;

@@ -1,0 +1,50 @@
+#pragma once
+// The sheets of MMC 600 to 609 and the sub-sheets 6000, 6011 and 6031: one loader and one saver for
+// the group, each routing the MMC number to its branch (602 and every other number do nothing).
+// RegisterMmc600Group hands them, and those of MMC 610 to 699 (mmc/610/Mmc610Group.h), to the sheet
+// dispatchers.
+//
+// index1 is the tenant (0 the first, 1 the second); index2 is read by no branch. Stations are shown
+// by their number in the tenant and stored as the port of table 724 that carries it.
+#include <QString>
+
+#include <optional>
+#include <QtGlobal>
+
+void SetDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc600Group();
+
+namespace mmc600 {
+// The base of the group ports of MMC 603 in table 724 by SystemModel; nothing on models 22 to 29.
+std::optional<qint16> Mmc603PortBase();
+// A group number from a group port: port - base when it lies in 0 to 255, else nothing.
+std::optional<qint16> GroupOfPort(qint32 port, qint32 base);
+
+void Load600(qint16 index1);
+void Save600(qint16 index1);
+void Load601(qint16 index1);
+void Save601(qint16 index1);
+void Load6011(qint16 index1);
+void Save6011(qint16 index1);
+void Load603(qint16 index1);
+void Save603(qint16 index1);
+void Load6031(qint16 index1);
+void Save6031(qint16 index1);
+void Load6000();
+void Save6000();
+void Load604(qint16 index1);
+void Save604(qint16 index1);
+void Load605(qint16 index1);
+void Save605(qint16 index1);
+void Load606(qint16 mmc, qint16 index1);   // 606 and 608
+void Save606(qint16 index1);
+void Load609(qint16 index1);
+void Save608(qint16 mmc);                  // 608 and 609
+void Load607(qint16 index1);
+void Save607(qint16 index1);
+
+// "MMC n, <detail>" for messages of this group.
+QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString &arg);
+} // namespace mmc600

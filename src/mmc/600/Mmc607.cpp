@@ -1,0 +1,341 @@
+// MMC 607: the settings of the tenant's station groups of type 2 (table 601, or 6011 on models 17 and
+// 18), one grid row per group, one record of table 607 per tenant and group.
+//
+// Table 607 (by position): 0 tenant_no, 1 grp_no, 2 and 3 shown plus 1, 4 and 5 shown as stored (5:
+// 10 "*", 11 "#"), 6 the destination and 7 its kind (2 a station group, 6 a number shown P01..., any
+// other a port), 8-10 numbers, 11 and 12 options (item text 20 + code), 13 a port or 2000, 14-16 and
+// 17-19 an option and two numbers each, 20 and 21 options, 22 a number. Small fields are empty at 255
+// or Null, fields 6 and 13 at 32767 or Null.
+//
+// Saving updates or adds the record of every listed group; a cell left as loaded keeps its stored
+// value (unset fields stay unset); a blank row and a group listed twice are not stored. The records of
+// groups the sheet does not list (no longer of type 2, or without a number) are kept as they are.
+#include "mmc/600/Mmc600Group.h"
+
+#include "mmc/common/GroupCells.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace groupcells;
+
+namespace mmc600 {
+namespace {
+
+constexpr qint16 TextNone = 10000;
+constexpr qint16 TextTone = 10001;
+constexpr qint16 TextGroupWhere = 11455;      // group %1
+constexpr qint16 TextGroupTwice = 11453;      // group listed twice
+constexpr qint16 TextNotAPosition = 11454;    // not P01 to P99
+constexpr qint16 TextNotAGroup = 11458;       // station %1 is not a station group of the tenant
+constexpr qint16 KindGroup = 2;
+constexpr qint16 KindPosition = 6;
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+bool ConditionA()
+{
+    return (ActiveVersion >= 107 && (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))) ||
+           (ActiveVersion >= 212 && Between(SystemModel, 9, 16));
+}
+bool ConditionB() { return CountryCode != 1 && Between(SystemModel, 9, 16) && ActiveVersion >= 212; }
+
+QString GroupTable() { return SystemModel == 17 || SystemModel == 18 ? QStringLiteral("6011") : QStringLiteral("601"); }
+
+QVariant Field(dao::Recordset &rs, int field)
+{
+    QVariant v;
+    runtime::SkipOnError([&] { v = rs.Value(field); });
+    return v;
+}
+
+bool Unset(const QVariant &v) { return portsheet::IsUnsetByte(v); }
+
+QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
+
+QString Item(qint32 code) { return code < -32768 || code > 32767 ? QString() : GetItemText(SetSheetItemRs, qint16(code)); }
+
+QString ItemOrNumber(const QVariant &v, int offset)
+{
+    const QString text = Item(runtime::CLng(v) + offset);
+    return text.isEmpty() ? Number(v) : text;
+}
+
+// The station number of a port among the tenant's stations, trimmed; text 10000 when none carries it.
+QString StationOrNone(dao::Recordset &stations, qint32 port, qint16 t, bool trimmed)
+{
+    const QString text = StationIn(stations, port, t, trimmed);
+    return text.isEmpty() ? GetLangText(TextNone) : text;
+}
+
+QString DestinationShown(dao::Recordset &stations, const QVariant &kind, const QVariant &dest, qint16 t)
+{
+    if (dao::IsNull(kind) || runtime::CLng(kind) == 0 || runtime::CLng(kind) == 255)
+        return QString();
+    const qint32 k = runtime::CLng(kind);
+    if (k == KindPosition) {
+        const qint32 n = runtime::CLng(dest);
+        return QStringLiteral("P%1").arg(n + 1, 2, 10, QLatin1Char('0'));
+    }
+    if (portsheet::IsUnsetWord(dest))
+        return GetLangText(TextNone);
+    const qint32 port = runtime::CLng(dest) + (k == KindGroup ? GroupPortBase() : 0);
+    return StationOrNone(stations, port, t, true);
+}
+
+void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset &stations, qint16 t)
+{
+    auto show = [&](int col, const QString &text, const QVariant &stored) {
+        if (col < g.Cols())
+            LoadStep([&] { ShowStored(g, r, col, text, stored); });
+    };
+    const QVariant f2 = Field(rs, 2), f3 = Field(rs, 3);
+    show(2, Unset(f2) ? QStringLiteral("61") : Number(f2, 1), f2);
+    show(3, Unset(f3) ? QStringLiteral("62") : Number(f3, 1), f3);
+    const QVariant f4 = Field(rs, 4), f5 = Field(rs, 5);
+    show(4, Unset(f4) ? QString() : Number(f4), f4);
+    QString five;
+    if (!Unset(f5))
+        five = runtime::CLng(f5) == 10 ? QStringLiteral("*") : runtime::CLng(f5) == 11 ? QStringLiteral("#") : Number(f5);
+    show(5, five, f5);
+    const QVariant kind = Field(rs, 7), dest = Field(rs, 6);
+    const bool noKind = dao::IsNull(kind) || runtime::CLng(kind) == 0 || runtime::CLng(kind) == 255;
+    show(6, noKind ? QString() : ItemOrNumber(kind, 0), kind);
+    show(7, DestinationShown(stations, kind, dest, t), dest);
+    for (int f : {8, 9, 10, 15, 16, 18, 19}) {
+        const QVariant v = Field(rs, f);
+        show(f, Unset(v) ? QString() : Number(v), v);
+    }
+    for (int f : {11, 12, 14, 17}) {
+        const QVariant v = Field(rs, f);
+        show(f, Unset(v) ? Item(21) : ItemOrNumber(v, 20), v);
+    }
+    const QVariant f13 = Field(rs, 13);
+    QString thirteen;
+    if (portsheet::IsUnsetWord(f13))
+        thirteen = GetLangText(TextNone);
+    else if (runtime::CLng(f13) == 2000)
+        thirteen = GetLangText(TextTone);
+    else
+        thirteen = StationOrNone(stations, runtime::CLng(f13), t, false);
+    show(13, thirteen, f13);
+    if (ConditionA()) {
+        const QVariant v = Field(rs, 20);
+        show(20, Unset(v) ? Item(20) : ItemOrNumber(v, 20), v);
+    }
+    const QVariant f21 = Field(rs, 21);
+    show(21, Unset(f21) ? Item(20) : ItemOrNumber(f21, 20), f21);
+    if (ConditionB()) {
+        const QVariant v = Field(rs, 22);
+        show(22, Unset(v) ? QString() : Number(v), v);
+    }
+}
+
+QString RowWhere(grid::FlexGrid &g, int r)
+{
+    return Where(607, TextGroupWhere, "group %1", runtime::Trim(g.TextMatrix(r, 1)));
+}
+
+bool Blank(grid::FlexGrid &g, int r, int c) { return c >= g.Cols() || runtime::Trim(g.TextMatrix(r, c)).isEmpty(); }
+
+// A number cell: its number plus `delta`, `whenBlank` for a blank cell, the stored value when unchanged.
+std::optional<QVariant> Num(grid::FlexGrid &g, int r, int c, const QVariant &whenBlank, int delta = 0)
+{
+    if (c >= g.Cols())
+        return whenBlank;
+    if (const std::optional<QVariant> stored = StoredValue(g, r, c))
+        return stored;
+    if (Blank(g, r, c))
+        return whenBlank;
+    return QVariant(runtime::Val(g.TextMatrix(r, c)) + delta);
+}
+
+std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &whenBlank, const QString &where)
+{
+    if (c >= g.Cols())
+        return whenBlank;
+    return CodeValue(SaveSheetItemRs, g, r, c, 20, whenBlank, where);
+}
+
+// Fields 7 and 6 from cells 6 and 7: kind and destination.
+void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
+{
+    if (IsUnchanged(g, r, 6) && IsUnchanged(g, r, 7)) {
+        Put(rs, 7, StoredValue(g, r, 6));
+        Put(rs, 6, StoredValue(g, r, 7));
+        return;
+    }
+    const QString kindText = runtime::Trim(g.TextMatrix(r, 6));
+    const QString destText = runtime::Trim(g.TextMatrix(r, 7));
+    if (kindText.isEmpty() || kindText == GetLangText(TextNone) || destText.isEmpty() ||
+        destText == GetLangText(TextNone)) {
+        qint16 kind = 0;
+        if (!kindText.isEmpty() && kindText != GetLangText(TextNone)) {
+            const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, g, r, 6, 0, 0, where);
+            if (!code)
+                return;
+            kind = qint16(runtime::CLng(*code));
+        }
+        Put(rs, 7, kind);
+        Put(rs, 6, qint16(32767));
+        return;
+    }
+    if (!portsheet::IsItemText(SaveSheetItemRs, kindText)) {
+        tenantcells::RefuseChoice(kindText, where);
+        return;
+    }
+    const qint16 kind = GetItemCode(SaveSheetItemRs, kindText);
+    QVariant dest;
+    if (kind == KindPosition) {
+        static const QRegularExpression position(QStringLiteral("^P(\\d\\d)$"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = position.match(destText);
+        if (!m.hasMatch() || m.captured(1).toInt() < 1) {
+            Refuse(TextNotAPosition, "\"%1\" is not a position from P01 to P99 (%2).", {destText, where});
+            return;
+        }
+        dest = qint16(m.captured(1).toInt() - 1);
+    } else {
+        const std::optional<QVariant> port = tenantcells::PortToStore(destText, tenantcells::Stored{}, t, where);
+        if (!port)
+            return;
+        dest = *port;
+        if (kind == KindGroup) {
+            const std::optional<qint16> group = GroupOfPort(runtime::CLng(*port), GroupPortBase());
+            if (!group) {
+                Refuse(TextNotAGroup, "Station %1 is not a station group of the tenant (%2).", {destText, where});
+                return;
+            }
+            dest = *group;
+        }
+    }
+    Put(rs, 7, kind);
+    Put(rs, 6, dest);
+}
+
+std::optional<QVariant> Port13(grid::FlexGrid &g, int r, qint16 t, const QString &where)
+{
+    if (13 >= g.Cols())
+        return QVariant(qint16(32767));
+    if (const std::optional<QVariant> stored = StoredValue(g, r, 13))
+        return stored;
+    const QString text = runtime::Trim(g.TextMatrix(r, 13));
+    if (text.isEmpty() || text == GetLangText(TextNone))
+        return QVariant(qint16(32767));
+    if (text == GetLangText(TextTone))
+        return QVariant(qint16(2000));
+    return tenantcells::PortToStore(text, tenantcells::Stored{}, t, where);
+}
+
+} // namespace
+
+void Load607(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const qint16 t = index1;
+    dao::Recordset groups = Query(QStringLiteral("SELECT * FROM %1 WHERE type = 2 and tenant_no =%2").arg(GroupTable()).arg(t));
+    dao::Recordset settings = Query(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
+    dao::Recordset stations = Query(
+        QStringLiteral("SELECT * FROM 724 WHERE tenant%1_no <> Null and tenant%1_no <> ''").arg(t + 1));
+    LoadStep([&] { g->Clear(1); });
+    int r = g->FixedRows();
+    LoadStep([&] { g->SetRows(g->FixedRows()); });
+    const qint16 base = GroupPortBase();
+    runtime::SkipOnError([&] {
+        for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
+            const QVariant grp = Field(groups, 1);
+            if (Unset(grp))
+                continue;
+            const qint32 group = runtime::CLng(grp);
+            LoadStep([&] { g->SetRows(r + 1); });
+            LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(group)); });
+            LoadStep([&] { g->SetTextMatrix(r, 1, StationOrNone(stations, group + base, t, true)); });
+            bool found = false;
+            runtime::SkipOnError([&] {
+                if (settings.IsOpen() && settings.RecordCount() > 0) {
+                    settings.MoveFirst();
+                    settings.FindFirst(QStringLiteral("grp_no =%1").arg(group));
+                    found = !settings.NoMatch();
+                }
+            });
+            if (found) {
+                ShowStoredRow(*g, r, settings, stations, t);
+            } else {
+                for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
+                    const int c = SetSheetCol;
+                    LoadStep([&] { g->SetTextMatrix(r, c, GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0)); });
+                }
+            }
+            ++r;
+        }
+    });
+    LoadStep([&] { groups.Close(); });
+    LoadStep([&] { settings.Close(); });
+    LoadStep([&] { stations.Close(); });
+}
+
+void Save607(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const qint16 t = index1;
+    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
+    if (!rs.IsOpen())
+        return;
+    QSet<qint32> listed;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        if (Blank(*g, r, 0))
+            continue; // a row without a group is not stored
+        const qint32 group = qint32(runtime::Val(g->TextMatrix(r, 0)));
+        const QString where = RowWhere(*g, r);
+        if (listed.contains(group)) {
+            Refuse(TextGroupTwice, "Group %1 is listed more than once (%2); a group has one row.",
+                   {QString::number(group), where});
+            continue;
+        }
+        listed.insert(group);
+        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}))
+            continue;
+        Put(rs, 2, Num(*g, r, 2, 61, -1));
+        Put(rs, 3, Num(*g, r, 3, 62, -1));
+        Put(rs, 4, Num(*g, r, 4, 99));
+        std::optional<QVariant> five = StoredValue(*g, r, 5);
+        if (!five) {
+            const QString text = runtime::Trim(g->TextMatrix(r, 5));
+            five = text.isEmpty() ? QVariant(255)
+                   : text == QLatin1String("*") ? QVariant(10)
+                   : text == QLatin1String("#") ? QVariant(11)
+                                                : QVariant(runtime::Val(text));
+        }
+        Put(rs, 5, five);
+        PutDestination(rs, *g, r, t, where);
+        for (int f : {8, 9, 10})
+            Put(rs, f, Num(*g, r, f, 10));
+        for (int f : {11, 12, 14, 17})
+            Put(rs, f, Code(*g, r, f, 0, where));
+        Put(rs, 13, Port13(*g, r, t, where));
+        for (int f : {15, 16, 18, 19})
+            Put(rs, f, Num(*g, r, f, 255));
+        if (ConditionA())
+            Put(rs, 20, Code(*g, r, 20, 255, where));
+        Put(rs, 21, Code(*g, r, 21, 255, where));
+        if (ConditionB())
+            Put(rs, 22, Num(*g, r, 22, 0));
+        Store(rs);
+    }
+    SaveStep([&] { rs.Close(); });
+}
+
+} // namespace mmc600

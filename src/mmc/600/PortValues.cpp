@@ -1,0 +1,253 @@
+// One number per port: MMC 606 (blocks of ten speed-dial entries of each station, and of the system in
+// the group selector), 608 and 609 (one value per port; 609 only where its card is fitted).
+//
+// Table 606: 0 port_no (999, or 9999 on models 30 to 37: the system row), 1 the number of blocks
+//   (Null, 255 or 32767: not set; the system row: Null or 32767).
+// Tables 608 and 609: 0 port_no, 1 the value (608: Null, 255, 32767 not set; 609: Null, 255).
+// Saving 606 also sets field 1 of the station's rows of table 105 to ten times its blocks, and field 0
+// of every row of table 705 to ten times the system's blocks (adding the first row when there is none).
+#include "mmc/600/Mmc600Group.h"
+
+#include "mmc/common/GroupCells.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+using namespace groupcells;
+
+namespace mmc600 {
+namespace {
+
+constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
+const char *const LoadedSystemText = "mmc606SystemText";
+
+qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
+
+QVariant Field(dao::Recordset &rs, int field)
+{
+    QVariant v;
+    runtime::SkipOnError([&] { v = rs.Value(field); });
+    return v;
+}
+
+bool Unset608(const QVariant &v, qint16 mmc)
+{
+    if (dao::IsNull(v))
+        return true;
+    const qint32 n = runtime::CLng(v);
+    return n == 255 || (mmc != 609 && n == 32767);
+}
+
+// Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
+// a record or with an unset value (the stored value stays remembered, so a Save keeps it).
+void FillValues(grid::FlexGrid &g, dao::Recordset &table, int col, qint16 mmc,
+                const std::function<QString(int row)> &whenEmpty)
+{
+    portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            g.SetTextMatrix(row, col, whenEmpty(row));
+            return;
+        }
+        const QVariant stored = record->Value(1);
+        ShowStored(g, row, col, Unset608(stored, mmc) ? whenEmpty(row) : runtime::CStr(stored), stored);
+    });
+}
+
+void ShowSystemBlocks(frmChild &sheet, const QString &text)
+{
+    QComboBox *box = sheet.cboGroup;
+    const QSignalBlocker quiet(box);
+    int index = box->findText(text);
+    if (index < 0) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+    sheet.lblIndex2->setText(QString::number(index));
+}
+
+bool HasRows(dao::Recordset &rs)
+{
+    bool has = false;
+    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
+    return has;
+}
+
+// Field 1 of the port's rows of table 105 = ten times its blocks.
+void SetSpeedDialCount(qint32 port, const QVariant &count)
+{
+    dao::Recordset rows = SaveQuery(QStringLiteral("SELECT * FROM 105 WHERE port_no =%1").arg(port));
+    if (!rows.IsOpen())
+        return;
+    for (; !rows.EOF(); rows.MoveNext()) {
+        if (!SaveStep([&] { rows.Edit(); }))
+            continue;
+        Put(rows, 1, count);
+        Store(rows);
+    }
+    SaveStep([&] { rows.Close(); });
+}
+
+// Field 0 of every row of table 705 = the system's list size; one row is added when there is none.
+void SetSystemListSize(qint16 size)
+{
+    dao::Recordset list = SaveQuery(QStringLiteral("SELECT * FROM 705 "));
+    if (!list.IsOpen())
+        return;
+    if (list.EOF()) {
+        if (SaveStep([&] { list.AddNew(); })) {
+            Put(list, 0, size);
+            Put(list, 1, qint16(500));
+            Put(list, 2, qint16(32767));
+            Store(list);
+        }
+    } else {
+        for (; !list.EOF(); list.MoveNext()) {
+            if (!SaveStep([&] { list.Edit(); }))
+                continue;
+            Put(list, 0, size);
+            Store(list);
+        }
+    }
+    SaveStep([&] { list.Close(); });
+}
+
+} // namespace
+
+void Load606(qint16 mmc, qint16 index1)
+{
+    frmChild *sheet = ActiveSheet();
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || !sheet)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    qint16 sheetMmc = mmc;
+    qint16 tenant = index1;
+    SetPortRows(sheetMmc, tenant);
+    if (mmc == 608) {
+        FillValues(*g, table, 2, mmc, [](int) { return QStringLiteral("0"); });
+        LoadStep([&] { table.Close(); });
+        return;
+    }
+    FillValues(*g, table, 3, mmc, [&](int row) {
+        return runtime::Val(g->TextMatrix(row, 2)) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+    });
+    QString system = QStringLiteral("20");
+    if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
+        const QVariant stored = Field(table, 1);
+        if (!portsheet::IsUnsetWord(stored))
+            system = runtime::CStr(stored);
+    }
+    LoadStep([&] { ShowSystemBlocks(*sheet, system); });
+    sheet->setProperty(LoadedSystemText, system);
+    LoadStep([&] { table.Close(); });
+}
+
+void Load609(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    QString cards;
+    const int m = SystemModel;
+    if (m >= 1 && m <= 8)
+        cards = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+    else if ((m >= 13 && m <= 16) || (m >= 30 && m <= 37))
+        cards = QStringLiteral("SELECT * FROM 999 ");
+    if (cards.isEmpty()) {
+        // No card for these values on this model: no rows (the dispatcher tells "No data") and no Save.
+        LoadStep([&] { g->SetRows(g->FixedRows()); });
+        if (LoadContext *load = LoadContext::Current())
+            load->BlockSave();
+        return;
+    }
+    dao::Recordset table = portsheet::OpenTable(609);
+    dao::Recordset card = Query(cards);
+    qint16 sheetMmc = 609;
+    qint16 tenant = index1;
+    SetPortRows(sheetMmc, tenant);
+    if (!HasRows(table) && !(OnlineFlag == 0 && HasRows(card)))
+        LoadStep([&] { g->SetRows(g->FixedRows()); });
+    else
+        FillValues(*g, table, 2, 609, [](int) { return QStringLiteral("0"); });
+    LoadStep([&] { table.Close(); });
+    LoadStep([&] { card.Close(); });
+}
+
+void Save608(qint16 mmc)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM %1").arg(mmc));
+    if (!table.IsOpen())
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
+        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}))
+            continue;
+        Put(table, 1, NumberValue(*g, r, 2, 0));
+        Store(table);
+    }
+    SaveStep([&] { table.Close(); });
+}
+
+void Save606(qint16)
+{
+    frmChild *sheet = ActiveSheet();
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || !sheet)
+        return;
+    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM 606"));
+    if (!table.IsOpen())
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
+        if (!EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}))
+            continue;
+        const bool adding = table.EditMode() == 2;
+        const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);
+        Put(table, 1, blocks);
+        Store(table);
+        if (adding || !IsUnchanged(*g, r, 3))
+            SetSpeedDialCount(port, QVariant(10 * runtime::CLng(*blocks)));
+    }
+
+    // The system's blocks: the text of the group selector.
+    const QString text = runtime::Trim(sheet->cboGroup->currentText());
+    const bool found = portsheet::FindPort(table, QString::number(SystemRowPort()));
+    if (found && text == sheet->property(LoadedSystemText).toString()) {
+        SaveStep([&] { table.Close(); });
+        return; // unchanged: the system row and table 705 stay as they are
+    }
+    const double n = text.isEmpty() ? 0.0 : std::nearbyint(runtime::Val(text));
+    if (n < 0 || n * 10 > 32767) {
+        Refuse(TextSystemBlocks,
+               "The system's speed-dial blocks (%1) cannot be stored: ten times the number must lie between 0 and 32767.",
+               {text});
+        SaveStep([&] { table.Close(); });
+        return;
+    }
+    if (EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}})) {
+        Put(table, 1, qint16(n));
+        Store(table);
+    }
+    SetSystemListSize(qint16(n * 10));
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc600

@@ -1,0 +1,23 @@
+#pragma once
+// The sheets of MMC 610 to 699: 610 (a numbered entry list per tenant), 611 and 612 (one coded value
+// per station), 614 (one number per port, two views), 615 (groups of up to 240 members) and 616 (one
+// partner station per port). 613 and 617 to 699 have no sheet. RegisterMmc600Group registers them.
+#include <QtGlobal>
+
+void SetDataOfMmc_610(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_610(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc610Group();
+
+namespace mmc610 {
+void Load610(qint16 index1);
+void Save610(qint16 index1);
+void Load611(qint16 mmc, qint16 index1);   // 611 and 612
+void Save611(qint16 mmc);
+void Load614(qint16 index1, qint16 index2);
+void Save614(qint16 index2);
+void Load615();
+void Save615();
+void Load616(qint16 index1);
+void Save616(qint16 index1);
+} // namespace mmc610

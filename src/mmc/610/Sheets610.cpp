@@ -1,0 +1,383 @@
+// The sheets of MMC 610 to 616.
+//
+// Table 610: 0 tenant_no, 1 entry_no (grid row - 1), 2 the entry's text (Null: none), 3 its number
+//   (255 or Null: none).
+// Tables 611 and 612: 0 port_no, 1 item code (255 or Null: shows code 0).
+// Table 614: 0 port_no, 1 the number shown less 1 (32767 or Null: none; above the view's bound it
+//   shows empty and is kept).
+// Table 615: 0 group_no (grid column - 1), 1 seq_no (block 0 to 7), 2 the group's code, 3 its member
+//   count, 4-35 the ports of 32 members (block 7: fields 4-19), 32767 no member. A group without
+//   members has no record. Members are stations of the first tenant.
+// Table 616: 0 port_no, 1 the partner's port (32767 or Null: none).
+#include "mmc/610/Mmc610Group.h"
+
+#include "mmc/common/GroupCells.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QSet>
+
+using namespace groupcells;
+
+namespace mmc610 {
+namespace {
+
+constexpr qint16 TextMember = 8004;
+constexpr qint16 TextOutOfRange = 11452;   // %1 must be a number from %2 (%3)
+constexpr qint16 TextGroupWhere = 11455;   // group %1
+constexpr qint16 TextEntryWhere = 11457;   // entry %1
+constexpr int MemberRows = 240;
+constexpr int FirstMemberRow = 2;
+
+QVariant Field(dao::Recordset &rs, int field)
+{
+    QVariant v;
+    runtime::SkipOnError([&] { v = rs.Value(field); });
+    return v;
+}
+
+QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(11812);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
+}
+
+void PortRows(qint16 listMmc, qint16 index1)
+{
+    qint16 mmc = listMmc;
+    qint16 tenant = index1;
+    SetPortRows(mmc, tenant);
+}
+
+// Saving by port: the record of each listed port is edited (or added) and `write` sets its field 1.
+void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::FlexGrid &g, int row)> &value)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM %1").arg(mmc));
+    if (!table.IsOpen())
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
+        const std::optional<QVariant> v = value(*g, r);
+        if (!v)
+            continue;
+        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}))
+            continue;
+        Put(table, 1, v);
+        Store(table);
+    }
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 610
+
+void Load610(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 610 WHERE tenant_no =%1").arg(index1));
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(r)); });
+        bool found = false;
+        runtime::SkipOnError([&] {
+            if (rs.IsOpen() && rs.RecordCount() > 0) {
+                rs.MoveFirst();
+                rs.FindFirst(QStringLiteral("entry_no =%1").arg(r - 1));
+                found = !rs.NoMatch();
+            }
+        });
+        if (!found) {
+            for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
+                const int c = SetSheetCol;
+                LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
+            }
+            continue;
+        }
+        const QVariant text = Field(rs, 2), number = Field(rs, 3);
+        LoadStep([&] { portsheet::ShowText(*g, r, 1, text); });
+        LoadStep([&] {
+            ShowStored(*g, r, 2, portsheet::IsUnsetByte(number) ? QString() : runtime::CStr(number), number);
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save610(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
+    if (!rs.IsOpen())
+        return;
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int r = SaveSheetRow;
+        const qint32 entry = r - 1;
+        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}))
+            continue;
+        std::optional<QVariant> text = StoredValue(*g, r, 1);
+        if (!text) {
+            const QString typed = runtime::Trim(g->TextMatrix(r, 1));
+            text = typed.isEmpty() ? QVariant() : QVariant(typed);
+        }
+        Put(rs, 2, text);
+        Put(rs, 3, NumberValue(*g, r, 2, 255));
+        Store(rs);
+    }
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 611 and 612
+
+void Load611(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    PortRows(mmc, index1);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+            return;
+        }
+        portsheet::ShowCoded(*g, row, 2, SetSheetItemRs, record->Value(1), 0);
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save611(qint16 mmc)
+{
+    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) {
+        return CodeValue(SaveSheetItemRs, g, r, 2, 0, 0, RowWhere(mmc, g, r));
+    });
+}
+
+// ---------------------------------------------------------------- 614
+
+void Load614(qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(614);
+    PortRows(qint16((QStringLiteral("614") + QString::number(index2)).toInt()), index1);
+    const qint32 bound = index2 != 0 ? 499 : 299;
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            g->SetTextMatrix(row, 2, QString());
+            return;
+        }
+        const QVariant stored = record->Value(1);
+        const bool empty = dao::IsNull(stored) || runtime::CLng(stored) > bound;
+        ShowStored(*g, row, 2, empty ? QString() : QString::number(runtime::CLng(stored) + 1), stored);
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save614(qint16 index2)
+{
+    const int highest = index2 != 0 ? 500 : 300;
+    SaveByPort(614, [&](grid::FlexGrid &g, int r) -> std::optional<QVariant> {
+        if (const std::optional<QVariant> stored = StoredValue(g, r, 2))
+            return stored; // kept as stored, also a value beyond this view's bound
+        const QString text = runtime::Trim(g.TextMatrix(r, 2));
+        if (text.isEmpty())
+            return QVariant(qint16(32767));
+        const double value = runtime::Val(text);
+        if (value < 1 || value > 32767) {
+            Refuse(TextOutOfRange, "\"%1\" is not a number from 1 to %2 (%3).",
+                   {text, QString::number(highest), RowWhere(614, g, r)});
+            return std::nullopt;
+        }
+        return QVariant(value - 1);
+    });
+}
+
+// ---------------------------------------------------------------- 615
+
+namespace {
+
+// The record of block s of a member m (1 to 240) and its field.
+int BlockOf(int member) { return (member - 1) / 32; }
+int FieldOf(int member) { return 4 + (member - 1) % 32; }
+
+bool FindBlock(dao::Recordset &rs, int group, int block)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
+            return;
+        rs.MoveFirst();
+        rs.FindFirst(QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(block));
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+} // namespace
+
+void Load615()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset blocks = Query(QStringLiteral("SELECT * FROM 615"));
+    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
+    LoadStep([&] {
+        g->Select(0, 0, g->Rows() - 1, 0);
+        g->SetFillStyle(1);
+        g->SetCellAlignment(grid::AlignLeftCenter);
+    });
+    QString member = GetLangText(TextMember);
+    if (member.isEmpty())
+        member = QStringLiteral("Member");
+    for (SetSheetRow = FirstMemberRow; SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] { g->SetTextMatrix(r, 0, member + QString::number(r - 1)); });
+    }
+    for (SetSheetRow = qint16(g->FixedCols()); SetSheetRow < g->Cols(); ++SetSheetRow) {
+        const int c = SetSheetRow;
+        const int group = c - 1;
+        if (!FindBlock(blocks, group, 0)) {
+            LoadStep([&] { g->SetTextMatrix(1, c, GetItemText(SetSheetItemRs, 0)); });
+            for (int r = FirstMemberRow; r < g->Rows(); ++r)
+                LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
+            continue;
+        }
+        const QVariant code = Field(blocks, 2);
+        LoadStep([&] { portsheet::ShowCoded(*g, 1, c, SetSheetItemRs, code, 0); });
+        for (int s = 0; s <= 7; ++s) {
+            const bool found = s == 0 || FindBlock(blocks, group, s);
+            const int count = s == 7 ? 16 : 32;
+            for (int k = 0; k < count; ++k) {
+                const int r = FirstMemberRow + 32 * s + k;
+                if (r >= g->Rows())
+                    break;
+                if (!found) {
+                    // No block: no members here, which a Save without an edit keeps so.
+                    LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
+                    continue;
+                }
+                const QVariant port = Field(blocks, 4 + k);
+                const QString text = StationIn(numbering, port, 0, true);
+                LoadStep([&] { ShowStored(*g, r, c, text, port); });
+            }
+        }
+    }
+    LoadStep([&] { blocks.Close(); });
+    LoadStep([&] { numbering.Close(); });
+}
+
+void Save615()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 615"));
+    if (!rs.IsOpen())
+        return;
+    const int lastRow = std::min(g->Rows() - 1, FirstMemberRow + MemberRows - 1);
+    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
+        const int c = SaveSheetRow;
+        const int group = c - 1;
+        const QString where = tenantcells::Where(615, Text(TextGroupWhere, "group %1").arg(group + 1));
+        QList<Cell> cells;
+        for (int r = FirstMemberRow; r <= lastRow; ++r)
+            cells.append(Cell(r, c));
+        const Members members = PackMembers(*g, cells, 0, MemberRows, where);
+        const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, *g, 1, c, 0, 0, where);
+        if (members.refused || !code)
+            continue;
+        if (members.unchanged && IsUnchanged(*g, 1, c))
+            continue; // nothing of the group changed
+        if (members.unchanged) {
+            // The same members: only the code, in every block of the group.
+            runtime::SkipOnError([&] {
+                for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+                    if (runtime::CLng(rs.Value(0)) != group)
+                        continue;
+                    if (!SaveStep([&] { rs.Edit(); }))
+                        continue;
+                    Put(rs, 2, code);
+                    Store(rs);
+                }
+            });
+            continue;
+        }
+        const int count = members.ports.size();
+        const int blocks = count == 0 ? 0 : BlockOf(count) + 1;
+        for (SaveSheetIndex = 0; SaveSheetIndex < blocks; ++SaveSheetIndex) {
+            const int s = SaveSheetIndex;
+            if (!EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}}))
+                continue;
+            Put(rs, 2, code);
+            Put(rs, 3, qint16(count));
+            const int inBlock = s == 7 ? 16 : 32;
+            for (SaveSheetIndex2 = 0; SaveSheetIndex2 < inBlock; ++SaveSheetIndex2) {
+                const int m = 32 * s + SaveSheetIndex2 + 1;
+                Put(rs, FieldOf(m), m <= count ? members.ports[m - 1] : QVariant(qint16(32767)));
+            }
+            Store(rs);
+        }
+        // The blocks the members no longer reach.
+        QList<QVariant> gone;
+        runtime::SkipOnError([&] {
+            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
+                if (runtime::CLng(rs.Value(0)) == group && runtime::CLng(rs.Value(1)) >= blocks)
+                    gone.append(rs.Bookmark());
+        });
+        for (const QVariant &mark : gone)
+            SaveStep([&] {
+                rs.SetBookmark(mark);
+                rs.Delete();
+            });
+    }
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 616
+
+void Load616(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(616);
+    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
+    PortRows(616, index1);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            g->SetTextMatrix(row, 2, QString());
+            return;
+        }
+        const QVariant stored = record->Value(1);
+        ShowStored(*g, row, 2, StationIn(numbering, stored, index1, true), stored);
+    });
+    LoadStep([&] { table.Close(); });
+    LoadStep([&] { numbering.Close(); });
+}
+
+void Save616(qint16 index1)
+{
+    SaveByPort(616, [&](grid::FlexGrid &g, int r) { return PortValue(g, r, 2, index1, RowWhere(616, g, r)); });
+}
+
+} // namespace mmc610

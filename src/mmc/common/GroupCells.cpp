@@ -1,0 +1,199 @@
+#include "mmc/common/GroupCells.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace groupcells {
+namespace {
+
+constexpr qint16 TextTooManyMembers = 11450;  // %1: at most %2 members, %3 are filled
+
+bool Blank(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)).isEmpty(); }
+
+} // namespace
+
+QString Text(qint16 number, const char *fallback)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+}
+
+void Refuse(qint16 textNumber, const char *fallback, const QStringList &args)
+{
+    QString text = Text(textNumber, fallback);
+    for (const QString &arg : args)
+        text = text.arg(arg);
+    SaveFailure(text);
+}
+
+std::optional<QVariant> PortValue(const grid::FlexGrid &g, int row, int col, qint16 tenantIndex, const QString &where)
+{
+    if (const std::optional<QVariant> stored = StoredValue(g, row, col))
+        return stored;
+    return tenantcells::PortToStore(g.TextMatrix(row, col), tenantcells::Stored{}, tenantIndex, where);
+}
+
+std::optional<QVariant> CodeValue(dao::Recordset &items, const grid::FlexGrid &g, int row, int col, qint16 offset,
+                                  const QVariant &emptyValue, const QString &where)
+{
+    if (const std::optional<QVariant> stored = StoredValue(g, row, col))
+        return stored;
+    const QString text = runtime::Trim(g.TextMatrix(row, col));
+    if (text.isEmpty())
+        return emptyValue;
+    if (!portsheet::IsItemText(items, text)) {
+        tenantcells::RefuseChoice(text, where);
+        return std::nullopt;
+    }
+    return QVariant(qint16(GetItemCode(items, text) - offset));
+}
+
+std::optional<QVariant> NumberValue(const grid::FlexGrid &g, int row, int col, const QVariant &emptyValue)
+{
+    if (const std::optional<QVariant> stored = StoredValue(g, row, col))
+        return stored;
+    if (Blank(g, row, col))
+        return emptyValue;
+    return QVariant(runtime::Val(g.TextMatrix(row, col)));
+}
+
+std::optional<QVariant> TextValue(const grid::FlexGrid &g, int row, int col, quint8 maxBytes)
+{
+    if (const std::optional<QVariant> stored = StoredValue(g, row, col))
+        return stored;
+    return QVariant(LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes));
+}
+
+Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lookupTenant, int capacity,
+                    const QString &where)
+{
+    Members m;
+    for (const Cell &cell : cells)
+        if (!IsUnchanged(g, cell.first, cell.second))
+            m.unchanged = false;
+    if (m.unchanged)
+        return m;
+    for (const Cell &cell : cells) {
+        if (const std::optional<QVariant> stored = StoredValue(g, cell.first, cell.second)) {
+            if (!portsheet::IsUnsetWord(*stored))
+                m.ports.append(*stored);
+            continue;
+        }
+        const QString text = runtime::Trim(g.TextMatrix(cell.first, cell.second));
+        if (text.isEmpty())
+            continue;
+        const std::optional<QVariant> port =
+            tenantcells::PortToStore(text, tenantcells::Stored{}, lookupTenant, where);
+        if (port)
+            m.ports.append(*port);
+        else
+            m.refused = true;
+    }
+    if (m.ports.size() > capacity) {
+        Refuse(TextTooManyMembers, "%1: at most %2 members can be stored, %3 are filled. Remove the extra members.",
+               {where, QString::number(capacity), QString::number(m.ports.size())});
+        m.refused = true;
+    }
+    return m;
+}
+
+void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members &members)
+{
+    if (members.unchanged || members.refused)
+        return;
+    for (int i = 0; i < capacity; ++i)
+        Put(rs, firstField + i, i < members.ports.size() ? members.ports[i] : QVariant(qint16(32767)));
+}
+
+void Put(dao::Recordset &rs, int field, const std::optional<QVariant> &value)
+{
+    if (!value)
+        return;
+    SaveStep([&] {
+        if (field >= rs.FieldCount())
+            return; // an older layout without the field: nothing to write
+        records::SetIfChanged(rs, field, *value);
+    });
+}
+
+void ShowPortCell(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex, bool trimmed)
+{
+    ShowStored(g, row, col, tenantcells::PortShown(stored, tenantIndex, trimmed), stored);
+}
+
+dao::Recordset Query(const QString &sql)
+{
+    SqlText = sql;
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &) {
+        return dao::Recordset();
+    }
+}
+
+dao::Recordset SaveQuery(const QString &sql)
+{
+    dao::Recordset rs;
+    SaveStep([&] {
+        SqlText = sql;
+        rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    return rs;
+}
+
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys)
+{
+    if (!rs.IsOpen())
+        return false;
+    return SaveStep([&] {
+        bool found = false;
+        if (rs.RecordCount() > 0) {
+            rs.MoveFirst();
+            rs.FindFirst(criteria);
+            found = !rs.NoMatch();
+        }
+        if (found) {
+            rs.Edit();
+            return;
+        }
+        rs.AddNew();
+        for (const auto &key : keys)
+            rs.SetValue(key.first, key.second);
+    });
+}
+
+void Store(dao::Recordset &rs)
+{
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+}
+
+QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed)
+{
+    if (portsheet::IsUnsetWord(port))
+        return QString();
+    QString text;
+    runtime::SkipOnError([&] {
+        if (!numbering.IsOpen() || numbering.RecordCount() == 0)
+            return;
+        numbering.MoveFirst();
+        numbering.FindFirst(QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(port)));
+        if (numbering.NoMatch())
+            return;
+        const QVariant number = numbering.Value(tenantIndex + 2);
+        if (dao::IsNull(number) || runtime::Trim(runtime::CStr(number)).isEmpty())
+            return;
+        text = trimmed ? runtime::Trim(runtime::CStr(number)) : runtime::CStr(number);
+    });
+    return text;
+}
+
+} // namespace groupcells

@@ -1,0 +1,123 @@
+// MMC 610 to 616: the entry list of a tenant, one coded value per station (611, 612), one number per
+// port in two views (614), groups of up to 240 members in blocks of 32 (615), a partner per port (616).
+#include "GroupSheetFixture.h"
+
+namespace {
+
+class Sheets610Test : public GroupSheetTest {};
+
+TEST_F(Sheets610Test, EntryListIsRewrittenPerTenant)
+{
+    Insert("610", {0, 0, "   ", 255});
+    Insert("610", {0, 1, "Desk", 0});
+    Insert("610", {1, 0, "Other", 4});
+    ASSERT_NE(OpenFor(610), nullptr);
+    EXPECT_EQ((QStringList{Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2)}),
+              (QStringList{"1", "", "", "Desk", "0"}));
+    SetCell(3, 1, "  Bob ");
+    SetCell(3, 2, "12a");
+    ASSERT_TRUE(Save(610).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 0 and entry_no <= 3 ORDER BY entry_no"),
+              (QStringList{"0,0,   ,255", "0,1,Desk,0", "0,2,Bob,12", "0,3,-,255"}));
+    EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 0").size(), 50);
+    EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 1"), QStringList{"1,0,Other,4"});
+}
+
+TEST_F(Sheets610Test, StationAssignmentsTakeOnlyTheirItemTexts)
+{
+    for (qint16 mmc : {611, 612}) {
+        const QString table = QString::number(mmc);
+        Insert(table, {0, 255});
+        Insert(table, {9, 1});   // tenant 2's station: not listed for tenant 1
+        ASSERT_NE(OpenFor(mmc), nullptr);
+        EXPECT_EQ(Cell(RowOf(0), 2), "Not assigned") << mmc;
+        SetCell(RowOf(1), 2, Cell(RowOf(1), 2).replace("Not assigned", "Assigned: may " +
+                                                         QString(mmc == 611 ? "send text messages" : "join conference groups")));
+        SetCell(RowOf(2), 2, "");
+        ASSERT_TRUE(Save(mmc).Done) << mmc;
+        EXPECT_EQ(Rows("SELECT * FROM " + table + " ORDER BY port_no"),
+                  (QStringList{"0,255", "1,1", "2,0", "3,0", "9,1"})) << mmc;
+        SetCell(RowOf(3), 2, "Perhaps");
+        EXPECT_FALSE(Save(mmc).Done) << mmc;
+        EXPECT_EQ(Rows("SELECT * FROM " + table + " WHERE port_no = 3"), QStringList{"3,0"});
+        CloseAll();
+    }
+}
+
+TEST_F(Sheets610Test, PortNumbersShowFromOneWithinTheBoundOfTheirView)
+{
+    Insert("614", {0, 0});
+    Insert("614", {1, 299});
+    Insert("614", {2, 300});
+    Insert("614", {64, 300});
+    struct Case {
+        qint16 view;
+        int port;
+        QString shown;
+    };
+    const QList<Case> cases = {{0, 0, "1"}, {0, 1, "300"}, {0, 2, ""}, {0, 3, ""}, {1, 64, "301"}};
+    ASSERT_NE(OpenFor(614), nullptr);
+    for (const Case &k : cases) {
+        Reload(614, 0, k.view);
+        EXPECT_EQ(Cell(RowOf(k.port), 2), k.shown) << "view " << k.view << " port " << k.port;
+    }
+    EXPECT_EQ(RowOf(0), -1);   // view 2 lists the trunks only
+    Reload(614, 0, 0);
+    SetCell(RowOf(0), 2, "5");
+    SetCell(RowOf(3), 2, "");
+    ASSERT_TRUE(Save(614).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 614 ORDER BY port_no"), (QStringList{"0,4", "1,299", "2,300", "3,32767", "64,300"}));
+    SetCell(RowOf(1), 2, "0");
+    EXPECT_FALSE(Save(614).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 614 WHERE port_no = 1"), QStringList{"1,299"});
+}
+
+TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
+{
+    ASSERT_NE(OpenFor(615), nullptr);
+    ASSERT_EQ(Grid().Rows(), 242);
+    EXPECT_EQ(Cell(241, 0), GetLangText(8004) + "240");
+    // Group 0: a blank first row and a gap; members 1 to 33 of group 1 reach a second block.
+    SetCell(3, 1, "202");
+    SetCell(5, 1, "201");
+    SetCell(1, 1, "Ring all");
+    for (int m = 1; m <= 33; ++m)
+        SetCell(m + 1, 2, m % 2 ? "203" : "204");
+    ASSERT_TRUE(Save(615).Done);
+    EXPECT_EQ(FieldsOf("SELECT * FROM 615 WHERE group_no = 0", 0, 6), "0,0,1,2,1,0,32767");
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 1 ORDER BY seq_no", 6),
+              (QStringList{"1,0,0,33,2,3", "1,1,0,33,2,32767"}));
+    Reload(615);
+    EXPECT_EQ((QStringList{Cell(1, 1), Cell(2, 1), Cell(3, 1), Cell(34, 2), Cell(35, 2)}),
+              (QStringList{"Ring all", "202", "201", "203", ""}));
+
+    // Member 240 is field 19 of block 7; fewer members drop the blocks they no longer reach.
+    SetCell(241, 3, "201");
+    SetCell(10, 3, "202");
+    for (int m = 2; m <= 33; ++m)
+        SetCell(m + 1, 2, "");
+    ASSERT_TRUE(Save(615).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 1").size(), 1);
+    EXPECT_EQ(FieldsOf("SELECT * FROM 615 WHERE group_no = 2", 3, 5), "2,1,0");
+    SetCell(2, 4, "777");
+    EXPECT_FALSE(Save(615).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 3"), QStringList());
+}
+
+TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
+{
+    SystemModel = 31;
+    Insert("616", {0, 1});
+    Insert("616", {1, 3});   // port 3 has no number in tenant 2
+    ASSERT_NE(OpenFor(616, 1), nullptr);
+    EXPECT_EQ((QStringList{Cell(RowOf(0), 2), Cell(RowOf(1), 2)}), (QStringList{"302", ""}));
+    SetCell(RowOf(2), 2, "309");
+    ASSERT_TRUE(Save(616, 1).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 616 ORDER BY port_no"), (QStringList{"0,1", "1,3", "2,9", "9,32767"}));
+    SetCell(RowOf(0), 2, "204");   // tenant 1's number only
+    EXPECT_FALSE(Save(616, 1).Done);
+    Reload(616, 0);
+    EXPECT_EQ(Cell(RowOf(1), 2), "204");
+}
+
+} // namespace
