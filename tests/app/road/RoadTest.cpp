@@ -10,6 +10,7 @@
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/720/Mmc720Group.h"
+#include "mmc/800/Mmc800Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -47,6 +48,7 @@ protected:
         RegisterMmc850Group();
         RegisterMmc900Group();
         RegisterMmc720Group();
+        RegisterMmc800Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -61,6 +63,8 @@ protected:
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
         RegisterSheetGroup(720, {}, {});
+        RegisterSheetGroup(800, {}, {});
+        RegisterSheetGroup(810, {}, {});
         FileRoadTest::TearDown();
     }
 
