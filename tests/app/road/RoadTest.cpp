@@ -230,6 +230,50 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
     expect(224, {1, 1}, 0, {"3", "7"});
 }
 
+// An ADMIN user opens a new file and sees the MMCs that table 802 opens to the first tenant; a SUPER
+// user opens one more for the first tenant with MMC 802, and the ADMIN tree has it at the next opening.
+TEST_F(RoadTest, AdminTreeFollowsTheMmcsOpenToTheFirstTenant)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    main->File_Menu_Click(2);
+    const auto treeNumbers = [] {
+        QList<qint16> numbers;
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no != 0)
+                numbers << entry.mmc_no;
+        return numbers;
+    };
+    UserMode = 1;
+    scripted().Clear();
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen()) << scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(treeNumbers().contains(104));
+    EXPECT_FALSE(treeNumbers().contains(100));
+    EXPECT_FALSE(treeNumbers().contains(802));
+    main->File_Menu_Click(2);
+
+    UserMode = 0;
+    OpenFile(QStringLiteral("4321"));
+    frmChild *sheet = OpenFromTree(802);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), 2);
+    ASSERT_EQ(g.TextMatrix(1, 0), QStringLiteral("100"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("Closed"));
+    EXPECT_TRUE(Pick(g, 1, 1, QStringLiteral("Open")));
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+
+    UserMode = 1;
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_TRUE(treeNumbers().contains(100));
+    EXPECT_TRUE(treeNumbers().contains(104));
+    UserMode = 0;
+}
+
 // A new file gets its station numbers from the numbering sheet, and the port sheets list them.
 TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
 {
