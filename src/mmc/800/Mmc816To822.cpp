@@ -192,11 +192,9 @@ void Save820(qint16 mmc)
         bool filled = false;
         for (int c = 2; c < g->Cols(); ++c)
             filled = filled || (!Cell(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && Cell(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
-        if (r > 1 && text.isEmpty()) {
-            if (filled) // settings without a text would be lost: the user decides
-                SaveFailure(GetLangText(EntryWithoutTextText).arg(EntryLabel(r)));
-            continue;
-        }
+        if (r > 1 && text.isEmpty() && !filled)
+            continue; // an empty entry: the entries below move up
+        // An entry without a text whose other cells are filled keeps its place, so nothing is lost.
         Fields fields(fieldCount, std::nullopt);
         fields[0] = CellValue(*g, r, 1, [&] {
             return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, EntryTextBytes)));

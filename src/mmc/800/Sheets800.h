@@ -29,7 +29,6 @@ constexpr qint16 PasscodeLengthText = 11601;   // %1 characters of a passcode
 constexpr qint16 DefaultPasscodeText = 11602;  // %1 characters of a passcode
 constexpr qint16 NumberRangeText = 11603;      // %1 where, %2 the text, %3 lowest, %4 highest
 constexpr qint16 AddressText = 11604;          // %1 where, %2 the text
-constexpr qint16 EntryWithoutTextText = 11605; // %1 the row
 constexpr qint16 PasscodeEmptyText = 11606;    // %1 characters of a passcode
 constexpr qint16 MmcNumberText = 11607;        // %1 the text
 

@@ -170,8 +170,11 @@ TEST_F(SettingSheetsTest, Mmc820EntriesArePackedAndAddressesSplit)
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Third/1/Null/192/168/1/20/"))) << "row 2 without a text: packed";
     Show(8201, 0, 0);
     Grid().SetTextMatrix(3, 2, QStringLiteral("10.1.1.1"));
-    EXPECT_FALSE(SaveAs(8201, 0, 0).Done) << "settings without a name are not dropped silently";
-    Grid().SetTextMatrix(3, 2, QString());
+    Grid().SetTextMatrix(5, 1, QStringLiteral("Fifth"));
+    ASSERT_TRUE(SaveAs(8201, 0, 0).Done);
+    rows = Rows(QStringLiteral("SELECT * FROM 8201 ORDER BY entry_no"));
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Null/2/Null/10/1/1/1/"))) << "settings without a name keep their place";
+    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("Fifth/3/"))) << "the empty entry before it is dropped";
     Grid().SetTextMatrix(2, 2, QStringLiteral("10.1.1"));
     EXPECT_FALSE(SaveAs(8201, 0, 0).Done) << "an address that cannot be split";
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 8201 ORDER BY entry_no")), rows);
