@@ -248,7 +248,10 @@ protected:
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
         StoreUnusualValues(db);
-        StoreUnusualValues800(db);
+        // Its numbered ports and cards would be rows without a record in the sheets of the other groups.
+        const qint16 mmc = std::get<0>(GetParam()).mmc;
+        if ((mmc >= 800 && mmc <= 829) || mmc == 8071 || mmc == 8201 || mmc == 8202)
+            StoreUnusualValues800(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);
