@@ -151,6 +151,8 @@ void Load804()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
+    if (SystemModel >= 1 && SystemModel <= 8)
+        CompleteCardTables(); // whether a card 41 is installed
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 804")); });
     LoadStep([&] { g->SetRows(Rows804(g->Rows())); });
@@ -230,6 +232,7 @@ void Load808()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
+    CompleteCardTables();
     dao::Recordset settings, cards;
     LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 808")); });
     QString cardQuery = QStringLiteral("SELECT * FROM 808");

@@ -135,6 +135,7 @@ void Load810(qint16 group)
                 g->SetTextMatrix(r, 1, Status(halted ? 1 : 0));
             });
     } else {
+        CompleteCardTables();
         dao::Recordset cards, slotTable;
         LoadStep([&] { cards = OpenCardRows(); });
         LoadStep([&] { slotTable = Open(QStringLiteral("SELECT * FROM 999")); });

@@ -250,6 +250,7 @@ void Load821()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
+    CompleteCardTables();
     dao::Recordset settings, cards;
     bool settingsOpen = LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 821")); });
     QString query = QStringLiteral("SELECT * FROM 821");

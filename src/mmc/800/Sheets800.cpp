@@ -4,6 +4,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -39,6 +40,13 @@ QString GroupText(qint16 index)
     if (!box || index < 0 || index >= box->count())
         return QString();
     return runtime::Trim(box->itemText(index));
+}
+
+void CompleteCardTables()
+{
+    const int family = SlotPortFamilyOf(SystemModel);
+    if (family != 0 && GroupListHooks().LoadSlotPortTables)
+        GroupListHooks().LoadSlotPortTables(family);
 }
 
 dao::Recordset Open(const QString &sql)

@@ -39,6 +39,10 @@ QComboBox *GroupBox();
 // The trimmed text of entry `index` of cboGroup ("" when there is none).
 QString GroupText(qint16 index);
 
+// Completes the card tables 999 and 9991 of the model (a new file has no rows yet), as the card
+// configuration sheet does, before a sheet reads them.
+void CompleteCardTables();
+
 // A dynaset of SystemDb on `sql` (written to SqlText first).
 dao::Recordset Open(const QString &sql);
 // The card_define rows of the model's card kind.
