@@ -81,21 +81,12 @@ void Load803(qint16 cabinet, qint16 slot)
 
 void Save803(qint16 cabinet, qint16 slot)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
-    QList<Fields> rows;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
-        const std::optional<QVariant> number =
-            CellValue(*g, r, 2, [&] { return NumberOf(Cell(*g, r, 2), ColumnCaption(*g, 2), 1, 255, 1); });
-        rows.append(Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g->FixedRows()), number});
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) +
-                             QStringLiteral(" and slot_no =") + QString::number(slot) + QStringLiteral(" ORDER BY port_no"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
+                 QString::number(slot) + QStringLiteral(" ORDER BY port_no"),
+             [&](grid::FlexGrid &g, int r) {
+                 return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()),
+                               CellValue(g, r, 2, [&] { return NumberOf(Cell(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
+             });
 }
 
 // ---------------------------------------------------------------- 804
@@ -191,19 +182,14 @@ void Load804()
 
 void Save804()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
-    QList<Fields> rows;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+    SaveRows(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"), [&](grid::FlexGrid &g, int r) {
         Fields fields{QVariant(r - 1)};
         std::optional<QVariant> use;
-        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
-            const QString caption = ColumnCaption(*g, c);
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const QString caption = ColumnCaption(g, c);
             const int offset = Offset804(c);
-            std::optional<QVariant> value = CellValue(*g, r, c, [&]() -> std::optional<QVariant> {
-                QString text = Cell(*g, r, c);
+            std::optional<QVariant> value = CellValue(g, r, c, [&]() -> std::optional<QVariant> {
+                QString text = Cell(g, r, c);
                 if (text.isEmpty()) {
                     if (c == 8 && use && runtime::CInt(*use) == SmdrCode)
                         return QVariant(SmdrPortNumber);
@@ -217,12 +203,8 @@ void Save804()
                 use = value;
             fields.append(value);
         }
-        rows.append(fields);
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+        return fields;
+    });
 }
 
 // ---------------------------------------------------------------- 808
@@ -281,22 +263,12 @@ void Load808()
 
 void Save808()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
     const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
-    QList<Fields> rows;
-    for (int r = 1; r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
-        Fields fields{QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(*g, r, 1))) - 1)};
-        fields.append(CellValue(*g, r, 2, [&] { return CodeOf(Cell(*g, r, 2), ColumnCaption(*g, 2), 0, codes(2)); }));
-        fields.append(CellValue(*g, r, 3, [&] { return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3), 2, codes(3)); }));
-        rows.append(fields);
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
+                      CellValue(g, r, 2, [&] { return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
+                      CellValue(g, r, 3, [&] { return CodeOf(Cell(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
+    });
 }
 
 } // namespace mmc800

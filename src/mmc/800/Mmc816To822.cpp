@@ -292,23 +292,14 @@ void Load821()
 
 void Save821()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
-    QList<Fields> rows;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
-        rows.append(Fields{QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(*g, r, 1))) - 1),
-                           CellValue(*g, r, 2, [&]() -> std::optional<QVariant> {
-                               if (Cell(*g, r, 2).isEmpty())
-                                   return QVariant(0);
-                               return CodeOf(Cell(*g, r, 2), ColumnCaption(*g, 2));
-                           })});
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
+                      CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
+                          if (Cell(g, r, 2).isEmpty())
+                              return QVariant(0);
+                          return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2));
+                      })};
+    });
 }
 
 // ---------------------------------------------------------------- 822

@@ -233,41 +233,32 @@ void Load824(qint16 tenant)
 
 void Save824()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
     const bool displayCode = Mmc824WritesDisplayCode();
-    QList<Fields> rows;
-    for (int r = 1; r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
-        Fields fields{QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1)};
-        fields.append(CellValue(*g, r, 2, [&] {
-            const QString text = Cell(*g, r, 2);
+    // An empty coded cell stores `empty`; any other text must be an item text.
+    const auto code = [](grid::FlexGrid &g, int r, int c, int empty) {
+        return CellValue(g, r, c, [&]() -> std::optional<QVariant> {
+            if (Cell(g, r, c).isEmpty())
+                return QVariant(empty);
+            return CodeOf(Cell(g, r, c), ColumnCaption(g, c));
+        });
+    };
+    SaveRows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](grid::FlexGrid &g, int r) {
+        Fields fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1)};
+        fields.append(CellValue(g, r, 2, [&] {
+            const QString text = Cell(g, r, 2);
             return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, EntryTextBytes824)));
         }));
-        fields.append(CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
-            if (Cell(*g, r, 3).isEmpty())
-                return QVariant(255);
-            return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3));
-        }));
+        fields.append(code(g, r, 3, 255));
         for (int c = 4; c <= 5; ++c)
-            fields.append(CellValue(*g, r, c, [&]() -> std::optional<QVariant> {
-                if (Cell(*g, r, c).isEmpty())
+            fields.append(CellValue(g, r, c, [&]() -> std::optional<QVariant> {
+                if (Cell(g, r, c).isEmpty())
                     return QVariant(0);
-                return NumberOf(Cell(*g, r, c), ColumnCaption(*g, c), 0, 254);
+                return NumberOf(Cell(g, r, c), ColumnCaption(g, c), 0, 254);
             }));
-        if (displayCode && g->Cols() > 6)
-            fields.append(CellValue(*g, r, 6, [&]() -> std::optional<QVariant> {
-                if (Cell(*g, r, 6).isEmpty())
-                    return QVariant(1);
-                return CodeOf(Cell(*g, r, 6), ColumnCaption(*g, 6));
-            }));
-        rows.append(fields);
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+        if (displayCode && g.Cols() > 6)
+            fields.append(code(g, r, 6, 1));
+        return fields;
+    });
 }
 
 // ---------------------------------------------------------------- 825
@@ -374,26 +365,17 @@ void Load826()
 
 void Save826()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
-    QList<Fields> rows;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+    SaveRows(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), [&](grid::FlexGrid &g, int r) {
         Fields fields{QVariant(r - 1)};
         for (int c = 1; c <= 2; ++c)
-            fields.append(CellValue(*g, r, c, [&]() -> std::optional<QVariant> {
-                const QString text = Cell(*g, r, c);
+            fields.append(CellValue(g, r, c, [&]() -> std::optional<QVariant> {
+                const QString text = Cell(g, r, c);
                 if (text.isEmpty() || text == Self)
                     return QVariant(255);
-                return NumberOf(text, ColumnCaption(*g, c), 1, 255, 1); // the default pairs go beyond the lists
+                return NumberOf(text, ColumnCaption(g, c), 1, 255, 1); // the default pairs go beyond the lists
             }));
-        rows.append(fields);
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"));
-    Rewrite(rs, rows);
-    SaveStep([&] { rs.Close(); });
+        return fields;
+    });
 }
 
 // ---------------------------------------------------------------- 829

@@ -16,12 +16,6 @@
 
 namespace sheets800 {
 
-grid::FlexGrid *Grid()
-{
-    frmChild *sheet = ActiveSheet();
-    return sheet ? sheet->grdForm : nullptr;
-}
-
 grid::FlexGrid *Toll()
 {
     frmChild *sheet = ActiveSheet();
@@ -47,18 +41,6 @@ void CompleteCardTables()
     const int family = SlotPortFamilyOf(SystemModel);
     if (family != 0 && GroupListHooks().LoadSlotPortTables)
         GroupListHooks().LoadSlotPortTables(family);
-}
-
-dao::Recordset Open(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
-dao::Recordset OpenCardRows()
-{
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
 }
 
 bool Unset(const QVariant &v) { return portsheet::IsUnsetByte(v); }
@@ -156,6 +138,22 @@ void Rewrite(dao::Recordset &rs, const QList<Fields> &rows)
                 changed = records::SetIfChanged(record, f, *fields[f]) || changed;
         return changed;
     });
+}
+
+void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    QList<Fields> rows;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        rows.append(record(*g, r));
+    }
+    SaveSheetRow = -1;
+    dao::Recordset rs = Open(sql);
+    Rewrite(rs, rows);
+    SaveStep([&] { rs.Close(); });
 }
 
 void WriteFirst(dao::Recordset &rs, const Fields &fields)

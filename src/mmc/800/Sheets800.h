@@ -7,6 +7,7 @@
 // a failure was recorded. A cell the user left as it was keeps its stored value (StoredCells.h);
 // Rewrite then touches only the fields whose value differs, so a Save without an edit leaves the
 // table as it was.
+#include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -32,8 +33,11 @@ constexpr qint16 AddressText = 11604;          // %1 where, %2 the text
 constexpr qint16 PasscodeEmptyText = 11606;    // %1 characters of a passcode
 constexpr qint16 MmcNumberText = 11607;        // %1 the text
 
-// grdForm / grdToll / cboGroup of the active sheet window; nullptr without one.
-grid::FlexGrid *Grid();
+using groupsheet::Grid;
+using groupsheet::Open;
+using groupsheet::OpenCardRows;
+
+// grdToll / cboGroup of the active sheet window; nullptr without one.
 grid::FlexGrid *Toll();
 QComboBox *GroupBox();
 // The trimmed text of entry `index` of cboGroup ("" when there is none).
@@ -43,10 +47,6 @@ QString GroupText(qint16 index);
 // configuration sheet does, before a sheet reads them.
 void CompleteCardTables();
 
-// A dynaset of SystemDb on `sql` (written to SqlText first).
-dao::Recordset Open(const QString &sql);
-// The card_define rows of the model's card kind.
-dao::Recordset OpenCardRows();
 
 // Null or 255 (a byte without value); Null or 32767 (a 16-bit field without value).
 bool Unset(const QVariant &v);
@@ -85,6 +85,11 @@ using Fields = QList<std::optional<QVariant>>;
 // Makes the records of `rs` (in its order) hold `rows`: record i gets row i, only fields that differ
 // are written, records beyond the rows are deleted and rows beyond the records added.
 void Rewrite(dao::Recordset &rs, const QList<Fields> &rows);
+
+// The usual save of a sheet of records: record(row) gives the fields of every data row (FixedRows to
+// Rows - 1; the row is the one save problems name), then the table of `sql` is made to hold them in
+// that order (Rewrite). Nothing is written when the grid is gone.
+void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record);
 
 // Makes the first record of `rs` (a new one when it has none) hold `fields`, writing only the fields
 // that differ; the other records stay as they are.
