@@ -4,7 +4,7 @@
 // Table 823, one record per class: 0 cos_no (0-29); field f + 1 feature f (BYTE; 255: not set).
 //   Features 0-47: 0 or 1, shown as item texts 10 and 11 (not set: 11); feature 50: an item code;
 //   48, 49, 51-53: numbers. The all-classes entry of the selector writes what the user edited there
-//   into every class (a class without a record gets the whole sheet).
+//   into every class (a class without a record gets the whole sheet); without an edit it writes nothing.
 // Table 824, one record per entry: 0 entry_no  1 text (8 bytes)  2 item code  3, 4 numbers
 //   5 item code, written from version 2.09 on model 30 and up, from 3.01 on models up to 16
 // Table 825, one record: 0, 1 item codes  2 a port (SHORT, 32767: none)  3 text  4 item code
@@ -158,6 +158,8 @@ void Save823(qint16 group)
         });
     };
     if (allClasses) {
+        if (!edited.contains(true))
+            return; // nothing was edited for all classes: no class changes, none is added
         for (int cos = 0; cos < ClassCount; ++cos)
             writeClass(cos);
     } else {

@@ -239,10 +239,10 @@ TEST_F(SettingSheetsTest, Mmc823SavesOneClassOrWhatWasEditedForAllClasses)
     EXPECT_EQ(Grid().TextMatrix(rowOf(6), 2), Item(823, 11)) << "all classes: the default fill";
     const QStringList beforeAll = Rows(QStringLiteral("SELECT * FROM 823"));
     ASSERT_TRUE(SaveAs(823, 0, 30).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 823")).mid(0, 2), beforeAll) << "an unchanged save changes no class";
-    EXPECT_EQ(Count(QStringLiteral("823")), 30) << "classes without a record get one";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 823")), beforeAll) << "an unchanged save changes no class";
     Grid().SetTextMatrix(rowOf(9), 2, Item(823, 10));
     ASSERT_TRUE(SaveAs(823, 0, 30).Done);
+    EXPECT_EQ(Count(QStringLiteral("823")), 30) << "classes without a record get one";
     for (const QString &row : Rows(QStringLiteral("SELECT * FROM 823")))
         EXPECT_EQ(row.split('/')[10], QStringLiteral("0")) << row.toStdString();
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 823 WHERE cos_no = 4")).first().split('/')[51], QStringLiteral("2"))
