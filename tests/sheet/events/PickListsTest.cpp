@@ -15,8 +15,10 @@ protected:
         EXPECT_FALSE(cancel);
         return sheet->grdForm->ComboList();
     }
+    // The MMC's item texts are these alone (the reference rows of the MMC are set aside).
     void Items(qint16 mmc, std::initializer_list<std::pair<int, const char *>> items)
     {
+        SheetInfoDb.Execute(QStringLiteral("DELETE * FROM item_english WHERE mmc_no = ") + QString::number(mmc));
         for (const auto &[id, text] : items)
             Item(mmc, qint16(id), QString::fromLatin1(text));
     }
