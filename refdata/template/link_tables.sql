@@ -1,6 +1,6 @@
 -- The tables that the link's connect, start-up and log-in exchanges store into the scratch database
 -- workdb.mdb, a copy of this template. The template holds no rows of them; the replies of the
--- connected system fill them.
+-- connected system fill them. Tables 801, 802 and 812 come with the MMC 800-829 sheets (mmc_800.sql).
 
 -- The connect reply of the newer protocol: one row; a field holding 255 or Null is not given.
 CREATE TABLE "20000" (
@@ -12,11 +12,6 @@ CREATE TABLE "20000" (
   idle_limit BYTE, -- 5: idle limit in ticks of the lock-out timer
   data_major BYTE, -- 6: version of the system's data, major
   data_minor BYTE  -- 7: version of the system's data, minor
-);
-
--- The system's country: one row.
-CREATE TABLE "812" (
-  country BYTE  -- 0: country code (a text number of MMC 812)
 );
 
 -- Tenant passcodes: one row per tenant.
@@ -35,11 +30,6 @@ CREATE TABLE "727" (
   ver_major BYTE, -- 5: version, major
   ver_minor BYTE, -- 6: version, minor
   ver_prefix TEXT(1)  -- 7: prefix of the version text; blank: none
-);
-
--- The system passcode: one row.
-CREATE TABLE "801" (
-  passcode TEXT(4)  -- 0: the system passcode
 );
 
 -- System options: one row.
@@ -77,11 +67,4 @@ CREATE TABLE "860" (
 CREATE TABLE "217" (
   port_no SHORT, -- 0: the port; key of the row
   partner_port SHORT  -- 1: port_no of the partner; 32767 or Null: none
-);
-
--- MMCs open to each tenant: one row per MMC.
-CREATE TABLE "802" (
-  mmc_no TEXT(3), -- 0: the MMC number as text
-  tenant1 BYTE, -- 1: 1 when the MMC is open to the first tenant
-  tenant2 BYTE  -- 2: the same for the second tenant
 );

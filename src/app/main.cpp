@@ -11,6 +11,7 @@
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
+#include "mmc/800/Mmc800Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     RegisterMmc900Group();
     RegisterMmc700Group();
     RegisterMmc720Group();
+    RegisterMmc800Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

@@ -10,24 +10,6 @@
 
 namespace sheets850 {
 
-grid::FlexGrid *Grid()
-{
-    frmChild *sheet = ActiveSheet();
-    return sheet ? sheet->grdForm : nullptr;
-}
-
-dao::Recordset Open(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
-dao::Recordset OpenCardRows()
-{
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 bool Unset(const QVariant &v) { return dao::IsNull(v) || runtime::CInt(v) == 255; }
 
 QString CardName(dao::Recordset &cards, const QVariant &card)

@@ -1,5 +1,6 @@
 #pragma once
 // The small steps the sheets of the 850 group share.
+#include "mmc/common/GroupSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -8,12 +9,9 @@
 
 namespace sheets850 {
 
-// grdForm of the active sheet window; nullptr without one.
-grid::FlexGrid *Grid();
-// A dynaset of SystemDb on `sql` (written to SqlText first).
-dao::Recordset Open(const QString &sql);
-// The card_define rows of the model's card kind.
-dao::Recordset OpenCardRows();
+using groupsheet::Grid;
+using groupsheet::Open;
+using groupsheet::OpenCardRows;
 // Null or 255.
 bool Unset(const QVariant &v);
 // The name of a card type (the first applicable card_define row); language text 10000 for none.

@@ -12,6 +12,7 @@
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
+#include "mmc/800/Mmc800Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -51,6 +52,7 @@ protected:
         RegisterMmc900Group();
         RegisterMmc700Group();
         RegisterMmc720Group();
+        RegisterMmc800Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -69,6 +71,8 @@ protected:
         RegisterSheetGroup(700, {}, {});
         RegisterSheetGroup(710, {}, {});
         RegisterSheetGroup(720, {}, {});
+        RegisterSheetGroup(800, {}, {});
+        RegisterSheetGroup(810, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -449,6 +453,50 @@ TEST_F(RoadTest, SheetsOf701To719EditSaveCloseReopen)
     sheet->cboTenant->setCurrentIndex(1);
     sheet->cboGroup->setCurrentIndex(1);
     EXPECT_EQ(sheet->grdForm->TextMatrix(2, 2), QStringLiteral("PIN Only"));
+}
+
+// An ADMIN user opens a new file and sees the MMCs that table 802 opens to the first tenant; a SUPER
+// user opens one more for the first tenant with MMC 802, and the ADMIN tree has it at the next opening.
+TEST_F(RoadTest, AdminTreeFollowsTheMmcsOpenToTheFirstTenant)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    main->File_Menu_Click(2);
+    const auto treeNumbers = [] {
+        QList<qint16> numbers;
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no != 0)
+                numbers << entry.mmc_no;
+        return numbers;
+    };
+    UserMode = 1;
+    scripted().Clear();
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen()) << scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(treeNumbers().contains(104));
+    EXPECT_FALSE(treeNumbers().contains(100));
+    EXPECT_FALSE(treeNumbers().contains(802));
+    main->File_Menu_Click(2);
+
+    UserMode = 0;
+    OpenFile(QStringLiteral("4321"));
+    frmChild *sheet = OpenFromTree(802);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), 2);
+    ASSERT_EQ(g.TextMatrix(1, 0), QStringLiteral("100"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("Closed"));
+    EXPECT_TRUE(Pick(g, 1, 1, QStringLiteral("Open")));
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+
+    UserMode = 1;
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_TRUE(treeNumbers().contains(100));
+    EXPECT_TRUE(treeNumbers().contains(104));
+    UserMode = 0;
 }
 
 } // namespace

@@ -214,4 +214,57 @@ TEST_P(SimulatorTest, DidTranslationAndShortTextListsGoUpAndComeBackEqual)
 INSTANTIATE_TEST_SUITE_P(Media, SimulatorTest, ::testing::Values(Medium{"Lan", false}, Medium{"Pty", true}),
                          [](const ::testing::TestParamInfo<Medium> &info) { return std::string(info.param.name); });
 
+// The tables of the MMC 800-829 sheets travel by their transfer layouts: 805 and 823 as records of
+// bytes, the others of mixed fields. Uploaded and requested again, they come back as they were sent.
+TEST_P(SimulatorTest, SheetTablesOfTheSystemGroupRoundTripByTheirLayouts)
+{
+    const auto run = [](int count, int first) {
+        QList<QVariant> v;
+        for (int i = 0; i < count; ++i)
+            v << (first + i) % 255;
+        return v;
+    };
+    struct Layout {
+        quint8 msg;
+        QString table;
+        QList<QList<QVariant>> rows;
+    };
+    const QList<Layout> layouts = {
+        {189, QStringLiteral("805"), {run(76, 0)}},
+        {198, QStringLiteral("823"), {QList<QVariant>{0} + run(54, 10), QList<QVariant>{29} + run(54, 200)}},
+        {129, QStringLiteral("801"), {{QStringLiteral("4711")}}},
+        {202, QStringLiteral("829"), {{19, 2, 1, 0, 10, 0, 0, 1, 5060, 5061, 0, 60, 20, 1, 0, 0, 0, 1, 1, 0, 0, 60}}},
+        {200, QStringLiteral("825"), {{1, 0, 300, QStringLiteral("Welcome"), 1}}},
+        {199, QStringLiteral("824"), {{0, QStringLiteral("Lobby"), 2, 7, 9, 1}, {1, QStringLiteral("Desk"), 0, 0, 0, 0}}},
+    };
+    const auto texts = [](const QList<QList<QVariant>> &rows) {
+        QStringList out;
+        for (const auto &row : rows) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << v.toString();
+            out << cells.join(QLatin1Char('/'));
+        }
+        return out;
+    };
+    for (const Layout &layout : layouts) {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM ") + layout.table);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + layout.table);
+        for (const auto &row : layout.rows) {
+            rs.AddNew();
+            for (int i = 0; i < row.size(); ++i)
+                rs.SetValue(i, row[i]);
+            rs.Update();
+        }
+        rs.Close();
+        const QStringList sent = texts(Rows(SystemDb, layout.table));
+        linkcodec::UploadTable(layout.msg, 241);
+        ASSERT_EQ(LinkState, 1) << layout.table.toStdString();
+        SystemDb.Execute(QStringLiteral("DELETE * FROM ") + layout.table);
+        linkcodec::RequestFromSystem(layout.msg, 255, QString());
+        ASSERT_EQ(LinkState, 1) << layout.table.toStdString();
+        EXPECT_EQ(texts(Rows(SystemDb, layout.table)), sent) << layout.table.toStdString();
+    }
+}
+
 } // namespace

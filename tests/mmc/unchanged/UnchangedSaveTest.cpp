@@ -14,6 +14,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/600/Mmc600Group.h"
+#include "mmc/800/Mmc800Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -47,6 +48,9 @@ const QList<SheetCase> &Sheets()
         {716, 0, 1}, {716, 0, 2}, {716, 0, 3}, {717}, {718}, {719},
         {600}, {600, 1}, {601}, {601, 1}, {603}, {603, 1}, {6031}, {604}, {605}, {606, 0, 20}, {607}, {608},
         {610}, {611}, {612}, {614}, {614, 0, 1}, {615},
+        {801}, {802, 0, 8}, {802, 1, 8}, {803}, {804}, {805}, {807}, {807, 0, 1}, {8071}, {8071, 0, 1}, {808},
+        {809}, {810, 0, 1}, {812}, {816}, {820}, {8201}, {821}, {822}, {823}, {823, 0, 30}, {824}, {825},
+        {825, 1}, {826}, {829},
     };
     return sheets;
 }
@@ -228,6 +232,62 @@ void StoreUnusualValues(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
+// The rows of the MMC 800-829 sheets (model 12): every row a sheet shows has a record, with values
+// no sheet writes itself.
+void StoreUnusualValues800(sqlite3 *db)
+{
+    // A run of values that cycles through 255, Null, codes without an item text and ordinary values.
+    const auto values = [](int count, int offset, const QStringList &cycle) {
+        QStringList v;
+        for (int i = 0; i < count; ++i)
+            v << cycle[(i + offset) % cycle.size()];
+        return v.join(QStringLiteral(", "));
+    };
+    const QStringList bytes{"255", "NULL", "7", "1", "0", "254", "3"};
+    QStringList statements = {
+        R"(INSERT INTO "801" VALUES ('1234'))",
+        R"(DELETE FROM "802")",
+        R"(INSERT INTO "802" VALUES ('902', NULL, 255), ('990', 7, 1), ('999', 255, NULL))",
+        R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 4), (0, 1, 33), (0, 2, 20), (0, 3, 0))",
+        R"(INSERT INTO "803" VALUES (0, 0, 0, 255), (0, 0, 1, NULL), (0, 0, 2, 254), (0, 0, 3, 7), (0, 0, 4, 0),
+           (0, 0, 5, 1), (0, 0, 6, 2), (0, 0, 7, 3))",
+        R"(INSERT INTO "804" VALUES (0, 39, 255, NULL, 9, 255, 77, 255, 32767), (1, NULL, 0, 11, 1, 0, 255, 2, 300))",
+        QStringLiteral(R"(INSERT INTO "805" VALUES (%1))").arg(values(76, 0, {"255", "NULL", "9", "1", "200", "0"})),
+        R"(INSERT INTO "808" VALUES (0, 1, 7, NULL))",
+        R"(INSERT INTO "809" VALUES (255))",
+        R"(INSERT INTO "810" VALUES (0, 0, 0), (3, 0, 1), (7, 0, 2), (255, 0, 3))",
+        R"(DELETE FROM "812")",
+        R"(INSERT INTO "812" VALUES (255))",
+        QStringLiteral(R"(INSERT INTO "816" VALUES (2, 33, 200, NULL, 255, 255, 17, 255, 0, 1, 255, %1))")
+            .arg(values(10, 0, {"255", "NULL", "240", "15"})),
+        R"(INSERT INTO "821" VALUES (0, 2, 9))",
+        R"(INSERT INTO "724" VALUES (119, 5, '211', NULL), (120, 5, '212', '312'), (121, 25, '213', NULL))",
+        R"(INSERT INTO "822" VALUES (119, NULL), (120, 12), (121, 3))",
+        R"(INSERT INTO "825" VALUES (255, NULL, 32767, '  spaced  ', 9))",
+        R"(INSERT INTO "829" VALUES (19, 2, 255, NULL, 10, 0, NULL, 1, 32767, 255, 0, 255, 7, 1, 0, 0, 0, 1, 1, 0, 9, NULL))",
+    };
+    for (int type = 0; type <= 12; ++type)
+        statements << QStringLiteral(R"(INSERT INTO "807" VALUES (%1, %2))").arg(type).arg(values(10, type, bytes));
+    statements << QStringLiteral(R"(INSERT INTO "807" VALUES (40, %1))").arg(values(10, 2, bytes));
+    for (int type = 0; type <= 14; ++type)
+        statements << QStringLiteral(R"(INSERT INTO "8071" VALUES (%1, %2))").arg(type).arg(values(10, type + 3, bytes));
+    for (int e = 0; e < 20; ++e)
+        statements << QStringLiteral(R"(INSERT INTO "820" VALUES (%1, %2))").arg(e == 3 ? "'ThisNameIsTooLong'" : "'  pad '").arg(e);
+    for (int e = 0; e < 50; ++e)
+        statements << QStringLiteral(R"(INSERT INTO "8201" VALUES ('Site %1', %1, 9, %2))").arg(e).arg(values(24, e, {"10", "0", "NULL", "255", "1"}));
+    for (int c = 0; c < 30; ++c)
+        statements << QStringLiteral(R"(INSERT INTO "823" VALUES (%1, %2))").arg(c).arg(values(54, c, {"0", "1", "255", "NULL", "7", "200"}));
+    for (int e = 0; e < 32; ++e)
+        statements << QStringLiteral(R"(INSERT INTO "824" VALUES (%1, %2, %3))").arg(e).arg(e % 3 == 0 ? "NULL" : "'  Desk '")
+                          .arg(values(4, e, {"255", "NULL", "7", "2"}));
+    for (int e = 0; e < 30; ++e)
+        statements << QStringLiteral(R"(INSERT INTO "826" VALUES (%1, %2))").arg(e).arg(values(2, e, {"255", "4", "NULL", "0", "8"}));
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 // Every table of the file, row by row in storage order, each value as its storage class and bytes.
 QStringList DumpFile(const QString &path)
 {
@@ -281,6 +341,9 @@ protected:
         RegisterMmc600Group();
         registeredGroups_.append(600);
         registeredGroups_.append(610);
+        RegisterMmc800Group();
+        registeredGroups_.append(800);
+        registeredGroups_.append(810);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
@@ -291,6 +354,10 @@ protected:
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
         StoreUnusualValues(db);
+        // Its numbered ports and cards would be rows without a record in the sheets of the other groups.
+        const qint16 mmc = std::get<0>(GetParam()).mmc;
+        if ((mmc >= 800 && mmc <= 829) || mmc == 8071 || mmc == 8201 || mmc == 8202)
+            StoreUnusualValues800(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);

@@ -1,0 +1,76 @@
+#pragma once
+// The sheets of MMC 800 to 829 and their sub-sheets 8071, 8201 and 8202: two loaders and two savers,
+// each routing the MMC number to its branch. SetDataOfMmc_800 / SaveDataOfMmc_800 serve 801 to 805
+// and 807 to 809 and 8071; SetDataOfMmc_810 / SaveDataOfMmc_810 serve 810 to 812, 816, 820 to 826,
+// 829, 8201 and 8202. Every other number (800, 806, 813-815, 817-819, 827, 828, and anything outside
+// the two ranges) loads and saves nothing.
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// (MMC number, tenant index, group index), by reference as the dispatchers hand them over.
+void SetDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SetDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers both loaders and savers with the sheet dispatchers (groups 800 and 810).
+void RegisterMmc800Group();
+
+namespace mmc800 {
+// The setting that holds the system passcode a file gets when its table 801 holds none.
+extern const QString DefaultSystemPasscodeValue;
+// The system passcode of that setting ("6927" when it is not set); nothing when the setting holds
+// something that is not a passcode.
+std::optional<QString> DefaultSystemPasscode();
+
+void Load801();
+void Save801();
+void Load802(qint16 tenant, qint16 group);
+void Save802(qint16 tenant);
+void Load803(qint16 cabinet, qint16 slot);
+void Save803(qint16 cabinet, qint16 slot);
+void Load804();
+void Save804();
+void Load805();
+void Save805();
+void Load807(qint16 mmc, qint16 group);
+void Save807(qint16 mmc, qint16 group);
+void Load808();
+void Save808();
+void LoadOneCode(qint16 mmc);   // 809, 811 and 812
+void SaveOneCode(qint16 mmc);
+void Load810(qint16 group);
+void Save810(qint16 group);
+void Load816();
+void Save816();
+void Load820(qint16 mmc);       // 820, 8201 and 8202
+void Save820(qint16 mmc);
+void Load821();
+void Save821();
+void Load822(qint16 tenant);
+void Save822();
+void Load823(qint16 group);
+void Save823(qint16 group);
+void Load824(qint16 tenant);
+void Save824();
+void Load825(qint16 tenant);
+void Save825(qint16 tenant);
+void Load826();
+void Save826();
+void Load829(qint16 group);
+void Save829(qint16 group);
+
+// The FX type of table 807 (3 on models 17 and 18; 11 below version 300, else 12) and 8071 (14).
+qint16 FxType(qint16 mmc);
+// The view of the MMC 810 sheet for a group index: 0 System Halt, 1 Rack Halt, 2 Card Halt.
+int HaltView(qint16 group);
+// The ports MMC 822 lists and the port of the first MMC 824 entry less one, by model; {0, -1} and
+// -1 for a model without them.
+struct PortRange { int first = 0; int last = -1; };
+PortRange Mmc822Ports(int model);
+int Mmc824Base(int model);
+// Whether a save of MMC 824 writes field 5 (the station display code).
+bool Mmc824WritesDisplayCode();
+} // namespace mmc800

@@ -1,0 +1,263 @@
+// The sheets of one value cell (MMC 801, 809, 811, 812) and the MMCs open to each tenant (MMC 802).
+//
+// Table 801, one record:  0 passcode  the system passcode (4 characters), which the log-in of the
+//                                     older link protocol and the telephone system itself need
+// Table 809, one record:  0 code      item code of MMC 809; Null or 255: code 1
+// Table 811, one record:  0 code      the one-time choice last saved; never shown
+// Table 812, one record:  0 country   the system's country (item code of MMC 812); Null or 255: code 1
+// Table 802, one record per MMC:
+//   0 mmc_no   the MMC number as three characters
+//   1 tenant1  1 when the MMC is open to the users of the first tenant (their MMC tree), else 0
+//   2 tenant2  the same for the second tenant; Null or 255: the MMC's catalogue default
+//
+// The system passcode is never shown: the cell reads "****" when a passcode is stored and the row is
+// masked while the user types. A save writes it only when the user typed a new one; a file whose
+// table holds none gets the default system passcode of the settings.
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+#include "shell/common/SettingsKeys.h"
+
+using namespace sheets800;
+
+namespace mmc800 {
+
+const QString DefaultSystemPasscodeValue = QStringLiteral("SYS_PASSCODE");
+
+namespace {
+
+constexpr int PasscodeLength = 4;
+const QString StoredMark = QStringLiteral("****");
+const QString BuiltInSystemPasscode = QStringLiteral("6927");
+
+bool IsSystemPasscode(const QString &text)
+{
+    return text.size() == PasscodeLength && !text.contains(QLatin1Char(' '));
+}
+
+dao::Recordset OpenOf(qint16 mmc) { return Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); }
+
+// The first record's field 0 (Null without a record), and whether the table has one.
+QVariant FirstValue(dao::Recordset &rs, bool *has = nullptr)
+{
+    QVariant v;
+    bool found = false;
+    LoadStep([&] {
+        if (!rs.EOF()) {
+            found = true;
+            v = rs.Value(0);
+        }
+    });
+    if (has)
+        *has = found;
+    return v;
+}
+
+} // namespace
+
+std::optional<QString> DefaultSystemPasscode()
+{
+    const std::optional<QString> setting = GetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, DefaultSystemPasscodeValue);
+    const QString value = setting ? runtime::Trim(*setting) : QString();
+    if (value.isEmpty())
+        return BuiltInSystemPasscode;
+    if (IsSystemPasscode(value))
+        return value;
+    return std::nullopt;
+}
+
+void Load801()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenOf(801); });
+    LoadStep([&] { g->Clear(1); });
+    const QVariant stored = FirstValue(rs);
+    const bool has = !portsheet::StoredText(stored).isEmpty();
+    LoadStep([&] { ShowStored(*g, 1, 0, has ? StoredMark : QString(), stored); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save801()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenOf(801);
+    bool hasRecord = false;
+    const QVariant stored = FirstValue(rs, &hasRecord);
+    std::optional<QString> passcode;
+    if (IsUnchanged(*g, 1, 0)) {
+        if (!portsheet::StoredText(stored).isEmpty()) {
+            rs.Close();
+            return; // the stored passcode stays as it is
+        }
+        passcode = DefaultSystemPasscode();
+        if (!passcode)
+            SaveFailure(GetLangText(DefaultPasscodeText).arg(PasscodeLength)); // the value is never shown
+    } else {
+        const QString typed = Cell(*g, 1, 0);
+        if (typed.isEmpty())
+            SaveFailure(GetLangText(PasscodeEmptyText).arg(PasscodeLength));
+        else if (!IsSystemPasscode(typed))
+            SaveFailure(GetLangText(PasscodeLengthText).arg(PasscodeLength));
+        else
+            passcode = typed;
+    }
+    if (passcode)
+        Rewrite(rs, {Fields{QVariant(*passcode)}});
+    SaveStep([&] { rs.Close(); });
+}
+
+// 809, 811, 812: one coded value in cell (1, 0).
+void LoadOneCode(qint16 mmc)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    if (mmc == 811) { // a one-time choice: always offered from its first item
+        LoadStep([&] { g->Clear(1); });
+        LoadStep([&] { g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0)); });
+        return;
+    }
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenOf(mmc); });
+    if (mmc == 809)
+        LoadStep([&] { g->Clear(1); });
+    bool has = false;
+    const QVariant stored = FirstValue(rs, &has);
+    LoadStep([&] {
+        if (has)
+            ShowCode(*g, 1, 0, stored, 1);
+        else
+            g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 1));
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void SaveOneCode(qint16 mmc)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs = OpenOf(mmc);
+    const std::optional<QVariant> value = CellValue(*g, 1, 0, [&]() -> std::optional<QVariant> {
+        if (mmc == 809 && Cell(*g, 1, 0).isEmpty())
+            return QVariant(1);
+        return CodeOf(Cell(*g, 1, 0), RowCaption(*g, 0));
+    });
+    if (value)
+        Rewrite(rs, {Fields{*value}});
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 802
+
+namespace {
+
+bool IsMmcNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 3)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString Criterion802(const QString &mmc) { return QStringLiteral("mmc_no = ") + dao::SqlString(mmc); }
+
+} // namespace
+
+void Load802(qint16 tenant, qint16 group)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = OpenOf(802); });
+    LoadStep([&] { g->Clear(1); });
+    const int first = int(runtime::Val(GroupText(group)));
+    const int field = tenant + 1;
+    int row = g->FixedRows();
+    for (const MmcEntry &entry : MmcList) {
+        if (entry.EntryName.isEmpty())
+            continue;
+        const int n = int(runtime::Val(entry.EntryName.left(3)));
+        if (n < first || n > first + 99 || first <= 0)
+            continue;
+        LoadStep([&] {
+            if (g->Rows() <= row)
+                g->SetRows(row + 1);
+            g->SetTextMatrix(row, 0, QString::number(n));
+            bool found = false;
+            QVariant stored;
+            LoadStep([&] {
+                rs.FindFirst(Criterion802(QString::number(n)));
+                found = !rs.NoMatch();
+                if (found)
+                    stored = FieldOf(rs, field);
+            });
+            const qint16 byDefault = entry.Flag16Set ? 1 : 0;
+            if (found)
+                ShowCode(*g, row, 1, stored, byDefault);
+            else
+                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, byDefault));
+        });
+        ++row;
+    }
+    LoadStep([&] { g->SetRows(row); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save802(qint16 tenant)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int field = tenant + 1;
+    struct Change { QString mmc; QVariant code; };
+    QList<Change> changes;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        const QString mmc = Cell(*g, r, 0);
+        if (!IsMmcNumber(mmc)) {
+            SaveFailure(GetLangText(MmcNumberText).arg(mmc));
+            continue;
+        }
+        const std::optional<QVariant> code = CellValue(*g, r, 1, [&] {
+            return CodeOf(Cell(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
+        });
+        if (code)
+            changes.append({mmc, *code});
+    }
+    SaveSheetRow = -1;
+    // Every value was checked; each MMC keeps one row, whose other tenants' fields stay as they are.
+    for (const Change &c : changes) {
+        SaveStep([&] {
+            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
+            if (rs.EOF()) {
+                rs.AddNew();
+                rs.SetValue(0, c.mmc);
+                rs.SetValue(field, c.code);
+                rs.Update();
+            } else {
+                Fields fields(field + 1, std::nullopt);
+                fields[field] = c.code;
+                Rewrite(rs, {fields});
+            }
+            rs.Close();
+        });
+    }
+}
+
+} // namespace mmc800

@@ -1,0 +1,274 @@
+// The sheets of the cards and ports of the card configuration: MMC 803 (a number per port of the card
+// in one cabinet and slot), 804 (the input/output ports) and 808 (two settings per card of one kind).
+// They read table 999 (the card of every cabinet and slot) and card_define; none writes table 999.
+//
+// Table 803, one record per port of a slot:
+//   0 cabinet_no  SHORT   1 slot_no  BYTE   2 port_no  SHORT (from 0)   3 number  BYTE (shown + 1)
+// Table 804, one record per input/output port:
+//   0 ioport  the port, from 0
+//   1 use     item code (codes 0-39); 2-5, 7: item code less 40, 43, 55, 59, 70
+//   6 number  8 number  SHORT (32767: none; an SMDR port left empty gets 300)
+// Table 808, one record per card of the model's kind (card 33 on models 9-16, 48 on 1-8 and 30-37):
+//   0 cabinet_no  1 slot_no  2 first setting (item code)  3 second setting (item code less 2)
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+
+#include "mmc/common/ReferenceNames.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+using namespace sheets800;
+
+namespace mmc800 {
+namespace {
+
+bool Between(int v, int a, int b) { return a <= v && v <= b; }
+
+QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =") + QString::number(runtime::CInt(card)); }
+
+} // namespace
+
+// ---------------------------------------------------------------- 803
+
+void Load803(qint16 cabinet, qint16 slot)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const QString where = QStringLiteral(" WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
+                          QString::number(slot);
+    dao::Recordset cards, ports, slotRow;
+    LoadStep([&] { cards = OpenCardRows(); });
+    LoadStep([&] { ports = Open(QStringLiteral("SELECT * FROM 803") + where); });
+    QVariant card;
+    LoadStep([&] {
+        slotRow = Open(QStringLiteral("SELECT * FROM 999") + where);
+        if (!slotRow.EOF())
+            card = slotRow.Value(2);
+    });
+    int count = 0;
+    QString name;
+    if (!Unset(card)) {
+        LoadStep([&] {
+            cards.FindFirst(CardCriterion(card));
+            if (!cards.NoMatch()) {
+                count = dao::IsNull(cards.Value(2)) ? 0 : runtime::CInt(cards.Value(2));
+                name = runtime::Trim(cards.Value(1).toString());
+            }
+        });
+    }
+    LoadStep([&] { g->SetRows(g->FixedRows() + count); });
+    LoadStep([&] { g->Clear(1); });
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, QString::number(r));
+            g->SetTextMatrix(r, 1, name);
+            ports.FindFirst(QStringLiteral("port_no =") + QString::number(r - g->FixedRows()));
+            if (ports.NoMatch())
+                g->SetTextMatrix(r, 2, QStringLiteral("1"));
+            else
+                ShowNumber(*g, r, 2, ports.Value(3), QStringLiteral("1"), 1);
+        });
+    }
+    LoadStep([&] { ports.Close(); });
+    LoadStep([&] { slotRow.Close(); });
+    LoadStep([&] { cards.Close(); });
+}
+
+void Save803(qint16 cabinet, qint16 slot)
+{
+    SaveRows(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
+                 QString::number(slot) + QStringLiteral(" ORDER BY port_no"),
+             [&](grid::FlexGrid &g, int r) {
+                 return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()),
+                               CellValue(g, r, 2, [&] { return NumberOf(Cell(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
+             });
+}
+
+// ---------------------------------------------------------------- 804
+
+namespace {
+
+// The item code of column 1 that makes a port the call record output: its column 8, left empty,
+// stores the call record port number.
+constexpr qint16 SmdrCode = 2;
+constexpr int SmdrPortNumber = 300;
+
+// The item code of column c's texts is the stored code plus this offset; -1: a number column.
+int Offset804(int col)
+{
+    switch (col) {
+    case 1: return 0;
+    case 2: return 40;
+    case 3: return 43;
+    case 4: return 55;
+    case 5: return 59;
+    case 7: return 70;
+    default: return -1;
+    }
+}
+
+int Rows804(int layoutRows)
+{
+    if (Between(SystemModel, 1, 8)) {
+        bool hasCard = false;
+        LoadStep([&] {
+            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 999 WHERE card_id = 41"));
+            hasCard = !rs.EOF();
+            rs.Close();
+        });
+        return hasCard ? layoutRows : 4;
+    }
+    if (Between(SystemModel, 13, 16) || Between(SystemModel, 30, 37))
+        return 4;
+    if (SystemModel == 17 || SystemModel == 18)
+        return 2;
+    return 3;
+}
+
+QString Default804(dao::Recordset &defaults, int col, int row)
+{
+    return GetDefaultText(defaults, qint16(col), 1, qint16(row), -1);
+}
+
+} // namespace
+
+void Load804()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    if (SystemModel >= 1 && SystemModel <= 8)
+        CompleteCardTables(); // whether a card 41 is installed
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 804")); });
+    LoadStep([&] { g->SetRows(Rows804(g->Rows())); });
+    LoadStep([&] { g->Clear(1); });
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            int label = r;
+            if (Between(SystemModel, 30, 37))
+                label = r == g->Rows() - 1 ? r + 2 : r + 1;
+            g->SetTextMatrix(r, 0, QString::number(label));
+            bool found = false;
+            LoadStep([&] {
+                rs.FindFirst(QStringLiteral("ioport = ") + QString::number(r - 1));
+                found = !rs.NoMatch();
+            });
+            for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+                LoadStep([&] {
+                    const QVariant v = found ? FieldOf(rs, c) : QVariant();
+                    const bool unset = c == 8 ? UnsetWord(v) : Unset(v);
+                    const QString byDefault = Default804(SetSheetDefaultRs, c, r);
+                    if (!found) {
+                        g->SetTextMatrix(r, c, byDefault);
+                    } else if (unset) {
+                        ShowStored(*g, r, c, byDefault, v);
+                    } else if (Offset804(c) >= 0) {
+                        ShowCode(*g, r, c, v, 0, qint16(Offset804(c)));
+                    } else {
+                        ShowNumber(*g, r, c, v, byDefault, 0, c == 8);
+                    }
+                });
+            }
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save804()
+{
+    SaveRows(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"), [&](grid::FlexGrid &g, int r) {
+        Fields fields{QVariant(r - 1)};
+        std::optional<QVariant> use;
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const QString caption = ColumnCaption(g, c);
+            const int offset = Offset804(c);
+            std::optional<QVariant> value = CellValue(g, r, c, [&]() -> std::optional<QVariant> {
+                QString text = Cell(g, r, c);
+                if (text.isEmpty()) {
+                    if (c == 8 && use && runtime::CInt(*use) == SmdrCode)
+                        return QVariant(SmdrPortNumber);
+                    text = Default804(SaveSheetDefaultRs, c, r); // a default is a text of the column
+                }
+                if (offset >= 0)
+                    return CodeOf(text, caption, qint16(offset));
+                return NumberOf(text, caption, 0, c == 8 ? 32766 : 255);
+            });
+            if (c == 1)
+                use = value;
+            fields.append(value);
+        }
+        return fields;
+    });
+}
+
+// ---------------------------------------------------------------- 808
+
+void Load808()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    CompleteCardTables();
+    dao::Recordset settings, cards;
+    LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 808")); });
+    QString cardQuery = QStringLiteral("SELECT * FROM 808");
+    if (Between(SystemModel, 9, 16))
+        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 33");
+    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 48");
+    bool listed = LoadStep([&] { cards = Open(cardQuery + QStringLiteral(" ORDER BY cabinet_no, slot_no")); });
+    LoadStep([&] { g->Clear(1); });
+    int count = 0;
+    if (listed)
+        LoadStep([&] { count = cards.RecordCount(); });
+    LoadStep([&] { g->SetRows(1 + count); });
+    int r = 1;
+    LoadStep([&] {
+        for (cards.MoveFirst(); r < g->Rows() && !cards.EOF(); cards.MoveNext(), ++r) {
+            const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
+            g->SetTextMatrix(r, 0, QString::number(runtime::CInt(cabinet) + 1));
+            g->SetTextMatrix(r, 1, QString::number(runtime::CInt(slot) + 1));
+            bool found = false;
+            LoadStep([&] {
+                settings.FindFirst(QStringLiteral("cabinet_no =") + QString::number(runtime::CInt(cabinet)) +
+                                   QStringLiteral(" and slot_no =") + QString::number(runtime::CInt(slot)));
+                found = !settings.NoMatch();
+            });
+            if (!found) {
+                g->SetTextMatrix(r, 2, GetDefaultText(SetSheetDefaultRs, 2, 1, 1, 0));
+                g->SetTextMatrix(r, 3, GetDefaultText(SetSheetDefaultRs, 3, 1, 1, 0));
+                continue;
+            }
+            const QVariant first = FieldOf(settings, 2), second = FieldOf(settings, 3);
+            if (dao::IsNull(first))
+                ShowStored(*g, r, 2, QString(), first);
+            else
+                ShowCode(*g, r, 2, first, 0);
+            if (dao::IsNull(second))
+                ShowStored(*g, r, 3, QString(), second);
+            else
+                ShowCode(*g, r, 3, second, 2, 2);
+        }
+    });
+    LoadStep([&] { g->SetRows(r); });
+    LoadStep([&] { settings.Close(); });
+    LoadStep([&] { cards.Close(); });
+}
+
+void Save808()
+{
+    const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
+    SaveRows(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
+                      CellValue(g, r, 2, [&] { return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
+                      CellValue(g, r, 3, [&] { return CodeOf(Cell(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
+    });
+}
+
+} // namespace mmc800

@@ -1,0 +1,173 @@
+// MMC 807 and 8071: one record per type code, in two views chosen with the group selector: "ALL"
+// (every type but the FX type, one grdForm column per type) and "FX" (the FX type's record, in grdToll).
+//
+// Tables 807 and 8071, one record per type:
+//   0 type        SHORT, the type code (column c of grdForm: type c - 1)
+//   1-10          BYTE values, shown + 1; Null or 255: the row's default
+// The FX type: 14 in table 8071; in table 807 3 on models 17 and 18, else 11 below version 3.00 and
+// 12 from 3.00 on (type 11 is then an ordinary type). The FX record uses fields 1-8 (807 on models 17
+// and 18: fields 2-9, and the all-types view keeps field 1 in a hidden row).
+//
+// A save of one view writes only the records of that view: the records of the types it shows, and
+// keeps those of types it has no column for (and, of course, the FX record in the all-types view).
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+using namespace sheets800;
+
+namespace mmc800 {
+
+qint16 FxType(qint16 mmc)
+{
+    if (mmc == 8071)
+        return 14;
+    if (SystemModel == 17 || SystemModel == 18)
+        return 3;
+    return ActiveVersion < 300 ? 11 : 12;
+}
+
+namespace {
+
+bool ShiftedFx(qint16 mmc) { return mmc == 807 && (SystemModel == 17 || SystemModel == 18); }
+
+bool AllView(qint16 group)
+{
+    const QString text = GroupText(group);
+    return text.isEmpty() || text == QLatin1String("ALL");
+}
+
+QString TypeCriterion(int type) { return QStringLiteral("type =") + QString::number(type); }
+
+// Value rows take a number from 1 to 255 (stored 0 to 254); the FX grid's rows from 1 to 16 (row 2)
+// or 1 to 8.
+int Highest(bool fx, int row) { return fx ? (row == 2 ? 16 : 8) : 255; }
+
+void LeftAlignCaptions(grid::FlexGrid &g)
+{
+    if (g.Rows() <= g.FixedRows())
+        return;
+    g.Select(g.FixedRows(), 0, g.Rows() - 1, 0);
+    g.SetFillStyle(1);
+    g.SetCellAlignment(grid::AlignLeftCenter);
+    g.SetFillStyle(0);
+}
+
+} // namespace
+
+void Load807(qint16 mmc, qint16 group)
+{
+    grid::FlexGrid *g = Grid();
+    grid::FlexGrid *fx = Toll();
+    if (!g || !fx)
+        return;
+    const qint16 fxType = FxType(mmc);
+    const bool all = AllView(group);
+    const QString table = QString::number(mmc);
+    dao::Recordset rs;
+    LoadStep([&] {
+        rs = Open(QStringLiteral("SELECT * FROM ") + table + (all ? QStringLiteral(" WHERE type <> ") : QStringLiteral(" WHERE type = ")) +
+                  QString::number(fxType));
+    });
+    LoadStep([&] { LeftAlignCaptions(*g); });
+    LoadStep([&] {
+        g->SetRowHeightMin(0);
+        g->SetRowHeight(0, 0);
+        if (ShiftedFx(mmc))
+            g->SetRowHeight(2, 0);
+    });
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+        LoadStep([&] {
+            g->SetTextMatrix(0, c, QString::number(c - 1));
+            bool found = false;
+            if (all)
+                LoadStep([&] {
+                    rs.FindFirst(TypeCriterion(c - 1));
+                    found = !rs.NoMatch();
+                });
+            for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+                const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(r - 1), 1, 1, -1);
+                if (found)
+                    ShowNumber(*g, r, c, FieldOf(rs, r - 1), byDefault, 1);
+                else
+                    g->SetTextMatrix(r, c, byDefault);
+            }
+        });
+    }
+    if (SystemModel == 21 && mmc == 807)
+        LoadStep([&] { g->SetTextMatrix(1, 1, QStringLiteral("WENZ")); });
+
+    LoadStep([&] { LeftAlignCaptions(*fx); });
+    bool hasFx = false;
+    if (!all)
+        LoadStep([&] {
+            if (!rs.EOF()) {
+                rs.MoveFirst();
+                hasFx = true;
+            }
+        });
+    const int shift = ShiftedFx(mmc) ? 1 : 0;
+    for (int r = fx->FixedRows(); r < fx->Rows(); ++r) {
+        LoadStep([&] {
+            const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 2, -1);
+            if (hasFx)
+                ShowNumber(*fx, r, 1, FieldOf(rs, r + shift), byDefault, 1);
+            else
+                fx->SetTextMatrix(r, 1, byDefault);
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save807(qint16 mmc, qint16 group)
+{
+    grid::FlexGrid *g = Grid();
+    grid::FlexGrid *fx = Toll();
+    if (!g || !fx)
+        return;
+    const qint16 fxType = FxType(mmc);
+    const QString table = QString::number(mmc);
+    if (!AllView(group)) {
+        const int shift = ShiftedFx(mmc) ? 1 : 0;
+        Fields fields{QVariant(fxType)};
+        for (int r = fx->FixedRows(); r < fx->Rows(); ++r) { // the caption names the row
+            while (fields.size() <= r + shift)
+                fields.append(std::nullopt);
+            fields[r + shift] = CellValue(*fx, r, 1, [&] {
+                return NumberOf(Cell(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1);
+            });
+        }
+        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));
+        Rewrite(rs, {fields});
+        SaveStep([&] { rs.Close(); });
+        return;
+    }
+    // One record per type column; a hidden column of table 807 and the FX type's column get none.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+        const int type = c - 1;
+        if (type == fxType || (mmc == 807 && g->ColWidth(c) == 0))
+            continue;
+        Fields fields{QVariant(type)};
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            SaveSheetRow = qint16(r);
+            fields.append(CellValue(*g, r, c, [&] {
+                // row 0 holds the type codes; the caption is in row 1
+                return NumberOf(Cell(*g, r, c), Cell(*g, 1, c) + QLatin1Char(' ') + RowCaption(*g, r), 1,
+                                Highest(false, r), 1);
+            }));
+        }
+        SaveSheetRow = -1;
+        SaveStep([&] {
+            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));
+            Rewrite(rs, {fields});
+            rs.Close();
+        });
+    }
+}
+
+} // namespace mmc800

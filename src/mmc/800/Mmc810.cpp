@@ -1,0 +1,226 @@
+// MMC 810: halting the system, a rack (cabinet) or a card, in three views of the group selector:
+// System Halt, Rack Halt (three-cabinet models 5-8 and 34-37 only) and Card Halt.
+//
+// Table 810, the rows of the view saved last (a save replaces the whole table):
+//   0 type        System Halt: the status code (1 halted); Rack Halt: 2 halted, else 0;
+//                 Card Halt: 3 halted, else 0
+//   1 cabinet_no  from 0; 255 in the System Halt row
+//   2 slot_no     from 0; 255 in the System Halt and Rack Halt rows
+// Each view lays out its own grid: the views reload into the same grid without a layout between them.
+// A slot without a card of the model (no 999 row, no card, or a card that card_define does not know)
+// is hidden and not saved.
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QComboBox>
+
+using namespace sheets800;
+
+namespace mmc800 {
+namespace {
+
+enum View { SystemHalt = 0, RackHalt = 1, CardHalt = 2 };
+
+constexpr int ShownRowHeight = 400;
+
+bool ThreeCabinets() { return (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37); }
+
+QString Status(qint16 code) { return GetItemText(SetSheetItemRs, code); }
+
+void SetGroupEnabled(bool enabled)
+{
+    if (QComboBox *box = GroupBox())
+        box->setEnabled(enabled);
+}
+
+// Every row of a view is shown at the height it needs (a row the Card Halt view hid stays hidden
+// otherwise).
+void ShowAllRows(grid::FlexGrid &g)
+{
+    g.SetRowHeightMin(0);
+    for (int r = 0; r < g.Rows(); ++r)
+        g.SetRowHeight(r, ShownRowHeight);
+}
+
+// The layout row of the Card Halt view: the first applicable sheet_draw row of MMC 810.
+void CardLayout(grid::FlexGrid &g)
+{
+    dao::Recordset draw = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = 810"), dao::Snapshot);
+    for (; !draw.EOF(); draw.MoveNext()) {
+        if (!IsItemApplicable(draw.Value(QStringLiteral("country")).toString().trimmed(),
+                              draw.Value(QStringLiteral("System")).toString().trimmed(),
+                              draw.Value(QStringLiteral("Version")).toString().trimmed()))
+            continue;
+        g.SetCols(runtime::CInt(draw.Value(4)));
+        g.SetRows(runtime::CInt(draw.Value(5)));
+        g.SetFixedRows(runtime::CInt(draw.Value(3)));
+        g.SetFixedCols(runtime::CInt(draw.Value(2)));
+        for (int c = 0; c < g.Cols() && c <= 20; ++c) {
+            if (!dao::IsNull(draw.Value(10 + c)))
+                g.SetColWidth(c, runtime::CInt(draw.Value(10 + c)));
+            g.SetColAlignment(c, grid::AlignCenterCenter);
+        }
+        break;
+    }
+    draw.Close();
+}
+
+} // namespace
+
+int HaltView(qint16 group)
+{
+    if (ThreeCabinets())
+        return group == 1 ? RackHalt : group == 2 ? CardHalt : SystemHalt;
+    return group == 1 ? CardHalt : SystemHalt;
+}
+
+void Load810(qint16 group)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int view = HaltView(group);
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 810")); });
+    LoadStep([&] { g->Clear(1); });
+    if (view == SystemHalt) {
+        LoadStep([&] {
+            g->SetRows(1);
+            g->SetCols(2);
+            g->SetFixedRows(0);
+            g->SetFixedCols(1);
+            g->SetColWidth(0, 2000);
+            g->SetColWidth(1, 1500);
+            g->SetTextMatrix(0, 0, QStringLiteral("System Halt"));
+            ShowAllRows(*g);
+        });
+        SetGroupEnabled(true);
+        LoadStep([&] {
+            if (rs.EOF()) {
+                g->SetTextMatrix(0, 1, Status(0));
+                return;
+            }
+            const QVariant type = rs.Value(0);
+            const bool halted = !Unset(type) && runtime::CInt(type) == 1;
+            ShowStored(*g, 0, 1, Status(halted ? 1 : 0), type);
+            if (halted)
+                SetGroupEnabled(false);
+        });
+    } else if (view == RackHalt) {
+        LoadStep([&] {
+            g->SetRows(4);
+            g->SetCols(2);
+            g->SetFixedRows(1);
+            g->SetFixedCols(1);
+            g->SetColWidth(0, 1500);
+            g->SetColWidth(1, 1500);
+            g->SetTextMatrix(0, 0, QStringLiteral("Cabinet No"));
+            g->SetTextMatrix(0, 1, QStringLiteral("Status"));
+            ShowAllRows(*g);
+        });
+        for (int r = 1; r <= 3; ++r)
+            LoadStep([&] {
+                g->SetTextMatrix(r, 0, QString::number(r));
+                bool halted = false;
+                LoadStep([&] {
+                    rs.FindFirst(QStringLiteral("type = 2 and cabinet_no = ") + QString::number(r - 1));
+                    halted = !rs.NoMatch();
+                });
+                g->SetTextMatrix(r, 1, Status(halted ? 1 : 0));
+            });
+    } else {
+        CompleteCardTables();
+        dao::Recordset cards, slotTable;
+        LoadStep([&] { cards = OpenCardRows(); });
+        LoadStep([&] { slotTable = Open(QStringLiteral("SELECT * FROM 999")); });
+        LoadStep([&] { CardLayout(*g); });
+        LoadStep([&] {
+            g->SetTextMatrix(0, 0, QStringLiteral("Cabinet No"));
+            g->SetTextMatrix(0, 1, QStringLiteral("Slot No"));
+            g->SetTextMatrix(0, 2, QStringLiteral("Card Name"));
+            g->SetTextMatrix(0, 3, QStringLiteral("Status"));
+            g->SetRowHeightMin(0);
+        });
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            LoadStep([&] {
+                const int cabinet = (r - 1) / 12 + 1;
+                const int slot = (r - 1) % 12 + 1;
+                g->SetTextMatrix(r, 0, QString::number(cabinet));
+                g->SetTextMatrix(r, 1, QString::number(slot));
+                g->SetTextMatrix(r, 3, Status(0));
+                g->SetRowHeight(r, 0);
+                const QString where = QStringLiteral("cabinet_no = ") + QString::number(cabinet - 1) +
+                                      QStringLiteral(" and slot_no = ") + QString::number(slot - 1);
+                slotTable.FindFirst(where);
+                if (slotTable.NoMatch())
+                    return;
+                const QVariant card = slotTable.Value(2);
+                if (Unset(card))
+                    return; // a slot without a card stays hidden
+                cards.FindFirst(QStringLiteral("card_id =") + QString::number(runtime::CInt(card)));
+                if (cards.NoMatch())
+                    return;
+                g->SetRowHeight(r, ShownRowHeight);
+                g->SetTextMatrix(r, 2, runtime::Trim(cards.Value(1).toString()));
+                LoadStep([&] {
+                    rs.FindFirst(where);
+                    if (!rs.NoMatch())
+                        ShowStored(*g, r, 3, Status(runtime::CInt(rs.Value(0)) == 3 ? 1 : 0), rs.Value(0));
+                });
+            });
+        }
+        LoadStep([&] { slotTable.Close(); });
+        LoadStep([&] { cards.Close(); });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save810(qint16 group)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int view = HaltView(group);
+    const auto halted = [&](int row, int col, int haltedType) -> std::optional<QVariant> {
+        return CellValue(*g, row, col, [&]() -> std::optional<QVariant> {
+            const std::optional<QVariant> code = CodeOf(Cell(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
+            if (!code)
+                return std::nullopt;
+            return QVariant(runtime::CInt(*code) == 1 ? haltedType : 0);
+        });
+    };
+    QList<Fields> rows;
+    bool systemHalted = false;
+    if (view == SystemHalt) {
+        const std::optional<QVariant> type = halted(0, 1, 1);
+        systemHalted = type && !Unset(*type) && runtime::CInt(*type) == 1;
+        rows.append(Fields{type, QVariant(255), QVariant(255)});
+    } else if (view == RackHalt) {
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            SaveSheetRow = qint16(r);
+            rows.append(Fields{halted(r, 1, 2), QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1), QVariant(255)});
+        }
+    } else {
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            if (g->RowHeight(r) <= 0)
+                continue;
+            SaveSheetRow = qint16(r);
+            rows.append(Fields{halted(r, 3, 3), QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1),
+                               QVariant(int(runtime::Val(Cell(*g, r, 1))) - 1)});
+        }
+    }
+    SaveSheetRow = -1;
+    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 810"));
+    Rewrite(rs, rows);
+    SaveStep([&] { rs.Close(); });
+    if (view == SystemHalt)
+        SetGroupEnabled(!systemHalted);
+}
+
+} // namespace mmc800

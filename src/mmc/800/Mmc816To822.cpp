@@ -1,0 +1,432 @@
+// MMC 816 (a two-way choice and a packed pair of settings per row), 820, 8201 and 8202 (numbered
+// entries with a text, addresses and a setting), 821 (a setting per card) and 822 (the kind of each
+// port, which also sets the port's device in tables 724 and 9991).
+//
+// Table 816, one record: 0 the choice of the group selector (1: its second entry)
+//                        r  row r: bits 0-3 the code of column 2, bits 4-7 that of column 3; 255: none
+// Table 820:  0 text  1 entry_no
+// Table 8201: 0 text  1 entry_no  2 (not used)  3-26 six addresses of four parts (columns 2-7)
+// Table 8202: 0 text  1 entry_no  2 (not used)  3-6 an address (column 2)  7 item code (column 3)
+// Table 821, one record per listed card: 0 cabinet_no  1 slot_no  2 item code (Null or 255: code 0)
+// Table 822, one record per port a save reached: 0 port_no  1 kind code 0-11 (Null, above 11: 0)
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+#include "mmc/common/RecordRewrite.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+using namespace sheets800;
+
+namespace mmc800 {
+namespace {
+
+bool Between(int v, int a, int b) { return a <= v && v <= b; }
+
+// Rows 4, 5 and 10 of MMC 816 are never shown (group 3 has positions 0-2, group 4 positions 0-3).
+bool Hidden816(int row) { return row == 4 || row == 5 || row == 10; }
+
+} // namespace
+
+// ---------------------------------------------------------------- 816
+
+void Load816()
+{
+    grid::FlexGrid *g = Grid();
+    QComboBox *box = GroupBox();
+    if (!g || !box)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 816")); });
+    bool has = false;
+    LoadStep([&] { has = !rs.EOF(); });
+    LoadStep([&] {
+        int index = 1;
+        if (has) {
+            const QVariant choice = FieldOf(rs, 0);
+            index = Unset(choice) || runtime::CInt(choice) == 0 ? 0 : 1;
+        }
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+        // The choice is data: remembered so that an unchanged one keeps its stored value.
+        box->setProperty("stored816", has ? FieldOf(rs, 0) : QVariant());
+        box->setProperty("shown816", index);
+    });
+    int groupNumber = 3;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, QString::number(groupNumber));
+            g->SetTextMatrix(r, 1, QString::number((r - 1) % 5));
+            const QVariant v = has ? FieldOf(rs, r) : QVariant();
+            if (!has || r >= rs.FieldCount() || Unset(v)) {
+                for (int c = 2; c <= 3; ++c)
+                    ShowStored(*g, r, c, GetDefaultText(SetSheetDefaultRs, qint16(r), qint16(c), 1, 0), v);
+                if (!has)
+                    for (int c = 2; c <= 3; ++c)
+                        ForgetStored(*g, r, c);
+            } else {
+                const int packed = runtime::CInt(v);
+                ShowStored(*g, r, 2, GetItemText(SetSheetItemRs, qint16(packed & 15)), v);
+                ShowStored(*g, r, 3, GetItemText(SetSheetItemRs, qint16((packed & 240) / 16)), v);
+            }
+        });
+        if (r % 5 == 0)
+            ++groupNumber;
+    }
+    LoadStep([&] {
+        g->SetRowHeightMin(0);
+        for (int r : {4, 5, 10})
+            if (r < g->Rows())
+                g->SetRowHeight(r, 0);
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save816()
+{
+    grid::FlexGrid *g = Grid();
+    QComboBox *box = GroupBox();
+    if (!g || !box)
+        return;
+    const int index = box->currentIndex() == 1 ? 1 : 0;
+    Fields fields;
+    // An unchanged choice keeps what is stored (2 and 255 among others).
+    const QVariant storedChoice = box->property("stored816");
+    if (storedChoice.isValid() && box->property("shown816").toInt() == index)
+        fields.append(storedChoice);
+    else
+        fields.append(QVariant(index));
+    const auto half = [&](int r, int c) -> std::optional<int> {
+        const std::optional<QVariant> code =
+            CodeOf(Cell(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
+        return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
+    };
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        if (Hidden816(r)) {
+            fields.append(QVariant(255));
+            continue;
+        }
+        if (IsUnchanged(*g, r, 2) && IsUnchanged(*g, r, 3)) {
+            fields.append(StoredValue(*g, r, 2));
+            continue;
+        }
+        const std::optional<int> low = half(r, 2), high = half(r, 3);
+        fields.append(low && high ? std::optional<QVariant>(QVariant(*high * 16 + *low)) : std::nullopt);
+    }
+    SaveSheetRow = -1;
+    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 816"));
+    Rewrite(rs, {fields});
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 820, 8201, 8202
+
+namespace {
+
+constexpr quint8 EntryTextBytes = 12;
+
+int Addresses(qint16 mmc) { return mmc == 8201 ? 6 : mmc == 8202 ? 1 : 0; }
+
+QString EntryLabel(int row)
+{
+    return row == 1 ? GetLangText(9229) : GetLangText(9230) + QLatin1Char(' ') + QString::number(row - 1);
+}
+
+} // namespace
+
+void Load820(qint16 mmc)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); });
+    LoadStep([&] { g->Clear(1); });
+    for (int r = 1; r < g->Rows(); ++r) {
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, EntryLabel(r));
+            bool found = false;
+            LoadStep([&] {
+                rs.FindFirst(QStringLiteral("entry_no =") + QString::number(r - 1));
+                found = !rs.NoMatch();
+            });
+            if (!found) {
+                if (mmc == 8202)
+                    g->SetTextMatrix(r, 3, GetItemText(SetSheetItemRs, 0));
+                return;
+            }
+            portsheet::ShowText(*g, r, 1, FieldOf(rs, 0), false);
+            for (int k = 1; k <= Addresses(mmc); ++k) {
+                const int first = 4 * k - 1;
+                QVariantList parts;
+                for (int f = first; f < first + 4; ++f)
+                    parts << FieldOf(rs, f);
+                ShowStored(*g, r, k + 1, AddressOf(rs, first), QVariant(parts));
+            }
+            if (mmc == 8202)
+                ShowCode(*g, r, 3, FieldOf(rs, 7), 0);
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save820(qint16 mmc)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    const int fieldCount = mmc == 8201 ? 27 : mmc == 8202 ? 8 : 2;
+    QList<Fields> rows;
+    for (int r = 1; r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        const QString text = Cell(*g, r, 1);
+        bool filled = false;
+        for (int c = 2; c < g->Cols(); ++c)
+            filled = filled || (!Cell(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && Cell(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
+        if (r > 1 && text.isEmpty() && !filled)
+            continue; // an empty entry: the entries below move up
+        // An entry without a text whose other cells are filled keeps its place, so nothing is lost.
+        Fields fields(fieldCount, std::nullopt);
+        fields[0] = CellValue(*g, r, 1, [&] {
+            return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, EntryTextBytes)));
+        });
+        fields[1] = QVariant(int(rows.size()));
+        for (int k = 1; k <= Addresses(mmc); ++k) {
+            const int first = 4 * k - 1;
+            if (const std::optional<QVariant> stored = StoredValue(*g, r, k + 1)) {
+                const QVariantList parts = stored->toList();
+                for (int i = 0; i < 4 && i < parts.size(); ++i)
+                    fields[first + i] = parts[i];
+                continue;
+            }
+            const QString address = Cell(*g, r, k + 1);
+            if (address.isEmpty()) {
+                for (int i = 0; i < 4; ++i)
+                    fields[first + i] = QVariant();
+            } else if (const auto parts = SplitAddress(address)) {
+                for (int i = 0; i < 4; ++i)
+                    fields[first + i] = QVariant((*parts)[i]);
+            } else {
+                SaveFailure(GetLangText(AddressText).arg(ColumnCaption(*g, k + 1), address));
+            }
+        }
+        if (mmc == 8202)
+            fields[7] = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
+                if (Cell(*g, r, 3).isEmpty())
+                    return QVariant(0);
+                return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3));
+            });
+        rows.append(fields);
+    }
+    SaveSheetRow = -1;
+    // Entries after the last written one are kept as empty fillers.
+    for (int n = int(rows.size()); n <= g->Rows() - 2; ++n) {
+        Fields filler(fieldCount, QVariant());
+        filler[1] = QVariant(n);
+        if (mmc == 8202)
+            filler[7] = QVariant(0);
+        if (mmc != 8201 && fieldCount > 2)
+            filler[2] = std::nullopt;
+        rows.append(filler);
+    }
+    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" ORDER BY entry_no"));
+    Rewrite(rs, rows);
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 821
+
+void Load821()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    CompleteCardTables();
+    dao::Recordset settings, cards;
+    bool settingsOpen = LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 821")); });
+    QString query = QStringLiteral("SELECT * FROM 821");
+    if (Between(SystemModel, 9, 16))
+        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 20 or (card_id >= 34 and card_id <= 38))");
+    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 18 or (card_id >= 47 and card_id <= 51))");
+    const bool listed = LoadStep([&] { cards = Open(query + QStringLiteral(" ORDER BY cabinet_no, slot_no")); });
+    bool empty = true;
+    if (settingsOpen)
+        LoadStep([&] { empty = settings.EOF(); });
+    // No stored settings on line, or a card list that cannot be read: no rows, and nothing deleted.
+    if (!settingsOpen || !listed || (empty && OnlineFlag == vbTrue)) {
+        LoadStep([&] { g->SetRows(g->FixedRows()); });
+    } else {
+        int row = g->FixedRows();
+        LoadStep([&] { g->SetRows(g->FixedRows() + cards.RecordCount()); });
+        LoadStep([&] {
+            for (cards.MoveFirst(); !cards.EOF(); cards.MoveNext()) {
+                const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
+                if (dao::IsNull(cabinet) || dao::IsNull(slot))
+                    continue;
+                g->SetTextMatrix(row, 0, QString::number(runtime::CInt(cabinet) + 1));
+                g->SetTextMatrix(row, 1, QString::number(runtime::CInt(slot) + 1));
+                settings.FindFirst(QStringLiteral("cabinet_no = ") + QString::number(runtime::CInt(cabinet)) +
+                                   QStringLiteral(" and slot_no = ") + QString::number(runtime::CInt(slot)));
+                if (settings.NoMatch())
+                    g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+                else
+                    ShowCode(*g, row, 2, FieldOf(settings, 2), 0);
+                ++row;
+            }
+        });
+        LoadStep([&] { g->SetRows(row); });
+    }
+    LoadStep([&] { settings.Close(); });
+    LoadStep([&] { cards.Close(); });
+}
+
+void Save821()
+{
+    SaveRows(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
+                      CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
+                          if (Cell(g, r, 2).isEmpty())
+                              return QVariant(0);
+                          return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2));
+                      })};
+    });
+}
+
+// ---------------------------------------------------------------- 822
+
+PortRange Mmc822Ports(int model)
+{
+    if (Between(model, 1, 4))
+        return {202, 215};
+    if (Between(model, 5, 8))
+        return {602, 671};
+    if (Between(model, 9, 16))
+        return {119, 133};
+    if (Between(model, 30, 33))
+        return {202, 263};
+    if (Between(model, 34, 37))
+        return {602, 719};
+    return {}; // models 17-21 have no ports of these kinds
+}
+
+namespace {
+
+constexpr qint16 KindCount = 12;
+
+QString DeviceOfKind(int kind) { return QString::number(Mmc822KindValues[kind]); }
+
+} // namespace
+
+void Load822(qint16 tenant)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset kinds, numbering;
+    LoadStep([&] { kinds = Open(QStringLiteral("SELECT * FROM 822")); });
+    LoadStep([&] { numbering = Open(QStringLiteral("SELECT * FROM 724")); });
+    const PortRange range = Mmc822Ports(SystemModel);
+    int row = 1;
+    LoadStep([&] { g->SetRows(std::max(1, range.last - range.first + 2)); });
+    for (int port = range.first; port <= range.last; ++port) {
+        LoadStep([&] {
+            numbering.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
+            if (numbering.NoMatch())
+                return;
+            const QString station = portsheet::StoredText(FieldOf(numbering, tenant + 2));
+            if (station.isEmpty())
+                return;
+            g->SetTextMatrix(row, 0, QString::number(port));
+            g->SetTextMatrix(row, 2, station);
+            QVariant kind;
+            bool found = false;
+            LoadStep([&] {
+                kinds.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
+                found = !kinds.NoMatch();
+                if (found)
+                    kind = FieldOf(kinds, 1);
+            });
+            const bool known = found && !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount;
+            g->SetTextMatrix(row, 1, DeviceOfKind(known ? runtime::CInt(kind) : 0));
+            if (found)
+                ShowStored(*g, row, 3, GetItemText(SetSheetItemRs, known ? qint16(runtime::CInt(kind)) : 0), kind);
+            else
+                g->SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 0));
+            ++row;
+        });
+    }
+    LoadStep([&] { g->SetRows(row); });
+    LoadStep([&] { kinds.Close(); });
+    LoadStep([&] { numbering.Close(); });
+}
+
+void Save822()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    struct Row { int port; std::optional<QVariant> kind; int row; };
+    QList<Row> rows;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        const std::optional<QVariant> kind = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
+            if (Cell(*g, r, 3).isEmpty())
+                return QVariant(0);
+            return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3), 0, portsheet::CodeRange{0, KindCount - 1});
+        });
+        rows.append({int(runtime::Val(Cell(*g, r, 0))), kind, r});
+    }
+    SaveSheetRow = -1;
+    // The three tables change together: the dispatcher's transaction undoes all of them on a failure.
+    dao::Recordset kinds = Open(QStringLiteral("SELECT * FROM 822"));
+    dao::Recordset numbering = Open(QStringLiteral("SELECT * FROM 724"));
+    dao::Recordset ports = Open(QStringLiteral("SELECT * FROM 9991"));
+    for (const Row &row : rows) {
+        if (!row.kind)
+            continue;
+        const QVariant kind = *row.kind;
+        // An unchanged unknown kind stays as stored; its ports keep the device of kind 0.
+        const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
+        const QVariant device = QVariant(int(Mmc822KindValues[known]));
+        const QString key = QStringLiteral("port_no =") + QString::number(row.port);
+        SaveStep([&] {
+            kinds.FindFirst(key);
+            if (kinds.NoMatch()) {
+                kinds.AddNew();
+                kinds.SetValue(0, row.port);
+                kinds.SetValue(1, kind);
+                kinds.Update();
+            } else if (!records::SameValue(kinds.Value(1), kind)) {
+                kinds.Edit();
+                kinds.SetValue(1, kind);
+                kinds.Update();
+            }
+        });
+        for (dao::Recordset *table : {&numbering, &ports}) {
+            SaveStep([&] {
+                table->FindFirst(key);
+                if (!table->NoMatch() && !records::SameValue(table->Value(1), device)) {
+                    table->Edit();
+                    table->SetValue(1, device);
+                    table->Update();
+                }
+            });
+        }
+        SaveStep([&] { g->SetTextMatrix(row.row, 1, device.toString()); });
+    }
+    SaveStep([&] { numbering.Close(); });
+    SaveStep([&] { kinds.Close(); });
+    SaveStep([&] { ports.Close(); });
+}
+
+} // namespace mmc800

@@ -1,0 +1,192 @@
+#include "mmc/800/Sheets800.h"
+
+#include "mmc/common/RecordRewrite.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/selectors/GroupLists.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+namespace sheets800 {
+
+grid::FlexGrid *Toll()
+{
+    frmChild *sheet = ActiveSheet();
+    return sheet ? sheet->grdToll : nullptr;
+}
+
+QComboBox *GroupBox()
+{
+    frmChild *sheet = ActiveSheet();
+    return sheet ? sheet->cboGroup : nullptr;
+}
+
+QString GroupText(qint16 index)
+{
+    QComboBox *box = GroupBox();
+    if (!box || index < 0 || index >= box->count())
+        return QString();
+    return runtime::Trim(box->itemText(index));
+}
+
+void CompleteCardTables()
+{
+    const int family = SlotPortFamilyOf(SystemModel);
+    if (family != 0 && GroupListHooks().LoadSlotPortTables)
+        GroupListHooks().LoadSlotPortTables(family);
+}
+
+bool Unset(const QVariant &v) { return portsheet::IsUnsetByte(v); }
+bool UnsetWord(const QVariant &v) { return portsheet::IsUnsetWord(v); }
+
+QVariant FieldOf(dao::Recordset &rs, int field)
+{
+    QVariant value;
+    runtime::SkipOnError([&] {
+        if (field >= 0 && field < rs.FieldCount())
+            value = rs.Value(field);
+    });
+    return value;
+}
+
+QString Cell(const grid::FlexGrid &g, int row, int col)
+{
+    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
+        return QString();
+    return runtime::Trim(g.TextMatrix(row, col));
+}
+
+QString ColumnCaption(const grid::FlexGrid &g, int col) { return Cell(g, 0, col).simplified(); }
+
+QString RowCaption(const grid::FlexGrid &g, int row)
+{
+    const QString caption = Cell(g, row, g.FixedCols() > 0 ? g.FixedCols() - 1 : 0).simplified();
+    return caption.isEmpty() ? Cell(g, row, 0).simplified() : caption;
+}
+
+std::optional<QVariant> CellValue(const grid::FlexGrid &g, int row, int col,
+                                  const std::function<std::optional<QVariant>()> &convert)
+{
+    if (const std::optional<QVariant> stored = StoredValue(g, row, col))
+        return *stored;
+    return convert();
+}
+
+std::optional<QVariant> CodeOf(const QString &text, const QString &where, qint16 offset,
+                               const std::optional<portsheet::CodeRange> &codes)
+{
+    const QString t = runtime::Trim(text);
+    const qint16 code = GetItemCode(SaveSheetItemRs, t);
+    if (!t.isEmpty() && portsheet::IsItemText(SaveSheetItemRs, t) && code >= offset && (!codes || codes->Contains(code)))
+        return QVariant(qint16(code - offset));
+    SaveFailure(GetLangText(NotAChoiceText).arg(where, t));
+    return std::nullopt;
+}
+
+std::optional<QVariant> NumberOf(const QString &text, const QString &where, int lowest, int highest, int shift)
+{
+    const QString t = runtime::Trim(text);
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok && n >= lowest && n <= highest)
+        return QVariant(n - shift);
+    SaveFailure(GetLangText(NumberRangeText).arg(where, t).arg(lowest).arg(highest));
+    return std::nullopt;
+}
+
+std::optional<std::array<int, 4>> SplitAddress(const QString &text)
+{
+    const QStringList parts = runtime::Trim(text).split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || numbers[i] < 0 || numbers[i] > 255)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+QString AddressOf(dao::Recordset &rs, int first)
+{
+    QStringList parts;
+    for (int f = first; f < first + 4; ++f) {
+        const QVariant v = FieldOf(rs, f);
+        if (dao::IsNull(v))
+            return QString();
+        parts << QString::number(qint64(std::llround(v.toDouble())));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+void Rewrite(dao::Recordset &rs, const QList<Fields> &rows)
+{
+    records::RewriteInOrder(rs, int(rows.size()), [&](dao::Recordset &record, int row) {
+        bool changed = record.EditMode() == 2;
+        const Fields &fields = rows[row];
+        for (int f = 0; f < fields.size(); ++f)
+            if (fields[f])
+                changed = records::SetIfChanged(record, f, *fields[f]) || changed;
+        return changed;
+    });
+}
+
+void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    QList<Fields> rows;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        SaveSheetRow = qint16(r);
+        rows.append(record(*g, r));
+    }
+    SaveSheetRow = -1;
+    dao::Recordset rs = Open(sql);
+    Rewrite(rs, rows);
+    SaveStep([&] { rs.Close(); });
+}
+
+void WriteFirst(dao::Recordset &rs, const Fields &fields)
+{
+    SaveStep([&] {
+        if (rs.EOF()) {
+            rs.AddNew();
+        } else {
+            rs.MoveFirst();
+            rs.Edit();
+        }
+        bool changed = rs.EditMode() == 2;
+        for (int f = 0; f < fields.size(); ++f)
+            if (fields[f])
+                changed = records::SetIfChanged(rs, f, *fields[f]) || changed;
+        if (changed)
+            rs.Update();
+        else
+            rs.CancelUpdate();
+    });
+}
+
+void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset)
+{
+    portsheet::ShowCoded(g, row, col, SetSheetItemRs, stored, defaultCode, offset);
+}
+
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift,
+                bool word)
+{
+    const bool unset = word ? UnsetWord(stored) : Unset(stored);
+    const QString text = unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
+    ShowStored(g, row, col, text, stored);
+}
+
+} // namespace sheets800

@@ -1,0 +1,104 @@
+#pragma once
+// The small steps the sheets of MMC 800 to 829 share: the active window's controls, the tables they
+// open, and the conversions of cells to the values a save stores.
+//
+// A save of these sheets runs inside the save dispatcher's transaction: every cell is checked and
+// converted first (a refused cell is a SaveFailure naming it), and the dispatcher writes nothing when
+// a failure was recorded. A cell the user left as it was keeps its stored value (StoredCells.h);
+// Rewrite then touches only the fields whose value differs, so a Save without an edit leaves the
+// table as it was.
+#include "mmc/common/GroupSheet.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+
+namespace sheets800 {
+
+// Language texts of the save problems of these sheets (the save report adds the rows concerned).
+constexpr qint16 NotAChoiceText = 11600;       // %1 where, %2 the text
+constexpr qint16 PasscodeLengthText = 11601;   // %1 characters of a passcode
+constexpr qint16 DefaultPasscodeText = 11602;  // %1 characters of a passcode
+constexpr qint16 NumberRangeText = 11603;      // %1 where, %2 the text, %3 lowest, %4 highest
+constexpr qint16 AddressText = 11604;          // %1 where, %2 the text
+constexpr qint16 PasscodeEmptyText = 11606;    // %1 characters of a passcode
+constexpr qint16 MmcNumberText = 11607;        // %1 the text
+
+using groupsheet::Grid;
+using groupsheet::Open;
+using groupsheet::OpenCardRows;
+
+// grdToll / cboGroup of the active sheet window; nullptr without one.
+grid::FlexGrid *Toll();
+QComboBox *GroupBox();
+// The trimmed text of entry `index` of cboGroup ("" when there is none).
+QString GroupText(qint16 index);
+
+// Completes the card tables 999 and 9991 of the model (a new file has no rows yet), as the card
+// configuration sheet does, before a sheet reads them.
+void CompleteCardTables();
+
+
+// Null or 255 (a byte without value); Null or 32767 (a 16-bit field without value).
+bool Unset(const QVariant &v);
+bool UnsetWord(const QVariant &v);
+// Field `field` of the current record; Null when it cannot be read.
+QVariant FieldOf(dao::Recordset &rs, int field);
+
+// The trimmed text of a cell.
+QString Cell(const grid::FlexGrid &g, int row, int col);
+// The caption that names a cell in a message: the column caption of row 0, and the row caption of
+// the last fixed column where the sheet has rows of settings.
+QString ColumnCaption(const grid::FlexGrid &g, int col);
+QString RowCaption(const grid::FlexGrid &g, int row);
+
+// The value a save stores for cell (row, col): the remembered stored value when the user left the
+// cell as it was, else convert() (nothing: the cell was refused and the save fails).
+std::optional<QVariant> CellValue(const grid::FlexGrid &g, int row, int col,
+                                  const std::function<std::optional<QVariant>()> &convert);
+
+// The code of a coded cell less `offset`: the text must be an applicable item text of the MMC whose
+// code lies in `codes` (when given) and at or above the offset; any other text is refused.
+std::optional<QVariant> CodeOf(const QString &text, const QString &where, qint16 offset = 0,
+                               const std::optional<portsheet::CodeRange> &codes = std::nullopt);
+// A whole number from `lowest` to `highest` written at the start of the text (leading blanks
+// skipped), less `shift`; anything else is refused.
+std::optional<QVariant> NumberOf(const QString &text, const QString &where, int lowest, int highest, int shift = 0);
+
+// Dotted address texts: four numbers 0 to 255.
+std::optional<std::array<int, 4>> SplitAddress(const QString &text);
+// The dotted form of four fields from `first`; "" when one of them is Null.
+QString AddressOf(dao::Recordset &rs, int first);
+
+// The values of one record: a field without a value here is not written (a new record leaves it
+// as the table gives it).
+using Fields = QList<std::optional<QVariant>>;
+// Makes the records of `rs` (in its order) hold `rows`: record i gets row i, only fields that differ
+// are written, records beyond the rows are deleted and rows beyond the records added.
+void Rewrite(dao::Recordset &rs, const QList<Fields> &rows);
+
+// The usual save of a sheet of records: record(row) gives the fields of every data row (FixedRows to
+// Rows - 1; the row is the one save problems name), then the table of `sql` is made to hold them in
+// that order (Rewrite). Nothing is written when the grid is gone.
+void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record);
+
+// Makes the first record of `rs` (a new one when it has none) hold `fields`, writing only the fields
+// that differ; the other records stay as they are.
+void WriteFirst(dao::Recordset &rs, const Fields &fields);
+
+// What a loader shows for a stored byte code / number, remembering the stored value.
+void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
+// A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText,
+                int shift = 0, bool word = false);
+
+} // namespace sheets800
