@@ -6,6 +6,7 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/400/Mmc400Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
@@ -44,6 +45,7 @@ protected:
         RegisterMmc100Group();
         RegisterMmc110Group();
         RegisterMmc200Group();
+        RegisterMmc400Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
         RegisterMmc720Group();
@@ -57,6 +59,8 @@ protected:
         RegisterSheetGroup(100, {}, {});
         RegisterSheetGroup(110, {}, {});
         RegisterSheetGroup(200, {}, {});
+        RegisterSheetGroup(400, {}, {});
+        RegisterSheetGroup(410, {}, {});
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});

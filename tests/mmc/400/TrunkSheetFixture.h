@@ -1,0 +1,110 @@
+#pragma once
+// The trunk sheets of MMC 400 to 419 opened as the program opens them: the reference rows of the
+// build, a system file copied from the template, a numbering of trunks and stations in table 724 and
+// the group's loaders and savers with the editing rules installed.
+#include "sheet/window/SheetTestSupport.h"
+
+#include "mmc/400/Mmc400Group.h"
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/rules/values/StationValueRules.h"
+
+#include "platform/runtime/Convert.h"
+
+class TrunkSheetTest : public SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        SystemModel = 12;
+        CountryCode = 1;
+        ActiveVersion = 303;
+        InstallEditRules();
+        RegisterStationValueRules();
+        RegisterMmc400Group();
+        registeredGroups_.append(400);
+        registeredGroups_.append(410);
+        ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("trunks.zvk")).isEmpty());
+        SystemDb.BeginTrans();
+        // Trunks: 64 in both tenants, 65 in tenant 1 only, 66 in tenant 2 only, 67 an ISDN network line.
+        // Stations: 0 in both tenants, 1 in tenant 1 only, 2 in tenant 2 only, 3 with blanks only.
+        Port(64, 7, "701", "801");
+        Port(65, 7, "702", QVariant());
+        Port(66, 24, QVariant(), "802");
+        Port(67, 32, "703", "803");
+        Port(0, 0, "201", "301");
+        Port(1, 5, "202", QVariant());
+        Port(2, 0, QVariant(), "302");
+        Port(3, 0, "  ", QVariant());
+        SystemDb.CommitTrans();
+    }
+
+    static void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2)
+    {
+        Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
+    }
+    static void Insert(const QString &table, const QVariantList &values)
+    {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+        rs.Close();
+    }
+    // Every record of a table in stored order, each as its fields' texts ("<null>" for Null).
+    static QStringList Rows(const QString &table)
+    {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        QStringList rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                fields << (dao::IsNull(rs.Value(i)) ? QStringLiteral("<null>") : rs.Value(i).toString());
+            rows << fields.join(QLatin1Char(','));
+        }
+        rs.Close();
+        return rows;
+    }
+    // The record of a port as "f1,f2,..." (without port_no); "" when there is none.
+    static QString RecordOf(qint16 table, int port)
+    {
+        for (const QString &row : Rows(QString::number(table)))
+            if (row.section(QLatin1Char(','), 0, 0) == QString::number(port))
+                return row.section(QLatin1Char(','), 1);
+        return QString();
+    }
+
+    grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }
+    QString Cell(int row, int col) { return Grid().TextMatrix(row, col); }
+    void SetCell(int row, int col, const QString &text) { Grid().SetTextMatrix(row, col, text); }
+    int RowOf(int port) { return Grid().FindRow(QString::number(port), -1, 0); }
+    QStringList Column(int col)
+    {
+        QStringList cells;
+        for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+            cells << Cell(r, col);
+        return cells;
+    }
+
+    frmChild *OpenFor(qint16 mmc, qint16 tenant = 0)
+    {
+        for (frmChild *open : OpenSheets())
+            open->Unload();
+        frmChild *sheet = Open(mmc);
+        if (sheet && tenant != 0)
+            Reload(mmc, tenant);
+        return sheet;
+    }
+    SaveOutcome Save(qint16 mmc, qint16 tenant = 0)
+    {
+        qint16 group = 0;
+        return SaveForEachMMC(mmc, tenant, group);
+    }
+    void Reload(qint16 mmc, qint16 tenant = 0)
+    {
+        qint16 group = 0;
+        SetForEachMMC(mmc, tenant, group);
+    }
+};
