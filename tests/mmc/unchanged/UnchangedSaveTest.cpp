@@ -11,6 +11,7 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/400/Mmc400Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -37,6 +38,8 @@ const QList<SheetCase> &Sheets()
         {105}, {105, 0, 1}, {105, 1}, {109},
         {201}, {202}, {2021}, {203}, {204}, {205}, {206}, {207}, {208}, {209}, {210}, {2101}, {211}, {212},
         {214}, {217}, {221}, {222}, {223}, {224},
+        {400}, {400, 1}, {401}, {402}, {403}, {404}, {404, 1}, {405}, {406}, {406, 1}, {407}, {410}, {411}, {411, 1},
+        {412}, {413}, {414}, {415}, {416}, {417}, {418}, {419}, {419, 1},
     };
     return sheets;
 }
@@ -124,6 +127,25 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "222" VALUES (6, 300))",
         R"(INSERT INTO "223" VALUES (4, 255), (5, 66), (6, NULL))",
         R"(INSERT INTO "224" VALUES (0, 255, 300, NULL), (1, NULL, 32767, 2000))",
+        // MMC 400 to 419: the trunks 7 (tenant 2 only) and 8; codes without an item text, Null, 255.
+        R"(INSERT INTO "400" VALUES (7, NULL, 255, 99, 0, 1, NULL, 255, 7), (8, 1, 0, 1, 0, 42, 1, 1, NULL))",
+        R"(INSERT INTO "401" VALUES (7, 255), (8, 99))",
+        R"(INSERT INTO "402" VALUES (8, NULL))",
+        R"(INSERT INTO "403" VALUES (8, 255, NULL, 99, 0, 1, 2))",
+        R"(INSERT INTO "404" VALUES (7, '  spaced  '), (8, 'TooLongTrunkName'))",
+        R"(INSERT INTO "405" VALUES (7, '   '), (8, NULL))",
+        R"(INSERT INTO "406" VALUES (7, 8, 8, 8, 8, 8, 8), (8, 300, NULL, 32767, 9, 7, 4))",
+        R"(INSERT INTO "407" VALUES (8), (300), (9), (6), (NULL))",
+        R"(INSERT INTO "410" VALUES (8, 255, NULL, 99, 0, 1, 5))",
+        R"(INSERT INTO "411" VALUES (7, 1, 3), (8, NULL, 99), (9, 2, 0))",
+        R"(INSERT INTO "412" VALUES (8, 255))",
+        R"(INSERT INTO "413" VALUES (8, NULL, 255, 9, 1))",
+        R"(INSERT INTO "414" VALUES (8, 77))",
+        R"(INSERT INTO "415" VALUES (8, NULL))",
+        R"(INSERT INTO "416" VALUES (8, 255, NULL))",
+        R"(INSERT INTO "417" VALUES (8, 255, NULL))",
+        R"(INSERT INTO "418" VALUES (8, 99, 3))",
+        R"(INSERT INTO "419" VALUES (7, 0, 254), (8, NULL, 255))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -175,6 +197,9 @@ protected:
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);
+        RegisterMmc400Group();
+        registeredGroups_.append(400);
+        registeredGroups_.append(410);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
