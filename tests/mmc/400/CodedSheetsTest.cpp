@@ -23,7 +23,7 @@ TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
         {400, 4, "On", "1,255,7,<null>,0,1,0,1", "7", "Off", "1,255,0,<null>,0,1,0,1"},
         {401, 2, "Tone (DTMF)", "255", "Tone (DTMF)", "Pulse", "1"},
         {402, 2, "All calls allowed", "2", "Incoming calls only", "", "0"},
-        {403, 7, "Ring assigned stations", "1,2,3,<null>,255,0", "Ring assigned stations", "Auto attendant",
+        {403, 7, "Ring stations", "1,2,3,<null>,255,0", "Ring stations", "Auto attendant",
          "1,2,3,<null>,255,2"},
         {410, 2, "Off", "1,0,0,0,0,0", "On", "Off", "0,0,0,0,0,0"},
         {412, 2, "Off", "3", "After 90 seconds", "After 30 seconds", "1"},
