@@ -42,7 +42,7 @@ TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
     EXPECT_EQ(Cells(r, 1, 8), (QStringList{"Analog Trunk", "1", "", "4", "", "Yes", "Tone", "Class B"}));
     EXPECT_EQ(Cells(r, 14, 19), (QStringList{"Main", "5550100", "DTMF", "201", "302", ""}));
     EXPECT_EQ(Cell(r, 23), "TONE");
-    EXPECT_EQ(Cell(r, 24), "Day only");
+    EXPECT_EQ(Cell(r, 24), "Day");
     EXPECT_EQ(Cell(r, 25), "No");
     EXPECT_EQ(Cells(r, 30, 37), (QStringList{"Yes", "No", "No", "No", "No", "No", "No", "Yes"}));
     EXPECT_EQ(Cells(r, 38, 45), QStringList(8, "Yes"));

@@ -153,6 +153,8 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     Port(74, 5, "   ", QVariant());
     Port(90, 5, "290", QVariant());
     Insert("999", {0, 8, 26});
+    Insert("999", {20, 0, 255});   // cabinet 20 of models 17 to 21: ports 16 to 19 on system kind 4
+    Port(16, 5, "216", QVariant());
     for (int port : {73, 64, 90})
         Insert("411", {port, 2, 0});
     Insert("416", {64, 1, 12});
@@ -160,6 +162,7 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     struct Case { int model; QStringList ports; };
     const QList<Case> cases = {
         {12, {"64", "65", "67", "72", "73", "90"}},
+        {18, {"16", "64", "65", "67", "73", "90"}},
         {25, {"64", "65", "67", "73", "90"}},      // no card rows on this model
     };
     for (const Case &c : cases) {
