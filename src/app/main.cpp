@@ -7,6 +7,7 @@
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/600/Mmc600Group.h"
+#include "mmc/400/Mmc400Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     RegisterMmc200Group();
     RegisterMmc500Group();
     RegisterMmc600Group();
+    RegisterMmc400Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
     RegisterMmc700Group();

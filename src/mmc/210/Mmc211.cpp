@@ -28,12 +28,8 @@ namespace {
 constexpr quint8 NameBytes = 16;
 constexpr int NameField = 7;
 constexpr int NameColumn = 2;
-constexpr qint16 TextDay = 9222;
-constexpr qint16 TextNight = 8342;
 constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
 constexpr qint16 TextNoSuchStationAny = 11813;
-
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // 211: the port's number in tenant 1, else in tenant 2; "" for none.
 QString Shown211(const QVariant &stored)
@@ -64,16 +60,6 @@ std::optional<QVariant> PortToStore211(const QString &cell, const Stored &stored
         message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
     SaveFailure(message.arg(text, where));
     return std::nullopt;
-}
-
-void DayNightCaptions(grid::FlexGrid &g, int firstCol)
-{
-    if (!Between(SystemModel, 17, 29))
-        return;
-    LoadStep([&] { g.SetRowHeightMin(0); });
-    LoadStep([&] { g.SetRowHeight(0, 0); });
-    LoadStep([&] { g.SetTextMatrix(1, firstCol, GetLangText(TextDay)); });
-    LoadStep([&] { g.SetTextMatrix(1, firstCol + 1, GetLangText(TextNight)); });
 }
 
 bool RingSheetModel() { return SystemModel == 17 || SystemModel == 18; }
@@ -111,7 +97,7 @@ void Load211(qint16 mmc, qint16 index1)
         }
     });
     if (mmc == 211)
-        DayNightCaptions(*g, 2);
+        portsheet::DayNightHeader(*g, 2);
     LoadStep([&] { table.Close(); });
 }
 
@@ -172,7 +158,7 @@ void Load214(qint16 index1)
         // A port that the numbering does not hold shows empty; the next cells still load.
         LoadStep([&] { g->SetTextMatrix(2, i, has ? PortShown(rs.Value(i), index1) : QString()); });
     }
-    DayNightCaptions(*g, 0);
+    portsheet::DayNightHeader(*g, 0);
     LoadStep([&] { rs.Close(); });
 }
 

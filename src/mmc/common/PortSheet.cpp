@@ -275,4 +275,16 @@ void SetField(dao::Recordset &record, int field, const QVariant &value)
     SaveStep([&] { record.SetValue(field, value); });
 }
 
+bool DayNightModel() { return SystemModel >= 17 && SystemModel <= 29; }
+
+void DayNightHeader(grid::FlexGrid &g, int firstCol)
+{
+    if (!DayNightModel())
+        return;
+    LoadStep([&] { g.SetRowHeightMin(0); });
+    LoadStep([&] { g.SetRowHeight(0, 0); });
+    LoadStep([&] { g.SetTextMatrix(1, firstCol, GetLangText(9222)); });
+    LoadStep([&] { g.SetTextMatrix(1, firstCol + 1, GetLangText(8342)); });
+}
+
 } // namespace portsheet

@@ -129,4 +129,10 @@ void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
 // of the record is still written.
 void SetField(dao::Recordset &record, int field, const QVariant &value);
 
+// The header of the day/night port sheets on models 17 to 29: header row 0 is hidden and columns
+// firstCol and firstCol + 1 of row 1 read "Day" and "Night" (language texts 9222 and 8342). Other
+// models keep the header as the layout drew it.
+bool DayNightModel();
+void DayNightHeader(grid::FlexGrid &g, int firstCol);
+
 } // namespace portsheet

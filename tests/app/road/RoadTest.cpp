@@ -63,6 +63,8 @@ protected:
         RegisterSheetGroup(100, {}, {});
         RegisterSheetGroup(110, {}, {});
         RegisterSheetGroup(200, {}, {});
+        RegisterSheetGroup(400, {}, {});
+        RegisterSheetGroup(410, {}, {});
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(500, {}, {});
         RegisterSheetGroup(510, {}, {});
@@ -497,6 +499,67 @@ TEST_F(RoadTest, AdminTreeFollowsTheMmcsOpenToTheFirstTenant)
     EXPECT_TRUE(treeNumbers().contains(100));
     EXPECT_TRUE(treeNumbers().contains(104));
     UserMode = 0;
+}
+
+// The trunk sheets of both tenants of a new file: an edit of each tenant saved, the file closed and
+// opened again, and every edit is there.
+TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
+    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no >= 64 and port_no <= 65"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
+    for (int port : {64, 65}) {
+        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        numbering.AddNew();
+        numbering.SetValue(0, port);
+        numbering.SetValue(1, 7);
+        numbering.SetValue(2, QString::number(637 + port));
+        numbering.SetValue(3, QString::number(737 + port));
+        numbering.Update();
+        numbering.Close();
+    }
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+
+    struct Edit { qint16 mmc; int col; QStringList perTenant; QStringList shown; };
+    const QList<Edit> edits = {
+        {400, 3, {"On", "On"}, {}},
+        {404, 2, {"Main", "Second"}, {}},
+        {406, 2, {"201", "301"}, {"201", "201"}},   // stations show by their tenant 1 number
+        {411, 2, {"Private line", "Not used"}, {}},
+        {416, 3, {"12", "0"}, {}},
+        {419, 2, {"5", "F-STN"}, {}},
+    };
+    const auto forEachTenant = [&](qint16 mmc, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
+        frmChild *sheet = OpenFromTree(mmc);
+        ASSERT_NE(sheet, nullptr) << mmc;
+        for (int tenant : {0, 1}) {
+            sheet->cboTenant->setCurrentIndex(tenant);
+            step(*sheet->grdForm, tenant);
+        }
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Edit &e : edits) {
+        forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
+            ASSERT_EQ(g.Rows(), g.FixedRows() + 2) << e.mmc;   // the two trunks, in either tenant
+            g.SetTextMatrix(g.FixedRows() + tenant, e.col, e.perTenant[tenant]);
+            SheetModified = vbTrue;
+            ActiveSheet()->ExcutetbrChildFunction(1);
+            EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " tenant " << tenant;
+        });
+    }
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (const Edit &e : edits)
+        forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
+            EXPECT_EQ(g.TextMatrix(g.FixedRows() + tenant, e.col), (e.shown.isEmpty() ? e.perTenant : e.shown)[tenant])
+                << e.mmc << " tenant " << tenant;
+        });
 }
 
 } // namespace

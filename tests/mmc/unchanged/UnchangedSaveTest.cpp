@@ -15,6 +15,7 @@
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/800/Mmc800Group.h"
+#include "mmc/400/Mmc400Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -51,6 +52,8 @@ const QList<SheetCase> &Sheets()
         {801}, {802, 0, 8}, {802, 1, 8}, {803}, {804}, {805}, {807}, {807, 0, 1}, {8071}, {8071, 0, 1}, {808},
         {809}, {810, 0, 1}, {812}, {816}, {820}, {8201}, {821}, {822}, {823}, {823, 0, 30}, {824}, {825},
         {825, 1}, {826}, {829},
+        {400}, {400, 1}, {401}, {402}, {403}, {404}, {404, 1}, {405}, {406}, {406, 1}, {407}, {410}, {411}, {411, 1},
+        {412}, {413}, {414}, {415}, {416}, {417}, {418}, {419}, {419, 1},
     };
     return sheets;
 }
@@ -225,6 +228,25 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "614" VALUES (4, 300), (5, NULL), (6, -1), (8, 32767))",
         R"(INSERT INTO "615" (group_no, seq_no, code, member_count, member1, member2, member3, member32) VALUES
            (0, 0, 255, 99, 4, NULL, 300, 32767), (0, 1, NULL, 99, 9, 5, 6, 4), (1, 0, 7, 2, 300, NULL, NULL, NULL))",
+        // MMC 400 to 419: the trunks 7 (tenant 2 only) and 8; codes without an item text, Null, 255.
+        R"(INSERT INTO "400" VALUES (7, NULL, 255, 99, 0, 1, NULL, 255, 7), (8, 1, 0, 1, 0, 42, 1, 1, NULL))",
+        R"(INSERT INTO "401" VALUES (7, 255), (8, 99))",
+        R"(INSERT INTO "402" VALUES (8, NULL))",
+        R"(INSERT INTO "403" VALUES (8, 255, NULL, 99, 0, 1, 2))",
+        R"(INSERT INTO "404" VALUES (7, '  spaced  '), (8, 'TooLongTrunkName'))",
+        R"(INSERT INTO "405" VALUES (7, '   '), (8, NULL))",
+        R"(INSERT INTO "406" VALUES (7, 8, 8, 8, 8, 8, 8), (8, 300, NULL, 32767, 9, 7, 4))",
+        R"(INSERT INTO "407" VALUES (8), (300), (9), (6), (NULL))",
+        R"(INSERT INTO "410" VALUES (8, 255, NULL, 99, 0, 1, 5))",
+        R"(INSERT INTO "411" VALUES (7, 1, 3), (8, NULL, 99), (9, 2, 0))",
+        R"(INSERT INTO "412" VALUES (8, 255))",
+        R"(INSERT INTO "413" VALUES (8, NULL, 255, 9, 1))",
+        R"(INSERT INTO "414" VALUES (8, 77))",
+        R"(INSERT INTO "415" VALUES (8, NULL))",
+        R"(INSERT INTO "416" VALUES (8, 255, NULL))",
+        R"(INSERT INTO "417" VALUES (8, 255, NULL))",
+        R"(INSERT INTO "418" VALUES (8, 99, 3))",
+        R"(INSERT INTO "419" VALUES (7, 0, 254), (8, NULL, 255))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -344,6 +366,9 @@ protected:
         RegisterMmc800Group();
         registeredGroups_.append(800);
         registeredGroups_.append(810);
+        RegisterMmc400Group();
+        registeredGroups_.append(400);
+        registeredGroups_.append(410);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;

@@ -50,6 +50,7 @@ TEST_F(PickListsTest, FixedListsByMmcAndCell)
     EXPECT_EQ(ListOf(70, 1), QString());
     EXPECT_EQ(ListOf(74, 1), QStringLiteral("Off|One|Three"));
 
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM item_english WHERE mmc_no = 411")); // only the rows below
     Items(411, {{0, "Zero"}, {1, "A"}, {2, "B"}, {3, "C"}, {4, "Four"}, {10, "X"}, {11, "Y"}, {12, "Z"}});
     Sheet(411, 4, 5);
     EXPECT_EQ(ListOf(1, 2), QStringLiteral("Zero|A|B|C|Four"));

@@ -26,7 +26,9 @@ protected:
         AddRows(db, 9991, {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {16, 5, 0, 1, 0}});
         AddRows(db, 217, {{0, 1}, {1, 0}});
         AddRows(db, 100, {{0, 1, 0}, {1, 0, 1}});
-        // A table whose second field the comparison renames: only ever in its own copy.
+        // A table whose second field the comparison renames: only ever in its own copy, in place of the
+        // template's table of that number.
+        db.Execute(QStringLiteral("DROP TABLE 400"));
         db.CreateTable(QStringLiteral("400"), {{QStringLiteral("tenant_no"), dao::Byte}, {QStringLiteral("code"), dao::Byte}});
         AddRows(db, 400, {{0, 1}});
         TransferList = {Entry(1, 100, QStringLiteral("100 : Ports")), Entry(2, 101, QStringLiteral("101 : Empty")),

@@ -103,3 +103,10 @@ void RegisterStationValueRules()
     for (qint16 mmc : {100, 103, 109})
         tables.afterTableRules.insert(mmc, ChoiceRule);
 }
+
+void RegisterChoiceRule(std::initializer_list<qint16> mmcs)
+{
+    AfterEditRuleTables &tables = AfterEditRuleProcedures();
+    for (qint16 mmc : mmcs)
+        tables.afterTableRules.insert(mmc, ChoiceRule);
+}

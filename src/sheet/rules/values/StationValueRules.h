@@ -5,5 +5,12 @@
 //   - MMC 411, column 2: the choice decides the text of column 3 of the row, by the country.
 //   - MMC 100, 103 and 109, after the rule table: a cell whose pick list holds item texts keeps only
 //     one of those texts; any other text is refused with a message.
+#include <QtGlobal>
+
+#include <initializer_list>
+
 // Call once at program start, next to InstallEditRules().
 void RegisterStationValueRules();
+
+// The same choice rule for the coded cells of other MMCs (their groups register it).
+void RegisterChoiceRule(std::initializer_list<qint16> mmcs);

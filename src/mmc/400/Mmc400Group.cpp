@@ -1,0 +1,206 @@
+// The dispatch of MMC 400-419 and the coded port sheets: 400, 401/402, 403, 410, 412/414, 413, 415 and
+// 417/418 are port-row loads and saves (PortRows.h) that differ only in their table, first data
+// column, text for a missing value and field order, plus their header and column rules:
+//
+//   MMC       data columns     missing value          rules
+//   400       FixedCols..      the column's default   column 6 hidden on models 17-29; column 9 from
+//                                                     version 2.06 on models below 30 but the even 2-16
+//   401, 402  2 only           item text 0
+//   403       2..              item text 0            day/night header on models 17-29
+//   410       FixedCols..      item text 0            day/night header on models 17-29; on models 17
+//                                                     and 18 field 1 packs columns 2 and 3 as bits
+//   413       FixedCols..      the column's default
+//   412, 414  2 only           item text 0
+//   415       2 only           item text 1
+//   417, 418  2 and 3          item text 0            column 2 is field 2, column 3 field 1
+#include "mmc/400/Mmc400Group.h"
+
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/values/StationValueRules.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc400 {
+namespace {
+
+bool PackedModel() { return SystemModel == 17 || SystemModel == 18; }
+
+// The port-row shape of a coded sheet; nothing for the other MMCs.
+std::optional<CodedPortRows> CodedSheetOf(qint16 mmc)
+{
+    switch (mmc) {
+    case 400:
+    case 413: return CodedPortRows{mmc, FromFixedCols, MissingText::ColumnDefault};
+    case 401:
+    case 402:
+    case 412:
+    case 414: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0, 2};
+    case 403: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0};
+    case 410: return CodedPortRows{mmc, FromFixedCols, MissingText::ItemCode, 0};
+    case 415: return CodedPortRows{mmc, 2, MissingText::ItemCode, 1, 2};
+    case 417:
+    case 418: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0, 3, [](int col) { return col == 2 ? 2 : 1; }};
+    default: return std::nullopt;
+    }
+}
+
+void Mmc400ColumnRules(grid::FlexGrid &g)
+{
+    if (SystemModel >= 17 && SystemModel <= 29)
+        LoadStep([&] { g.SetColWidth(6, 0); });
+    const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
+    if (ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel)
+        LoadStep([&] { g.SetColWidth(9, 0); });
+}
+
+// ------------------------------------------------------------------ 410 on models 17 and 18
+// Field 1 alone carries columns 2 (bit value 1) and 3 (bit value 2); a value above 3 reads as both
+// clear. The two cells remember the stored field, so that an unchanged row keeps it as it is.
+
+bool PackedBit(const QVariant &stored, int bit)
+{
+    if (portsheet::IsUnsetByte(stored))
+        return false;
+    const qint32 value = runtime::CLng(stored);
+    return value >= 0 && value <= 3 && (value & bit) != 0;
+}
+
+void Load410Packed(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(410);
+    qint16 mmc = 410;
+    SetPortRows(mmc, index1);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            for (int col = 2; col < g->Cols(); ++col)
+                g->SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
+            return;
+        }
+        const QVariant stored = record->Value(1);
+        for (int col = 2; col <= 3 && col < g->Cols(); ++col)
+            portsheet::ShowStored(*g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save410Packed()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || g->Cols() < 4)
+        return;
+    dao::Recordset table = portsheet::OpenTable(410);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); });
+        return;
+    }
+    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        if (portsheet::IsUnchanged(*g, row, 2) && portsheet::IsUnchanged(*g, row, 3))
+            return;
+        qint16 value = 0;
+        for (int col = 2; col <= 3; ++col) {
+            if (runtime::Trim(g->TextMatrix(row, col)).isEmpty())
+                continue;
+            const std::optional<qint16> code = ChoiceCode(410, *g, row, col);
+            if (!code)
+                return;
+            if (*code == 1)
+                value |= qint16(col - 1);
+        }
+        portsheet::SetField(record, 1, value);
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace
+} // namespace mmc400
+
+void SetDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &)
+{
+    using namespace mmc400;
+    switch (mmc) {
+    case 404:
+    case 405: Load404(mmc, index1); return;
+    case 406: Load406(index1); return;
+    case 407: Load407(); return;
+    case 409: Load409(); return;
+    default: break;
+    }
+    const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc);
+    if (!sheet)
+        return;
+    LoadCodedPortRows(*sheet, index1);
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (g && mmc == 400)
+        Mmc400ColumnRules(*g);
+    if (g && mmc == 403)
+        portsheet::DayNightHeader(*g, 2);
+}
+
+void SaveDataOfMmc_400(qint16 &mmc, qint16 &, qint16 &)
+{
+    using namespace mmc400;
+    switch (mmc) {
+    case 404:
+    case 405: Save404(mmc); return;
+    case 406: Save406(); return;
+    case 407: Save407(); return;
+    case 409: return; // a view: never saved
+    default: break;
+    }
+    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc); sheet && mmc <= 403)
+        SaveCodedPortRows(*sheet);
+}
+
+void SetDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &)
+{
+    using namespace mmc400;
+    switch (mmc) {
+    case 411: Load411(index1); return;
+    case 416: Load416(index1); return;
+    case 419: Load419(index1); return;
+    case 410:
+        if (PackedModel())
+            Load410Packed(index1);
+        else
+            LoadCodedPortRows(*CodedSheetOf(410), index1);
+        if (grid::FlexGrid *g = portsheet::SheetGrid())
+            portsheet::DayNightHeader(*g, 2);
+        return;
+    default: break;
+    }
+    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc))
+        LoadCodedPortRows(*sheet, index1);
+}
+
+void SaveDataOfMmc_410(qint16 &mmc, qint16 &, qint16 &)
+{
+    using namespace mmc400;
+    switch (mmc) {
+    case 411: Save411(); return;
+    case 416: Save416(); return;
+    case 419: Save419(); return;
+    case 410:
+        if (PackedModel()) {
+            Save410Packed();
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc); sheet && mmc >= 410)
+        SaveCodedPortRows(*sheet);
+}
+
+void RegisterMmc400Group()
+{
+    RegisterSheetGroup(400, SetDataOfMmc_400, SaveDataOfMmc_400);
+    RegisterSheetGroup(410, SetDataOfMmc_410, SaveDataOfMmc_410);
+    RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
+}

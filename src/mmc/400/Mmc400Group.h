@@ -1,0 +1,38 @@
+#pragma once
+// The trunk sheets of MMC 400 to 419 (408 is served with the MMC 300 group): one loader and one saver
+// for MMC 400-409 and one for MMC 410-419, each routing the MMC number to its branch.
+// RegisterMmc400Group hands all four to the sheet dispatchers.
+//
+// Most of these sheets are port sheets: column 0 the port, column 1 its station number in the chosen
+// tenant (both laid out by SetPortRows from the MMC's LineType row), the MMC's own values from column
+// 2 on, one record per port keyed by port_no. Their shared steps are in PortRows.h. The sheets of 407
+// and 409 take their rows from their own table, 416 from three sources.
+#include <QtGlobal>
+
+// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
+void SetDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SetDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loaders and savers above (groups 400 and 410) and the choice rule of the coded cells.
+void RegisterMmc400Group();
+
+namespace mmc400 {
+// Language texts of the save problems of these sheets (the save report adds the rows concerned).
+constexpr qint16 NotANumberText = 11350;   // %1 the text, %2 lowest, %3 highest, %4 where
+
+void Load404(qint16 mmc, qint16 index1);   // 404 and 405
+void Save404(qint16 mmc);
+void Load406(qint16 index1);
+void Save406();
+void Load407();
+void Save407();
+void Load409();
+void Load411(qint16 index1);
+void Save411();
+void Load416(qint16 index1);
+void Save416();
+void Load419(qint16 index1);
+void Save419();
+} // namespace mmc400

@@ -1,0 +1,189 @@
+// MMC 409: the trunk overview, shown and never saved. One row per record of table 409 whose port has
+// a station number (tenant 1's, else tenant 2's):
+//
+//   field   column   shows
+//   0       0        the trunk's station number
+//   1       1        the device's name (device_define)
+//   2-5     2-5      cabinet, slot, port, tenant counted from 1 (Null or 255: empty)
+//   6       6        PBX line: item text 10 + code      7    7   dial type: item text 20 + code
+//   8-13    8-13     toll types: item text 30 + code   14-15 14-15 name and number, trimmed
+//   16      16       CID type: item text 40 + code (hidden outside countries 0 and 1)
+//   17-22   17-22    ring destinations: station numbers of the ports
+//   23      23       MOH port: station number; 2000 "TONE" (10001); Null or 32767 "None" (10000)
+//   24-29   24-29    DISA statuses: the item text of the code (Null or 255: item text 0)
+//   30-35   30-77    trunk groups 0 to 47, eight per byte from bit 7 down: item text 1 member, 0 not
+//   36      78-79    trunk groups 48 and 49 (bits 7 and 6)
+//
+// Columns are hidden by model (trunk groups beyond what the model has; on models 17 to 29 also the
+// cabinet, slot, tenant and the third to sixth toll types, ring destinations and DISA statuses, and
+// the captions of the two of each that stay read "Day" and "Night").
+#include "mmc/400/Mmc400Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+#include "sheet/rules/RuleSupport.h"
+
+namespace mmc400 {
+namespace {
+
+constexpr qint16 NoMohText = 10000;
+constexpr qint16 ToneMohText = 10001;
+constexpr int ToneMohPort = 2000;
+constexpr int FirstGroupColumn = 30;
+constexpr int LastGroupBytes = 36;
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+// The station number of a port: tenant 1's trimmed, else tenant 2's; nothing without either.
+std::optional<QString> StationOf(dao::Recordset &numbering, const QVariant &port)
+{
+    if (dao::IsNull(port) || !numbering.IsOpen())
+        return std::nullopt;
+    numbering.FindFirst(QStringLiteral("port_no =") + QString::number(runtime::CLng(port)));
+    if (numbering.NoMatch())
+        return std::nullopt;
+    for (int field : {2, 3}) {
+        const QString number = portsheet::StoredText(numbering.Value(field));
+        if (!number.isEmpty())
+            return number;
+    }
+    return std::nullopt;
+}
+
+QString DeviceName(dao::Recordset &devices, const QVariant &code)
+{
+    if (dao::IsNull(code) || !devices.IsOpen())
+        return QString();
+    const QString criteria = QStringLiteral("device_id = ") + QString::number(runtime::CLng(code));
+    for (devices.FindFirst(criteria); !devices.NoMatch(); devices.FindNext(criteria))
+        if (rules::RowApplies(devices))
+            return portsheet::StoredText(devices.Value(1));
+    return QString();
+}
+
+QString Counted(const QVariant &v)
+{
+    return portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
+}
+
+QString Coded(const QVariant &v, qint16 offset)
+{
+    return GetItemText(SetSheetItemRs, qint16(portsheet::IsUnsetByte(v) ? offset : runtime::CLng(v) + offset));
+}
+
+// The member texts of `count` trunk groups from the bits of one byte, bit 7 first.
+void GroupBits(grid::FlexGrid &g, int row, int firstCol, const QVariant &v, int count)
+{
+    const int bits = dao::IsNull(v) ? 0 : runtime::CLng(v);
+    const QString member = GetItemText(SetSheetItemRs, 1);
+    const QString notMember = GetItemText(SetSheetItemRs, 0);
+    for (int i = 0; i < count; ++i)
+        g.SetTextMatrix(row, firstCol + i, ((bits >> (7 - i)) & 1) ? member : notMember);
+}
+
+void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &numbering, dao::Recordset &devices)
+{
+    const auto value = [&](int field) { return trunk.Value(field); };
+    LoadStep([&] { g.SetTextMatrix(row, 1, DeviceName(devices, value(1))); });
+    for (int col = 2; col <= 5; ++col)
+        LoadStep([&] { g.SetTextMatrix(row, col, Counted(value(col))); });
+    LoadStep([&] { g.SetTextMatrix(row, 6, Coded(value(6), 10)); });
+    LoadStep([&] { g.SetTextMatrix(row, 7, Coded(value(7), 20)); });
+    for (int col = 8; col <= 13; ++col)
+        LoadStep([&] { g.SetTextMatrix(row, col, Coded(value(col), 30)); });
+    for (int col = 14; col <= 15; ++col)
+        LoadStep([&] { g.SetTextMatrix(row, col, portsheet::StoredText(value(col))); });
+    LoadStep([&] { g.SetTextMatrix(row, 16, Coded(value(16), 40)); });
+    for (int col = 17; col <= 22; ++col)
+        LoadStep([&] {
+            const QVariant port = value(col);
+            g.SetTextMatrix(row, col, portsheet::IsUnsetWord(port) ? QString() : StationOf(numbering, port).value_or(QString()));
+        });
+    LoadStep([&] {
+        const QVariant moh = value(23);
+        if (portsheet::IsUnsetWord(moh))
+            g.SetTextMatrix(row, 23, GetLangText(NoMohText));
+        else if (runtime::CLng(moh) == ToneMohPort)
+            g.SetTextMatrix(row, 23, GetLangText(ToneMohText));
+        else
+            g.SetTextMatrix(row, 23, StationOf(numbering, moh).value_or(QString()));
+    });
+    for (int col = 24; col <= 29; ++col)
+        LoadStep([&] { g.SetTextMatrix(row, col, Coded(value(col), 0)); });
+    for (int field = FirstGroupColumn; field <= LastGroupBytes; ++field) {
+        const int first = FirstGroupColumn + 8 * (field - FirstGroupColumn);
+        LoadStep([&] { GroupBits(g, row, first, value(field), field == LastGroupBytes ? 2 : 8); });
+    }
+}
+
+void HideFrom(grid::FlexGrid &g, int first)
+{
+    for (SetSheetRow = qint16(first); SetSheetRow < g.Cols(); ++SetSheetRow)
+        LoadStep([&] { g.SetColWidth(SetSheetRow, 0); });
+}
+
+void ModelColumns(grid::FlexGrid &g)
+{
+    const int m = SystemModel;
+    if (Between(m, 1, 4) || Between(m, 9, 16)) {
+        HideFrom(g, 41);
+    } else if (Between(m, 30, 37)) {
+        HideFrom(g, 60);
+    } else if (Between(m, 17, 29)) {
+        for (int col : {2, 3, 5, 10, 11, 12, 13, 19, 20, 21, 22, 26, 27, 28, 29})
+            LoadStep([&] { g.SetColWidth(col, 0); });
+        HideFrom(g, 34);
+        for (int col : {8, 17, 24}) {
+            LoadStep([&] { g.SetTextMatrix(1, col, GetLangText(9222)); });
+            LoadStep([&] { g.SetTextMatrix(1, col + 1, GetLangText(8342)); });
+        }
+    }
+    if (CountryCode != 0 && CountryCode != 1)
+        LoadStep([&] { g.SetColWidth(16, 0); });
+}
+
+} // namespace
+
+void Load409()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset trunks = portsheet::OpenTable(409);
+    dao::Recordset devices;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM device_define");
+        devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    dao::Recordset numbering;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 724");
+        numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] { g->SetRows(g->FixedRows()); });
+    SetSheetIndex2 = qint16(g->FixedRows());
+    if (trunks.IsOpen() && g->Cols() >= 80) {
+        for (; !trunks.EOF(); trunks.MoveNext()) {
+            std::optional<QString> station;
+            LoadStep([&] { station = StationOf(numbering, trunks.Value(0)); });
+            if (!station)
+                continue;
+            const int row = SetSheetIndex2;
+            LoadStep([&] { g->SetRows(row + 1); });
+            LoadStep([&] { g->SetTextMatrix(row, 0, *station); });
+            FillRow(*g, row, trunks, numbering, devices);
+            ++SetSheetIndex2;
+        }
+    }
+    ModelColumns(*g);
+    LoadStep([&] { trunks.Close(); });
+    LoadStep([&] { numbering.Close(); });
+    LoadStep([&] { devices.Close(); });
+}
+
+} // namespace mmc400

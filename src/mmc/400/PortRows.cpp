@@ -1,0 +1,160 @@
+#include "mmc/400/PortRows.h"
+
+#include "mmc/400/Mmc400Group.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <vector>
+
+namespace mmc400 {
+namespace {
+
+constexpr qint16 StationRowText = 11812;  // station %1 (port %2)
+
+QString MissingTextOf(const CodedPortRows &sheet, int col)
+{
+    if (sheet.missing == MissingText::ColumnDefault)
+        return GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0);
+    return GetItemText(SetSheetItemRs, sheet.missingCode);
+}
+
+int FieldCount(dao::Recordset &table)
+{
+    int count = 0;
+    runtime::SkipOnError([&] {
+        if (table.IsOpen())
+            count = table.FieldCount();
+    });
+    return count;
+}
+
+} // namespace
+
+QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, const QVariant &stored, int col)
+{
+    if (portsheet::IsUnsetByte(stored))
+        return MissingTextOf(sheet, col);
+    return portsheet::CodedText(items, stored, 0);
+}
+
+void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::FlexGrid &g)
+{
+    const int fields = FieldCount(table);
+    const int first = sheet.First(g);
+    const int last = sheet.Last(g);
+    portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
+        for (SetSheetCol = qint16(first); SetSheetCol <= last; ++SetSheetCol) {
+            const int col = SetSheetCol;
+            const int field = sheet.FieldOf(col);
+            if (!record || field < 1 || field >= fields) {
+                LoadStep([&] { g.SetTextMatrix(row, col, MissingTextOf(sheet, col)); });
+                continue;
+            }
+            LoadStep([&] {
+                const QVariant stored = record->Value(field);
+                portsheet::ShowStored(g, row, col, CodedCellText(sheet, SetSheetItemRs, stored, col), stored);
+            });
+        }
+    });
+}
+
+void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(sheet.mmc);
+    qint16 mmc = sheet.mmc;
+    SetPortRows(mmc, tenantIndex);
+    FillCodedPortRows(sheet, table, *g);
+    LoadStep([&] { table.Close(); });
+}
+
+QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(StationRowText);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
+}
+
+void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
+{
+    QString text = GetLangText(NotANumberText);
+    if (text.isEmpty())
+        text = QStringLiteral("\"%1\" is not a number from %2 to %3 (%4).");
+    SaveFailure(text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high),
+                         RowWhere(mmc, g, row)));
+}
+
+std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset)
+{
+    const QString text = runtime::Trim(g.TextMatrix(row, col));
+    if (portsheet::IsItemText(SaveSheetItemRs, text)) {
+        const qint16 code = GetItemCode(SaveSheetItemRs, text);
+        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
+        if ((!codes || codes->Contains(code)) && code >= offset)
+            return qint16(code - offset);
+    }
+    tenantcells::RefuseChoice(text, RowWhere(mmc, g, row));
+    return std::nullopt;
+}
+
+void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field,
+                   qint16 emptyCode, qint16 offset)
+{
+    portsheet::SaveCell(record, field, g, row, col, [&] {
+        if (runtime::Trim(g.TextMatrix(row, col)).isEmpty()) {
+            portsheet::SetField(record, field, emptyCode);
+            return;
+        }
+        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, col, offset))
+            portsheet::SetField(record, field, *code);
+    });
+}
+
+void SaveCodedPortRows(const CodedPortRows &sheet)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(sheet.mmc);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    const int fields = FieldCount(table);
+    const int first = sheet.First(*g);
+    const int last = sheet.Last(*g);
+    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+        for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
+            const int col = SaveSheetIndex;
+            const int field = sheet.FieldOf(col);
+            if (field >= 1 && field < fields)
+                SaveCodedCell(sheet.mmc, record, *g, row, col, field);
+        }
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+QList<qint16> LinePorts()
+{
+    QList<qint16> ports;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM 411 WHERE line = 2 or line = 3");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!dao::IsNull(rs.Value(0)))
+                ports << runtime::CInt(rs.Value(0));
+        rs.Close();
+    });
+    return ports;
+}
+
+} // namespace mmc400

@@ -1,0 +1,86 @@
+#pragma once
+// The port-row load and the port-row save of the coded port sheets (MMC 400 and the sheets built like
+// it, in this group and in others): one grid row per port that SetPortRows lists for the MMC and the
+// tenant, one record per port in the MMC's table (field 0 port_no), and from the first data column on
+// one coded setting per column, shown as an item text of the MMC.
+//
+// Loading shows the item text of each stored code and remembers the stored value behind the cell, so
+// that a Save keeps whatever the user did not change (Null, 255, a code without an item text). A
+// port without a record, and a field that is Null or 255, show the sheet's text for a missing value.
+// Saving finds the record of each row's port (or adds one), and writes each changed cell as the code
+// of its item text; an empty cell stores 0, a text that is none of the column's choices is refused
+// with a message naming the row, so that nothing is stored from it.
+//
+//     const CodedPortRows sheet{413, FirstDataColumn, MissingText::ColumnDefault};
+//     LoadCodedPortRows(sheet, tenantIndex);      // in the loader
+//     SaveCodedPortRows(sheet);                   // in the saver
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace mmc400 {
+
+// What a cell shows for a field that is not set and for a port without a record.
+enum class MissingText {
+    ItemCode,       // the item text of `missingCode`
+    ColumnDefault,  // the default text of the grid column (default row: mmc_field_index = column, other = 1)
+};
+
+constexpr int FromFixedCols = -1;  // the first data column is the grid's FixedCols
+constexpr int ToLastCol = -1;      // the data columns run to Cols - 1
+
+struct CodedPortRows {
+    qint16 mmc = 0;                  // the MMC: its table, its item and default texts, its LineType row
+    int firstCol = FromFixedCols;
+    MissingText missing = MissingText::ItemCode;
+    qint16 missingCode = 0;
+    int lastCol = ToLastCol;
+    // The field of grid column c; field c - 1 when not given.
+    std::function<int(int col)> fieldOf;
+
+    int FieldOf(int col) const { return fieldOf ? fieldOf(col) : col - 1; }
+    int First(const grid::FlexGrid &g) const { return firstCol == FromFixedCols ? g.FixedCols() : firstCol; }
+    int Last(const grid::FlexGrid &g) const { return lastCol == ToLastCol ? g.Cols() - 1 : std::min(lastCol, g.Cols() - 1); }
+};
+
+// Lays out the port rows of the sheet's MMC for the tenant and fills the data columns from the table.
+// A column without a field in the table shows the missing text.
+void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex);
+// Fills the data columns of the rows already laid out (for a loader that makes its own rows).
+void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::FlexGrid &g);
+// Writes the data columns of every row back (find or add by port, nothing deleted). A column without
+// a field in the table is not written.
+void SaveCodedPortRows(const CodedPortRows &sheet);
+
+// The text a coded cell shows for a stored value of grid column `col`.
+QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, const QVariant &stored, int col);
+// Sets field `field` from coded cell (row, col) of a row being saved: an unchanged cell keeps its
+// value; an empty one stores `emptyCode`; another text must be an item text of the MMC among the
+// column's choices (BeforeEdit), else the save is refused with a message naming the row.
+void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field,
+                   qint16 emptyCode = 0, qint16 offset = 0);
+// The code of a cell text that is one of the column's choices; nothing (and the save refused) for any
+// other non-empty text.
+std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset = 0);
+
+// "MMC n, station s (port p)": where a save problem of a port row stands.
+QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row);
+
+// Reports a cell text that is not a whole number from low to high.
+void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high);
+
+// ------------------------------------------------------------------ table 411
+// Table 411 holds one record per port: 0 port_no, 1 line (the line kind, an item code of MMC 411;
+// Null or 255 none), 2 the sub-setting of the line kind (Null or 255 none). Kinds 2 and 3 are the
+// line ports that other sheets list.
+constexpr qint16 LineKindTable = 411;
+// The ports whose line kind is 2 or 3, in table order; empty when the table cannot be read.
+QList<qint16> LinePorts();
+
+} // namespace mmc400

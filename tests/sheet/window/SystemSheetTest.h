@@ -1,0 +1,54 @@
+#pragma once
+// Sheet tests on a system file: writing and reading its rows, and the cells of the active sheet.
+#include "sheet/window/SheetTestSupport.h"
+
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+
+class SystemSheetTest : public SheetTest {
+protected:
+    // A row of table 724: the port, its device and its numbers in tenants 1 and 2.
+    static void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2)
+    {
+        Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
+    }
+    static void Insert(const QString &table, const QVariantList &values)
+    {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+        rs.Close();
+    }
+    // Every record of a table in stored order, each as its fields' texts ("<null>" for Null).
+    static QStringList Rows(const QString &table)
+    {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        QStringList rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                fields << (dao::IsNull(rs.Value(i)) ? QStringLiteral("<null>") : rs.Value(i).toString());
+            rows << fields.join(QLatin1Char(','));
+        }
+        rs.Close();
+        return rows;
+    }
+
+    grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }
+    QString Cell(int row, int col) { return Grid().TextMatrix(row, col); }
+    void SetCell(int row, int col, const QString &text) { Grid().SetTextMatrix(row, col, text); }
+    int RowOf(int port) { return Grid().FindRow(QString::number(port), -1, 0); }
+
+    SaveOutcome Save(qint16 mmc, qint16 tenant = 0)
+    {
+        qint16 group = 0;
+        return SaveForEachMMC(mmc, tenant, group);
+    }
+    void Reload(qint16 mmc, qint16 tenant = 0)
+    {
+        qint16 group = 0;
+        SetForEachMMC(mmc, tenant, group);
+    }
+};
