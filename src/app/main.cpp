@@ -8,6 +8,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/720/Mmc720Group.h"
+#include "mmc/730/Mmc730Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     RegisterMmc850Group();
     RegisterMmc900Group();
     RegisterMmc720Group();
+    RegisterMmc730Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

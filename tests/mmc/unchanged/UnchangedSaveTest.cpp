@@ -11,6 +11,7 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/730/Mmc730Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -37,6 +38,8 @@ const QList<SheetCase> &Sheets()
         {105}, {105, 0, 1}, {105, 1}, {109},
         {201}, {202}, {2021}, {203}, {204}, {205}, {206}, {207}, {208}, {209}, {210}, {2101}, {211}, {212},
         {214}, {217}, {221}, {222}, {223}, {224},
+        {730}, {730, 1}, {731}, {732}, {732, 0, 1}, {733}, {734}, {735}, {740}, {741}, {743}, {744}, {745}, {746},
+        {747}, {748}, {749}, {750}, {752}, {753}, {756}, {757}, {760}, {761}, {762}, {765}, {7511}, {7531},
     };
     return sheets;
 }
@@ -131,6 +134,50 @@ void StoreUnusualValues(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
+// The rows of the MMC 730 to 799 sheets: Null, 255, 32767, unknown codes, ports without a 724 row,
+// texts with blanks or longer than their field, rows the sheets do not show; every row a sheet shows
+// is stored (a row without a record is written new).
+void StoreGroup730Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "730" VALUES (0, 0, '1234', 4), (1, 0, '  ', 7), (2, 0, NULL, 255), (0, 1, 'TooLongName99', NULL))",
+        R"(INSERT INTO "731" VALUES (0, 2), (255, 1), (1, NULL), (3, 3))",
+        R"(INSERT INTO "732" VALUES (0, 0, 0, 'ABCDE', 6, 8), (0, 0, 1, '12', 2, 300), (0, 0, 2, '13', 99, 0),
+           (0, 0, 3, NULL, NULL, NULL), (0, 1, 0, ' x ', 4, NULL), (0, 1, 1, '9', 1, 300))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 11)
+           INSERT INTO "733" SELECT 0, k, 255, NULL, 32767, 0, 1, 2, 3, 4, 5, 6, 8, 255, 2, 300, 0, 99, 77, NULL,
+           1, 32767, 7, 99, NULL, 200, 254 FROM n)",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 9)
+           INSERT INTO "734" SELECT 0, k, 0, 255, NULL, 7, 254 FROM n)",
+        R"(INSERT INTO "735" VALUES (4, 0, 255), (5, 0, NULL), (6, 0, 9), (99, 0, 1))",
+        R"(INSERT INTO "740" VALUES (7), (1))",
+        R"(INSERT INTO "741" VALUES (8, 0, 255), (7, 0, 1), (4, 1, 77))",
+        R"(INSERT INTO "743" VALUES (4, 300, NULL, 77), (5, 32767, 9, 255), (6, 6, 5, NULL), (99, 1, 1, 1))",
+        R"(INSERT INTO "744" VALUES (0, 255, NULL, 9, 1, 0, 0))",
+        R"(INSERT INTO "745" VALUES (300), (4))",
+        R"(INSERT INTO "746" VALUES (0, 77))",
+        R"(INSERT INTO "747" VALUES (0, 255))",
+        R"(INSERT INTO "748" VALUES (4, 255), (5, NULL), (6, 200))",
+        R"(INSERT INTO "749" VALUES (4, 77), (5, NULL), (6, 255))",
+        R"(INSERT INTO "750" VALUES ('  padded ', NULL, NULL, 7, 255, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, NULL, 99, 0, 1, NULL))",
+        R"(INSERT INTO "752" VALUES (0, 4), (1, 255), (NULL, 2))",
+        R"(INSERT INTO "753" VALUES (2, 2))",
+        R"(INSERT INTO "756" VALUES (77), (1))",
+        R"(INSERT INTO "757" VALUES (255, NULL, 77, 0, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "760" VALUES (0, NULL, 0, 'Name', 255, NULL, 77, 0, 0, 0, 0, 0), (0, 5, 1, '  ', 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "761" VALUES (0, 255, 0, 32767, NULL), (0, NULL, 1, NULL, 'x'), (0, 77, 2, 1205, ' TooLongName12 '),
+           (0, 0, 3, 0, ''), (0, 0, 4, 5, 'a'), (0, 0, 5, 0, NULL), (0, 0, 6, 0, NULL), (0, 0, 7, 1250, NULL))",
+        R"(INSERT INTO "762" VALUES (0, NULL, 32767), (1, 7, NULL), (2, 0, 100), (3, 0, -5), (4, 0, 0), (5, 0, 1), (6, 9, 250), (9, 9, 9))",
+        R"(INSERT INTO "765" VALUES (0, '  text ', NULL, NULL), (3, NULL, 1, 2), (59, 'Hidden', 9, 9))",
+        R"(INSERT INTO "7511" VALUES (8, 255, 77, NULL), (4, 1, 1, 1))",
+        R"(INSERT INTO "7531" VALUES (0, 255, NULL, 9, 9, 9), (1, 1, 200, 0, 0, 0), (NULL, NULL, 0, 0, 0, 0))",
+    };
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 // Every table of the file, row by row in storage order, each value as its storage class and bytes.
 QStringList DumpFile(const QString &path)
 {
@@ -175,6 +222,8 @@ protected:
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);
+        RegisterMmc730Group();
+        registeredGroups_ << 730 << 740 << 750;
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
@@ -185,6 +234,7 @@ protected:
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
         StoreUnusualValues(db);
+        StoreGroup730Values(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);
