@@ -60,7 +60,7 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Ver
 -- Twelve plans per tenant; two title rows. Columns 10, 13, 16 and 19 hold the kinds of the four
 -- destinations (hidden); on models 17 to 21 the loader renames the first columns and hides 4 to 7.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width4, col_width5, col_width6, col_width7, col_width8, col_width9, col_width10, col_width11, col_width12, col_width13, col_width14, col_width15, col_width16, col_width17, col_width18, col_width19, col_width20, row_height0, row_height1, country, System, Version)
-  VALUES (733, '10', 1, 2, 26, 14, 800, 300, '51100000010000000000001111110000000000000', 'plans', 600, 700, 900, 900, 800, 800, 800, 800, 900, 700, 0, 900, 700, 0, 900, 700, 0, 900, 700, 0, 900, 300, 300, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (733, '10', 1, 2, 26, 14, 1000, 300, '51100000010000000000001111110000000000000', 'plans', 600, 700, 900, 900, 800, 800, 800, 800, 900, 700, 0, 900, 700, 0, 900, 700, 0, 900, 700, 0, 900, 300, 300, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (733, 0, 'Plan', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (733, 1, 'Ring', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
@@ -257,7 +257,7 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Ver
 -- ---------------------------------------------------------------- MMC 743, port references
 -- The stations of the tenant, each with two stations its calls go to and when.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, col_width4, country, System, Version)
-  VALUES (743, '10', 2, 1, 5, 1, 1100, 300, NULL, 'port references', 800, 1100, 1200, 1200, 1800, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (743, '10', 2, 1, 5, 1, 1100, 300, NULL, 'port references', 800, 1100, 1200, 1200, 2200, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (743, 0, 'Port', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (743, 1, 'Station', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
@@ -500,7 +500,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, country, System, Version) VALUES (760, 0, '0111111111', 10, 4, 4, 4, 4, 4, 4, 4, 4, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, country, System, Version) VALUES (760, 0, '0022222222', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, country, System, Version)
-  VALUES (761, '10', 1, 1, 4, 9, 1100, 300, NULL, 'rates', 700, 1300, 1100, 1400, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (761, '10', 1, 1, 4, 9, 1100, 300, NULL, 'rates', 700, 2000, 1100, 1400, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (761, 0, 'Rate', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (761, 1, 'Kind', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),

@@ -355,6 +355,10 @@ void Load733(qint16 index1)
             g->SetTextMatrix(1, 2, GetLangText(9222));
             g->SetTextMatrix(1, 3, GetLangText(8342));
             g->SetTextMatrix(0, 23, GetLangText(9228));
+            // The column's two-line caption no longer spans both title rows: its second line stays below.
+            QString below = g->TextMatrix(1, 23);
+            below = below.mid(below.indexOf(QLatin1Char('\n')) + 1);
+            g->SetTextMatrix(1, 23, below.remove(QLatin1Char('\r')).trimmed());
         });
         for (int c = 4; c <= 7; ++c)
             LoadStep([&] { g->SetColWidth(c, 0); });
