@@ -141,36 +141,24 @@ void Load730(qint16 index1)
 
 void Save730(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 2))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        const QString name = runtime::Trim(g->TextMatrix(r, 1));
-        const QString number = runtime::Trim(g->TextMatrix(r, 2));
-        if (name.isEmpty()) {
-            if (!number.isEmpty())
-                RefuseNameless(number);
-            continue;
-        }
-        Wanted w;
-        w.fields.insert(0, wanted.size());
-        w.fields.insert(1, index1);
-        if (auto v = CellValue(*g, r, 1, Text(10, QVariant())))
-            w.fields.insert(2, *v);
-        if (auto v = CellValue(*g, r, 2, Number(1, 0, 254, 255, ColumnName(*g, 2))))
-            w.fields.insert(3, *v);
-        w.source = {{0, r - 1}, {1, index1}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    if (wanted.isEmpty()) // the tenant keeps one empty entry
-        wanted << Wanted{{{0, 0}, {1, index1}, {2, QVariant()}, {3, 255}}, {}};
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1)); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1), {0, 1}, 1, 2,
+             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+                 const QString name = runtime::Trim(g.TextMatrix(r, 1));
+                 const QString number = runtime::Trim(g.TextMatrix(r, 2));
+                 if (name.isEmpty()) {
+                     if (!number.isEmpty())
+                         RefuseNameless(number);
+                     return false;
+                 }
+                 w.fields = {{0, n}, {1, index1}};
+                 if (auto v = CellValue(g, r, 1, Text(10, QVariant())))
+                     w.fields.insert(2, *v);
+                 if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+                     w.fields.insert(3, *v);
+                 w.source = {{0, r - 1}, {1, index1}};
+                 return true;
+             },
+             Wanted{{{0, 0}, {1, index1}, {2, QVariant()}, {3, 255}}, {}}); // the tenant keeps one empty entry
 }
 
 // ---------------------------------------------------------------- 731
@@ -204,26 +192,15 @@ void Load731()
 
 void Save731()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 0, 3))
-        return;
     const QString used = runtime::Trim(GetItemText(SaveSheetItemRs, 1));
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (runtime::Trim(g->TextMatrix(r, 3)) != used)
-            continue;
-        Wanted w;
+    SaveRows(QStringLiteral("SELECT * FROM 731"), {0, 1}, 0, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        if (runtime::Trim(g.TextMatrix(r, 3)) != used)
+            return false;
         for (int c = 0; c <= 1; ++c)
-            if (auto v = CellValue(*g, r, c, Number(1, 0, 254, QVariant(), ColumnName(*g, c))))
+            if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
                 w.fields.insert(c, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 731")); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- 732
@@ -257,35 +234,24 @@ void Load732(qint16 index1, qint16 index2)
 
 void Save732(qint16 index1, qint16 index2)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 3))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty())
-            continue;
-        Wanted w;
-        w.fields = {{0, index1}, {1, index2}, {2, wanted.size()}};
-        if (auto v = CellValue(*g, r, 1, Text(4, QVariant())))
-            w.fields.insert(3, *v);
-        if (auto v = CellValue(*g, r, 2, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, 2))))
-            w.fields.insert(4, *v);
-        const QVariant kind = KindOf(SaveSheetItemRs, *g, r, 2);
-        if (auto v = CellValue(*g, r, 3, [&](const QString &t) { return TargetValue(t, kind, index1, ColumnName(*g, 3)); }))
-            w.fields.insert(5, *v);
-        w.source = {{0, index1}, {1, index2}, {2, r - 1}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    if (wanted.isEmpty()) // the table keeps one empty entry
-        wanted << Wanted{{{0, index1}, {1, index2}, {2, 0}, {3, QVariant()}, {4, 0}, {5, 32767}}, {}};
-    dao::Recordset rs;
-    if (SaveStep([&] {
-            rs = Open(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2));
-        }))
-        RewriteByKey(rs, {0, 1, 2}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2),
+             {0, 1, 2}, 1, 3,
+             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+                 if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
+                     return false;
+                 w.fields = {{0, index1}, {1, index2}, {2, n}};
+                 if (auto v = CellValue(g, r, 1, Text(4, QVariant())))
+                     w.fields.insert(3, *v);
+                 if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 0, ColumnName(g, 2))))
+                     w.fields.insert(4, *v);
+                 const QVariant kind = KindOf(SaveSheetItemRs, g, r, 2);
+                 const QString where = ColumnName(g, 3);
+                 if (auto v = CellValue(g, r, 3, [&](const QString &t) { return TargetValue(t, kind, index1, where); }))
+                     w.fields.insert(5, *v);
+                 w.source = {{0, index1}, {1, index2}, {2, r - 1}};
+                 return true;
+             },
+             Wanted{{{0, index1}, {1, index2}, {2, 0}, {3, QVariant()}, {4, 0}, {5, 32767}}, {}}); // one empty entry stays
 }
 
 // ---------------------------------------------------------------- 733
@@ -370,40 +336,29 @@ void Load733(qint16 index1)
 
 void Save733(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, std::min(g->Cols() - 1, 25)))
-        return;
-    QList<Wanted> wanted;
-    const int last = std::min(g->Cols() - 1, 25);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        w.fields = {{0, index1}, {1, r - 2}};
-        for (int c = 1; c <= last; ++c) {
-            const QString where = ColumnName(*g, c);
-            Converter convert;
-            switch (PlanColumnOf(c)) {
-            case PlanColumn::Shown: convert = Number(1, 0, 254, 255, where); break;
-            case PlanColumn::Kind: convert = Code(SaveSheetItemRs, 0, 0, where); break;
-            case PlanColumn::Destination: {
-                const QVariant kind = KindOf(SaveSheetItemRs, *g, r, c - 1);
-                convert = [=](const QString &t) { return TargetValue(t, kind, index1, where); };
-                break;
-            }
-            case PlanColumn::Plain: convert = Number(0, 0, 254, 255, where); break;
-            case PlanColumn::Choice: convert = Code(SaveSheetItemRs, ChoiceOffset, 255, where); break;
-            case PlanColumn::Other: continue;
-            }
-            if (auto v = CellValue(*g, r, c, convert))
-                w.fields.insert(c + 1, *v);
-        }
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 733 WHERE tenant_no =") + N(index1)); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 733 WHERE tenant_no =") + N(index1), {0, 1}, 1, 25,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, index1}, {1, r - 2}};
+                 for (int c = 1; c <= std::min(g.Cols() - 1, 25); ++c) {
+                     const QString where = ColumnName(g, c);
+                     Converter convert;
+                     switch (PlanColumnOf(c)) {
+                     case PlanColumn::Shown: convert = Number(1, 0, 254, 255, where); break;
+                     case PlanColumn::Kind: convert = Code(SaveSheetItemRs, 0, 0, where); break;
+                     case PlanColumn::Destination: {
+                         const QVariant kind = KindOf(SaveSheetItemRs, g, r, c - 1);
+                         convert = [=](const QString &t) { return TargetValue(t, kind, index1, where); };
+                         break;
+                     }
+                     case PlanColumn::Plain: convert = Number(0, 0, 254, 255, where); break;
+                     case PlanColumn::Choice: convert = Code(SaveSheetItemRs, ChoiceOffset, 255, where); break;
+                     case PlanColumn::Other: continue;
+                     }
+                     if (auto v = CellValue(g, r, c, convert))
+                         w.fields.insert(c + 1, *v);
+                 }
+                 return true;
+             });
 }
 
 // ---------------------------------------------------------------- 734
@@ -437,25 +392,15 @@ void Load734(qint16 index1)
 
 void Save734(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        w.fields = {{0, index1}, {1, r - g->FixedRows()}};
-        // Column 0, where the layout does not fix it, shows the table number: it is not typed over.
-        for (int c = std::max(1, g->FixedCols()); c < g->Cols(); ++c)
-            if (auto v = CellValue(*g, r, c, Number(1, 0, 254, 255, ColumnName(*g, c))))
-                w.fields.insert(c + 1, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1)); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1), {0, 1}, 0, -1,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, index1}, {1, r - g.FixedRows()}};
+                 // Column 0, where the layout does not fix it, shows the table number: it is not typed over.
+                 for (int c = std::max(1, g.FixedCols()); c < g.Cols(); ++c)
+                     if (auto v = CellValue(g, r, c, Number(1, 0, 254, 255, ColumnName(g, c))))
+                         w.fields.insert(c + 1, *v);
+                 return true;
+             });
 }
 
 } // namespace mmc730

@@ -88,29 +88,12 @@ QString CardCriterion(const QVariant &cabinet, const QVariant &slot)
     return QStringLiteral("cabinet_no = ") + dao::SqlNumber(cabinet) + QStringLiteral(" and slot_no = ") + dao::SqlNumber(slot);
 }
 
-// The records of a card list: cabinet and slot (shown from 1) of each row, the rest by `more`.
-QList<Wanted> CardRecords(grid::FlexGrid &g, const std::function<void(Wanted &w, int r)> &more)
+// The cabinet and slot of a card row (shown from 1) into fields 0 and 1.
+void CardPosition(grid::FlexGrid &g, int r, Wanted &w)
 {
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g.FixedRows()); SaveSheetRow < g.Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        for (int c = 0; c <= 1; ++c)
-            if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
-                w.fields.insert(c, *v);
-        more(w, r);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    return wanted;
-}
-
-void RewriteTable(const QString &table, const QList<int> &key, const QList<Wanted> &wanted)
-{
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + table); }))
-        RewriteByKey(rs, key, wanted);
-    SaveStep([&] { rs.Close(); });
+    for (int c = 0; c <= 1; ++c)
+        if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
+            w.fields.insert(c, *v);
 }
 
 } // namespace
@@ -143,23 +126,13 @@ void Load735(qint16 index1)
 
 void Save735(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        w.fields = {{0, int(runtime::Val(g->TextMatrix(r, 0)))}, {1, index1}};
-        if (auto v = CellValue(*g, r, 2, Number(1, 0, 254, 255, ColumnName(*g, 2))))
-            w.fields.insert(2, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1)); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
+                 if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+                     w.fields.insert(2, *v);
+                 return true;
+             });
 }
 
 // ---------------------------------------------------------------- 736
@@ -195,13 +168,12 @@ void Load736()
 
 void Save736()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
-        return;
-    RewriteTable(QStringLiteral("736"), {0, 1}, CardRecords(*g, [&](Wanted &w, int r) {
-                     if (auto v = CellValue(*g, r, 2, Number(1, 0, 254, 255, ColumnName(*g, 2))))
-                         w.fields.insert(2, *v);
-                 }));
+    SaveRows(QStringLiteral("SELECT * FROM 736"), {0, 1}, 2, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        CardPosition(g, r, w);
+        if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+            w.fields.insert(2, *v);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- 737
@@ -245,18 +217,17 @@ void Load737()
 
 void Save737()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 3))
-        return;
     const bool numeric = NumericLevels();
-    RewriteTable(QStringLiteral("737"), {0, 1}, CardRecords(*g, [&](Wanted &w, int r) {
-                     for (int c = 2; c <= 3; ++c) {
-                         const QString where = ColumnName(*g, c);
-                         const Converter convert = numeric ? Number(1, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 255, where);
-                         if (auto v = CellValue(*g, r, c, convert))
-                             w.fields.insert(c, *v);
-                     }
-                 }));
+    SaveRows(QStringLiteral("SELECT * FROM 737"), {0, 1}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        CardPosition(g, r, w);
+        for (int c = 2; c <= 3; ++c) {
+            const QString where = ColumnName(g, c);
+            const Converter convert = numeric ? Number(1, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 255, where);
+            if (auto v = CellValue(g, r, c, convert))
+                w.fields.insert(c, *v);
+        }
+        return true;
+    });
 }
 
 } // namespace mmc730

@@ -108,23 +108,13 @@ void Load741(qint16 index1)
 
 void Save741(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        w.fields = {{0, int(runtime::Val(g->TextMatrix(r, 0)))}, {1, index1}};
-        if (auto v = CellValue(*g, r, 2, Code(SaveSheetItemRs, 0, 1, ColumnName(*g, 2))))
-            w.fields.insert(2, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1)); }))
-        RewriteByKey(rs, {0, 1}, wanted);
-    SaveStep([&] { rs.Close(); });
+    SaveRows(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
+                 if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 1, ColumnName(g, 2))))
+                     w.fields.insert(2, *v);
+                 return true;
+             });
 }
 
 // ---------------------------------------------------------------- 743

@@ -58,6 +58,21 @@ int FieldWidth(const QString &table, int field)
     return width > 0 && width < 256 ? width : 255;
 }
 
+// The stored rate of a changed cell of MMC 761 (32767 for an empty one); a text that is no rate is
+// refused.
+std::optional<QVariant> RateToStore(const QString &text, const QString &where)
+{
+    if (text.isEmpty())
+        return QVariant(32767);
+    if (const std::optional<qint32> rate = RateValue(text, CountryCode))
+        return QVariant(*rate);
+    QString message = GetLangText(TextNotARate);
+    if (message.isEmpty())
+        message = QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2).");
+    SaveFailure(message.arg(text, where));
+    return std::nullopt;
+}
+
 // Rows 3 and 4 of the flag sheets lie beyond what models 9 to 16 have.
 void HideFlagRows(grid::FlexGrid &g)
 {
@@ -234,24 +249,16 @@ void Load751()
 
 void Save751()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1))
-        return;
-    const int last = g->Cols() - 1;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
+    SaveRows(QStringLiteral("SELECT * FROM 751"), {0, 1}, 2, -1, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        const int last = g.Cols() - 1;
         for (int c = 0; c <= 1; ++c)
-            if (auto v = CellValue(*g, r, c, Number(1, 0, 254, QVariant(), ColumnName(*g, c))))
+            if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
                 w.fields.insert(c, *v);
-        for (int c = std::max(2, g->FixedCols()); c <= last; ++c)
-            if (auto v = CellValue(*g, r, c, Code(SaveSheetItemRs, c == last ? 10 : 0, 255, ColumnName(*g, c))))
+        for (int c = std::max(2, g.FixedCols()); c <= last; ++c)
+            if (auto v = CellValue(g, r, c, Code(SaveSheetItemRs, c == last ? 10 : 0, 255, ColumnName(g, c))))
                 w.fields.insert(c, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM 751"), {0, 1}, wanted);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- 752, 753
@@ -282,23 +289,15 @@ void Load752(qint16 mmc)
 
 void Save752(qint16 mmc)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 0, 2))
-        return;
     const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, 1));
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (runtime::Trim(g->TextMatrix(r, 2)) != listed)
-            continue;
-        Wanted w;
+    SaveRows(QStringLiteral("SELECT * FROM ") + N(mmc), {0, 1}, 0, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        if (runtime::Trim(g.TextMatrix(r, 2)) != listed)
+            return false;
         for (int c = 0; c <= 1; ++c)
-            if (auto v = CellValue(*g, r, c, Number(1, 0, 254, 255, ColumnName(*g, c))))
+            if (auto v = CellValue(g, r, c, Number(1, 0, 254, 255, ColumnName(g, c))))
                 w.fields.insert(c, *v);
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM ") + N(mmc), {0, 1}, wanted);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- 754, 755 (views)
@@ -448,27 +447,19 @@ void Load760(qint16 index1)
 
 void Save760(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty())
-            continue;
-        const int entry = int(runtime::Val(g->TextMatrix(r, 0)));
-        Wanted w;
-        w.fields = {{0, index1}, {2, entry}};
-        if (auto v = CellValue(*g, r, 1, Text(10, QVariant())))
-            w.fields.insert(3, *v);
-        for (int c = g->FixedCols() + 1; c < g->Cols(); ++c)
-            if (auto v = CellValue(*g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c))))
-                w.fields.insert(c + 2, *v);
-        w.source = {{0, index1}, {2, r - g->FixedRows()}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM 760 WHERE tenant_no =") + N(index1), {0, 2}, wanted);
+    SaveRows(QStringLiteral("SELECT * FROM 760 WHERE tenant_no =") + N(index1), {0, 2}, 1, -1,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
+                     return false;
+                 w.fields = {{0, index1}, {2, int(runtime::Val(g.TextMatrix(r, 0)))}};
+                 if (auto v = CellValue(g, r, 1, Text(10, QVariant())))
+                     w.fields.insert(3, *v);
+                 for (int c = g.FixedCols() + 1; c < g.Cols(); ++c)
+                     if (auto v = CellValue(g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(g, c))))
+                         w.fields.insert(c + 2, *v);
+                 w.source = {{0, index1}, {2, r - g.FixedRows()}};
+                 return true;
+             });
 }
 
 void Load761(qint16 index1)
@@ -503,40 +494,23 @@ void Load761(qint16 index1)
 
 void Save761(qint16 index1)
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 3))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        Wanted w;
-        w.fields = {{0, index1}, {2, int(runtime::Val(g->TextMatrix(r, 0))) - 1}};
-        const QString codeWhere = ColumnName(*g, 1), rateWhere = ColumnName(*g, 2);
-        if (auto v = CellValue(*g, r, 1, [&](const QString &t) -> std::optional<QVariant> {
-                if (t.isEmpty() || t == QLatin1String("%"))
-                    return QVariant(255);
-                return Code(SaveSheetItemRs, 0, 255, codeWhere)(t);
-            }))
-            w.fields.insert(1, *v);
-        if (auto v = CellValue(*g, r, 2, [&](const QString &t) -> std::optional<QVariant> {
-                if (t.isEmpty())
-                    return QVariant(32767);
-                if (const std::optional<qint32> rate = RateValue(t, CountryCode))
-                    return QVariant(*rate);
-                QString text = GetLangText(TextNotARate);
-                if (text.isEmpty())
-                    text = QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2).");
-                SaveFailure(text.arg(t, rateWhere));
-                return std::nullopt;
-            }))
-            w.fields.insert(3, *v);
-        if (auto v = CellValue(*g, r, 3, Text(10, QString())))
-            w.fields.insert(4, *v);
-        w.source = {{0, index1}, {2, r - 1}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM 761 WHERE tenant_no =") + N(index1), {0, 2}, wanted);
+    SaveRows(QStringLiteral("SELECT * FROM 761 WHERE tenant_no =") + N(index1), {0, 2}, 1, 3,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, index1}, {2, int(runtime::Val(g.TextMatrix(r, 0))) - 1}};
+                 const QString codeWhere = ColumnName(g, 1), rateWhere = ColumnName(g, 2);
+                 if (auto v = CellValue(g, r, 1, [&](const QString &t) -> std::optional<QVariant> {
+                         if (t.isEmpty() || t == QLatin1String("%"))
+                             return QVariant(255);
+                         return Code(SaveSheetItemRs, 0, 255, codeWhere)(t);
+                     }))
+                     w.fields.insert(1, *v);
+                 if (auto v = CellValue(g, r, 2, [&](const QString &t) { return RateToStore(t, rateWhere); }))
+                     w.fields.insert(3, *v);
+                 if (auto v = CellValue(g, r, 3, Text(10, QString())))
+                     w.fields.insert(4, *v);
+                 w.source = {{0, index1}, {2, r - 1}};
+                 return true;
+             });
 }
 
 // ---------------------------------------------------------------- 762, 765
@@ -565,22 +539,14 @@ void Load762()
 
 void Save762()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        const int entry = int(runtime::Val(g->TextMatrix(r, 0)));
-        Wanted w;
+    SaveRows(QStringLiteral("SELECT * FROM 762"), {0}, 2, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        const int entry = int(runtime::Val(g.TextMatrix(r, 0)));
         w.fields = {{0, entry}};
-        if (auto v = CellValue(*g, r, 2, Number(0, -32768, 32766, 100, ColumnName(*g, 2))))
+        if (auto v = CellValue(g, r, 2, Number(0, -32768, 32766, 100, ColumnName(g, 2))))
             w.fields.insert(2, *v);
         w.source = {{0, entry}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM 762"), {0}, wanted);
+        return true;
+    });
 }
 
 void Load765()
@@ -607,27 +573,19 @@ void Load765()
 
 void Save765()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 1))
-        return;
     const int width = FieldWidth(QStringLiteral("765"), 1);
-    QList<Wanted> wanted;
     // Rows hidden on the model keep their texts: they are packed with the others, never dropped.
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty())
-            continue;
-        Wanted w;
-        w.fields = {{0, wanted.size()}};
-        if (auto v = CellValue(*g, r, 1, Text(width, QVariant())))
-            w.fields.insert(1, *v);
-        w.source = {{0, r - 1}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    if (wanted.isEmpty())
-        wanted << Wanted{{{0, 0}, {1, QVariant()}}, {}};
-    Rewrite(QStringLiteral("SELECT * FROM 765"), {0}, wanted);
+    SaveRows(QStringLiteral("SELECT * FROM 765"), {0}, 1, 1,
+             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+                 if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
+                     return false;
+                 w.fields = {{0, n}};
+                 if (auto v = CellValue(g, r, 1, Text(width, QVariant())))
+                     w.fields.insert(1, *v);
+                 w.source = {{0, r - 1}};
+                 return true;
+             },
+             Wanted{{{0, 0}, {1, QVariant()}}, {}});
 }
 
 // ---------------------------------------------------------------- 7511, 7531
@@ -657,24 +615,16 @@ void Load7511(qint16 index1)
 
 void Save7511()
 {
-    grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 3))
-        return;
-    QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        const int port = int(runtime::Val(g->TextMatrix(r, 0)));
-        Wanted w;
+    SaveRows(QStringLiteral("SELECT * FROM 7511"), {0}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        const int port = int(runtime::Val(g.TextMatrix(r, 0)));
         w.fields = {{0, port}};
-        if (auto v = CellValue(*g, r, 2, Code(SaveSheetItemRs, 0, 255, ColumnName(*g, 2))))
+        if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 255, ColumnName(g, 2))))
             w.fields.insert(1, *v);
-        if (auto v = CellValue(*g, r, 3, Code(SaveSheetItemRs, 10, 255, ColumnName(*g, 3))))
+        if (auto v = CellValue(g, r, 3, Code(SaveSheetItemRs, 10, 255, ColumnName(g, 3))))
             w.fields.insert(2, *v);
         w.source = {{0, port}};
-        wanted << w;
-    }
-    SaveSheetRow = -1;
-    Rewrite(QStringLiteral("SELECT * FROM 7511"), {0}, wanted);
+        return true;
+    });
 }
 
 void Load7531()

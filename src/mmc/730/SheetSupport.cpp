@@ -232,6 +232,27 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
     }
 }
 
+void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,
+              const Wanted &empty)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol))
+        return;
+    QList<Wanted> wanted;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        Wanted w;
+        if (fill(*g, SaveSheetRow, int(wanted.size()), w))
+            wanted << w;
+    }
+    SaveSheetRow = -1;
+    if (wanted.isEmpty() && !empty.fields.isEmpty())
+        wanted << empty;
+    dao::Recordset rs;
+    if (SaveStep([&] { rs = Open(sql); }))
+        RewriteByKey(rs, key, wanted);
+    SaveStep([&] { rs.Close(); });
+}
+
 void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, int r, int c, const Converter &convert)
 {
     SaveCell(record, field, g, r, c, [&] {

@@ -81,6 +81,15 @@ struct PortRow {
 };
 std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex);
 
+// The save of a sheet whose scope (the query `sql`: a table or a tenant's part of it) is rewritten
+// from its data rows by RewriteByKey on `key`. Nothing is written unless a cell of columns firstCol
+// to lastCol (-1: the last column) was changed. fill(g, r, n, w) gives the record of row r, n being
+// the number of rows stored before it, and returns false for a row that is not stored. When no row
+// is stored, `empty` (when it has fields) is the one record the scope keeps.
+using RowFiller = std::function<bool(grid::FlexGrid &g, int r, int n, Wanted &w)>;
+void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,
+              const Wanted &empty = {});
+
 // Hides or shows (height 0 / default) the rows of a grid.
 void HideRow(grid::FlexGrid &g, int r);
 
