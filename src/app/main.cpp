@@ -13,6 +13,7 @@
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
 #include "mmc/800/Mmc800Group.h"
+#include "mmc/730/Mmc730Group.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     RegisterMmc700Group();
     RegisterMmc720Group();
     RegisterMmc800Group();
+    RegisterMmc730Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     if (!Main())

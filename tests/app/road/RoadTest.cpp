@@ -562,4 +562,62 @@ TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
         });
 }
 
+// The sheets of MMC 730 to 765, 7511 and 7531 on a new file: each opens from the tree, takes an edit
+// typed as the user types it, saves, and shows the edit again after the file is closed and opened.
+TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+    struct Edit {
+        qint16 mmc;
+        int row, col;
+        const char *typed;
+        const char *shown;  // after reopening
+    };
+    const Edit edits[] = {
+        {730, 1, 1, "123", "123"}, {732, 1, 1, "45", "45"}, {733, 2, 2, "7", "7"}, {734, 2, 1, "9", "9"},
+        {735, 1, 2, "4", "4"},     {740, -1, 0, "", ""},     {741, -1, 0, "", ""}, {743, 1, 2, "203", "203"},
+        {744, 1, 0, "On", "On"},   {745, 1, 0, "202", "202"}, {746, 1, 0, "On", "On"}, {747, 1, 0, "60", "60"},
+        {748, 1, 2, "12", "12"},   {749, 1, 2, "On", "On"},  {750, 1, 1, "Head Office", "Head Office"},
+        {756, 1, 0, "On", "On"},   {757, 3, 1, "Off", "Off"}, {760, 1, 1, "Lobby", "Lobby"},
+        {761, 1, 3, "VAT", "VAT"}, {762, 2, 2, "55", "55"},  {765, 1, 1, "Welcome", "Welcome"},
+        {731, -1, 0, "", ""},      {736, -1, 0, "", ""},     {737, -1, 0, "", ""}, {751, -1, 0, "", ""},
+        {752, -1, 0, "", ""},      {753, -1, 0, "", ""},     {754, -1, 0, "", ""}, {755, -1, 0, "", ""},
+        {7511, -1, 0, "", ""},     {7531, -1, 0, "", ""},
+    };
+    for (const Edit &e : edits) {
+        frmChild *sheet = OpenFromTree(e.mmc);
+        ASSERT_NE(sheet, nullptr) << e.mmc;
+        if (e.row < 0) { // opened only: nothing of it is stored in a new file
+            sheet->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        grid::FlexGrid &g = *sheet->grdForm;
+        ASSERT_GT(g.Rows(), e.row) << e.mmc;
+        const QString typed = QString::fromLatin1(e.typed);
+        if (!Pick(g, e.row, e.col, typed))
+            EXPECT_TRUE(g.SimulateEdit(e.row, e.col, typed)) << e.mmc;
+        EXPECT_EQ(g.TextMatrix(e.row, e.col), typed) << e.mmc;
+        sheet->ExcutetbrChildFunction(1);
+        EXPECT_EQ(SheetModified, vbFalse) << e.mmc;
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (const Edit &e : edits) {
+        if (e.row < 0)
+            continue;
+        frmChild *sheet = OpenFromTree(e.mmc);
+        ASSERT_NE(sheet, nullptr) << e.mmc;
+        EXPECT_EQ(sheet->grdForm->TextMatrix(e.row, e.col), QString::fromLatin1(e.shown)) << e.mmc;
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/730/Mmc730Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -54,6 +55,8 @@ const QList<SheetCase> &Sheets()
         {825, 1}, {826}, {829},
         {400}, {400, 1}, {401}, {402}, {403}, {404}, {404, 1}, {405}, {406}, {406, 1}, {407}, {410}, {411}, {411, 1},
         {412}, {413}, {414}, {415}, {416}, {417}, {418}, {419}, {419, 1},
+        {730}, {730, 1}, {731}, {732}, {732, 0, 1}, {733}, {734}, {735}, {740}, {741}, {743}, {744}, {745}, {746},
+        {747}, {748}, {749}, {750}, {752}, {753}, {756}, {757}, {760}, {761}, {762}, {765}, {7511}, {7531},
     };
     return sheets;
 }
@@ -304,6 +307,44 @@ void StoreUnusualValues800(sqlite3 *db)
                           .arg(values(4, e, {"255", "NULL", "7", "2"}));
     for (int e = 0; e < 30; ++e)
         statements << QStringLiteral(R"(INSERT INTO "826" VALUES (%1, %2))").arg(e).arg(values(2, e, {"255", "4", "NULL", "0", "8"}));
+// The rows of the MMC 730 to 799 sheets: Null, 255, 32767, unknown codes, ports without a 724 row,
+// texts with blanks or longer than their field, rows the sheets do not show; every row a sheet shows
+// is stored (a row without a record is written new).
+void StoreGroup730Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "730" VALUES (0, 0, '1234', 4), (1, 0, '  ', 7), (2, 0, NULL, 255), (0, 1, 'TooLongName99', NULL))",
+        R"(INSERT INTO "731" VALUES (0, 2), (255, 1), (1, NULL), (3, 3))",
+        R"(INSERT INTO "732" VALUES (0, 0, 0, 'ABCDE', 6, 8), (0, 0, 1, '12', 2, 300), (0, 0, 2, '13', 99, 0),
+           (0, 0, 3, NULL, NULL, NULL), (0, 1, 0, ' x ', 4, NULL), (0, 1, 1, '9', 1, 300))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 11)
+           INSERT INTO "733" SELECT 0, k, 255, NULL, 32767, 0, 1, 2, 3, 4, 5, 6, 8, 255, 2, 300, 0, 99, 77, NULL,
+           1, 32767, 7, 99, NULL, 200, 254 FROM n)",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 9)
+           INSERT INTO "734" SELECT 0, k, 0, 255, NULL, 7, 254 FROM n)",
+        R"(INSERT INTO "735" VALUES (4, 0, 255), (5, 0, NULL), (6, 0, 9), (99, 0, 1))",
+        R"(INSERT INTO "740" VALUES (7), (1))",
+        R"(INSERT INTO "741" VALUES (8, 0, 255), (7, 0, 1), (4, 1, 77))",
+        R"(INSERT INTO "743" VALUES (4, 300, NULL, 77), (5, 32767, 9, 255), (6, 6, 5, NULL), (99, 1, 1, 1))",
+        R"(INSERT INTO "744" VALUES (0, 255, NULL, 9, 1, 0, 0))",
+        R"(INSERT INTO "745" VALUES (300), (4))",
+        R"(INSERT INTO "746" VALUES (0, 77))",
+        R"(INSERT INTO "747" VALUES (0, 255))",
+        R"(INSERT INTO "748" VALUES (4, 255), (5, NULL), (6, 200))",
+        R"(INSERT INTO "749" VALUES (4, 77), (5, NULL), (6, 255))",
+        R"(INSERT INTO "750" VALUES ('  padded ', NULL, NULL, 7, 255, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, NULL, 99, 0, 1, NULL))",
+        R"(INSERT INTO "752" VALUES (0, 4), (1, 255), (NULL, 2))",
+        R"(INSERT INTO "753" VALUES (2, 2))",
+        R"(INSERT INTO "756" VALUES (77), (1))",
+        R"(INSERT INTO "757" VALUES (255, NULL, 77, 0, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "760" VALUES (0, NULL, 0, 'Name', 255, NULL, 77, 0, 0, 0, 0, 0), (0, 5, 1, '  ', 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "761" VALUES (0, 255, 0, 32767, NULL), (0, NULL, 1, NULL, 'x'), (0, 77, 2, 1205, ' TooLongName12 '),
+           (0, 0, 3, 0, ''), (0, 0, 4, 5, 'a'), (0, 0, 5, 0, NULL), (0, 0, 6, 0, NULL), (0, 0, 7, 1250, NULL))",
+        R"(INSERT INTO "762" VALUES (0, NULL, 32767), (1, 7, NULL), (2, 0, 100), (3, 0, -5), (4, 0, 0), (5, 0, 1), (6, 9, 250), (9, 9, 9))",
+        R"(INSERT INTO "765" VALUES (0, '  text ', NULL, NULL), (3, NULL, 1, 2), (59, 'Hidden', 9, 9))",
+        R"(INSERT INTO "7511" VALUES (8, 255, 77, NULL), (4, 1, 1, 1))",
+        R"(INSERT INTO "7531" VALUES (0, 255, NULL, 9, 9, 9), (1, 1, 200, 0, 0, 0), (NULL, NULL, 0, 0, 0, 0))",
+    };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
         Exec(db, sql);
@@ -369,6 +410,8 @@ protected:
         RegisterMmc400Group();
         registeredGroups_.append(400);
         registeredGroups_.append(410);
+        RegisterMmc730Group();
+        registeredGroups_ << 730 << 740 << 750;
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
@@ -383,6 +426,7 @@ protected:
         const qint16 mmc = std::get<0>(GetParam()).mmc;
         if ((mmc >= 800 && mmc <= 829) || mmc == 8071 || mmc == 8201 || mmc == 8202)
             StoreUnusualValues800(db);
+        StoreGroup730Values(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);

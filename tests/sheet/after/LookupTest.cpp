@@ -202,6 +202,14 @@ TEST_F(LookupTest, Destinations)
     Edit(8, 1, "", "ABCDE");
     EXPECT_EQ(Message(), GetLangText(2392) + " (4) " + GetLangText(2393) + "\r\n" + GetLangText(2394));
     EXPECT_EQ(T(8, 1), "ABCD");
+    // The code is unique once cut: "WXYZQ" cut to "WXYZ" clashes with row 6 and is refused.
+    Fill(6, {"6", "WXYZ"});
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    Edit(9, 1, "", "WXYZQ");
+    EXPECT_EQ(Message(1), GetLangText(2038) + GetLangText(2395) + "6");
+    EXPECT_EQ(T(9, 1), "");
+    EXPECT_EQ(CellEditAccepted, vbFalse);
 
     NewSheet(733, 3, 21);
     Fill(1, {"1", "", "", "", "", "", "", "", "", "", "", "", "", "old", "P01"});

@@ -143,10 +143,12 @@ void Mmc732(AfterEditContext &c)
     if (c.col == 3) {
         DestinationEntry(c, 2);
     } else if (c.col == 1) {
+        // The code is cut to its four characters first: the cut code is the one that must be unique.
+        AskCut(c, 4);
+        if (CellEditAccepted == vbFalse)
+            return;
         if (const int r = OtherRowWithSame(c, 1); r >= 0)
             Refuse(c, ClashMessage(c, r));
-        else
-            AskCut(c, 4);
     }
 }
 

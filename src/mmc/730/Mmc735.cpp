@@ -1,0 +1,233 @@
+// MMC 735 number per port, 736 card values and 737 card levels.
+//
+// Table 735: 0 port_no, 1 tenant_no, 2 value - 1 (255 none); the rows are the tenant's ports of the
+// listed device types and its groups of type 3. Table 736: 0 cabinet_no, 1 slot_no, 2 value - 1, one
+// record per listed card (a card of the model's type whose test port is device 15 in table 9991).
+// Table 737: 0 cabinet_no, 1 slot_no, 2 and 3 two levels, numbers - 1 on country 1 (models up to
+// 16 and 30 to 37), item codes elsewhere.
+#include "mmc/730/Mmc730Group.h"
+#include "mmc/730/SheetSupport.h"
+
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc730 {
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+// The cards of the model's card type for MMC 736 and 737.
+QString CardQuery()
+{
+    if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        return QStringLiteral("SELECT * FROM 999 WHERE card_id = 5");
+    if (Between(SystemModel, 9, 16))
+        return QStringLiteral("SELECT * FROM 999 WHERE card_id = 3 or card_id = 42");
+    return QStringLiteral("SELECT * FROM 999 WHERE card_id = 38");
+}
+
+struct Card {
+    QVariant cabinet, slot;
+};
+
+QList<Card> Cards()
+{
+    QList<Card> cards;
+    LoadStep([&] {
+        dao::Recordset rs = Open(CardQuery());
+        for (; !rs.EOF(); rs.MoveNext())
+            cards << Card{rs.Value(0), rs.Value(1)};
+        rs.Close();
+    });
+    return cards;
+}
+
+// The port of a card whose device decides whether MMC 736 lists it: the slot's first port + 7 on
+// models 1-8 and 30-37, + 3 on every other model (the same card type on 17 to 21); nothing when the
+// slot has no port range.
+std::optional<int> TestPort(const Card &card)
+{
+    std::optional<int> port;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + N(SystemKind());
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!rs.EOF()) {
+            rs.FindFirst(QStringLiteral("cabinet = ") + dao::SqlNumber(card.cabinet) + QStringLiteral(" and slot = ") +
+                         dao::SqlNumber(card.slot));
+            if (!rs.NoMatch()) {
+                const int offset = (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37)) ? 7 : 3;
+                port = runtime::CInt(rs.Value(4)) + offset;
+            }
+        }
+        rs.Close();
+    });
+    return port;
+}
+
+bool IsMusicPort(int port)
+{
+    bool found = false;
+    LoadStep([&] {
+        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 9991 WHERE port_no =") + N(port) + QStringLiteral(" and device_id = 15"));
+        found = !rs.EOF();
+        rs.Close();
+    });
+    return found;
+}
+
+bool NumericLevels() { return CountryCode == 1 && (SystemModel <= 16 || Between(SystemModel, 30, 37)); }
+
+QString CardCriterion(const QVariant &cabinet, const QVariant &slot)
+{
+    return QStringLiteral("cabinet_no = ") + dao::SqlNumber(cabinet) + QStringLiteral(" and slot_no = ") + dao::SqlNumber(slot);
+}
+
+// The cabinet and slot of a card row (shown from 1) into fields 0 and 1.
+void CardPosition(grid::FlexGrid &g, int r, Wanted &w)
+{
+    for (int c = 0; c <= 1; ++c)
+        if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
+            w.fields.insert(c, *v);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 735
+
+void Load735(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1)); });
+    LoadStep([&] {
+        qint16 mmc = 735, tenant = index1;
+        SetPortRows(mmc, tenant);
+    });
+    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
+        const int r = SetSheetRow;
+        LoadStep([&] {
+            if (!Find(rs, QStringLiteral("port_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
+                g->SetTextMatrix(r, 2, QString());
+                return;
+            }
+            ShowStored(*g, r, 2, PlusOne(rs.Value(2)), rs.Value(2));
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save735(qint16 index1)
+{
+    SaveRows(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
+                 if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+                     w.fields.insert(2, *v);
+                 return true;
+             });
+}
+
+// ---------------------------------------------------------------- 736
+
+void Load736()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 736")); });
+    LoadStep([&] { g->Clear(1); });
+    const QList<Card> cards = Cards();
+    int next = g->FixedRows();
+    LoadStep([&] { g->SetRows(g->FixedRows() + cards.size()); });
+    for (const Card &card : cards) {
+        const std::optional<int> port = TestPort(card);
+        if (!port || !IsMusicPort(*port))
+            continue;
+        const int r = next++;
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, PlusOne(card.cabinet));
+            g->SetTextMatrix(r, 1, PlusOne(card.slot));
+            if (Find(rs, CardCriterion(card.cabinet, card.slot)))
+                ShowStored(*g, r, 2, PlusOne(rs.Value(2)), rs.Value(2));
+            else
+                g->SetTextMatrix(r, 2, QString());
+        });
+    }
+    LoadStep([&] { g->SetRows(next); });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save736()
+{
+    SaveRows(QStringLiteral("SELECT * FROM 736"), {0, 1}, 2, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        CardPosition(g, r, w);
+        if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+            w.fields.insert(2, *v);
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- 737
+
+void Load737()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 737")); });
+    LoadStep([&] { g->Clear(1); });
+    const QList<Card> cards = Cards();
+    const bool numeric = NumericLevels();
+    LoadStep([&] { g->SetRows(g->FixedRows() + cards.size()); });
+    for (int i = 0; i < cards.size(); ++i) {
+        const int r = g->FixedRows() + i;
+        const Card &card = cards[i];
+        LoadStep([&] {
+            g->SetTextMatrix(r, 0, PlusOne(card.cabinet));
+            g->SetTextMatrix(r, 1, PlusOne(card.slot));
+            const bool found = Find(rs, CardCriterion(card.cabinet, card.slot));
+            for (int c = 2; c <= 3; ++c) {
+                if (!found) {
+                    g->SetTextMatrix(r, c, numeric ? QStringLiteral("1") : QStringLiteral("+0.0 db"));
+                    continue;
+                }
+                const QVariant v = rs.Value(c);
+                QString text;
+                if (!IsUnsetByte(v)) {
+                    text = numeric ? PlusOne(v) : GetItemText(SetSheetItemRs, qint16(runtime::CLng(v)));
+                    if (text.isEmpty())
+                        text = runtime::CStr(v);
+                }
+                ShowStored(*g, r, c, text, v);
+            }
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save737()
+{
+    const bool numeric = NumericLevels();
+    SaveRows(QStringLiteral("SELECT * FROM 737"), {0, 1}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+        CardPosition(g, r, w);
+        for (int c = 2; c <= 3; ++c) {
+            const QString where = ColumnName(g, c);
+            const Converter convert = numeric ? Number(1, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 255, where);
+            if (auto v = CellValue(g, r, c, convert))
+                w.fields.insert(c, *v);
+        }
+        return true;
+    });
+}
+
+} // namespace mmc730

@@ -1,0 +1,340 @@
+// MMC 740 to 749: a system flag (740), per-port options of a tenant (741), port references (743), a
+// tenant's option row (744), one station (745), a coded choice (746) and a number (747) per tenant,
+// and a number (748) or a choice (749) per port.
+//
+// Table 740: no row, or one row whose field 0 is 1; the row shows the item text of code 1.
+// Table 741: 0 port_no, 1 tenant_no, 2 option (Null or 255: code 1). Table 743: 0 port_no, 1 and 2
+// referenced ports (32767 none), 3 option; one row per port whatever the tenant. Table 744:
+// 0 tenant_no, 1-6 options. Table 745: 0 the station's port. Tables 746 / 747: 0 tenant_no, 1 value.
+// Tables 748 / 749: 0 port_no, 1 value.
+#include "mmc/730/Mmc730Group.h"
+#include "mmc/730/SheetSupport.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc730 {
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+void PortRows(qint16 mmc, qint16 tenant)
+{
+    LoadStep([&] {
+        qint16 m = mmc, t = tenant;
+        SetPortRows(m, t);
+    });
+}
+
+// A coded cell of a stored record: the item text of its code (Null or 255: of defaultCode).
+void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset = 0)
+{
+    portsheet::ShowCoded(g, r, c, SetSheetItemRs, v, defaultCode, offset);
+}
+
+// Rewrites the one record of `table` that `where` selects ("tenant_no = 1"; empty: the whole
+// table) with the fields of `fields` (nothing written when they are what it holds).
+void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &fields)
+{
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return;
+    dao::Recordset rs;
+    if (SaveStep([&] {
+            rs = Open(QStringLiteral("SELECT * FROM ") + N(table) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+        }))
+        RewriteByKey(rs, {}, {Wanted{fields, {}}});
+    SaveStep([&] { rs.Close(); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 740
+
+void Load740()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 740")); });
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        if (!rs.IsOpen() || rs.EOF()) {
+            g->SetRows(g->FixedRows());
+            return;
+        }
+        // The flag is set: the row shows, and keeps, the text of code 1.
+        ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, 1), rs.Value(0));
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save740()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+        return;
+    const bool set = runtime::Trim(g->TextMatrix(1, 0)) == runtime::Trim(GetItemText(SaveSheetItemRs, 1));
+    dao::Recordset rs;
+    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 740")); }))
+        RewriteByKey(rs, {0}, set ? QList<Wanted>{Wanted{{{0, 1}}, {}}} : QList<Wanted>{});
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 741
+
+void Load741(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1)); });
+    PortRows(741, index1);
+    portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
+        if (!record)
+            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 1));
+        else
+            ShowCode(*g, r, 2, record->Value(2), 1);
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save741(qint16 index1)
+{
+    SaveRows(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
+             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+                 w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
+                 if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 1, ColumnName(g, 2))))
+                     w.fields.insert(2, *v);
+                 return true;
+             });
+}
+
+// ---------------------------------------------------------------- 743
+
+void Load743(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 743")); });
+    PortRows(743, index1);
+    const int last = g->Cols() - 1;
+    portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
+        for (int c = g->FixedCols(); c <= last; ++c) {
+            if (!record) {
+                g->SetTextMatrix(r, c, c == last ? GetItemText(SetSheetItemRs, 0) : QString());
+                continue;
+            }
+            const QVariant v = record->Value(c - 1);
+            if (c == last)
+                ShowCode(*g, r, c, v, 0);
+            else
+                ShowStored(*g, r, c, IsUnsetByte(v) || IsUnsetWord(v) ? QString() : portsheet::StationOfPort(v, index1), v);
+        }
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save743(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 743")); }))
+        return;
+    const int last = g->Cols() - 1;
+    portsheet::SavePortRows(*g, rs, g->FixedRows(), [&](dao::Recordset &record, int r) {
+        for (int c = g->FixedCols(); c <= last; ++c) {
+            if (c == last)
+                SaveConverted(record, c - 1, *g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c)));
+            else
+                portsheet::SavePortCell(record, *g, r, c, c - 1, index1);
+        }
+    });
+    SaveStep([&] { rs.Close(); });
+}
+
+// ---------------------------------------------------------------- 744
+
+void Load744(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 744 WHERE tenant_no = ") + N(index1)); });
+    LoadStep([&] { g->Clear(1); });
+    const bool found = rs.IsOpen() && !rs.EOF();
+    const int r = g->FixedRows();
+    for (SetSheetRow = qint16(g->FixedCols()); SetSheetRow < g->Cols(); ++SetSheetRow) {
+        const int c = SetSheetRow;
+        LoadStep([&] {
+            if (found)
+                ShowCode(*g, r, c, rs.Value(c + 1), 0);
+            else
+                g->SetTextMatrix(r, c, GetItemText(SetSheetItemRs, 0));
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save744(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || g->Rows() <= g->FixedRows())
+        return;
+    const int r = g->FixedRows();
+    QMap<int, QVariant> fields{{0, index1}};
+    for (int c = g->FixedCols(); c < g->Cols(); ++c)
+        if (auto v = CellValue(*g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c))))
+            fields.insert(c + 1, *v);
+    RewriteOne(744, QStringLiteral("tenant_no = ") + N(index1), fields);
+}
+
+// ---------------------------------------------------------------- 745, 746, 747
+
+void Load745()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 745")); });
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        if (!rs.IsOpen() || rs.EOF()) {
+            g->SetTextMatrix(1, 0, QString());
+            return;
+        }
+        const QVariant port = rs.Value(0);
+        ShowStored(*g, 1, 0, IsUnsetWord(port) ? QString() : runtime::Trim(portsheet::StationOfPort(port, 0)), port);
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save745()
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+        return;
+    const QString where = ColumnName(*g, 0);
+    const auto value = CellValue(*g, 1, 0, [&](const QString &t) -> std::optional<QVariant> {
+        if (t.isEmpty())
+            return QVariant(32767);
+        if (const auto row = PortOfNumber(t, 0))
+            return QVariant(row->port);
+        RefuseStation(t, 0, where);
+        return std::nullopt;
+    });
+    if (value)
+        RewriteOne(745, QString(), {{0, *value}});
+}
+
+void Load746(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 746 WHERE tenant_no = ") + N(index1)); });
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        // A tenant without a row shows the text of code 0, so that its value can be set.
+        if (!rs.IsOpen() || rs.EOF())
+            g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
+        else if (dao::IsNull(rs.Value(1)))
+            ShowStored(*g, 1, 0, QString(), rs.Value(1));
+        else
+            ShowCode(*g, 1, 0, rs.Value(1), 0);
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save746(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+        return;
+    if (auto v = CellValue(*g, 1, 0, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, 0))))
+        RewriteOne(746, QStringLiteral("tenant_no = ") + N(index1), {{0, index1}, {1, *v}});
+}
+
+void Load747(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 747 WHERE tenant_no = ") + N(index1)); });
+    LoadStep([&] { g->Clear(1); });
+    LoadStep([&] {
+        if (!rs.IsOpen() || rs.EOF()) {
+            g->SetTextMatrix(1, 0, QStringLiteral("80"));
+            return;
+        }
+        const QVariant v = rs.Value(1);
+        ShowStored(*g, 1, 0, IsUnsetByte(v) ? QStringLiteral("80") : runtime::CStr(v), v);
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save747(qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+        return;
+    if (auto v = CellValue(*g, 1, 0, Number(0, 0, 254, 99, ColumnName(*g, 0))))
+        RewriteOne(747, QStringLiteral("tenant_no = ") + N(index1), {{0, index1}, {1, *v}});
+}
+
+// ---------------------------------------------------------------- 748, 749
+
+void Load748(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc)); });
+    PortRows(mmc, index1);
+    portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
+        if (mmc == 748) {
+            if (!record)
+                g->SetTextMatrix(r, 2, QString());
+            else
+                ShowStored(*g, r, 2, IsUnsetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
+        } else if (!record) {
+            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
+        } else {
+            ShowCode(*g, r, 2, record->Value(1), 0);
+        }
+    });
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save748(qint16 mmc)
+{
+    grid::FlexGrid *g = Grid();
+    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
+        return;
+    dao::Recordset rs;
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc)); }))
+        return;
+    const QString where = ColumnName(*g, 2);
+    const Converter convert = mmc == 748 ? Number(0, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 0, where);
+    portsheet::SavePortRows(*g, rs, g->FixedRows(),
+                            [&](dao::Recordset &record, int r) { SaveConverted(record, 1, *g, r, 2, convert); });
+    SaveStep([&] { rs.Close(); });
+}
+
+} // namespace mmc730
