@@ -307,6 +307,12 @@ void StoreUnusualValues800(sqlite3 *db)
                           .arg(values(4, e, {"255", "NULL", "7", "2"}));
     for (int e = 0; e < 30; ++e)
         statements << QStringLiteral(R"(INSERT INTO "826" VALUES (%1, %2))").arg(e).arg(values(2, e, {"255", "4", "NULL", "0", "8"}));
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 // The rows of the MMC 730 to 799 sheets: Null, 255, 32767, unknown codes, ports without a 724 row,
 // texts with blanks or longer than their field, rows the sheets do not show; every row a sheet shows
 // is stored (a row without a record is written new).
