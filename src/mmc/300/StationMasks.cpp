@@ -174,7 +174,8 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
     QStringList stations;
     if (IsAllEntry(index2)) {
         for (int i = 0; i + 1 < sheet->cboGroup->count(); ++i)
-            stations << runtime::Trim(sheet->cboGroup->itemText(i));
+            if (const QString s = runtime::Trim(sheet->cboGroup->itemText(i)); !s.isEmpty())
+                stations << s; // a blank number is no station
     } else {
         stations << GroupEntry(index2);
     }
