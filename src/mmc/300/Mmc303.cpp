@@ -4,8 +4,9 @@
 // The tenant selector only decides how many rows the sheet offers (one per station of the tenant);
 // a table with more records than that shows them all.
 //
-// Saving rewrites the table in grid order: a row without a key station is not saved (a row that has
-// members but no key station is reported instead of being dropped), a station number is looked up
+// Saving rewrites the table in grid order: a row without a key station is not saved (a row that the
+// user left with members but no key station is reported instead of being dropped; one stored that way
+// and not changed is kept), a station number is looked up
 // among the tenant 1 numbers and then the tenant 2 numbers, and a number no port carries is reported.
 // A cell the user did not change keeps its stored port. With no row to save the table keeps one
 // record of five empty ports.
@@ -98,7 +99,16 @@ void Save303(qint16)
             bool members = false;
             for (int c = 1; c < Columns; ++c)
                 members = members || CellHolds(*g, r, c);
-            if (members) {
+            bool unchanged = true;
+            for (int c = 0; c < Columns && c < g->Cols(); ++c)
+                unchanged = unchanged && IsUnchanged(*g, r, c);
+            if (members && unchanged) {
+                // A record stored that way stays as it is, until the user changes its row.
+                std::array<QVariant, Columns> fields;
+                for (int c = 0; c < Columns; ++c)
+                    fields[c] = c < g->Cols() ? StoredValue(*g, r, c).value_or(QVariant(NoPort)) : QVariant(NoPort);
+                records.append(fields);
+            } else if (members) {
                 QString text = GetLangText(TextNoKeyStation);
                 if (text.isEmpty())
                     text = QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row.");

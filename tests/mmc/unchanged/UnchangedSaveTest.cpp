@@ -11,6 +11,7 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/300/Mmc300Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -37,6 +38,9 @@ const QList<SheetCase> &Sheets()
         {105}, {105, 0, 1}, {105, 1}, {109},
         {201}, {202}, {2021}, {203}, {204}, {205}, {206}, {207}, {208}, {209}, {210}, {2101}, {211}, {212},
         {214}, {217}, {221}, {222}, {223}, {224},
+        {300}, {301}, {302}, {303}, {303, 1}, {304}, {304, 0, 3}, {304, 1}, {314}, {433}, {305}, {306}, {306, 1},
+        {308}, {309}, {408}, {310}, {312}, {316}, {316, 1}, {317}, {318}, {319}, {320}, {321}, {3041, 0, 4},
+        {3041, 0, 300}, {3141, 0, 4}, {3141, 0, 300},
     };
     return sheets;
 }
@@ -124,6 +128,35 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "222" VALUES (6, 300))",
         R"(INSERT INTO "223" VALUES (4, 255), (5, 66), (6, NULL))",
         R"(INSERT INTO "224" VALUES (0, 255, 300, NULL), (1, NULL, 32767, 2000))",
+        // MMC 300 to 321: every listed port has a record; unknown codes, Null, 255, 32767, ports that are
+        // no row of 724 (300) or numbered only in tenant 2 (9), texts too long or with blanks.
+        R"(INSERT INTO "300" VALUES (4, 7, 255, NULL, 0, 1, 42, 1, 0, 1, 0, 255, 1, 0, 9),
+           (5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255))",
+        R"(INSERT INTO "301" VALUES (4, 255, NULL, 0, 99, 29, 200), (5, NULL, NULL, NULL, NULL, NULL, NULL),
+           (6, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "302" VALUES (4, 99), (5, NULL), (6, 32767))",
+        R"(INSERT INTO "303" VALUES (300, 4, NULL, 32767, 9), (5, 6, 7, 8, 300), (32767, 32767, 4, 32767, 32767))",
+        R"(INSERT INTO "304" (port_no, mask1, mask2, mask15, mask16, mask30) VALUES (4, 5, NULL, 255, 7, 0),
+           (5, NULL, NULL, NULL, NULL, NULL), (2000, 255, 1, 0, NULL, NULL))",
+        R"(INSERT INTO "314" (port_no, mask1, mask9, mask20, mask21) VALUES (4, 255, NULL, 3, 99), (6, 0, 17, NULL, NULL))",
+        R"(INSERT INTO "433" (port_no, mask1, mask2) VALUES (8, 3, NULL))",
+        R"(INSERT INTO "3041" (port_no, mask1, mask2, mask51, mask100) VALUES (4, 5, 255, 9, 77), (4, 1, 1, 1, 1))",
+        R"(INSERT INTO "3141" (port_no, mask1, mask37, mask38) VALUES (4, 5, NULL, 255))",
+        R"(INSERT INTO "305" VALUES (4, 255), (5, 9), (6, NULL))",
+        R"(INSERT INTO "306" VALUES (4, 300, 'TooLongDigits0123456789'), (5, NULL, '  12  '), (6, 9, NULL), (9, 32767, '1'))",
+        R"(INSERT INTO "308" VALUES (4, 2000), (5, 300), (6, 9))",
+        R"(INSERT INTO "309" VALUES (4, NULL), (5, 32767), (6, 9))",
+        R"(INSERT INTO "408" VALUES (8, 300), (7, 2000))",
+        R"(INSERT INTO "310" VALUES (4, 255), (5, 77), (6, NULL))",
+        R"(INSERT INTO "312" VALUES (4, NULL, 99, 5), (5, 255, 255, 255), (6, 1, 2, 3))",
+        R"(INSERT INTO "316" VALUES (4, 300, 77), (5, NULL, NULL), (6, 9, 255), (9, 4, 1))",
+        R"(INSERT INTO "317" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "318" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "319" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "320" VALUES (4, 255), (5, 254), (6, NULL))",
+        R"(INSERT INTO "321" VALUES (4, 0, '  padded  '), (4, 1, NULL), (5, 0, 'TooLongTextForTheCell'), (6, 1, 'x'),
+           (6, 7, 'other'))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -175,6 +208,9 @@ protected:
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);
+        RegisterMmc300Group();
+        registeredGroups_.append(300);
+        registeredGroups_.append(310);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
