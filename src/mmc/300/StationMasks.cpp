@@ -81,7 +81,8 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
     bool hasRow = false;
     if (!all) {
         std::optional<qint16> port;
-        LoadStep([&] { port = portsheet::PortOfStation(station, index1); });
+        if (!station.isEmpty()) // a blank number is no station: it would match ports without one
+            LoadStep([&] { port = portsheet::PortOfStation(station, index1); });
         if (!port) {
             LoadStep([&] { g->SetRows(g->FixedRows()); });
             return;
@@ -176,7 +177,7 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
         for (int i = 0; i + 1 < sheet->cboGroup->count(); ++i)
             if (const QString s = runtime::Trim(sheet->cboGroup->itemText(i)); !s.isEmpty())
                 stations << s; // a blank number is no station
-    } else {
+    } else if (!GroupEntry(index2).isEmpty()) {
         stations << GroupEntry(index2);
     }
     for (const QString &station : stations) {

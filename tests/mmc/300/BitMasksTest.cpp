@@ -121,6 +121,23 @@ TEST_F(BitMasksTest, TheAllStationsEntryWritesChangedCellsIntoEveryListedStation
     EXPECT_EQ(Field("314", 9, 1), "<none>");               // a blank number is no station
 }
 
+TEST_F(BitMasksTest, OnLineTheListedPortsComeFromRow2000AndStayListedAfterASave)
+{
+    Insert("304", MaskRecord(2000, 30, {{1, 1}, {9, 1}}));   // ports 0 and 64
+    ASSERT_NE(OpenFor(304), nullptr);
+    OnlineFlag = vbTrue;                                     // the table as fetched from the system
+    for (qint16 tenant : {1, 0}) {
+        ActiveSheet()->cboTenant->setCurrentIndex(tenant);    // the list is made again from row 2000
+        ActiveSheet()->cboGroup->setCurrentIndex(EntryOf(tenant == 0 ? "201" : "301"));
+        ASSERT_EQ(Grid().Rows(), 3) << tenant;
+        EXPECT_EQ(Cell(RowOf(64), 1), tenant == 0 ? "701" : "801");
+        SetCell(RowOf(64), 2, "Blocked");
+        ASSERT_TRUE(Save().Done);
+        EXPECT_EQ(Field("304", 2000, 1), "1");
+        EXPECT_EQ(Field("304", 0, 9), "254");
+    }
+}
+
 TEST_F(BitMasksTest, Sheet314OnModel17SavesEightBytes)
 {
     SystemModel = 17;
