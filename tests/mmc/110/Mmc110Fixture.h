@@ -30,7 +30,8 @@ protected:
     {
         SystemDb.CreateTable(QStringLiteral("715"), {dao::FieldDef("tenant_no", dao::Integer), dao::FieldDef("msg_no", dao::Integer),
                                                      dao::FieldDef("msg_text", dao::Text, 16)});
-        SystemDb.CreateTable(QStringLiteral("303"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("member", dao::Integer)});
+        if (!SystemDb.TableExists(QStringLiteral("303"))) // the template holds it now that MMC 303 is built
+            SystemDb.CreateTable(QStringLiteral("303"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("member", dao::Integer)});
         for (const QString &table : {QStringLiteral("611"), QStringLiteral("612")})
             SystemDb.CreateTable(table, {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("enabled", dao::Byte)});
     }
