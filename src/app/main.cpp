@@ -8,6 +8,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/300/Mmc300Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     RegisterMmc500Group();
     RegisterMmc600Group();
     RegisterMmc400Group();
+    RegisterMmc300Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
     RegisterMmc700Group();

@@ -11,6 +11,7 @@
 
 #include "simulator/PbxSimulator.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QObject>
 
@@ -21,8 +22,9 @@
 class SimLoopback {
 protected:
     // Starts the system and attaches the link (CurrentLinkKind 0 serial, 2 LAN). The manual clock moves
-    // on after idleWaitMs of real quiet. A failure is a fatal test failure.
-    void StartLoopback(const QString &db100, bool serial, int idleWaitMs)
+    // on after idleWaitMs of real quiet. A failure is a fatal test failure. `identity`: the system's
+    // country, model and version.
+    void StartLoopback(const QString &db100, bool serial, int idleWaitMs, const sim::Identity &identity = {})
     {
         clock = std::make_unique<osclock::ScopedManualClock>();
         (*clock)->SetRealIdleWait(idleWaitMs);
@@ -34,6 +36,7 @@ protected:
         sim::SimConfig config;
         config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
         config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
+        config.identity = identity;
         pbx = std::make_unique<sim::PbxSimulator>(config);
         QString error;
         ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
@@ -64,6 +67,38 @@ protected:
             osclock::DoEvents();
             CurrentLinkKind = 2;
         }
+    }
+
+    // The program's side of an on-line session on model `model`: globals reset, the reference databases
+    // of db100 open, a fresh workdb.mdb copied from the template as SystemDb, on line with the new
+    // protocol. A failure is a fatal test failure.
+    void OpenOnlineSide(const QString &db100, quint8 model = 12)
+    {
+        ResetGlobals();
+        CommLogOn = vbFalse;
+        LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
+        const QString work = db100 + QStringLiteral("/workdb.mdb");
+        QFile::remove(work);
+        ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), work));
+        SystemDb = dao::Database::Open(work);
+        CountryCode = 1;
+        SystemModel = model;
+        ActiveVersion = 303;
+        OldProtocol = vbFalse;
+        ProtocolUndecided = vbFalse;
+        OnlineFlag = vbTrue;
+    }
+    // Stops the system and closes what OpenOnlineSide opened.
+    void CloseOnlineSide()
+    {
+        StopLoopback();
+        SystemDb.Close();
+        SheetInfoDb.Close();
+        LangTexts.Close();
+        LangTableDb.Close();
+        ResetGlobals();
     }
 
     // Detaches the link and stops the system and the manual clock.

@@ -76,6 +76,11 @@ QString UploadQuery(int table)
         return QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" ORDER BY port_no");
     case 714:
         return QStringLiteral("SELECT * FROM 714 ORDER BY tenant_no,entry_no");
+    case 304:
+    case 314:
+    case 433:
+        // Row 2000 lists the ports the system has; it comes from the system and never goes back.
+        return QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE port_no <> 2000");
     case 997: {
         const int index = ActiveSheetGroupIndex();
         const int item = (index == 1 || index < 0) ? 1 : 0;

@@ -30,36 +30,17 @@ protected:
     void SetUp() override
     {
         EnsureQApplication();
-        ResetGlobals();
-        CommLogOn = vbFalse;
         const QString db100 = folder.Db100();
-        LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
-        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
-        const QString work = db100 + QStringLiteral("/workdb.mdb");
-        ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), work));
-        SystemDb = dao::Database::Open(work);
-        CountryCode = 1;
-        SystemModel = 12;
-        ActiveVersion = 303;
-        OldProtocol = vbFalse;
-        ProtocolUndecided = vbFalse;
-        OnlineFlag = vbTrue;
+        OpenOnlineSide(db100);
+        if (HasFatalFailure())
+            return;
 
         StartLoopback(db100, GetParam().serial, GetParam().serial ? 300 : 100); // a pty answers more slowly
         if (HasFatalFailure())
             return;
         linkcodec::RegisterTransferServices();
     }
-    void TearDown() override
-    {
-        StopLoopback();
-        SystemDb.Close();
-        SheetInfoDb.Close();
-        LangTexts.Close();
-        LangTableDb.Close();
-        ResetGlobals();
-    }
+    void TearDown() override { CloseOnlineSide(); }
 
     static QList<QList<QVariant>> Rows(dao::Database &db, const QString &table)
     {

@@ -111,6 +111,7 @@ TEST_F(SheetLayoutTest, MergeStrings)
 TEST_F(SheetLayoutTest, WidthsAndHeights)
 {
     KeepLayout(304);
+    ClearCaptions(304); // no caption widens a column here
     KeepLayout(601);
     KeepLayout(6011);
     AddDraw(304, {{"fixed_cols", 1}, {"fixed_rows", 5}, {"cols", 30}, {"rows", 8}, {"col_width", 700},

@@ -1,0 +1,59 @@
+#pragma once
+// The sheets of MMC 300 to 399 with 408, 433, 3041 and 3141: two loaders and two savers (the groups
+// 300 and 310 of the dispatchers), each routing the MMC number to its branch. RegisterMmc300Group
+// hands all four to the sheet dispatchers.
+//
+// index1 is the tenant (0 the first, 1 the second): the port sheets list the ports with a number in
+// that tenant. index2 is the entry of the group selector of the bit-mask sheets (a station, a port
+// number, or last the entry for all of them).
+#include "platform/grid/FlexGrid.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+void SetDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SetDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loaders and savers of MMC 300-309 (with 314, 408, 433, 3041) and 310-399 (with 3121,
+// 3141) with the sheet dispatchers.
+void RegisterMmc300Group();
+
+namespace mmc300 {
+
+// The port sheets: one record per listed port, keyed by port_no.
+void LoadPortSheet(qint16 mmc, qint16 index1);  // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320
+void SavePortSheet(qint16 mmc, qint16 index1);
+void Load321(qint16 index1);
+void Save321(qint16 index1);
+
+// The station lists of MMC 303.
+void Load303(qint16 index1);
+void Save303(qint16 index1);
+
+// The station bit masks of MMC 304, 314 and 433 (index2: the station, or last all stations).
+void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2);
+void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2);
+
+// The port-number bit masks of MMC 3041 and 3141, one grid row per bit (index2: the port number,
+// or last all port numbers).
+void LoadPortMasks(qint16 mmc, qint16 index2);
+void SavePortMasks(qint16 mmc, qint16 index2);
+
+// ---- shared by the branches
+
+// "MMC n, station S (port P)" for the data row `row` of a port sheet.
+QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row);
+// True when the group selector's entry `index2` is the last one, the entry for all (language text
+// 8612), compared trimmed.
+bool IsAllEntry(qint16 index2);
+// The text of the group selector's entry `index2`, trimmed ("" when there is none).
+QString GroupEntry(qint16 index2);
+// The bit of a mask cell the user changed: 1 for the item text of code 1, 0 for the text of code 0 or
+// an empty cell; nothing (a refusal is recorded) for any other text.
+std::optional<int> BitOfCell(const QString &cell, const QString &where);
+
+} // namespace mmc300

@@ -1,0 +1,162 @@
+// MMC 303: lists of a key station and up to four members. Table 303 holds its records one after
+// another (fields 0 to 4: the ports of columns 0 to 4; 32767 empty); the grid shows record k in data
+// row k, each port as its station number in tenant 1, or in tenant 2 when it has none in tenant 1.
+// The tenant selector only decides how many rows the sheet offers (one per station of the tenant);
+// a table with more records than that shows them all.
+//
+// Saving rewrites the table in grid order: a row without a key station is not saved (a row that the
+// user left with members but no key station is reported instead of being dropped; one stored that way
+// and not changed is kept), a station number is looked up
+// among the tenant 1 numbers and then the tenant 2 numbers, and a number no port carries is reported.
+// A cell the user did not change keeps its stored port. With no row to save the table keeps one
+// record of five empty ports.
+#include "mmc/300/Mmc300Group.h"
+
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <array>
+
+namespace mmc300 {
+namespace {
+
+constexpr int Columns = 5;
+constexpr qint16 NoPort = 32767;
+constexpr qint16 TextNoKeyStation = 11301; // Row %1 has members but no key station ...
+constexpr qint16 TextListRow = 11302;      // MMC 303, row %1
+
+// The station number of a stored port: tenant 1, else tenant 2; "" for none.
+QString StationOf(const QVariant &port)
+{
+    if (portsheet::IsUnsetWord(port))
+        return QString();
+    const QString first = runtime::Trim(portsheet::StationOfPort(port, 0));
+    return first.isEmpty() ? runtime::Trim(portsheet::StationOfPort(port, 1)) : first;
+}
+
+QString ListRowWhere(int dataRow)
+{
+    QString text = GetLangText(TextListRow);
+    if (text.isEmpty())
+        text = QStringLiteral("MMC 303, row %1");
+    return text.arg(dataRow);
+}
+
+// True when the cell stands for a port: it shows a station number, or it is unchanged and its stored
+// port is set (a port without a number shows an empty cell).
+bool CellHolds(const grid::FlexGrid &g, int row, int col)
+{
+    if (col >= g.Cols())
+        return false;
+    if (!runtime::Trim(g.TextMatrix(row, col)).isEmpty())
+        return true;
+    const std::optional<QVariant> stored = StoredValue(g, row, col);
+    return stored && !portsheet::IsUnsetWord(*stored);
+}
+
+} // namespace
+
+void Load303(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(303);
+    qint16 sheetMmc = 303;
+    qint16 tenant = index1;
+    SetPortRows(sheetMmc, tenant);
+    if (!table.IsOpen())
+        return;
+    int row = g->FixedRows();
+    LoadStep([&] {
+        for (; !table.EOF(); table.MoveNext(), ++row) {
+            if (row >= g->Rows())
+                g->SetRows(row + 1); // every stored record is shown
+            for (int c = 0; c < Columns && c < g->Cols(); ++c) {
+                const QVariant port = table.Value(c);
+                LoadStep([&] { ShowStored(*g, row, c, StationOf(port), port); });
+            }
+        }
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save303(qint16)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    QList<std::array<QVariant, Columns>> records;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const int dataRow = r - g->FixedRows() + 1;
+        if (!CellHolds(*g, r, 0)) {
+            bool members = false;
+            for (int c = 1; c < Columns; ++c)
+                members = members || CellHolds(*g, r, c);
+            bool unchanged = true;
+            for (int c = 0; c < Columns && c < g->Cols(); ++c)
+                unchanged = unchanged && IsUnchanged(*g, r, c);
+            if (members && unchanged) {
+                // A record stored that way stays as it is, until the user changes its row.
+                std::array<QVariant, Columns> fields;
+                for (int c = 0; c < Columns; ++c)
+                    fields[c] = c < g->Cols() ? StoredValue(*g, r, c).value_or(QVariant(NoPort)) : QVariant(NoPort);
+                records.append(fields);
+            } else if (members) {
+                QString text = GetLangText(TextNoKeyStation);
+                if (text.isEmpty())
+                    text = QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row.");
+                SaveFailure(text.arg(ListRowWhere(dataRow)));
+            }
+            continue;
+        }
+        std::array<QVariant, Columns> fields;
+        for (int c = 0; c < Columns; ++c) {
+            fields[c] = QVariant(NoPort);
+            if (c >= g->Cols())
+                continue;
+            if (const std::optional<QVariant> stored = StoredValue(*g, r, c)) {
+                fields[c] = *stored;
+                continue;
+            }
+            const QString text = runtime::Trim(g->TextMatrix(r, c));
+            if (text.isEmpty())
+                continue;
+            if (const std::optional<qint16> port = tenantcells::PortOfStationAnyTenant(text)) {
+                fields[c] = *port;
+                continue;
+            }
+            QString message = GetLangText(11813);
+            if (message.isEmpty())
+                message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+            SaveFailure(message.arg(text, ListRowWhere(dataRow)));
+        }
+        records.append(fields);
+    }
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return;
+    if (records.isEmpty())
+        records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
+
+    dao::Recordset table;
+    if (!SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 303");
+            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    records::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k) {
+        bool changed = false;
+        for (int c = 0; c < Columns; ++c)
+            changed = records::SetIfChanged(rs, c, records[k][c]) || changed;
+        return changed;
+    });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc300
