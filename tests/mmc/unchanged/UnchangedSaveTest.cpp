@@ -17,6 +17,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/730/Mmc730Group.h"
+#include "mmc/300/Mmc300Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
@@ -57,6 +58,9 @@ const QList<SheetCase> &Sheets()
         {412}, {413}, {414}, {415}, {416}, {417}, {418}, {419}, {419, 1},
         {730}, {730, 1}, {731}, {732}, {732, 0, 1}, {733}, {734}, {735}, {740}, {741}, {743}, {744}, {745}, {746},
         {747}, {748}, {749}, {750}, {752}, {753}, {756}, {757}, {760}, {761}, {762}, {765}, {7511}, {7531},
+        {300}, {301}, {302}, {303}, {303, 1}, {304}, {304, 0, 3}, {304, 1}, {314}, {433}, {305}, {306}, {306, 1},
+        {308}, {309}, {408}, {310}, {312}, {316}, {316, 1}, {317}, {318}, {319}, {320}, {321}, {3041, 0, 4},
+        {3041, 0, 300}, {3141, 0, 4}, {3141, 0, 300},
     };
     return sheets;
 }
@@ -250,6 +254,35 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "417" VALUES (8, 255, NULL))",
         R"(INSERT INTO "418" VALUES (8, 99, 3))",
         R"(INSERT INTO "419" VALUES (7, 0, 254), (8, NULL, 255))",
+        // MMC 300 to 321: every listed port has a record; unknown codes, Null, 255, 32767, ports that are
+        // no row of 724 (300) or numbered only in tenant 2 (9), texts too long or with blanks.
+        R"(INSERT INTO "300" VALUES (4, 7, 255, NULL, 0, 1, 42, 1, 0, 1, 0, 255, 1, 0, 9),
+           (5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (6, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255))",
+        R"(INSERT INTO "301" VALUES (4, 255, NULL, 0, 99, 29, 200), (5, NULL, NULL, NULL, NULL, NULL, NULL),
+           (6, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "302" VALUES (4, 99), (5, NULL), (6, 32767))",
+        R"(INSERT INTO "303" VALUES (300, 4, NULL, 32767, 9), (5, 6, 7, 8, 300), (32767, 32767, 4, 32767, 32767))",
+        R"(INSERT INTO "304" (port_no, mask1, mask2, mask15, mask16, mask30) VALUES (4, 5, NULL, 255, 7, 0),
+           (5, NULL, NULL, NULL, NULL, NULL), (2000, 255, 1, 0, NULL, NULL))",
+        R"(INSERT INTO "314" (port_no, mask1, mask9, mask20, mask21) VALUES (4, 255, NULL, 3, 99), (6, 0, 17, NULL, NULL))",
+        R"(INSERT INTO "433" (port_no, mask1, mask2) VALUES (8, 3, NULL))",
+        R"(INSERT INTO "3041" (port_no, mask1, mask2, mask51, mask100) VALUES (4, 5, 255, 9, 77), (4, 1, 1, 1, 1))",
+        R"(INSERT INTO "3141" (port_no, mask1, mask37, mask38) VALUES (4, 5, NULL, 255))",
+        R"(INSERT INTO "305" VALUES (4, 255), (5, 9), (6, NULL))",
+        R"(INSERT INTO "306" VALUES (4, 300, 'TooLongDigits0123456789'), (5, NULL, '  12  '), (6, 9, NULL), (9, 32767, '1'))",
+        R"(INSERT INTO "308" VALUES (4, 2000), (5, 300), (6, 9))",
+        R"(INSERT INTO "309" VALUES (4, NULL), (5, 32767), (6, 9))",
+        R"(INSERT INTO "408" VALUES (8, 300), (7, 2000))",
+        R"(INSERT INTO "310" VALUES (4, 255), (5, 77), (6, NULL))",
+        R"(INSERT INTO "312" VALUES (4, NULL, 99, 5), (5, 255, 255, 255), (6, 1, 2, 3))",
+        R"(INSERT INTO "316" VALUES (4, 300, 77), (5, NULL, NULL), (6, 9, 255), (9, 4, 1))",
+        R"(INSERT INTO "317" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "318" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "319" VALUES (4, 255), (5, 42), (6, NULL))",
+        R"(INSERT INTO "320" VALUES (4, 255), (5, 254), (6, NULL))",
+        R"(INSERT INTO "321" VALUES (4, 0, '  padded  '), (4, 1, NULL), (5, 0, 'TooLongTextForTheCell'), (6, 1, 'x'),
+           (6, 7, 'other'))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -418,6 +451,9 @@ protected:
         registeredGroups_.append(410);
         RegisterMmc730Group();
         registeredGroups_ << 730 << 740 << 750;
+        RegisterMmc300Group();
+        registeredGroups_.append(300);
+        registeredGroups_.append(310);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
