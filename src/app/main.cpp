@@ -5,6 +5,7 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/720/Mmc720Group.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     RegisterMmc100Group();
     RegisterMmc110Group();
     RegisterMmc200Group();
+    RegisterMmc840Group();
     RegisterMmc850Group();
     RegisterMmc900Group();
     RegisterMmc720Group();

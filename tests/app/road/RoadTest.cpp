@@ -6,6 +6,7 @@
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
+#include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
@@ -44,6 +45,7 @@ protected:
         RegisterMmc100Group();
         RegisterMmc110Group();
         RegisterMmc200Group();
+        RegisterMmc840Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
         RegisterMmc720Group();
@@ -58,6 +60,7 @@ protected:
         RegisterSheetGroup(110, {}, {});
         RegisterSheetGroup(200, {}, {});
         RegisterSheetGroup(210, {}, {});
+        RegisterSheetGroup(840, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
         RegisterSheetGroup(720, {}, {});
