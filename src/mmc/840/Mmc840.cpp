@@ -43,6 +43,9 @@ void Load840(qint16 mmc, qint16 index1)
     SetPortRows(mmc, index1);
     SheetCells cells(*g, SetSheetItemRs, false);
     const bool longLayout = LongLayout();
+    std::optional<portsheet::CodeRange> codes[11];
+    for (int c = 6; c <= 10; ++c)
+        codes[c] = portsheet::ColumnCodes(840, c);
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             for (int c = 2; c <= 5; ++c)
@@ -65,13 +68,13 @@ void Load840(qint16 mmc, qint16 index1)
         cells.ShowHardware(row, 3, rs, 5);
         cells.ShowTextField(row, 4, rs, 11);
         cells.ShowTextField(row, 5, rs, 12);
-        cells.ShowCoded(row, 6, rs, 13, 0, 0);
-        cells.ShowCoded(row, 7, rs, 14, 10, 10);
-        cells.ShowCoded(row, 8, rs, 15, 20, 21);
+        cells.ShowCoded(row, 6, rs, 13, 0, 0, codes[6]);
+        cells.ShowCoded(row, 7, rs, 14, 10, 10, codes[7]);
+        cells.ShowCoded(row, 8, rs, 15, 20, 21, codes[8]);
         if (!longLayout)
             return;
-        cells.ShowCoded(row, 9, rs, 16, 30, 31);
-        cells.ShowCoded(row, 10, rs, 17, 30, 32);
+        cells.ShowCoded(row, 9, rs, 16, 30, 31, codes[9]);
+        cells.ShowCoded(row, 10, rs, 17, 30, 32, codes[10]);
         cells.Show(row, 11, netcells::BitText(FieldOf(rs, 18), 8, true), rs, 18);
         cells.Show(row, 12, QString::number(netcells::WordValue(FieldOf(rs, 19), FieldOf(rs, 20))), rs, 19, 2);
         cells.Show(row, 13, QString::number(netcells::WordValue(FieldOf(rs, 21), FieldOf(rs, 22))), rs, 21, 2);

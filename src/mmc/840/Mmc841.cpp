@@ -236,17 +236,19 @@ void Save841()
     SheetCells cells(*g, SaveSheetItemRs, true);
     const bool record = HasRecord(table);
     // The table holds one record: the first is edited in place, any other is removed.
+    QVariant mark;
     if (record) {
-        SaveStep([&] {
-            table.MoveNext();
-            while (!table.EOF()) {
-                table.Delete();
-                table.MoveNext();
-            }
-            table.MoveFirst();
-        });
+        SaveStep([&] { mark = table.Bookmark(); });
+        DeleteOthers(table, {mark});
     }
-    if (!SaveStep([&] { record ? table.Edit() : table.AddNew(); }))
+    if (!SaveStep([&] {
+            if (record) {
+                table.SetBookmark(mark);
+                table.Edit();
+            } else {
+                table.AddNew();
+            }
+        }))
         return;
     for (const RowSpec &spec : RowsOfVersion()) {
         const int row = spec.row;

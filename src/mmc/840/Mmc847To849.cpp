@@ -41,34 +41,6 @@ QComboBox *GroupSelector()
 
 bool IsSetState(const QVariant &v) { return !netcells::IsUnsetByte(v) && runtime::CLng(v) != 0; }
 
-// The bookmark of the record just added (a new record joins the end of the record set).
-QVariant NewRecordMark(dao::Recordset &rs)
-{
-    rs.MoveLast();
-    return rs.Bookmark();
-}
-
-// Removes every record of `rs` except those at the bookmarks kept.
-void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept)
-{
-    QList<QVariant> others;
-    SaveStep([&] {
-        if (rs.RecordCount() == 0)
-            return;
-        rs.MoveFirst();
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const QVariant mark = rs.Bookmark();
-            if (!kept.contains(mark))
-                others << mark;
-        }
-    });
-    for (const QVariant &mark : others)
-        SaveStep([&] {
-            rs.SetBookmark(mark);
-            rs.Delete();
-        });
-}
-
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
 // `write`; records of other indexes, and a second record of an index, are removed. `fixed` sets the
 // key fields of a new record.
@@ -134,7 +106,7 @@ void Load847()
             }
             const QVariant state = FieldOf(rs, c + 9);
             cells.Show(1, c, IsSetState(state) ? GetItemText(SetSheetItemRs, 1) : GetLangText(10000), rs, c + 9);
-            cells.ShowCoded(2, c, rs, c + 1, 0, 0);
+            cells.ShowCoded(2, c, rs, c + 1, 0, 0, portsheet::ColumnCodes(847, 2));
         });
     }
     LoadStep([&] {
@@ -217,6 +189,7 @@ void Load848()
         return;
     dao::Recordset rs = portsheet::OpenTable(848);
     SheetCells cells(*g, SetSheetItemRs, false);
+    const auto codes = portsheet::ColumnCodes(848, 1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int row = SetSheetRow;
         LoadStep([&] {
@@ -231,7 +204,7 @@ void Load848()
                 g->SetTextMatrix(row, 2, QString());
                 return;
             }
-            cells.ShowCoded(row, 1, rs, 1, 0, 0);
+            cells.ShowCoded(row, 1, rs, 1, 0, 0, codes);
             cells.ShowAddress(row, 2, rs, 2);
         });
     }
@@ -269,6 +242,7 @@ void Load849(qint16 mmc, qint16 index1)
     dao::Recordset table = portsheet::OpenTable(849);
     SetPortRows(mmc, index1);
     SheetCells cells(*g, SetSheetItemRs, false);
+    const auto codes = portsheet::ColumnCodes(849, 3);
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 10));
@@ -277,7 +251,7 @@ void Load849(qint16 mmc, qint16 index1)
         }
         const QVariant state = FieldOf(*record, 2);
         cells.Show(row, 2, GetItemText(SetSheetItemRs, IsSetState(state) ? 11 : 10), *record, 2);
-        cells.ShowCoded(row, 3, *record, 1, 0, 0);
+        cells.ShowCoded(row, 3, *record, 1, 0, 0, codes);
     });
     LoadStep([&] { table.Close(); });
 }
@@ -320,6 +294,7 @@ void Load8480(qint16 list)
         return;
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
     SheetCells cells(*g, SetSheetItemRs, false);
+    const auto codes = portsheet::ColumnCodes(8480, 1);
     const bool hardware = list == 1;
     LoadStep([&] {
         g->SetRows(hardware ? 41 : 101);
@@ -342,7 +317,7 @@ void Load8480(qint16 list)
                 g->SetTextMatrix(row, hardware ? 3 : 2, QString());
                 return;
             }
-            cells.ShowCoded(row, 1, rs, 2, 0, 0);
+            cells.ShowCoded(row, 1, rs, 2, 0, 0, codes);
             if (hardware)
                 cells.ShowHardware(row, 3, rs, 4);
             else

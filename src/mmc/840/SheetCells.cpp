@@ -73,6 +73,34 @@ bool HasRecord(dao::Recordset &rs)
     return has;
 }
 
+// The bookmark of the record just added (a new record joins the end of the record set).
+QVariant NewRecordMark(dao::Recordset &rs)
+{
+    rs.MoveLast();
+    return rs.Bookmark();
+}
+
+// Removes every record of `rs` except those at the bookmarks kept.
+void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept)
+{
+    QList<QVariant> others;
+    SaveStep([&] {
+        if (rs.RecordCount() == 0)
+            return;
+        rs.MoveFirst();
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant mark = rs.Bookmark();
+            if (!kept.contains(mark))
+                others << mark;
+        }
+    });
+    for (const QVariant &mark : others)
+        SaveStep([&] {
+            rs.SetBookmark(mark);
+            rs.Delete();
+        });
+}
+
 void SetValue(dao::Recordset &rs, int field, const QVariant &value)
 {
     SaveStep([&] { rs.SetValue(field, value); });
@@ -104,9 +132,10 @@ void SheetCells::Show(int row, int col, const QString &text, dao::Recordset &rs,
     ShowStored(g_, row, col, text, stored);
 }
 
-void SheetCells::ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode)
+void SheetCells::ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode,
+                           const std::optional<portsheet::CodeRange> &codes)
 {
-    Show(row, col, portsheet::CodedText(items_, FieldOf(rs, field), defaultCode, offset), rs, field);
+    Show(row, col, portsheet::CodedText(items_, FieldOf(rs, field), defaultCode, offset, codes), rs, field);
 }
 
 void SheetCells::ShowAddress(int row, int col, dao::Recordset &rs, int first)

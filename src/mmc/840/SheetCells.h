@@ -51,8 +51,9 @@ public:
     // Shows `text` and remembers fields first .. first + count - 1 of the record behind it.
     void Show(int row, int col, const QString &text, dao::Recordset &rs, int first, int count = 1);
     // The item text of field + offset (the text of defaultCode for Null or 255; a code without an item
-    // text shows its number).
-    void ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode);
+    // text, or outside `codes` when given, shows its number).
+    void ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode,
+                   const std::optional<portsheet::CodeRange> &codes = std::nullopt);
     void ShowAddress(int row, int col, dao::Recordset &rs, int first);
     void ShowHardware(int row, int col, dao::Recordset &rs, int first);
     void ShowTextField(int row, int col, dao::Recordset &rs, int field);
@@ -93,6 +94,11 @@ private:
     dao::Recordset &items_;
     bool captionsInRows_;
 };
+
+// The bookmark of the record just added (a new record joins the end of the record set).
+QVariant NewRecordMark(dao::Recordset &rs);
+// Removes every record of `rs` except those at the bookmarks kept; each removal is a save step.
+void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept);
 
 // Sets one field; a value the field refuses fails the save.
 void SetValue(dao::Recordset &rs, int field, const QVariant &value);

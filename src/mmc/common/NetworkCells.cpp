@@ -68,7 +68,7 @@ std::optional<std::pair<QString, QString>> VersionParts(const QString &text)
         return std::nullopt;
     QString minor = parts[1];
     if (minor.size() == 1)
-        minor += QLatin1Char('0');
+        minor.prepend(QLatin1Char('0'));
     return std::make_pair(parts[0], minor);
 }
 
