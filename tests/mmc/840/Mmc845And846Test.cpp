@@ -82,6 +82,10 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     EXPECT_EQ(f.mid(1, 8), (QStringList{"42", "65", "66", "67", "68", "69", "70", "0"})) << "cut to six, nothing spills into row 2";
     EXPECT_EQ(f.mid(46, 6), (QStringList{"3", "4", "0", "255", "22", "0"}));
 
+    Reload(845, 0);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(1, 1), Grid().TextMatrix(10, 1), Grid().TextMatrix(11, 1)}),
+              (QStringList{"ABCDEF", Item(8450, 40), Item(8450, 42)}))
+        << "an emptied group stores 255, which shows as the group's default";
     Grid().SetTextMatrix(1, 1, QString::fromUtf8("\xD0\x96"));
     EXPECT_FALSE(Save(845, 0).Done) << "a character that is not one byte of the code page";
 
@@ -142,6 +146,9 @@ TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
     ASSERT_TRUE(Save(846).Done) << Problems();
     const QStringList f = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")).split('/');
     EXPECT_EQ((QStringList{f[2], f[3], f[20], f[21], f[22], f[23], f[24]}), (QStringList{"1", "255", "255", "255", "255", "255", "1"}));
+    Open(846);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(1, 3), Grid().TextMatrix(1, 4), Grid().TextMatrix(1, 13), Grid().TextMatrix(1, 14)}),
+              (QStringList{Item(846, 11), "", "4294967295", Item(846, 21)}));
 }
 
 } // namespace
