@@ -126,8 +126,9 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "222" VALUES (6, 300))",
         R"(INSERT INTO "223" VALUES (4, 255), (5, 66), (6, NULL))",
         R"(INSERT INTO "224" VALUES (0, 255, 300, NULL), (1, NULL, 32767, 2000))",
-        // MMC 840 to 849: IP ports 40 and 41 (40 numbered in tenant 1 only), a wireless handset 42.
-        R"(INSERT INTO "724" VALUES (40, 58, '240', NULL), (41, 58, '241', '341'), (42, 30, '242', NULL))",
+        // MMC 840 to 849: IP phones on ports 40 and 41 (40 numbered in tenant 1 only); 849 keeps a record of a
+        // port it does not list (42).
+        R"(INSERT INTO "724" VALUES (40, 58, '240', NULL), (41, 58, '241', '341'))",
         R"(INSERT INTO "840" VALUES (40, 10, 0, NULL, 5, 0, 21, 255, NULL, 10, 171, '  Desk  ', 'TooLongUserId', 99, 255, NULL, 7, 200, 255, 128, 255, 0, 35, 255, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 255, 255, 255, 255, 255, 255, 255, 255, 255), (41, 1, 2, 3, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '', 0, 1, 2, 3, 4, 0, 255, 255, 255, 255, 0, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7))",
         R"(INSERT INTO "841" VALUES (32767, NULL, -5, 39321, 0, 773, 0, 1, 2, 3, 10, 0, 255, NULL, 99, 255, '  ab  ', 'TooLongPass', 255, NULL, 77, 181, 0, 63, 255, NULL, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99, 0, 200, 7, 9, NULL, 24, 60, 255, 88, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1))",
         R"(INSERT INTO "845" VALUES (0, 42, 65, NULL, 32, 200, 66, 10, NULL, NULL, NULL, NULL, NULL, 99, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 10, 0, NULL, 1, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 200, 255, 255, NULL, 3, 77, 1, 2, 3, 4), (3, 1, NULL, 2, 3, 4, 255, 255, 255, 255, 0, 0, 0, 0, NULL, 1, 2, 3, 4, 5, 66, 66, 66, 66, 66, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 200, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9))",
