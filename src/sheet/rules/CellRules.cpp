@@ -429,7 +429,8 @@ const QHash<qint16, QString> &Kind4Characters()
         t.insert(714, QStringLiteral("#*BbDd"));
         t.insert(726, QStringLiteral("#*ABCabc"));
         t.insert(732, QStringLiteral("#*BbCcDdPp"));
-        t.insert(840, QStringLiteral("ABCDEFabcdef"));
+        for (qint16 m : {840, 846, 8451})
+            t.insert(m, QStringLiteral("ABCDEFabcdef"));
         t.insert(8311, QStringLiteral("ABCDEFabcdef"));
         return t;
     }();

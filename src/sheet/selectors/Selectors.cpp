@@ -333,7 +333,8 @@ void cboGroup_Click(frmChild &sheet)
         return;
     }
     case 512:
-    case 816: sheet.Modified = vbTrue; return;
+    case 816:
+    case 847: sheet.Modified = vbTrue; return; // the choice is a setting of the sheet itself
     case 606: Mmc606Check(sheet); return;
     case 709:
     case 7091:

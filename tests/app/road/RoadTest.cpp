@@ -621,3 +621,97 @@ TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
 }
 
 } // namespace
+
+// The network sheets of MMC 840 to 849 on a new file: each edited through the editing rules and
+// saved, the file closed and opened again, and every edit is there.
+TEST_F(RoadTest, NetworkSheetsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    // Two IP phones and a wireless handset, as the numbering sheet would give them (port 0 stays the
+    // keyset it is: MMC 849 lists the ZUB card as port 0).
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '202' WHERE port_no = 1"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '203' WHERE port_no = 2"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30, tenant1_no = '204' WHERE port_no = 3"));
+    const auto save = [](frmChild *sheet) {
+        sheet->ExcutetbrChildFunction(1);
+        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
+    };
+
+    frmChild *sheet = OpenFromTree(840);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid *g = sheet->grdForm;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_TRUE(g->SimulateEdit(1, 2, QStringLiteral("192168000010")));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("192.168.0.10"));
+    EXPECT_TRUE(Pick(*g, 2, 6, QStringLiteral("Address from DHCP")));
+    save(sheet);
+
+    sheet = OpenFromTree(846);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("On")));
+    save(sheet);
+
+    sheet = OpenFromTree(849);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->grdForm->Rows(), 5);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("ZUB"));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("Enabled")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 4, 3, QStringLiteral("Voice and data")));
+    save(sheet);
+
+    sheet = OpenFromTree(841);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(21, 2, QStringLiteral("010000000001")));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(21, 2), QStringLiteral("10.0.0.1"));
+    save(sheet);
+
+    sheet = OpenFromTree(845);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(5, 1, QStringLiteral("010000000002")));
+    save(sheet);
+    sheet->cboGroup->setCurrentIndex(1);
+    EXPECT_EQ(sheet->RuleMmc(), 8451);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("010000000003")));
+    save(sheet);
+
+    sheet = OpenFromTree(847);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 1, QStringLiteral("Data only")));
+    sheet->cboGroup->setCurrentIndex(1);
+    save(sheet);
+
+    sheet = OpenFromTree(848);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 2, QStringLiteral("010000000004")));
+    save(sheet);
+
+    sheet = OpenFromTree(8480);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("Deny")));
+    save(sheet);
+    sheet->cboGroup->setCurrentIndex(1);
+    EXPECT_EQ(sheet->grdForm->Rows(), 41);
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    const auto cell = [&](qint16 mmc, int row, int col) {
+        frmChild *s = OpenFromTree(mmc);
+        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
+    };
+    EXPECT_EQ(cell(840, 1, 2), QStringLiteral("192.168.0.10"));
+    EXPECT_EQ(cell(840, 2, 6), QStringLiteral("Address from DHCP"));
+    EXPECT_EQ(cell(846, 1, 2), QStringLiteral("On"));
+    EXPECT_EQ(cell(849, 1, 2), QStringLiteral("Enabled"));
+    EXPECT_EQ(cell(849, 4, 3), QStringLiteral("Voice and data"));
+    EXPECT_EQ(cell(841, 21, 2), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(cell(845, 5, 1), QStringLiteral("10.0.0.2"));
+    ActiveSheet()->cboGroup->setCurrentIndex(1);
+    EXPECT_EQ(ActiveSheet()->grdForm->TextMatrix(1, 1), QStringLiteral("10.0.0.3"));
+    EXPECT_EQ(cell(847, 2, 1), QStringLiteral("Data only"));
+    EXPECT_EQ(ActiveSheet()->cboGroup->currentIndex(), 1);
+    EXPECT_EQ(cell(848, 1, 2), QStringLiteral("10.0.0.4"));
+    EXPECT_EQ(cell(8480, 3, 1), QStringLiteral("Deny"));
+}

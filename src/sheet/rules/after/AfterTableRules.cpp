@@ -321,6 +321,12 @@ void Mmc840(AfterEditContext &c)
         AddressCell(c);
 }
 
+void Mmc846(AfterEditContext &c)
+{
+    if (c.col == 8)
+        AddressCell(c);
+}
+
 // ---- copies between cells ----
 
 bool In88To117(double v) { return v >= 88 && v <= 117; }
@@ -402,6 +408,7 @@ void RegisterAfterTableRules()
     after.insert(8361, Mmc8361);
     after.insert(8370, Mmc8370);
     after.insert(840, Mmc840);
+    after.insert(846, Mmc846);
     after.insert(854, Mmc854);
     for (qint16 mmc : {7141, 841, 8372, 8450, 8451})
         after.insert(mmc, FeatureListLookup);

@@ -2,7 +2,7 @@
 // The rules that follow the AfterEdit rule table for particular MMCs, the port checks of rule kind 7,
 // and the feature-name look-up of the key sheets with the other sheets it serves:
 //   - after the rule table: MMC 112, 115, 1151, 217, 301, 303, 306, 310, 316, 420, 430, 512, 601 (row 6),
-//     604, 605, 707, 710, 711, 761, 807, 8071, 837, 8341, 8361, 8370, 840 and 854, and the hand-over of
+//     604, 605, 707, 710, 711, 761, 807, 8071, 837, 8341, 8361, 8370, 840, 846 and 854, and the hand-over of
 //     MMC 7141, 841, 8372, 8450 and 8451 to FeatureListLookup;
 //   - the port checks of MMC 100, 102, 301, 310 and 743 with the copy to the paired port of table 217;
 //   - FeatureListLookup as the value rule of MMC 501, 607, 722, 723, 732, 733 and 6011.

@@ -1,0 +1,38 @@
+#pragma once
+// The sheets of MMC 840 to 849 and their sub-sheets 8450, 8451 (the two layouts of MMC 845) and 8480:
+// one loader and one saver for the group, each routing the MMC number to its branch. 842, 843 and
+// 844 have no sheet; 845 arrives as 8450 or 8451.
+//
+//   840  network settings of the IP ports (one row per port)         find-and-update by port
+//   841  the system's IP settings (one record; two layouts by version) the record edited in place
+//   8450 the ZUB card, 8451 base station n (table 845, one record per unit, qof_no = index2)
+//   846  further network settings of the ports                       find-and-update by port
+//   847  eight entries and the selected group (one record)           the record edited in place
+//   848  a numbered address list (index = row - 1)                   rewritten to one record per row
+//   849  the ZUB card and the ports: two choices each                find-and-update by port
+//   8480 two lists: "IP Address" (item 0, saved) and "Mac Address" (item 1, a view)
+#include <QtGlobal>
+
+void SetDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc840Group();
+
+namespace mmc840 {
+void Load840(qint16 mmc, qint16 index1);
+void Save840();
+void Load841();
+void Save841();
+void Load845(qint16 unit);
+void Save845(qint16 unit);
+void Load846(qint16 mmc, qint16 index1);
+void Save846();
+void Load847();
+void Save847();
+void Load848();
+void Save848();
+void Load849(qint16 mmc, qint16 index1);
+void Save849();
+void Load8480(qint16 list);
+void Save8480(qint16 list);
+} // namespace mmc840

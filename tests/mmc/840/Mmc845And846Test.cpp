@@ -1,0 +1,154 @@
+// MMC 845 (the ZUB card 8450 and the base stations 8451) and MMC 846: every form on load, records a
+// save adds for units and ports without one, texts cut to their run, and values refused that their
+// fields cannot hold.
+#include "Mmc840Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Mmc845And846Test : public Mmc840Fixture {
+protected:
+    QStringList Values845()
+    {
+        QStringList v;
+        for (int r = 1; r < Grid().Rows(); ++r)
+            v << Grid().TextMatrix(r, 1);
+        return v;
+    }
+    static QString Unit(int n) { return QStringLiteral("SELECT * FROM 845 WHERE qof_no = %1").arg(n); }
+};
+
+TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
+{
+    Open(845);
+    EXPECT_EQ(Values845(), (QStringList{"", "", Item(8450, 1), "", "", "", "", "", Item(8450, 40), Item(8450, 40),
+                                        Item(8450, 40), Item(8450, 40), "000000000000000"}));
+    for (int r : {3, 4, 8, 13})
+        EXPECT_EQ(Grid().RowHeight(r), 0) << r;
+
+    QVariantList zub = Values(56);
+    zub[0] = 0;
+    zub[1] = 42;
+    const QVariantList name = {32, 65, QVariant(), 32, 66, 32}; // " A" + " B ": a blank between letters stays
+    for (int i = 0; i < 6; ++i)
+        zub[2 + i] = name[i];
+    zub[13] = 255;
+    for (int i : {30, 31, 32, 33})
+        zub[i] = QVariantList{10, 0, QVariant(), 1}[i - 30];
+    for (int i : {52, 53, 54, 55})
+        zub[i] = 7;
+    zub[48] = 21;
+    zub[49] = 255;
+    zub[47] = 5;
+    zub[46] = 64;
+    Add("845", zub);
+    Open(845);
+    Reload(845, 0);
+    const QStringList shown = Values845();
+    EXPECT_EQ((QStringList{shown[0], shown[2], shown[4], shown[6], shown[8], shown[9], shown[12]}),
+              (QStringList{"A B", Item(8450, 1), "", "7.7.7.7", Item(8450, 41), Item(8450, 40), "101000000000001"}));
+
+    QVariantList station = Values(56);
+    station[0] = 3;
+    for (int i = 2; i <= 13; ++i)
+        station[i] = i;
+    const QVariantList mac = {0, 1, 171, 255, QVariant(), 16};
+    for (int i = 0; i < 6; ++i)
+        station[14 + i] = mac[i];
+    station[20] = 'X';
+    station[40] = 14;
+    Add("845", station);
+    Reload(845, 3);
+    EXPECT_EQ(Values845(), (QStringList{"2.3.4.5", "6.7.8.9", "10.11.12.13", "0001ABFFFF10", "X", "14"}));
+    const QString before = Record(Unit(3));
+    ASSERT_TRUE(Save(845, 3).Done) << Problems();
+    EXPECT_EQ(Record(Unit(3)), before);
+}
+
+TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun)
+{
+    QVariantList zub = Values(56, 0);
+    zub[1] = 42;
+    zub[46] = 3;
+    zub[47] = 4;
+    Add("845", zub);
+    Open(845);
+    Grid().SetTextMatrix(1, 1, QStringLiteral(" ABCDEFGH "));
+    Grid().SetTextMatrix(10, 1, QString());
+    Grid().SetTextMatrix(11, 1, Item(8450, 42));
+    ASSERT_TRUE(Save(845, 0).Done) << Problems();
+    const QStringList f = Record(Unit(0)).split('/');
+    EXPECT_EQ(f.mid(1, 8), (QStringList{"42", "65", "66", "67", "68", "69", "70", "0"})) << "cut to six, nothing spills into row 2";
+    EXPECT_EQ(f.mid(46, 6), (QStringList{"3", "4", "0", "255", "22", "0"}));
+
+    Reload(845, 0);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(1, 1), Grid().TextMatrix(10, 1), Grid().TextMatrix(11, 1)}),
+              (QStringList{"ABCDEF", Item(8450, 40), Item(8450, 42)}))
+        << "an emptied group stores 255, which shows as the group's default";
+    Grid().SetTextMatrix(1, 1, QString::fromUtf8("\xD0\x96"));
+    EXPECT_FALSE(Save(845, 0).Done) << "a character that is not one byte of the code page";
+
+    // A base station without a record gets one (addresses Null, as they load), then is edited in place.
+    Reload(845, 5);
+    ASSERT_TRUE(Save(845, 5).Done) << Problems();
+    EXPECT_EQ(Record(Unit(5)).split('/').mid(0, 21),
+              (QStringList{"5", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null",
+                           "255", "255", "255", "255", "255", "255", "32"}));
+    EXPECT_EQ(Field(Unit(5), 40), QStringLiteral("15"));
+    Reload(845, 5);
+    Grid().SetTextMatrix(2, 1, QStringLiteral("192.168.0.10"));
+    Grid().SetTextMatrix(4, 1, QStringLiteral("0A1"));
+    Grid().SetTextMatrix(6, 1, QStringLiteral("15"));
+    EXPECT_FALSE(Save(845, 5).Done) << "15 means none; the cell takes 0 to 14";
+    Grid().SetTextMatrix(6, 1, QStringLiteral("0"));
+    ASSERT_TRUE(Save(845, 5).Done) << Problems();
+    EXPECT_EQ(Rows(Unit(5)).size(), 1);
+    EXPECT_EQ(Record(Unit(5)).split('/').mid(6, 14),
+              (QStringList{"192", "168", "0", "10", "Null", "Null", "Null", "Null", "10", "16", "0", "0", "0", "0"}));
+    EXPECT_EQ(Field(Unit(5), 40), QStringLiteral("0"));
+    EXPECT_EQ(Record(Unit(0)).split('/').value(1), QStringLiteral("42")) << "the other units stay as they are";
+}
+
+TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
+{
+    QVariantList r = Values(25);
+    const QVariantList head = {30, 1, 255, 0, 255, QVariant(), 0, 10, 0, 0, 1, 0, 1, 2, 26, QVariant(), 171,
+                               " host ", QVariant(), "reg", 1, 0, 0, 0, 2};
+    for (int i = 0; i < head.size(); ++i)
+        r[i] = head[i];
+    Add("846", r);
+    Open(846);
+    ASSERT_EQ(Grid().Rows(), 3);
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"30", "230", Item(846, 1), Item(846, 10), "1", "", Item(846, 0), "0", "10.0.0.1",
+                                          "0001021AFFAB", "host", "", "reg", "16777216", None()}));
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"31", "231", Item(846, 0), Item(846, 10), "", "", Item(846, 0), "", "", "", "", "", "",
+                                          "", None()}));
+    const QString before = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30"));
+    ASSERT_TRUE(Save(846).Done) << Problems();
+    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")), before);
+    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 31")),
+              QStringLiteral("31/0/0/255/255/0/255/Null/Null/Null/Null/255/255/255/255/255/255/Null/Null/Null/0/0/0/0/255"));
+
+    const QList<std::pair<int, QString>> refused = {{4, "0"}, {5, "256"}, {7, "255"}, {13, "4294967296"}, {14, Item(846, 1)},
+                                                    {2, "Nonsense"}, {10, "ThisTextIsTooLong"}};
+    for (const auto &[col, text] : refused) {
+        const QString old = Grid().TextMatrix(1, col);
+        Grid().SetTextMatrix(1, col, text);
+        EXPECT_FALSE(Save(846).Done) << col << " " << text.toStdString();
+        Grid().SetTextMatrix(1, col, old);
+    }
+    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")), before);
+    Grid().SetTextMatrix(1, 13, QStringLiteral("4294967295"));
+    Grid().SetTextMatrix(1, 14, Item(846, 21));
+    Grid().SetTextMatrix(1, 4, QString());
+    Grid().SetTextMatrix(1, 3, Item(846, 11));
+    ASSERT_TRUE(Save(846).Done) << Problems();
+    const QStringList f = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")).split('/');
+    EXPECT_EQ((QStringList{f[2], f[3], f[20], f[21], f[22], f[23], f[24]}), (QStringList{"1", "255", "255", "255", "255", "255", "1"}));
+    Open(846);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(1, 3), Grid().TextMatrix(1, 4), Grid().TextMatrix(1, 13), Grid().TextMatrix(1, 14)}),
+              (QStringList{Item(846, 11), "", "4294967295", Item(846, 21)}));
+}
+
+} // namespace
