@@ -7,12 +7,17 @@
 #include "mmc/110/Mmc110Group.h"
 #include "mmc/200/Mmc200Group.h"
 #include "mmc/500/Mmc500Group.h"
+#include "mmc/600/Mmc600Group.h"
+#include "mmc/400/Mmc400Group.h"
+#include "mmc/300/Mmc300Group.h"
+#include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
 #include "mmc/800/Mmc800Group.h"
+#include "mmc/730/Mmc730Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -48,11 +53,16 @@ protected:
         RegisterMmc110Group();
         RegisterMmc200Group();
         RegisterMmc500Group();
+        RegisterMmc600Group();
+        RegisterMmc400Group();
+        RegisterMmc300Group();
+        RegisterMmc840Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
         RegisterMmc700Group();
         RegisterMmc720Group();
         RegisterMmc800Group();
+        RegisterMmc730Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override
@@ -68,6 +78,9 @@ protected:
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(500, {}, {});
         RegisterSheetGroup(510, {}, {});
+        RegisterSheetGroup(300, {}, {});
+        RegisterSheetGroup(310, {}, {});
+        RegisterSheetGroup(840, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
         RegisterSheetGroup(700, {}, {});
@@ -75,6 +88,9 @@ protected:
         RegisterSheetGroup(720, {}, {});
         RegisterSheetGroup(800, {}, {});
         RegisterSheetGroup(810, {}, {});
+        RegisterSheetGroup(730, {}, {});
+        RegisterSheetGroup(740, {}, {});
+        RegisterSheetGroup(750, {}, {});
         FileRoadTest::TearDown();
     }
 
@@ -304,70 +320,6 @@ TEST_F(RoadTest, TimerAndScheduleSheetsOfBothTenantsEditSaveCloseReopen)
             EXPECT_EQ(g.TextMatrix(row, c.col), c.perTenant[tenant]) << c.mmc << " tenant " << tenant;
         });
     }
-}
-
-// A new file gets its station numbers from the numbering sheet, and the port sheets list them.
-TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    frmChild *sheet = OpenFromTree(724);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &g = *sheet->grdForm;
-    ASSERT_GT(g.Rows(), 3);
-    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Tenant 1"));
-    EXPECT_TRUE(g.SimulateEdit(1, 5, QStringLiteral("301")));
-    EXPECT_TRUE(g.SimulateEdit(2, 5, QStringLiteral("302")));
-    EXPECT_TRUE(g.SimulateEdit(2, 6, QStringLiteral("402")));
-    const QString port = g.TextMatrix(2, 0);
-    sheet->ExcutetbrChildFunction(1); // Save
-    EXPECT_EQ(SheetModified, vbFalse);
-    main->File_Menu_Click(2);
-
-    OpenFile(QStringLiteral("4321"));
-    sheet = OpenFromTree(724);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 0), port);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 5), QStringLiteral("302"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 6), QStringLiteral("402"));
-    sheet = OpenFromTree(100);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_GE(sheet->grdForm->Rows(), 3);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
-}
-
-TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    main->Card_Menu_Click(0); // Set Card Configuration
-    frmChild *sheet = ActiveSheet();
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->MmcNumber(), 999);
-    grid::FlexGrid &slotGrid = *sheet->grdForm;
-    EXPECT_EQ(slotGrid.TextMatrix(1, 1), QStringLiteral("BASE"));
-    slotGrid.SimulateClick(5, 1);
-    ASSERT_TRUE(Pick(slotGrid, 5, 1, QStringLiteral("SLI8")));
-    grid::FlexGrid &ports = *sheet->grdToll;
-    ASSERT_EQ(ports.Rows(), 9);
-    ports.SimulateClick(3, 2);
-    ASSERT_TRUE(Pick(ports, 3, 2, QStringLiteral("Digital Keyset")));
-    sheet->ExcutetbrChildFunction(1); // Save
-    EXPECT_EQ(SheetModified, vbFalse);
-    main->File_Menu_Click(2); // Close
-
-    OpenFile(QStringLiteral("4321"));
-    main->Card_Menu_Click(0);
-    sheet = ActiveSheet();
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(5, 1), QStringLiteral("SLI8"));
-    sheet->grdForm->SimulateClick(5, 1);
-    EXPECT_EQ(sheet->grdToll->TextMatrix(3, 2), QStringLiteral("Digital Keyset"));
-    EXPECT_EQ(sheet->grdToll->TextMatrix(4, 2), QStringLiteral("Single Line Phone"));
-    const cards::CardViewData view = cards::ReadCardViewSlots();
-    EXPECT_EQ(view.buttons[4].caption, QStringLiteral("SLI8"));
-    EXPECT_EQ(cards::ReadCardViewPorts(4)[2], QStringLiteral("Digital Keyset"));
 }
 
 // The sheets of MMC 701 to 719 on a file of a two-tenant model: the class of service filled with its
@@ -618,6 +570,70 @@ TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
         sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A new file gets its station numbers from the numbering sheet, and the port sheets list them.
+TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    frmChild *sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Tenant 1"));
+    EXPECT_TRUE(g.SimulateEdit(1, 5, QStringLiteral("301")));
+    EXPECT_TRUE(g.SimulateEdit(2, 5, QStringLiteral("302")));
+    EXPECT_TRUE(g.SimulateEdit(2, 6, QStringLiteral("402")));
+    const QString port = g.TextMatrix(2, 0);
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2);
+
+    OpenFile(QStringLiteral("4321"));
+    sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 0), port);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 5), QStringLiteral("302"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 6), QStringLiteral("402"));
+    sheet = OpenFromTree(100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GE(sheet->grdForm->Rows(), 3);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
+    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
+}
+
+TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    main->Card_Menu_Click(0); // Set Card Configuration
+    frmChild *sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->MmcNumber(), 999);
+    grid::FlexGrid &slotGrid = *sheet->grdForm;
+    EXPECT_EQ(slotGrid.TextMatrix(1, 1), QStringLiteral("BASE"));
+    slotGrid.SimulateClick(5, 1);
+    ASSERT_TRUE(Pick(slotGrid, 5, 1, QStringLiteral("SLI8")));
+    grid::FlexGrid &ports = *sheet->grdToll;
+    ASSERT_EQ(ports.Rows(), 9);
+    ports.SimulateClick(3, 2);
+    ASSERT_TRUE(Pick(ports, 3, 2, QStringLiteral("Digital Keyset")));
+    sheet->ExcutetbrChildFunction(1); // Save
+    EXPECT_EQ(SheetModified, vbFalse);
+    main->File_Menu_Click(2); // Close
+
+    OpenFile(QStringLiteral("4321"));
+    main->Card_Menu_Click(0);
+    sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->TextMatrix(5, 1), QStringLiteral("SLI8"));
+    sheet->grdForm->SimulateClick(5, 1);
+    EXPECT_EQ(sheet->grdToll->TextMatrix(3, 2), QStringLiteral("Digital Keyset"));
+    EXPECT_EQ(sheet->grdToll->TextMatrix(4, 2), QStringLiteral("Single Line Phone"));
+    const cards::CardViewData view = cards::ReadCardViewSlots();
+    EXPECT_EQ(view.buttons[4].caption, QStringLiteral("SLI8"));
+    EXPECT_EQ(cards::ReadCardViewPorts(4)[2], QStringLiteral("Digital Keyset"));
 }
 
 } // namespace

@@ -285,6 +285,22 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "320" VALUES (4, 255), (5, 254), (6, NULL))",
         R"(INSERT INTO "321" VALUES (4, 0, '  padded  '), (4, 1, NULL), (5, 0, 'TooLongTextForTheCell'), (6, 1, 'x'),
            (6, 7, 'other'))",
+        // MMC 840 to 849: IP phones on ports 40 and 41 (40 numbered in tenant 1 only); 849 keeps a record of a
+        // port it does not list (42).
+        R"(INSERT INTO "724" VALUES (40, 58, '240', NULL), (41, 58, '241', '341'))",
+        R"(INSERT INTO "840" VALUES (40, 10, 0, NULL, 5, 0, 21, 255, NULL, 10, 171, '  Desk  ', 'TooLongUserId', 99, 255, NULL, 7, 200, 255, 128, 255, 0, 35, 255, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 255, 255, 255, 255, 255, 255, 255, 255, 255), (41, 1, 2, 3, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '', 0, 1, 2, 3, 4, 0, 255, 255, 255, 255, 0, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7))",
+        R"(INSERT INTO "841" VALUES (32767, NULL, -5, 39321, 0, 773, 0, 1, 2, 3, 10, 0, 255, NULL, 99, 255, '  ab  ', 'TooLongPass', 255, NULL, 77, 181, 0, 63, 255, NULL, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99, 0, 200, 7, 9, NULL, 24, 60, 255, 88, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1))",
+        R"(INSERT INTO "845" VALUES (0, 42, 65, NULL, 32, 200, 66, 10, NULL, NULL, NULL, NULL, NULL, 99, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 10, 0, NULL, 1, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 200, 255, 255, NULL, 3, 77, 1, 2, 3, 4), (3, 1, NULL, 2, 3, 4, 255, 255, 255, 255, 0, 0, 0, 0, NULL, 1, 2, 3, 4, 5, 66, 66, 66, 66, 66, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 200, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9))",
+        R"(INSERT INTO "846" VALUES (40, 2, NULL, 255, 0, 7, NULL, 1, 2, 3, NULL, 0, 1, 2, 3, 4, 5, '  host  ', NULL, 'TooLongRegistrarName', 255, 255, 255, 255, 7), (41, 0, 1, 0, 254, 1, 254, 10, 0, 0, 1, NULL, NULL, NULL, NULL, NULL, NULL, '', 'x', 'y', NULL, NULL, 1, 5, NULL))",
+        R"(INSERT INTO "847" VALUES (7, 99, 2, 255, NULL, 9, 0, 1, 2, 3, 1, 0, 255, NULL, 2, 1, 1, 0))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 31)
+           INSERT INTO "848" SELECT k, CASE k % 4 WHEN 0 THEN 255 WHEN 1 THEN NULL WHEN 2 THEN 9 ELSE 1 END,
+           10, CASE WHEN k % 3 = 0 THEN NULL ELSE 255 END, k, 1 FROM n)",
+        R"(INSERT INTO "849" VALUES (0, 9, 2), (40, NULL, NULL), (41, 255, 255), (42, 3, 0))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 99)
+           INSERT INTO "8480" SELECT 0, k, CASE k % 3 WHEN 0 THEN 255 WHEN 1 THEN NULL ELSE 7 END, 42,
+           192, 168, CASE WHEN k % 2 = 0 THEN NULL ELSE 0 END, k, NULL, NULL FROM n)",
+        R"(INSERT INTO "8480" VALUES (1, 0, 2, 9, 0, 22, 255, 9, NULL, 160), (1, 3, NULL, NULL, 1, 1, 1, 1, 1, 1))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
@@ -385,22 +401,6 @@ void StoreGroup730Values(sqlite3 *db)
         R"(INSERT INTO "765" VALUES (0, '  text ', NULL, NULL), (3, NULL, 1, 2), (59, 'Hidden', 9, 9))",
         R"(INSERT INTO "7511" VALUES (8, 255, 77, NULL), (4, 1, 1, 1))",
         R"(INSERT INTO "7531" VALUES (0, 255, NULL, 9, 9, 9), (1, 1, 200, 0, 0, 0), (NULL, NULL, 0, 0, 0, 0))",
-        // MMC 840 to 849: IP phones on ports 40 and 41 (40 numbered in tenant 1 only); 849 keeps a record of a
-        // port it does not list (42).
-        R"(INSERT INTO "724" VALUES (40, 58, '240', NULL), (41, 58, '241', '341'))",
-        R"(INSERT INTO "840" VALUES (40, 10, 0, NULL, 5, 0, 21, 255, NULL, 10, 171, '  Desk  ', 'TooLongUserId', 99, 255, NULL, 7, 200, 255, 128, 255, 0, 35, 255, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 255, 255, 255, 255, 255, 255, 255, 255, 255), (41, 1, 2, 3, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '', 0, 1, 2, 3, 4, 0, 255, 255, 255, 255, 0, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7))",
-        R"(INSERT INTO "841" VALUES (32767, NULL, -5, 39321, 0, 773, 0, 1, 2, 3, 10, 0, 255, NULL, 99, 255, '  ab  ', 'TooLongPass', 255, NULL, 77, 181, 0, 63, 255, NULL, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99, 0, 200, 7, 9, NULL, 24, 60, 255, 88, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1, 255, NULL, 0, 1))",
-        R"(INSERT INTO "845" VALUES (0, 42, 65, NULL, 32, 200, 66, 10, NULL, NULL, NULL, NULL, NULL, 99, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 10, 0, NULL, 1, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 200, 255, 255, NULL, 3, 77, 1, 2, 3, 4), (3, 1, NULL, 2, 3, 4, 255, 255, 255, 255, 0, 0, 0, 0, NULL, 1, 2, 3, 4, 5, 66, 66, 66, 66, 66, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 200, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9))",
-        R"(INSERT INTO "846" VALUES (40, 2, NULL, 255, 0, 7, NULL, 1, 2, 3, NULL, 0, 1, 2, 3, 4, 5, '  host  ', NULL, 'TooLongRegistrarName', 255, 255, 255, 255, 7), (41, 0, 1, 0, 254, 1, 254, 10, 0, 0, 1, NULL, NULL, NULL, NULL, NULL, NULL, '', 'x', 'y', NULL, NULL, 1, 5, NULL))",
-        R"(INSERT INTO "847" VALUES (7, 99, 2, 255, NULL, 9, 0, 1, 2, 3, 1, 0, 255, NULL, 2, 1, 1, 0))",
-        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 31)
-           INSERT INTO "848" SELECT k, CASE k % 4 WHEN 0 THEN 255 WHEN 1 THEN NULL WHEN 2 THEN 9 ELSE 1 END,
-           10, CASE WHEN k % 3 = 0 THEN NULL ELSE 255 END, k, 1 FROM n)",
-        R"(INSERT INTO "849" VALUES (0, 9, 2), (40, NULL, NULL), (41, 255, 255), (42, 3, 0))",
-        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 99)
-           INSERT INTO "8480" SELECT 0, k, CASE k % 3 WHEN 0 THEN 255 WHEN 1 THEN NULL ELSE 7 END, 42,
-           192, 168, CASE WHEN k % 2 = 0 THEN NULL ELSE 0 END, k, NULL, NULL FROM n)",
-        R"(INSERT INTO "8480" VALUES (1, 0, 2, 9, 0, 22, 255, 9, NULL, 160), (1, 3, NULL, NULL, 1, 1, 1, 1, 1, 1))",
     };
     Exec(db, QStringLiteral("BEGIN"));
     for (const QString &sql : statements)
