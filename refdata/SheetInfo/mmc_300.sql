@@ -148,9 +148,8 @@ INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, country, Syst
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, country, System, Version) VALUES (433, 0, '001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (433, 0, '002', '000001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
--- The ports the bit-mask sheets list off line: stations and trunks for 304 and 433, stations for 314
--- (read without an applicability test: one row each).
-INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, device10, device11, device12, country, System, Version) VALUES (400, 12, 0, 5, 19, 26, 30, 39, 49, 50, 53, 7, 24, 32, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- The ports the bit-mask sheets list off line: 304 and 433 take the first LineType row 400 (the
+-- trunks of the MMC 400 sheet, in the MMC 400 group's file), 314 its own row (stations).
 
 -- The highest port index of the masks of 304, 314 and 433 (mask bytes x 8 - 1) per model.
 INSERT INTO excep_info (mmc_no, list_kind, list_param, country, System, Version) VALUES (304, 1, '199', '11111111111111111111111111111111111111111111111', '1111000000000000000000000000000000000', '0000099999');

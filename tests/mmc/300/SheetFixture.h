@@ -24,6 +24,18 @@ protected:
         registeredGroups_.append(300);
         registeredGroups_.append(310);
         ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("stations.zvk")).isEmpty());
+        // The ports 304 and 433 list off line are those of the first LineType row 400 (the trunk
+        // sheet's, trunks only); here it lists stations and trunks, so the masks reach both.
+        SheetInfoDb.Execute(QStringLiteral("DELETE * FROM LineType WHERE mmc_no = 400"));
+        {
+            dao::Recordset list = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType"));
+            list.AddNew();
+            const QVariantList row{400, 4, 0, 5, 7, 24};
+            for (int i = 0; i < row.size(); ++i)
+                list.SetValue(i, row[i]);
+            list.Update();
+            list.Close();
+        }
         SystemDb.BeginTrans();
         // Stations of both tenants: port 1 has a number in tenant 1 only, port 2 in tenant 2 only, port
         // 9 a blank one in tenant 1; port 64 is a trunk.
