@@ -72,7 +72,7 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
             continue;
         SCOPED_TRACE(layout->mmcNo);
         const int records = Count(path, QStringLiteral("SELECT * FROM ") + table);
-        if (records > 0 && layout->mmcNo != 203 && layout->mmcNo != 9991) {
+        if (records > 0 && layout->mmcNo != 9991) {
             EXPECT_EQ(records, 32);
             EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
         }
@@ -83,7 +83,8 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
         int records;
     } cases[] = {{100, 32}, {109, 32}, {204, 32}, {221, 32},             // the port alone
                  {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
-                 {206, 2},  {2101, 2}, {224, 2},  {203, 2},              // the tenant alone (203: a port first)
+                 {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
+                 {203, 0},  {741, 0},                                    // a port and a tenant
                  {729, 0},  {210, 0},  {501, 0},                         // tenant and rate, item, timer
                  {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
                  {201, 0},  {728, 0}};                                   // passcodes, an entry list
@@ -94,7 +95,6 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
         if (c.records == 2)
             EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = 1")), 1);
     }
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 203 WHERE port_no IS NULL")), 2);
 
     // Settings already there are the system's own: nothing is added a second time.
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error));

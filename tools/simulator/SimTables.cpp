@@ -94,8 +94,9 @@ FactoryKey KeyOf(dao::Recordset &rs)
     if (secondKey)
         return key;
     if (tenantField >= 0) {
-        // The tenant keys the record even where a port comes first (the operator station of a tenant).
-        if (!text) {
+        // A port and a tenant (a port's setting per tenant, or the operator port of a tenant): no
+        // single key orders the table.
+        if (!text && !byPort) {
             key.kind = FactoryKey::Tenant;
             key.field = tenantField;
         }

@@ -57,8 +57,8 @@ public:
     // numbering (table 724) when the port (first field port_no) is its only key, or for each of the
     // two tenants when the tenant (a tenant_no field) is its only key and it holds numbers only; all
     // other fields are left unset, which stands for the factory value. Tables with a second key
-    // (keys, timers, entries, messages, rates), tenant tables with texts, single records and entry
-    // lists stay empty, as a new file has them.
+    // (keys, timers, entries, messages, rates, or a port beside the tenant), tenant tables with texts,
+    // single records and entry lists stay empty, as a new file has them.
     // In one transaction; false, with the reason, when a table cannot be written.
     bool FillFactoryRecords(QString *error = nullptr);
 

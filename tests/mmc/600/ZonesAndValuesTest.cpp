@@ -7,12 +7,15 @@ namespace {
 
 class ZonesAndValuesTest : public GroupSheetTest {
 protected:
-    // Table 705 belongs to another sheet: the rows its save touches, as a fixture of their own.
+    // Table 705 belongs to the speed-dial list sheet: the template's table, emptied, for the rows the
+    // 606 save touches.
     static void Create705()
     {
-        SystemDb.CreateTable(QStringLiteral("705"), {{"spd_count", dao::Integer}, {"spd_no", dao::Integer},
-                                                     {"spd_port", dao::Integer}, {"spd_name", dao::Text, 11},
-                                                     {"spd_digits", dao::Text, 24}});
+        if (!SystemDb.TableExists(QStringLiteral("705")))
+            SystemDb.CreateTable(QStringLiteral("705"), {{"spd_size", dao::Integer}, {"spd_no", dao::Integer},
+                                                         {"port_no", dao::Integer}, {"tel_no", dao::Text, 24},
+                                                         {"spd_name", dao::Text, 11}});
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 705"));
     }
     // Chooses the system's blocks in the group selector as the user does (without its range question).
     void ChooseSystemBlocks(const QString &text)
@@ -105,12 +108,12 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSys
     EXPECT_EQ(Rows("SELECT * FROM 705"), QStringList{"50,500,32767,-,-"});
 
     // With rows in 705 only their size changes; a size beyond 16 bits is refused.
-    Insert("705", {50, 501, 4, "Name", "123"});
+    Insert("705", {50, 501, 4, "123", "Name"});
     Reload(606);
     EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "5");
     ChooseSystemBlocks("4");
     ASSERT_TRUE(Save(606).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 705"), (QStringList{"40,500,32767,-,-", "40,501,4,Name,123"}));
+    EXPECT_EQ(Rows("SELECT * FROM 705"), (QStringList{"40,500,32767,-,-", "40,501,4,123,Name"}));
     ChooseSystemBlocks("4000");
     EXPECT_FALSE(Save(606).Done);
     EXPECT_EQ(Rows("SELECT * FROM 606 WHERE port_no = 999"), QStringList{"999,4"});

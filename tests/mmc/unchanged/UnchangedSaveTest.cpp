@@ -381,7 +381,7 @@ void StoreGroup730Values(sqlite3 *db)
            INSERT INTO "734" SELECT 0, k, 0, 255, NULL, 7, 254 FROM n)",
         R"(INSERT INTO "735" VALUES (4, 0, 255), (5, 0, NULL), (6, 0, 9), (99, 0, 1))",
         R"(INSERT INTO "740" VALUES (7), (1))",
-        R"(INSERT INTO "741" VALUES (8, 0, 255), (7, 0, 1), (4, 1, 77))",
+        R"(INSERT INTO "741" VALUES (8, 0, 255), (7, 0, 1), (4, 1, 77), (182, 0, NULL), (185, 0, 3))", // 182, 185: trunk groups
         R"(INSERT INTO "743" VALUES (4, 300, NULL, 77), (5, 32767, 9, 255), (6, 6, 5, NULL), (99, 1, 1, 1))",
         R"(INSERT INTO "744" VALUES (0, 255, NULL, 9, 1, 0, 0))",
         R"(INSERT INTO "745" VALUES (300), (4))",
