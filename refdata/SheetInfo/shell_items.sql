@@ -555,14 +555,16 @@ INSERT INTO item_swedish (mmc_no, text_id, "text", country, System, Version) VAL
 -- Port ranges of the numbering plan (cabinet 200 and above) of the system kinds 3 (models 9 to 16),
 -- 4 (models 17 and 18) and 6 (model 21). Field 3 is the device type of the range: 200 and above a
 -- range of card ports, 104 the ports of the MMC 724 items (item id + 221, + 64 or + 53), any other
--- type the device of every port of the range. Field 7 names the range in the MMC 724 sheet.
+-- type the device of every port of the range. Field 7 names the range in the MMC 724 sheet. The
+-- station groups (device 102) and trunk groups (device 103) stand at the group bases of the model
+-- (182 and 202 on models 9 to 16).
 
 -- system kind 3: models 9 to 16
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 200, 255, 200, 0, 63, '11111111111111111111111111111111111111111111111', 'Stations');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 201, 255, 201, 64, 111, '11111111111111111111111111111111111111111111111', 'Trunks');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 202, 255, 105, 112, 119, '11111111111111111111111111111111111111111111111', 'Service Ports');
-INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 203, 255, 102, 120, 181, '11111111111111111111111111111111111111111111111', 'Trunk Groups');
-INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 204, 255, 101, 182, 220, '11111111111111111111111111111111111111111111111', 'Station Groups');
+INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 203, 255, 102, 182, 201, '11111111111111111111111111111111111111111111111', 'Station Groups');
+INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 204, 255, 103, 202, 220, '11111111111111111111111111111111111111111111111', 'Trunk Groups');
 INSERT INTO port_info (syskind, cabinet, slot, "type", start, "end", country, system) VALUES (3, 205, 255, 104, 221, 371, '11111111111111111111111111111111111111111111111', 'Features');
 
 -- system kind 4: models 17 and 18

@@ -18,7 +18,7 @@ protected:
         Port(1, 26, " 202", QVariant());
         Port(8, 0, "209");
         Port(9, 255, "210"); // no device: never listed
-        Port(182, 101, "500");
+        Port(182, 102, "500");
     }
     int GroupIndex(const QString &name) { return GroupEntries().indexOf(name); }
 };
@@ -32,7 +32,7 @@ TEST_F(Mmc724Test, TheCopyCoversEveryGroupAndEveryStoredPort)
                                          {"end", 375}, {"country", AllCountries}, {"system", "Last"}});
     Port(400, 7, "900"); // a stored port beyond every group
     ASSERT_NE(OpenSheet(724), nullptr);
-    EXPECT_EQ(GroupEntries(), (QStringList{"Stations", "Trunks", "Service Ports", "Trunk Groups", "Station Groups",
+    EXPECT_EQ(GroupEntries(), (QStringList{"Stations", "Trunks", "Service Ports", "Station Groups", "Trunk Groups",
                                            "Features", "Extra", "Last"}));
     ASSERT_EQ(Mmc724Ports.size(), 401);
     EXPECT_EQ(Mmc724Ports[390].device, 103);
@@ -58,9 +58,9 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
 
     // A group below type 200: running numbers, no card column, the group's name.
     Reload(724, 0, qint16(GroupIndex("Station Groups")));
-    EXPECT_EQ(Grid().Rows(), 1 + 39);
-    EXPECT_EQ(Row(1), (QStringList{"182", "101", "", "1", "Station Groups", "500", ""}));
-    EXPECT_EQ(Grid().TextMatrix(39, 3), "39");
+    EXPECT_EQ(Grid().Rows(), 1 + 20);
+    EXPECT_EQ(Row(1), (QStringList{"182", "102", "", "1", "Station Groups", "500", ""}));
+    EXPECT_EQ(Grid().TextMatrix(20, 3), "20");
     EXPECT_EQ(Grid().TextMatrix(0, 3), "No.");
     EXPECT_EQ(Grid().ColWidth(2), 0);
 
@@ -92,7 +92,7 @@ TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsMissingRows)
     const SaveOutcome outcome = Save(724, 0, 0);
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 724 WHERE port_no = 0 OR port_no = 1 OR port_no = 8 OR port_no = 9 OR port_no = 182 ORDER BY port_no"),
-              (QStringList{"0/0/250/301", "1/49/ 202/399", "8/0/Null/Null", "9/255/210/Null", "182/101/500/600"}));
+              (QStringList{"0/0/250/301", "1/49/ 202/399", "8/0/Null/Null", "9/255/210/Null", "182/102/500/600"}));
     // One row per port of the copy: ports without a row were added with their device and no numbers.
     EXPECT_EQ(Rows("SELECT * FROM 724").size(), 372);
     EXPECT_EQ(Rows("SELECT * FROM 724 ORDER BY port_no").last(), "371/255/Null/Null");

@@ -58,8 +58,8 @@ TEST_F(DialNumberPlanTest, Models9To16FillEveryRangeOfTheCountryAndTheFixedDevic
         SCOPED_TRACE(model);
         SystemDb.Execute(QStringLiteral("DELETE * FROM 724"));
         Plan(model, 1);
-        // 64 stations, 48 trunks, 8 service ports, 62 trunk groups, 39 station groups, 24 items.
-        EXPECT_EQ(Rows(QStringLiteral("724")), 64 + 48 + 8 + 62 + 39 + 24);
+        // 64 stations, 48 trunks, 8 service ports, 20 station groups, 19 trunk groups, 24 items.
+        EXPECT_EQ(Rows(QStringLiteral("724")), 64 + 48 + 8 + 20 + 19 + 24);
         for (int port : {0, 5, 15})
             EXPECT_EQ(Port(port).device.toInt(), 0) << port;
         EXPECT_EQ(Port(16).device.toInt(), 15);
@@ -71,7 +71,9 @@ TEST_F(DialNumberPlanTest, Models9To16FillEveryRangeOfTheCountryAndTheFixedDevic
         EXPECT_EQ(Port(70).device.toInt(), 255);   // a trunk: a range of type 200 or more
         EXPECT_EQ(Port(112).device.toInt(), 105);  // any other type: the type itself
         EXPECT_EQ(Port(119).device.toInt(), 108);  // the internal modem
-        EXPECT_EQ(Port(190).device.toInt(), 101);
+        EXPECT_EQ(Port(190).device.toInt(), 102);  // station group 8
+        EXPECT_EQ(Port(202).device.toInt(), 103);  // trunk group 0
+        EXPECT_FALSE(Port(150).exists);
         EXPECT_EQ(Port(221).device.toInt(), 104);  // item 0
         EXPECT_EQ(Port(244).device.toInt(), 104);  // item 23
         EXPECT_TRUE(Port(221).tenant1.toString().isEmpty());
