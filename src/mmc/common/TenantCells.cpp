@@ -1,6 +1,7 @@
 #include "mmc/common/TenantCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -154,17 +155,6 @@ bool RefuseSaveOfFailedLoad()
     return true;
 }
 
-namespace {
-
-bool SameValue(const QVariant &a, const QVariant &b)
-{
-    if (dao::IsNull(a) || dao::IsNull(b))
-        return dao::IsNull(a) && dao::IsNull(b);
-    return a.toString() == b.toString();
-}
-
-} // namespace
-
 void RewriteRecord(qint16 table, const QString &where,
                    const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill)
 {
@@ -186,7 +176,7 @@ void RewriteRecord(qint16 table, const QString &where,
     if (count == 1) {
         bool same = true;
         for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
-            same = it.key() < old.size() && SameValue(old[it.key()], it.value());
+            same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
         if (same)
             return;
     }
