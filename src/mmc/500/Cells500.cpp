@@ -15,8 +15,6 @@ constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (
 constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
 } // namespace
 
-grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
-
 QString Lang(qint16 number, const char *fallback)
 {
     const QString text = GetLangText(number);

@@ -4,6 +4,7 @@
 // from cells with their range checked, and the reference digits of item_info rows.
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "mmc/common/GroupSheet.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,7 +14,7 @@
 namespace mmc500 {
 
 // grdForm of the active sheet window; nullptr when none is open.
-grid::FlexGrid *Grid();
+using groupsheet::Grid;
 
 // Language text `number`, or the English fallback when the language table lacks it.
 QString Lang(qint16 number, const char *fallback);

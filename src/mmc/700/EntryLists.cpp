@@ -53,7 +53,7 @@ void Load702(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, Num(r - 1));
@@ -98,7 +98,7 @@ void Load707(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + Num(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, Num(r));
@@ -143,7 +143,7 @@ void Load708(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + Num(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, Num(r));
@@ -179,7 +179,7 @@ void Load709(qint16 mmc, qint16 index1)
         return;
     dao::Recordset rs;
     LoadStep([&] {
-        rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no = ") + Num(index1));
+        rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no = ") + Num(index1));
     });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -218,7 +218,7 @@ void Load710(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + Num(index1)); });
     const int plus = IsModel1718() ? 0 : 1;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -267,7 +267,7 @@ void Load713(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no =") + Num(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, Num(r));
@@ -311,7 +311,7 @@ void Load715(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + Num(index1)); });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -349,7 +349,7 @@ void Load717()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 717")); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 717")); });
     g->Clear(1);
     const bool found = rs.IsOpen() && !rs.EOF();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -374,7 +374,7 @@ void Save717()
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 717")); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 717")); }))
         return;
     QVariantList old;
     SaveStep([&] {
@@ -404,7 +404,7 @@ void Load718(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + Num(index1)); });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -429,7 +429,7 @@ void Save718(qint16 index1)
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 718") + scope); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718") + scope); }))
         return;
     // Fields the sheet does not show keep their values, entry by entry.
     QMap<int, QVariantList> kept;
@@ -469,7 +469,7 @@ void Load719()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 719 ")); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 719 ")); });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -488,7 +488,7 @@ void Save719()
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 719")); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 719")); }))
         return;
     // Field 1 is not the sheet's: each position keeps it.
     QMap<int, QVariant> kinds;

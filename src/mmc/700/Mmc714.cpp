@@ -50,7 +50,7 @@ std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantInd
 {
     std::optional<NumberedPort> found;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 724 WHERE tenant") + Num(tenantIndex + 1) +
+        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 724 WHERE tenant") + Num(tenantIndex + 1) +
                                       QStringLiteral("_no = ") + dao::SqlString(number));
         if (!rs.EOF())
             found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
@@ -152,7 +152,7 @@ void Load714(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + Num(index1)); });
     const QString tone = GetLangText(10001);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -285,7 +285,7 @@ void Load7141(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + Num(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, Num(r));

@@ -87,7 +87,7 @@ void Load716(qint16 index1, qint16 index2)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); });
     g->Clear(1);
     const auto find = [&](const QString &criteria) {
         bool found = false;
@@ -176,7 +176,7 @@ void Save716(qint16 index1, qint16 index2)
     if (!AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); }))
         return;
     ClearScope(rs, QStringLiteral("DELETE * FROM ") + Query(index1, index2));
     const quint8 codeBytes = TextWidth(rs, 4, 10);

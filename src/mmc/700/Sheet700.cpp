@@ -39,12 +39,6 @@ QString Text(qint16 number, const char *fallback)
 
 } // namespace
 
-dao::Recordset OpenQuery(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text)
 {
     ShowStored(g, row, col, text, QVariant::fromValue(NoRecord{}));
@@ -113,7 +107,7 @@ void Close(dao::Recordset &rs)
 void RewriteList(const grid::FlexGrid &g, const ListSave &list)
 {
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM ") + list.table + list.scope); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + list.table + list.scope); }))
         return;
     ClearScope(rs, QStringLiteral("DELETE * FROM ") + list.table + list.deleteScope);
     SaveSheetIndex3 = 0;

@@ -4,6 +4,7 @@
 // conversion goes through SaveCell, so a cell the user left as loaded keeps its stored value exactly,
 // and refuses what it cannot store with a save failure that names the column (the save report adds
 // the row).
+#include "mmc/common/GroupSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -16,7 +17,7 @@
 namespace mmc700 {
 
 // "SELECT ..." or any query, written to SqlText and opened as a dynaset on SystemDb.
-dao::Recordset OpenQuery(const QString &sql);
+using groupsheet::Open;
 // The trimmed text of a cell.
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // True when some cell of rows firstRow.. and columns firstCol..lastCol is not as it was loaded.

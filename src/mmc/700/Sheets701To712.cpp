@@ -168,7 +168,7 @@ void Load701(qint16 index1, qint16 index2)
         return;
     }
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + Num(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
@@ -192,7 +192,7 @@ void Save701(qint16 index1)
     const int classes = ClassCount();
     const bool allClasses = index1 >= classes;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 701 ")); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 ")); }))
         return;
     SaveSheetIndex2 = qint16(TollFeature());
     const int first = allClasses ? 0 : index1;
@@ -244,7 +244,7 @@ void Load704()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 704")); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 704")); });
     const QString none = GetItemText(SetSheetItemRs, 0);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -271,7 +271,7 @@ void Save704()
     if (!g || !AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 704")); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 704")); }))
         return;
     ClearScope(rs, QStringLiteral("DELETE * FROM 704"));
     for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
@@ -294,9 +294,9 @@ void Load705(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs, size;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 705 ")); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 705 ")); });
     LoadStep([&] {
-        size = OpenQuery(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
+        size = Open(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
                                          : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
     });
     const auto rowsFor = [&](const QVariant &v, int times) {
@@ -342,7 +342,7 @@ void Save705(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 705 ")); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 705 ")); }))
         return;
     ClearScope(rs, QStringLiteral("DELETE * FROM 705"));
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -366,7 +366,7 @@ void Load711(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); });
     const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
     static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -401,7 +401,7 @@ void Save711(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); }))
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
@@ -441,7 +441,7 @@ void Load712(qint16 index1, qint16 index2)
         return;
     dao::Recordset rs;
     LoadStep([&] {
-        rs = OpenQuery(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and route_no = ") + Num(index2));
+        rs = Open(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and route_no = ") + Num(index2));
     });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -471,7 +471,7 @@ void Save712(qint16 index1, qint16 index2)
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1) + QStringLiteral(" and route_no =") + Num(index2);
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenQuery(QStringLiteral("SELECT * FROM 712") + scope); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 712") + scope); }))
         return;
     ClearScope(rs, QStringLiteral("DELETE * FROM 712") + scope);
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -29,13 +29,6 @@ QString Lang(qint16 number, const char *fallback)
 
 } // namespace
 
-grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
-
-dao::Recordset Open(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
 
 bool Find(dao::Recordset &rs, const QString &criteria)
 {
@@ -49,8 +42,6 @@ bool Find(dao::Recordset &rs, const QString &criteria)
     }
 }
 
-bool IsUnsetByte(const QVariant &v) { return portsheet::IsUnsetByte(v); }
-bool IsUnsetWord(const QVariant &v) { return portsheet::IsUnsetWord(v); }
 
 QString PlusOne(const QVariant &v)
 {

@@ -5,6 +5,8 @@
 // that only what differs is written.
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "mmc/common/GroupSheet.h"
+#include "mmc/common/PortSheet.h"
 
 #include <QList>
 #include <QMap>
@@ -16,15 +18,15 @@
 
 namespace mmc730 {
 
-// grdForm of the active sheet window; nullptr without one.
-grid::FlexGrid *Grid();
-// The query, put into SqlText and opened on SystemDb as a dynaset; raises when it cannot be opened.
-dao::Recordset Open(const QString &sql);
+// grdForm of the active sheet window (nullptr without one), and a query put into SqlText and opened
+// on SystemDb as a dynaset, raising when it cannot be opened.
+using groupsheet::Grid;
+using groupsheet::Open;
 // FindFirst that tells whether a record matched (false on a closed recordset or a failing find).
 bool Find(dao::Recordset &rs, const QString &criteria);
 
-bool IsUnsetByte(const QVariant &v);  // Null or 255
-bool IsUnsetWord(const QVariant &v);  // Null or 32767
+using portsheet::IsUnsetByte;  // Null or 255
+using portsheet::IsUnsetWord;  // Null or 32767
 // A stored number shown counted from 1 (field + 1); "" when not set (Null or 255).
 QString PlusOne(const QVariant &v);
 // A stored text trimmed; "" for Null.

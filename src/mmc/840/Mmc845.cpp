@@ -40,7 +40,7 @@ const QList<std::pair<int, int>> CardAddresses = {{5, 30}, {6, 34}, {7, 52}};
 
 dao::Recordset OpenUnit(qint16 unit)
 {
-    return OpenQuery(QStringLiteral("SELECT * FROM 845 WHERE qof_no = ") + QString::number(unit));
+    return Query(QStringLiteral("SELECT * FROM 845 WHERE qof_no = ") + QString::number(unit));
 }
 
 } // namespace

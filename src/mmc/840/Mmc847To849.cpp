@@ -292,7 +292,7 @@ void Load8480(qint16 list)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
+    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
     SheetCells cells(*g, SetSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(8480, 1);
     const bool hardware = list == 1;
@@ -342,7 +342,7 @@ void Save8480(qint16 list)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8480 WHERE item = 0"));
+    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 8480 WHERE item = 0"));
     if (!rs.IsOpen()) {
         SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
         return;

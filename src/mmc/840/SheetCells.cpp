@@ -56,16 +56,6 @@ QVariantList FieldsOf(dao::Recordset &rs, int first, int count)
     return values;
 }
 
-dao::Recordset OpenQuery(const QString &sql)
-{
-    SqlText = sql;
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
-        return dao::Recordset();
-    }
-}
-
 bool HasRecord(dao::Recordset &rs)
 {
     bool has = false;

@@ -3,6 +3,7 @@
 // record and remembers what they held (sheet/dispatch/StoredCells.h); saving writes a cell only when
 // the user changed it, and a text that its fields cannot hold fails the save with a numbered message
 // naming the setting, instead of storing something else.
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
@@ -33,7 +34,7 @@ QVariant FieldOf(dao::Recordset &rs, int field);
 QVariantList FieldsOf(dao::Recordset &rs, int first, int count);
 
 // A record set of SystemDb on `sql` (written to SqlText first); a closed one when it cannot be opened.
-dao::Recordset OpenQuery(const QString &sql);
+using groupcells::Query;
 // True when the record set is open and stands on a record.
 bool HasRecord(dao::Recordset &rs);
 

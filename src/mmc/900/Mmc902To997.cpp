@@ -16,8 +16,8 @@
 #include "sheet/dispatch/PortBits.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "mmc/common/GroupSheet.h"
 #include "mmc/common/RecordRewrite.h"
-#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -25,17 +25,8 @@
 namespace mmc900 {
 namespace {
 
-grid::FlexGrid *Grid()
-{
-    frmChild *sheet = ActiveSheet();
-    return sheet ? sheet->grdForm : nullptr;
-}
-
-dao::Recordset Open(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
+using groupsheet::Grid;
+using groupsheet::Open;
 
 bool Unset(const QVariant &v, int marker) { return dao::IsNull(v) || runtime::CInt(v) == marker; }
 

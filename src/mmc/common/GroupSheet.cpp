@@ -1,15 +1,11 @@
 #include "mmc/common/GroupSheet.h"
 
-#include "sheet/window/SheetWindow.h"
+#include "mmc/common/PortSheet.h"
 #include "shell/common/Globals.h"
 
 namespace groupsheet {
 
-grid::FlexGrid *Grid()
-{
-    frmChild *sheet = ActiveSheet();
-    return sheet ? sheet->grdForm : nullptr;
-}
+grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
 
 dao::Recordset Open(const QString &sql)
 {
