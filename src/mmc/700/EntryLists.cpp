@@ -26,7 +26,6 @@ using portsheet::SheetGrid;
 using portsheet::ShowCoded;
 using portsheet::ShowText;
 
-QString Num(qint64 n) { return QString::number(n); }
 bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
 bool Blank(const QVariant &v) { return dao::IsNull(v) || runtime::Trim(runtime::CStr(v)).isEmpty(); }
 
@@ -36,7 +35,7 @@ QString NumberShown(const QVariant &v, int none, int plus = 0)
 {
     if (dao::IsNull(v) || runtime::CLng(v) == none)
         return QString();
-    return Num(runtime::CLng(v) + plus);
+    return QString::number(runtime::CLng(v) + plus);
 }
 
 
@@ -53,11 +52,11 @@ void Load702(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r - 1));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 2))) {
+        g->SetTextMatrix(r, 0, QString::number(r - 1));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -76,7 +75,7 @@ void Save702(qint16 mmc)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
     const int cols = g->Cols();
-    RewriteList(*g, {Num(mmc), QString(), QString(), g->FixedRows(), 1,
+    RewriteList(*g, {QString::number(mmc), QString(), QString(), g->FixedRows(), 1,
                      [&](dao::Recordset &rs, int r, int entry) {
                          portsheet::SetField(rs, 0, entry);
                          SaveText(rs, 1, *g, r, 1, 12, QVariant());
@@ -98,18 +97,18 @@ void Load707(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)) || Blank(rs.Value(2))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || Blank(rs.Value(2))) {
             ShowNoRecord(*g, r, 1, 2);
             continue;
         }
         LoadStep([&] {
             ShowText(*g, r, 1, rs.Value(2), false);
             const QVariant v = rs.Value(3);
-            ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QStringLiteral("1") : Num(runtime::CLng(v) + 1), v);
+            ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QStringLiteral("1") : QString::number(runtime::CLng(v) + 1), v);
         });
     }
     Close(rs);
@@ -120,7 +119,7 @@ void Save707(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     RewriteList(*g, {QStringLiteral("707"), scope, scope, g->FixedRows(), 1,
                      [&](dao::Recordset &rs, int r, int entry) {
                          portsheet::SetField(rs, 0, entry);
@@ -143,11 +142,11 @@ void Load708(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)))
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             ShowNoRecord(*g, r, 1);
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -160,7 +159,7 @@ void Save708(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     RewriteList(*g, {QStringLiteral("708"), scope, scope, g->FixedRows(), -1,
                      [&](dao::Recordset &rs, int r, int) {
                          portsheet::SetField(rs, 0, EntryOfRow(*g, r));
@@ -179,12 +178,12 @@ void Load709(qint16 mmc, qint16 index1)
         return;
     dao::Recordset rs;
     LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no = ") + Num(index1));
+        rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ") + QString::number(index1));
     });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1)))
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             ShowNoRecord(*g, r, 1);
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -197,8 +196,8 @@ void Save709(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
-    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), 1,
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
+    RewriteList(*g, {QString::number(mmc), scope, scope, g->FixedRows(), 1,
                      [&](dao::Recordset &rs, int r, int entry) {
                          portsheet::SetField(rs, 0, index1);
                          portsheet::SetField(rs, 1, entry);
@@ -218,12 +217,12 @@ void Load710(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1)); });
     const int plus = IsModel1718() ? 0 : 1;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             ShowNoRecord(*g, r, 1, 3);
             continue;
         }
@@ -242,8 +241,8 @@ void Save710(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
     const double offset = IsModel1718() ? 0 : -1;
-    RewriteList(*g, {QStringLiteral("710"), QStringLiteral(" WHERE tenant_no =") + Num(index1),
-                     QStringLiteral(" WHERE tenant_no = ") + Num(index1), g->FixedRows(), 1,
+    RewriteList(*g, {QStringLiteral("710"), QStringLiteral(" WHERE tenant_no =") + QString::number(index1),
+                     QStringLiteral(" WHERE tenant_no = ") + QString::number(index1), g->FixedRows(), 1,
                      [&](dao::Recordset &rs, int r, int entry) {
                          portsheet::SetField(rs, 0, entry);
                          portsheet::SetField(rs, 1, index1);
@@ -267,11 +266,11 @@ void Load713(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Num(mmc) + QStringLiteral(" WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") + QString::number(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + Num(r - 1))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -290,9 +289,9 @@ void Save713(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
-    RewriteList(*g, {Num(mmc), scope, scope, g->FixedRows(), -1,
+    RewriteList(*g, {QString::number(mmc), scope, scope, g->FixedRows(), -1,
                      [&](dao::Recordset &rs, int r, int) {
                          SaveStep([&] { rs.SetValue(QStringLiteral("entry_no"), EntryOfRow(*g, r)); });
                          SaveStep([&] { rs.SetValue(QStringLiteral("tenant_no"), index1); });
@@ -311,12 +310,12 @@ void Load715(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + QString::number(index1)); });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("msg_no =") + Num(r - 1))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
             // A message the tenant does not hold yet shows its default, which the next save stores.
             LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
             continue;
@@ -331,7 +330,7 @@ void Save715(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, 1, 1, 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
     RewriteList(*g, {QStringLiteral("715"), scope, scope, 1, -1,
                      [&](dao::Recordset &rs, int r, int) {
                          portsheet::SetField(rs, 0, index1);
@@ -404,12 +403,12 @@ void Load718(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + QString::number(index1)); });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - 1))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
             ShowNoRecord(*g, r, 1, 2);
             continue;
         }
@@ -427,7 +426,7 @@ void Save718(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718") + scope); }))
         return;
@@ -473,8 +472,8 @@ void Load719()
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("text_no = ") + Num(r - 1)))
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
             ShowNoRecord(*g, r, 1);
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });

@@ -33,11 +33,9 @@ using portsheet::SheetGrid;
 constexpr int FirstKindCode = 19; // the ring plan's item texts
 constexpr int MarkB = 137;        // "B" as a 7141 destination
 
-QString Num(qint64 n) { return QString::number(n); }
 
 
 
-bool Unset(const QVariant &v, int none) { return dao::IsNull(v) || runtime::CLng(v) == none; }
 
 QString Station(const QVariant &port, qint16 tenantIndex) { return portsheet::StationOfPort(port, tenantIndex); }
 
@@ -50,7 +48,7 @@ std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantInd
 {
     std::optional<NumberedPort> found;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 724 WHERE tenant") + Num(tenantIndex + 1) +
+        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
                                       QStringLiteral("_no = ") + dao::SqlString(number));
         if (!rs.EOF())
             found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
@@ -69,7 +67,7 @@ QString Mark(const QString &text)
 // What destination k shows for its stored number and kind.
 QString DestinationShown(const QVariant &number, const QVariant &kind, const QString &kindText, qint16 tenantIndex)
 {
-    if (Unset(number, 32767))
+    if (portsheet::IsUnsetWord(number))
         return Mark(kindText);
     if (dao::IsNull(kind) || runtime::CLng(kind) == 255)
         return Station(number, tenantIndex);
@@ -152,12 +150,12 @@ void Load714(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1)); });
     const QString tone = GetLangText(10001);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -176,7 +174,7 @@ void Load714(qint16 index1)
             const QVariant plan = rs.Value(17);
             ShowStored(*g, r, 15, portsheet::IsUnsetByte(plan) ? QString() : portsheet::CodedText(SetSheetItemRs, plan, 0, FirstKindCode), plan);
             const QVariant separate = rs.Value(4);
-            const QString separateShown = Unset(separate, 32767) ? QString()
+            const QString separateShown = portsheet::IsUnsetWord(separate) ? QString()
                                           : runtime::CLng(separate) == 2000 ? tone : Station(separate, index1);
             ShowStored(*g, r, 16, separateShown, separate);
             ShowStored(*g, r, 17, portsheet::IsUnsetByte(rs.Value(2)) ? QStringLiteral("0") : runtime::CStr(rs.Value(2)), rs.Value(2));
@@ -218,7 +216,7 @@ void Save714(qint16 index1)
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     const QString none = GetLangText(10000);
     const QString tone = GetLangText(10001);
     grid::FlexGrid &g = *sheet;
@@ -285,11 +283,11 @@ void Load7141(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + QString::number(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, Num(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + Num(r - g->FixedRows())) || runtime::Trim(portsheet::StoredText(rs.Value(3))).isEmpty()) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || runtime::Trim(portsheet::StoredText(rs.Value(3))).isEmpty()) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -297,7 +295,7 @@ void Load7141(qint16 index1)
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
             for (int k = 0; k <= 1; ++k) {
                 const QVariant v = rs.Value(4 + k);
-                const QString shown = Unset(v, 32767) ? QString()
+                const QString shown = portsheet::IsUnsetWord(v) ? QString()
                                       : runtime::CLng(v) == MarkB ? QStringLiteral("B") : runtime::Trim(Station(v, 0));
                 ShowStored(*g, r, 2 + k, shown, v);
             }
@@ -315,7 +313,7 @@ void Save7141(qint16 index1)
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {QStringLiteral("7141"), scope, scope, g.FixedRows(), 1,
                     [&](dao::Recordset &rs, int r, int entry) {

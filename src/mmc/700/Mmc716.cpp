@@ -28,11 +28,10 @@ constexpr qint16 NoViewText = 11502;
 constexpr int OptionCodes = 10;
 constexpr int PinUseCodes = 20;
 
-QString Num(qint64 n) { return QString::number(n); }
 
 QString Query(qint16 index1, qint16 index2)
 {
-    return QStringLiteral("716 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and item_no =") + Num(index2);
+    return QStringLiteral("716 WHERE tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no =") + QString::number(index2);
 }
 
 void Layout(grid::FlexGrid &g, int fixedCols, int rows, int cols, std::initializer_list<int> widths,
@@ -117,8 +116,8 @@ void Load716(qint16 index1, qint16 index2)
             Layout(*g, 1, 5, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
         for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
-            g->SetTextMatrix(r, 0, Num(r));
-            if (!find(QStringLiteral("entry_data =") + Num(r - 1))) {
+            g->SetTextMatrix(r, 0, QString::number(r));
+            if (!find(QStringLiteral("entry_data =") + QString::number(r - 1))) {
                 ShowNoRecord(*g, r, 1);
                 if (pins)
                     ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
@@ -140,13 +139,13 @@ void Load716(qint16 index1, qint16 index2)
             LoadStep([&] { SetPortRows(*sheet, 716, index1); });
         for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
-            if (!find(QStringLiteral("port_no =") + Num(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
+            if (!find(QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
                 ShowNoRecord(*g, r, 2);
                 continue;
             }
             LoadStep([&] {
                 const QVariant v = rs.Value(3);
-                ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + 1), v);
+                ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
             });
         }
         if (g->Rows() > g->FixedRows()) {

@@ -25,7 +25,6 @@ namespace {
 using portsheet::SheetGrid;
 using portsheet::ShowCoded;
 
-QString Num(qint64 n) { return QString::number(n); }
 bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 
@@ -168,13 +167,13 @@ void Load701(qint16 index1, qint16 index2)
         return;
     }
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + QString::number(index1)); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         const bool isToll = feature == toll;
         const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
-        if (!Find(rs, QStringLiteral("feat_no =") + Num(feature))) {
+        if (!Find(rs, QStringLiteral("feat_no =") + QString::number(feature))) {
             // A feature without a record shows its default and gets a record once the user sets it.
             ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, fallback));
             continue;
@@ -204,7 +203,7 @@ void Save701(qint16 index1)
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int cos = SaveSheetIndex;
-            const bool found = Find(rs, QStringLiteral("cos_no = ") + Num(cos) + QStringLiteral(" and feat_no = ") + Num(feature));
+            const bool found = Find(rs, QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature));
             if (!found && !allClasses && IsUnchanged(*g, r, 2))
                 continue;
             const bool open = SaveStep([&] {
@@ -248,13 +247,13 @@ void Load704()
     const QString none = GetItemText(SetSheetItemRs, 0);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, r == 11 ? QStringLiteral("*") : r == 12 ? QStringLiteral("#") : Num(r - g->FixedRows()));
+        g->SetTextMatrix(r, 0, r == 11 ? QStringLiteral("*") : r == 12 ? QStringLiteral("#") : QString::number(r - g->FixedRows()));
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
             ShowNoRecord(*g, r, c, none);
     }
     for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
         const int c = SetSheetCol;
-        if (!Find(rs, QStringLiteral("char_no =") + Num(c - 1)))
+        if (!Find(rs, QStringLiteral("char_no =") + QString::number(c - 1)))
             continue;
         for (int r = g->FixedRows(); r < g->Rows(); ++r)
             LoadStep([&] {
@@ -321,8 +320,8 @@ void Load705(qint16 index1)
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         const int entry = r - 1 + base;
-        g->SetTextMatrix(r, 0, Num(entry));
-        if (!Find(rs, QStringLiteral("spd_no =") + Num(entry))) {
+        g->SetTextMatrix(r, 0, QString::number(entry));
+        if (!Find(rs, QStringLiteral("spd_no =") + QString::number(entry))) {
             ShowNoRecord(*g, r, 1, 3);
             continue;
         }
@@ -366,7 +365,7 @@ void Load711(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); });
+    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1)); });
     const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
     static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -374,7 +373,7 @@ void Load711(qint16 index1)
         for (int t = 0; t <= 3; ++t) {
             if (3 * t + 3 >= g->Cols())
                 break;
-            if (!Find(rs, QStringLiteral("week_no =") + Num(r - g->FixedRows()) + QStringLiteral(" and time_no =") + Num(t))) {
+            if (!Find(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) + QStringLiteral(" and time_no =") + QString::number(t))) {
                 for (int k = 1; k <= 3; ++k) {
                     if (presets && t <= 1)
                         g->SetTextMatrix(r, 3 * t + k, QString::fromLatin1(preset[t][k - 1])); // stored when saved
@@ -386,7 +385,7 @@ void Load711(qint16 index1)
             LoadStep([&] {
                 for (int k = 1; k <= 3; ++k) {
                     const QVariant v = rs.Value(k + 2);
-                    const QString shown = portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + (k == 3 ? 1 : 0));
+                    const QString shown = portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + (k == 3 ? 1 : 0));
                     ShowStored(*g, r, 3 * t + k, shown, v);
                 }
             });
@@ -401,7 +400,7 @@ void Save711(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + Num(index1)); }))
+    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1)); }))
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
@@ -410,7 +409,7 @@ void Save711(qint16 index1)
             const int t = SaveSheetIndex;
             if (3 * t + 3 >= g->Cols())
                 break;
-            const bool found = Find(rs, QStringLiteral("week_no = ") + Num(day) + QStringLiteral(" and time_no = ") + Num(t));
+            const bool found = Find(rs, QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t));
             const bool open = SaveStep([&] {
                 if (found) {
                     rs.Edit();
@@ -441,15 +440,15 @@ void Load712(qint16 index1, qint16 index2)
         return;
     dao::Recordset rs;
     LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + Num(index1) + QStringLiteral(" and route_no = ") + Num(index2));
+        rs = Open(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2));
     });
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         const int zone = r - g->FixedRows();
-        g->SetTextMatrix(r, 0, Num(zone + 1));
+        g->SetTextMatrix(r, 0, QString::number(zone + 1));
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
-            if (!Find(rs, QStringLiteral("zone_no =") + Num(zone) + QStringLiteral(" and lcr_class =") + Num(c))) {
+            if (!Find(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") + QString::number(c))) {
                 ShowNoRecord(*g, r, 2 * c + 1, 2 * c + 2);
                 continue;
             }
@@ -457,7 +456,7 @@ void Load712(qint16 index1, qint16 index2)
                 const QVariant port = rs.Value(4);
                 ShowStored(*g, r, 2 * c + 1, runtime::Trim(portsheet::StationOfPort(port, index1)), port);
                 const QVariant v = rs.Value(5);
-                ShowStored(*g, r, 2 * c + 2, portsheet::IsUnsetByte(v) ? QString() : Num(runtime::CLng(v) + 1), v);
+                ShowStored(*g, r, 2 * c + 2, portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
             });
         }
     }
@@ -469,7 +468,7 @@ void Save712(qint16 index1, qint16 index2)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + Num(index1) + QStringLiteral(" and route_no =") + Num(index2);
+    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1) + QStringLiteral(" and route_no =") + QString::number(index2);
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 712") + scope); }))
         return;

@@ -52,7 +52,7 @@ void Load803(qint16 cabinet, qint16 slot)
     });
     int count = 0;
     QString name;
-    if (!Unset(card)) {
+    if (!portsheet::IsUnsetByte(card)) {
         LoadStep([&] {
             cards.FindFirst(CardCriterion(card));
             if (!cards.NoMatch()) {
@@ -162,7 +162,7 @@ void Load804()
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                 LoadStep([&] {
                     const QVariant v = found ? FieldOf(rs, c) : QVariant();
-                    const bool unset = c == 8 ? UnsetWord(v) : Unset(v);
+                    const bool unset = c == 8 ? portsheet::IsUnsetWord(v) : portsheet::IsUnsetByte(v);
                     const QString byDefault = Default804(SetSheetDefaultRs, c, r);
                     if (!found) {
                         g->SetTextMatrix(r, c, byDefault);

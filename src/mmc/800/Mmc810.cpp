@@ -107,7 +107,7 @@ void Load810(qint16 group)
                 return;
             }
             const QVariant type = rs.Value(0);
-            const bool halted = !Unset(type) && runtime::CInt(type) == 1;
+            const bool halted = !portsheet::IsUnsetByte(type) && runtime::CInt(type) == 1;
             ShowStored(*g, 0, 1, Status(halted ? 1 : 0), type);
             if (halted)
                 SetGroupEnabled(false);
@@ -161,7 +161,7 @@ void Load810(qint16 group)
                 if (slotTable.NoMatch())
                     return;
                 const QVariant card = slotTable.Value(2);
-                if (Unset(card))
+                if (portsheet::IsUnsetByte(card))
                     return; // a slot without a card stays hidden
                 cards.FindFirst(QStringLiteral("card_id =") + QString::number(runtime::CInt(card)));
                 if (cards.NoMatch())
@@ -199,7 +199,7 @@ void Save810(qint16 group)
     bool systemHalted = false;
     if (view == SystemHalt) {
         const std::optional<QVariant> type = halted(0, 1, 1);
-        systemHalted = type && !Unset(*type) && runtime::CInt(*type) == 1;
+        systemHalted = type && !portsheet::IsUnsetByte(*type) && runtime::CInt(*type) == 1;
         rows.append(Fields{type, QVariant(255), QVariant(255)});
     } else if (view == RackHalt) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {

@@ -96,7 +96,7 @@ void Load823(qint16 group)
                 return;
             }
             const QVariant v = FieldOf(rs, feature + 1);
-            if (Unset(v))
+            if (portsheet::IsUnsetByte(v))
                 ShowStored(*g, r, 2, DefaultFill(feature), v);
             else if (feature < TwoStateFeatures)
                 ShowCode(*g, r, 2, v, 11, 10);
@@ -357,7 +357,7 @@ void Load826()
                 return;
             }
             const QVariant first = FieldOf(rs, 1), second = FieldOf(rs, 2);
-            const bool self = Unset(first) || Unset(second);
+            const bool self = portsheet::IsUnsetByte(first) || portsheet::IsUnsetByte(second);
             ShowStored(*g, r, 1, self ? Self : QString::number(runtime::CInt(first) + 1), first);
             ShowStored(*g, r, 2, self ? Self : QString::number(runtime::CInt(second) + 1), second);
         });
@@ -468,7 +468,7 @@ void Load829(qint16 group)
                 ShowNumber(*g, row.row, 1, v, row.emptyValue >= 0 ? QString::number(row.emptyValue) : byDefault);
                 break;
             case Kind829::Code:
-                if (Unset(v))
+                if (portsheet::IsUnsetByte(v))
                     ShowStored(*g, row.row, 1, row.unsetCode >= 0 ? GetItemText(SetSheetItemRs, row.unsetCode) : byDefault, v);
                 else
                     ShowCode(*g, row.row, 1, v, 0, row.base);

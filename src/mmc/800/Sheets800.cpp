@@ -43,8 +43,6 @@ void CompleteCardTables()
         GroupListHooks().LoadSlotPortTables(family);
 }
 
-bool Unset(const QVariant &v) { return portsheet::IsUnsetByte(v); }
-bool UnsetWord(const QVariant &v) { return portsheet::IsUnsetWord(v); }
 
 QVariant FieldOf(dao::Recordset &rs, int field)
 {
@@ -184,7 +182,7 @@ void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift,
                 bool word)
 {
-    const bool unset = word ? UnsetWord(stored) : Unset(stored);
+    const bool unset = word ? portsheet::IsUnsetWord(stored) : portsheet::IsUnsetByte(stored);
     const QString text = unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
     ShowStored(g, row, col, text, stored);
 }

@@ -48,9 +48,6 @@ QString GroupText(qint16 index);
 void CompleteCardTables();
 
 
-// Null or 255 (a byte without value); Null or 32767 (a 16-bit field without value).
-bool Unset(const QVariant &v);
-bool UnsetWord(const QVariant &v);
 // Field `field` of the current record; Null when it cannot be read.
 QVariant FieldOf(dao::Recordset &rs, int field);
 

@@ -32,7 +32,7 @@ QString Cell(grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextM
 
 QString VersionText(const QVariant &v)
 {
-    if (sheets850::Unset(v))
+    if (portsheet::IsUnsetByte(v))
         return GetLangText(10000);
     const int n = runtime::CInt(v);
     return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
@@ -78,7 +78,7 @@ void Load856()
     g->SetRows(g->FixedRows() + rs.RecordCount());
     int next = g->FixedRows();
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (sheets850::Unset(rs.Value(1)))
+        if (portsheet::IsUnsetByte(rs.Value(1)))
             continue;
         LoadStep([&] {
             g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
@@ -89,7 +89,7 @@ void Load856()
             g->SetTextMatrix(next, 1, station);
             for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
                 const QVariant v = c < rs.FieldCount() ? rs.Value(c) : QVariant();
-                const QString text = sheets850::Unset(v)       ? GetLangText(9231)
+                const QString text = portsheet::IsUnsetByte(v)       ? GetLangText(9231)
                                      : runtime::CInt(v) == 111 ? GetLangText(9183)
                                                                : QString::number(runtime::CInt(v));
                 g->SetTextMatrix(next, c, text);
@@ -145,8 +145,8 @@ void Load860()
         LoadStep([&] {
             const QVariant v = field(r - 1);
             const qint16 offset = Offset860(r);
-            const QString text = NumberRow860(r) ? (sheets850::Unset(v) ? QString() : QString::number(runtime::CLng(v)))
-                                                 : GetItemText(SetSheetItemRs, sheets850::Unset(v) ? offset : qint16(runtime::CInt(v) + offset));
+            const QString text = NumberRow860(r) ? (portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v)))
+                                                 : GetItemText(SetSheetItemRs, portsheet::IsUnsetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
             if (empty || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, text);
             else

@@ -10,7 +10,6 @@
 
 namespace sheets850 {
 
-bool Unset(const QVariant &v) { return dao::IsNull(v) || runtime::CInt(v) == 255; }
 
 QString CardName(dao::Recordset &cards, const QVariant &card)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The small steps the sheets of the 850 group share.
 #include "mmc/common/GroupSheet.h"
+#include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -12,8 +13,6 @@ namespace sheets850 {
 using groupsheet::Grid;
 using groupsheet::Open;
 using groupsheet::OpenCardRows;
-// Null or 255.
-bool Unset(const QVariant &v);
 // The name of a card type (the first applicable card_define row); language text 10000 for none.
 QString CardName(dao::Recordset &cards, const QVariant &card);
 // Left-aligns column `col` of the rows from `firstRow` to the last.
