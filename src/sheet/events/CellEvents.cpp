@@ -115,10 +115,20 @@ void grdForm_DblClick(frmChild &sheet)
         sheet.grdForm->EditCell();
 }
 
+// A key that types a character (letters, digits, space, the keypad's and the punctuation keys);
+// with Shift held it types a capital or a sign, so it opens the editor like a plain key does.
+static bool TypesACharacter(int keyCode)
+{
+    return keyCode == 32 || (keyCode >= 48 && keyCode <= 90) || (keyCode >= 96 && keyCode <= 111)
+        || (keyCode >= 186 && keyCode <= 222);
+}
+
 void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
 {
     grid::FlexGrid *g = sheet.grdForm;
-    if (shift == 0 && keyCode != KeyUp && keyCode != KeyDown)
+    // Shift with a cursor key extends the selection and opens nothing; Shift with a letter types it.
+    const bool plain = shift == 0 && keyCode != KeyUp && keyCode != KeyDown;
+    if (plain || (shift == 1 && TypesACharacter(keyCode)))
         g->EditCell();
     g->SetEditable(0);
     quint8 function = 0;

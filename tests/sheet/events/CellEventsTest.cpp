@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class CellEventsTest : public SheetFixture {};
@@ -81,7 +84,7 @@ TEST_F(CellEventsTest, TypingThroughTheGridRunsTheWholeRoad)
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
-TEST_F(CellEventsTest, KeyDownOpensTheEditorOnlyForPlainKeysOtherThanUpAndDown)
+TEST_F(CellEventsTest, KeyDownOpensTheEditorForPlainKeysOtherThanUpAndDownAndForShiftedCharacters)
 {
     grid::FlexGrid &g = Sheet(105, 5, 4);
     g.Select(2, 2);
@@ -92,11 +95,17 @@ TEST_F(CellEventsTest, KeyDownOpensTheEditorOnlyForPlainKeysOtherThanUpAndDown)
         EXPECT_FALSE(g.IsEditing()) << key;
         EXPECT_EQ(g.Editable(), 0);
     }
-    g.SetEditable(2);
-    int letter = 'A';
-    grdForm_KeyDown(*sheet, letter, 1); // Shift held
-    EXPECT_FALSE(g.IsEditing());
-    EXPECT_EQ(g.Editable(), 0);
+    // Shift held: a cursor key or Shift itself opens nothing (it extends the selection), a letter or
+    // a digit key opens the editor, or a capital typed first would be lost.
+    for (const auto &[key, opens] : std::vector<std::pair<int, bool>>{{37, false}, {16, false}, {'A', true}, {'5', true}}) {
+        g.SetEditable(2);
+        int k = key;
+        grdForm_KeyDown(*sheet, k, 1);
+        EXPECT_EQ(g.IsEditing(), opens) << key;
+        EXPECT_EQ(g.Editable(), 0) << key;
+        if (g.IsEditing())
+            g.CancelEdit();
+    }
 
     g.SetEditable(2);
     int left = 37;
