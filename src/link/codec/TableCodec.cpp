@@ -85,7 +85,10 @@ qint32 DecodeGeneric(const DbInfoRow &row, int table, int fieldCount, const QByt
 }
 
 // The device of every row of table 724: from table 9991 when it lists the port, else from the
-// port_info range of the model's system kind, else 255.
+// port_info slot range of the model's system kind, else from its special range of a fixed device
+// (station and trunk groups, service ports, features: a type below 200, as a new file gives those
+// ports), else 255. Without the special ranges a download would leave every group row without its
+// device, and the group sheets would list no group.
 void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemModel)
 {
     struct Range {
@@ -93,17 +96,26 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
         QVariant device;
     };
     QList<Range> ranges;
+    QList<Range> fixedRanges;
     const quint8 kind = SystemKindOf(systemModel);
-    if (kind != 0) {
+    const auto readRanges = [&](const QString &where, QList<Range> &into, bool fixedOnly) {
         runtime::SkipOnError([&] {
-            dao::Recordset info = sheetInfo.OpenRecordset(
-                QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet < 200)").arg(kind));
-            for (; !info.EOF(); info.MoveNext())
-                ranges.append({runtime::CLng(info.Value(QStringLiteral("start"))),
-                               runtime::CLng(info.Value(QStringLiteral("end"))), info.Value(3)});
+            dao::Recordset info =
+                sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and %2)").arg(kind).arg(where));
+            for (; !info.EOF(); info.MoveNext()) {
+                if (fixedOnly && (runtime::IsNull(info.Value(3)) || runtime::CLng(info.Value(3)) >= 200))
+                    continue; // a range of card ports: their device comes from the cards
+                into.append({runtime::CLng(info.Value(QStringLiteral("start"))),
+                             runtime::CLng(info.Value(QStringLiteral("end"))), info.Value(3)});
+            }
             info.Close();
         });
+    };
+    if (kind != 0) {
+        readRanges(QStringLiteral("cabinet < 200"), ranges, false);
+        readRanges(QStringLiteral("cabinet >= 200"), fixedRanges, true);
     }
+    ranges.append(fixedRanges); // searched after every slot range
     QHash<int, QVariant> cardPorts;
     runtime::SkipOnError([&] {
         dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));

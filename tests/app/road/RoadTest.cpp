@@ -19,6 +19,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
@@ -89,6 +90,8 @@ protected:
         RegisterSheetGroup(800, {}, {});
         RegisterSheetGroup(810, {}, {});
         RegisterSheetGroup(730, {}, {});
+        RegisterSheetGroup(600, {}, {});
+        RegisterSheetGroup(610, {}, {});
         RegisterSheetGroup(740, {}, {});
         RegisterSheetGroup(750, {}, {});
         FileRoadTest::TearDown();
@@ -569,6 +572,128 @@ TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
         EXPECT_EQ(sheet->grdForm->TextMatrix(e.row, e.col), QString::fromLatin1(e.shown)) << e.mmc;
         sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The sheets of MMC 600 to 615 on a new file whose station groups and trunk groups were given
+// numbers first: each opens from the tree, takes an edit as the user types or picks it, saves, and
+// shows the edit again after the file is closed and opened. 607 lists the distribution group that
+// the 601 edit made; 609 has no card on this model and opens without rows and Save.
+TEST_F(RoadTest, Mmc600To615SheetsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (int port = 0; port < 4; ++port)
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+    // Station groups 0 and 1 (device 102) and the first trunk group (device 103), as MMC 724 numbers them.
+    const auto numberOf = [](int device, int nth) {
+        dao::Recordset rs = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device));
+        for (int i = 0; i < nth && !rs.EOF(); ++i)
+            rs.MoveNext();
+        const int port = rs.EOF() ? -1 : rs.Value(0).toInt();
+        rs.Close();
+        return port;
+    };
+    const int group0 = numberOf(102, 0), group1 = numberOf(102, 1), trunkGroup = numberOf(103, 0);
+    ASSERT_GE(group0, 0);
+    ASSERT_GE(group1, 0);
+    ASSERT_GE(trunkGroup, 0);
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '500' WHERE port_no = %1").arg(group0));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '501' WHERE port_no = %1").arg(group1));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '550' WHERE port_no = %1").arg(trunkGroup));
+    // A trunk, the kind of member a trunk group takes.
+    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 64"));
+    dao::Recordset trunk = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    trunk.AddNew();
+    trunk.SetValue(0, 64);
+    trunk.SetValue(1, 7);
+    trunk.SetValue(2, QStringLiteral("701"));
+    trunk.Update();
+    trunk.Close();
+    main->File_Menu_Click(2);
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+
+    // Where an edit goes: a row, or the row whose column 0 reads `rowKey`; a column, or the data
+    // column whose row-0 (group sheets) or row-1 (zone sheets) cell reads `colKey`.
+    struct Edit {
+        qint16 mmc;
+        int row;
+        const char *rowKey;
+        int col;
+        const char *colKey;
+        int keyRow;
+        const char *typed;
+    };
+    const Edit edits[] = {
+        {600, 2, nullptr, 1, nullptr, 0, "202"},
+        {601, 2, nullptr, -1, "1", 0, "Sales"},
+        {601, 3, nullptr, -1, "1", 0, "Distribution"},
+        {601, 32, nullptr, -1, "1", 0, "203"},
+        {601, 33, nullptr, -1, "1", 0, "201"},
+        {603, 3, nullptr, -1, "0", 0, "701"},
+        {6031, 3, nullptr, 1, nullptr, 0, "204"},
+        {604, 2, nullptr, -1, "1", 1, "203"},
+        {605, 2, nullptr, 1, nullptr, 0, "201"},
+        {606, -1, "0", 3, nullptr, 0, "2"},
+        {607, -1, "1", 8, nullptr, 0, "12"},
+        {608, -1, "1", 2, nullptr, 0, "20"},
+        {610, 3, nullptr, 1, nullptr, 0, "Bob"},
+        {611, -1, "1", 2, nullptr, 0, "Assigned: may send text messages"},
+        {612, -1, "2", 2, nullptr, 0, "Assigned: may join conference groups"},
+        {614, -1, "0", 2, nullptr, 0, "5"},
+        {615, 2, nullptr, 1, nullptr, 0, "202"},
+        {615, 1, nullptr, 1, nullptr, 0, "Ring all"},   // a group is stored with its members
+    };
+    const auto cellOf = [](grid::FlexGrid &g, const Edit &e) {
+        int row = e.row, col = e.col;
+        if (e.rowKey)
+            row = g.FindRow(QString::fromLatin1(e.rowKey), -1, 0);
+        if (e.colKey)
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                if (runtime::Trim(g.TextMatrix(e.keyRow, c)) == QLatin1String(e.colKey))
+                    col = c;
+        return std::make_pair(row, col);
+    };
+    const auto close = [](frmChild *sheet) {
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Edit &e : edits) {
+        frmChild *sheet = OpenFromTree(e.mmc);
+        ASSERT_NE(sheet, nullptr) << e.mmc;
+        grid::FlexGrid &g = *sheet->grdForm;
+        const auto [row, col] = cellOf(g, e);
+        ASSERT_GT(row, 0) << e.mmc << " " << e.typed;
+        ASSERT_GT(col, 0) << e.mmc << " " << e.typed;
+        ASSERT_GT(g.Rows(), row) << e.mmc;
+        const QString typed = QString::fromLatin1(e.typed);
+        if (!Pick(g, row, col, typed)) {
+            EXPECT_TRUE(g.SimulateEdit(row, col, typed)) << e.mmc << " " << e.typed;
+        }
+        EXPECT_EQ(g.TextMatrix(row, col), typed) << e.mmc;
+        sheet->ExcutetbrChildFunction(1); // Save
+        EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " " << e.typed;
+        close(sheet);
+    }
+    frmChild *sheet = OpenFromTree(609);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->Rows(), sheet->grdForm->FixedRows());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    close(sheet);
+
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (const Edit &e : edits) {
+        sheet = OpenFromTree(e.mmc);
+        ASSERT_NE(sheet, nullptr) << e.mmc;
+        const auto [row, col] = cellOf(*sheet->grdForm, e);
+        ASSERT_GT(row, 0) << e.mmc << " " << e.typed;
+        ASSERT_GT(col, 0) << e.mmc << " " << e.typed;
+        EXPECT_EQ(sheet->grdForm->TextMatrix(row, col), QString::fromLatin1(e.typed)) << e.mmc;
+        close(sheet);
     }
 }
 
