@@ -126,6 +126,9 @@ static bool TypesACharacter(int keyCode)
 void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
 {
     grid::FlexGrid *g = sheet.grdForm;
+    // Shift, Ctrl or Alt pressed alone changes nothing yet: the key that comes with it decides.
+    if (keyCode == 16 || keyCode == 17 || keyCode == 18)
+        return;
     // Shift with a cursor key extends the selection and opens nothing; Shift with a letter types it.
     const bool plain = shift == 0 && keyCode != KeyUp && keyCode != KeyDown;
     if (plain || (shift == 1 && TypesACharacter(keyCode)))

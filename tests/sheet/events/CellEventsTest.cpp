@@ -95,10 +95,15 @@ TEST_F(CellEventsTest, KeyDownOpensTheEditorForPlainKeysOtherThanUpAndDownAndFor
         EXPECT_FALSE(g.IsEditing()) << key;
         EXPECT_EQ(g.Editable(), 0);
     }
-    // Shift held: a cursor key or Shift itself opens nothing (it extends the selection), a letter or
-    // a digit key opens the editor, or a capital typed first would be lost.
-    for (const auto &[key, opens] : std::vector<std::pair<int, bool>>{{37, false}, {16, false}, {'A', true}, {'5', true}}) {
+    // Shift held: Shift itself comes first and changes nothing; then a cursor key opens nothing (it
+    // extends the selection), while a letter or a digit key opens the editor, or a capital typed
+    // first would be lost.
+    for (const auto &[key, opens] : std::vector<std::pair<int, bool>>{{37, false}, {'A', true}, {'5', true}}) {
         g.SetEditable(2);
+        int shiftKey = 16;
+        grdForm_KeyDown(*sheet, shiftKey, 1);
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.Editable(), 2) << "Shift alone";
         int k = key;
         grdForm_KeyDown(*sheet, k, 1);
         EXPECT_EQ(g.IsEditing(), opens) << key;
