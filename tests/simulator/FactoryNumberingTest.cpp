@@ -3,9 +3,13 @@
 #include "simulator/SimConfigTables.h"
 #include "simulator/SimFactory.h"
 
+#include "link/codec/FixedLayouts.h"
+#include "link/codec/TableCodec.h"
 #include "platform/dao/Dao.h"
+#include "shell/common/Globals.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,12 +34,14 @@ TEST(FactoryNumberingTest, FillsAnEmptyNumberingOnceAndOnlyForModels9To16)
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 0);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error)) << error.toStdString();
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 32);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 37);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 15 and device = 0 and tenant1_no = '216'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 71 and device = 7 and tenant1_no = '708'")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 182 and device = 102 and tenant1_no = '500'")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 202 and device = 103 and tenant1_no = '800'")), 1);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error));
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 32); // a numbering is never written twice
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 37); // a numbering is never written twice
 }
 
 // A made system holds its factory settings: a table with a transfer layout whose only key is the port
@@ -100,6 +106,91 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error));
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 100")), 32);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 206")), 2);
+}
+
+// A made system sends factory records of the tables whose layout is written out by hand too: packed
+// by that layout, so that the program's download stores them as the sheets read them, and packed
+// again by the program the same bytes go back (a verification finds them the same).
+TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system.mdb"));
+    const QString file = dir.filePath(QStringLiteral("user.zvk"));
+    for (const QString &to : {path, file}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), to));
+        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    }
+    sim::SimConfig cfg;
+    cfg.systemDb = path;
+    cfg.sheetInfoDb = QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb");
+    cfg.identity = {1, 12, 303};
+    sim::PbxSimulator pbx(cfg);
+    QString error;
+    ASSERT_TRUE(pbx.Start(&error)) << error.toStdString();
+    ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error) && sim::FillFactoryConfiguration(path, 12, &error) &&
+                pbx.Tables().FillFactoryRecords(&error))
+        << error.toStdString();
+
+    // The program's side: the same reference data, on line with model 12 at version 3.03.
+    CountryCode = 1;
+    SystemModel = 12;
+    ActiveVersion = 303;
+    dao::Database sheetInfo = dao::Database::Open(cfg.sheetInfoDb, dao::ReadOnly);
+    dao::Database user = dao::Database::Open(file);
+    QSet<int> downloaded;
+    for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
+         !rs.EOF(); rs.MoveNext()) {
+        const int code = rs.Value(0).toInt();
+        const auto layout = pbx.Tables().Layout(code);
+        if (!layout || downloaded.contains(layout->mmcNo) || !sim::SimTables::HasHandWrittenLayout(layout->mmcNo, 303, 12) ||
+            !user.TableExists(QString::number(layout->mmcNo)))
+            continue;
+        const auto row = linkcodec::FindDbInfoRow(sheetInfo, quint8(code));
+        ASSERT_TRUE(row);
+        downloaded.insert(layout->mmcNo);
+        SCOPED_TRACE(layout->mmcNo);
+        const QByteArray bytes = pbx.Tables().Encode(*layout);
+        if (bytes.isEmpty())
+            continue; // a table the system holds no records of (checked below)
+        ASSERT_EQ(bytes.size() % layout->recordSize, 0);
+        const linkcodec::StoreResult stored =
+            linkcodec::DecodeTable(*row, bytes, bytes.size(), user, sheetInfo, 303, 12);
+        ASSERT_TRUE(stored.ok) << stored.reason.toStdString();
+        EXPECT_EQ(stored.records, bytes.size() / layout->recordSize);
+        if (linkcodec::FixedLayoutOf(layout->mmcNo, linkcodec::LayoutDirection::Upload, row->fields_cnt, 303, 12)) {
+            dao::Recordset rows = user.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(layout->mmcNo));
+            QByteArray tx(bytes.size(), '\0');
+            linkcodec::PackTable(*row, row->record_size, rows, tx, 303, 12);
+            EXPECT_EQ(tx.toHex(), bytes.toHex());
+        }
+    }
+
+    const auto count = [&user](const QString &sql) { return user.OpenRecordset(sql, dao::Snapshot).RecordCount(); };
+    const struct {
+        const char *sql;
+        int records;
+    } cases[] = {
+        {"SELECT * FROM 304", 33},                                      // a row per station and trunk, the list
+        {"SELECT * FROM 304 WHERE port_no = 0 AND mask1 = 255 AND mask15 = 255", 1}, // every bit set
+        {"SELECT * FROM 314 WHERE port_no = 2000 AND mask3 = 255 AND mask4 = 0 AND mask9 = 255", 1}, // the list
+        {"SELECT * FROM 433 WHERE port_no = 71", 1},
+        {"SELECT * FROM 840", 32},                                      // a port table
+        {"SELECT * FROM 805 WHERE option0 = 255", 1},                   // one record of settings, unset
+        {"SELECT * FROM 850", 1},
+        {"SELECT * FROM 899", 1},
+        {"SELECT * FROM 823", 30},                                      // a record per class of service
+        {"SELECT * FROM 823 WHERE cos_no = 29 AND feature0 = 255", 1},
+        {"SELECT * FROM 601", 0},  // groups: the sheet shows each group of the numbering from its defaults
+        {"SELECT * FROM 997", 0},  // an empty log
+        {"SELECT * FROM 841", 0},  // texts: unset would read as "no text", the sheet shows its own defaults
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(count(QString::fromLatin1(c.sql)), c.records);
+    }
+    // The system's own rows of those tables stay as they were: the bytes are what it keeps.
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 304")), 0);
+    ResetGlobals();
 }
 
 // The boards of a made system report their software: the main processor's version at position 0 and

@@ -12,7 +12,10 @@ bool FillFactoryNumbering(const QString &systemDb, int model, QString *error)
     struct Range {
         int firstPort, lastPort, device, firstNumber;
     };
-    static const Range ranges[] = {{0, 15, 0, 201}, {16, 23, 5, 217}, {64, 71, 7, 701}};
+    // Stations and trunks on card ports; station groups (device 102) and a trunk group (device 103)
+    // at the group bases of these models.
+    static const Range ranges[] = {{0, 15, 0, 201},     {16, 23, 5, 217},    {64, 71, 7, 701},
+                                   {182, 185, 102, 500}, {202, 202, 103, 800}};
     try {
         dao::Database db = dao::Database::Open(systemDb);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));

@@ -1,5 +1,6 @@
 #include "SimTables.h"
 
+#include "link/codec/FixedLayouts.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -62,10 +63,23 @@ constexpr int kFactoryTenants = 2;
 // a second key (a key, timer, entry, message or rate number) gets none: one record per port or tenant
 // would leave that key unset, which no system sends. Nor does a tenant table with texts: an unset text
 // reads as "no text", where the sheet's own default is the factory one.
+// A table kept as bytes (its layout written out by hand) whose fields name no key at all and hold
+// numbers only is one record of settings, and gets that record. (Among the tables kept as rows, the
+// field names do not tell one record from a list keyed by type or time: those stay empty.) A table
+// whose first field is a numbered key of a known range (the classes of service) gets a record for
+// each number of the range.
 struct FactoryKey {
-    enum Kind { None, Port, Tenant } kind = None;
+    enum Kind { None, Port, Tenant, Single, Numbered } kind = None;
     int field = 0;
+    int count = 0; // Numbered: keys 0 .. count - 1 in `field`
 };
+
+int NumberedKeyCount(const QString &name)
+{
+    if (name.compare(QLatin1String("cos_no"), Qt::CaseInsensitive) == 0)
+        return 30;
+    return 0;
+}
 
 bool IsSecondKey(const QString &name)
 {
@@ -74,7 +88,7 @@ bool IsSecondKey(const QString &name)
     return name.endsWith(QLatin1String("_no"), Qt::CaseInsensitive) || names.contains(name.toLower());
 }
 
-FactoryKey KeyOf(dao::Recordset &rs)
+FactoryKey KeyOf(dao::Recordset &rs, bool keptAsBytes)
 {
     const auto named = [](const QString &name, const char *want) {
         return name.compare(QLatin1String(want), Qt::CaseInsensitive) == 0;
@@ -93,6 +107,17 @@ FactoryKey KeyOf(dao::Recordset &rs)
     FactoryKey key;
     if (secondKey)
         return key;
+    const QString first = rs.Fields(0).Name();
+    if (!byPort && tenantField < 0 && NumberedKeyCount(first) > 0) {
+        key.kind = FactoryKey::Numbered;
+        key.count = NumberedKeyCount(first);
+        return key;
+    }
+    if (keptAsBytes && !byPort && tenantField < 0 && !text && !IsSecondKey(first) &&
+        rs.Fields(0).Type() != dao::Text && rs.Fields(0).Type() != dao::Memo) {
+        key.kind = FactoryKey::Single;
+        return key;
+    }
     if (tenantField >= 0) {
         // A port and a tenant (a port's setting per tenant, or the operator port of a tenant): no
         // single key orders the table.
@@ -104,6 +129,60 @@ FactoryKey KeyOf(dao::Recordset &rs)
         key.kind = FactoryKey::Port;
     }
     return key;
+}
+
+// A port bit-mask table kept as bytes: the port, then mask bytes only. Its row for port 2000 lists
+// the ports that exist, one bit each (bit j of mask byte i for port 8 (i - 1) + j).
+bool IsPortMaskTable(dao::Recordset &rs)
+{
+    if (rs.FieldCount() < 2 || rs.Fields(0).Name().compare(QLatin1String("port_no"), Qt::CaseInsensitive) != 0)
+        return false;
+    for (int i = 1; i < rs.FieldCount(); ++i)
+        if (!rs.Fields(i).Name().startsWith(QLatin1String("mask"), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+constexpr int kPortListRow = 2000;
+
+// The bytes of the current record of rs by a layout written out by hand: the runs put each field
+// where the program reads it (byte: Null 255; word: Null or 32767 FF FF; text: padded with spaces;
+// character: Null 255). Bytes no run names are 0, as the program sends them.
+QByteArray EncodeByRuns(const QList<linkcodec::LayoutRun> &runs, dao::Recordset &rs, int recordSize)
+{
+    QByteArray record(std::max(recordSize, int(linkcodec::LayoutLength(runs))), '\0');
+    const auto value = [&rs](int field) { return field < rs.FieldCount() ? rs.Value(field) : QVariant(); };
+    const auto number = [](const QVariant &v, int none, int limit) {
+        if (dao::IsNull(v))
+            return none;
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        return ok && n >= 0 && n < limit ? n : none;
+    };
+    for (const linkcodec::LayoutRun &run : runs) {
+        for (int i = 0; i < run.count; ++i) {
+            const QVariant v = value(run.firstField + i);
+            switch (run.kind) {
+            case linkcodec::LayoutRun::Bytes:
+                record[run.offset + i] = char(number(v, 255, 256));
+                break;
+            case linkcodec::LayoutRun::Words: {
+                const int n = number(v, 0xFFFF, 32767);
+                record[run.offset + 2 * i] = char(n >> 8);
+                record[run.offset + 2 * i + 1] = char(n & 0xFF);
+                break;
+            }
+            case linkcodec::LayoutRun::Text:
+                record.replace(run.offset, run.width, TextBytes(v, run.width));
+                break;
+            case linkcodec::LayoutRun::Chars: {
+                const QByteArray c = dao::IsNull(v) ? QByteArray() : runtime::ToAnsi(v.toString()).left(1);
+                record[run.offset + i] = c.isEmpty() ? char(0xFF) : c.at(0);
+                break;
+            }
+            }
+        }
+    }
+    return recordSize > 0 ? record.left(recordSize) : record;
 }
 
 } // namespace
@@ -153,13 +232,16 @@ std::optional<TransferLayout> SimTables::Layout(int msgId) const
     return std::nullopt;
 }
 
-bool SimTables::HasHandWrittenLayout(int mmcNo)
+bool SimTables::HasHandWrittenLayout(int mmcNo, int version, int model)
 {
     // Table 724 is not among them: its record (port word, two 4-byte numbers) is what the generic
     // layout of its db_info row gives, so the system keeps it as rows like any other table.
-    static const QSet<int> tables = {304, 314, 433, 3041, 601, 6000, 603, 604, 758, 805,
-                                     823, 837, 845, 850, 840, 841, 899, 990, 997, 8351, 8361};
-    return tables.contains(mmcNo);
+    if (mmcNo == 724)
+        return false;
+    for (const auto direction : {linkcodec::LayoutDirection::Download, linkcodec::LayoutDirection::Upload})
+        if (linkcodec::FixedLayoutOf(mmcNo, direction, 1, qint16(version), quint8(model)))
+            return true;
+    return false;
 }
 
 bool SimTables::FillFactoryRecords(QString *error)
@@ -170,9 +252,12 @@ bool SimTables::FillFactoryRecords(QString *error)
         QList<int> ports;
         {
             dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Snapshot);
-            for (; !numbering.EOF(); numbering.MoveNext())
-                if (!dao::IsNull(numbering.Value(0)) && !ports.contains(numbering.Value(0).toInt()))
-                    ports.append(numbering.Value(0).toInt());
+            // The ports of stations and trunks: devices from 100 on are groups, features and the like.
+            for (; !numbering.EOF(); numbering.MoveNext()) {
+                const QVariant port = numbering.Value(0), device = numbering.Value(1);
+                if (!dao::IsNull(port) && !ports.contains(port.toInt()) && !dao::IsNull(device) && device.toInt() < 100)
+                    ports.append(port.toInt());
+            }
         }
         QList<int> codes;
         {
@@ -189,26 +274,26 @@ bool SimTables::FillFactoryRecords(QString *error)
         systemDb_.BeginTrans();
         for (int code : codes) {
             const std::optional<TransferLayout> layout = Layout(code);
-            if (!layout || UsesRaw(*layout) || notSettings.contains(layout->mmcNo) || done.contains(layout->mmcNo))
+            if (!layout || notSettings.contains(layout->mmcNo) || done.contains(layout->mmcNo) ||
+                !systemDb_.TableExists(TableName(layout->mmcNo)))
                 continue;
             done.insert(layout->mmcNo);
-            dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout->mmcNo));
-            if (!rs.EOF() || rs.FieldCount() == 0)
+            // A table kept as bytes gets the bytes of its rows: the template's, or else the factory
+            // records, which are written for that only and leave the rows as they were.
+            const bool raw = UsesRaw(*layout);
+            if (raw && HasRawTable(layout->mmcNo))
                 continue;
-            const FactoryKey key = KeyOf(rs);
-            if (key.kind == FactoryKey::Port) {
-                for (int port : ports) {
-                    rs.AddNew();
-                    rs.SetValue(0, port);
-                    rs.Update();
-                }
-            } else if (key.kind == FactoryKey::Tenant) {
-                for (int tenant = 0; tenant < kFactoryTenants; ++tenant) {
-                    rs.AddNew();
-                    rs.SetValue(key.field, tenant);
-                    rs.Update();
-                }
-            }
+            dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout->mmcNo));
+            if (rs.FieldCount() == 0)
+                continue;
+            const bool added = rs.EOF();
+            if (added)
+                AddFactoryRecords(rs, ports, raw);
+            if (!raw)
+                continue;
+            SetRawTable(layout->mmcNo, EncodeRows(*layout, TableName(layout->mmcNo)));
+            if (added)
+                systemDb_.Execute(QStringLiteral("DELETE * FROM ") + TableName(layout->mmcNo));
         }
         systemDb_.CommitTrans();
         return true;
@@ -221,11 +306,64 @@ bool SimTables::FillFactoryRecords(QString *error)
     }
 }
 
+void SimTables::AddFactoryRecords(dao::Recordset &rs, const QList<int> &ports, bool keptAsBytes)
+{
+    const FactoryKey key = KeyOf(rs, keptAsBytes);
+    if (key.kind == FactoryKey::Single) {
+        rs.AddNew();
+        rs.Update();
+    } else if (key.kind == FactoryKey::Numbered) {
+        for (int n = 0; n < key.count; ++n) {
+            rs.AddNew();
+            rs.SetValue(key.field, n);
+            rs.Update();
+        }
+    }
+    if (key.kind == FactoryKey::Port) {
+        for (int port : ports) {
+            rs.AddNew();
+            rs.SetValue(0, port);
+            rs.Update();
+        }
+        if (keptAsBytes && IsPortMaskTable(rs)) {
+            QMap<int, int> bytes; // mask field -> its bits
+            for (int port : ports)
+                if (1 + port / 8 < rs.FieldCount())
+                    bytes[1 + port / 8] |= 1 << (port % 8);
+            rs.AddNew();
+            rs.SetValue(0, kPortListRow);
+            for (int field = 1; field < rs.FieldCount(); ++field)
+                rs.SetValue(field, bytes.value(field));
+            rs.Update();
+        }
+    } else if (key.kind == FactoryKey::Tenant) {
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant) {
+            rs.AddNew();
+            rs.SetValue(key.field, tenant);
+            rs.Update();
+        }
+    }
+}
+
+QByteArray SimTables::EncodeRows(const TransferLayout &layout, const QString &table) const
+{
+    const std::optional<QList<linkcodec::LayoutRun>> runs =
+        linkcodec::FixedLayoutOf(layout.mmcNo, linkcodec::LayoutDirection::Download, layout.fieldsCnt,
+                                 qint16(identity_.version), quint8(identity_.model));
+    if (!runs)
+        return EncodeRecords(layout, table);
+    dao::Database db = systemDb_;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Snapshot);
+    QByteArray out;
+    for (; !rs.EOF(); rs.MoveNext())
+        out.append(EncodeByRuns(*runs, rs, layout.recordSize));
+    return out;
+}
+
 bool SimTables::UsesRaw(const TransferLayout &layout) const
 {
-    if (layout.mmcNo == 834)
-        return identity_.version >= 206;
-    return HasHandWrittenLayout(layout.mmcNo) || !systemDb_.TableExists(TableName(layout.mmcNo));
+    return HasHandWrittenLayout(layout.mmcNo, identity_.version, identity_.model) ||
+           !systemDb_.TableExists(TableName(layout.mmcNo));
 }
 
 bool SimTables::HasTable(const TransferLayout &layout) const
@@ -256,9 +394,13 @@ QByteArray SimTables::EncodeStored(const TransferLayout &layout) const
 {
     if (UsesRaw(layout))
         return RawTable(layout.mmcNo);
+    return EncodeRecords(layout, TableName(layout.mmcNo));
+}
+
+QByteArray SimTables::EncodeRecords(const TransferLayout &layout, const QString &table) const
+{
     dao::Database db = systemDb_;
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + TableName(layout.mmcNo),
-                                         dao::Snapshot);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Snapshot);
     QByteArray out;
     for (; !rs.EOF(); rs.MoveNext()) {
         QByteArray record;

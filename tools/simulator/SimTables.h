@@ -6,7 +6,8 @@
 // word, 3 or more a space-padded ANSI text, 0 not carried) is encoded and decoded here. Tables whose
 // layout on the link is written out by hand in the program (port, group, numbering and card tables)
 // are kept by the system as the raw bytes it received, in its table sim_raw, and answered with those
-// bytes; such a table that was never uploaded is answered with no records.
+// bytes. A made system packs its factory records of those tables by the program's own layouts
+// (FixedLayouts.h); a table that was neither made nor uploaded is answered with no records.
 #include "platform/dao/Dao.h"
 
 #include <QByteArray>
@@ -50,7 +51,9 @@ public:
     // Replaces the table's contents with the records in data; false when nothing could be stored.
     bool Store(const TransferLayout &layout, const QByteArray &data);
 
-    static bool HasHandWrittenLayout(int mmcNo);
+    // True when the program packs table mmcNo by a layout written out in its code (in either
+    // direction) on that version and model: the system keeps such a table as the bytes it was sent.
+    static bool HasHandWrittenLayout(int mmcNo, int version = 303, int model = 12);
 
     // The factory settings of a system that has just been made: every table with a transfer
     // layout for this system that is kept as rows and holds none gets a record for every port of the
@@ -58,7 +61,10 @@ public:
     // two tenants when the tenant (a tenant_no field) is its only key and it holds numbers only; all
     // other fields are left unset, which stands for the factory value. Tables with a second key
     // (keys, timers, entries, messages, rates, or a port beside the tenant), tenant tables with texts,
-    // single records and entry lists stay empty, as a new file has them.
+    // single records and entry lists stay empty, as a new file has them. A port bit-mask table also
+    // gets its list row (port 2000) with a bit for every port of the numbering. A table kept as bytes
+    // (a layout written out by hand) gets the bytes of its template rows, or else of its factory
+    // records, packed by that layout for this version and model; its rows are left as they were.
     // In one transaction; false, with the reason, when a table cannot be written.
     bool FillFactoryRecords(QString *error = nullptr);
 
@@ -72,6 +78,11 @@ public:
 
 private:
     QByteArray EncodeStored(const TransferLayout &layout) const;
+    // The rows of `table` by the generic layout.
+    QByteArray EncodeRecords(const TransferLayout &layout, const QString &table) const;
+    // The rows of `table` by the layout of the link, written out by hand or generic.
+    QByteArray EncodeRows(const TransferLayout &layout, const QString &table) const;
+    void AddFactoryRecords(dao::Recordset &rs, const QList<int> &ports, bool keptAsBytes);
     bool Applies(const dao::Recordset &rs) const;
     bool UsesRaw(const TransferLayout &layout) const;
 

@@ -85,37 +85,32 @@ qint32 DecodeGeneric(const DbInfoRow &row, int table, int fieldCount, const QByt
 }
 
 // The device of every row of table 724: from table 9991 when it lists the port, else from the
-// port_info slot range of the model's system kind, else from its special range of a fixed device
-// (station and trunk groups, service ports, features: a type below 200, as a new file gives those
-// ports), else 255. Without the special ranges a download would leave every group row without its
-// device, and the group sheets would list no group.
+// port_info range (a cabinet's slot) of the model's system kind, else from the numbering plan's range
+// of the port when that range gives every port one device (type below 200: the station and trunk
+// groups, features, service ports), else 255. Without the last step the groups of a downloaded
+// numbering had no device, and the group sheets, which list the groups by device, showed none.
 void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemModel)
 {
     struct Range {
         int start, end;
         QVariant device;
     };
-    QList<Range> ranges;
-    QList<Range> fixedRanges;
+    QList<Range> ranges, planRanges;
     const quint8 kind = SystemKindOf(systemModel);
-    const auto readRanges = [&](const QString &where, QList<Range> &into, bool fixedOnly) {
+    const auto read = [&sheetInfo](const QString &sql, QList<Range> &into) {
         runtime::SkipOnError([&] {
-            dao::Recordset info =
-                sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and %2)").arg(kind).arg(where));
-            for (; !info.EOF(); info.MoveNext()) {
-                if (fixedOnly && (runtime::IsNull(info.Value(3)) || runtime::CLng(info.Value(3)) >= 200))
-                    continue; // a range of card ports: their device comes from the cards
+            dao::Recordset info = sheetInfo.OpenRecordset(sql);
+            for (; !info.EOF(); info.MoveNext())
                 into.append({runtime::CLng(info.Value(QStringLiteral("start"))),
                              runtime::CLng(info.Value(QStringLiteral("end"))), info.Value(3)});
-            }
             info.Close();
         });
     };
     if (kind != 0) {
-        readRanges(QStringLiteral("cabinet < 200"), ranges, false);
-        readRanges(QStringLiteral("cabinet >= 200"), fixedRanges, true);
+        read(QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet < 200)").arg(kind), ranges);
+        read(QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type < 200)").arg(kind),
+             planRanges);
     }
-    ranges.append(fixedRanges); // searched after every slot range
     QHash<int, QVariant> cardPorts;
     runtime::SkipOnError([&] {
         dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
@@ -131,16 +126,19 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
     for (; !numbers.EOF(); numbers.MoveNext()) {
         const int port = runtime::CLng(numbers.Value(0));
         QVariant device = 255;
-        if (cardPorts.contains(port)) {
-            device = cardPorts.value(port);
-        } else {
-            for (const Range &range : ranges) {
+        const auto inRange = [port](const QList<Range> &list, QVariant &found) {
+            for (const Range &range : list) {
                 if (range.start <= port && range.end >= port) {
-                    device = range.device;
-                    break;
+                    found = range.device;
+                    return true;
                 }
             }
-        }
+            return false;
+        };
+        if (cardPorts.contains(port))
+            device = cardPorts.value(port);
+        else if (!inRange(ranges, device))
+            inRange(planRanges, device);
         numbers.Edit();
         SetField(numbers, 1, device);
         numbers.Update();

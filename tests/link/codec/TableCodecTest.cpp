@@ -277,9 +277,8 @@ TEST_F(TableCodecTest, Table724GetsTheDeviceOfEachPort)
                           {{"syskind", dao::Byte}, {"cabinet", dao::Integer}, {"slot", dao::Byte},
                            {"type", dao::Integer}, {"start", dao::Integer}, {"end", dao::Integer}});
     dao::Recordset info = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info"));
-    // Slot ports 0-15, card ports 16-31 (type 200: no device of their own), station groups 32-35.
-    for (const QList<QVariant> &r : QList<QList<QVariant>>{{3, 0, 0, 7, 0, 15}, {3, 200, 255, 200, 16, 31},
-                                                           {3, 203, 255, 102, 32, 35}, {4, 0, 0, 8, 16, 31}}) {
+    for (const QList<QVariant> &r : QList<QList<QVariant>>{{3, 0, 0, 7, 0, 15}, {3, 200, 255, 9, 16, 31},
+                                                           {3, 201, 255, 201, 32, 47}, {4, 0, 0, 8, 16, 31}}) {
         info.AddNew();
         for (int i = 0; i < r.size(); ++i)
             info.SetValue(i, r[i]);
@@ -292,14 +291,18 @@ TEST_F(TableCodecTest, Table724GetsTheDeviceOfEachPort)
     const QByteArray reply = Bytes({0, 5, '2', '0', '5', ' ', 0xFF, 0xFF, 0xFF, 0xFF,
                                     0, 3, '2', '0', '3', ' ', ' ', ' ', ' ', ' ',
                                     0, 20, '2', '2', '0', ' ', ' ', ' ', ' ', ' ',
-                                    0, 33, '5', '0', '1', ' ', ' ', ' ', ' ', ' '});
+                                    0, 40, '2', '4', '0', ' ', ' ', ' ', ' ', ' ',
+                                    0, 60, '2', '6', '0', ' ', ' ', ' ', ' ', ' '});
     ASSERT_TRUE(Store(118, reply));
     const auto rows = Rows(724, QStringLiteral("port_no"));
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], (QList<QVariant>{3, 24, QStringLiteral("203"), QString()}));  // from 9991
     EXPECT_EQ(rows[1], (QList<QVariant>{5, 7, QStringLiteral("205"), QString()}));   // from port_info
-    EXPECT_EQ(rows[2][1].toInt(), 255); // 20: a card port of a special range, not in 9991
-    EXPECT_EQ(rows[3][1].toInt(), 102); // 33: a station group keeps the device the group sheets read
+    // Outside the slots: a range of the numbering plan (cabinet 200 on) whose type is one device for
+    // every port (a group, say) gives it; a range of card ports (type 200 on) does not, nor does none.
+    EXPECT_EQ(rows[2][1].toInt(), 9);
+    EXPECT_EQ(rows[3][1].toInt(), 255);
+    EXPECT_EQ(rows[4][1].toInt(), 255);
     // the upload goes by the generic widths in port order: the same ten bytes a port
     const QByteArray tx = Pack(118, QStringLiteral("port_no"));
     EXPECT_EQ(tx.mid(10, 10), reply.mid(0, 6) + QByteArray("    "));

@@ -50,6 +50,9 @@ TEST_F(DiffViewerTest, RowsPairByKeyColumns)
     ASSERT_EQ(v->gridData[0]->Rows(), 6);
     ASSERT_EQ(v->gridData[0]->Cols(), 4);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Table : 100"));
+    // The two files by the system's own path separators.
+    EXPECT_EQ(v->txtFileName->text(), QDir::toNativeSeparators(DbPath));
+    EXPECT_EQ(v->txtFileName2->text(), QDir::toNativeSeparators(WorkDbPath()));
     EXPECT_EQ(v->gridData[0]->TextMatrix(0, 1), QStringLiteral("port_no"));
     const QList<QList<int>> left{{1, 1, 1}, {1, 2, 1}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}};
     const QList<QList<int>> right{{1, 1, 1}, {1, 2, 1}, {1, 2, 1}, {0, 0, 0}};

@@ -6,6 +6,7 @@
 #include "transfer/TransferRun.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -182,6 +183,13 @@ TEST_F(TransferRunTest, ProgressWindowCountsMessages)
     EXPECT_EQ(form->prgAll->value(), 66);
     EXPECT_EQ(form->lstLoad->currentRow(), 1);
     EXPECT_EQ(form->lblLoad->text(), GetLangText(342));
+    // A long run's counter is shown whole, not clipped.
+    form->lstLoad->clear();
+    for (int i = 0; i < 252; ++i)
+        form->lstLoad->addItem(QString::number(i));
+    form->ShowStep(244, 252);
+    EXPECT_EQ(form->lblCount->text(), QStringLiteral("245/252"));
+    EXPECT_LE(QFontMetrics(form->lblCount->font()).horizontalAdvance(form->lblCount->text()), form->lblCount->width());
 }
 
 } // namespace
