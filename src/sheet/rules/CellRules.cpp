@@ -263,12 +263,13 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
     return std::nullopt;
 }
 
-// The first applicable KeyPressEdit row of the MMC; false when none applies.
+// The first applicable KeyPressEdit row of the MMC; false when none applies. Runs on every cell the
+// cursor enters: it reads the MMC's own rows only, not the whole table.
 bool FindKeyPressRow(dao::Recordset &rs, qint16 mmc)
 {
-    SqlText = QStringLiteral("SELECT * FROM KeyPressEdit");
-    rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM KeyPressEdit WHERE ") + criteria;
+    rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
         if (rules::RowApplies(rs))
             return true;
