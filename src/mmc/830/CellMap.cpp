@@ -352,11 +352,8 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
     std::optional<QVariant> stored;
     SaveStep([&] { stored = StoredValue(cx.grid, row, col); });
     if (stored) {
-        // Unchanged: an edited record keeps its fields; an added one gets what was loaded.
-        int mode = 0;
-        SaveStep([&] { mode = rs.EditMode(); });
-        if (mode != 2)
-            return;
+        // Unchanged: the fields get what was loaded. A record that still holds it is not written; a
+        // record that is added, or that now stands for another row (a list closed up), gets it.
         const QVariantList values = cell.FieldCount() == 1 ? QVariantList{*stored} : stored->toList();
         for (int i = 0; i < values.size() && i < cell.FieldCount(); ++i)
             records::SetIfChanged(rs, cell.field + i, values[i]);

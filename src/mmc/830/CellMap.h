@@ -147,7 +147,7 @@ QString FreshText(const CellContext &cx, const Cell &cell);
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs);
 
 // ---- saving (the record in Edit or AddNew)
-// An unchanged cell keeps its fields (a record being added gets the remembered values); a changed one
+// An unchanged cell gives its fields what was loaded (written only where the record differs); a changed one
 // is converted by its kind and written where it differs. An empty changed cell stores `empty`
 // (Blank: Null in every field of the cell).
 void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);

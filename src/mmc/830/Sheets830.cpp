@@ -1,5 +1,7 @@
-// The sheets of MMC 830 and 8301: the system's own IP addresses, one record each.
+// The sheets of MMC 830 and 8301: the system's own IP addresses, one record each; and the sheets of
+// this file set (830 to 833 and 836) added to the table.
 #include "mmc/830/Mmc830Group.h"
+#include "mmc/830/SheetParts.h"
 
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
@@ -101,11 +103,65 @@ void Save830(const SheetCall &call)
     });
 }
 
+// ---------------------------------------------------------------- 8301
+// Column 1, rows 1 to 5: three addresses, a choice, a fourth address. Fields 12 to 15 belong to no
+// row and keep what they hold; field 16 is the flag of the question.
+const SheetMap &Map8301()
+{
+    static const SheetMap map{8301, {AddressCell(1, 0), AddressCell(2, 4), AddressCell(3, 8),
+                                     CodeCell(4, 17, 0, 0, NotSet::Byte, Fill::ItemOf(0)), AddressCell(5, 18)}};
+    return map;
+}
+
+void Load8301(const SheetCall &call)
+{
+    SheetContext sx = LoadContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8301"));
+    if (ModelGate(g))
+        return;
+    const bool cards = HasCardsFor(8301);
+    AlignCaptions(g, g.FixedRows());
+    const bool hasRecord = HasRecord(rs);
+    if (!hasRecord && !cards) {
+        LoadStep([&] { g.SetRows(g.FixedRows()); });
+        return;
+    }
+    const CellContext cx = sx.Cells();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (const Cell *cell = Map8301().At(r))
+            LoadCell(cx, *cell, r, 1, hasRecord ? &rs : nullptr);
+}
+
+void Save8301(const SheetCall &call)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells();
+    const int flag = AskDisconnect();
+    writes::UpdateInPlace(8301, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            SaveSheetRow = qint16(r);
+            if (const Cell *cell = Map8301().At(r))
+                SaveMappedCell(cx, *cell, r, 1, rs);
+        }
+        SaveSheetRow = -1;
+        records::SetIfChanged(rs, FlagField, flag);
+    });
+}
+
 } // namespace
 
 void AddSheets830(SheetTable &table)
 {
     table.Add(830, Load830, Save830);
+    table.Add(8301, Load8301, Save8301);
+    AddCardSheets(table);
+    AddListSheets(table);
 }
 
 } // namespace mmc830
