@@ -216,7 +216,7 @@ QString FreshText(const CellContext &cx, const Cell &cell)
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs)
 {
     if (!rs) {
-        LoadStep([&] { cx.grid.SetTextMatrix(row, col, FreshText(cx, cell)); });
+        ShowFresh(cx.grid, row, col, FreshText(cx, cell));
         return;
     }
     const QVariantList stored = FieldsOf(*rs, cell.field, cell.FieldCount());
@@ -364,6 +364,14 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
         return;
     for (int i = 0; i < values->size(); ++i)
         records::SetIfChanged(rs, cell.field + i, values->at(i));
+}
+
+void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text)
+{
+    LoadStep([&] {
+        g.SetTextMatrix(row, col, text);
+        ForgetStored(g, row, col);
+    });
 }
 
 QString CellText(const grid::FlexGrid &g, int row, int col)

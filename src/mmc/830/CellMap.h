@@ -146,6 +146,10 @@ QString FreshText(const CellContext &cx, const Cell &cell);
 // (`rs` nullptr) shows FreshText without remembering anything, so that a save stores what it shows.
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs);
 
+// Shows `text` in a cell that stands for no stored value (what a previous load remembered there is
+// forgotten: a reload for another list or direction must not keep it).
+void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text);
+
 // ---- saving (the record in Edit or AddNew)
 // An unchanged cell gives its fields what was loaded (written only where the record differs); a changed one
 // is converted by its kind and written where it differs. An empty changed cell stores `empty`

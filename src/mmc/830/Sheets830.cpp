@@ -65,7 +65,7 @@ void Load830(const SheetCall &call)
             const auto cell = Cell830(r, c);
             if (!cell) {
                 // Beyond the record's four addresses: nothing to show.
-                LoadStep([&] { g.SetTextMatrix(r, c, QStringLiteral("0")); });
+                ShowFresh(g, r, c, QStringLiteral("0"));
                 continue;
             }
             LoadCell(cx, *cell, r, c, hasRecord ? &rs : nullptr);

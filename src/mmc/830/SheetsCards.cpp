@@ -138,7 +138,7 @@ void Load8311(const SheetCall &call)
                 const Cell *cell = Map8311().At(c);
                 if (!cell) {
                     if (!found)
-                        LoadStep([&] { g.SetTextMatrix(r, c, QString()); });
+                        ShowFresh(g, r, c, QString());
                     continue;
                 }
                 if (found && cell->kind == Kind::Version && card.cardId != 56 && card.cardId != 57) {
@@ -204,7 +204,7 @@ void Load836(const SheetCall &call)
                 if (cell)
                     LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
                 else if (!found && (r == 12 || r == 13))
-                    LoadStep([&] { g.SetTextMatrix(r, c, FreshText(cx, Map836().cells.at(r == 12 ? 10 : 11))); });
+                    ShowFresh(g, r, c, FreshText(cx, Map836().cells.at(r == 12 ? 10 : 11)));
             }
         }
     }

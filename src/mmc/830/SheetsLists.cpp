@@ -134,7 +134,7 @@ void Load8321(const SheetCall &call)
             if (const Cell *cell = Map8321().At(c))
                 LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
             else
-                LoadStep([&] { g.SetTextMatrix(r, c, QString()); });
+                ShowFresh(g, r, c, QString());
         }
     }
     for (int c = 5; c <= 8; ++c)
@@ -196,7 +196,7 @@ void Load833(const SheetCall &call)
             if (const Cell *cell = Map833().At(c))
                 LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
             else
-                LoadStep([&] { g.SetTextMatrix(r, c, QString()); });
+                ShowFresh(g, r, c, QString());
         }
     }
 }
