@@ -10,6 +10,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
@@ -57,6 +58,7 @@ protected:
         RegisterMmc600Group();
         RegisterMmc400Group();
         RegisterMmc300Group();
+        RegisterMmc830Group();
         RegisterMmc840Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
@@ -81,6 +83,7 @@ protected:
         RegisterSheetGroup(510, {}, {});
         RegisterSheetGroup(300, {}, {});
         RegisterSheetGroup(310, {}, {});
+        RegisterSheetGroup(830, {}, {});
         RegisterSheetGroup(840, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});
@@ -97,12 +100,13 @@ protected:
         FileRoadTest::TearDown();
     }
 
-    void NewFile(const QString &passcode)
+    // A new file of the first model, or of the model named.
+    void NewFile(const QString &passcode, const QString &system = QString())
     {
         auto dialog = std::make_unique<frmNewPW>();
         dialog->Form_Load();
         dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(0);
+        dialog->cboSystem->setCurrentIndex(system.isEmpty() ? 0 : dialog->cboSystem->findText(system));
         dialog->txtPassword->setText(passcode);
         dialog->txtConfirm->setText(passcode);
         dialog->cmdOk_Click();
@@ -855,4 +859,106 @@ TEST_F(RoadTest, NetworkSheetsEditSaveCloseReopen)
     EXPECT_EQ(ActiveSheet()->cboGroup->currentIndex(), 1);
     EXPECT_EQ(cell(848, 1, 2), QStringLiteral("10.0.0.4"));
     EXPECT_EQ(cell(8480, 3, 1), QStringLiteral("Deny"));
+}
+
+// The IP sheets of MMC 830 to 833 and 836 on a new file of model 13 with two IP cards: each edited
+// through the editing rules and saved, the file closed and opened again, and every edit is there. On
+// a model without IP settings (10) MMC 830 has no rows and cannot be saved.
+TEST_F(RoadTest, IpSheetsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4322"), QStringLiteral("Vemo100 MEM3 E"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    ASSERT_EQ(SystemModel, 10);
+    frmChild *sheet = OpenFromTree(830);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grdForm->Rows(), sheet->grdForm->FixedRows());
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    main->File_Menu_Click(2); // Close
+
+    NewFile(QStringLiteral("4323"), QStringLiteral("Vemo100 MEM4 S"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    ASSERT_EQ(SystemModel, 13);
+    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
+    {
+        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
+        for (const auto &[slot, card] : {std::pair{8, 31}, std::pair{9, 32}}) {
+            cards.AddNew();
+            cards.SetValue(0, 0);
+            cards.SetValue(1, slot);
+            cards.SetValue(2, card);
+            cards.Update();
+        }
+        cards.Close();
+    }
+    const auto save = [](frmChild *s) {
+        SheetModified = vbTrue;
+        s->ExcutetbrChildFunction(1);
+        EXPECT_EQ(SheetModified, vbFalse) << s->MmcNumber();
+    };
+
+    sheet = OpenFromTree(830);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 4, QStringLiteral("20")));
+    save(sheet);
+    sheet = OpenFromTree(8301);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("010000000005")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 4, 1, QStringLiteral("Address from DHCP")));
+    save(sheet);
+    sheet = OpenFromTree(831);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->grdForm->Rows(), 3);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("172")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 17, QStringLiteral("Echo canceller on")));
+    save(sheet);
+    sheet = OpenFromTree(8311);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 9, QStringLiteral("008008004004")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 8, QStringLiteral("100 Mbit/s full duplex")));
+    save(sheet);
+    sheet = OpenFromTree(832);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("Fax")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 9, QStringLiteral("G.729")));
+    save(sheet);
+    sheet = OpenFromTree(8321);
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup->setCurrentIndex(1);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 2, QStringLiteral("0044")));
+    save(sheet);
+    sheet = OpenFromTree(833);
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup->setCurrentIndex(2);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, c, QString::number(c * 10)));
+    save(sheet);
+    sheet = OpenFromTree(836);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->grdForm->Cols(), 3);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(4, 2, QStringLiteral("010000000009")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("SIP")));
+    save(sheet);
+
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4323"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    const auto cell = [&](qint16 mmc, int row, int col, int group = 0) {
+        frmChild *s = OpenFromTree(mmc);
+        if (s && group)
+            s->cboGroup->setCurrentIndex(group);
+        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
+    };
+    EXPECT_EQ(cell(830, 1, 4), QStringLiteral("20"));
+    EXPECT_EQ(cell(8301, 1, 1), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(cell(8301, 4, 1), QStringLiteral("Address from DHCP"));
+    EXPECT_EQ(cell(831, 2, 2), QStringLiteral("172"));
+    EXPECT_EQ(cell(831, 1, 17), QStringLiteral("Echo canceller on"));
+    EXPECT_EQ(cell(8311, 1, 9), QStringLiteral("8.8.4.4"));
+    EXPECT_EQ(cell(8311, 2, 8), QStringLiteral("100 Mbit/s full duplex"));
+    EXPECT_EQ(cell(832, 2, 2), QStringLiteral("Fax"));
+    EXPECT_EQ(cell(832, 2, 9), QStringLiteral("G.729"));
+    EXPECT_EQ(cell(8321, 1, 2, 1), QStringLiteral("0044"));
+    EXPECT_EQ(cell(833, 1, 3, 2), QStringLiteral("30"));
+    EXPECT_EQ(cell(836, 4, 2), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(cell(836, 3, 1), QStringLiteral("SIP"));
 }

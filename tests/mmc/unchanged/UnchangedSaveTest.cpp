@@ -18,6 +18,7 @@
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
@@ -63,6 +64,7 @@ const QList<SheetCase> &Sheets()
         {308}, {309}, {408}, {310}, {312}, {316}, {316, 1}, {317}, {318}, {319}, {320}, {321}, {3041, 0, 4},
         {3041, 0, 300}, {3141, 0, 4}, {3141, 0, 300},
         {840}, {841}, {845}, {845, 0, 3}, {846}, {847}, {848}, {849}, {8480},
+        {830}, {8301}, {831}, {8311}, {832}, {8321}, {8321, 0, 1}, {833}, {833, 0, 3}, {836},
     };
     return sheets;
 }
@@ -367,6 +369,48 @@ void StoreUnusualValues800(sqlite3 *db)
 // The rows of the MMC 730 to 799 sheets: Null, 255, 32767, unknown codes, ports without a 724 row,
 // texts with blanks or longer than their field, rows the sheets do not show; every row a sheet shows
 // is stored (a row without a record is written new).
+// The rows of the MMC 830 group (model 13, its IP cards 31 and 32): every card and numbered entry the
+// sheets show has a record; Null, 255, 32767, codes without an item text, texts with blanks or longer
+// than their cell shows, an address with a part missing, a list with a gap and entries beyond the sheet,
+// and fields no cell shows.
+void StoreGroup830Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 4, 31), (0, 5, 46), (0, 6, 32), (1, 0, 31))",
+        R"(INSERT INTO "830" VALUES (192, 168, NULL, 10, 255, 255, 255, 0, 0, 0, 0, 0, 99, NULL, 255, 7, 0))",
+        R"(INSERT INTO "8301" VALUES (10, 0, 0, NULL, 255, 255, 255, 0, 1, 2, 3, 4, 7, NULL, 255, 9, 0, 77, 8, 8, 4, 4))",
+        R"(INSERT INTO "831" VALUES (0, 4, 1, 2, 3, 4, 255, NULL, 7, 8, 9, 10, 11, 12, 255, NULL, 5, 255, 1, 2, 3, 4, 5, 6,
+           7, 8, 9, 10, 11, 12, 13, 255, 99),
+           (0, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 1),
+           (3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "8311" VALUES (0, 4, 10, 1, NULL, 5, 255, 255, 255, 0, 1, 2, 3, 4, 255, 172, 99, 255, 8, 8, 4, NULL),
+           (0, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 60, 33, 2, 77, 1, 1, 1, 1))",
+        R"(INSERT INTO "836" VALUES (0, 4, 255, 99, 10, 0, NULL, 1, '  gk  ', 'TooLongHostNameForCell', NULL, 32767, 1, 1, 1, 1,
+           255, 42, 7, 8, 255, 99),
+           (0, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (1, 0, 1, 1, 10, 0, 0, 1, 'a', 'b', 'c', 300, 10, 0, 0, 2, 1, 1, 0, 0, 1, 1))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
+           INSERT INTO "832" SELECT k, CASE k % 3 WHEN 0 THEN NULL WHEN 1 THEN 9 ELSE 255 END,
+           CASE k % 4 WHEN 0 THEN '  pad ' WHEN 1 THEN NULL WHEN 2 THEN '255' ELSE 'Eightxxx' END,
+           CASE k % 2 WHEN 0 THEN 255 ELSE NULL END, CASE k % 3 WHEN 0 THEN 255 WHEN 1 THEN NULL ELSE 3 END,
+           CASE k % 2 WHEN 0 THEN NULL ELSE ' r ' END, 255, NULL, 7, CASE k % 3 WHEN 0 THEN 99 WHEN 1 THEN NULL ELSE 255 END FROM n)",
+        R"(INSERT INTO "832" VALUES (40, 1, 'beyond', 1, 1, NULL, 1, 1, 1, 1))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
+           INSERT INTO "8321" SELECT k, d.d, CASE k % 3 WHEN 0 THEN ' in ' WHEN 1 THEN NULL ELSE '   ' END,
+           CASE k % 2 WHEN 0 THEN '*9#' ELSE NULL END, 255, NULL, k, 254, CASE k % 2 WHEN 0 THEN 255 ELSE NULL END,
+           CASE k % 3 WHEN 0 THEN 77 WHEN 1 THEN NULL ELSE 255 END FROM n, (SELECT 0 AS d UNION ALL SELECT 1) AS d)",
+        R"(INSERT INTO "833" VALUES (0, 0, 10, 0, 0, 1), (0, 2, 10, NULL, 0, 3), (0, 30, 1, 1, 1, 1), (3, 1, 255, 255, 255, 255),
+           (4, 0, 9, 9, 9, 9))",
+    };
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 void StoreGroup730Values(sqlite3 *db)
 {
     const QStringList statements = {
@@ -474,6 +518,8 @@ protected:
         registeredGroups_.append(310);
         RegisterMmc840Group();
         registeredGroups_.append(840);
+        RegisterMmc830Group();
+        registeredGroups_.append(830);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
@@ -489,6 +535,12 @@ protected:
         if ((mmc >= 800 && mmc <= 829) || mmc == 8071 || mmc == 8201 || mmc == 8202)
             StoreUnusualValues800(db);
         StoreGroup730Values(db);
+        // The IP card sheets list the cards of the models with IP cards (13 to 16).
+        const bool group830 = (mmc >= 830 && mmc <= 839) || (mmc >= 8301 && mmc <= 8375);
+        if (group830) {
+            StoreGroup830Values(db);
+            SystemModel = 13;
+        }
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);

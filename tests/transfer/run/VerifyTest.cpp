@@ -32,7 +32,7 @@ protected:
         db.CreateTable(QStringLiteral("400"), {{QStringLiteral("tenant_no"), dao::Byte}, {QStringLiteral("code"), dao::Byte}});
         AddRows(db, 400, {{0, 1}});
         TransferList = {Entry(1, 100, QStringLiteral("100 : Ports")), Entry(2, 101, QStringLiteral("101 : Empty")),
-                        Entry(250, 555, QStringLiteral("555 : No layout"))};
+                        Entry(239, 555, QStringLiteral("555 : No layout"))};
         TransferKind = 1;
         VerifyAfterUpload = vbTrue;
         hashBefore = UserFileHash();
@@ -94,7 +94,7 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
                            "[Msg ID : 018][MMC No : 0217] Verifying result is not same.",
                            "[Msg ID : 001][MMC No : 0100] Verifying result is same.",
                            "[Msg ID : 002][MMC No : 0101] Don't have Data.",
-                           "[Msg ID : 250] Can't find the MMC No."}));
+                           "[Msg ID : 239] Can't find the MMC No."}));
     EXPECT_TRUE(log[14].endsWith(QStringLiteral("] Verifying the database is finished.")));
 
     // The window stays with its results; the program works on workdb.mdb again.
@@ -110,7 +110,7 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
     form->grdMMC->SimulateDblClick(3, 0);
     EXPECT_EQ(DifferenceViewer(), nullptr);
     form->grdMMC->SimulateDblClick(8, 0);
-    EXPECT_EQ(MsgBoxes().last(), QStringLiteral("[Msg ID : 250] Can't find the MMC No."));
+    EXPECT_EQ(MsgBoxes().last(), QStringLiteral("[Msg ID : 239] Can't find the MMC No."));
     form->grdMMC->SimulateDblClick(5, 0);
     ASSERT_NE(DifferenceViewer(), nullptr);
     EXPECT_EQ(CompareTableNo, 217);

@@ -1,0 +1,273 @@
+// The list sheets: grid row r stands for entry r - 1 of table 832, of one direction of table 8321
+// (in_out, the group selector: 0 "Out", 1 "In") or of one list of table 833 (table_no, the group
+// selector's position).
+#include "mmc/830/SheetParts.h"
+
+#include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+
+namespace mmc830 {
+namespace {
+
+// ---------------------------------------------------------------- 832
+// Column c shows field c (2 to Cols - 1); 2 and 5 texts of 8 bytes; the last column an item from
+// version 1.08, a number below. Rows 1 to 10 (tables 0 to 9) have defaults of their own.
+constexpr int Mmc832FirstPlainRow = 11;
+
+const SheetMap &Map832()
+{
+    static const SheetMap map = [] {
+        SheetMap m{832, {}};
+        Cell t2 = TextCell(2, 2, 8), t5 = TextCell(5, 5, 8);
+        t2.notSet = t5.notSet = NotSet::Byte;
+        m.cells << t2 << NumberCell(3, 3, NotSet::Byte, Fill::None(), Fill::None(), 0, 254)
+                << NumberCell(4, 4, NotSet::Byte, Fill::None(), Fill::None(), 0, 254) << t5;
+        for (int c = 6; c <= 8; ++c)
+            m.cells << NumberCell(c, c, NotSet::Byte, Fill::None(), Fill::None(), 0, 254);
+        Cell number = NumberCell(9, 9, NotSet::Byte, Fill::None(), Fill::None(), 0, 254);
+        number.toVersion = 107;
+        Cell coded = CodeCell(9, 9, 0, 0, NotSet::Byte, Fill::None());
+        coded.fromVersion = 108;
+        m.cells << number << coded;
+        return m;
+    }();
+    return map;
+}
+
+// The cell of column c in grid row r: the row-dependent texts and empty values placed.
+std::optional<Cell> Cell832(int row, int col)
+{
+    const Cell *at = Map832().At(col);
+    if (!at)
+        return std::nullopt;
+    Cell c = *at;
+    const bool head = row < Mmc832FirstPlainRow;
+    const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
+    switch (col) {
+    case 2: c.fresh = head ? Fill::Text(QString::number(row - 1)) : Fill::None(); break;
+    case 3:
+        c.shown = head ? Fill::Text(one) : Fill::None();
+        c.empty = head ? Fill::Value(1) : Fill::None();
+        break;
+    case 4:
+        c.shown = head ? Fill::Text(one) : Fill::Text(zero);
+        c.empty = head ? Fill::Value(1) : Fill::Value(0);
+        break;
+    case 6:
+    case 8: c.fresh = head ? Fill::Text(zero) : Fill::None(); break;
+    default: break;
+    }
+    return c;
+}
+
+void Load832(const SheetCall &call)
+{
+    SheetContext sx = LoadContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 832"));
+    const CellContext cx = sx.Cells(false);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
+        const bool found = FindRecord(rs, QStringLiteral("table_no =") + QString::number(r - 1));
+        for (int c = 2; c < g.Cols(); ++c)
+            if (const auto cell = Cell832(r, c))
+                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+    }
+}
+
+void Save832(const SheetCall &call)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells(false);
+    const int first = g.FixedRows();
+    writes::Rewrite(
+        832, QString(), {0}, g.Rows() - first, [&](int i) { return QVariantList{first + i - 1}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int r = first + i;
+            SaveSheetRow = qint16(r);
+            for (int c = 2; c < g.Cols(); ++c)
+                if (const auto cell = Cell832(r, c))
+                    SaveMappedCell(cx, *cell, r, c, rs);
+            SaveSheetRow = -1;
+        },
+        writes::KeepOtherKeys); // a table the sheet has no row for stays
+}
+
+// ---------------------------------------------------------------- 8321
+// Columns 1, 2 texts (fields 2, 3); 3 to 7 numbers (fields 4 to 8, column c into field c + 1); 8 an
+// item (field 9).
+const SheetMap &Map8321()
+{
+    static const SheetMap map = [] {
+        SheetMap m{8321, {TextCell(1, 2, 16), TextCell(2, 3, 16)}};
+        for (int c = 3; c <= 7; ++c)
+            m.cells << NumberCell(c, c + 1, NotSet::Byte, Fill::None(), Fill::Value(255), 0, 254);
+        m.cells << CodeCell(8, 9, 0, 0, NotSet::Byte, Fill::ItemOf(0));
+        return m;
+    }();
+    return map;
+}
+
+QString Direction(qint16 index2) { return QStringLiteral("in_out = ") + QString::number(index2); }
+
+void Load8321(const SheetCall &call)
+{
+    SheetContext sx = LoadContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8321 WHERE ") + Direction(call.index2));
+    const CellContext cx = sx.Cells(false);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
+        const bool found = FindRecord(rs, QStringLiteral("table_no =") + QString::number(r - 1));
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            if (const Cell *cell = Map8321().At(c))
+                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+            else
+                ShowFresh(g, r, c, QString());
+        }
+    }
+    for (int c = 5; c <= 8; ++c)
+        LoadStep([&] { g.SetColWidth(c, call.index2 == 1 ? 0 : 1100); });
+    if (call.index2 != 1)
+        HideCol(g, 6);
+}
+
+void Save8321(const SheetCall &call)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells(false);
+    const int first = g.FixedRows();
+    writes::Rewrite(
+        8321, Direction(call.index2), {0, 1}, g.Rows() - first,
+        [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int r = first + i;
+            SaveSheetRow = qint16(r);
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                if (const Cell *cell = Map8321().At(c))
+                    SaveMappedCell(cx, *cell, r, c, rs);
+            SaveSheetRow = -1;
+        },
+        writes::KeepOtherKeys);
+}
+
+// ---------------------------------------------------------------- 833
+// Columns 1 to 4: the four parts of an address (fields 2 to 5). Entries are numbered from 0 in grid
+// order; an empty row takes no number, so the list closes up when saved.
+const SheetMap &Map833()
+{
+    static const SheetMap map = [] {
+        SheetMap m{833, {}};
+        for (int c = 1; c <= 4; ++c)
+            m.cells << NumberCell(c, c + 1);
+        return m;
+    }();
+    return map;
+}
+
+QString List(qint16 index2) { return QStringLiteral("table_no =") + QString::number(index2); }
+
+void Load833(const SheetCall &call)
+{
+    SheetContext sx = LoadContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 833 WHERE ") + List(call.index2));
+    const CellContext cx = sx.Cells(false);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
+        const bool found = FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1));
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            if (const Cell *cell = Map833().At(c))
+                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+            else
+                ShowFresh(g, r, c, QString());
+        }
+    }
+}
+
+// A cell the user filled or changed (a cell left as loaded, or empty without a record, is not).
+bool Touched(const grid::FlexGrid &g, int row, int col)
+{
+    bool touched = false;
+    runtime::SkipOnError([&] {
+        // The cell data of a sheet cell is what its loader remembered (ShowStored), nothing else.
+        const bool loaded = g.CellData(row, col).isValid();
+        touched = loaded ? !IsUnchanged(g, row, col) : !CellText(g, row, col).isEmpty();
+    });
+    return touched;
+}
+
+void Save833(const SheetCall &call)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells(false);
+    // The rows saved, in order: those that hold an address, and those left as they were loaded (a
+    // stored entry with a part missing stays as it is). A row the user left with some parts empty is
+    // refused, not dropped.
+    QList<int> saved;
+    bool touched = false;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        int filled = 0;
+        bool rowTouched = false;
+        bool stored = false;
+        for (int c = 1; c <= 4; ++c) {
+            filled += CellText(g, r, c).isEmpty() ? 0 : 1;
+            rowTouched = rowTouched || Touched(g, r, c);
+            stored = stored || StoredValue(g, r, c).has_value();
+        }
+        touched = touched || rowTouched;
+        if (filled == 4 || (!rowTouched && stored && filled > 0)) {
+            saved << r;
+        } else if (filled != 0) {
+            SaveSheetRow = qint16(r);
+            for (int c = 1; c <= 4; ++c)
+                if (CellText(g, r, c).isEmpty())
+                    Refuse(cx, CellRequiredText, r, c);
+            SaveSheetRow = -1;
+        }
+    }
+    if (!touched)
+        return; // nothing changed: the list stays as stored, gaps and all
+    // The entries the sheet shows are rewritten; one beyond its rows stays.
+    const QString shown = List(call.index2) + QStringLiteral(" AND entry_no < ") + QString::number(g.Rows() - g.FixedRows());
+    writes::Rewrite(
+        833, shown, {0, 1}, int(saved.size()), [&](int i) { return QVariantList{int(call.index2), i}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int r = saved[i];
+            SaveSheetRow = qint16(r);
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                if (const Cell *cell = Map833().At(c))
+                    SaveMappedCell(cx, *cell, r, c, rs);
+            SaveSheetRow = -1;
+        });
+}
+
+} // namespace
+
+void AddListSheets(SheetTable &table)
+{
+    table.Add(832, Load832, Save832);
+    table.Add(8321, Load8321, Save8321);
+    table.Add(833, Load833, Save833);
+}
+
+} // namespace mmc830

@@ -1,0 +1,152 @@
+// MMC 831, 8311 and 836: a row (836: a column) per IP card of the model, the card's record found by
+// cabinet and slot; what each field shows, what an edit stores, and the fields no cell shows kept.
+#include "Mmc830Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CardSheets : public Mmc830Fixture {
+protected:
+    void SetUp() override
+    {
+        Mmc830Fixture::SetUp();
+        AddCards();
+    }
+};
+
+TEST_F(CardSheets, TheModelChoosesTheCardsThatGetALine)
+{
+    struct Case {
+        int model;
+        qint16 mmc;
+        QStringList shown; // column 1 of the rows (836: row 1 of the columns)
+    };
+    Add("999", {1, 1, 56});
+    const QList<Case> cases = {
+        {13, 831, {"3", "6", "1"}},  // cards 31 and 32
+        {3, 831, {"3", "4", "1"}},   // cards 31 and 46
+        {3, 8311, {"2"}},            // cards 53, 54, 56, 57
+        {13, 836, {"3", "6", "1"}},
+        {33, 836, {"3", "4", "1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("MMC %1, model %2").arg(c.mmc).arg(c.model).toStdString());
+        SystemModel = qint16(c.model);
+        ASSERT_NE(Open(c.mmc), nullptr);
+        QStringList shown;
+        if (c.mmc == 836)
+            shown = Row(Grid(), 1).mid(1);
+        else
+            shown = Column(Grid(), 1);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
+{
+    // Card at cabinet 0, slot 2: every kind of field; the card at slot 5 has no record.
+    QVariantList r = Record(33, {0, 2, 192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, QVariant(), 255, 7, 9, 33});
+    for (int f = 18; f <= 30; ++f)
+        r[f] = f;
+    r[31] = 255;
+    r[32] = 1;
+    Add("831", r);
+    Add("831", Record(33, {5, 5, 1})); // a record of a slot without a card stays
+    ASSERT_NE(Open(831), nullptr);
+    ASSERT_EQ(Grid().Rows(), 4);
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "3", "192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "",
+                                           "0", "7", "", Item(831, 1), "V2.1"}));
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"1", "6", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "", Item(831, 0), ""}))
+        << "a card without a record";
+
+    Grid().SetTextMatrix(1, 18, QStringLiteral("V3.12"));
+    Grid().SetTextMatrix(1, 3, QStringLiteral("169"));
+    ASSERT_TRUE(Save(831).Done) << Problems();
+    QStringList expected = {"0", "2", "192", "169", "0", "10", "255", "255", "255", "0", "192", "168", "0", "Null", "255", "7", "9", "60"};
+    for (int f = 18; f <= 30; ++f)
+        expected << QString::number(f);
+    expected << "255" << "1";
+    EXPECT_EQ(Fields("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 2"), expected)
+        << "the version goes back into field 17; fields 16 and 18 to 30 are kept";
+    EXPECT_EQ(One("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 5").split('/').mid(2, 17).join('/'),
+              QStringLiteral("0/0/0/0/0/0/0/0/0/0/0/0/0/0/Null/255/Null"))
+        << "a new card's record: empty numbers store 0";
+    EXPECT_EQ(Count("831"), 4);
+    ASSERT_NE(Open(831), nullptr);
+    EXPECT_EQ(Grid().TextMatrix(1, 18), QStringLiteral("V3.12"));
+}
+
+TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)
+{
+    SystemModel = 3;
+    Add("999", {0, 7, 56});
+    Add("999", {0, 8, 53});
+    const QVariantList r = Record(22, {0, 7, 10, 1, 1, 5, 255, 255, 255, 0, 10, 1, QVariant(), 5, 255, 0xAC, 2, 3, 8, 8, 4, 4});
+    Add("8311", r);
+    QVariantList r53 = r;
+    r53[1] = 8;
+    Add("8311", r53);
+    struct Case {
+        qint16 version;
+        int codecWidth; // 0: hidden
+    };
+    for (const Case &c : QList<Case>{{199, 1500}, {200, 0}}) {
+        ActiveVersion = c.version;
+        ASSERT_NE(Open(8311), nullptr);
+        EXPECT_EQ(Grid().ColWidth(7) == 0, c.codecWidth == 0) << c.version;
+    }
+    EXPECT_EQ(Row(Grid(), 1).mid(2), (QStringList{"10.1.1.5", "255.255.255.0", "", "", "V10.12", Item(8311, 2), Item(8311, 13), "8.8.4.4"}));
+    EXPECT_EQ(Row(Grid(), 2).mid(6, 1), QStringList{""}) << "card 53 reports no version";
+
+    Grid().SetTextMatrix(1, 6, QStringLiteral("V1.15"));
+    Grid().SetTextMatrix(1, 8, Item(8311, 11));
+    Grid().SetTextMatrix(1, 4, QStringLiteral("10.1.1.1"));
+    ASSERT_TRUE(Save(8311).Done) << Problems();
+    EXPECT_EQ(One("SELECT * FROM 8311 WHERE slot_no = 7"), QStringLiteral("0/7/10/1/1/5/255/255/255/0/10/1/1/1/255/31/2/1/8/8/4/4"));
+    EXPECT_EQ(Fields("SELECT * FROM 8311 WHERE slot_no = 8").value(15), QStringLiteral("172")) << "the hidden version is kept";
+    ASSERT_NE(Open(8311), nullptr);
+    EXPECT_EQ(Grid().TextMatrix(1, 6), QStringLiteral("V1.15"));
+}
+
+TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
+{
+    // Three cards of model 13: slot 2 with a record of every kind, slot 5 and cabinet 1 without.
+    QVariantList r = Record(22, {0, 2, 1, 1, 10, 0, 0, 1, "  gk  ", "   ", QVariant(), 300, 10, 0, QVariant(), 2, 0, 255, 7, 8, 1, 255});
+    Add("836", r);
+    struct Case {
+        qint16 version;
+        bool row8Hidden;
+        QString row12; // of the card with a record
+    };
+    const QList<Case> cases = {{107, false, ""}, {108, false, Item(836, 1)}, {120, false, Item(836, 1)}, {121, true, Item(836, 1)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        ActiveVersion = c.version;
+        ASSERT_NE(Open(836), nullptr);
+        ASSERT_EQ(Grid().Cols(), 4);
+        EXPECT_EQ(Grid().ColWidth(1), 2000);
+        EXPECT_EQ(Grid().RowHeight(8) == 0, c.row8Hidden);
+        for (int row : {9, 10, 11})
+            EXPECT_EQ(Grid().RowHeight(row), 0) << row;
+        EXPECT_EQ(Grid().TextMatrix(12, 1), c.row12);
+        EXPECT_EQ(Column(Grid(), 2, 0), (QStringList{"1", "6", Item(836, 0), Item(836, 2), "", "", "", "", "", "", Item(836, 4),
+                                                     Item(836, 6), Item(836, 0), Item(836, 0)}))
+            << "a card without a record";
+    }
+    EXPECT_EQ(Column(Grid(), 1, 0), (QStringList{"1", "3", Item(836, 1), Item(836, 3), "10.0.0.1", "gk", "", "", "300", "",
+                                                 Item(836, 4), Item(836, 6), Item(836, 1), Item(836, 0)}));
+
+    Grid().SetTextMatrix(4, 1, QStringLiteral("10.0.0.254"));
+    Grid().SetTextMatrix(8, 1, QString());
+    Grid().SetTextMatrix(5, 3, QStringLiteral("Gatekeeper"));
+    ASSERT_TRUE(Save(836).Done) << Problems();
+    EXPECT_EQ(One("SELECT * FROM 836 WHERE slot_no = 2"),
+              QStringLiteral("0/2/1/1/10/0/0/254/  gk  /   /Null/32767/10/0/Null/2/0/255/7/8/1/255"))
+        << "only the edited cells changed; fields 18 and 19 are kept";
+    EXPECT_EQ(Fields("SELECT * FROM 836 WHERE cabinet_no = 1").mid(0, 9),
+              (QStringList{"1", "0", "0", "0", "Null", "Null", "Null", "Null", "Gatekeeper"}));
+    EXPECT_EQ(Count("836"), 3);
+}
+
+} // namespace
