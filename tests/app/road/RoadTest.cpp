@@ -9,6 +9,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/420/Mmc420Group.h"
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
@@ -55,6 +56,7 @@ protected:
         RegisterMmc500Group();
         RegisterMmc600Group();
         RegisterMmc400Group();
+        RegisterMmc420Group();
         RegisterMmc300Group();
         RegisterMmc840Group();
         RegisterMmc850Group();
@@ -75,6 +77,8 @@ protected:
         RegisterSheetGroup(200, {}, {});
         RegisterSheetGroup(400, {}, {});
         RegisterSheetGroup(410, {}, {});
+        RegisterSheetGroup(420, {}, {});
+        RegisterSheetGroup(430, {}, {});
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(500, {}, {});
         RegisterSheetGroup(510, {}, {});
