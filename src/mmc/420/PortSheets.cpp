@@ -86,9 +86,10 @@ void Load421(qint16 index1)
                 continue;
             }
             const QVariant stored = record->Value(col - 1);
-            ShowNumber(g, row, col, stored, 1);
             if (portsheet::IsUnsetByte(stored))
-                portsheet::ShowStored(g, row, col, QStringLiteral("1"), stored);
+                portsheet::ShowStored(g, row, col, QStringLiteral("1"), stored);   // none shows 1
+            else
+                ShowNumber(g, row, col, stored, 1);
         }
     });
     if (grid::FlexGrid *g = portsheet::SheetGrid())
