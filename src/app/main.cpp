@@ -8,6 +8,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/420/Mmc420Group.h"
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     RegisterMmc500Group();
     RegisterMmc600Group();
     RegisterMmc400Group();
+    RegisterMmc420Group();
     RegisterMmc300Group();
     RegisterMmc830Group();
     RegisterMmc840Group();

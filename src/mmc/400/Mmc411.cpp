@@ -8,8 +8,8 @@
 // A kind without a sub-setting stores 255; a kind that takes one with an empty cell stores 0.
 //
 // Table 416: 0 port_no, 1 an item code of MMC 416 (Null or 255: item text 0), 2 a number (Null or
-// 255: 0). Rows: the ports of the MMC's LineType row, the ports of the card cardRows the model selects
-// (cards 22 or 26, or cabinet 20) and the line ports of table 411, each port once, each only with a
+// 255: 0). Rows: the ports of the MMC's LineType row, then AppendCardAndLinePorts (PortRows.h): the
+// ports of the model's trunk cards and the line ports of table 411, each port once, each only with a
 // station number in the tenant.
 #include "mmc/400/Mmc400Group.h"
 
@@ -22,7 +22,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-#include <QSet>
 
 namespace mmc400 {
 namespace {
@@ -122,59 +121,10 @@ void Load416(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    const int m = SystemModel;
-    QString cards;
-    int kind = 0;
-    if (m >= 1 && m <= 8) { cards = QStringLiteral("card_id = 22"); kind = m <= 4 ? 1 : 2; }
-    else if (m >= 9 && m <= 16) { cards = QStringLiteral("card_id = 26"); kind = 3; }
-    else if (m == 17 || m == 18) { cards = QStringLiteral("cabinet_no = 20"); kind = 4; }
-    else if (m == 19 || m == 20) { cards = QStringLiteral("cabinet_no = 20"); kind = 5; }
-    else if (m == 21) { cards = QStringLiteral("cabinet_no = 20"); kind = 6; }
-    else if (m >= 30 && m <= 33) { cards = QStringLiteral("card_id = 22"); kind = 7; }
-    else if (m >= 34 && m <= 37) { cards = QStringLiteral("card_id = 22"); kind = 8; }
-
     dao::Recordset table = portsheet::OpenTable(416);
     qint16 mmc = 416;
     SetPortRows(mmc, index1);
-    QSet<qint16> listed;
-    for (int row = g->FixedRows(); row < g->Rows(); ++row)
-        listed.insert(qint16(runtime::Val(g->TextMatrix(row, 0))));
-    // A port of the other two sources joins below the port rows when it has a number in the tenant.
-    const auto append = [&](qint16 port) {
-        if (listed.contains(port))
-            return;
-        const QString station = runtime::Trim(portsheet::StationOfPort(port, index1));
-        if (station.isEmpty())
-            return;
-        listed.insert(port);
-        const int row = g->Rows();
-        g->SetRows(row + 1);
-        g->SetTextMatrix(row, 0, QString::number(port));
-        g->SetTextMatrix(row, 1, station);
-    };
-    if (kind != 0) {
-        LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + cards;
-            dao::Recordset cardRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            dao::Recordset layout = SheetInfoDb.OpenRecordset(
-                QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Dynaset);
-            for (; !cardRows.EOF(); cardRows.MoveNext()) {
-                LoadStep([&] {
-                    layout.FindFirst(QStringLiteral("cabinet = %1 and slot = %2")
-                                         .arg(runtime::CLng(cardRows.Value(0)))
-                                         .arg(runtime::CLng(cardRows.Value(1))));
-                    if (layout.NoMatch())
-                        return;
-                    for (qint32 port = runtime::CLng(layout.Value(4)); port <= runtime::CLng(layout.Value(5)); ++port)
-                        append(qint16(port));
-                });
-            }
-            cardRows.Close();
-            layout.Close();
-        });
-    }
-    for (qint16 port : LinePorts())
-        LoadStep([&] { append(port); });
+    AppendCardAndLinePorts(*g, index1);
 
     const QString none = GetItemText(SetSheetItemRs, 0);
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {

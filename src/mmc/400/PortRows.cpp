@@ -10,6 +10,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace mmc400 {
@@ -155,6 +157,59 @@ QList<qint16> LinePorts()
         rs.Close();
     });
     return ports;
+}
+
+void AppendCardAndLinePorts(grid::FlexGrid &g, qint16 tenantIndex)
+{
+    const int m = SystemModel;
+    QString cards;
+    int kind = 0;
+    if (m >= 1 && m <= 8) { cards = QStringLiteral("card_id = 22"); kind = m <= 4 ? 1 : 2; }
+    else if (m >= 9 && m <= 16) { cards = QStringLiteral("card_id = 26"); kind = 3; }
+    else if (m == 17 || m == 18) { cards = QStringLiteral("cabinet_no = 20"); kind = 4; }
+    else if (m == 19 || m == 20) { cards = QStringLiteral("cabinet_no = 20"); kind = 5; }
+    else if (m == 21) { cards = QStringLiteral("cabinet_no = 20"); kind = 6; }
+    else if (m >= 30 && m <= 33) { cards = QStringLiteral("card_id = 22"); kind = 7; }
+    else if (m >= 34 && m <= 37) { cards = QStringLiteral("card_id = 22"); kind = 8; }
+
+    QSet<qint16> listed;
+    for (int row = g.FixedRows(); row < g.Rows(); ++row)
+        listed.insert(qint16(runtime::Val(g.TextMatrix(row, 0))));
+    const auto append = [&](qint16 port) {
+        if (listed.contains(port))
+            return;
+        const QString station = runtime::Trim(portsheet::StationOfPort(port, tenantIndex));
+        if (station.isEmpty())
+            return;
+        listed.insert(port);
+        const int row = g.Rows();
+        g.SetRows(row + 1);
+        g.SetTextMatrix(row, 0, QString::number(port));
+        g.SetTextMatrix(row, 1, station);
+    };
+    if (kind != 0) {
+        LoadStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + cards;
+            dao::Recordset cardRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset layout = SheetInfoDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Dynaset);
+            for (; !cardRows.EOF(); cardRows.MoveNext()) {
+                LoadStep([&] {
+                    layout.FindFirst(QStringLiteral("cabinet = %1 and slot = %2")
+                                         .arg(runtime::CLng(cardRows.Value(0)))
+                                         .arg(runtime::CLng(cardRows.Value(1))));
+                    if (layout.NoMatch())
+                        return;
+                    for (qint32 port = runtime::CLng(layout.Value(4)); port <= runtime::CLng(layout.Value(5)); ++port)
+                        append(qint16(port));
+                });
+            }
+            cardRows.Close();
+            layout.Close();
+        });
+    }
+    for (qint16 port : LinePorts())
+        LoadStep([&] { append(port); });
 }
 
 } // namespace mmc400

@@ -83,4 +83,11 @@ constexpr qint16 LineKindTable = 411;
 // The ports whose line kind is 2 or 3, in table order; empty when the table cannot be read.
 QList<qint16> LinePorts();
 
+// The trunk ports beyond the port rows (MMC 416 and 437): the ports of the model's trunk cards (card
+// type 22; 26 on models 9 to 16; every card of cabinet 20 on models 17 to 21; no card on other
+// models), by the slot layout of port_info, then the line ports of table 411. Each is appended below
+// the grid's rows with its station number when it has one in the tenant and is not listed yet, so a
+// port shows once whatever number of sources list it.
+void AppendCardAndLinePorts(grid::FlexGrid &g, qint16 tenantIndex);
+
 } // namespace mmc400

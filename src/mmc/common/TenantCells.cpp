@@ -173,6 +173,8 @@ void RewriteRecord(qint16 table, const QString &where,
     const QMap<int, QVariant> changes = fill(old);
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return; // a refused cell: nothing of this record is written
+    if (count == 0 && changes.isEmpty())
+        return; // no record and nothing to store: none is added
     if (count == 1) {
         bool same = true;
         for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)

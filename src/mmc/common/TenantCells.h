@@ -66,7 +66,8 @@ bool RefuseSaveOfFailedLoad();
 // Rewrites the records that `where` selects ("tenant_no = 1", numbers only) in table `table` as one
 // record. `fill` gets the fields of the first selected record (empty when there is none) and returns
 // the fields to set; every other field keeps the value of that record. When exactly one record was
-// selected and nothing differs, the table is left untouched. Runs inside the save's transaction.
+// selected and nothing differs, the table is left untouched; with none selected and nothing to set, no
+// record is added. Runs inside the save's transaction.
 void RewriteRecord(qint16 table, const QString &where,
                    const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill);
 

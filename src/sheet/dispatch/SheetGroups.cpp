@@ -54,14 +54,14 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
-// The station overviews 108, 1081 and 1082, the trunk overview 409, the version list 727, the views
-// 754 and 755, the memory dump 990 and the views of the 850 group are never saved: no saver serves
+// The station overviews 108, 1081 and 1082, the trunk overview 409, the trunk record list 432, the
+// version list 727, the views 754 and 755, the memory dump 990 and the views of the 850 group are never saved: no saver serves
 // them, whatever their group has, so their Save stays off and a save writes nothing. So are the
 // numbers of the 850 group that have no saving branch.
 SheetProc SheetSaverFor(qint16 mmc)
 {
     const auto in = [mmc](std::initializer_list<qint16> list) { return std::find(list.begin(), list.end(), mmc) != list.end(); };
-    if (in({108, 409, 1081, 1082, 727, 754, 755, 990}))
+    if (in({108, 409, 432, 1081, 1082, 727, 754, 755, 990}))
         return {};
     const qint16 group = SaveGroupOf(mmc);
     if (group == 850 && !in({852, 853, 854, 860, 8511}))

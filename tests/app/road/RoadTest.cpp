@@ -9,6 +9,7 @@
 #include "mmc/500/Mmc500Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/420/Mmc420Group.h"
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
@@ -57,6 +58,7 @@ protected:
         RegisterMmc500Group();
         RegisterMmc600Group();
         RegisterMmc400Group();
+        RegisterMmc420Group();
         RegisterMmc300Group();
         RegisterMmc830Group();
         RegisterMmc840Group();
@@ -78,6 +80,8 @@ protected:
         RegisterSheetGroup(200, {}, {});
         RegisterSheetGroup(400, {}, {});
         RegisterSheetGroup(410, {}, {});
+        RegisterSheetGroup(420, {}, {});
+        RegisterSheetGroup(430, {}, {});
         RegisterSheetGroup(210, {}, {});
         RegisterSheetGroup(500, {}, {});
         RegisterSheetGroup(510, {}, {});
@@ -518,6 +522,100 @@ TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
         forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
             EXPECT_EQ(g.TextMatrix(g.FixedRows() + tenant, e.col), (e.shown.isEmpty() ? e.perTenant : e.shown)[tenant])
                 << e.mmc << " tenant " << tenant;
+        });
+}
+
+// The sheets of MMC 420 to 437, 4251, 4261 and 4331 on a new file of a model with two tenants: ports of
+// devices 24, 30 and 32, a trunk and the cards the sheets list are added; each sheet takes an edit,
+// saves, and shows the edit again after the file is closed and opened.
+TEST_F(RoadTest, TrunkPairAndCardSheetsEditSaveCloseReopen)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 5 WHERE use = -1"));
+    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no >= 64 and port_no <= 69"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
+    // A pair of device 24, a pair of device 32, a port of device 30 and a trunk.
+    const QList<QPair<int, int>> ports = {{64, 24}, {65, 24}, {66, 32}, {67, 32}, {68, 30}, {69, 7}};
+    for (const auto &[port, device] : ports) {
+        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        numbering.AddNew();
+        numbering.SetValue(0, port);
+        numbering.SetValue(1, device);
+        numbering.SetValue(2, QString::number(637 + port));
+        numbering.SetValue(3, QString::number(737 + port));
+        numbering.Update();
+        numbering.Close();
+    }
+    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE cabinet_no = 5"));
+    for (const auto &[slot, card] : QList<QPair<int, int>>{{0, 48}, {1, 38}, {2, 49}}) {
+        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
+        cards.AddNew();
+        cards.SetValue(0, 5);
+        cards.SetValue(1, slot);
+        cards.SetValue(2, card);
+        cards.Update();
+        cards.Close();
+    }
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+
+    // The row an edit goes into: column 0 (and column 1 when given) hold these texts; "" is row 1.
+    struct Edit { qint16 mmc; qint16 tenant; QString key0; QString key1; int col; QString text; };
+    const QList<Edit> edits = {
+        {420, 0, "", "", 1, "12"},
+        {420, 1, "", "", 1, "34"},
+        {421, 0, "69", "", 2, "5"},
+        {422, 0, "69", "", 2, "On"},
+        {424, 0, "6", "3", 3, "Selected"},
+        {425, 0, "64", "", 3, "Ground start"},
+        {4251, 0, "66", "", 3, "Primary rate"},
+        {426, 0, "64", "", 4, "Alpha"},
+        {4261, 0, "64", "", 3, "Beta"},
+        {427, 0, "64", "", 3, "Analogue pair, metered (24)"},
+        {428, 0, "69", "", 2, "201"},
+        {428, 1, "69", "", 2, "301"},
+        {429, 0, "6", "1", 3, "Long line"},
+        {430, 0, "68", "", 6, "12"},
+        {431, 0, "6", "1", 3, "E1"},
+        {434, 0, "69", "", 2, "12"},
+        {435, 0, "69", "", 2, "Group 2"},
+        {436, 0, "69", "", 2, "On"},
+        {437, 0, "69", "", 2, "ab"},
+        {4331, 0, "301", "", 1, "Barred"},
+    };
+    const auto rowOf = [](grid::FlexGrid &g, const Edit &e) {
+        if (e.key0.isEmpty())
+            return 1;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == e.key0 && (e.key1.isEmpty() || g.TextMatrix(r, 1) == e.key1))
+                return r;
+        return -1;
+    };
+    const auto onSheet = [&](const Edit &e, const std::function<void(grid::FlexGrid &, int row)> &step) {
+        frmChild *sheet = OpenFromTree(e.mmc);
+        ASSERT_NE(sheet, nullptr) << e.mmc;
+        sheet->cboTenant->setCurrentIndex(e.tenant);
+        const int row = rowOf(*sheet->grdForm, e);
+        ASSERT_GT(row, 0) << e.mmc << " has no row " << e.key0.toStdString();
+        step(*sheet->grdForm, row);
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const Edit &e : edits)
+        onSheet(e, [&](grid::FlexGrid &g, int row) {
+            g.SetTextMatrix(row, e.col, e.text);
+            SheetModified = vbTrue;
+            ActiveSheet()->ExcutetbrChildFunction(1);
+            EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " tenant " << e.tenant;
+        });
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    for (const Edit &e : edits)
+        onSheet(e, [&](grid::FlexGrid &g, int row) {
+            EXPECT_EQ(g.TextMatrix(row, e.col), e.text) << e.mmc << " tenant " << e.tenant;
         });
 }
 

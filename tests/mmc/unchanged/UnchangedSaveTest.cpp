@@ -16,6 +16,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/420/Mmc420Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/830/Mmc830Group.h"
@@ -65,6 +66,8 @@ const QList<SheetCase> &Sheets()
         {3041, 0, 300}, {3141, 0, 4}, {3141, 0, 300},
         {840}, {841}, {845}, {845, 0, 3}, {846}, {847}, {848}, {849}, {8480},
         {830}, {8301}, {831}, {8311}, {832}, {8321}, {8321, 0, 1}, {833}, {833, 0, 3}, {836},
+        {420}, {420, 1}, {421}, {422}, {424}, {425}, {4251}, {426}, {4261}, {427}, {428}, {428, 1}, {429}, {430},
+        {431}, {434}, {435}, {436}, {437},
     };
     return sheets;
 }
@@ -366,6 +369,52 @@ void StoreUnusualValues800(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
+// The rows of the MMC 420 to 437 sheets: the port pairs 20/21 (device 24) and 22/23 (device 32), the
+// station 30 of device 30 and the cards of model 12 they list; Null, 255, 32767, unknown codes, ports
+// without a 724 row, texts with blanks or longer than their field. Every port, pair and card a sheet
+// shows has its records (a row without one is written new).
+void StoreGroup420Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "724" VALUES (20, 24, '620', NULL), (21, 24, '621', '721'), (22, 32, '622', NULL),
+           (23, 32, NULL, NULL), (30, 30, '630', NULL))",
+        R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 16), (0, 1, 35), (1, 0, 38))",
+        R"(INSERT INTO "420" VALUES (4, 0, 'ab', 255, NULL, ' c', 99, 255, NULL), (300, 1, 'x', 1, 2, 'y', 3, 4, 'zz'))",
+        R"(INSERT INTO "421" VALUES (8, 255, NULL, 0, 1, 99, 4), (20, 0, 0, 0, 0, 0, 0), (21, NULL, NULL, NULL, NULL,
+           NULL, NULL), (22, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "422" VALUES (8, 255, NULL, 9, 0, 1, 0, 1, 42), (20, 0, 0, 0, 0, 0, 0, 0, 0),
+           (21, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), (22, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "424" VALUES (1, 0), (5, 5))",
+        R"(INSERT INTO "425" VALUES (20, 99, NULL, 255, 1, 0, 255, NULL, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 0, 255),
+           (21, 0, 3, 10, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, NULL, 54))",
+        R"(INSERT INTO "4251" VALUES (22, 1, 99, NULL, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 200),
+           (23, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "426" VALUES (20, 0, 'TooLongNameOfAPairOfPorts', '  b  ', 99, 4, 8, 300, 32767, NULL, 5,
+           1, 2, 9, 0, 255, NULL, NULL),
+           (21, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+           (22, 0, 'Hidden', 'x', 1, 4, 5, 6, 7, 8, 9, 1, 1, 1, 1, 1, 1, 2),
+           (23, 0, NULL, ' ', 255, 32767, 32767, 32767, 32767, 32767, 32767, 255, 255, 255, 255, 255, 255, 255),
+           (20, 1, 'Other', NULL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "4261" VALUES (20, 0, '  a  ', 'TooLongNameOfAPairOfPorts', 99, 4, 300, NULL),
+           (21, 0, NULL, NULL, NULL, 32767, NULL, 255))",
+        R"(INSERT INTO "427" VALUES (20, 7), (21, NULL), (22, 0), (23, 255))",
+        R"(INSERT INTO "428" VALUES (8, 300, 0), (20, NULL, 0), (21, 9, 0), (22, 32767, 0), (99, 4, 0),
+           (7, 32767, 1), (8, 4, 1), (21, 9, 1))",
+        R"(INSERT INTO "429" VALUES (0, 1, 99), (1, 0, NULL), (9, 9, 1))",
+        R"(INSERT INTO "430" VALUES (30, 99, NULL, 255, 1, 255, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+           NULL, 99, 200))",
+        R"(INSERT INTO "431" VALUES (0, 1, NULL), (7, 7, 3))",
+        R"(INSERT INTO "434" VALUES (8, NULL), (20, 255), (21, 0), (22, 254))",
+        R"(INSERT INTO "435" VALUES (8, 4), (20, 255), (21, NULL), (22, 99))",
+        R"(INSERT INTO "436" VALUES (8, 255, NULL, 9, 0, 1, 0, 1), (20, 1, 1, 1, 1, 1, 1, 1),
+           (21, NULL, NULL, NULL, NULL, NULL, NULL, NULL), (22, 0, 0, 0, 0, 0, 0, 0))",
+        R"(INSERT INTO "437" VALUES (8, 'TooLong'), (20, NULL), (21, '  '), (22, ' ab '))",
+    };
+    for (const QString &sql : statements)
+        Exec(db, sql);
+}
+
 // The rows of the MMC 730 to 799 sheets: Null, 255, 32767, unknown codes, ports without a 724 row,
 // texts with blanks or longer than their field, rows the sheets do not show; every row a sheet shows
 // is stored (a row without a record is written new).
@@ -511,6 +560,9 @@ protected:
         RegisterMmc400Group();
         registeredGroups_.append(400);
         registeredGroups_.append(410);
+        RegisterMmc420Group();
+        registeredGroups_.append(420);
+        registeredGroups_.append(430);
         RegisterMmc730Group();
         registeredGroups_ << 730 << 740 << 750;
         RegisterMmc300Group();
@@ -541,6 +593,8 @@ protected:
             StoreGroup830Values(db);
             SystemModel = 13;
         }
+        if ((mmc >= 420 && mmc <= 437) || mmc == 4251 || mmc == 4261)
+            StoreGroup420Values(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);

@@ -1,0 +1,198 @@
+// MMC 424, 429 and 431: one row per installed card of the types the model lists (table 999, in
+// cabinet and slot order), column 0 the cabinet and column 1 the slot (both counted from 1), column 2
+// the card's name, column 3 an item text. The tables are keyed by cabinet_no and slot_no (from 0).
+//
+// Table 424: the marked cards, one record each (fields 0 and 1 only). A card with a record shows item
+//   text 1, one without item text 0; saving adds the record of a card marked by the user and deletes
+//   the record of a card unmarked by the user.
+// Tables 429 and 431: 2 an item code (Null or 255 shows item text 0; 431's text 0 is "T1"); a blank
+//   cell stores 0. Each row edits or adds the record of its card.
+// Records of positions that hold no listed card are left as they are. A model without a card list
+// lists no cards.
+#include "mmc/420/Mmc420Group.h"
+
+#include "mmc/420/Cells420.h"
+#include "mmc/common/GroupSheet.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/ReferenceNames.h"
+#include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc420 {
+namespace {
+
+constexpr int SettingCol = 3;
+constexpr qint16 CardWhereText = 11700;  // cabinet %1, slot %2
+
+// The condition on card_id of the cards the sheet lists on the model; "" for a model without cards.
+QString CardCondition(qint16 mmc)
+{
+    const int m = SystemModel;
+    const bool kind1 = (m >= 1 && m <= 8) || (m >= 30 && m <= 37);
+    const bool kind2 = m >= 9 && m <= 16;
+    switch (mmc) {
+    case 424:
+        if (kind1)
+            return QStringLiteral("card_id = 13 or card_id = 18 or card_id = 21 or card_id = 47 or card_id = 49 or card_id = 51");
+        if (kind2)
+            return QStringLiteral("card_id = 16 or card_id = 17 or card_id = 20 or card_id = 22 or (card_id >= 34 and card_id <= 38)");
+        if (m >= 17 && m <= 21)
+            return QStringLiteral("card_id = 0");
+        return QString();
+    case 429:
+        if (kind1)
+            return QStringLiteral("card_id = 18 or (card_id >= 47 and card_id <= 51)");
+        if (kind2)
+            return QStringLiteral("(card_id >= 33 and card_id <= 38)");
+        return QString();
+    case 431:
+        if (kind1)
+            return QStringLiteral("card_id = 48 or card_id = 49");
+        if (kind2)
+            return QStringLiteral("card_id = 35 or card_id = 36");
+        return QString();
+    default: return QString();
+    }
+}
+
+QString PositionCriterion(const QVariant &cabinet, const QVariant &slot)
+{
+    return QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(runtime::CLng(cabinet)).arg(runtime::CLng(slot));
+}
+
+QString CardWhere(qint16 mmc, const grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(CardWhereText);
+    if (detail.isEmpty())
+        detail = QStringLiteral("cabinet %1, slot %2");
+    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 0)), runtime::Trim(g.TextMatrix(row, 1))));
+}
+
+QVariantList PositionOf(const grid::FlexGrid &g, int row)
+{
+    return {qint64(CellNumber(g, row, 0) - 1), qint64(CellNumber(g, row, 1) - 1)};
+}
+
+} // namespace
+
+void LoadCards(qint16 mmc)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    LoadStep([&] {
+        g->Clear(1);
+        g->SetRows(g->FixedRows());
+    });
+    const QString condition = CardCondition(mmc);
+    if (condition.isEmpty())
+        return;
+    dao::Recordset names;
+    LoadStep([&] { names = groupsheet::OpenCardRows(); });
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no");
+        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !cards.EOF(); cards.MoveNext()) {
+            const QVariant card = cards.Value(2);
+            if (portsheet::IsUnsetByte(card))
+                continue;
+            const int row = g->Rows();
+            g->SetRows(row + 1);
+            SetSheetRow = qint16(row);
+            const QVariant cabinet = cards.Value(0);
+            const QVariant slot = cards.Value(1);
+            g->SetTextMatrix(row, 0, QString::number(runtime::CLng(cabinet) + 1));
+            g->SetTextMatrix(row, 1, QString::number(runtime::CLng(slot) + 1));
+            LoadStep([&] { g->SetTextMatrix(row, 2, ReferenceName(names, "card_id", card)); });
+            LoadStep([&] {
+                bool found = false;
+                if (table.IsOpen()) {
+                    table.FindFirst(PositionCriterion(cabinet, slot));
+                    found = !table.NoMatch();
+                }
+                if (mmc == 424) {
+                    portsheet::ShowStored(*g, row, SettingCol, GetItemText(SetSheetItemRs, found ? 1 : 0), found ? 1 : 0);
+                    return;
+                }
+                if (!found)
+                    g->SetTextMatrix(row, SettingCol, GetItemText(SetSheetItemRs, 0));
+                else
+                    portsheet::ShowCoded(*g, row, SettingCol, SetSheetItemRs, table.Value(2), 0);
+            });
+        }
+        cards.Close();
+    });
+    LoadStep([&] { table.Close(); });
+    LoadStep([&] { names.Close(); });
+}
+
+void SaveCards(qint16 mmc)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const int first = g->FixedRows();
+    if (mmc != 424) {
+        writes::Rewrite(
+            mmc, QString(), {0, 1}, g->Rows() - first, [&](int i) { return PositionOf(*g, first + i); },
+            [&](dao::Recordset &rs, int i, bool) {
+                const int row = SaveSheetRow = qint16(first + i);
+                portsheet::SaveCell(rs, 2, *g, row, SettingCol, [&] {
+                    const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
+                    if (text.isEmpty())
+                        portsheet::SetField(rs, 2, 0);
+                    else if (const std::optional<qint16> code = ChoiceOf(mmc, text, SettingCol, 0, CardWhere(mmc, *g, row)))
+                        portsheet::SetField(rs, 2, *code);
+                });
+            },
+            writes::KeepOtherKeys);
+        return;
+    }
+    // 424: only the marks the user changed are written.
+    dao::Recordset table;
+    if (!SaveStep([&] { table = groupsheet::Open(QStringLiteral("SELECT * FROM 424")); }))
+        return;
+    for (int row = first; row < g->Rows(); ++row) {
+        SaveSheetRow = qint16(row);
+        if (portsheet::IsUnchanged(*g, row, SettingCol))
+            continue;
+        const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
+        bool marked = false;
+        if (!text.isEmpty()) {
+            const std::optional<qint16> code = ChoiceOf(424, text, SettingCol, 0, CardWhere(424, *g, row));
+            if (!code)
+                continue;
+            marked = *code == 1;
+        }
+        const QVariantList position = PositionOf(*g, row);
+        const QString criterion = PositionCriterion(position[0], position[1]);
+        SaveStep([&] {
+            table.FindFirst(criterion);
+            if (marked && table.NoMatch()) {
+                table.AddNew();
+                table.SetValue(0, position[0]);
+                table.SetValue(1, position[1]);
+                table.Update();
+            }
+            if (marked)
+                return;
+            QList<QVariant> records;
+            for (; !table.NoMatch(); table.FindNext(criterion))
+                records << table.Bookmark();
+            for (const QVariant &record : records) {
+                table.SetBookmark(record);
+                table.Delete();
+            }
+        });
+    }
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace mmc420

@@ -1,0 +1,166 @@
+#include "mmc/420/Cells420.h"
+
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <algorithm>
+
+namespace mmc420 {
+namespace {
+constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (entry of station %3)
+} // namespace
+
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
+{
+    QString text;
+    if (!dao::IsNull(stored) && (showNone || !portsheet::IsUnsetByte(stored)))
+        text = QString::number(runtime::CLng(stored) + plus);
+    portsheet::ShowStored(g, row, col, text, stored);
+}
+
+void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
+                int high, const QVariant &emptyValue, int minus)
+{
+    portsheet::SaveCell(record, field, g, row, col, [&] {
+        const QString text = runtime::Trim(g.TextMatrix(row, col));
+        if (text.isEmpty()) {
+            portsheet::SetField(record, field, emptyValue);
+            return;
+        }
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (!ok || number < low || number > high) {
+            mmc400::RefuseNumber(mmc, g, row, col, low, high);
+            return;
+        }
+        portsheet::SetField(record, field, number - minus);
+    });
+}
+
+std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where)
+{
+    const QString trimmed = runtime::Trim(text);
+    if (portsheet::IsItemText(SaveSheetItemRs, trimmed)) {
+        const qint16 code = GetItemCode(SaveSheetItemRs, trimmed);
+        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
+        if ((!codes || codes->Contains(code)) && code >= offset)
+            return qint16(code - offset);
+    }
+    tenantcells::RefuseChoice(trimmed, where);
+    return std::nullopt;
+}
+
+void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
+              const QString &noneText)
+{
+    const QString text = portsheet::IsUnsetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
+    portsheet::ShowStored(g, row, col, text, stored);
+}
+
+QString DefaultOf(int col, bool emptyFor255)
+{
+    const QString text = GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0);
+    return emptyFor255 && text == QStringLiteral("255") ? QString() : text;
+}
+
+void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
+                qint16 lowOffset, qint16 highOffset)
+{
+    if (portsheet::IsUnsetByte(stored)) {
+        portsheet::ShowStored(g, row, lowCol, DefaultOf(lowCol, false), stored);
+        portsheet::ShowStored(g, row, highCol, DefaultOf(highCol, false), stored);
+        return;
+    }
+    const qint32 value = runtime::CLng(stored);
+    portsheet::ShowStored(g, row, lowCol, GetItemText(items, qint16((value & 0x0F) + lowOffset)), stored);
+    portsheet::ShowStored(g, row, highCol, GetItemText(items, qint16(((value >> 4) & 0x0F) + highOffset)), stored);
+}
+
+void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,
+                qint16 lowOffset, qint16 highOffset)
+{
+    if (portsheet::IsUnchanged(g, row, lowCol) && portsheet::IsUnchanged(g, row, highCol)) {
+        portsheet::SaveCell(record, field, g, row, lowCol, [] {});
+        return;
+    }
+    // Both halves share their words ("UNKNOWN", ...): a text is looked up among the codes of its own
+    // column only.
+    const auto half = [&](int col, qint16 offset) -> std::optional<int> {
+        const QString text = runtime::Trim(g.TextMatrix(row, col));
+        if (text.isEmpty())
+            return 0;
+        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
+        const qint16 first = codes ? std::max(codes->first, offset) : offset;
+        const qint16 last = codes ? std::min(codes->last, qint16(offset + 15)) : qint16(offset + 15);
+        for (qint16 code = first; code <= last; ++code)
+            if (runtime::Trim(GetItemText(SaveSheetItemRs, code)) == text)
+                return code - offset;
+        tenantcells::RefuseChoice(text, mmc400::RowWhere(mmc, g, row));
+        return std::nullopt;
+    };
+    const std::optional<int> low = half(lowCol, lowOffset);
+    const std::optional<int> high = half(highCol, highOffset);
+    if (low && high)
+        portsheet::SetField(record, field, *high * 16 + *low);
+}
+
+bool LastColumnHiddenElsewhere()
+{
+    const int m = SystemModel;
+    const bool bigCountry = CountryCode == 13 || CountryCode == 21 || CountryCode == 23;
+    if (m <= 16)
+        return !(ActiveVersion >= 206 && bigCountry);
+    if (m <= 30)
+        return true;
+    return ActiveVersion < 206 || CountryCode == 0;
+}
+
+QString StationOf(qint16 port, qint16 tenantIndex)
+{
+    return runtime::Trim(portsheet::StationOfPort(port, tenantIndex));
+}
+
+QList<qint16> PortsOfDevices(const QList<int> &devices)
+{
+    QList<qint16> ports;
+    LoadStep([&] {
+        QStringList terms;
+        for (int d : devices)
+            terms << QStringLiteral("device = ") + QString::number(d);
+        SqlText = QStringLiteral("SELECT * FROM 724 WHERE ") + terms.join(QStringLiteral(" or ")) +
+                  QStringLiteral(" ORDER BY port_no");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!dao::IsNull(rs.Value(0)))
+                ports << qint16(runtime::CLng(rs.Value(0)));
+        rs.Close();
+    });
+    return ports;
+}
+
+QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
+{
+    return tenantcells::Where(mmc, runtime::Trim(g.TextMatrix(row, labelCol)));
+}
+
+void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
+{
+    QString text = GetLangText(StationNotFoundText);
+    if (text.isEmpty())
+        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    SaveFailure(text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where));
+}
+
+int CellNumber(const grid::FlexGrid &g, int row, int col)
+{
+    return int(runtime::Val(g.TextMatrix(row, col)));
+}
+
+} // namespace mmc420

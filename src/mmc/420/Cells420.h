@@ -1,0 +1,70 @@
+#pragma once
+// The cells the sheets of MMC 420-499 share beyond mmc/400/PortRows.h: numbers with a none marker,
+// coded cells with an offset, two codes packed into one byte, the station of a port, and the rules
+// that hide the last columns of 425, 4251 and 430. Every Show* remembers the stored value behind the
+// cell (StoredCells.h) and every Save* keeps it for a cell the user left as it was.
+#include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace mmc420 {
+
+constexpr int NoneByte = 255;
+constexpr int NonePort = 32767;
+
+// A number field shown plus `plus` ("" for Null and 255; `showNone` shows 255 as stored instead).
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus = 0, bool showNone = false);
+// Saves a number cell into `field`: blank stores `emptyValue`, a whole number from low to high stores
+// the number less `minus`; any other text is refused with a message naming the row.
+void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
+                int high, const QVariant &emptyValue, int minus = 0);
+
+// The code (less `offset`) of a coded cell text that is one of the choices of column `col` of the
+// MMC's sheet; any other text is refused with a message naming `where`.
+std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where);
+
+// A coded field shown as the item text of stored + offset; Null and 255 show `noneText`.
+void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
+              const QString &noneText = QString());
+
+// Two codes in one byte: the lower four bits shown as the item text of lower + lowOffset in column
+// lowCol, the upper four as upper + highOffset in highCol. Null or 255 shows the default texts of
+// both columns.
+void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
+                qint16 lowOffset, qint16 highOffset);
+// Saves the two halves into `field`: unchanged cells keep the stored byte; otherwise each half is the
+// code of its item text less the offset (blank: 0), and a text that is not one of the column's
+// choices is refused.
+void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,
+                qint16 lowOffset, qint16 highOffset);
+
+// The default text of grid column `col` of the open sheet ("255" stands for an empty cell).
+QString DefaultOf(int col, bool emptyFor255 = true);
+
+// The hidden last columns of the pair and device-30 sheets: true when the last column is hidden in a
+// country other than 1 (by model, version and country).
+bool LastColumnHiddenElsewhere();
+
+// "SELECT * FROM 724 WHERE port_no = p" -> the station number of tenant tenantIndex + 1 trimmed;
+// "" when the port has no row or no number there.
+QString StationOf(qint16 port, qint16 tenantIndex);
+
+// The ports of table 724 whose device is one of `devices`, in port order.
+QList<qint16> PortsOfDevices(const QList<int> &devices);
+
+// "MMC n, row label": where a save problem of a row without a station stands.
+QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol);
+
+// Refuses a station number that no port carries in tenant tenantIndex + 1.
+void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where);
+
+// A number typed into a cell of a row: its leading number (the grid text read as the sheets read it).
+int CellNumber(const grid::FlexGrid &g, int row, int col);
+
+} // namespace mmc420

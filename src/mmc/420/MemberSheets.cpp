@@ -1,0 +1,255 @@
+// MMC 426 and 4261: per entry of the group selector, the settings of each port pair. The pairs are the
+// ports of device 24 or 32 (4261: 24 only) taken two at a time in port order; a last port alone makes
+// a row of its own. Column 0 the first port, columns 1 and 2 the station numbers of both ports in the
+// tenant. The table holds per entry (entry_no) one record for each port the row shows, with the same
+// values; the row shows the first port's record.
+//
+// Table 426: 2 and 3 texts of at most 20 bytes (columns 4 and 5; column 4 stays empty for a device-32
+//   pair, and its field is Null there), 4 a code shown as item text 20 + code (column 18; Null or 255
+//   item text 21), 5 to 10 the members' ports (stations in columns 7, 9, ... 17; a member of kind 2
+//   is stored less the model's base), 11 to 16 the members' kinds (hidden columns 6, 8, ... 16; Null,
+//   255 or 0 none), 17 a code shown as item text 30 + code (column 19; Null or 255 item text 31).
+//   Column 3 holds the device of the second port; a device-32 row stores only its second text (a new
+//   record gets none everywhere else).
+// Table 4261: 2 and 3 texts (columns 3 and 4), 5 and 6 the members' ports shown and looked up by their
+//   station numbers of tenant 1 (columns 5 and 6), 4 an item code (column 7; Null or 255 item text 1),
+//   7 a code shown as item text 10 + code (column 8; Null or 255 item text 11).
+// A blank coded cell stores 1 (item texts 21/31, 1/11 again), a blank member 32767. A member number
+// that no port carries is refused. Records of the entry whose port the sheet does not show stay.
+#include "mmc/420/Mmc420Group.h"
+
+#include "mmc/420/Cells420.h"
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <optional>
+
+namespace mmc420 {
+namespace {
+
+constexpr quint8 PairTextBytes = 20;
+constexpr quint32 KindGrey = 0xF0F0F0;  // red, green and blue 240
+constexpr qint16 KindWithBase = 2;
+constexpr qint16 NotAGroupStationText = 11701;  // %1 the station, %2 where
+
+// The port the numbering of a model counts kind-2 members from.
+std::optional<int> ModelBase()
+{
+    const int m = SystemModel;
+    if (m >= 1 && m <= 4) return 296;
+    if (m >= 5 && m <= 8) return 928;
+    if (m >= 9 && m <= 16) return 182;
+    if (m == 17 || m == 18) return 32;
+    if (m >= 19 && m <= 21) return 39;
+    if (m >= 30 && m <= 33) return 672;
+    if (m >= 34 && m <= 37) return 1512;
+    return std::nullopt;
+}
+
+QList<int> DevicesOf(qint16 mmc) { return mmc == 426 ? QList<int>{24, 32} : QList<int>{24}; }
+
+QString EntryWhere(qint16 index2) { return QStringLiteral("entry_no = ") + QString::number(index2); }
+
+int DeviceOf(qint16 port)
+{
+    int device = 0;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!rs.EOF() && !dao::IsNull(rs.Value(1)))
+            device = int(runtime::CLng(rs.Value(1)));
+        rs.Close();
+    });
+    return device;
+}
+
+// A member's station: the stored port (plus the base for kind 2) shown in `tenant`.
+void ShowMember(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QVariant &kind, qint16 tenant)
+{
+    QString text;
+    if (!portsheet::IsUnsetWord(stored)) {
+        int port = int(runtime::CLng(stored));
+        if (!dao::IsNull(kind) && runtime::CLng(kind) == KindWithBase) {
+            const std::optional<int> base = ModelBase();
+            port = base ? port + *base : -1;
+        }
+        if (port >= 0)
+            text = StationOf(qint16(port), tenant);
+    }
+    portsheet::ShowStored(g, row, col, text, stored);
+}
+
+void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, int row, int col, qint16 tenant, bool withBase)
+{
+    portsheet::SaveCell(rs, field, g, row, col, [&] {
+        const QString station = runtime::Trim(g.TextMatrix(row, col));
+        if (station.isEmpty()) {
+            portsheet::SetField(rs, field, NonePort);
+            return;
+        }
+        const std::optional<qint16> port = portsheet::PortOfStation(station, tenant);
+        if (!port) {
+            RefuseStation(station, tenant, mmc400::RowWhere(mmc, g, row));
+            return;
+        }
+        if (!withBase) {
+            portsheet::SetField(rs, field, *port);
+            return;
+        }
+        // A member of kind 2 is a station of the group numbering, counted from the model's base.
+        const std::optional<int> base = ModelBase();
+        if (!base || *port < *base) {
+            QString text = GetLangText(NotAGroupStationText);
+            if (text.isEmpty())
+                text = QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2).");
+            SaveFailure(text.arg(station, mmc400::RowWhere(mmc, g, row)));
+            return;
+        }
+        portsheet::SetField(rs, field, *port - *base);
+    });
+}
+
+} // namespace
+
+void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const bool big = mmc == 426;
+    const QList<qint16> ports = PortsOfDevices(DevicesOf(mmc));
+    dao::Recordset entry = writes::OpenRows(mmc, EntryWhere(index2));
+    LoadStep([&] {
+        g->Clear(1);
+        g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));
+    });
+    for (int i = 0; i < ports.size(); i += 2) {
+        const int row = g->FixedRows() + i / 2;
+        if (row >= g->Rows())
+            break;
+        SetSheetRow = qint16(row);
+        const bool paired = i + 1 < ports.size();
+        LoadStep([&] {
+            g->SetTextMatrix(row, 0, QString::number(ports[i]));
+            g->SetTextMatrix(row, 1, StationOf(ports[i], index1));
+            g->SetTextMatrix(row, 2, paired ? StationOf(ports[i + 1], index1) : QString());
+            if (big)
+                g->SetTextMatrix(row, 3, paired ? QString::number(DeviceOf(ports[i + 1])) : QString());
+        });
+        const bool found = portsheet::FindPort(entry, QString::number(ports[i]));
+        if (big) {
+            const bool device32 = runtime::Val(g->TextMatrix(row, 3)) == 32;
+            for (int m = 1; m <= 6; ++m)
+                LoadStep([&] {
+                    g->Select(row, 4 + 2 * m);
+                    g->SetCellBackColor(KindGrey);
+                });
+            if (!found) {
+                for (int col = 4; col <= 17; ++col)
+                    LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+                LoadStep([&] { g->SetTextMatrix(row, 18, GetItemText(SetSheetItemRs, 21)); });
+                LoadStep([&] { g->SetTextMatrix(row, 19, GetItemText(SetSheetItemRs, 31)); });
+                continue;
+            }
+            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : runtime::Trim(portsheet::StoredText(entry.Value(2))), entry.Value(2)); });
+            LoadStep([&] { portsheet::ShowText(*g, row, 5, entry.Value(3)); });
+            for (int m = 1; m <= 6; ++m) {
+                LoadStep([&] {
+                    const QVariant kind = entry.Value(10 + m);
+                    if (!dao::IsNull(kind) && runtime::CLng(kind) == 0)
+                        portsheet::ShowStored(*g, row, 4 + 2 * m, QString(), kind);
+                    else
+                        ShowCode(*g, row, 4 + 2 * m, SetSheetItemRs, kind, 0);
+                });
+                LoadStep([&] { ShowMember(*g, row, 5 + 2 * m, entry.Value(4 + m), entry.Value(10 + m), index1); });
+            }
+            LoadStep([&] { ShowCode(*g, row, 18, SetSheetItemRs, entry.Value(4), 20, GetItemText(SetSheetItemRs, 21)); });
+            LoadStep([&] { ShowCode(*g, row, 19, SetSheetItemRs, entry.Value(17), 30, GetItemText(SetSheetItemRs, 31)); });
+            continue;
+        }
+        if (!found) {
+            for (int col = 3; col <= 6; ++col)
+                LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+            LoadStep([&] { g->SetTextMatrix(row, 7, GetItemText(SetSheetItemRs, 1)); });
+            LoadStep([&] { g->SetTextMatrix(row, 8, GetItemText(SetSheetItemRs, 11)); });
+            continue;
+        }
+        LoadStep([&] { portsheet::ShowText(*g, row, 3, entry.Value(2)); });
+        LoadStep([&] { portsheet::ShowText(*g, row, 4, entry.Value(3)); });
+        LoadStep([&] { ShowMember(*g, row, 5, entry.Value(5), QVariant(), 0); });
+        LoadStep([&] { ShowMember(*g, row, 6, entry.Value(6), QVariant(), 0); });
+        LoadStep([&] { ShowCode(*g, row, 7, SetSheetItemRs, entry.Value(4), 0, GetItemText(SetSheetItemRs, 1)); });
+        LoadStep([&] { ShowCode(*g, row, 8, SetSheetItemRs, entry.Value(7), 10, GetItemText(SetSheetItemRs, 11)); });
+    }
+    if (big)
+        for (int m = 1; m <= 6; ++m)
+            LoadStep([&] { g->SetColWidth(4 + 2 * m, 0); });
+    LoadStep([&] { entry.Close(); });
+}
+
+void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const bool big = mmc == 426;
+    const QList<qint16> listed = PortsOfDevices(DevicesOf(mmc));
+    // (row, port) of every record the sheet writes: the ports each row shows.
+    QList<QPair<int, int>> records;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const int first = CellNumber(*g, row, 0);
+        records.append({row, first});
+        const qsizetype at = listed.indexOf(qint16(first));
+        if (at >= 0 && at % 2 == 0 && at + 1 < listed.size())
+            records.append({row, listed[at + 1]});
+    }
+    writes::Rewrite(
+        mmc, EntryWhere(index2), {0}, int(records.size()), [&](int i) { return QVariantList{qint64(records[i].second)}; },
+        [&](dao::Recordset &rs, int i, bool added) {
+            const int row = SaveSheetRow = qint16(records[i].first);
+            writes::Put(rs, 1, index2);
+            if (!big) {
+                portsheet::SaveTextCell(rs, *g, row, 3, 2, PairTextBytes);
+                portsheet::SaveTextCell(rs, *g, row, 4, 3, PairTextBytes);
+                SaveMember(mmc, rs, 5, *g, row, 5, 0, false);
+                SaveMember(mmc, rs, 6, *g, row, 6, 0, false);
+                mmc400::SaveCodedCell(mmc, rs, *g, row, 7, 4, 1, 0);
+                mmc400::SaveCodedCell(mmc, rs, *g, row, 8, 7, 1, 10);
+                return;
+            }
+            if (runtime::Val(g->TextMatrix(row, 3)) != 24) {
+                // A pair of device 32: its second text; nothing else is set for it.
+                portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
+                if (!added)
+                    return;
+                writes::Put(rs, 2, QVariant());
+                for (int f = 5; f <= 10; ++f)
+                    writes::Put(rs, f, NonePort);
+                for (int f = 11; f <= 16; ++f)
+                    writes::Put(rs, f, NoneByte);
+                writes::Put(rs, 4, NoneByte);
+                writes::Put(rs, 17, NoneByte);
+                return;
+            }
+            portsheet::SaveTextCell(rs, *g, row, 4, 2, PairTextBytes);
+            portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
+            for (int m = 1; m <= 6; ++m) {
+                mmc400::SaveCodedCell(mmc, rs, *g, row, 4 + 2 * m, 10 + m, 0, 0);
+                const QString kind = runtime::Trim(g->TextMatrix(row, 4 + 2 * m));
+                const bool withBase = !kind.isEmpty() && GetItemCode(SaveSheetItemRs, kind) == KindWithBase;
+                SaveMember(mmc, rs, 4 + m, *g, row, 5 + 2 * m, index1, withBase);
+            }
+            mmc400::SaveCodedCell(mmc, rs, *g, row, 18, 4, 1, 20);
+            mmc400::SaveCodedCell(mmc, rs, *g, row, 19, 17, 1, 30);
+        },
+        writes::KeepOtherKeys);
+}
+
+} // namespace mmc420

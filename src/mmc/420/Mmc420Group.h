@@ -1,0 +1,65 @@
+#pragma once
+// The trunk, port-pair and card sheets of MMC 420 to 499 (433 is served with the MMC 300 group) and
+// the sub-sheets 4251, 4261 and 4331: one loader and one saver for MMC 420-429 with 4251 and 4261,
+// one for MMC 430-499 with 4331, each routing the MMC number to its branch. RegisterMmc420Group hands
+// all four to the sheet dispatchers.
+//
+// Where the rows come from:
+//   - port rows (column 0 the port, column 1 its station number in the tenant, laid out by
+//     SetPortRows; mmc/400/PortRows.h): 421, 422, 428, 434, 435, 436 (only with a card of type 38),
+//     437 (plus the ports of the trunk cards and of table 411, each once);
+//   - one record per tenant: 420;
+//   - the cards of table 999 that the model lists: 424, 429, 431;
+//   - pairs of ports of device 24 or 32 in table 724 (an even port p and p + 1): 425 (device 24) and
+//     4251 (device 32) list the pairs whose even port has a number in the tenant; 426 (24 and 32),
+//     4261 (24) and 427 (24 and 32) take the listed ports two at a time in port order;
+//   - the ports of device 30: 430;
+//   - the records of table 432 (a view, never saved);
+//   - the 200 numbers 301 to 500: 4331, a flag matrix per number of the group selector.
+// Every save runs inside the save dispatcher's transaction: a refused cell or a failed step writes
+// nothing at all and the sheet stays modified.
+#include <QtGlobal>
+
+// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
+void SetDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SetDataOfMmc_430(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_430(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+// Registers the loaders and savers above (groups 420 and 430) and the choice rule of the coded cells.
+void RegisterMmc420Group();
+
+namespace mmc420 {
+// Port sheets (PortSheets.cpp).
+void Load421(qint16 index1);
+void Save421();
+void Load434(qint16 index1);
+void Save434();
+void Load435(qint16 index1);
+void Save435();
+void Load436(qint16 index1);
+void Save436();
+void Load437(qint16 index1);
+void Save437();
+// Tenant sheets (TenantSheets.cpp).
+void Load420(qint16 index1);
+void Save420(qint16 index1);
+void Load428(qint16 index1);
+void Save428(qint16 index1);
+// Card sheets (CardSheets.cpp).
+void LoadCards(qint16 mmc);
+void SaveCards(qint16 mmc);
+// 432 and 4331 (FlagSheets.cpp).
+void Load432();
+void Load4331(qint16 index2);
+void Save4331(qint16 index2);
+// Port pairs (PairSheets.cpp, MemberSheets.cpp).
+void LoadPairSettings(qint16 mmc, qint16 index1);   // 425, 4251
+void SavePairSettings(qint16 mmc);
+void Load430(qint16 index1);
+void Save430();
+void Load427(qint16 index1);
+void Save427();
+void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
+void SaveMembers(qint16 mmc, qint16 index1, qint16 index2);
+} // namespace mmc420

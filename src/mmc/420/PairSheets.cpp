@@ -1,0 +1,336 @@
+// The settings of the port pairs (MMC 425: device 24, MMC 4251: device 32), of the ports of device 30
+// (MMC 430) and the kind of each pair (MMC 427).
+//
+// A pair is an even port p and the odd port p + 1. 425 and 4251 list, in the numbering table's order,
+// the pairs whose even port has a number in the tenant: column 0 p, column 1 its station number,
+// column 2 that of p + 1, then the settings. Table 425 (4251) holds one record per port; the row shows
+// the odd port's record when it has one, else the even port's, else the default texts; saving writes
+// the row into the records of both ports (adding a missing one). A cell the user left as it was keeps
+// each record's own value.
+//
+//   425  columns 3-6 codes (item text of code + 0, 2, 9, 19; fields 1-4), 7-22 numbers (fields 5-20),
+//        23 a number counted from 0 shown from 1 (field 21), 24/25 the two halves of field 22 (item
+//        texts of half + 30 and half + 40).
+//   4251 columns 3-5 codes (code + 0, 0, 10; fields 1-3), 6-21 numbers (fields 4-19), 22/23 the halves
+//        of field 20 (half + 20, half + 30).
+//   430  one row per port of device 30 with a number in the tenant, one record per port: columns 2-5
+//        codes (code + 0, 5, 10, 15; fields 1-4), 6 a number shown even when 255 (field 5), 7-22
+//        numbers (fields 6-21), 23 counted from 0 (field 22), 24 a code (code + 25; field 23), 25/26
+//        the halves of field 24 (half + 30, half + 40).
+// Codes, numbers: Null or 255 show an empty cell and a blank cell stores 255; a byte of two halves
+// that is Null or 255 shows the default texts of both columns. The last columns are hidden by country,
+// model and version as the system shows them.
+//
+// 427: the ports of device 24 or 32, two at a time in port order (a last port alone when their number
+// is odd): column 0 the first port, columns 1 and 2 the station numbers ("None" without one), column
+// 3 the item text of the first port's code in table 427 (item text 1 without a record). A changed row
+// stores its code for the ports it shows and sets their device in tables 724 and 9991: 24 for a code
+// other than 0, 32 for code 0; a port without a row there is not touched.
+#include "mmc/420/Mmc420Group.h"
+
+#include "mmc/420/Cells420.h"
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc420 {
+namespace {
+
+// One coded column: its field and the offset of its item texts.
+struct CodeCol {
+    int col;
+    int field;
+    qint16 offset;
+};
+
+// The columns of a settings sheet.
+struct SettingsLayout {
+    qint16 mmc;
+    int device;                  // the device whose ports (pairs) the sheet lists
+    bool pairs;                  // rows of pairs (425, 4251) or of single ports (430)
+    QList<CodeCol> codes;
+    int firstNumberCol;          // numbers: columns firstNumberCol..lastNumberCol, field = col - numberShift
+    int lastNumberCol;
+    int numberShift;
+    int countedCol;              // a number counted from 0 (shown plus 1); -1 none
+    int countedField;
+    int showNoneCol;             // a number shown as stored even when 255; -1 none
+    int lowCol, highCol, halvesField;
+    qint16 lowOffset, highOffset;
+};
+
+const SettingsLayout &LayoutOf(qint16 mmc)
+{
+    static const SettingsLayout l425{425, 24, true, {{3, 1, 0}, {4, 2, 2}, {5, 3, 9}, {6, 4, 19}}, 7, 22, 2, 23, 21, -1, 24, 25, 22, 30, 40};
+    static const SettingsLayout l4251{4251, 32, true, {{3, 1, 0}, {4, 2, 0}, {5, 3, 10}}, 6, 21, 2, -1, -1, -1, 22, 23, 20, 20, 30};
+    static const SettingsLayout l430{430, 30, false, {{2, 1, 0}, {3, 2, 5}, {4, 3, 10}, {5, 4, 15}, {24, 23, 25}}, 6, 22, 1, 23, 22, 6, 25, 26, 24, 30, 40};
+    return mmc == 425 ? l425 : mmc == 4251 ? l4251 : l430;
+}
+
+// The hidden columns of 425, 4251 and 430.
+void HideColumns(const SettingsLayout &l, grid::FlexGrid &g)
+{
+    const int last = g.Cols() - 1;
+    QList<int> hidden;
+    if (CountryCode == 1) {
+        hidden << last;
+        if (l.mmc == 430)
+            hidden << last - 1 << last - 2;
+    } else {
+        if (l.mmc == 425)
+            hidden << last - 4 << last - 3;
+        else if (l.mmc == 4251)
+            hidden << last - 2;
+        else
+            hidden << last - 5 << last - 4;
+        if (LastColumnHiddenElsewhere())
+            hidden << last;
+    }
+    if (SystemModel == 17 || SystemModel == 18) {
+        if (l.mmc == 425)
+            hidden << last - 2 << last - 1 << last;
+        else if (l.mmc == 4251)
+            for (int col = 4; col <= last; ++col)
+                hidden << col;
+    }
+    for (int col : hidden)
+        if (col >= 0)
+            LoadStep([&] { g.SetColWidth(col, 0); });
+}
+
+void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset *record)
+{
+    if (!record) {
+        for (int col = g.FixedCols(); col < g.Cols(); ++col)
+            LoadStep([&] { g.SetTextMatrix(row, col, DefaultOf(col)); });
+        return;
+    }
+    for (const CodeCol &c : l.codes)
+        LoadStep([&] { ShowCode(g, row, c.col, SetSheetItemRs, record->Value(c.field), c.offset); });
+    for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
+        LoadStep([&] { ShowNumber(g, row, col, record->Value(col - l.numberShift), 0, col == l.showNoneCol); });
+    if (l.countedCol >= 0)
+        LoadStep([&] { ShowNumber(g, row, l.countedCol, record->Value(l.countedField), 1); });
+    LoadStep([&] { ShowHalves(g, row, l.lowCol, l.highCol, SetSheetItemRs, record->Value(l.halvesField), l.lowOffset, l.highOffset); });
+}
+
+void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record)
+{
+    for (const CodeCol &c : l.codes)
+        mmc400::SaveCodedCell(l.mmc, record, g, row, c.col, c.field, NoneByte, c.offset);
+    for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
+        SaveNumber(l.mmc, record, col - l.numberShift, g, row, col, 0, NoneByte - 1, NoneByte);
+    if (l.countedCol >= 0)
+        SaveNumber(l.mmc, record, l.countedField, g, row, l.countedCol, 1, NoneByte, NoneByte, 1);
+    SaveHalves(l.mmc, record, l.halvesField, g, row, l.lowCol, l.highCol, l.lowOffset, l.highOffset);
+}
+
+bool FindKey(dao::Recordset &table, int port)
+{
+    return portsheet::FindPort(table, QString::number(port));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 425, 4251, 430
+
+void LoadPairSettings(qint16 mmc, qint16 index1)
+{
+    const SettingsLayout &l = LayoutOf(mmc);
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    LoadStep([&] {
+        g->Clear(1);
+        g->SetRows(g->FixedRows());
+    });
+    LoadStep([&] {
+        const QString tenant = QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no");
+        SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and %2 <> Null and %2 <> ''").arg(l.device).arg(tenant);
+        dao::Recordset stations = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !stations.EOF(); stations.MoveNext()) {
+            const int port = int(runtime::CLng(stations.Value(0)));
+            if (l.pairs && port % 2 != 0)
+                continue;
+            const QString station = runtime::Trim(portsheet::StoredText(stations.Value(index1 + 2)));
+            if (station.isEmpty())
+                continue;
+            const int row = g->Rows();
+            g->SetRows(row + 1);
+            SetSheetRow = qint16(row);
+            g->SetTextMatrix(row, 0, QString::number(port));
+            g->SetTextMatrix(row, 1, station);
+            if (l.pairs)
+                g->SetTextMatrix(row, 2, StationOf(qint16(port + 1), index1));
+            // The odd port's record decides the row; without one, the even port's.
+            const bool found = (l.pairs && FindKey(table, port + 1)) || FindKey(table, port);
+            FillSettings(l, *g, row, found ? &table : nullptr);
+        }
+        stations.Close();
+    });
+    HideColumns(l, *g);
+    LoadStep([&] { table.Close(); });
+}
+
+void SavePairSettings(qint16 mmc)
+{
+    const SettingsLayout &l = LayoutOf(mmc);
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    if (!table.IsOpen()) {
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+        return;
+    }
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        const int first = CellNumber(*g, row, 0);
+        for (int k = 0; k <= (l.pairs ? 1 : 0); ++k) {
+            const int port = first + k;
+            const bool found = FindKey(table, port);
+            const bool open = SaveStep([&] {
+                if (found) {
+                    table.Edit();
+                } else {
+                    table.AddNew();
+                    table.SetValue(0, port);
+                }
+            });
+            if (!open)
+                continue;
+            WriteSettings(l, *g, row, table);
+            if (!SaveStep([&] { table.Update(); }))
+                SaveStep([&] { table.CancelUpdate(); });
+        }
+    }
+    SaveStep([&] { table.Close(); });
+}
+
+void Load430(qint16 index1) { LoadPairSettings(430, index1); }
+void Save430() { SavePairSettings(430); }
+
+// ---------------------------------------------------------------- 427
+
+namespace {
+
+constexpr int PairKindCol = 3;
+constexpr qint16 NoStationText = 10000;
+
+// The ports a row of 427 shows: its first port and the port after it in the list of devices 24 and
+// 32, when that list pairs them.
+QList<int> PortsOfRow(const QList<qint16> &listed, int first)
+{
+    const qsizetype at = listed.indexOf(qint16(first));
+    if (at < 0 || at % 2 != 0)
+        return {first};
+    if (at + 1 < listed.size())
+        return {first, listed[at + 1]};
+    return {first};
+}
+
+// Sets field 1 (the device) of the record of `port` in table `table` when it has one and it differs.
+void SetDevice(dao::Recordset &rs, int port, int device)
+{
+    SaveStep([&] {
+        rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
+        if (rs.NoMatch() || (!dao::IsNull(rs.Value(1)) && runtime::CLng(rs.Value(1)) == device))
+            return;
+        rs.Edit();
+        rs.SetValue(1, device);
+        rs.Update();
+    });
+}
+
+} // namespace
+
+void Load427(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const QList<qint16> ports = PortsOfDevices({24, 32});
+    dao::Recordset table = portsheet::OpenTable(427);
+    const QString none = GetLangText(NoStationText);
+    const auto station = [&](int port) {
+        const QString s = StationOf(qint16(port), index1);
+        return s.isEmpty() ? none : s;
+    };
+    LoadStep([&] {
+        g->Clear(1);
+        g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));
+    });
+    for (int i = 0; i < ports.size(); i += 2) {
+        const int row = g->FixedRows() + i / 2;
+        if (row >= g->Rows())
+            break;
+        SetSheetRow = qint16(row);
+        LoadStep([&] {
+            g->SetTextMatrix(row, 0, QString::number(ports[i]));
+            g->SetTextMatrix(row, 1, station(ports[i]));
+            g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
+            if (FindKey(table, ports[i]))
+                portsheet::ShowCoded(*g, row, PairKindCol, SetSheetItemRs, table.Value(1), 1);
+            else
+                portsheet::ShowStored(*g, row, PairKindCol, GetItemText(SetSheetItemRs, 1), QVariant());
+        });
+    }
+    LoadStep([&] { table.Close(); });
+}
+
+void Save427()
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const QList<qint16> listed = PortsOfDevices({24, 32});
+    dao::Recordset table = portsheet::OpenTable(427);
+    dao::Recordset numbering;
+    dao::Recordset cardPorts;
+    if (!SaveStep([&] {
+            if (!table.IsOpen())
+                SystemDb.OpenRecordset(SqlText, dao::Dynaset); // records why
+            SqlText = QStringLiteral("SELECT * FROM 9991");
+            cardPorts = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            SqlText = QStringLiteral("SELECT * FROM 724");
+            numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        }))
+        return;
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+        const int row = SaveSheetRow;
+        if (portsheet::IsUnchanged(*g, row, PairKindCol))
+            continue;
+        const std::optional<qint16> code =
+            ChoiceOf(427, g->TextMatrix(row, PairKindCol), PairKindCol, 0, mmc400::RowWhere(427, *g, row));
+        if (!code)
+            continue;
+        const int device = *code != 0 ? 24 : 32;
+        for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
+            const bool found = FindKey(table, port);
+            SaveStep([&] {
+                if (found) {
+                    table.Edit();
+                } else {
+                    table.AddNew();
+                    table.SetValue(0, port);
+                }
+                table.SetValue(1, *code);
+                table.Update();
+            });
+            SetDevice(cardPorts, port, device);
+            SetDevice(numbering, port, device);
+        }
+    }
+    SaveStep([&] { table.Close(); });
+    SaveStep([&] { cardPorts.Close(); });
+    SaveStep([&] { numbering.Close(); });
+}
+
+} // namespace mmc420

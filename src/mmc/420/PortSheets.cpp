@@ -1,0 +1,207 @@
+// The port sheets of MMC 421, 434, 435, 436 and 437: one row per port (mmc/400/PortRows.h), one
+// record per port keyed by port_no, found or added on saving; records of ports without a row stay.
+//
+// Table 421: 1 to 6 numbers counted from 0, shown counted from 1 in columns 2 to 7 (Null or 255 and a
+//   port without a record show 1; a blank cell stores 0). Day/night header on models 17 to 29.
+// Table 434: 1 a number, 0 to 254 (Null or 255: none, an empty cell).
+// Table 435: 1 an item code of MMC 435; Null, 255 and code 4 show item text 4 ("none"), which is
+//   stored as 255.
+// Table 436: 1 to 7 item codes of MMC 436 (Null or 255: item text 0). Only systems with a card of
+//   type 38 list ports.
+// Table 437: 1 a text of at most 4 bytes. Rows: the port rows, then the ports of the trunk cards and
+//   of table 411, each port once.
+#include "mmc/420/Mmc420Group.h"
+
+#include "mmc/420/Cells420.h"
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace mmc420 {
+namespace {
+
+constexpr quint8 ShortTextBytes = 4;
+constexpr qint16 NoneCode435 = 4;
+const mmc400::CodedPortRows Sheet436{436, mmc400::FromFixedCols, mmc400::MissingText::ItemCode, 0, mmc400::ToLastCol, {}};
+
+bool OpenForSave(dao::Recordset &table, qint16 mmc)
+{
+    table = portsheet::OpenTable(mmc);
+    if (table.IsOpen())
+        return true;
+    SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    return false;
+}
+
+int FieldCount(dao::Recordset &table)
+{
+    int count = 0;
+    runtime::SkipOnError([&] { count = table.IsOpen() ? table.FieldCount() : 0; });
+    return count;
+}
+
+// The port rows of `mmc` filled by `fill` (nullptr: the port has no record).
+void LoadRows(qint16 mmc, qint16 index1, const std::function<void(grid::FlexGrid &, dao::Recordset *, int)> &fill,
+              bool withCardPorts = false)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTable(mmc);
+    qint16 sheet = mmc;
+    SetPortRows(sheet, index1);
+    if (withCardPorts)
+        mmc400::AppendCardAndLinePorts(*g, index1);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) { fill(*g, record, row); });
+    LoadStep([&] { table.Close(); });
+}
+
+void SaveRows(qint16 mmc, const std::function<void(grid::FlexGrid &, dao::Recordset &, int, int fields)> &write)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table;
+    if (!OpenForSave(table, mmc))
+        return;
+    const int fields = FieldCount(table);
+    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row, fields); });
+    SaveStep([&] { table.Close(); });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 421
+
+void Load421(qint16 index1)
+{
+    LoadRows(421, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        for (int col = 2; col <= 7 && col < g.Cols(); ++col) {
+            if (!record) {
+                g.SetTextMatrix(row, col, QStringLiteral("1"));
+                continue;
+            }
+            const QVariant stored = record->Value(col - 1);
+            if (portsheet::IsUnsetByte(stored))
+                portsheet::ShowStored(g, row, col, QStringLiteral("1"), stored);   // none shows 1
+            else
+                ShowNumber(g, row, col, stored, 1);
+        }
+    });
+    if (grid::FlexGrid *g = portsheet::SheetGrid())
+        portsheet::DayNightHeader(*g, 2);
+}
+
+void Save421()
+{
+    SaveRows(421, [](grid::FlexGrid &g, dao::Recordset &record, int row, int fields) {
+        for (int col = 2; col <= 7 && col < g.Cols() && col - 1 < fields; ++col)
+            SaveNumber(421, record, col - 1, g, row, col, 1, 255, 0, 1);
+    });
+}
+
+// ---------------------------------------------------------------- 434
+
+void Load434(qint16 index1)
+{
+    LoadRows(434, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        if (!record)
+            g.SetTextMatrix(row, 2, QString());
+        else
+            ShowNumber(g, row, 2, record->Value(1));
+    });
+}
+
+void Save434()
+{
+    SaveRows(434, [](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+        SaveNumber(434, record, 1, g, row, 2, 0, 254, NoneByte);
+    });
+}
+
+// ---------------------------------------------------------------- 435
+
+void Load435(qint16 index1)
+{
+    const QString none = GetItemText(SetSheetItemRs, NoneCode435);
+    LoadRows(435, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        if (!record) {
+            g.SetTextMatrix(row, 2, none);
+            return;
+        }
+        ShowCode(g, row, 2, SetSheetItemRs, record->Value(1), 0, none);
+    });
+}
+
+void Save435()
+{
+    const QString none = GetItemText(SaveSheetItemRs, NoneCode435);
+    SaveRows(435, [&](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+        portsheet::SaveCell(record, 1, g, row, 2, [&] {
+            const QString text = runtime::Trim(g.TextMatrix(row, 2));
+            if (text.isEmpty() || text == none) {
+                portsheet::SetField(record, 1, NoneByte);
+                return;
+            }
+            if (const std::optional<qint16> code = mmc400::ChoiceCode(435, g, row, 2))
+                portsheet::SetField(record, 1, *code);
+        });
+    });
+}
+
+// ---------------------------------------------------------------- 436
+
+void Load436(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    bool card38 = false;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 38");
+        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        card38 = !cards.EOF();
+        cards.Close();
+    });
+    if (!card38) {
+        LoadStep([&] {
+            g->Clear(1);
+            g->SetRows(g->FixedRows());
+        });
+        return;
+    }
+    mmc400::LoadCodedPortRows(Sheet436, index1);
+}
+
+void Save436()
+{
+    mmc400::SaveCodedPortRows(Sheet436);
+}
+
+// ---------------------------------------------------------------- 437
+
+void Load437(qint16 index1)
+{
+    LoadRows(
+        437, index1,
+        [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+            if (!record)
+                g.SetTextMatrix(row, 2, QString());
+            else
+                portsheet::ShowText(g, row, 2, record->Value(1));
+        },
+        true);
+}
+
+void Save437()
+{
+    SaveRows(437, [](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+        portsheet::SaveTextCell(record, g, row, 2, 1, ShortTextBytes);
+    });
+}
+
+} // namespace mmc420

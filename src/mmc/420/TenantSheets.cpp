@@ -1,0 +1,167 @@
+// MMC 420 (one record of seven settings per tenant) and MMC 428 (a station assigned to each port,
+// per tenant).
+//
+// Table 420: 0 the port of the tenant's station (Null or 32767: none), 1 tenant_no (the tenant index),
+//   2, 5 and 8 texts of two characters (grid columns 1, 4 and 7), 3 and 6 item codes of MMC 420
+//   (columns 2 and 5; Null or 255 is "ANI", the item text of 255), 4 and 7 numbers 0 to 254 (columns 3
+//   and 6; Null or 255 an empty cell). The sheet has one data row; column 0 is the station number of
+//   the tenant. A tenant's records are replaced by one record; the other tenant's are never touched.
+//   An emptied station cell keeps the record with no port (never a record without tenant_no).
+// Table 428: 0 port_no, 1 the port of the assigned station (Null or 32767: none), 2 tenant_no. The
+//   tenant's record of each row's port is edited or added; records of ports without a row stay.
+#include "mmc/420/Mmc420Group.h"
+
+#include "mmc/420/Cells420.h"
+#include "mmc/400/PortRows.h"
+#include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace mmc420 {
+namespace {
+
+constexpr int TenantRow = 1;
+constexpr quint8 TenantTextBytes = 2;
+
+enum class Kind { Text, Code, Number };
+Kind KindOf420(int col)
+{
+    if (col == 2 || col == 5)
+        return Kind::Code;
+    if (col == 3 || col == 6)
+        return Kind::Number;
+    return Kind::Text;
+}
+
+QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
+
+} // namespace
+
+// ---------------------------------------------------------------- 420
+
+void Load420(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs = writes::OpenRows(420, TenantWhere(index1));
+    LoadStep([&] { g->Clear(1); });
+    bool found = false;
+    LoadStep([&] { found = rs.IsOpen() && !rs.EOF(); });
+    if (!found || g->Rows() <= TenantRow)
+        return;
+    LoadStep([&] {
+        const QVariant port = rs.Value(0);
+        portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(portsheet::IsUnsetWord(port) ? NonePort : runtime::CLng(port)), index1), port);
+    });
+    for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
+        LoadStep([&] {
+            const QVariant stored = rs.Value(col + 1);
+            switch (KindOf420(col)) {
+            case Kind::Code: ShowCode(*g, TenantRow, col, SetSheetItemRs, stored, 0, GetItemText(SetSheetItemRs, NoneByte)); break;
+            case Kind::Number: ShowNumber(*g, TenantRow, col, stored); break;
+            case Kind::Text: portsheet::ShowText(*g, TenantRow, col, stored); break;
+            }
+        });
+    }
+    LoadStep([&] { rs.Close(); });
+}
+
+void Save420(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g || g->Rows() <= TenantRow)
+        return;
+    const QString where = tenantcells::Where(420);
+    bool blank = true;
+    for (int col = 0; col <= 7 && col < g->Cols(); ++col)
+        blank = blank && runtime::Trim(g->TextMatrix(TenantRow, col)).isEmpty() && !portsheet::IsUnchanged(*g, TenantRow, col);
+    tenantcells::RewriteRecord(420, TenantWhere(index1), [&](const QVariantList &old) {
+        QMap<int, QVariant> fields;
+        if (old.isEmpty() && blank)
+            return fields; // a tenant without a record and an empty row: nothing to store
+        fields.insert(1, index1);
+        if (!portsheet::IsUnchanged(*g, TenantRow, 0)) {
+            const QString station = runtime::Trim(g->TextMatrix(TenantRow, 0));
+            if (station.isEmpty())
+                fields.insert(0, QVariant());
+            else if (const std::optional<qint16> port = portsheet::PortOfStation(station, index1))
+                fields.insert(0, *port);
+            else
+                RefuseStation(station, index1, where);
+        }
+        SaveSheetRow = TenantRow;
+        for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
+            if (portsheet::IsUnchanged(*g, TenantRow, col))
+                continue;
+            const QString text = runtime::Trim(g->TextMatrix(TenantRow, col));
+            switch (KindOf420(col)) {
+            case Kind::Code:
+                if (text.isEmpty())
+                    fields.insert(col + 1, NoneByte);
+                else if (const std::optional<qint16> code = ChoiceOf(420, text, col, 0, where))
+                    fields.insert(col + 1, *code);
+                break;
+            case Kind::Number: {
+                bool ok = false;
+                const int number = text.toInt(&ok);
+                if (text.isEmpty())
+                    fields.insert(col + 1, NoneByte);
+                else if (ok && number >= 0 && number < NoneByte)
+                    fields.insert(col + 1, number);
+                else
+                    mmc400::RefuseNumber(420, *g, TenantRow, col, 0, NoneByte - 1);
+                break;
+            }
+            case Kind::Text: fields.insert(col + 1, LeftBytes(text, TenantTextBytes)); break;
+            }
+        }
+        return fields;
+    });
+}
+
+// ---------------------------------------------------------------- 428
+
+void Load428(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = writes::OpenRows(428, TenantWhere(index1));
+    qint16 mmc = 428;
+    SetPortRows(mmc, index1);
+    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+        if (!record) {
+            g->SetTextMatrix(row, 2, QString());
+            return;
+        }
+        const QVariant port = record->Value(1);
+        portsheet::ShowStored(*g, row, 2, portsheet::IsUnsetWord(port) ? QString() : StationOf(qint16(runtime::CLng(port)), index1), port);
+    });
+    LoadStep([&] { table.Close(); });
+}
+
+void Save428(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    const int first = g->FixedRows();
+    writes::Rewrite(
+        428, TenantWhere(index1), {0}, g->Rows() - first,
+        [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int row = SaveSheetRow = qint16(first + i);
+            writes::Put(rs, 2, index1);
+            portsheet::SavePortCell(rs, *g, row, 2, 1, index1);
+        },
+        writes::KeepOtherKeys);
+}
+
+} // namespace mmc420
