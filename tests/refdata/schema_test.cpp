@@ -2,6 +2,7 @@
 // fresh in-memory databases, so they check the sources themselves: every field sits at the position
 // (and under the name) the program reads it by, with the declared type the database layer expects,
 // and every row file of a folder loads after its folder's schema.
+#include "TestPaths.h"
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>

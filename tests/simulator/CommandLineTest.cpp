@@ -1,5 +1,6 @@
 // pbx-sim started by hand: its program file service follows the link's port (or --file-port), a taken
 // file port costs only that service, and the fault switches are taken or refused with a message.
+#include "TestPaths.h"
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>

@@ -1,4 +1,5 @@
 // The numbering pbx-sim gives a system it has just made: written once, only for models 9 to 16.
+#include "TestPaths.h"
 #include "simulator/PbxSimulator.h"
 #include "simulator/SimConfigTables.h"
 #include "simulator/SimFactory.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "SimTestKit.h"
 
 #include "platform/dao/Dao.h"

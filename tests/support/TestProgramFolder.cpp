@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TestProgramFolder.h"
 
 #include "platform/registry/Registry.h"
