@@ -63,6 +63,8 @@ const QList<SheetCase> &Sheets()
         {308}, {309}, {408}, {310}, {312}, {316}, {316, 1}, {317}, {318}, {319}, {320}, {321}, {3041, 0, 4},
         {3041, 0, 300}, {3141, 0, 4}, {3141, 0, 300},
         {840}, {841}, {845}, {845, 0, 3}, {846}, {847}, {848}, {849}, {8480},
+        {834}, {834, 1}, {8341}, {835}, {8351}, {8351, 0, 1}, {8351, 0, 2}, {8361}, {837}, {8370}, {8370, 0, 2},
+        {8373, 0, 3}, {838}, {839},
     };
     return sheets;
 }
@@ -408,6 +410,33 @@ void StoreGroup730Values(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
+// MMC 834 to 839 (the VoIP settings): every kind of value their cells show, in the current layouts.
+void StoreGroup834Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "834" VALUES (0, 255, ' ab ', 99, NULL, 1, 2, 3, 255, 'TooLongGatekeeperId', 10, NULL, 255, 7, 32767,
+           NULL, 1720, 255, NULL, 99, 255, 2, 1, NULL, 4, 1, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7),
+           (1, 1, 'x', 1, 1, 1, 1, 1, 1, 'y', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+           1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+        R"(INSERT INTO "8341" VALUES (' sip ', 1, 99, NULL, 255, 0, 1, NULL, 1, 255, 0, 1, 99, 255, 19, 196, NULL, 10, 255, 0, 2, 99))",
+        R"(INSERT INTO "835" VALUES (1, 2, 99, NULL, 255, 0, 32767, 3, NULL, 1, 2, 3, 4, 5, 6, 7, 99, NULL, 5, 255))",
+        R"(INSERT INTO "8351" VALUES (9, 1, 255, NULL, 0, 63, 255, 99, NULL, 12, 32767, NULL, 40, 255, 0, 1, 99, NULL, NULL, 7, 255,
+           99, 5, NULL, 77, 255, NULL, 32767, 300, NULL, 0, 255, 99, NULL, 0, 7, 1, 2, 3, 4, 5))",
+        R"(INSERT INTO "8361" VALUES (1, 99, NULL, 255, 192, 168, NULL, 1, '  proxy  ', 10, 0, 0, 1, NULL, 'name', 32767, 1, 2, 99,
+           255, 255, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9))",
+        R"(INSERT INTO "837" (item, f1) VALUES (0, 77), (2, NULL), (3, 5))",
+        R"(UPDATE "837" SET f2 = 80, f3 = NULL, f4 = 255, f5 = 0, f16 = 1, f17 = 99, f18 = NULL, f19 = 255, f38 = 19, f39 = NULL,
+           f40 = 255, f41 = 255, f42 = 255, f43 = 0, f52 = 7, f58 = 255, f59 = 99, f64 = NULL)",
+        R"(INSERT INTO "838" VALUES (0, 9, 10, 0, 0, 1), (1, NULL, 10, NULL, 0, 1), (5, 1, 255, 255, 255, 255), (40, 1, 1, 2, 3, 4))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
+           INSERT INTO "839" SELECT k, NULL, ' a ', NULL, 32767, 99, 255 FROM n)",
+    };
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 // Every table of the file, row by row in storage order, each value as its storage class and bytes.
 QStringList DumpFile(const QString &path)
 {
@@ -489,6 +518,7 @@ protected:
         if ((mmc >= 800 && mmc <= 829) || mmc == 8071 || mmc == 8201 || mmc == 8202)
             StoreUnusualValues800(db);
         StoreGroup730Values(db);
+        StoreGroup834Values(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);
