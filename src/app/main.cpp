@@ -9,6 +9,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     RegisterMmc600Group();
     RegisterMmc400Group();
     RegisterMmc300Group();
+    RegisterMmc830Group();
     RegisterMmc840Group();
     RegisterMmc850Group();
     RegisterMmc900Group();

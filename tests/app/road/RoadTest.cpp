@@ -10,6 +10,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
@@ -56,6 +57,7 @@ protected:
         RegisterMmc600Group();
         RegisterMmc400Group();
         RegisterMmc300Group();
+        RegisterMmc830Group();
         RegisterMmc840Group();
         RegisterMmc850Group();
         RegisterMmc900Group();
@@ -80,6 +82,7 @@ protected:
         RegisterSheetGroup(510, {}, {});
         RegisterSheetGroup(300, {}, {});
         RegisterSheetGroup(310, {}, {});
+        RegisterSheetGroup(830, {}, {});
         RegisterSheetGroup(840, {}, {});
         RegisterSheetGroup(850, {}, {});
         RegisterSheetGroup(900, {}, {});

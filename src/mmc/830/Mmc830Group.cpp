@@ -1,0 +1,184 @@
+#include "mmc/830/Mmc830Group.h"
+
+#include "mmc/common/GroupSheet.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+namespace mmc830 {
+
+void SheetTable::Add(qint16 first, qint16 last, SheetStep load, SheetStep save)
+{
+    entries_.append(Entry{first, last, std::move(load), std::move(save)});
+}
+
+const SheetTable::Entry *SheetTable::Find(qint16 mmc) const
+{
+    for (const Entry &e : entries_)
+        if (e.first <= mmc && mmc <= e.last)
+            return &e;
+    return nullptr;
+}
+
+const SheetTable &Sheets()
+{
+    static const SheetTable table = [] {
+        SheetTable t;
+        AddSheets830(t);
+        // AddSheets834(t);  // the sheets of Sheets834.cpp
+        return t;
+    }();
+    return table;
+}
+
+SheetContext LoadContextOf(const SheetCall &call)
+{
+    return SheetContext{groupsheet::Grid(), &SetSheetItemRs, &SetSheetDefaultRs, call.index1};
+}
+
+SheetContext SaveContextOf(const SheetCall &call)
+{
+    return SheetContext{groupsheet::Grid(), &SaveSheetItemRs, &SaveSheetDefaultRs, call.index1};
+}
+
+dao::Recordset OpenQuery(const QString &sql)
+{
+    dao::Recordset rs;
+    runtime::SkipOnError([&] { rs = groupsheet::Open(sql); });
+    return rs;
+}
+
+bool FindRecord(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+void AlignCaptions(grid::FlexGrid &g, int firstRow)
+{
+    LoadStep([&] { g.Select(firstRow, 0, g.Rows() - 1, 0); });
+    LoadStep([&] { g.SetFillStyle(1); });
+    LoadStep([&] { g.SetCellAlignment(1); });
+}
+
+void HideRow(grid::FlexGrid &g, int row)
+{
+    LoadStep([&] { g.SetRowHeightMin(0); });
+    LoadStep([&] { g.SetRowHeight(row, 0); });
+}
+
+void HideCol(grid::FlexGrid &g, int col)
+{
+    LoadStep([&] { g.SetColWidth(col, 0); });
+}
+
+bool ModelGate(grid::FlexGrid &g)
+{
+    if (SystemModel < 9 || SystemModel > 12)
+        return false;
+    // No data rows: the framework then shows text 2247 once and keeps Save and Print off, so that no
+    // save can replace the table with the empty layout.
+    LoadStep([&] { g.SetRows(g.FixedRows()); });
+    return true;
+}
+
+namespace {
+
+bool ModelIn(int first, int last) { return SystemModel >= first && SystemModel <= last; }
+
+} // namespace
+
+bool HasCardsFor(qint16 mmc)
+{
+    QString sql;
+    if (ModelIn(13, 16) || ModelIn(30, 37))
+        sql = QStringLiteral("SELECT * FROM 999");
+    else if (ModelIn(1, 8))
+        sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+    else
+        sql = QStringLiteral("SELECT * FROM ") + QString::number(mmc);
+    dao::Recordset cards = OpenQuery(sql);
+    const bool has = HasRecord(cards);
+    runtime::SkipOnError([&] { cards.Close(); });
+    return has;
+}
+
+dao::Recordset OpenCards(qint16 mmc)
+{
+    QString sql;
+    const bool small = ModelIn(1, 8) || ModelIn(30, 37);
+    if (ModelIn(9, 16))
+        sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 31 or card_id = 32");
+    else if (small && mmc == 8311)
+        sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 53 or card_id = 54 or card_id = 56 or card_id = 57");
+    else if (small)
+        sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 31 or card_id = 46");
+    else
+        sql = QStringLiteral("SELECT * FROM ") + QString::number(mmc);
+    return OpenQuery(sql);
+}
+
+QList<Card> CardsOf(dao::Recordset &cards)
+{
+    QList<Card> list;
+    runtime::SkipOnError([&] {
+        if (!cards.IsOpen() || cards.RecordCount() == 0)
+            return;
+        for (cards.MoveFirst(); !cards.EOF(); cards.MoveNext()) {
+            Card c;
+            runtime::SkipOnError([&] { c.cabinet = cards.Value(0).toInt(); });
+            runtime::SkipOnError([&] { c.slot = cards.Value(1).toInt(); });
+            runtime::SkipOnError([&] {
+                if (cards.FieldCount() > 2)
+                    c.cardId = cards.Value(2).toInt();
+            });
+            list << c;
+        }
+    });
+    return list;
+}
+
+QString CardCriterion(const Card &card)
+{
+    return QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(card.cabinet).arg(card.slot);
+}
+
+int AskDisconnect()
+{
+    DisconnectAfterUpload = vbFalse;
+    if (OnlineFlag != vbTrue)
+        return 0;
+    QString prompt, title;
+    runtime::SkipOnError([&] { prompt = GetLangText(2330); });
+    runtime::SkipOnError([&] { title = GetLangText(2331); });
+    if (ui::MsgBox(prompt, ui::vbYesNo | ui::vbQuestion, title) != ui::vbYes)
+        return 0;
+    DisconnectAfterUpload = vbTrue;
+    return 1;
+}
+
+} // namespace mmc830
+
+void SetDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2)
+{
+    const mmc830::SheetTable::Entry *sheet = mmc830::Sheets().Find(mmc);
+    if (sheet && sheet->load)
+        sheet->load(mmc830::SheetCall{mmc, index1, index2});
+}
+
+void SaveDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2)
+{
+    const mmc830::SheetTable::Entry *sheet = mmc830::Sheets().Find(mmc);
+    if (sheet && sheet->save)
+        sheet->save(mmc830::SheetCall{mmc, index1, index2});
+}
+
+void RegisterMmc830Group() { RegisterSheetGroup(830, SetDataOfMmc_830, SaveDataOfMmc_830); }

@@ -1,0 +1,121 @@
+#pragma once
+// The sheets of MMC 830 to 839 and their sub-sheets 8301, 8311, 8321, 8341, 8351, 8361 and 8370 to
+// 8375: one loader and one saver for the group, each routing the MMC number through a table of sheets.
+//
+// Each sheet lives in a file of its own and adds its loader and saver to the table:
+//
+//     void AddSheets830(SheetTable &table)          // Sheets830.cpp
+//     {
+//         table.Add(830, Load830, Save830);
+//         table.Add(8370, 8375, Load8370, Save8370); // a range of numbers
+//     }
+//
+// and the table is filled once, in Sheets() (Mmc830Group.cpp), by one call per file. Both the loader
+// and the saver of a sheet follow its SheetMap (CellMap.h).
+//
+// Saving runs inside the save dispatcher's transaction (sheet/dispatch/SaveSheet.cpp): a refusal
+// (SaveFailure, a failing SaveStep) rolls back everything the saver wrote and tells the user why.
+#include "mmc/830/CellMap.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+void SetDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2);
+void SaveDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2);
+
+void RegisterMmc830Group();
+
+namespace mmc830 {
+
+// What a sheet's loader and saver receive: the MMC number and the two selector indexes (index1 the
+// tenant, index2 the group selector's position).
+struct SheetCall {
+    qint16 mmc = 0;
+    qint16 index1 = 0;
+    qint16 index2 = 0;
+};
+using SheetStep = std::function<void(const SheetCall &call)>;
+
+class SheetTable {
+public:
+    void Add(qint16 mmc, SheetStep load, SheetStep save) { Add(mmc, mmc, std::move(load), std::move(save)); }
+    void Add(qint16 first, qint16 last, SheetStep load, SheetStep save);
+    // The sheet of an MMC number; nullptr when none serves it.
+    struct Entry {
+        qint16 first = 0;
+        qint16 last = 0;
+        SheetStep load;
+        SheetStep save;
+    };
+    const Entry *Find(qint16 mmc) const;
+
+private:
+    QList<Entry> entries_;
+};
+
+// The sheets of each file (see above).
+void AddSheets830(SheetTable &table); // 830, 8301, 831, 8311, 832, 8321, 833, 836
+void AddSheets834(SheetTable &table); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
+// The table of every sheet of the group.
+const SheetTable &Sheets();
+
+// ---- steps the sheets share
+
+// The context of a sheet's cells on the active sheet window: its grid and the item and default rows of
+// the MMC (SetSheetItemRs / SetSheetDefaultRs while loading, SaveSheetItemRs / SaveSheetDefaultRs
+// while saving). Nothing without an open sheet window.
+struct SheetContext {
+    grid::FlexGrid *grid = nullptr;
+    dao::Recordset *items = nullptr;
+    dao::Recordset *defaults = nullptr;
+    qint16 tenantIndex = 0;
+    bool Ok() const { return grid != nullptr; }
+    CellContext Cells(bool captionsInRows = true) const
+    {
+        return CellContext{*grid, *items, *defaults, tenantIndex, captionsInRows};
+    }
+};
+SheetContext LoadContextOf(const SheetCall &call);
+SheetContext SaveContextOf(const SheetCall &call);
+
+// A dynaset of SystemDb on `sql` (SqlText first); a closed recordset when the table cannot be read.
+dao::Recordset OpenQuery(const QString &sql);
+// Finds the first record matching `criteria`; false when none (or the recordset is closed).
+bool FindRecord(dao::Recordset &rs, const QString &criteria);
+
+// Column 0 of the data rows from `firstRow` aligned left and centred vertically (FillStyle stays 1).
+void AlignCaptions(grid::FlexGrid &g, int firstRow);
+void HideRow(grid::FlexGrid &g, int row);
+void HideCol(grid::FlexGrid &g, int col);
+
+// MMC 830 and 8301: models 9 to 12 have no such settings. The sheet is left without data rows, so the
+// framework tells the user there is no data and keeps Save off. True when the sheet stops there.
+bool ModelGate(grid::FlexGrid &g);
+// The card query of MMC 830 and 8301: true when the model's card table (or the MMC's own table on a
+// model without one) holds a record.
+bool HasCardsFor(qint16 mmc);
+// The cards of MMC 831, 8311 and 836 (cabinet_no, slot_no, card_id in fields 0 to 2): by the model's
+// card types; on a model without them the records of the MMC's own table.
+dao::Recordset OpenCards(qint16 mmc);
+// The cards of the query, in its order: (cabinet_no, slot_no, card_id).
+struct Card {
+    int cabinet = 0;
+    int slot = 0;
+    int cardId = 0;
+};
+QList<Card> CardsOf(dao::Recordset &cards);
+// The criterion of a card's record: "cabinet_no = c and slot_no = s".
+QString CardCriterion(const Card &card);
+
+// MMC 830 and 8301: on line, asks whether the link is closed after the upload (texts 2330, 2331);
+// sets DisconnectAfterUpload and gives the value of the flag field (1 for Yes, else 0). Asked before
+// anything is written.
+int AskDisconnect();
+
+// Language texts of the group's own notes.
+constexpr qint16 NoDataText = 2247;
+
+} // namespace mmc830

@@ -1,0 +1,111 @@
+// The sheets of MMC 830 and 8301: the system's own IP addresses, one record each.
+#include "mmc/830/Mmc830Group.h"
+
+#include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "shell/common/Globals.h"
+
+namespace mmc830 {
+namespace {
+
+// ---------------------------------------------------------------- 830
+// Data row r (from 1) holds one address, a part per column 1 to 4: part c of row r is field
+// 4 x (r - 1) + c - 1. The record has room for four addresses; field 16 is the flag of the question.
+constexpr int Mmc830Addresses = 4;
+constexpr int FlagField = 16;
+
+Cell Part830(int col)
+{
+    Cell c = NumberCell(col, col - 1, NotSet::Null, Fill::Text(QStringLiteral("0")));
+    c.fresh = Fill::Text(QStringLiteral("0"));
+    return c;
+}
+
+const SheetMap &Map830()
+{
+    static const SheetMap map{830, {Part830(1), Part830(2), Part830(3), Part830(4)}};
+    return map;
+}
+
+// The cell of (row, col) with its field placed by the row.
+std::optional<Cell> Cell830(int row, int col)
+{
+    const Cell *part = Map830().At(col);
+    if (!part || row < 1 || row > Mmc830Addresses)
+        return std::nullopt;
+    Cell c = *part;
+    c.field += 4 * (row - 1);
+    return c;
+}
+
+void Load830(const SheetCall &call)
+{
+    SheetContext sx = LoadContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 830"));
+    if (ModelGate(g))
+        return;
+    const bool cards = HasCardsFor(830);
+    AlignCaptions(g, g.FixedRows());
+    const bool hasRecord = HasRecord(rs);
+    if (!hasRecord && !cards) {
+        LoadStep([&] { g.SetRows(g.FixedRows()); });
+        return;
+    }
+    const CellContext cx = sx.Cells();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const auto cell = Cell830(r, c);
+            if (!cell) {
+                // Beyond the record's four addresses: nothing to show.
+                LoadStep([&] { g.SetTextMatrix(r, c, QStringLiteral("0")); });
+                continue;
+            }
+            LoadCell(cx, *cell, r, c, hasRecord ? &rs : nullptr);
+        }
+}
+
+void Save830(const SheetCall &call)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells();
+    const int flag = AskDisconnect();
+    writes::UpdateInPlace(830, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            SaveSheetRow = qint16(r);
+            // An address is all four parts or none.
+            int filled = 0;
+            for (int c = 1; c <= 4; ++c)
+                filled += CellText(g, r, c).isEmpty() ? 0 : 1;
+            for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+                const auto cell = Cell830(r, c);
+                if (!cell)
+                    continue;
+                if (filled != 0 && filled != 4 && CellText(g, r, c).isEmpty()) {
+                    Refuse(cx, CellRequiredText, r, c);
+                    continue;
+                }
+                SaveMappedCell(cx, *cell, r, c, rs);
+            }
+        }
+        SaveSheetRow = -1;
+        records::SetIfChanged(rs, FlagField, flag);
+    });
+}
+
+} // namespace
+
+void AddSheets830(SheetTable &table)
+{
+    table.Add(830, Load830, Save830);
+}
+
+} // namespace mmc830
