@@ -259,11 +259,17 @@ void SaveOneRecord(qint16 table, const std::function<void(dao::Recordset &rs)> &
     fill(rs);
     groupcells::Store(rs);
     // The table holds one record: any further ones go.
+    QList<QVariant> others;
     if (has)
         SaveStep([&] {
             rs.MoveFirst();
             for (rs.MoveNext(); !rs.EOF(); rs.MoveNext())
-                rs.Delete();
+                others << rs.Bookmark();
+        });
+    for (const QVariant &mark : others)
+        SaveStep([&] {
+            rs.SetBookmark(mark);
+            rs.Delete();
         });
     SaveStep([&] { rs.Close(); });
 }

@@ -47,7 +47,7 @@ QList<Row> BuildOld()
         else if (at == 20)
             rows << Code(at, f, 30, 2, d(at), d(at));
         else if (at == 21 || at == 22)
-            rows << Code(at, f, 60, 8, d(at), d(at));
+            rows << Code(at, f, 60, 9, d(at), d(at));
         else if (at == 23 || at == 24)
             rows << DisplayRow(at, f, 30, 0);
         else if (at >= 25 && at <= 27)

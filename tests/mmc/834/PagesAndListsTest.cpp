@@ -56,8 +56,9 @@ TEST_F(PagesAndListsTest, Mmc8351Page0TestsTheFieldsItShows)
 {
     QVariantList r = QVariantList(41, 1);
     r[7] = 32;
-    r[18] = QVariant();
+    r[18] = 0;
     r[19] = 1;
+    r[20] = 17;
     r[24] = 5;
     r[31] = 9;
     Store({{"8351", r}});
@@ -69,16 +70,16 @@ TEST_F(PagesAndListsTest, Mmc8351Page0TestsTheFieldsItShows)
     Set(21, "");
     ASSERT_TRUE(Save(8351).Done) << Problems();
     QStringList f = Fields("8351");
-    EXPECT_EQ((QStringList{f[7], f[18], f[19], f[24], f[31]}), (QStringList{"50", "Null", "1", "0", "0"}))
+    EXPECT_EQ((QStringList{f[7], f[18], f[19], f[24], f[31]}), (QStringList{"50", "0", "1", "0", "0"}))
         << "empty rows 20 and 21 store their own defaults in fields 24 and 31";
     Open(8351);
     Set(8, "");
     ASSERT_TRUE(Save(8351).Done) << Problems();
     EXPECT_EQ(Fields("8351")[7], QStringLiteral("65"));
 
-    Open(8351);
-    Choose(1);
     for (const auto &[text, stored] : QList<std::pair<QString, QString>>{{"G.729a 70ms", "24"}, {"", "18"}, {"G.711 20ms", "17"}}) {
+        Open(8351);
+        Choose(1);
         Set(2, text);
         ASSERT_TRUE(Save(8351, 1).Done) << Problems();
         EXPECT_EQ(Fields("8351")[20], stored) << text.toStdString();
