@@ -775,6 +775,7 @@ TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
     sheet = OpenFromTree(8351);
     ASSERT_NE(sheet, nullptr);
     sheet->cboGroup->setCurrentIndex(1);
+    sheet->grdForm->SimulateClick(5, 1);
     EXPECT_TRUE(sheet->grdForm->SimulateEdit(5, 1, QStringLiteral("100")));
     save(sheet);
     sheet = OpenFromTree(8361);

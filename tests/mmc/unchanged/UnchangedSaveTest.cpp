@@ -18,6 +18,7 @@
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/840/Mmc840Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
@@ -415,9 +416,7 @@ void StoreGroup834Values(sqlite3 *db)
 {
     const QStringList statements = {
         R"(INSERT INTO "834" VALUES (0, 255, ' ab ', 99, NULL, 1, 2, 3, 255, 'TooLongGatekeeperId', 10, NULL, 255, 7, 32767,
-           NULL, 1720, 255, NULL, 99, 255, 2, 1, NULL, 4, 1, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7),
-           (1, 1, 'x', 1, 1, 1, 1, 1, 1, 'y', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-           1, 1, 1, 1, 1, 1, 1, 1, 1, 1))",
+           NULL, 1720, 255, NULL, 99, 255, 2, 1, NULL, 4, 1, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7))",
         R"(INSERT INTO "8341" VALUES (' sip ', 1, 99, NULL, 255, 0, 1, NULL, 1, 255, 0, 1, 99, 255, 19, 196, NULL, 10, 255, 0, 2, 99))",
         R"(INSERT INTO "835" VALUES (1, 2, 99, NULL, 255, 0, 32767, 3, NULL, 1, 2, 3, 4, 5, 6, 7, 99, NULL, 5, 255))",
         R"(INSERT INTO "8351" VALUES (9, 1, 255, NULL, 0, 63, 255, 99, NULL, 12, 32767, NULL, 40, 255, 0, 1, 99, NULL, NULL, 7, 255,
@@ -503,6 +502,8 @@ protected:
         registeredGroups_.append(310);
         RegisterMmc840Group();
         registeredGroups_.append(840);
+        RegisterMmc830Group();
+        registeredGroups_.append(830);
         CountryCode = 1;
         SystemModel = 12;
         ActiveVersion = 302;
