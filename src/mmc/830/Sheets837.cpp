@@ -13,9 +13,11 @@
 #include "mmc/830/OneRecord.h"
 
 #include "mmc/common/GroupCells.h"
+#include "mmc/common/NetworkCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace mmc830 {
 namespace {
@@ -213,6 +215,39 @@ const QList<Row> &MapSubText()
     return rows;
 }
 
+// The default of a row of an item that has no record yet. The defaults of a sub-sheet are written
+// for the item it is named after; shown on another item's row, a default that does not fit the row
+// (a text that is not one of the row's choices, a word on a number row) gives way to the row's
+// first choice or an empty cell, so that a save stores nothing the row cannot hold.
+QString FreshDefault(const CellContext &cx, const Cell &cell)
+{
+    const QString text = runtime::Trim(DefaultText(cx, cell.at));
+    switch (cell.kind) {
+    case Kind::Code:
+    case Kind::Choice: {
+        const int span = cell.kind == Kind::Choice ? 2 : (cell.span > 0 ? cell.span : 1);
+        if (ItemCodeIn(cx.items, text, cell.base, qint16(cell.base + span - 1)))
+            return text;
+        QString first;
+        runtime::SkipOnError([&] { first = GetItemText(cx.items, cell.base); });
+        return first;
+    }
+    case Kind::Number:
+    case Kind::Counted:
+    case Kind::Word: {
+        bool number = false;
+        text.toInt(&number);
+        return number ? text : QString();
+    }
+    case Kind::Characters:
+        return ItemCodeIn(cx.items, text, 0, 254) ? QString() : text;
+    case Kind::Address:
+        return netcells::ParseAddress(text) ? text : QString();
+    default:
+        return text;
+    }
+}
+
 const QList<Row> *SubMap(int item)
 {
     switch (item) {
@@ -251,7 +286,8 @@ void LoadSub(const SheetCall &call)
                     LoadRow(cx, row, row.cell.at, 1, rs);
         } else if (item == 0 || item == 2) {
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-                const QString text = DefaultText(cx, r);
+                const Row *row = RowAt(*rows, r);
+                const QString text = row ? FreshDefault(cx, row->cell) : QString();
                 LoadStep([&] { g.SetTextMatrix(r, 1, text); });
             }
         }

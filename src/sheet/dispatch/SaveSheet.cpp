@@ -81,6 +81,8 @@ QList<qint16> UploadTablesOf(qint16 sheetMmc)
         return {899, 750};
     if (sheetMmc == 218) // the device and number of its ports change with it
         return {218, 724, 9991};
+    if (sheetMmc >= 8370 && sheetMmc <= 8375) // one record of table 837 each
+        return {837};
     return {sheetMmc};
 }
 
