@@ -27,7 +27,7 @@ const SheetTable &Sheets()
     static const SheetTable table = [] {
         SheetTable t;
         AddSheets830(t);
-        // AddSheets834(t);  // the sheets of Sheets834.cpp
+        AddSheets834(t); // the sheets of Sheets834.cpp
         return t;
     }();
     return table;

@@ -83,6 +83,8 @@ QList<qint16> UploadTablesOf(qint16 sheetMmc)
         return {218, 724, 9991};
     if (sheetMmc == 427) // the device of both ports of each pair changes with it
         return {427, 724, 9991};
+    if (sheetMmc >= 8370 && sheetMmc <= 8375) // one record of table 837 each
+        return {837};
     return {sheetMmc};
 }
 

@@ -1060,3 +1060,92 @@ TEST_F(RoadTest, IpSheetsEditSaveCloseReopen)
     EXPECT_EQ(cell(836, 4, 2), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(cell(836, 3, 1), QStringLiteral("SIP"));
 }
+
+// The VoIP sheets of MMC 834 to 839 on new files: model 13 (the SIP settings through the sub-sheets
+// 8370 to 8375) and model 10 (the SIP settings on the sheet of 837). Each sheet is edited through
+// the editing rules and saved; the file is closed and opened again, and every edit is there.
+TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
+{
+    const auto newFile = [&](const QString &model) {
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboSystem->setCurrentIndex(dialog->cboSystem->findText(model));
+        dialog->txtPassword->setText(QStringLiteral("4321"));
+        dialog->txtConfirm->setText(QStringLiteral("4321"));
+        dialog->cmdOk_Click();
+    };
+    const auto save = [](frmChild *sheet) {
+        sheet->ExcutetbrChildFunction(1);
+        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
+    };
+    const auto cell = [&](qint16 mmc, int row, int col, int group = 0) {
+        frmChild *s = OpenFromTree(mmc);
+        if (s && group != 0)
+            s->cboGroup->setCurrentIndex(group);
+        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
+    };
+
+    newFile(QStringLiteral("Vemo100 MEM4 S"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    ASSERT_EQ(SystemModel, 13);
+    frmChild *sheet = OpenFromTree(834);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 1, QStringLiteral("On")));
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(18, 1, QStringLiteral("120")));
+    save(sheet);
+    sheet = OpenFromTree(835);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("Off")));
+    save(sheet);
+    sheet = OpenFromTree(8351);
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup->setCurrentIndex(1);
+    sheet->grdForm->SimulateClick(5, 1);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(5, 1, QStringLiteral("100")));
+    save(sheet);
+    sheet = OpenFromTree(8361);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("010000000001")));
+    save(sheet);
+    sheet = OpenFromTree(8370);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cboGroup->count(), 5);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("5070")));
+    save(sheet);
+    sheet->cboGroup->setCurrentIndex(3);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("sip:desk")));
+    save(sheet);
+    sheet = OpenFromTree(839);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("Office")));
+    save(sheet);
+    EXPECT_EQ(OpenFromTree(837), nullptr) << "one editor of table 837 per system";
+
+    main->File_Menu_Click(2); // Close
+    OpenFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_EQ(cell(834, 2, 1), QStringLiteral("On"));
+    EXPECT_EQ(cell(834, 18, 1), QStringLiteral("120"));
+    EXPECT_EQ(cell(835, 3, 1), QStringLiteral("Off"));
+    EXPECT_EQ(cell(8351, 5, 1, 1), QStringLiteral("100"));
+    EXPECT_EQ(cell(8361, 7, 1), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(cell(8370, 7, 1), QStringLiteral("5070"));
+    EXPECT_EQ(cell(8370, 1, 1, 3), QStringLiteral("sip:desk"));
+    EXPECT_EQ(cell(839, 1, 1), QStringLiteral("Office"));
+    main->File_Menu_Click(2);
+
+    newFile(QStringLiteral("Vemo100 MEM3 E"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    ASSERT_EQ(SystemModel, 10);
+    EXPECT_EQ(OpenFromTree(8370), nullptr);
+    sheet = OpenFromTree(837);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("5070")));
+    EXPECT_TRUE(Pick(*sheet->grdForm, 28, 1, QStringLiteral("On")));
+    save(sheet);
+    main->File_Menu_Click(2);
+    OpenFile(QStringLiteral("4321"));
+    EXPECT_EQ(cell(837, 7, 1), QStringLiteral("5070"));
+    EXPECT_EQ(cell(837, 28, 1), QStringLiteral("On"));
+}

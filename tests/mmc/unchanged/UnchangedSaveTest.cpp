@@ -68,6 +68,8 @@ const QList<SheetCase> &Sheets()
         {830}, {8301}, {831}, {8311}, {832}, {8321}, {8321, 0, 1}, {833}, {833, 0, 3}, {836},
         {420}, {420, 1}, {421}, {422}, {424}, {425}, {4251}, {426}, {4261}, {427}, {428}, {428, 1}, {429}, {430},
         {431}, {434}, {435}, {436}, {437},
+        {834}, {834, 1}, {8341}, {835}, {8351}, {8351, 0, 1}, {8351, 0, 2}, {8361}, {837}, {8370}, {8370, 0, 2},
+        {8373, 0, 3}, {838}, {839},
     };
     return sheets;
 }
@@ -501,6 +503,31 @@ void StoreGroup730Values(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
+// MMC 834 to 839 (the VoIP settings): every kind of value their cells show, in the current layouts.
+void StoreGroup834Values(sqlite3 *db)
+{
+    const QStringList statements = {
+        R"(INSERT INTO "834" VALUES (0, 255, ' ab ', 99, NULL, 1, 2, 3, 255, 'TooLongGatekeeperId', 10, NULL, 255, 7, 32767,
+           NULL, 1720, 255, NULL, 99, 255, 2, 1, NULL, 4, 1, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7))",
+        R"(INSERT INTO "8341" VALUES (' sip ', 1, 99, NULL, 255, 0, 1, NULL, 1, 255, 0, 1, 99, 255, 19, 196, NULL, 10, 255, 0, 2, 99))",
+        R"(INSERT INTO "835" VALUES (1, 2, 99, NULL, 255, 0, 32767, 3, NULL, 1, 2, 3, 4, 5, 6, 7, 99, NULL, 5, 255))",
+        R"(INSERT INTO "8351" VALUES (9, 1, 255, NULL, 0, 63, 255, 99, NULL, 12, 32767, NULL, 40, 255, 0, 1, 99, NULL, NULL, 7, 255,
+           99, 5, NULL, 77, 255, NULL, 32767, 300, NULL, 0, 255, 99, NULL, 0, 7, 1, 2, 3, 4, 5))",
+        R"(INSERT INTO "8361" VALUES (1, 99, NULL, 255, 192, 168, NULL, 1, '  proxy  ', 10, 0, 0, 1, NULL, 'name', 32767, 1, 2, 99,
+           255, 255, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9))",
+        R"(INSERT INTO "837" (item, f1) VALUES (0, 77), (2, NULL), (3, 5))",
+        R"(UPDATE "837" SET f2 = 80, f3 = NULL, f4 = 255, f5 = 0, f16 = 1, f17 = 99, f18 = NULL, f19 = 255, f38 = 19, f39 = NULL,
+           f40 = 255, f41 = 255, f42 = 255, f43 = 0, f52 = 7, f58 = 255, f59 = 99, f64 = NULL)",
+        R"(INSERT INTO "838" VALUES (0, 9, 10, 0, 0, 1), (1, NULL, 10, NULL, 0, 1), (5, 1, 255, 255, 255, 255), (40, 1, 1, 2, 3, 4))",
+        R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
+           INSERT INTO "839" SELECT k, NULL, ' a ', NULL, 32767, 99, 255 FROM n)",
+    };
+    Exec(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        Exec(db, sql);
+    Exec(db, QStringLiteral("COMMIT"));
+}
+
 // Every table of the file, row by row in storage order, each value as its storage class and bytes.
 QStringList DumpFile(const QString &path)
 {
@@ -588,13 +615,15 @@ protected:
             StoreUnusualValues800(db);
         StoreGroup730Values(db);
         // The IP card sheets list the cards of the models with IP cards (13 to 16).
-        const bool group830 = (mmc >= 830 && mmc <= 839) || (mmc >= 8301 && mmc <= 8375);
+        const bool group830 = mmc == 830 || mmc == 8301 || mmc == 831 || mmc == 8311 || mmc == 832 || mmc == 8321
+            || mmc == 833 || mmc == 836;
         if (group830) {
             StoreGroup830Values(db);
             SystemModel = 13;
         }
         if ((mmc >= 420 && mmc <= 437) || mmc == 4251 || mmc == 4261)
             StoreGroup420Values(db);
+        StoreGroup834Values(db);
         sqlite3_close(db);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);

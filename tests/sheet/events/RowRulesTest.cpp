@@ -140,6 +140,8 @@ TEST_F(RowRulesTest, Mmc8351DependsOnGroupAndVersion)
     // Group 0, row 8 from version 213: no typing, an editable list of the non-empty texts 132..172.
     sheet->cboGroup->setCurrentIndex(0);
     EXPECT_EQ(TypeKey(8, 1, QString(), QLatin1Char('1')), 0);
+    // The lists below are the test's own: the reference data's texts of these codes go first.
+    SheetInfoDb.Execute(QStringLiteral("DELETE FROM item_english WHERE mmc_no = 8351 AND text_id >= 100"));
     Item(8351, 132, QStringLiteral("Ring A"));
     Item(8351, 140, QStringLiteral("Ring B"));
     Item(8351, 172, QStringLiteral("Ring C"));

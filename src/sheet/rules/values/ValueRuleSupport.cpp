@@ -65,7 +65,9 @@ void AddressRule(AfterEditContext &c)
         ui::MsgBox(text, ui::vbCritical, title);
         rules::RefuseEdit(c.sheet, c.row, c.col);
     };
-    if (g.TextMatrix(c.row, c.col).size() < 12) {
+    // Blanks around the digits do not count towards the twelve (as in AddressCell): "192168001   "
+    // is refused, never read as 192.168.1.0.
+    if (c.editedText.size() < 12) {
         refuse(GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034), GetLangText(2024));
         return;
     }

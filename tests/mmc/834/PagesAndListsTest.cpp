@@ -1,0 +1,265 @@
+// MMC 8351 (pages by version), 837 and 8370-8375 (the two editors of table 837), 838 and 839 (the
+// numbered lists).
+#include "Mmc834Fixture.h"
+
+#include "sheet/rules/AfterEditRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PagesAndListsTest = Mmc834Fixture;
+
+// ---------------------------------------------------------------- 8351
+
+TEST_F(PagesAndListsTest, Mmc8351PagesFollowTheVersion)
+{
+    struct Case {
+        qint16 version;
+        int page;
+        int rows;         // Rows, the fixed row included
+        QString caption1; // caption of row 1
+    };
+    const QList<Case> cases = {
+        {202, 0, 31, "Voice Codec"}, {203, 0, 21, "Voice Codec"}, {206, 0, 22, "Voice Codec"},
+        {203, 1, 7, "Voice Codec"},  {206, 1, 9, "Voice Codec"},  {203, 2, 6, "Multiframe Counter"},
+        {206, 2, 8, "Multiframe Counter"}, {213, 2, 8, "Multiframe Counter"},
+    };
+    for (const Case &c : cases) {
+        ActiveVersion = c.version;
+        Open(8351);
+        if (c.page != 0)
+            Choose(c.page);
+        EXPECT_EQ(Grid().Rows(), c.rows) << c.version << " page " << c.page;
+        EXPECT_EQ(Cell(1, 0), c.caption1) << c.version << " page " << c.page;
+    }
+    EXPECT_EQ(Count("8351"), 0) << "loading writes nothing";
+}
+
+TEST_F(PagesAndListsTest, Mmc8351WithoutARecordShowsWhatANewRecordHolds)
+{
+    ActiveVersion = 213;
+    Open(8351);
+    EXPECT_EQ((QStringList{Cell(8), Cell(19), Cell(20)}), (QStringList{Item(8351, 165), "Standard", ""}));
+    EXPECT_EQ(Grid().RowHeight(1), 0);
+    Choose(1);
+    EXPECT_EQ(Column(Grid(), 1), (QStringList{"G.711", Item(8351, 33), Item(8351, 30), "", "0", "0", "On", Item(8351, 11)}));
+    Choose(2);
+    EXPECT_EQ(Column(Grid(), 1), (QStringList{Item(8351, 116), Item(8351, 30), "", "0", "0", "On", Item(8351, 11)}));
+    ASSERT_TRUE(Save(8351, 2).Done) << Problems();
+    ASSERT_EQ(Count("8351"), 1) << "the save adds the record";
+    const QStringList f = Fields("8351");
+    EXPECT_EQ((QStringList{f[21], f[23], f[26], f[29], f[33], f[35], f[0]}), (QStringList{"16", "0", "0", "0", "1", "1", "Null"}));
+}
+
+TEST_F(PagesAndListsTest, Mmc8351Page0TestsTheFieldsItShows)
+{
+    QVariantList r = QVariantList(41, 1);
+    r[7] = 32;
+    r[18] = 0;
+    r[19] = 1;
+    r[20] = 17;
+    r[24] = 5;
+    r[31] = 9;
+    Store({{"8351", r}});
+    ActiveVersion = 213;
+    Open(8351);
+    EXPECT_EQ((QStringList{Cell(8), Cell(19), Cell(20), Cell(21)}), (QStringList{Item(8351, 132), "Extended", "00000101", "9"}));
+    Set(8, "G.729a 30ms");
+    Set(20, "");
+    Set(21, "");
+    ASSERT_TRUE(Save(8351).Done) << Problems();
+    QStringList f = Fields("8351");
+    EXPECT_EQ((QStringList{f[7], f[18], f[19], f[24], f[31]}), (QStringList{"50", "0", "1", "0", "0"}))
+        << "empty rows 20 and 21 store their own defaults in fields 24 and 31";
+    Open(8351);
+    Set(8, "");
+    ASSERT_TRUE(Save(8351).Done) << Problems();
+    EXPECT_EQ(Fields("8351")[7], QStringLiteral("65"));
+
+    for (const auto &[text, stored] : QList<std::pair<QString, QString>>{{"G.729a 70ms", "24"}, {"", "18"}, {"G.711 20ms", "17"}}) {
+        Open(8351);
+        Choose(1);
+        Set(2, text);
+        ASSERT_TRUE(Save(8351, 1).Done) << Problems();
+        EXPECT_EQ(Fields("8351")[20], stored) << text.toStdString();
+    }
+    ActiveVersion = 205;
+    Open(8351);
+    Choose(1);
+    Set(2, "");
+    ASSERT_TRUE(Save(8351, 1).Done) << Problems();
+    EXPECT_EQ(Fields("8351")[20], QStringLiteral("2"));
+}
+
+TEST_F(PagesAndListsTest, Mmc8351OneLayoutBelow203)
+{
+    QVariantList r = QVariantList(30, 1);
+    r[20] = 4;
+    r[24] = 5;
+    r[22] = 7;
+    Store({{"8351", r}});
+    ActiveVersion = 202;
+    Open(8351);
+    EXPECT_EQ((QStringList{Cell(21), Cell(23), Cell(25)}), (QStringList{"40 ms", "Standard", "00101"}));
+    for (int row : {9, 13, 14, 15, 16})
+        EXPECT_EQ(Grid().RowHeight(row), 0) << row;
+    Set(22, "80 ms");
+    Set(26, "1");
+    ASSERT_TRUE(Save(8351).Done) << Problems();
+    const QStringList f = Fields("8351");
+    EXPECT_EQ((QStringList{f[21], f[25], f[22]}), (QStringList{"8", "16", "7"})) << "a display row keeps what it holds";
+}
+
+// ---------------------------------------------------------------- 837
+
+QVariantList Item0()
+{
+    QVariantList r = QVariantList(66, 32);
+    r[0] = 0;
+    r[1] = 77;
+    r[2] = int('P');
+    r[3] = QVariant();
+    r[4] = int('X');
+    const QVariantList tail = {1, 1, 1, 2};
+    for (int i = 0; i < tail.size(); ++i)
+        r[16 + i] = tail[i];
+    r[20] = int('A');
+    r[21] = int('B');
+    r[23] = int('C');
+    const QVariantList pairs = {19, 196, 19, QVariant(), 255, 0, QVariant(), 196, QVariant(), QVariant(), 255, 255, 1, 2};
+    for (int i = 0; i < pairs.size(); ++i)
+        r[38 + i] = pairs[i];
+    r[52] = 7;
+    r[53] = QVariant();
+    r[54] = 4;
+    r[55] = 0;
+    r[56] = 4;
+    r[57] = 1;
+    r[58] = 0;
+    r[59] = 1;
+    for (int f : {60, 61, 62, 63})
+        r[f] = 88;
+    r[64] = 0;
+    return r;
+}
+
+QVariantList Item2()
+{
+    QVariantList r = QVariantList(66, 66);
+    const QVariantList head = {2, 77, 255, 1, 10, 0, 0, 254, 10, 0, QVariant(), 254, 1, 0, 255, 255, 255, 255};
+    for (int i = 0; i < head.size(); ++i)
+        r[i] = head[i];
+    return r;
+}
+
+TEST_F(PagesAndListsTest, Mmc837ShowsItems0And2)
+{
+    Store({{"837", Item0()}, {"837", Item2()}});
+    Open(837);
+    const QStringList shown = Column(Grid(), 1);
+    const QStringList expected = {"PX", "On", Item(837, 11), Item(837, 21), Item(837, 27), "AB C", "5060", "4864", "60", "0",
+                                  "7", "196", "", "65535", "258", "0", "1024", "1025", "1", Item(837, 31), "Off",
+                                  Item(837, 41), "10.0.0.254", "", Item(837, 46), Item(837, 50), "255.255.255.255", Item(837, 55)};
+    EXPECT_EQ(shown, expected);
+    for (int row : {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27})
+        EXPECT_EQ(Grid().RowHeight(row), 0) << row;
+}
+
+// Both editors of item 0 read back exactly what they write; neither touches the fields only the
+// other writes.
+TEST_F(PagesAndListsTest, BothEditorsOfTable837RoundTrip)
+{
+    Store({{"837", Item0()}, {"837", Item2()}});
+    Open(837);
+    Set(1, "AB");
+    Set(7, "1024");
+    Set(19, "");
+    Set(23, "");
+    Set(24, "192.168.1.10");
+    Set(28, Item(837, 56));
+    ASSERT_TRUE(Save(837).Done) << Problems();
+    Open(837);
+    EXPECT_EQ((QStringList{Cell(1), Cell(7), Cell(19), Cell(23), Cell(24), Cell(28)}),
+              (QStringList{"AB", "1024", "", "", "192.168.1.10", Item(837, 56)}));
+    QStringList item0 = FieldsWhere("SELECT * FROM 837 WHERE item = 0");
+    EXPECT_EQ((QStringList{item0[1], item0[2], item0[3], item0[4], item0[38], item0[39], item0[58], item0[60], item0[64]}),
+              (QStringList{"77", "65", "66", "32", "4", "0", "255", "88", "1"}));
+    const QStringList item2 = FieldsWhere("SELECT * FROM 837 WHERE item = 2");
+    EXPECT_EQ(item2.mid(4, 8), (QStringList{"Null", "Null", "Null", "Null", "192", "168", "1", "10"}));
+
+    SystemModel = 31;
+    Open(8370);
+    EXPECT_EQ((QStringList{Cell(11), Cell(12), Cell(15), Cell(16), Cell(19)}), (QStringList{"70", "196", "1", "2", "4"}))
+        << "fields 44 (Null: the default), 45, 50, 51 and 56 as the sub-sheets lay them out";
+    Set(11, "12");
+    Set(19, "7");
+    ASSERT_TRUE(Save(8370).Done) << Problems();
+    Open(8370);
+    EXPECT_EQ((QStringList{Cell(11), Cell(19), Cell(1)}), (QStringList{"12", "7", "AB"}));
+    item0 = FieldsWhere("SELECT * FROM 837 WHERE item = 0");
+    EXPECT_EQ((QStringList{item0[44], item0[56], item0[58], item0[60], item0[64]}), (QStringList{"12", "7", "255", "88", "1"}))
+        << "fields 58 to 65 are the 837 sheet's";
+
+    Choose(2);
+    EXPECT_EQ((QStringList{Cell(3), Cell(4), Cell(8)}), (QStringList{"", "192.168.1.10", ""}));
+    Choose(3);
+    Set(1, "sip:desk@example");
+    ASSERT_TRUE(Save(8370, 3).Done) << Problems();
+    Open(8370);
+    Choose(3);
+    EXPECT_EQ(Cell(1), QStringLiteral("sip:desk@example"));
+    const QStringList item3 = FieldsWhere("SELECT * FROM 837 WHERE item = 3");
+    EXPECT_EQ((QStringList{item3[0], item3[1], item3[2], item3[65]}), (QStringList{"3", "Null", "115", "32"}));
+}
+
+// ---------------------------------------------------------------- 838, 839
+
+TEST_F(PagesAndListsTest, Mmc838FindsEntriesByEntryNo)
+{
+    Store({{"838", {0, 5, 10, 0, 0, 1}}, {"838", {1, 5, 10, QVariant(), 0, 1}}, {"838", {40, 5, 1, 2, 3, 4}}});
+    Open(838);
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "10.0.0.1"}));
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"2", ""}));
+    EXPECT_EQ(Row(Grid(), 3), (QStringList{"3", ""}));
+    Set(1, "");
+    Set(3, "192.168.1.1");
+    ASSERT_TRUE(Save(838).Done) << Problems();
+    EXPECT_EQ(Rows("SELECT * FROM 838 ORDER BY entry_no"),
+              (QStringList{"0/5/Null/Null/Null/Null", "1/5/10/Null/0/1", "2/Null/192/168/1/1", "40/5/1/2/3/4"}))
+        << "an emptied address is Null in all four fields; empty rows add nothing";
+}
+
+// Blanks after the digits do not make up the twelve digits of an address.
+TEST_F(PagesAndListsTest, Mmc838AddressRuleRefusesBlankPadding)
+{
+    Open(838);
+    for (const auto &[typed, shown] : QList<std::pair<QString, QString>>{{"192168001   ", ""}, {"192168001001", "192.168.1.1"}}) {
+        Set(1, "");
+        OldCellText = QString();
+        CellEditAccepted = vbTrue;
+        Set(1, typed);
+        qint16 mmc = 838;
+        AfterEditCell(*ActiveSheet(), mmc, 1, 1);
+        EXPECT_EQ(Cell(1), shown) << typed.toStdString();
+    }
+}
+
+TEST_F(PagesAndListsTest, Mmc839KeepsOneRecordPerRow)
+{
+    Store({{"839", {0, 9, " a ", QVariant(), QVariant(), 2, 1}}, {"839", {40, 9, "x", "y", 1, 1, 1}}});
+    Open(839);
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "a", "", "", Item(839, 2), Item(839, 11)}));
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"2", "", "", "3600", Item(839, 0), Item(839, 10)}));
+    Set(5, Item(839, 10), 5);
+    ASSERT_TRUE(Save(839).Done) << Problems();
+    ASSERT_EQ(Count("839"), Grid().Rows() - 1);
+    const QStringList rows = Rows("SELECT * FROM 839 ORDER BY [table]");
+    EXPECT_EQ(rows.value(0), QStringLiteral("0/9/ a /Null/Null/2/1"));
+    EXPECT_EQ(rows.value(1), QStringLiteral("1/Null/Null/Null/3600/0/0"));
+    EXPECT_EQ(rows.value(4), QStringLiteral("4/Null/Null/Null/3600/0/0"));
+    ASSERT_TRUE(Save(839).Done) << Problems();
+    EXPECT_EQ(Rows("SELECT * FROM 839 ORDER BY [table]"), rows) << "a second save changes nothing";
+}
+
+} // namespace
