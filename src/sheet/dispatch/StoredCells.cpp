@@ -41,6 +41,14 @@ void ForgetStored(grid::FlexGrid &grid, int row, int col)
     grid.SetCellData(row, col, QVariant());
 }
 
+void ForgetChangedCells(grid::FlexGrid &grid)
+{
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (const std::optional<LoadedCell> loaded = LoadedOf(grid, r, c); loaded && grid.TextMatrix(r, c) != loaded->shown)
+                ForgetStored(grid, r, c);
+}
+
 bool IsUnchanged(const grid::FlexGrid &grid, int row, int col)
 {
     return StoredValue(grid, row, col).has_value();

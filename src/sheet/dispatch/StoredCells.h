@@ -43,6 +43,11 @@ void ShowStored(grid::FlexGrid &grid, int row, int col, const QString &text, con
 // Forgets what the cell remembers (its text stays): the next save converts what it shows.
 void ForgetStored(grid::FlexGrid &grid, int row, int col);
 
+// After a save that succeeded: forgets what the changed cells remember, so that what they remember
+// is never older than the file. A cell changed and saved, then changed back to its loaded text,
+// would otherwise count as unchanged and keep the value saved in between.
+void ForgetChangedCells(grid::FlexGrid &grid);
+
 // True when a stored value is remembered for the cell and the cell still shows the text it was
 // loaded with.
 bool IsUnchanged(const grid::FlexGrid &grid, int row, int col);

@@ -8,6 +8,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
@@ -74,6 +75,7 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
     }
     sheet.Modified = vbFalse;
+    ForgetChangedCells(*sheet.grdForm);
     if (OnlineFlag != vbTrue) {
         HideWaitMessage();
         return;

@@ -3,6 +3,7 @@
 #include "SheetTestSupport.h"
 
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -169,6 +174,39 @@ TEST_F(SheetWindowTest, CloseAsksTheSaveQuestionAndKeepsAWindowWhoseSaveFailed)
     EXPECT_EQ(saves, 2);
     EXPECT_FALSE(s->IsUnloaded());
     EXPECT_EQ(SheetModified, vbTrue);
+}
+
+TEST_F(SheetWindowTest, ACellChangedBackAfterASaveIsSavedAgain)
+{
+    // A loader that remembers the stored value behind cell (1, 1); a saver that writes it back
+    // through SaveCell, as every group's saver does.
+    QVariant file = 7;
+    const qint16 group = SaveGroupOf(300);
+    registeredGroups_.append(group);
+    registeredGroups_.append(LoadGroupOf(300));
+    SheetProc load = [&file](qint16 &, qint16 &, qint16 &) {
+        grid::FlexGrid *g = ActiveSheet()->grdForm;
+        g->SetRows(2);
+        ShowStored(*g, 1, 1, file == 7 ? QStringLiteral("A") : QStringLiteral("B"), file);
+    };
+    SheetProc save = [&file](qint16 &, qint16 &, qint16 &) {
+        const grid::FlexGrid &g = *ActiveSheet()->grdForm;
+        if (const std::optional<QVariant> kept = StoredValue(g, 1, 1))
+            file = *kept;
+        else
+            file = g.TextMatrix(1, 1) == QStringLiteral("A") ? 7 : 8;
+    };
+    RegisterSheetGroup(LoadGroupOf(300), load, save);
+    RegisterSheetGroup(group, load, save);
+
+    frmChild *s = Open(300);
+    ASSERT_NE(s, nullptr);
+    for (const auto &[typed, stored] : std::vector<std::pair<QString, int>>{{"B", 8}, {"A", 7}, {"A", 7}, {"B", 8}}) {
+        s->grdForm->SetTextMatrix(1, 1, typed);
+        SheetModified = vbTrue;
+        s->ExcutetbrChildFunction(FnSave);
+        EXPECT_EQ(file.toInt(), stored) << typed.toStdString();
+    }
 }
 
 TEST_F(SheetWindowTest, OpeningAsksAboutTheActiveSheetAndReopeningAModifiedSheetAsksFirst)
