@@ -21,6 +21,10 @@ protected:
         TransferRig::SetUp();
         if (HasFatalFailure())
             return;
+        // Code 239 stands for a table without a transfer layout and without a catalogue row: this
+        // rig's reference copy loses the rows the catalogue has for it.
+        SheetInfoDb.Execute(QStringLiteral("DELETE FROM db_info WHERE msg_id = 239"));
+        SheetInfoDb.Execute(QStringLiteral("DELETE FROM TREE_TEXT WHERE msg_id = 239"));
         dao::Database db = UserFile();
         ASSERT_TRUE(sim::SetCardTable(db, {{0, 0, 1}, {0, 1, 2}, {0, 2, 255}}));
         AddRows(db, 9991, {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {16, 5, 0, 1, 0}});
