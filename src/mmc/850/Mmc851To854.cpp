@@ -27,7 +27,6 @@
 namespace mmc850 {
 namespace {
 
-QString Cell(grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
 
 QString StoredText(const QVariant &v)
 {
@@ -46,11 +45,11 @@ QString NumberText(const QVariant &v)
 // row) for a text that is none of them.
 bool ItemCodeOf(grid::FlexGrid &g, int row, int col, qint16 first, qint16 last, qint16 &code)
 {
-    const QString text = Cell(g, row, col);
+    const QString text = sheets850::Cell(g, row, col);
     code = GetItemCode(SaveSheetItemRs, text);
     if (!text.isEmpty() && GetItemText(SaveSheetItemRs, code) == text && code >= first && code <= last)
         return true;
-    SaveFailure(GetLangText(2474).arg(Cell(g, row, 0), text));
+    SaveFailure(GetLangText(2474).arg(sheets850::Cell(g, row, 0), text));
     return false;
 }
 
@@ -120,7 +119,7 @@ void Save852()
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
     records::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
         const int r = i + 1;
-        bool changed = records::SetIfChanged(record, 0, runtime::Val(Cell(*g, r, 0)) - 1);
+        bool changed = records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1);
         for (int c : {1, 2}) {
             SaveCell(record, c, *g, r, c, [&] {
                 qint16 code = 0;
@@ -130,7 +129,7 @@ void Save852()
         }
         for (int c : {3, 4}) {
             SaveCell(record, c, *g, r, c, [&] {
-                const QString text = Cell(*g, r, c);
+                const QString text = sheets850::Cell(*g, r, c);
                 changed |= records::SetIfChanged(record, c, text.isEmpty() ? QVariant() : QVariant(text));
             });
         }
@@ -209,7 +208,7 @@ void Save853(qint16 type)
     }
     QList<QVariant> used;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        const qint64 port = qint64(runtime::Val(Cell(*g, r, 0)));
+        const qint64 port = qint64(runtime::Val(sheets850::Cell(*g, r, 0)));
         QVariant mark;
         const QList<QVariant> candidates = byPort.values(port);
         for (auto it = candidates.crbegin(); it != candidates.crend(); ++it) // values() lists the last first
@@ -287,7 +286,7 @@ void Save854()
         const auto set = [&](int field, const QVariant &value) {
             SaveCell(record, field, *g, r, field + 1, [&] { changed |= records::SetIfChanged(record, field, value); });
         };
-        if (Cell(*g, r, 1).isEmpty()) {
+        if (sheets850::Cell(*g, r, 1).isEmpty()) {
             // A free entry: 255 in hour and minute, the rest as it is.
             set(0, 255);
             if (IsUnchanged(*g, r, 1) && IsUnchanged(*g, r, 2))
@@ -296,14 +295,14 @@ void Save854()
                 changed |= records::SetIfChanged(record, 1, 255);
             return changed;
         }
-        set(0, runtime::Val(Cell(*g, r, 1)));
+        set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
         // A time typed into an entry with a blank minute is on the hour.
-        if (!IsUnchanged(*g, r, 1) && Cell(*g, r, 2).isEmpty())
+        if (!IsUnchanged(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
             changed |= records::SetIfChanged(record, 1, 0);
         else
-            set(1, runtime::Val(Cell(*g, r, 2)));
+            set(1, runtime::Val(sheets850::Cell(*g, r, 2)));
         for (int c = 3; c < g->Cols(); ++c) {
-            const QString text = Cell(*g, r, c);
+            const QString text = sheets850::Cell(*g, r, c);
             set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
         }
         return changed;

@@ -28,7 +28,6 @@ namespace {
 
 bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
-QString Cell(grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
 
 QString VersionText(const QVariant &v)
 {
@@ -164,7 +163,7 @@ void Load860()
     if (!QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel))
         hide(6);
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (Cell(*g, r, 0) == QLatin1String("Reserved"))
+        if (sheets850::Cell(*g, r, 0) == QLatin1String("Reserved"))
             hide(r);
     Mmc860Flag25 = !empty && Flag25Applies() && IsSet(field(25)) ? -1 : 0;
     rs.Close();
@@ -184,7 +183,7 @@ void Save860()
             const int f = r - 1;
             if (f >= record.FieldCount())
                 break;
-            const QString text = Cell(*g, r, 1);
+            const QString text = sheets850::Cell(*g, r, 1);
             // The row's choices are the item codes offset .. offset + 4 (the same word, such as
             // "Off", may stand in several rows' choices).
             const qint16 offset = Offset860(r);
@@ -200,7 +199,7 @@ void Save860()
                     return;
                 }
                 if (code < 0) {
-                    SaveFailure(GetLangText(2474).arg(Cell(*g, r, 0), text));
+                    SaveFailure(GetLangText(2474).arg(sheets850::Cell(*g, r, 0), text));
                     return;
                 }
                 qint16 value = code - offset;
@@ -246,10 +245,10 @@ void Save8511()
         bool changed = false;
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
             SaveCell(record, k, *g, k, 1, [&] {
-                const QString text = Cell(*g, k, 1);
+                const QString text = sheets850::Cell(*g, k, 1);
                 const qint16 code = GetItemCode(SaveSheetItemRs, text);
                 if (text.isEmpty() || GetItemText(SaveSheetItemRs, code) != text) {
-                    SaveFailure(GetLangText(2474).arg(Cell(*g, k, 0), text));
+                    SaveFailure(GetLangText(2474).arg(sheets850::Cell(*g, k, 0), text));
                     return;
                 }
                 changed |= records::SetIfChanged(record, k, code);

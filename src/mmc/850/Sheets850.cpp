@@ -17,6 +17,8 @@ QString CardName(dao::Recordset &cards, const QVariant &card)
     return name.isEmpty() ? GetLangText(10000) : name;
 }
 
+QString Cell(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+
 void LeftAlign(grid::FlexGrid &g, int firstRow, int col)
 {
     if (g.Rows() <= firstRow || g.Cols() <= col)

@@ -15,6 +15,8 @@ using groupsheet::Open;
 using groupsheet::OpenCardRows;
 // The name of a card type (the first applicable card_define row); language text 10000 for none.
 QString CardName(dao::Recordset &cards, const QVariant &card);
+// The trimmed text of a cell.
+QString Cell(const grid::FlexGrid &g, int row, int col);
 // Left-aligns column `col` of the rows from `firstRow` to the last.
 void LeftAlign(grid::FlexGrid &g, int firstRow, int col);
 
