@@ -12,7 +12,7 @@ namespace {
 //   row 1: Port  In    Out   Name  Name
 //   row 2: 1     A     A     x     x
 //   row 3: 1     A     B     y     y
-void Layout(FlexGrid &g)
+void LayoutTwoCaptionRows(FlexGrid &g)
 {
     g.SetFixedRows(2);
     g.SetFixedCols(0);
@@ -36,7 +36,7 @@ void Layout(FlexGrid &g)
 TEST(FlexGridMerge, FixedOnlyMergesCaptionsAcrossAndDown)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutTwoCaptionRows(g);
     g.SetMergeCells(grid::MergeFixedOnly);
     const QList<QRect> expected = {
         QRect(0, 0, 1, 2), // "Port" over both caption rows
@@ -51,7 +51,7 @@ TEST(FlexGridMerge, FixedOnlyMergesCaptionsAcrossAndDown)
 TEST(FlexGridMerge, FreeModeMergesDataCellsToo)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutTwoCaptionRows(g);
     g.SetMergeCells(grid::MergeFree);
     // "1" merges down in column 0 but not with the captions; the run "A A" of row 2 wins over
     // the "A" below it (ranges are rectangles, taken from the top left).

@@ -53,7 +53,7 @@ void Settle()
 }
 
 // Two caption rows merged in fixed cells, 40 data rows.
-void Layout(FlexGrid &g)
+void LayoutFortyRows(FlexGrid &g)
 {
     g.SetFixedRows(2);
     g.SetFixedCols(1);
@@ -82,7 +82,7 @@ void Layout(FlexGrid &g)
 TEST(FlexGridView, RendersMergedCellsAndScrollsBelowTheFixedRows)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutFortyRows(g);
     g.resize(400, 300);
     g.show();
     Settle();
@@ -123,7 +123,7 @@ TEST(FlexGridView, RendersMergedCellsAndScrollsBelowTheFixedRows)
 TEST(FlexGridView, ComboEditorPicksAnEntryAndLineEditorFiltersKeys)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutFortyRows(g);
     g.resize(400, 300);
     g.BeforeEdit = [&](int, int c, bool &) { g.SetComboList(c == 1 ? QStringLiteral("A|B||C") : QString()); };
     int afterEdits = 0;
@@ -181,7 +181,7 @@ TEST(FlexGridView, ComboEditorPicksAnEntryAndLineEditorFiltersKeys)
 TEST(FlexGridView, AGridDestroyedWithItsEditorOpenLeavesNothingBehind)
 {
     auto *g = new FlexGrid;
-    Layout(*g);
+    LayoutFortyRows(*g);
     g->resize(300, 200);
     g->show();
     Settle();
@@ -196,7 +196,7 @@ TEST(FlexGridView, AGridDestroyedWithItsEditorOpenLeavesNothingBehind)
 TEST(FlexGridView, WheelAndKeysReachTheGrid)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutFortyRows(g);
     g.resize(400, 300);
     QList<int> deltas;
     g.MouseWheel = [&](int delta) { deltas << delta; };
@@ -242,7 +242,7 @@ TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
         {"", "Head office 2", "Head office 2"},
     };
     FlexGrid g;
-    Layout(g);
+    LayoutFortyRows(g);
     g.resize(400, 300);
     QString mask;
     g.BeforeEdit = [&](int, int, bool &) { g.SetEditMask(mask); };
@@ -296,7 +296,7 @@ namespace {
 TEST(FlexGridView, TextWithoutKeyPressesPassesTheKeyFilter)
 {
     FlexGrid g;
-    Layout(g);
+    LayoutFortyRows(g);
     g.resize(400, 300);
     // Digits only, at most 5 in the cell; lower-case letters turn upper-case in column 3.
     g.KeyPressEdit = [&g](int, int col, int &key) {

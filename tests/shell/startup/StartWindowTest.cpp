@@ -26,7 +26,7 @@
 
 namespace {
 
-void Set(const QString &key, const char *name, const QString &value)
+void SetMachineValue(const QString &key, const char *name, const QString &value)
 {
     SetRegistryValue(HKEY_LOCAL_MACHINE, key, QString::fromLatin1(name), value);
 }
@@ -70,7 +70,7 @@ TEST_F(StartWindowTest, UserLevelFromSwitchOrStoredValue)
         CommandLine = QString::fromLatin1(c.commandLine);
         QFile(folder.SettingsFile()).resize(0);
         if (c.stored)
-            Set(FORMDEF, "USER_MODE", QString::fromLatin1(c.stored));
+            SetMachineValue(FORMDEF, "USER_MODE", QString::fromLatin1(c.stored));
         EXPECT_EQ(ReadUserMode(), c.expected) << c.commandLine << " / " << (c.stored ? c.stored : "(none)");
     }
 }
@@ -78,12 +78,12 @@ TEST_F(StartWindowTest, UserLevelFromSwitchOrStoredValue)
 TEST_F(StartWindowTest, WindowShowsLevelAndLauncherModel)
 {
     CommandLine = QStringLiteral("/mode:1");
-    Set(LauncherKey, "Country ID", QStringLiteral("USA"));
+    SetMachineValue(LauncherKey, "Country ID", QStringLiteral("USA"));
     frmStart form;
     EXPECT_EQ(form.cboUser->currentText(), QStringLiteral("ADMIN"));
     EXPECT_EQ(form.Label1[1]->text(), QStringLiteral("Vemo100 R1"));
 
-    Set(LauncherKey, "Country ID", QStringLiteral("GER"));
+    SetMachineValue(LauncherKey, "Country ID", QStringLiteral("GER"));
     CommandLine.clear();
     frmStart other;
     EXPECT_EQ(other.cboUser->currentText(), QStringLiteral("SUPER"));
@@ -106,7 +106,7 @@ TEST_F(StartWindowTest, LanguageChoosesItemAndDefaultTables)
 
 TEST_F(StartWindowTest, ConfirmationOpensTheDatabasesAndStoresLanguageAndLevel)
 {
-    Set(FORMDEF, "USE_LANG", QStringLiteral("5"));
+    SetMachineValue(FORMDEF, "USE_LANG", QStringLiteral("5"));
     ConfirmStart(1);
 
     EXPECT_EQ(LangIndex, 5);
@@ -130,7 +130,7 @@ TEST_F(StartWindowTest, ConfirmationOpensTheDatabasesAndStoresLanguageAndLevel)
 
 TEST_F(StartWindowTest, LanguageOutsideTheListFallsBackToEnglish)
 {
-    Set(FORMDEF, "USE_LANG", QStringLiteral("12"));
+    SetMachineValue(FORMDEF, "USE_LANG", QStringLiteral("12"));
     ConfirmStart(-1);  // nothing selected: SUPER
     EXPECT_EQ(LangIndex, 0);
     EXPECT_EQ(ItemTableName, QStringLiteral("item_english"));
@@ -142,7 +142,7 @@ TEST_F(StartWindowTest, LanguageOutsideTheListFallsBackToEnglish)
 TEST_F(StartWindowTest, MissingReferenceDatabaseStopsBeforeStoringAnything)
 {
     ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("\\DB_100\\LangTable.mdb"))));
-    Set(FORMDEF, "USE_LANG", QStringLiteral("1"));
+    SetMachineValue(FORMDEF, "USE_LANG", QStringLiteral("1"));
     EXPECT_THROW(ConfirmStart(1), runtime::RuntimeError);
     EXPECT_FALSE(Read("USER_MODE").has_value());
 }
@@ -151,7 +151,7 @@ TEST_F(StartWindowTest, ConfirmsItselfAfterOneSecondAndShowsTheMainWindow)
 {
     osclock::ScopedManualClock clock;
     CommandLine = QStringLiteral("/mode:1");
-    Set(FORMDEF, "USER_MODE", QStringLiteral("0"));
+    SetMachineValue(FORMDEF, "USER_MODE", QStringLiteral("0"));
     QPointer<frmStart> form = new frmStart();
     form->show();
     EXPECT_TRUE(form->tmrWait->Enabled());
