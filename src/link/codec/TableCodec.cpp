@@ -248,8 +248,10 @@ std::optional<DbInfoRow> FindDbInfoRow(dao::Database &sheetInfo, quint8 msgId)
 {
     std::optional<DbInfoRow> found;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
+        // Only the code's rows: the whole table is some 300 rows of 262 fields, and this runs for
+        // every message of a transfer.
         const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info WHERE ") + criteria);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
             const QString country = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("country")), false));
             const QString system = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("System")), false));
