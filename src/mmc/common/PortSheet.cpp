@@ -59,9 +59,9 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 {
     std::optional<CodeRange> codes;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM BeforeEdit");
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+        SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {

@@ -317,9 +317,9 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
     dao::Recordset lineType;
     bool found = false;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM LineType ");
-        lineType = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+        SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
+        lineType = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         lineType.FindFirst(criteria);
         while (!lineType.NoMatch() && !found) {
             found = RowApplies(lineType);

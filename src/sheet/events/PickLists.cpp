@@ -218,9 +218,9 @@ std::optional<QString> FixedList(qint16 mmc, const Cell &c)
 // the cell's position is above 0 is handed to SetCellComboList.
 void RuleTableList(frmChild &sheet, qint16 mmc, int row, int col)
 {
-    SqlText = QStringLiteral("SELECT * FROM BeforeEdit");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     rs.FindFirst(criteria);
     while (!rs.NoMatch()) {
         if (Applicable(rs)) {

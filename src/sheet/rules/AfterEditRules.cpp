@@ -99,9 +99,9 @@ bool CutQuestion(const QString &param, bool blanks)
 // The rule of the AfterEdit table for the cell, then the rules after the table.
 void RuleTable(AfterEditContext &c)
 {
-    SqlText = QStringLiteral("SELECT * FROM AfterEdit");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
+    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     int position = 0;
     int kind = 0;
     rs.FindFirst(criteria);

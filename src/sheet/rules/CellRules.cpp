@@ -287,9 +287,9 @@ QString StationList(CellView &v, const QString &param, qint16 tenant)
         list = GetLangText(10000) + QLatin1Char('|') + GetLangText(10001);
     else if (v.mmc == 514)
         list = GetLangText(10001);
-    SqlText = QStringLiteral("SELECT * FROM LineType ");
-    dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no =") + QString::number(qint64(rules::WholeValue(param)));
+    SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
+    dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     bool found = false;
     for (types.FindFirst(criteria); !types.NoMatch() && !found; types.FindNext(criteria))
         found = rules::RowApplies(types);

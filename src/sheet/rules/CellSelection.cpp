@@ -51,9 +51,9 @@ public:
     // true when the typed text was accepted (or, for kind 714, written as a capital letter).
     bool Build()
     {
-        SqlText = QStringLiteral("SELECT * FROM LineType");
-        lineTypes_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(kind_);
+        SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
+        lineTypes_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         bool lineTypeFound = false;
         lineTypes_.FindFirst(criteria);
         while (!lineTypes_.NoMatch()) {

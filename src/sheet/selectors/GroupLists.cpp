@@ -105,8 +105,9 @@ QString StationsOfDevice(int device, qint16 tenantIndex)
 // text in cboSort, then copied into cboGroup (MMC 117 and 118 only those enabled in table 611 / 612).
 void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
-    dao::Recordset lineTypes = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType "));
-    const bool found = FindApplicable(lineTypes, QStringLiteral("mmc_no = ") + QString::number(mmc));
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    dao::Recordset lineTypes = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE ") + criteria);
+    const bool found = FindApplicable(lineTypes, criteria);
     const int n = found && !dao::IsNull(lineTypes.Value(1)) ? CInt(lineTypes.Value(1)) : 0;
 
     QStringList stations;

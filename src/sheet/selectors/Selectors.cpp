@@ -442,9 +442,9 @@ void cboGroup_KeyDown(frmChild &sheet, int keyCode, int)
 
 bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
-    SqlText = QStringLiteral("SELECT * FROM sheet_draw");
-    dao::Recordset layout = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria;
+    dao::Recordset layout = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     auto text = [&layout](const char *name) {
         const QVariant v = layout.Value(QString::fromLatin1(name));
         return dao::IsNull(v) ? QString() : Trim(v.toString());

@@ -196,7 +196,7 @@ void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     // The layout row: the first applicable sheet_draw row of the MMC.
     dao::Recordset draw;
     bool drawReadable = SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM sheet_draw");
+        SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + dao::SqlNumber(mmc);
         draw = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     });
     bool found = false;

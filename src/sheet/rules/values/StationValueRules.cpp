@@ -57,9 +57,9 @@ void Mmc411Rule(AfterEditContext &c)
 // the cell has no such list.
 std::optional<QStringList> PickListTexts(AfterEditContext &c)
 {
-    SqlText = QStringLiteral("SELECT * FROM BeforeEdit");
-    dao::Recordset rule = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
+    SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
+    dao::Recordset rule = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     std::optional<QStringList> texts;
     for (rule.FindFirst(criteria); !rule.NoMatch(); rule.FindNext(criteria)) {
         if (!rules::RowApplies(rule))
