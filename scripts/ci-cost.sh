@@ -95,6 +95,6 @@ grep -E "tests passed|tests failed" "$work/test.log" || true
 echo
 echo "10 slowest tests:"
 grep -E "^ *[0-9]+/[0-9]+ Test +#[0-9]+:" "$work/test.log" \
-  | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | head -n 10 \
+  | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -rn | sed -n '1,10p' \
   | awk '{ printf "  %7.2f s  %s\n", $1, $2 }'
 exit 0
