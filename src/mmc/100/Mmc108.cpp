@@ -225,7 +225,6 @@ constexpr qint16 TextDay = 9222;
 constexpr qint16 TextNight = 8342;
 constexpr qint16 TextBlock = 9223;
 
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
 
 void FillGroupColumns(grid::FlexGrid &grid, int row, dao::Recordset &record, const overview::MemberTexts &member)
 {

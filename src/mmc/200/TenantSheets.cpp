@@ -115,7 +115,6 @@ QString SettingShown(const QVariant &value)
     return runtime::Trim(text).isEmpty() ? QString() : text;
 }
 
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 void HideRow(grid::FlexGrid &g, int row)
 {

@@ -24,7 +24,6 @@ using namespace tenantcells;
 namespace mmc210 {
 namespace {
 
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // ---------------------------------------------------------------- 218
 

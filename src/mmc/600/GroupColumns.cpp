@@ -39,7 +39,6 @@ constexpr qint16 TextGroupWhere = 11455;  // group %1
 
 QString GroupWhere(qint16 mmc, const QString &group) { return Where(mmc, TextGroupWhere, "group %1", group); }
 
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 QString Station(const QVariant &value, bool trimmed = false)
 {

@@ -41,7 +41,6 @@ constexpr qint16 TextNotAGroup = 11458;       // station %1 is not a station gro
 constexpr qint16 KindGroup = 2;
 constexpr qint16 KindPosition = 6;
 
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 bool ConditionA()
 {
     return (ActiveVersion >= 107 && (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))) ||

@@ -34,14 +34,6 @@ QString Message(qint16 number, const QString &fallback)
     return text.isEmpty() ? fallback : text;
 }
 
-bool In(int v, std::initializer_list<int> set)
-{
-    for (int x : set)
-        if (x == v)
-            return true;
-    return false;
-}
-
 bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 // Null, blank or 255.

@@ -21,14 +21,6 @@ namespace {
 bool Reported(const QVariant &v) { return !portsheet::IsUnsetByte(v); }
 bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
-bool In(int v, std::initializer_list<int> set)
-{
-    for (int x : set)
-        if (x == v)
-            return true;
-    return false;
-}
-
 QString CardName(dao::Recordset &cards, int card)
 {
     if (!cards.IsOpen())

@@ -20,7 +20,6 @@ namespace {
 
 QString N(qint64 v) { return QString::number(v); }
 
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // The cards of the model's card type for MMC 736 and 737.
 QString CardQuery()

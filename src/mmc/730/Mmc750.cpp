@@ -26,7 +26,6 @@ namespace mmc730 {
 namespace {
 
 QString N(qint64 v) { return QString::number(v); }
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 constexpr qint16 TextSet = 294;
 constexpr qint16 TextNotSet = 295;

@@ -26,7 +26,6 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-bool Between(int v, int a, int b) { return a <= v && v <= b; }
 
 QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =") + QString::number(runtime::CInt(card)); }
 

@@ -29,7 +29,6 @@ enum View { SystemHalt = 0, RackHalt = 1, CardHalt = 2 };
 
 constexpr int ShownRowHeight = 400;
 
-bool ThreeCabinets() { return (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37); }
 
 QString Status(qint16 code) { return GetItemText(SetSheetItemRs, code); }
 

@@ -29,7 +29,6 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-bool Between(int v, int a, int b) { return a <= v && v <= b; }
 
 // Rows 4, 5 and 10 of MMC 816 are never shown (group 3 has positions 0-2, group 4 positions 0-3).
 bool Hidden816(int row) { return row == 4 || row == 5 || row == 10; }

@@ -25,7 +25,6 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-bool Between(int v, int a, int b) { return a <= v && v <= b; }
 
 // ---------------------------------------------------------------- 823
 

@@ -26,8 +26,6 @@
 namespace mmc850 {
 namespace {
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
 
 QString VersionText(const QVariant &v)
 {

@@ -18,8 +18,6 @@ namespace {
 
 bool complete = false;
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool ThreeCabinets(int model) { return Between(model, 5, 8) || Between(model, 34, 37); }
 
 // Slot and position of main port r (0..199 of a cabinet) on models 1-8 and 30-37.
 QPair<int, int> BigModelPosition(int r)

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int CardFormIndex = 1;
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
 bool BigModel() { return Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37); }
 
 void RequireCardTables()

@@ -27,8 +27,6 @@
 namespace mmc900 {
 namespace {
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool ThreeCabinets() { return Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37); }
 // The models whose slot grid carries the action flag (from version 2.09).
 bool HasActionFlags() { return (Between(SystemModel, 1, 16) || Between(SystemModel, 30, 37)) && ActiveVersion >= 209; }
 

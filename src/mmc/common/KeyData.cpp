@@ -14,14 +14,6 @@ enum class KeyRule { SubFeature, Port, Group, BlockB, Digit, Number };
 
 bool SmallModel() { return SystemModel == 17 || SystemModel == 18; }
 
-bool In(int code, std::initializer_list<int> set)
-{
-    for (int c : set)
-        if (c == code)
-            return true;
-    return false;
-}
-
 KeyRule RuleOf(int code)
 {
     if (code == 11 || code == 16)

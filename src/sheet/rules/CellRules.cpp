@@ -20,8 +20,6 @@
 
 namespace {
 
-bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // Reading the cells of the edited row and the MMC's item texts.
 struct CellView {

@@ -25,8 +25,6 @@ const QSet<qint16> kAlwaysPutBack = {
     436, 505, 611, 612, 701, 704, 731, 737, 740, 741, 744, 746, 749, 751, 752, 753, 756, 757, 802, 805, 807,
     808, 809, 810, 811, 812, 816, 821, 822, 826, 830, 852, 853, 1031, 3141, 8071, 8511};
 
-bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // Refused at some positions only: true when (row, col) of the MMC is put back.
 bool PutBackAt(qint16 mmc, qint32 row, qint32 col, qint32 cols)

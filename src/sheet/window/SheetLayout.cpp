@@ -23,11 +23,6 @@ namespace {
 
 using runtime::SkipOnError;
 
-bool InList(qint16 mmc, std::initializer_list<int> list)
-{
-    return std::find(list.begin(), list.end(), int(mmc)) != list.end();
-}
-
 int DigitAt(const QString &text, int position) // 1-based; a missing or non-digit character is 0
 {
     if (position < 1 || position > text.size())
@@ -126,23 +121,23 @@ void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
     const int cols = g.Cols();
     const auto set = [&g](int r, int c, const QString &text) { SkipOnError([&] { g.SetTextMatrix(r, c, text); }); };
 
-    if (InList(mmc, {110, 300, 400, 503, 831, 849, 1101})) {
+    if (In(mmc, {110, 300, 400, 503, 831, 849, 1101})) {
         TwoCaptionHeaderRow(g, rs);
-    } else if (InList(mmc, {112, 114, 607, 997})) {
+    } else if (In(mmc, {112, 114, 607, 997})) {
         for (int r = 0; r <= 1; ++r)
             for (int c = 0; c < cols; ++c)
                 set(r, c, Caption(rs, 2 * c + r));
         if (mmc == 997)
             for (int k = 0; k <= 15; ++k)
                 set(1, 6 + k, Mmc997RangeLabel(k));
-    } else if (InList(mmc, {425, 4251})) {
+    } else if (In(mmc, {425, 4251})) {
         SkipOnError([&] { g.SetMergeCells(grid::MergeFixedOnly); });
         SkipOnError([&] { g.SetMergeRow(0, true); });
         set(0, 1, Caption(rs, 1));
         set(0, 2, Caption(rs, 2));
         for (int c = g.FixedCols(); c < cols; ++c)
             set(0, c, Caption2(rs, c, cols + c));
-    } else if (InList(mmc, {413, 415, 430, 502})) {
+    } else if (In(mmc, {413, 415, 430, 502})) {
         set(0, 1, Caption(rs, 1));
         for (int c = g.FixedCols(); c < cols; ++c)
             set(0, c, Caption2(rs, c, cols + c));
@@ -352,7 +347,7 @@ void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         105, 117, 118, 210, 304, 314, 426, 433, 501, 506, 510, 512, 606, 614, 701, 709, 712, 716, 722, 723, 724,
         732, 802, 803, 807, 810, 816, 823, 829, 833, 847, 853, 997, 999, 1081, 3041, 3141, 4261, 4331, 7091, 7092,
         8071, 8321, 8351, 8370, 8371, 8372, 8373, 8374, 8375, 8450, 8451, 8480};
-    if (InList(mmc, groupListMmcs))
+    if (In(mmc, groupListMmcs))
         SkipOnError([&] { SetGroupList(mmc, tenantIndex, groupIndex); });
 
     if (mmc != 803)

@@ -51,19 +51,6 @@ void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(left / Twips, top / Twips, std::max(1, width / Twips), std::max(1, height / Twips));
 }
 
-bool InList(qint16 mmc, std::initializer_list<int> list)
-{
-    return std::find(list.begin(), list.end(), int(mmc)) != list.end();
-}
-
-bool InRanges(qint16 mmc, std::initializer_list<std::pair<int, int>> ranges)
-{
-    for (const auto &r : ranges)
-        if (mmc >= r.first && mmc <= r.second)
-            return true;
-    return false;
-}
-
 const QString IpAddressHint = QStringLiteral(" in [IP Address] field, Available input value is only numeric data.")
                               + QStringLiteral("    (ex, 111.11.1.111 -> 111011001111)");
 
@@ -413,12 +400,12 @@ void frmChild::Form_Initialize()
 
 void frmChild::ApplyToolbarStates(qint16 mmc)
 {
-    if (InList(mmc, {101, 201, 407, 424, 731, 740, 746, 801, 811}))
+    if (In(mmc, {101, 201, 407, 424, 731, 740, 746, 801, 811}))
         SetButtonEnabled(FnPrint, false);
-    if (InList(mmc, {108, 409, 432, 727, 754, 755, 850, 851, 856, 859, 990}))
+    if (In(mmc, {108, 409, 432, 727, 754, 755, 850, 851, 856, 859, 990}))
         for (int b : {int(FnSave), int(FnCut), int(FnCopy), int(FnPaste)})
             SetButtonEnabled(b, false);
-    if (InList(mmc, {606, 608, 609, 611, 612, 725, 833, 1081, 1082}))
+    if (In(mmc, {606, 608, 609, 611, 612, 725, 833, 1081, 1082}))
         for (int b : {int(FnCut), int(FnCopy), int(FnPaste)})
             SetButtonEnabled(b, false);
     if (mmc == 724) {
@@ -437,15 +424,15 @@ void frmChild::ApplyToolbarStates(qint16 mmc)
 
 void frmChild::ApplyHint(qint16 mmc)
 {
-    if (InList(mmc, {117, 118, 8351}))
+    if (In(mmc, {117, 118, 8351}))
         return;
     QString hint;
-    if (InList(mmc, {722, 723}))
+    if (In(mmc, {722, 723}))
         hint = QStringLiteral(" If you want to view a list of features, type [?] and press Enter ");
     else if (mmc == 761)
         hint = QStringLiteral(" in [Tax Value] field, Avariable input value is only numeric data.")
                + QStringLiteral("    (ex, 11.11% -> 1111, 11% -> 1100)");
-    else if (InList(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
+    else if (In(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
         hint = IpAddressHint;
     else if (mmc == 120)
         hint = QStringLiteral("[AOM Cursor] 0 : Previous Position");

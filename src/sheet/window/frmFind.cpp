@@ -20,19 +20,6 @@
 
 namespace {
 
-bool InList(qint16 mmc, std::initializer_list<int> list)
-{
-    return std::find(list.begin(), list.end(), int(mmc)) != list.end();
-}
-
-bool InRanges(qint16 mmc, std::initializer_list<std::pair<int, int>> ranges)
-{
-    for (const auto &r : ranges)
-        if (mmc >= r.first && mmc <= r.second)
-            return true;
-    return false;
-}
-
 QString Header(const grid::FlexGrid &g, int row, int col)
 {
     QString text;
@@ -110,7 +97,7 @@ void frmFind::Form_Activate()
                            {748, 749}, {823, 823}, {840, 840}, {846, 846}, {851, 851}, {853, 853}, {1021, 1021},
                            {1081, 1081}, {4251, 4251}})) {
             cboFind->addItem(Header(g, 0, 1));
-        } else if (InList(mmc, {303, 705, 713, 728, 734, 760, 802, 852, 3041, 3141, 4331})) {
+        } else if (In(mmc, {303, 705, 713, 728, 734, 760, 802, 852, 3041, 3141, 4331})) {
             cboFind->addItem(Header(g, 0, 0));
         } else if (mmc == 601 || mmc == 603) {
             cboFind->addItem(Header(g, 1, 0));
@@ -118,7 +105,7 @@ void frmFind::Form_Activate()
             for (int c = 0; c < g.Cols(); ++c)
                 if (g.ColWidth(c) != 0)
                     cboFind->addItem(Header(g, 1, c));
-        } else if (InList(mmc, {722, 723, 724, 824})) {
+        } else if (In(mmc, {722, 723, 724, 824})) {
             for (int c = 0; c < g.Cols(); ++c)
                 if (g.ColWidth(c) != 0)
                     cboFind->addItem(Header(g, 0, c));
@@ -191,11 +178,11 @@ void frmFind::cmdFind_Click()
     grid::FlexGrid &g = *sheet_.grdForm;
     const qint16 mmc = sheet_.MmcNumber();
 
-    if (InList(mmc, {210, 501, 701, 823})) {
+    if (In(mmc, {210, 501, 701, 823})) {
         StepwiseSearch(value, true);
         return;
     }
-    if (InList(mmc, {702, 703, 707, 708, 710, 714, 718, 730, 732, 851})) {
+    if (In(mmc, {702, 703, 707, 708, 710, 714, 718, 730, 732, 851})) {
         StepwiseSearch(value, false);
         return;
     }

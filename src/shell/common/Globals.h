@@ -12,7 +12,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 inline constexpr qint16 vbTrue = -1;
 inline constexpr qint16 vbFalse = 0;
@@ -78,6 +81,17 @@ quint8 CardKindOf(quint8 model);
 // The same for the current SystemModel.
 inline quint8 SystemKind() { return SystemKindOf(SystemModel); }
 inline quint8 CardKind() { return CardKindOf(SystemModel); }
+// true when low <= value <= high.
+inline bool Between(int value, int low, int high) { return value >= low && value <= high; }
+// Models 5-8 and 34-37 have three cabinets (the current SystemModel unless another is named).
+inline bool ThreeCabinets(int model = SystemModel) { return Between(model, 5, 8) || Between(model, 34, 37); }
+// true when value is one of set.
+inline bool In(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+// true when value lies in one of the ranges (first <= value <= second).
+inline bool InRanges(int value, std::initializer_list<std::pair<int, int>> ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [value](const auto &r) { return Between(value, r.first, r.second); });
+}
 
 // ---------------------------------------------------------------- the MMC list
 
