@@ -41,12 +41,6 @@ bool HasRow(dao::Recordset &rs)
     return has;
 }
 
-QVariant FieldOf(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
 
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
                 int offset)

@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "mmc/common/GroupSheet.h"
+#include "mmc/common/PortSheet.h"
 
 #include <QString>
 #include <QVariant>
@@ -27,8 +28,7 @@ bool IsUnset(const QVariant &value, int mark);
 QString TenantWhere(qint16 index1);
 // True when the recordset is open and has a current row.
 bool HasRow(dao::Recordset &rs);
-// The field of the current record, Null when it cannot be read.
-QVariant FieldOf(dao::Recordset &rs, int field);
+using portsheet::FieldOf;
 
 // Shows a stored number in cell (row, col) and remembers it; a Null or `mark` field shows `unsetText`.
 // `offset` is added to what is shown (a year stored less 2000).

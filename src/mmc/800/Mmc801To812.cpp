@@ -105,7 +105,7 @@ void Save801()
         if (!passcode)
             SaveFailure(GetLangText(DefaultPasscodeText).arg(PasscodeLength)); // the value is never shown
     } else {
-        const QString typed = Cell(*g, 1, 0);
+        const QString typed = CellText(*g, 1, 0);
         if (typed.isEmpty())
             SaveFailure(GetLangText(PasscodeEmptyText).arg(PasscodeLength));
         else if (!IsSystemPasscode(typed))
@@ -151,9 +151,9 @@ void SaveOneCode(qint16 mmc)
         return;
     dao::Recordset rs = OpenOf(mmc);
     const std::optional<QVariant> value = CellValue(*g, 1, 0, [&]() -> std::optional<QVariant> {
-        if (mmc == 809 && Cell(*g, 1, 0).isEmpty())
+        if (mmc == 809 && CellText(*g, 1, 0).isEmpty())
             return QVariant(1);
-        return CodeOf(Cell(*g, 1, 0), RowCaption(*g, 0));
+        return CodeOf(CellText(*g, 1, 0), RowCaption(*g, 0));
     });
     if (value)
         Rewrite(rs, {Fields{*value}});
@@ -229,13 +229,13 @@ void Save802(qint16 tenant)
     QList<Change> changes;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
-        const QString mmc = Cell(*g, r, 0);
+        const QString mmc = CellText(*g, r, 0);
         if (!IsMmcNumber(mmc)) {
             SaveFailure(GetLangText(MmcNumberText).arg(mmc));
             continue;
         }
         const std::optional<QVariant> code = CellValue(*g, r, 1, [&] {
-            return CodeOf(Cell(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
+            return CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
         });
         if (code)
             changes.append({mmc, *code});

@@ -84,7 +84,7 @@ void Save803(qint16 cabinet, qint16 slot)
                  QString::number(slot) + QStringLiteral(" ORDER BY port_no"),
              [&](grid::FlexGrid &g, int r) {
                  return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()),
-                               CellValue(g, r, 2, [&] { return NumberOf(Cell(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
+                               CellValue(g, r, 2, [&] { return NumberOf(CellText(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
              });
 }
 
@@ -188,7 +188,7 @@ void Save804()
             const QString caption = ColumnCaption(g, c);
             const int offset = Offset804(c);
             std::optional<QVariant> value = CellValue(g, r, c, [&]() -> std::optional<QVariant> {
-                QString text = Cell(g, r, c);
+                QString text = CellText(g, r, c);
                 if (text.isEmpty()) {
                     if (c == 8 && use && runtime::CInt(*use) == SmdrCode)
                         return QVariant(SmdrPortNumber);
@@ -264,9 +264,9 @@ void Save808()
 {
     const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
     SaveRows(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
-        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
-                      CellValue(g, r, 2, [&] { return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
-                      CellValue(g, r, 3, [&] { return CodeOf(Cell(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
+        return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
+                      CellValue(g, r, 2, [&] { return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
+                      CellValue(g, r, 3, [&] { return CodeOf(CellText(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
     });
 }
 

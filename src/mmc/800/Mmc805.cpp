@@ -39,7 +39,7 @@ int FieldOfRow(int row)
 
 bool Hidden805(const grid::FlexGrid &g, int row, int last)
 {
-    if (row <= 64 && (Cell(g, row, 0) == QLatin1String("Reserved") || Cell(g, row, 1) == QLatin1String("Reserved")))
+    if (row <= 64 && (CellText(g, row, 0) == QLatin1String("Reserved") || CellText(g, row, 1) == QLatin1String("Reserved")))
         return true;
     if (CountryCode == 1 && row >= 73 && row <= last - 1)
         return true;
@@ -104,7 +104,7 @@ void Save805()
         if (field < 0)
             continue;
         const std::optional<QVariant> value = CellValue(*g, r, 2, [&]() -> std::optional<QVariant> {
-            const QString text = Cell(*g, r, 2);
+            const QString text = CellText(*g, r, 2);
             if (IsNumberRow(r))
                 return NumberOf(text.isEmpty() ? QStringLiteral("0") : text, RowCaption(*g, r), 0, 255);
             return CodeOf(text, RowCaption(*g, r));

@@ -139,7 +139,7 @@ void Save807(qint16 mmc, qint16 group)
             while (fields.size() <= r + shift)
                 fields.append(std::nullopt);
             fields[r + shift] = CellValue(*fx, r, 1, [&] {
-                return NumberOf(Cell(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1);
+                return NumberOf(CellText(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1);
             });
         }
         dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));
@@ -157,7 +157,7 @@ void Save807(qint16 mmc, qint16 group)
             SaveSheetRow = qint16(r);
             fields.append(CellValue(*g, r, c, [&] {
                 // row 0 holds the type codes; the caption is in row 1
-                return NumberOf(Cell(*g, r, c), Cell(*g, 1, c) + QLatin1Char(' ') + RowCaption(*g, r), 1,
+                return NumberOf(CellText(*g, r, c), CellText(*g, 1, c) + QLatin1Char(' ') + RowCaption(*g, r), 1,
                                 Highest(false, r), 1);
             }));
         }

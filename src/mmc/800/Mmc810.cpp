@@ -188,7 +188,7 @@ void Save810(qint16 group)
     const int view = HaltView(group);
     const auto halted = [&](int row, int col, int haltedType) -> std::optional<QVariant> {
         return CellValue(*g, row, col, [&]() -> std::optional<QVariant> {
-            const std::optional<QVariant> code = CodeOf(Cell(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
+            const std::optional<QVariant> code = CodeOf(CellText(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
             if (!code)
                 return std::nullopt;
             return QVariant(runtime::CInt(*code) == 1 ? haltedType : 0);
@@ -203,15 +203,15 @@ void Save810(qint16 group)
     } else if (view == RackHalt) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             SaveSheetRow = qint16(r);
-            rows.append(Fields{halted(r, 1, 2), QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1), QVariant(255)});
+            rows.append(Fields{halted(r, 1, 2), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1), QVariant(255)});
         }
     } else {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             if (g->RowHeight(r) <= 0)
                 continue;
             SaveSheetRow = qint16(r);
-            rows.append(Fields{halted(r, 3, 3), QVariant(int(runtime::Val(Cell(*g, r, 0))) - 1),
-                               QVariant(int(runtime::Val(Cell(*g, r, 1))) - 1)});
+            rows.append(Fields{halted(r, 3, 3), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1),
+                               QVariant(int(runtime::Val(CellText(*g, r, 1))) - 1)});
         }
     }
     SaveSheetRow = -1;

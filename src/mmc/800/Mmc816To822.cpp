@@ -105,7 +105,7 @@ void Save816()
         fields.append(QVariant(index));
     const auto half = [&](int r, int c) -> std::optional<int> {
         const std::optional<QVariant> code =
-            CodeOf(Cell(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
+            CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
         return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
     };
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -187,10 +187,10 @@ void Save820(qint16 mmc)
     QList<Fields> rows;
     for (int r = 1; r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
-        const QString text = Cell(*g, r, 1);
+        const QString text = CellText(*g, r, 1);
         bool filled = false;
         for (int c = 2; c < g->Cols(); ++c)
-            filled = filled || (!Cell(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && Cell(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
+            filled = filled || (!CellText(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
         if (r > 1 && text.isEmpty() && !filled)
             continue; // an empty entry: the entries below move up
         // An entry without a text whose other cells are filled keeps its place, so nothing is lost.
@@ -207,7 +207,7 @@ void Save820(qint16 mmc)
                     fields[first + i] = parts[i];
                 continue;
             }
-            const QString address = Cell(*g, r, k + 1);
+            const QString address = CellText(*g, r, k + 1);
             if (address.isEmpty()) {
                 for (int i = 0; i < 4; ++i)
                     fields[first + i] = QVariant();
@@ -220,9 +220,9 @@ void Save820(qint16 mmc)
         }
         if (mmc == 8202)
             fields[7] = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
-                if (Cell(*g, r, 3).isEmpty())
+                if (CellText(*g, r, 3).isEmpty())
                     return QVariant(0);
-                return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3));
+                return CodeOf(CellText(*g, r, 3), ColumnCaption(*g, 3));
             });
         rows.append(fields);
     }
@@ -292,11 +292,11 @@ void Load821()
 void Save821()
 {
     SaveRows(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
-        return Fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1), QVariant(int(runtime::Val(Cell(g, r, 1))) - 1),
+        return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
                       CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
-                          if (Cell(g, r, 2).isEmpty())
+                          if (CellText(g, r, 2).isEmpty())
                               return QVariant(0);
-                          return CodeOf(Cell(g, r, 2), ColumnCaption(g, 2));
+                          return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2));
                       })};
     });
 }
@@ -379,11 +379,11 @@ void Save822()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
         const std::optional<QVariant> kind = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
-            if (Cell(*g, r, 3).isEmpty())
+            if (CellText(*g, r, 3).isEmpty())
                 return QVariant(0);
-            return CodeOf(Cell(*g, r, 3), ColumnCaption(*g, 3), 0, portsheet::CodeRange{0, KindCount - 1});
+            return CodeOf(CellText(*g, r, 3), ColumnCaption(*g, 3), 0, portsheet::CodeRange{0, KindCount - 1});
         });
-        rows.append({int(runtime::Val(Cell(*g, r, 0))), kind, r});
+        rows.append({int(runtime::Val(CellText(*g, r, 0))), kind, r});
     }
     SaveSheetRow = -1;
     // The three tables change together: the dispatcher's transaction undoes all of them on a failure.

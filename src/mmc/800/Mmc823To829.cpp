@@ -42,13 +42,13 @@ QString DefaultFill(int feature)
     return GetDefaultText(SetSheetDefaultRs, qint16(feature), 1, 1, 0);
 }
 
-int FeatureOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(Cell(g, row, 0))); }
+int FeatureOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(CellText(g, row, 0))); }
 
 bool AllClasses(qint16 group) { return GroupText(group) == runtime::Trim(GetLangText(AllClassesText)); }
 
 std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int feature)
 {
-    const QString text = Cell(g, row, 2);
+    const QString text = CellText(g, row, 2);
     const QString where = RowCaption(g, row);
     if (feature < TwoStateFeatures)
         return CodeOf(text, where, 10, portsheet::CodeRange{10, 11});
@@ -238,23 +238,23 @@ void Save824()
     // An empty coded cell stores `empty`; any other text must be an item text.
     const auto code = [](grid::FlexGrid &g, int r, int c, int empty) {
         return CellValue(g, r, c, [&]() -> std::optional<QVariant> {
-            if (Cell(g, r, c).isEmpty())
+            if (CellText(g, r, c).isEmpty())
                 return QVariant(empty);
-            return CodeOf(Cell(g, r, c), ColumnCaption(g, c));
+            return CodeOf(CellText(g, r, c), ColumnCaption(g, c));
         });
     };
     SaveRows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](grid::FlexGrid &g, int r) {
-        Fields fields{QVariant(int(runtime::Val(Cell(g, r, 0))) - 1)};
+        Fields fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1)};
         fields.append(CellValue(g, r, 2, [&] {
-            const QString text = Cell(g, r, 2);
+            const QString text = CellText(g, r, 2);
             return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, EntryTextBytes824)));
         }));
         fields.append(code(g, r, 3, 255));
         for (int c = 4; c <= 5; ++c)
             fields.append(CellValue(g, r, c, [&]() -> std::optional<QVariant> {
-                if (Cell(g, r, c).isEmpty())
+                if (CellText(g, r, c).isEmpty())
                     return QVariant(0);
-                return NumberOf(Cell(g, r, c), ColumnCaption(g, c), 0, 254);
+                return NumberOf(CellText(g, r, c), ColumnCaption(g, c), 0, 254);
             }));
         if (displayCode && g.Cols() > 6)
             fields.append(code(g, r, 6, 1));
@@ -302,16 +302,16 @@ void Save825(qint16 tenant)
         return;
     const auto code = [&](int row, int empty) {
         return CellValue(*g, row, 1, [&]() -> std::optional<QVariant> {
-            if (Cell(*g, row, 1).isEmpty())
+            if (CellText(*g, row, 1).isEmpty())
                 return QVariant(empty);
-            return CodeOf(Cell(*g, row, 1), RowCaption(*g, row));
+            return CodeOf(CellText(*g, row, 1), RowCaption(*g, row));
         });
     };
     Fields fields;
     fields.append(code(1, 1));
     fields.append(code(2, 0));
     fields.append(CellValue(*g, 3, 1, [&]() -> std::optional<QVariant> {
-        const QString station = Cell(*g, 3, 1);
+        const QString station = CellText(*g, 3, 1);
         if (station.isEmpty())
             return QVariant(32767);
         if (const std::optional<qint16> port = portsheet::PortOfStation(station, tenant))
@@ -320,7 +320,7 @@ void Save825(qint16 tenant)
         return std::nullopt;
     }));
     fields.append(CellValue(*g, 4, 1, [&] {
-        const QString text = Cell(*g, 4, 1);
+        const QString text = CellText(*g, 4, 1);
         return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, GreetingBytes825)));
     }));
     fields.append(code(5, 0));
@@ -370,7 +370,7 @@ void Save826()
         Fields fields{QVariant(r - 1)};
         for (int c = 1; c <= 2; ++c)
             fields.append(CellValue(g, r, c, [&]() -> std::optional<QVariant> {
-                const QString text = Cell(g, r, c);
+                const QString text = CellText(g, r, c);
                 if (text.isEmpty() || text == Self)
                     return QVariant(255);
                 return NumberOf(text, ColumnCaption(g, c), 1, 255, 1); // the default pairs go beyond the lists
@@ -488,7 +488,7 @@ void Save829(qint16 group)
         if (row.row >= g->Rows())
             break;
         SaveSheetRow = qint16(row.row);
-        const QString text = Cell(*g, row.row, 1);
+        const QString text = CellText(*g, row.row, 1);
         const QString where = RowCaption(*g, row.row);
         const QString byDefault = GetDefaultText(SaveSheetDefaultRs, qint16(row.row), 1, 1, 0);
         if (row.kind == Kind829::Address) {

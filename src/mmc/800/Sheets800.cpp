@@ -44,29 +44,14 @@ void CompleteCardTables()
 }
 
 
-QVariant FieldOf(dao::Recordset &rs, int field)
-{
-    QVariant value;
-    runtime::SkipOnError([&] {
-        if (field >= 0 && field < rs.FieldCount())
-            value = rs.Value(field);
-    });
-    return value;
-}
 
-QString Cell(const grid::FlexGrid &g, int row, int col)
-{
-    if (row < 0 || row >= g.Rows() || col < 0 || col >= g.Cols())
-        return QString();
-    return runtime::Trim(g.TextMatrix(row, col));
-}
 
-QString ColumnCaption(const grid::FlexGrid &g, int col) { return Cell(g, 0, col).simplified(); }
+QString ColumnCaption(const grid::FlexGrid &g, int col) { return CellText(g, 0, col).simplified(); }
 
 QString RowCaption(const grid::FlexGrid &g, int row)
 {
-    const QString caption = Cell(g, row, g.FixedCols() > 0 ? g.FixedCols() - 1 : 0).simplified();
-    return caption.isEmpty() ? Cell(g, row, 0).simplified() : caption;
+    const QString caption = CellText(g, row, g.FixedCols() > 0 ? g.FixedCols() - 1 : 0).simplified();
+    return caption.isEmpty() ? CellText(g, row, 0).simplified() : caption;
 }
 
 std::optional<QVariant> CellValue(const grid::FlexGrid &g, int row, int col,

@@ -48,11 +48,8 @@ QString GroupText(qint16 index);
 void CompleteCardTables();
 
 
-// Field `field` of the current record; Null when it cannot be read.
-QVariant FieldOf(dao::Recordset &rs, int field);
-
-// The trimmed text of a cell.
-QString Cell(const grid::FlexGrid &g, int row, int col);
+using portsheet::CellText;
+using portsheet::FieldOf;
 // The caption that names a cell in a message: the column caption of row 0, and the row caption of
 // the last fixed column where the sheet has rows of settings.
 QString ColumnCaption(const grid::FlexGrid &g, int col);

@@ -374,33 +374,8 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text)
     });
 }
 
-QString CellText(const grid::FlexGrid &g, int row, int col)
-{
-    QString text;
-    runtime::SkipOnError([&] {
-        if (row >= 0 && col >= 0 && row < g.Rows() && col < g.Cols())
-            text = runtime::Trim(g.TextMatrix(row, col));
-    });
-    return text;
-}
 
-QVariant FieldOf(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] {
-        if (field < rs.FieldCount())
-            v = rs.Value(field);
-    });
-    return v;
-}
 
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count)
-{
-    QVariantList values;
-    for (int f = first; f < first + count; ++f)
-        values << FieldOf(rs, f);
-    return values;
-}
 
 bool HasRecord(dao::Recordset &rs)
 {

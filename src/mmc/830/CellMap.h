@@ -12,6 +12,7 @@
 // (sheet/dispatch/StoredCells.h): an unchanged cell keeps its fields as they are, Null, 255 and
 // unknown codes included. A changed cell is converted by its kind; a text its fields cannot hold is
 // refused with a numbered message naming the setting, and the save as a whole is then not committed.
+#include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -159,9 +160,9 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
 std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int row, int col);
 
 // ---- helpers the sheets share
-QString CellText(const grid::FlexGrid &g, int row, int col); // trimmed; "" outside the grid
-QVariant FieldOf(dao::Recordset &rs, int field);             // Null when the record lacks the field
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count);
+using portsheet::CellText; // trimmed; "" outside the grid
+using portsheet::FieldOf;  // Null when the record lacks the field
+using portsheet::FieldsOf;
 bool HasRecord(dao::Recordset &rs);                          // open and on a record
 // A refusal of the save: text `number` with the cell's setting as %1 and `args` as %2, %3.
 void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStringList &args = {});

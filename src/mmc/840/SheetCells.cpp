@@ -38,23 +38,7 @@ QString ProblemText(qint16 number)
 
 } // namespace
 
-QVariant FieldOf(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] {
-        if (field < rs.FieldCount())
-            v = rs.Value(field);
-    });
-    return v;
-}
 
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count)
-{
-    QVariantList values;
-    for (int f = first; f < first + count; ++f)
-        values << FieldOf(rs, f);
-    return values;
-}
 
 bool HasRecord(dao::Recordset &rs)
 {

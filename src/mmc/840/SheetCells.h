@@ -28,10 +28,8 @@ constexpr qint16 PasscodeSettingText = 11657; // the default system passcode of 
 constexpr qint16 ListNotSavedText = 11658;    // the hardware address list is only shown
 constexpr qint16 TextLengthText = 11659;      // %1: at most %2 characters
 
-// A field of the current record; Null for a field the record does not have.
-QVariant FieldOf(dao::Recordset &rs, int field);
-// Fields first .. first + count - 1 of the current record.
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count);
+using portsheet::FieldOf;
+using portsheet::FieldsOf;
 
 // A record set of SystemDb on `sql` (written to SqlText first); a closed one when it cannot be opened.
 using groupcells::Query;

@@ -26,6 +26,34 @@ dao::Recordset OpenTable(qint16 table)
     }
 }
 
+QString CellText(const grid::FlexGrid &g, int row, int col)
+{
+    QString text;
+    runtime::SkipOnError([&] {
+        if (row >= 0 && col >= 0 && row < g.Rows() && col < g.Cols())
+            text = runtime::Trim(g.TextMatrix(row, col));
+    });
+    return text;
+}
+
+QVariant FieldOf(dao::Recordset &rs, int field)
+{
+    QVariant value;
+    runtime::SkipOnError([&] {
+        if (field >= 0 && field < rs.FieldCount())
+            value = rs.Value(field);
+    });
+    return value;
+}
+
+QVariantList FieldsOf(dao::Recordset &rs, int first, int count)
+{
+    QVariantList values;
+    for (int f = first; f < first + count; ++f)
+        values << FieldOf(rs, f);
+    return values;
+}
+
 QString PortCriterion(const QString &portText, bool blankAfterEquals)
 {
     const double port = runtime::Val(portText);
