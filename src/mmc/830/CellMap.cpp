@@ -366,6 +366,25 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
         records::SetIfChanged(rs, cell.field + i, values->at(i));
 }
 
+void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)
+{
+    SaveSheetRow = qint16(row);
+    for (int c = cx.grid.FixedCols(); c < cx.grid.Cols(); ++c)
+        if (const Cell *cell = map.At(c))
+            SaveMappedCell(cx, *cell, row, c, rs);
+    SaveSheetRow = -1;
+}
+
+void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *rs)
+{
+    for (int c = cx.grid.FixedCols(); c < cx.grid.Cols(); ++c) {
+        if (const Cell *cell = map.At(c))
+            LoadCell(cx, *cell, row, c, rs);
+        else
+            ShowFresh(cx.grid, row, c, QString());
+    }
+}
+
 void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text)
 {
     LoadStep([&] {

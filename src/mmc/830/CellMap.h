@@ -147,6 +147,10 @@ QString FreshText(const CellContext &cx, const Cell &cell);
 // (`rs` nullptr) shows FreshText without remembering anything, so that a save stores what it shows.
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs);
 
+// Shows grid row `row` of a sheet whose settings run across from the current record of `rs` (nullptr:
+// no record): each column of the map by LoadCell, any other column blank (ShowFresh).
+void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *rs);
+
 // Shows `text` in a cell that stands for no stored value (what a previous load remembered there is
 // forgotten: a reload for another list or direction must not keep it).
 void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text);
@@ -156,6 +160,8 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text);
 // is converted by its kind and written where it differs. An empty changed cell stores `empty`
 // (Blank: Null in every field of the cell).
 void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
+// Gives the record every mapped cell of grid row `row` (SaveMappedCell), with SaveSheetRow on the row.
+void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs);
 // The value(s) a changed cell stands for; nothing when refused (the save then fails).
 std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int row, int col);
 

@@ -81,14 +81,7 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetCall &call)
     writes::Rewrite(
         table, QString(), {0, 1}, g.Rows() - first,
         [&](int i) { return KeyOfCells(g, first + i, 0, first + i, 1); },
-        [&](dao::Recordset &rs, int i, bool) {
-            const int r = first + i;
-            SaveSheetRow = qint16(r);
-            for (int c = g.FixedCols(); c < g.Cols(); ++c)
-                if (const Cell *cell = map.At(c))
-                    SaveMappedCell(cx, *cell, r, c, rs);
-            SaveSheetRow = -1;
-        },
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); },
         writes::KeepOtherKeys);
 }
 

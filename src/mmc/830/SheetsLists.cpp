@@ -130,12 +130,7 @@ void Load8321(const SheetCall &call)
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
         const bool found = FindRecord(rs, QStringLiteral("table_no =") + QString::number(r - 1));
-        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            if (const Cell *cell = Map8321().At(c))
-                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
-            else
-                ShowFresh(g, r, c, QString());
-        }
+        LoadMappedRow(cx, Map8321(), r, found ? &rs : nullptr);
     }
     for (int c = 5; c <= 8; ++c)
         LoadStep([&] { g.SetColWidth(c, call.index2 == 1 ? 0 : 1100); });
@@ -154,14 +149,7 @@ void Save8321(const SheetCall &call)
     writes::Rewrite(
         8321, Direction(call.index2), {0, 1}, g.Rows() - first,
         [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
-        [&](dao::Recordset &rs, int i, bool) {
-            const int r = first + i;
-            SaveSheetRow = qint16(r);
-            for (int c = g.FixedCols(); c < g.Cols(); ++c)
-                if (const Cell *cell = Map8321().At(c))
-                    SaveMappedCell(cx, *cell, r, c, rs);
-            SaveSheetRow = -1;
-        },
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); },
         writes::KeepOtherKeys);
 }
 
@@ -192,12 +180,7 @@ void Load833(const SheetCall &call)
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
         const bool found = FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1));
-        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            if (const Cell *cell = Map833().At(c))
-                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
-            else
-                ShowFresh(g, r, c, QString());
-        }
+        LoadMappedRow(cx, Map833(), r, found ? &rs : nullptr);
     }
 }
 
@@ -251,14 +234,7 @@ void Save833(const SheetCall &call)
     const QString shown = List(call.index2) + QStringLiteral(" AND entry_no < ") + QString::number(g.Rows() - g.FixedRows());
     writes::Rewrite(
         833, shown, {0, 1}, int(saved.size()), [&](int i) { return QVariantList{int(call.index2), i}; },
-        [&](dao::Recordset &rs, int i, bool) {
-            const int r = saved[i];
-            SaveSheetRow = qint16(r);
-            for (int c = g.FixedCols(); c < g.Cols(); ++c)
-                if (const Cell *cell = Map833().At(c))
-                    SaveMappedCell(cx, *cell, r, c, rs);
-            SaveSheetRow = -1;
-        });
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); });
 }
 
 } // namespace
