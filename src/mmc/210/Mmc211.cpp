@@ -106,11 +106,9 @@ void Save211(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
-    }
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         const bool existing = record.EditMode() == 1;
         const QString where = RowWhere(mmc, *g, row);

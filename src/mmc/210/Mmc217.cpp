@@ -111,11 +111,9 @@ void SavePairs(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
-    }
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         const Stored stored = record.EditMode() == 1 ? StoredOf(&record, 1) : Stored{};
         const QString cell = g->TextMatrix(row, 2);

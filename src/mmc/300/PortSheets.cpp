@@ -305,11 +305,9 @@ void SavePortSheet(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
-    }
     // Every sheet starts at its first data row (306 included, whatever its layout).
     portsheet::SavePortRows(*g, table, g->FixedRows(),
                             [&](dao::Recordset &record, int row) { SaveRow(mmc, index1, *g, record, row); }, {},

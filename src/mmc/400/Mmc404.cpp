@@ -36,15 +36,6 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
-bool OpenForSave(dao::Recordset &table, qint16 mmc)
-{
-    table = portsheet::OpenTable(mmc);
-    if (table.IsOpen())
-        return true;
-    SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
-    return false;
-}
-
 // 406: the number of a stored port in tenant 1, else in tenant 2, trimmed; "" for none.
 QString StationOfEitherTenant(const QVariant &port)
 {
@@ -84,8 +75,10 @@ void Load404(qint16 mmc, qint16 index1)
 void Save404(qint16 mmc)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
-    dao::Recordset table;
-    if (!g || !OpenForSave(table, mmc))
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
     portsheet::SavePortRows(
         *g, table, g->FixedRows(),
@@ -120,8 +113,10 @@ void Load406(qint16 index1)
 void Save406()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
-    dao::Recordset table;
-    if (!g || !OpenForSave(table, 406))
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTableForSave(406);
+    if (!table.IsOpen())
         return;
     const int fields = FieldCount(table);
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
@@ -171,8 +166,10 @@ void Load419(qint16 index1)
 void Save419()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
-    dao::Recordset table;
-    if (!g || !OpenForSave(table, 419))
+    if (!g)
+        return;
+    dao::Recordset table = portsheet::OpenTableForSave(419);
+    if (!table.IsOpen())
         return;
     const int fields = FieldCount(table);
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {

@@ -81,11 +81,9 @@ void Save407()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(407);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(407);
+    if (!table.IsOpen())
         return;
-    }
     const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, ListedCode));
     QHash<int, QString> takenOff;  // record position -> port
     QList<QString> added;

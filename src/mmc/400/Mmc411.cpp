@@ -87,11 +87,9 @@ void Save411()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(LineKindTable);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(LineKindTable);
+    if (!table.IsOpen())
         return;
-    }
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         SaveCodedCell(LineKindTable, record, *g, row, 2, 1);
         if (portsheet::IsUnchanged(*g, row, 2) && portsheet::IsUnchanged(*g, row, 3))
@@ -146,11 +144,9 @@ void Save416()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(416);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(416);
+    if (!table.IsOpen())
         return;
-    }
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         SaveCodedCell(416, record, *g, row, 2, 1);
         portsheet::SaveCell(record, 2, *g, row, 3, [&] {

@@ -126,11 +126,9 @@ void SaveCodedPortRows(const CodedPortRows &sheet)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(sheet.mmc);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(sheet.mmc);
+    if (!table.IsOpen())
         return;
-    }
     const int fields = FieldCount(table);
     const int first = sheet.First(*g);
     const int last = sheet.Last(*g);

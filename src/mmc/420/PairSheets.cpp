@@ -185,11 +185,9 @@ void SavePairSettings(qint16 mmc)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
-    }
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const int first = CellNumber(*g, row, 0);

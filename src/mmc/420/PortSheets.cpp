@@ -28,15 +28,6 @@ constexpr quint8 ShortTextBytes = 4;
 constexpr qint16 NoneCode435 = 4;
 const mmc400::CodedPortRows Sheet436{436, mmc400::FromFixedCols, mmc400::MissingText::ItemCode, 0, mmc400::ToLastCol, {}};
 
-bool OpenForSave(dao::Recordset &table, qint16 mmc)
-{
-    table = portsheet::OpenTable(mmc);
-    if (table.IsOpen())
-        return true;
-    SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
-    return false;
-}
-
 int FieldCount(dao::Recordset &table)
 {
     int count = 0;
@@ -65,8 +56,8 @@ void SaveRows(qint16 mmc, const std::function<void(grid::FlexGrid &, dao::Record
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table;
-    if (!OpenForSave(table, mmc))
+    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    if (!table.IsOpen())
         return;
     const int fields = FieldCount(table);
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row, fields); });

@@ -26,6 +26,14 @@ dao::Recordset OpenTable(qint16 table)
     }
 }
 
+dao::Recordset OpenTableForSave(qint16 table)
+{
+    dao::Recordset rs = OpenTable(table);
+    if (!rs.IsOpen())
+        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
+    return rs;
+}
+
 QString CellText(const grid::FlexGrid &g, int row, int col)
 {
     QString text;

@@ -49,6 +49,9 @@ grid::FlexGrid *SheetGrid();
 // "SELECT * FROM <table>" opened as a dynaset on SystemDb (the query is written to SqlText first).
 // A table that cannot be opened gives a closed recordset: every look-up in it finds nothing.
 dao::Recordset OpenTable(qint16 table);
+// OpenTable for a saver: when the table cannot be opened, why is recorded as a failed SaveStep (so the
+// save reports it) and the record set returned is closed.
+dao::Recordset OpenTableForSave(qint16 table);
 
 // The trimmed text of grid cell (row, col); "" outside the grid.
 QString CellText(const grid::FlexGrid &g, int row, int col);
