@@ -10,6 +10,7 @@
 #include "mmc/830/OneRecord.h"
 
 #include "mmc/common/GroupCells.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -141,25 +142,10 @@ void Save839(const SheetCall &call)
         }
         groupcells::Store(rs);
         if (!found)
-            SaveStep([&] {
-                rs.MoveLast(); // an added record joins the end
-                kept << rs.Bookmark();
-            });
+            SaveStep([&] { kept << records::NewRecordMark(rs); });
     }
     // Records of no grid row go (the table holds one record per row).
-    QList<QVariant> others;
-    SaveStep([&] {
-        if (rs.RecordCount() == 0)
-            return;
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
-            if (!kept.contains(rs.Bookmark()))
-                others << rs.Bookmark();
-    });
-    for (const QVariant &mark : others)
-        SaveStep([&] {
-            rs.SetBookmark(mark);
-            rs.Delete();
-        });
+    records::DeleteOthers(rs, kept);
     SaveStep([&] { rs.Close(); });
 }
 

@@ -47,34 +47,6 @@ bool HasRecord(dao::Recordset &rs)
     return has;
 }
 
-// The bookmark of the record just added (a new record joins the end of the record set).
-QVariant NewRecordMark(dao::Recordset &rs)
-{
-    rs.MoveLast();
-    return rs.Bookmark();
-}
-
-// Removes every record of `rs` except those at the bookmarks kept.
-void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept)
-{
-    QList<QVariant> others;
-    SaveStep([&] {
-        if (rs.RecordCount() == 0)
-            return;
-        rs.MoveFirst();
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const QVariant mark = rs.Bookmark();
-            if (!kept.contains(mark))
-                others << mark;
-        }
-    });
-    for (const QVariant &mark : others)
-        SaveStep([&] {
-            rs.SetBookmark(mark);
-            rs.Delete();
-        });
-}
-
 void SetValue(dao::Recordset &rs, int field, const QVariant &value)
 {
     SaveStep([&] { rs.SetValue(field, value); });

@@ -6,6 +6,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -94,10 +95,8 @@ private:
     bool captionsInRows_;
 };
 
-// The bookmark of the record just added (a new record joins the end of the record set).
-QVariant NewRecordMark(dao::Recordset &rs);
-// Removes every record of `rs` except those at the bookmarks kept; each removal is a save step.
-void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept);
+using records::DeleteOthers;
+using records::NewRecordMark;
 
 // Sets one field; a value the field refuses fails the save.
 void SetValue(dao::Recordset &rs, int field, const QVariant &value);

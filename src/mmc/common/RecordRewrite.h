@@ -27,4 +27,9 @@ bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value);
 void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
                     const QList<QVariant> *bookmarks = nullptr);
 
+// The bookmark of the record just added (a new record joins the end of the record set).
+QVariant NewRecordMark(dao::Recordset &rs);
+// Removes every record of `rs` except those at the bookmarks kept; each removal is a save step.
+void DeleteOthers(dao::Recordset &rs, const QList<QVariant> &kept);
+
 } // namespace records
