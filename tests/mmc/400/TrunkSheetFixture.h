@@ -39,31 +39,4 @@ protected:
         Port(3, 0, "  ", QVariant());
         SystemDb.CommitTrans();
     }
-
-    // The record of a port as "f1,f2,..." (without port_no); "" when there is none.
-    static QString RecordOf(qint16 table, int port)
-    {
-        for (const QString &row : Rows(QString::number(table)))
-            if (row.section(QLatin1Char(','), 0, 0) == QString::number(port))
-                return row.section(QLatin1Char(','), 1);
-        return QString();
-    }
-
-    QStringList Column(int col)
-    {
-        QStringList cells;
-        for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
-            cells << Cell(r, col);
-        return cells;
-    }
-
-    frmChild *OpenFor(qint16 mmc, qint16 tenant = 0)
-    {
-        for (frmChild *open : OpenSheets())
-            open->Unload();
-        frmChild *sheet = Open(mmc);
-        if (sheet && tenant != 0)
-            Reload(mmc, tenant);
-        return sheet;
-    }
 };

@@ -35,11 +35,27 @@ protected:
         rs.Close();
         return rows;
     }
+    // The record of a key (field 0) as "f1,f2,..." without the key; "" when there is none.
+    static QString RecordOf(qint16 table, int key)
+    {
+        for (const QString &row : Rows(QString::number(table)))
+            if (row.section(QLatin1Char(','), 0, 0) == QString::number(key))
+                return row.section(QLatin1Char(','), 1);
+        return QString();
+    }
 
     grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }
     QString Cell(int row, int col) { return Grid().TextMatrix(row, col); }
     void SetCell(int row, int col, const QString &text) { Grid().SetTextMatrix(row, col, text); }
     int RowOf(int port) { return Grid().FindRow(QString::number(port), -1, 0); }
+    // The texts of a column's data rows.
+    QStringList Column(int col)
+    {
+        QStringList cells;
+        for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+            cells << Cell(r, col);
+        return cells;
+    }
 
     SaveOutcome Save(qint16 mmc, qint16 tenant = 0)
     {
@@ -50,5 +66,15 @@ protected:
     {
         qint16 group = 0;
         SetForEachMMC(mmc, tenant, group);
+    }
+    // Opens the sheet of `mmc` alone (every open sheet is closed first), on tenant `tenant`.
+    frmChild *OpenFor(qint16 mmc, qint16 tenant = 0)
+    {
+        for (frmChild *open : OpenSheets())
+            open->Unload();
+        frmChild *sheet = Open(mmc);
+        if (sheet && tenant != 0)
+            Reload(mmc, tenant);
+        return sheet;
     }
 };
