@@ -1,53 +1,17 @@
 // Sheets on line with the simulated telephone system: opening a sheet fetches its table into the
 // scratch database, Save writes it there and sends it back, and the system then holds the same rows.
-#include "../run/TransferRig.h"
+#include "OnlineSheetRig.h"
 
 #include "mmc/500/Mmc500Group.h"
 #include "platform/grid/FlexGrid.h"
-#include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/InstallEditRules.h"
-#include "sheet/window/OpenSheet.h"
-#include "sheet/window/SheetWindow.h"
-#include "shell/main/MainHooks.h"
-
-#include <QCoreApplication>
 
 namespace {
 
-class OnlineSheetsTest : public TransferRig {
+class OnlineSheetsTest : public OnlineSheetRig {
 protected:
-    void SetUp() override
-    {
-        TransferRig::SetUp();
-        if (HasFatalFailure())
-            return;
-        // On line every sheet works on the scratch database.
-        SystemDb.Close();
-        SystemDb = dao::Database::Open(folder.Db100() + QStringLiteral("/workdb.mdb"));
-        RegisterSheetServices();
-        InstallEditRules();
-        RegisterMmc500Group();
-    }
-    void TearDown() override
-    {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(500, {}, {});
-        RegisterSheetGroup(510, {}, {});
-        TransferRig::TearDown();
-    }
+    void SetUp() override { SetUpOnline(RegisterMmc500Group, {500, 510}); }
 
-    frmChild *OpenOnLine(qint16 mmc, quint8 msgId)
-    {
-        MmcList.clear();
-        MmcEntry e = Entry(msgId, mmc, QStringLiteral("%1").arg(mmc), 3);
-        e.EntryIndex = 0;
-        MmcList.append(e);
-        SelectedMmc = QStringLiteral("0");
-        OpenMmcSheet();
-        return ActiveSheet();
-    }
+    frmChild *OpenOnLine(qint16 mmc, quint8 msgId) { return OnlineSheetRig::OpenOnLine(mmc, msgId, 3); }
 
     // The rows of a table of the system's own database, "-" for Null.
     QStringList SystemRows(const QString &sql)

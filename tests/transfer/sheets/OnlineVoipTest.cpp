@@ -1,53 +1,20 @@
 // The VoIP sheets on line: tables 834, 8351, 8361 and 837 travel in their fixed layouts. Opening a
 // sheet shows the system's record, Save sends the edit back, and the system then holds it.
-#include "../run/TransferRig.h"
+#include "OnlineSheetRig.h"
 
 #include "mmc/830/Mmc830Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SaveSheet.h"
-#include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/InstallEditRules.h"
-#include "sheet/window/OpenSheet.h"
-#include "sheet/window/SheetWindow.h"
-#include "shell/main/MainHooks.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace {
 
-class OnlineVoipTest : public TransferRig {
+class OnlineVoipTest : public OnlineSheetRig {
 protected:
-    void SetUp() override
-    {
-        TransferRig::SetUp();
-        if (HasFatalFailure())
-            return;
-        SystemDb.Close();
-        SystemDb = dao::Database::Open(folder.Db100() + QStringLiteral("/workdb.mdb"));
-        RegisterSheetServices();
-        InstallEditRules();
-        RegisterMmc830Group();
-    }
-    void TearDown() override
-    {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(830, {}, {});
-        TransferRig::TearDown();
-    }
+    void SetUp() override { SetUpOnline(RegisterMmc830Group, {830}); }
 
-    frmChild *OpenOnLine(qint16 mmc, quint8 msgId)
-    {
-        MmcList.clear();
-        MmcEntry e = Entry(msgId, mmc, QString::number(mmc), 4);
-        e.EntryIndex = 0;
-        MmcList.append(e);
-        SelectedMmc = QStringLiteral("0");
-        OpenMmcSheet();
-        return ActiveSheet();
-    }
+    frmChild *OpenOnLine(qint16 mmc, quint8 msgId) { return OnlineSheetRig::OpenOnLine(mmc, msgId, 4); }
     void Save(frmChild *sheet)
     {
         SheetModified = vbTrue;
