@@ -1,4 +1,5 @@
 #include "dbtools/versionup/VersionMap.h"
+#include "dbtools/versionup/VersionUp.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     linkcodec::RegisterTransferServices();
     RegisterSheetServices();
     RegisterVersionMapServices();
+    RegisterVersionUpServices();
     InstallEditRules();
     RegisterStationValueRules();
     RegisterValueRules();

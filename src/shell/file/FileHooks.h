@@ -1,7 +1,7 @@
 #pragma once
 // What the passcode and new-file dialogs need of subsystems that are not built yet, beyond the
 // services the main window holds (shell/main/MainHooks.h: DisconnectFromSystem, MapSystemVersion,
-// VersionUpFromV1, VersionUpFromV2): the link's log-in requests and the transfer dialogs. Each
+// UpgradeDatabase): the link's log-in requests and the transfer dialogs. Each
 // subsystem registers its procedure here when it is built. Until then the on-line roads of the
 // dialogs tell the user that the function is not available yet and change nothing; nothing pretends
 // to have reached the telephone system.

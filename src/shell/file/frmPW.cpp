@@ -160,7 +160,7 @@ void frmPW::Form_Load()
         }
         // Off line an older file needs the version upgrade before it can be opened.
         const MainServices &services = Services();
-        const bool canUpgrade = services.VersionUpFromV1 && services.VersionUpFromV2;
+        const bool canUpgrade = bool(services.UpgradeDatabase);
         if (OnlineFlag == vbFalse && fileVersion_ < CurrentDbVersion && !canUpgrade) {
             ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
             Form_Unload();
@@ -492,7 +492,7 @@ void frmPW::TransferCheck()
     const MainServices &services = Services();
     const std::function<void()> next = TransferKind == 1 ? FileHooks().ShowCompare : FileHooks().ShowSelectItem;
     const bool upgrade = fileVersion_ < CurrentDbVersion;
-    if (!next || (upgrade && !(services.VersionUpFromV1 && services.VersionUpFromV2))) {
+    if (!next || (upgrade && !services.UpgradeDatabase)) {
         if (upgrade && next)
             ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
         else
@@ -504,11 +504,12 @@ void frmPW::TransferCheck()
         if (upgrade) {
             VersionUpRunning = vbTrue;
             SystemDb.Close();
-            qint16 version = fileVersion_;
-            if (version <= 199)
-                services.VersionUpFromV1(version);
-            services.VersionUpFromV2(version);
+            const bool upgraded = services.UpgradeDatabase(fileVersion_);
             VersionUpRunning = vbFalse;
+            if (!upgraded) {
+                RefuseTransfer();
+                return;
+            }
         } else {
             SystemDb.Close();
         }

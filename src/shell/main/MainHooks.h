@@ -47,8 +47,10 @@ struct MainServices {
     std::function<void(qint16, qint16, qint16)> ReportForEachMMC;
 
     // ---- database version upgrade (used by SetProgramMode)
-    std::function<void(qint16 &)> VersionUpFromV1;
-    std::function<void(qint16 &)> VersionUpFromV2;
+    // Upgrades the file at DbPath from the given database version to the current one: one run with one
+    // log, the file replaced only when every step succeeded. False, after telling the user, when it
+    // failed; the file is then as it was.
+    std::function<bool(qint16)> UpgradeDatabase;
     std::function<qint16()> MapSystemVersion;
 };
 

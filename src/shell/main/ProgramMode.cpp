@@ -172,24 +172,24 @@ void LevelSettings(mdiOrvik &w)
     }
 }
 
-void VersionHandlingOffline()
+// An older file is upgraded before it is used. False when the upgrade failed (the user was told and
+// the file is as it was): the program then goes no further with it.
+bool VersionHandlingOffline()
 {
     ActiveVersion = SourceVersion;
     MainServices &s = Services();
     if (ActiveVersion >= 303)
-        return;
-    if (!s.VersionUpFromV2 || (ActiveVersion < 200 && !s.VersionUpFromV1)) {
+        return true;
+    if (!s.UpgradeDatabase) {
         // The file stays at its own version; its rows are chosen for that version.
         ui::MsgBox(QStringLiteral("This file was made for database version %1.%2. Upgrading it to the current "
                                   "version is not available yet, so it is opened at its own version.")
                        .arg(ActiveVersion / 100)
                        .arg(ActiveVersion % 100, 2, 10, QLatin1Char('0')),
                    ui::vbInformation);
-        return;
+        return true;
     }
-    if (ActiveVersion < 200)
-        s.VersionUpFromV1(ActiveVersion);
-    s.VersionUpFromV2(ActiveVersion);
+    return s.UpgradeDatabase(ActiveVersion);
 }
 
 QString ItemNameOf(qint16 mmc, qint16 code)
@@ -286,10 +286,15 @@ void RunProgramMode(quint8 mode)
         if (mode == ModeClosed)
             SystemDb.Close();
         if (mode == ModeOffline) {
-            if (UserMode == 0)
+            // An upgrade replaces the file, so a connection an ADMIN user keeps is opened again too.
+            const bool reopen = UserMode == 0 || (SourceVersion < 303 && Services().UpgradeDatabase);
+            if (reopen)
                 SystemDb.Close();
-            VersionHandlingOffline();
-            if (UserMode == 0)
+            if (!VersionHandlingOffline()) {
+                SetProgramMode(ModeClosed);
+                return;
+            }
+            if (reopen)
                 SystemDb = dao::Database::Open(DbPath);
         }
         if (mode == ModeOnline && Services().MapSystemVersion)

@@ -284,34 +284,39 @@ TEST_F(ProgramModeTest, LanguageMarkFollowsLangIndex)
 
 // ---------------------------------------------------------------- version handling of mode 2
 
-TEST_F(ProgramModeTest, OldFileRunsTheUpgradeStepsOfItsVersion)
+TEST_F(ProgramModeTest, OldFileIsUpgradedOnceAndAFailedUpgradeClosesIt)
 {
-    QStringList calls;
-    Services().VersionUpFromV1 = [&](qint16 &v) {
-        calls << QStringLiteral("V1:%1").arg(v);
-        v = 303;
-    };
-    Services().VersionUpFromV2 = [&](qint16 &v) {
-        calls << QStringLiteral("V2:%1").arg(v);
-        v = 303;
+    QList<qint16> calls;
+    bool succeed = true;
+    Services().UpgradeDatabase = [&](qint16 v) {
+        calls << v;
+        if (succeed)
+            ActiveVersion = 303;
+        return succeed;
     };
     struct Case {
         qint16 source;
-        QStringList calls;
+        bool succeed;
+        QList<qint16> calls;
+        bool open;
         QString tag;
     };
     const QList<Case> cases = {
-        {150, {QStringLiteral("V1:150"), QStringLiteral("V2:303")}, QStringLiteral("  ( R3.03 )")},
-        {250, {QStringLiteral("V2:250")}, QStringLiteral("  ( R3.03 )")},
-        {304, {}, QStringLiteral("  ( R3.04 )")},
+        {150, true, {150}, true, QStringLiteral("  ( R3.03 )")},
+        {250, true, {250}, true, QStringLiteral("  ( R3.03 )")},
+        {304, true, {}, true, QStringLiteral("  ( R3.04 )")},
+        {250, false, {250}, false, QString()}, // the program goes no further with the file
     };
     for (const Case &c : cases) {
         calls.clear();
+        succeed = c.succeed;
         SourceVersion = c.source;
         SetProgramMode(ModeOffline);
         EXPECT_EQ(calls, c.calls) << c.source;
-        EXPECT_TRUE(window->Panel(2)->text().endsWith(c.tag)) << window->Panel(2)->text().toStdString();
-        EXPECT_TRUE(SystemDb.IsOpen()); // opened again on DbPath
+        if (!c.tag.isEmpty())
+            EXPECT_TRUE(window->Panel(2)->text().endsWith(c.tag)) << window->Panel(2)->text().toStdString();
+        EXPECT_EQ(SystemDb.IsOpen(), c.open) << c.source; // opened again on DbPath after a success
+        EXPECT_EQ(window->picForm->isEnabled(), c.open) << c.source;
     }
 }
 

@@ -1,0 +1,276 @@
+#include "dbtools/versionup/VersionUp.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/runtime/Ansi.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "shell/common/TemplateDatabase.h"
+#include "shell/common/WaitWindow.h"
+#include "shell/main/MainHooks.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace versionup {
+namespace {
+
+
+// The primary key fields of a table's layout ("" when it has none).
+QStringList KeyFields(const QList<dao::FieldDef> &fields)
+{
+    QStringList keys;
+    for (const dao::FieldDef &f : fields)
+        if (f.primaryKey)
+            keys << f.name;
+    return keys;
+}
+
+QString FieldText(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString().trimmed(); }
+
+} // namespace
+
+void RebuildTable(dao::Database &file, const QString &templatePath, const QString &table, int lastField)
+{
+    dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
+    if (!templ.TableExists(table))
+        throw runtime::RuntimeError(3078, QStringLiteral("The template has no table %1.").arg(table));
+    const QString old = table + QStringLiteral("_old");
+    const bool existed = file.TableExists(table);
+    if (existed)
+        file.RenameTable(table, old);
+    file.CopyTableDef(templ, table);
+
+    dao::Recordset to = file.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table), dao::Dynaset);
+    const int newCount = to.FieldCount();
+    {
+        dao::Recordset from = templ.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table), dao::Snapshot);
+        for (; !from.EOF(); from.MoveNext()) {
+            to.AddNew();
+            for (int f = 0; f < newCount && f < from.FieldCount(); ++f)
+                to.SetValue(f, from.Value(f));
+            to.Update();
+        }
+        from.Close();
+    }
+    templ.Close();
+
+    if (existed) {
+        const QStringList keys = KeyFields(file.TableFields(table));
+        dao::Recordset from = file.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(old), dao::Dynaset);
+        const int last = std::min({lastField, from.FieldCount() - 1, newCount - 1});
+        for (; !from.EOF(); from.MoveNext()) {
+            if (!keys.isEmpty()) {
+                // A template row whose key the old row holds gives way to it.
+                QStringList criteria;
+                for (const QString &k : keys)
+                    criteria << QStringLiteral("[%1] = %2").arg(k, dao::SqlString(from.Value(k)));
+                to.FindFirst(criteria.join(QStringLiteral(" AND ")));
+                if (!to.NoMatch())
+                    to.Delete();
+            }
+            to.AddNew();
+            for (int f = 0; f <= last; ++f)
+                to.SetValue(f, from.Value(f));
+            to.Update();
+        }
+        from.Close();
+        to.Close();
+        file.DropTable(old);
+    } else {
+        to.Close();
+    }
+}
+
+QByteArray LogHeader(dao::Database &file, const QDateTime &now)
+{
+    dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Dynaset);
+    if (rs.EOF())
+        throw runtime::RuntimeError(3021, QStringLiteral("The file has no file_info row in use."));
+    const auto value = [&rs](int f) { return FieldText(rs.Value(f)); };
+    const auto line = [](int n, const QString &label, const QString &v) {
+        QString padded = label;
+        if (padded.size() < 16)
+            padded += QString(16 - padded.size(), QLatin1Char(' '));
+        return QStringLiteral("%1, ").arg(n) + padded + QStringLiteral("[") + v + QStringLiteral("]") + CrLf;
+    };
+    const QString rule = QString(89, QLatin1Char('-')) + CrLf;
+    QString text = rule;
+    text += line(1, GetLangText(221), value(7));
+    text += line(2, GetLangText(8164), value(5));
+    text += line(3, GetLangText(9204),
+                 value(0) + value(1) + QStringLiteral(".") + value(2) + QStringLiteral("   ") + value(3));
+    text += line(4, QStringLiteral("Conversion Date"),
+                 now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") + now.toString(QStringLiteral("hh-mm-ss")));
+    text += rule + CrLf;
+    rs.Close();
+    return runtime::ToAnsi(text);
+}
+
+VersionStamp TemplateStamp(const QString &templatePath, int model, int country)
+{
+    VersionStamp stamp;
+    dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
+    dao::Recordset rs = templ.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(model), dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QString mask = FieldText(rs.Value(6));
+        if (country + 1 <= mask.size() && mask.at(country) == QLatin1Char('1')) {
+            stamp.prefix = FieldText(rs.Value(0));
+            stamp.major = FieldText(rs.Value(1));
+            stamp.minor = FieldText(rs.Value(2));
+            stamp.suffix = FieldText(rs.Value(3));
+            stamp.system = FieldText(rs.Value(7));
+            stamp.found = true;
+            break;
+        }
+    }
+    rs.Close();
+    templ.Close();
+    return stamp;
+}
+
+int StampFile(dao::Database &file, const VersionStamp &stamp, int model)
+{
+    const QList<dao::FieldDef> fields = file.TableFields(QStringLiteral("file_info"));
+    const bool oldLayout = fields.size() == 10;
+    if (oldLayout) {
+        // The old layout, model first: rebuilt in the current layout, every value kept by name and
+        // the model moved into System_id.
+        const QString templatePath = TemplateDatabasePath();
+        file.RenameTable(QStringLiteral("file_info"), QStringLiteral("file_info_old"));
+        dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
+        file.CopyTableDef(templ, QStringLiteral("file_info"));
+        templ.Close();
+        dao::Recordset from = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info_old"), dao::Dynaset);
+        dao::Recordset to = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info"), dao::Dynaset);
+        for (; !from.EOF(); from.MoveNext()) {
+            to.AddNew();
+            for (int f = 1; f < 10; ++f) {
+                const QString name = fields.at(f).name;
+                for (int g = 0; g < to.FieldCount(); ++g)
+                    if (to.Fields(g).Name().compare(name, Qt::CaseInsensitive) == 0)
+                        to.SetValue(g, from.Value(f));
+            }
+            to.SetValue(QStringLiteral("System_id"), from.Value(0));
+            to.Update();
+        }
+        to.Close();
+        from.Close();
+        file.DropTable(QStringLiteral("file_info_old"));
+    }
+    dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Dynaset);
+    if (rs.EOF())
+        throw runtime::RuntimeError(3021, QStringLiteral("The file has no file_info row in use."));
+    rs.Edit();
+    rs.SetValue(0, stamp.prefix);
+    rs.SetValue(1, stamp.major);
+    rs.SetValue(2, stamp.minor);
+    rs.SetValue(3, stamp.suffix);
+    if (oldLayout)
+        rs.SetValue(QStringLiteral("System"), stamp.system.left(16));
+    rs.Update();
+    rs.Close();
+    return model;
+}
+
+RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
+                      const Conditions &conditions, int fromVersion, bool stamp, const QDateTime &now)
+{
+    RunResult result;
+    // An old file naming model 2 is stamped as model 5.
+    result.model = conditions.model == 2 ? 5 : conditions.model;
+    const QString work = path + QStringLiteral(".upgrade");
+    QFile::remove(work);
+    if (!QFile::copy(path, work)) {
+        result.error = QStringLiteral("A working copy of the file could not be made beside it (%1).").arg(work);
+        return result;
+    }
+    QByteArray log;
+    try {
+        dao::Database file = dao::Database::Open(work);
+        file.BeginTrans();
+        log = LogHeader(file, now);
+        RunSteps(file, templatePath, conditions, StepsFor(fromVersion), log);
+        if (stamp) {
+            const VersionStamp s = TemplateStamp(templatePath, result.model, conditions.country);
+            if (!s.found)
+                throw runtime::RuntimeError(3021, QStringLiteral("The template has no version row for model %1 and country %2.")
+                                                      .arg(result.model)
+                                                      .arg(conditions.country));
+            StampFile(file, s, result.model);
+            result.newVersion = s.Version();
+        }
+        file.CommitTrans();
+        file.Close();
+    } catch (const runtime::RuntimeError &e) {
+        QFile::remove(work);
+        result.error = e.Description();
+        return result;
+    }
+    // The log first: a run whose log cannot be written changes nothing.
+    QSaveFile out(logPath);
+    QDir().mkpath(QFileInfo(logPath).absolutePath());
+    if (!out.open(QIODevice::WriteOnly) || out.write(log) != log.size() || !out.commit()) {
+        QFile::remove(work);
+        result.error = QStringLiteral("The upgrade log could not be written (%1).").arg(logPath);
+        return result;
+    }
+    // Replace the file: rename over it (atomic on one file system).
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(work);
+        result.error = QStringLiteral("The upgraded file could not replace %1.").arg(path);
+        return result;
+    }
+    return result;
+}
+
+QString ConversionLogPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(folder).filePath(QStringLiteral("conversion.log"));
+}
+
+} // namespace versionup
+
+namespace {
+
+// The upgrade of the file at DbPath from `version`, as the shell's callers run it: wait window, one
+// run, the stamp when off line or for a pending transfer. False (after telling the user) when it
+// failed; the file is then as it was.
+bool UpgradeDatabase(qint16 version)
+{
+    ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."), QStringLiteral("Wait a minute ..."));
+    const bool stamp = OnlineFlag == 0 || TransferKind != 0;
+    const versionup::Conditions conditions{CountryCode, SystemModel, Mmc860Flag5 == -1};
+    const versionup::RunResult r = versionup::UpgradeFile(DbPath, TemplateDatabasePath(), versionup::ConversionLogPath(),
+                                                          conditions, version, stamp, osclock::Now());
+    HideWaitMessage();
+    if (!r.error.isEmpty()) {
+        ui::MsgBox(QStringLiteral("The file %1 could not be upgraded to the current version and was left as it was.")
+                           .arg(QDir::toNativeSeparators(DbPath)) +
+                       versionup::CrLf + r.error,
+                   ui::vbCritical);
+        return false;
+    }
+    if (stamp) {
+        SystemModel = quint8(r.model);
+        SourceVersion = qint16(r.newVersion);
+        if (OnlineFlag == 0)
+            ActiveVersion = 303;
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterVersionUpServices()
+{
+    Services().UpgradeDatabase = UpgradeDatabase;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The version upgrade: a file made by an older program is brought to database version 3.03 by a chain
+// of steps (V1.04 ... V2.01 for files below 2.00, then V2.01 ... V3.03). Each step rebuilds the tables
+// its version changed from the template database (new fields at the template's defaults, the old
+// values carried over by position), adds the option items (table 210) and timers (table 501) it
+// introduced, and writes its block into the conversion log.
+//
+// A run works on a copy of the file beside it and replaces the file only when every step succeeded;
+// a failed step leaves the file byte for byte as it was, stamps nothing, and names the step. The log
+// ("conversion.log", one header and every block of the run) is written whole with the user's files.
+#include "platform/dao/Dao.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QDateTime>
+
+namespace versionup {
+
+// Every line of the log ends so, on every platform.
+inline const QString CrLf = QStringLiteral("\r\n");
+
+// What the steps decide on: the file's country and model, and the hotel flag (field 5 of MMC 860).
+struct Conditions {
+    int country = 0;
+    int model = 0;
+    bool hotel = false;
+};
+
+// One step of the chain: its version (104 ... 303, 201 twice: V1 and V2 parts) and name ("V1.04").
+struct StepInfo {
+    int version;
+    bool secondPart; // the V2 part of V2.01
+    QString name;
+};
+
+// The steps a run takes for a file of `version`: below 200 all 24, 200 to 302 those of the V2 chain
+// from the first whose threshold the version is below; 303 and above none.
+QList<StepInfo> StepsFor(int version);
+
+// The rebuild of table `table` from the template: the table gets the template's fields, defaults and
+// rows; when the file held it, each old row is added after them with its fields 0 to `lastField`
+// copied by position (bounded by both layouts), so an old row whose key a template row holds replaces
+// that template row. All in the caller's transaction. Raises on failure.
+void RebuildTable(dao::Database &file, const QString &templatePath, const QString &table, int lastField);
+
+// Runs `steps` on `file` (a working copy: the caller commits or throws it away). Appends the log blocks
+// to `log`. Raises runtime::RuntimeError naming the step when one fails.
+void RunSteps(dao::Database &file, const QString &templatePath, const Conditions &conditions,
+              const QList<StepInfo> &steps, QByteArray &log);
+
+// The log's header for the file's own file_info row (read before any step changed it). `now` is the
+// date and time of the run.
+QByteArray LogHeader(dao::Database &file, const QDateTime &now);
+
+// The template's version row for a model and country: fields 0-3 and 7, trimmed. Empty when none.
+struct VersionStamp {
+    QString prefix, major, minor, suffix, system;
+    bool found = false;
+    int Version() const { return major.toInt() * 100 + minor.toInt(); }
+};
+VersionStamp TemplateStamp(const QString &templatePath, int model, int country);
+
+// Writes the stamp into the file's own file_info row. A 10-field file_info (model first) is brought to
+// the 11-field layout first, every value kept and the model moved into System_id. Returns the model
+// the row names (SystemModel of an old file whose System_id is 2 becomes 5).
+int StampFile(dao::Database &file, const VersionStamp &stamp, int model);
+
+// The whole run on the file at `path` from `fromVersion`: working copy, steps, stamp (when `stamp`),
+// log, replace. `error` is empty on success, else it says what failed and the file is as it was.
+// `model` is the model the file was stamped for, `newVersion` the stamped version.
+struct RunResult {
+    QString error;
+    int newVersion = 0;
+    int model = 0;
+};
+RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
+                      const Conditions &conditions, int fromVersion, bool stamp, const QDateTime &now);
+
+// Where the log of the last upgrade is kept: the user's own folder of the program's files.
+QString ConversionLogPath();
+
+} // namespace versionup
+
+// Registers VersionUpFromV1, VersionUpFromV2 and UpgradeDatabase with the shell's services.
+void RegisterVersionUpServices();

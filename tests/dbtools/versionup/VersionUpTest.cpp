@@ -1,0 +1,401 @@
+#include "dbtools/versionup/VersionUp.h"
+
+#include "platform/dao/Dao.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+#include "support/TestProgramFolder.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using versionup::Conditions;
+using versionup::StepInfo;
+
+namespace {
+
+QByteArray FileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The fields each table had before the first step that rebuilds it in the chain from V1.04: an old
+// file keeps fields 0 to k of that step's layout. Tables created by a later step get their whole
+// current layout (they are dropped from a 1.04 file only where the test says so).
+const struct {
+    int table;
+    int k;
+} OldLayoutOf104[] = {
+    {224, 3},  {508, 13},  {513, 43},  {515, 5},  {725, 19},  {7511, 3}, {7531, 5},  {825, 5},
+    {860, 5},  {108, 34},  {409, 37},  {750, 1},  {601, 56},  {607, 19}, {718, 4},   {832, 8},
+    {834, 17}, {835, 15},  {836, 17},  {316, 1},  {829, 25},  {110, 16}, {300, 10},  {714, 18},
+    {831, 30}, {8480, 9},  {125, 1},   {997, 139}, {717, 1},  {4331, 26}, {616, 1},  {8202, 8},
+    {8301, 21}, {8311, 17}, {838, 5},  {840, 14}, {902, 7},   {8341, 20}, {841, 19}, {899, 49},
+    {8351, 19}, {400, 7},  {822, 2},   {119, 3},  {417, 2},   {765, 3},  {120, 3},   {824, 4},
+    {2101, 21}, {100, 1},
+};
+
+class VersionUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        templatePath = folder.File(QStringLiteral("\\DB_100\\daruzez.mdb"));
+        lang = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\LangTable.mdb")), dao::ReadOnly);
+        LangIndex = 0;
+        LangTexts = lang.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+    }
+    void TearDown() override
+    {
+        LangTexts.Close();
+        lang.Close();
+    }
+
+    // A file of `version` (major, minor text) for model and country, made from the template.
+    QString MakeFile(const QString &name, const QString &major, const QString &minor, int model, int country)
+    {
+        const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(templatePath, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        dao::Database db = dao::Database::Open(path);
+        db.Execute(QStringLiteral("DELETE FROM file_info"));
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info"));
+        rs.AddNew();
+        rs.SetValue(0, QStringLiteral("V"));
+        rs.SetValue(1, major);
+        rs.SetValue(2, minor);
+        rs.SetValue(4, country);
+        rs.SetValue(5, QStringLiteral("Testland"));
+        rs.SetValue(7, QStringLiteral("Old name"));
+        rs.SetValue(8, model);
+        rs.SetValue(10, true);
+        rs.Update();
+        rs.Close();
+        db.Close();
+        return path;
+    }
+
+    // Cuts `table` of the file to its fields 0 to k (the tables of the template hold no rows).
+    static void CutTable(dao::Database &db, const QString &table, int k)
+    {
+        const QList<dao::FieldDef> fields = db.TableFields(table);
+        if (k + 1 >= fields.size())
+            return;
+        db.DropTable(table);
+        db.CreateTable(table, fields.mid(0, k + 1));
+    }
+
+    static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
+    {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+        rs.Close();
+    }
+
+    // The rows of a SELECT *, all fields or the first `fields`.
+    static QList<QVariantList> Rows(dao::Database &db, const QString &sql, int fields = 255)
+    {
+        QList<QVariantList> rows;
+        dao::Recordset rs = db.OpenRecordset(sql, dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QVariantList row;
+            for (int f = 0; f < rs.FieldCount() && f < fields; ++f)
+                row << rs.Value(f);
+            rows << row;
+        }
+        rs.Close();
+        return rows;
+    }
+
+    // The log of `steps` run on a fresh 3.03 file under `c`.
+    QByteArray LogOf(const QList<StepInfo> &steps, const Conditions &c)
+    {
+        const QString path = MakeFile(QStringLiteral("log.zvk"), QStringLiteral("3"), QStringLiteral("03"), c.model, c.country);
+        dao::Database db = dao::Database::Open(path);
+        QByteArray log;
+        versionup::RunSteps(db, templatePath, c, steps, log);
+        db.Close();
+        return log;
+    }
+
+    static StepInfo Step(int version, bool second = false) { return {version, second, QString()}; }
+
+    TestProgramFolder folder;
+    QString templatePath;
+    dao::Database lang;
+};
+
+TEST_F(VersionUpTest, TheStepsRunFollowTheFilesVersion)
+{
+    const struct {
+        int version;
+        int count;
+        QString first;
+    } cases[] = {
+        {104, 24, QStringLiteral("V1.04")}, {199, 24, QStringLiteral("V1.04")}, {200, 13, QStringLiteral("V2.01")},
+        {201, 12, QStringLiteral("V2.02")}, {202, 11, QStringLiteral("V2.04")}, {203, 11, QStringLiteral("V2.04")},
+        {205, 10, QStringLiteral("V2.06")}, {213, 4, QStringLiteral("V3.00")},  {299, 4, QStringLiteral("V3.00")},
+        {301, 2, QStringLiteral("V3.02")},  {302, 1, QStringLiteral("V3.03")},  {303, 0, QString()},
+    };
+    for (const auto &c : cases) {
+        const QList<StepInfo> steps = versionup::StepsFor(c.version);
+        ASSERT_EQ(steps.size(), c.count) << c.version;
+        if (c.count > 0) {
+            EXPECT_EQ(steps.first().name, c.first) << c.version;
+            EXPECT_EQ(steps.last().name, QStringLiteral("V3.03")) << c.version;
+        }
+    }
+    // Below 2.00 both parts of V2.01 run, the first part last of the first chain.
+    const QList<StepInfo> all = versionup::StepsFor(150);
+    EXPECT_EQ(all.at(10).name, QStringLiteral("V2.01"));
+    EXPECT_FALSE(all.at(10).secondPart);
+    EXPECT_TRUE(all.at(11).secondPart);
+}
+
+TEST_F(VersionUpTest, EachBlockIsWrittenAsItsStepSays)
+{
+    const QString n = QStringLiteral("\r\n");
+    const QString hotel = QStringLiteral("       ==> This item is only hotel version and except USA");
+    const QString korea = QStringLiteral("       ==> This item is only KOREA");
+    const QString v105 = n + QStringLiteral("[ Database conversion to V1.05 ]") + n +
+                         QStringLiteral("  01 : Create a new table [MMC108]") + n + QStringLiteral("  02 : Create a new table [MMC409]") + n + n +
+                         QStringLiteral("  03 : Add a new item [PERI UCD SIO] on MMC210") + n + n;
+    const struct {
+        QList<StepInfo> steps;
+        Conditions c;
+        QString expected;
+    } cases[] = {
+        // The first block has no empty line before its heading; a note with its own end, lines
+        // collected until the step writes them.
+        {{Step(104)}, {1, 9, false},
+         QStringLiteral("[ Database conversion to V1.04 ]") + n + QStringLiteral("  01 : Create a new table [MMC224]") + n +
+             QStringLiteral("  02 : Add new fields on MMC513") + n +
+             QStringLiteral("       ==> [Check In Hour] and [Check In Min] fields") + n +
+             QStringLiteral("  03 : Create a new table [MMC515]") + n + n + QStringLiteral("  04 : Add new fields on MMC725") + n +
+             QStringLiteral("       ==> [Hotel Page Feed] and [Hotel Start Line] fields") + n +
+             QStringLiteral("  05 : Create a new table [MMC751]") + n + QStringLiteral("  06 : Create a new table [MMC753]") + n + n +
+             QStringLiteral("  07 : Create a new table [MMC825]") + n + QStringLiteral("  08 : Add new fields on MMC860") + n +
+             QStringLiteral("       ==> [SM Hour] and [SM Min] fields") + n + n},
+        // Korea with the hotel flag: No Staff Code 04, the booking timers 05 and 06.
+        {{Step(105)}, {0, 9, true},
+         v105 + QStringLiteral("  04 : Add a new item [No Staff Code] on MMC210") + n + hotel + n +
+             QStringLiteral("  05 : Add a new item [BOOKING INT TIME] on MMC501") + n + korea + n +
+             QStringLiteral("  06 : Add a new item [BOOKING DET TIME] on MMC501") + n + korea + n},
+        // Korea without the flag: the timers are 04 and 05.
+        {{Step(105)}, {0, 9, false},
+         v105 + QStringLiteral("  04 : Add a new item [BOOKING INT TIME] on MMC501") + n + korea + n +
+             QStringLiteral("  05 : Add a new item [BOOKING DET TIME] on MMC501") + n + korea + n},
+        // USA: three lines of V1.07, numbered by what the file gets.
+        {{Step(107)}, {1, 9, false},
+         n + QStringLiteral("[ Database conversion to V1.07 ]") + n + QStringLiteral("  01 : Add a new item [REDIAL REVIEW] on MMC210") + n + n +
+             QStringLiteral("  02 : Add a new field [UCD AGENT] on MMC607") + n + QStringLiteral("       ==> This item is only 500 system") + n +
+             QStringLiteral("  03 : Create a new table [MMC718]") + n + n},
+        // Outside models 30-37 V1.32 is its heading alone.
+        {{Step(132)}, {0, 9, false}, n + QStringLiteral("[ Database conversion to V1.32 ]") + n},
+        // V2.12 on a model outside 9-16 keeps the number 03 of its only entry; on model 10 all three.
+        {{Step(212)}, {0, 33, false},
+         n + QStringLiteral("[ Database conversion to V2.12 ]") + n + QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n +
+             QStringLiteral("       ==> This field is only Vemo 100") + n},
+        {{Step(212)}, {0, 10, false},
+         n + QStringLiteral("[ Database conversion to V2.12 ]") + n +
+             QStringLiteral("  01 : Create a new field [LONG KEY DETECT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
+             QStringLiteral("  02 : Create a new field [LONG KEY REPEAT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
+             QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n + QStringLiteral("       ==> This field is only Vemo 100") + n},
+        // V2.13 on model 10: the heading alone. V3.02: an empty line after each note.
+        {{Step(213)}, {0, 10, false}, n + QStringLiteral("[ Database conversion to V2.13 ]") + n},
+        {{Step(302)}, {0, 10, false},
+         n + QStringLiteral("[ Database conversion to V3.02 ]") + n + QStringLiteral("  01 : Create a new field [DND Status] on MMC100") + n + n +
+             QStringLiteral("  02 : Create a new item [SMDR LOG ALL] on MMC210") + n +
+             QStringLiteral("       ==> This item is only ITALY and GREECE") + n + n +
+             QStringLiteral("  03 : Create a new item [NO ITEM COST] on MMC210") + n +
+             QStringLiteral("       ==> This item is only ITALY and GREECE") + n + n +
+             QStringLiteral("  04 : Create a new field [Nocost Print] on MMC300") + n + n},
+    };
+    for (const auto &c : cases) {
+        const QByteArray log = LogOf(c.steps, c.c);
+        EXPECT_EQ(QString::fromLatin1(log), c.expected) << c.steps.first().version << " country " << c.c.country << " model " << c.c.model;
+    }
+}
+
+TEST_F(VersionUpTest, ItemsAndTimersAreAddedOnlyToTenantsWithRowsAndOnlyOnce)
+{
+    const QString path = MakeFile(QStringLiteral("items.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
+    dao::Database db = dao::Database::Open(path);
+    AddRow(db, QStringLiteral("210"), {0, 10, 3, 255});
+    AddRow(db, QStringLiteral("501"), {0, 76, 7, 0}); // tenant 0 has timer 76 already
+    QByteArray log;
+    versionup::RunSteps(db, templatePath, {0, 10, false}, {Step(206), Step(212), Step(300)}, log);
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 210 ORDER BY tenant_no, item_no")),
+              (QList<QVariantList>{{0, 10, 3, 255}, {0, 54, 0, 255}, {0, 55, 1, 255}, {0, 56, 0, 255}}));
+    // Timer 76 keeps its value; V2.12 adds 75 only (tenant 1 has no timers, so gets none).
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 ORDER BY tenant_no, timer_no")),
+              (QList<QVariantList>{{0, 75, 60, 255}, {0, 76, 7, 0}}));
+    db.Close();
+}
+
+TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsField)
+{
+    const QString path = MakeFile(QStringLiteral("rebuild.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
+    dao::Database db = dao::Database::Open(path);
+    const int fields860 = db.TableFields(QStringLiteral("860")).size();
+    CutTable(db, QStringLiteral("860"), 5);
+    AddRow(db, QStringLiteral("860"), {1, 2, 3, 4, 5, 6});
+    db.DropTable(QStringLiteral("417"));
+    db.BeginTrans();
+    versionup::RebuildTable(db, templatePath, QStringLiteral("860"), 3);
+    versionup::RebuildTable(db, templatePath, QStringLiteral("417"), 2);
+    db.CommitTrans();
+    EXPECT_EQ(db.TableFields(QStringLiteral("860")).size(), fields860);
+    const QList<QVariantList> rows = Rows(db, QStringLiteral("SELECT * FROM 860"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].mid(0, 4), (QVariantList{1, 2, 3, 4}));
+    for (int f = 4; f < fields860; ++f)
+        EXPECT_FALSE(rows[0][f].isValid() && rows[0][f].toInt() == 5 + f - 4) << "field " << f << " copied beyond the step's range";
+    EXPECT_TRUE(db.TableExists(QStringLiteral("417"))); // a table the file lacked is made from the template
+    EXPECT_TRUE(Rows(db, QStringLiteral("SELECT * FROM 417")).isEmpty());
+    for (const QString &t : db.TableNames())
+        EXPECT_FALSE(t.endsWith(QStringLiteral("_old"))) << t.toStdString();
+    db.Close();
+}
+
+TEST_F(VersionUpTest, V301ClearsTheSixthPortOnlyForCards13And15InTheFirstCabinet)
+{
+    const QString path = MakeFile(QStringLiteral("v301.zvk"), QStringLiteral("3"), QStringLiteral("00"), 10, 0);
+    dao::Database db = dao::Database::Open(path);
+    db.Execute(QStringLiteral("DELETE FROM 999"));
+    AddRow(db, QStringLiteral("999"), {1, 7, 13, 0}); // another cabinet's slot 7: not looked at
+    AddRow(db, QStringLiteral("999"), {0, 6, 13, 0});
+    AddRow(db, QStringLiteral("999"), {0, 7, 14, 0});
+    db.Execute(QStringLiteral("DELETE FROM 9991"));
+    db.Execute(QStringLiteral("DELETE FROM 724"));
+    for (int port : {61, 69}) {
+        AddRow(db, QStringLiteral("9991"), {port, 24, 0, 6, 5});
+        AddRow(db, QStringLiteral("724"), {port, 24, QStringLiteral("201"), QVariant()});
+    }
+    QByteArray log;
+    versionup::RunSteps(db, templatePath, {0, 10, false}, {Step(301)}, log);
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"), 2),
+              (QList<QVariantList>{{61, 255}, {69, 24}}));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), 2),
+              (QList<QVariantList>{{61, 255}, {69, 24}}));
+    db.Close();
+}
+
+TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
+{
+    const QString path = MakeFile(QStringLiteral("old104.zvk"), QStringLiteral("1"), QStringLiteral("04"), 9, 0);
+    {
+        dao::Database db = dao::Database::Open(path);
+        for (const auto &t : OldLayoutOf104)
+            CutTable(db, QString::number(t.table), t.k);
+        AddRow(db, QStringLiteral("860"), {11, 12, 13, 14, 15, 16});
+        AddRow(db, QStringLiteral("601"), {0, 7});
+        AddRow(db, QStringLiteral("210"), {0, 1, 9, 255});
+        db.Close();
+    }
+    const QString logPath = folder.File(QStringLiteral("user\\conversion.log"));
+    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, logPath, {0, 9, false}, 104, true,
+                                                          QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(r.newVersion, 303);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".upgrade")));
+
+    dao::Database db = dao::Database::Open(path);
+    dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
+    // Tables that only models 30-37 get rebuilt stay in their old layout on model 9.
+    const QList<int> onlyLargeModels = {8480, 125, 997, 4331, 616, 8202, 8301, 8311, 838, 902, 8341};
+    for (const auto &t : OldLayoutOf104) {
+        const QString name = QString::number(t.table);
+        if (onlyLargeModels.contains(t.table))
+            continue;
+        EXPECT_EQ(db.TableFields(name).size(), templ.TableFields(name).size()) << t.table;
+    }
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 860")).value(0).mid(0, 6), (QVariantList{11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 601")).value(0).mid(0, 2), (QVariantList{0, 7}));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM file_info WHERE use = true"), 3),
+              (QList<QVariantList>{{QStringLiteral("V"), QStringLiteral("3"), QStringLiteral("03")}}));
+    templ.Close();
+    db.Close();
+
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("[ Database conversion to "), 24);
+    EXPECT_EQ(log.count("1, System          [Old name]\r\n"), 1);
+    EXPECT_TRUE(log.contains("3, DB version      [V1.04   ]\r\n")) << log.left(600).toStdString();
+    EXPECT_TRUE(log.contains("4, Conversion Date [2026-03-04    05-06-07]\r\n"));
+    EXPECT_TRUE(log.startsWith(QByteArray(89, '-') + "\r\n1, "));
+}
+
+TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
+{
+    const QString path = MakeFile(QStringLiteral("fail.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
+    const QString logPath = folder.File(QStringLiteral("user\\conversion.log"));
+    {
+        QFile old(logPath);
+        QDir().mkpath(QFileInfo(logPath).absolutePath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier log");
+    }
+    // A template without table 824 fails the V2.09 step.
+    const QString brokenTemplate = folder.File(QStringLiteral("broken.mdb"));
+    ASSERT_TRUE(QFile::copy(templatePath, brokenTemplate));
+    QFile::setPermissions(brokenTemplate, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        dao::Database t = dao::Database::Open(brokenTemplate);
+        t.DropTable(QStringLiteral("824"));
+        t.Close();
+    }
+    const QByteArray before = FileHash(path);
+    const versionup::RunResult r = versionup::UpgradeFile(path, brokenTemplate, logPath, {0, 10, false}, 205, true,
+                                                          QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(r.error.contains(QStringLiteral("V2.09"))) << r.error.toStdString();
+    EXPECT_EQ(FileHash(path), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".upgrade")));
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier log"));
+}
+
+TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
+{
+    const QString path = MakeFile(QStringLiteral("ten.zvk"), QStringLiteral("3"), QStringLiteral("02"), 9, 0);
+    {
+        dao::Database db = dao::Database::Open(path);
+        QList<dao::FieldDef> fields = db.TableFields(QStringLiteral("file_info"));
+        fields.removeAt(8);                      // System_id
+        fields[0] = dao::FieldDef(QStringLiteral("model"), dao::Byte);
+        db.DropTable(QStringLiteral("file_info"));
+        db.CreateTable(QStringLiteral("file_info"), fields);
+        AddRow(db, QStringLiteral("file_info"),
+               {9, QStringLiteral("3"), QStringLiteral("02"), QString(), 0, QStringLiteral("Testland"), QString(),
+                QStringLiteral("Old name"), QStringLiteral("1234"), true});
+        db.Close();
+    }
+    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
+                                                          {0, 9, false}, 302, true, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(r.model, 9);
+    dao::Database db = dao::Database::Open(path);
+    EXPECT_EQ(db.TableFields(QStringLiteral("file_info")).size(), 11);
+    const QList<QVariantList> rows = Rows(db, QStringLiteral("SELECT * FROM file_info"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][1].toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows[0][2].toString(), QStringLiteral("03"));
+    EXPECT_EQ(rows[0][4].toInt(), 0);
+    EXPECT_EQ(rows[0][5].toString(), QStringLiteral("Testland"));
+    EXPECT_EQ(rows[0][7].toString(), QStringLiteral("Vemo100 MEM3 B")); // the template's name of the model
+    EXPECT_EQ(rows[0][8].toInt(), 9);  // the model the file named, moved into System_id
+    EXPECT_EQ(rows[0][9].toString(), QStringLiteral("1234"));
+    db.Close();
+}
+
+} // namespace
