@@ -367,35 +367,45 @@ TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
 
 TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
 {
-    const QString path = MakeFile(QStringLiteral("ten.zvk"), QStringLiteral("3"), QStringLiteral("02"), 9, 0);
-    {
+    const struct {
+        int model;
+        int stampedAs;
+        QString system;
+    } cases[] = {
+        {9, 9, QStringLiteral("Vemo100 MEM3 B")},
+        {2, 5, QStringLiteral("Vemo500L S")}, // an old file naming model 2 is stamped as model 5
+    };
+    for (const auto &c : cases) {
+        const QString path = MakeFile(QStringLiteral("ten.zvk"), QStringLiteral("3"), QStringLiteral("02"), c.model, 0);
+        {
+            dao::Database db = dao::Database::Open(path);
+            QList<dao::FieldDef> fields = db.TableFields(QStringLiteral("file_info"));
+            fields.removeAt(8); // System_id
+            fields[0] = dao::FieldDef(QStringLiteral("model"), dao::Byte);
+            db.DropTable(QStringLiteral("file_info"));
+            db.CreateTable(QStringLiteral("file_info"), fields);
+            AddRow(db, QStringLiteral("file_info"),
+                   {c.model, QStringLiteral("3"), QStringLiteral("02"), QString(), 0, QStringLiteral("Testland"), QString(),
+                    QStringLiteral("Old name"), QStringLiteral("1234"), true});
+            db.Close();
+        }
+        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
+                                                              {0, c.model, false}, 302, true, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        EXPECT_EQ(r.model, c.stampedAs);
         dao::Database db = dao::Database::Open(path);
-        QList<dao::FieldDef> fields = db.TableFields(QStringLiteral("file_info"));
-        fields.removeAt(8);                      // System_id
-        fields[0] = dao::FieldDef(QStringLiteral("model"), dao::Byte);
-        db.DropTable(QStringLiteral("file_info"));
-        db.CreateTable(QStringLiteral("file_info"), fields);
-        AddRow(db, QStringLiteral("file_info"),
-               {9, QStringLiteral("3"), QStringLiteral("02"), QString(), 0, QStringLiteral("Testland"), QString(),
-                QStringLiteral("Old name"), QStringLiteral("1234"), true});
+        EXPECT_EQ(db.TableFields(QStringLiteral("file_info")).size(), 11);
+        const QList<QVariantList> rows = Rows(db, QStringLiteral("SELECT * FROM file_info"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0][1].toString(), QStringLiteral("3"));
+        EXPECT_EQ(rows[0][2].toString(), QStringLiteral("03"));
+        EXPECT_EQ(rows[0][4].toInt(), 0);
+        EXPECT_EQ(rows[0][5].toString(), QStringLiteral("Testland"));
+        EXPECT_EQ(rows[0][7].toString(), c.system);     // the template's name of the model
+        EXPECT_EQ(rows[0][8].toInt(), c.model);         // the model the file named, moved into System_id
+        EXPECT_EQ(rows[0][9].toString(), QStringLiteral("1234"));
         db.Close();
     }
-    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
-                                                          {0, 9, false}, 302, true, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
-    EXPECT_EQ(r.model, 9);
-    dao::Database db = dao::Database::Open(path);
-    EXPECT_EQ(db.TableFields(QStringLiteral("file_info")).size(), 11);
-    const QList<QVariantList> rows = Rows(db, QStringLiteral("SELECT * FROM file_info"));
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0][1].toString(), QStringLiteral("3"));
-    EXPECT_EQ(rows[0][2].toString(), QStringLiteral("03"));
-    EXPECT_EQ(rows[0][4].toInt(), 0);
-    EXPECT_EQ(rows[0][5].toString(), QStringLiteral("Testland"));
-    EXPECT_EQ(rows[0][7].toString(), QStringLiteral("Vemo100 MEM3 B")); // the template's name of the model
-    EXPECT_EQ(rows[0][8].toInt(), 9);  // the model the file named, moved into System_id
-    EXPECT_EQ(rows[0][9].toString(), QStringLiteral("1234"));
-    db.Close();
 }
 
 } // namespace

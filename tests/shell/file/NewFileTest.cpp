@@ -125,7 +125,7 @@ TEST_F(NewFileTest, MakesTheFileWithItsOwnRowAndPlanAndOpensItInMode2)
         EXPECT_EQ(own.Value(QStringLiteral("passcode")).toString(), QString::fromLatin1(c.stored));
         EXPECT_EQ(own.Value(QStringLiteral("country_mask")).toString().mid(c.code, 1), QStringLiteral("1"));
         own.Close();
-        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM file_info")), 16); // every template row kept
+        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM file_info")), 58); // every template row kept
         EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724")), 183); // 64 + 48 + 8 + 20 + 19 + 24
         EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE port_no = 119 and device = 108")), 1);
         // The file as it is on disk, read by the opening road, opens with the typed passcode.
