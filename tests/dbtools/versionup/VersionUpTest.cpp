@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "support/OldFiles.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCryptographicHash>
@@ -24,22 +25,6 @@ QByteArray FileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// The fields each table had before the first step that rebuilds it in the chain from V1.04: an old
-// file keeps fields 0 to k of that step's layout. Tables created by a later step get their whole
-// current layout (they are dropped from a 1.04 file only where the test says so).
-const struct {
-    int table;
-    int k;
-} OldLayoutOf104[] = {
-    {224, 3},  {508, 13},  {513, 43},  {515, 5},  {725, 19},  {7511, 3}, {7531, 5},  {825, 5},
-    {860, 5},  {108, 34},  {409, 37},  {750, 1},  {601, 56},  {607, 19}, {718, 4},   {832, 8},
-    {834, 17}, {835, 15},  {836, 17},  {316, 1},  {829, 25},  {110, 16}, {300, 10},  {714, 18},
-    {831, 30}, {8480, 9},  {125, 1},   {997, 139}, {717, 1},  {4331, 26}, {616, 1},  {8202, 8},
-    {8301, 21}, {8311, 17}, {838, 5},  {840, 14}, {902, 7},   {8341, 20}, {841, 19}, {899, 49},
-    {8351, 19}, {400, 7},  {822, 2},   {119, 3},  {417, 2},   {765, 3},  {120, 3},   {824, 4},
-    {2101, 21}, {100, 1},
-};
-
 class VersionUpTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,35 +44,8 @@ protected:
     QString MakeFile(const QString &name, const QString &major, const QString &minor, int model, int country)
     {
         const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(templatePath, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        dao::Database db = dao::Database::Open(path);
-        db.Execute(QStringLiteral("DELETE FROM file_info"));
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info"));
-        rs.AddNew();
-        rs.SetValue(0, QStringLiteral("V"));
-        rs.SetValue(1, major);
-        rs.SetValue(2, minor);
-        rs.SetValue(4, country);
-        rs.SetValue(5, QStringLiteral("Testland"));
-        rs.SetValue(7, QStringLiteral("Old name"));
-        rs.SetValue(8, model);
-        rs.SetValue(10, true);
-        rs.Update();
-        rs.Close();
-        db.Close();
+        EXPECT_TRUE(oldfiles::MakeFile(templatePath, path, major, minor, model, country));
         return path;
-    }
-
-    // Cuts `table` of the file to its fields 0 to k (the tables of the template hold no rows).
-    static void CutTable(dao::Database &db, const QString &table, int k)
-    {
-        const QList<dao::FieldDef> fields = db.TableFields(table);
-        if (k + 1 >= fields.size())
-            return;
-        db.DropTable(table);
-        db.CreateTable(table, fields.mid(0, k + 1));
     }
 
     static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
@@ -246,7 +204,7 @@ TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsF
     const QString path = MakeFile(QStringLiteral("rebuild.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
     dao::Database db = dao::Database::Open(path);
     const int fields860 = db.TableFields(QStringLiteral("860")).size();
-    CutTable(db, QStringLiteral("860"), 5);
+    oldfiles::CutTable(db, QStringLiteral("860"), 5);
     AddRow(db, QStringLiteral("860"), {1, 2, 3, 4, 5, 6});
     db.DropTable(QStringLiteral("417"));
     db.BeginTrans();
@@ -291,11 +249,10 @@ TEST_F(VersionUpTest, V301ClearsTheSixthPortOnlyForCards13And15InTheFirstCabinet
 
 TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
 {
-    const QString path = MakeFile(QStringLiteral("old104.zvk"), QStringLiteral("1"), QStringLiteral("04"), 9, 0);
+    const QString path = folder.File(QStringLiteral("DB_USER\\old104.zvk"));
+    ASSERT_TRUE(oldfiles::Make104File(templatePath, path, 9, 0));
     {
         dao::Database db = dao::Database::Open(path);
-        for (const auto &t : OldLayoutOf104)
-            CutTable(db, QString::number(t.table), t.k);
         AddRow(db, QStringLiteral("860"), {11, 12, 13, 14, 15, 16});
         AddRow(db, QStringLiteral("601"), {0, 7});
         AddRow(db, QStringLiteral("210"), {0, 1, 9, 255});
@@ -310,12 +267,11 @@ TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
 
     dao::Database db = dao::Database::Open(path);
     dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
-    // Tables that only models 30-37 get rebuilt stay in their old layout on model 9.
-    const QList<int> onlyLargeModels = {8480, 125, 997, 4331, 616, 8202, 8301, 8311, 838, 902, 8341};
-    for (const auto &t : OldLayoutOf104) {
+    for (const auto &t : oldfiles::Layout104) {
         const QString name = QString::number(t.table);
-        if (onlyLargeModels.contains(t.table))
-            continue;
+        if (std::find(std::begin(oldfiles::OnlyLargeModels), std::end(oldfiles::OnlyLargeModels), t.table) !=
+            std::end(oldfiles::OnlyLargeModels))
+            continue; // only models 30-37 get these rebuilt
         EXPECT_EQ(db.TableFields(name).size(), templ.TableFields(name).size()) << t.table;
     }
     EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 860")).value(0).mid(0, 6), (QVariantList{11, 12, 13, 14, 15, 16}));
