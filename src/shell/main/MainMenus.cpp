@@ -2,6 +2,7 @@
 // index, and the toolbar's mapping of its buttons onto menu items.
 #include "shell/main/mdiOrvik.h"
 
+#include "dbtools/versionup/VersionUp.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Ui.h"
@@ -338,7 +339,7 @@ void mdiOrvik::Help_Menu_Click(int index)
         RunOrTell(Services().ShowDetails);
         break;
     case 3:
-        if (QFileInfo::exists(runtime::AppFile(QStringLiteral("\\conversion.log"))))
+        if (QFileInfo::exists(versionup::ConversionLogPath()))
             RunOrTell(Services().ShowLogPrint);
         else
             ui::MsgBox(GetLangText(9330), ui::vbInformation);
