@@ -90,11 +90,18 @@ QString SetWorkbookFolder(const QString &folder)
 
 void ExportSheetToExcel(qint16 mmc)
 {
-    const frmChild *sheet = ActiveSheet();
-    const QString name = preview::WorkbookName(mmc);
-    if (!sheet || name.isEmpty())
+    if (const frmChild *sheet = ActiveSheet())
+        preview::ExportGridToWorkbook(mmc, *sheet->grdForm);
+}
+
+namespace preview {
+
+void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
+{
+    const QString name = WorkbookName(mmc);
+    if (name.isEmpty())
         return;
-    const QString folder = preview::WorkbookFolder();
+    const QString folder = WorkbookFolder();
     const QString path = QDir(folder).absoluteFilePath(name);
     if (QFileInfo::exists(path)
         && ui::MsgBox(QStringLiteral("The workbook %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path)),
@@ -104,7 +111,7 @@ void ExportSheetToExcel(qint16 mmc)
     QString error;
     if (!QDir().mkpath(folder))
         error = QStringLiteral("the folder could not be created");
-    else if (!preview::SheetWorkbook(mmc, *sheet->grdForm).Save(path, &error) && error.isEmpty())
+    else if (!SheetWorkbook(mmc, grid).Save(path, &error) && error.isEmpty())
         error = QStringLiteral("the file could not be saved");
     if (!error.isEmpty()) {
         ui::MsgBox(QStringLiteral("The workbook %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), error),
@@ -114,3 +121,5 @@ void ExportSheetToExcel(qint16 mmc)
     ui::MsgBox(QStringLiteral("The sheet was written to the workbook %1.").arg(QDir::toNativeSeparators(path)),
                ui::vbInformation);
 }
+
+} // namespace preview

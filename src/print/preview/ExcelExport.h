@@ -24,8 +24,11 @@ excel::WorkbookWriter SheetWorkbook(qint16 mmc, const grid::FlexGrid &grid);
 QString WorkbookFolder();
 QString SetWorkbookFolder(const QString &folder); // returns the folder set before ("" for the default)
 
+// Writes the grid into the workbook of the MMC in WorkbookFolder(). An existing workbook is replaced
+// only after the user agreed; the user is told the file written, or what failed.
+void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid);
+
 } // namespace preview
 
-// The sheet's Print for MMC 108, 1081 and 409: writes the active sheet into its workbook. An existing
-// workbook is replaced only after the user agreed; the user is told the file written, or what failed.
+// The sheet's Print for MMC 108, 1081 and 409: writes the active sheet's grid into its workbook.
 void ExportSheetToExcel(qint16 mmc);
