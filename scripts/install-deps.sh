@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
   fonts-dejavu-core fonts-dejavu-extra
-  libxlsxwriter-dev fonts-liberation2 libquazip1-qt6-dev
+  libxlsxwriter-dev libminizip-dev fonts-liberation2
 )
 
 missing=()
