@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
   fonts-dejavu-core fonts-dejavu-extra
+  libxlsxwriter-dev libminizip-dev fonts-liberation2
 )
 
 missing=()

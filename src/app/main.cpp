@@ -19,6 +19,7 @@
 #include "mmc/720/Mmc720Group.h"
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/730/Mmc730Group.h"
+#include "print/preview/PrintPreviewServices.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     RegisterMmc730Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
+    RegisterPrintPreviewServices();
     if (!Main())
         return 0;
     return app.exec();

@@ -122,7 +122,7 @@ void PrintSheet(frmChild &sheet)
     std::function<void()> run;
     if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45)) {
         run = print.ShowKeyPrint;
-    } else if (mmc == 108 || mmc == 409 || mmc == 1081 || mmc == 1082) {
+    } else if (mmc == 108 || mmc == 409 || mmc == 1081) {
         if (print.ExportSheetToExcel)
             run = [&] { print.ExportSheetToExcel(mmc); };
     } else {

@@ -1,0 +1,243 @@
+#include "platform/printer/PrintDoc.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace printer {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr int RuleWidth = 10; // twips
+
+// A font whose pixels are twips: the page is laid out in twips and painted scaled to the device.
+QFont FontOfSize(double points)
+{
+    QFont font(FixedPitchFamily());
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20))));
+    return font;
+}
+
+// The paper in twips, whatever the unit of the page layout.
+QSizeF PaperTwips(const QPageLayout &layout)
+{
+    const QSizeF pt = layout.fullRect(QPageLayout::Point).size();
+    return QSizeF(pt.width() * 20, pt.height() * 20);
+}
+
+} // namespace
+
+HeaderParts SplitHeader(const QString &text, int page)
+{
+    QString filled = text;
+    filled.replace(QStringLiteral("%d"), QString::number(page));
+    const QStringList parts = filled.split(QLatin1Char('|'));
+    HeaderParts result;
+    result.left = parts.value(0);
+    result.centre = parts.value(1);
+    // A third "|" and what follows it belong to the right part.
+    result.right = parts.size() > 2 ? parts.mid(2).join(QLatin1Char('|')) : QString();
+    return result;
+}
+
+QString FixedPitchFamily()
+{
+    static const QString family = [] {
+        const QString preferred = QStringLiteral("Liberation Mono");
+        if (QFontDatabase::families().contains(preferred))
+            return preferred;
+        return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+    }();
+    return family;
+}
+
+PrintDoc::PrintDoc()
+    : layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
+{
+}
+
+void PrintDoc::SetPageLayout(const QPageLayout &layout)
+{
+    layout_ = QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF());
+    paginated_ = false;
+}
+
+void PrintDoc::StartDoc()
+{
+    paragraphs_.clear();
+    started_ = true;
+    building_ = true;
+    paginated_ = false;
+}
+
+void PrintDoc::AddParagraph(const QString &text)
+{
+    paragraphs_.append(text);
+    paginated_ = false;
+}
+
+void PrintDoc::EndDoc()
+{
+    building_ = false;
+    paginated_ = false;
+}
+
+QFont PrintDoc::TextFont() const { return FontOfSize(TextPointSize); }
+QFont PrintDoc::HeaderFont() const { return FontOfSize(HeaderPointSize); }
+
+void PrintDoc::Paginate() const
+{
+    if (paginated_)
+        return;
+    paginated_ = true;
+    pages_.clear();
+    if (!started_)
+        return; // no document: no page
+
+    const QSizeF paper = PaperTwips(layout_);
+    const double width = std::max(1.0, paper.width() - MarginLeft - MarginRight);
+    const double height = std::max(1.0, paper.height() - MarginTop - MarginBottom);
+    const QFontMetricsF metrics(TextFont());
+    const double lineHeight = metrics.lineSpacing() * LineSpacing / 100.0;
+    const int perPage = std::max(1, static_cast<int>(std::floor(height / lineHeight)));
+
+    QStringList lines;
+    for (const QString &paragraph : paragraphs_) {
+        // "\r\n" inside or at the end of a paragraph breaks the line there.
+        const QStringList pieces = paragraph.split(QStringLiteral("\r\n"));
+        for (QString rest : pieces) {
+            while (metrics.horizontalAdvance(rest) > width) {
+                int fit = 1;
+                while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
+                    ++fit;
+                // Break after the last blank that fits; a word longer than the line breaks in it.
+                const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
+                const int cut = blank > 0 ? blank + 1 : fit;
+                lines.append(rest.left(cut));
+                rest = rest.mid(cut);
+            }
+            lines.append(rest);
+        }
+    }
+    for (int i = 0; i < lines.size(); i += perPage)
+        pages_.append(lines.mid(i, perPage));
+    if (pages_.isEmpty())
+        pages_.append(QStringList()); // a document without lines still has its page of header and footer
+}
+
+int PrintDoc::PageCount() const
+{
+    Paginate();
+    return pages_.size();
+}
+
+QStringList PrintDoc::PageLines(int page) const
+{
+    Paginate();
+    return page >= 1 && page <= pages_.size() ? pages_[page - 1] : QStringList();
+}
+
+QStringList PrintDoc::Lines() const
+{
+    Paginate();
+    QStringList all;
+    for (const QStringList &page : pages_)
+        all += page;
+    return all;
+}
+
+void PrintDoc::PaintPage(QPainter &painter, int page) const
+{
+    Paginate();
+    if (page < 1 || page > pages_.size())
+        return;
+    painter.save();
+    const QPaintDevice *device = painter.device();
+    painter.scale(device->logicalDpiX() / TwipsPerInch, device->logicalDpiY() / TwipsPerInch);
+    const QSizeF paper = PaperTwips(layout_);
+    const QRectF body(MarginLeft, MarginTop, paper.width() - MarginLeft - MarginRight,
+                      paper.height() - MarginTop - MarginBottom);
+    painter.setPen(QPen(Qt::black, RuleWidth));
+
+    // Header in the top margin, footer in the bottom margin.
+    painter.setFont(HeaderFont());
+    auto band = [&](const QString &text, const QRectF &area) {
+        const HeaderParts parts = SplitHeader(text, page);
+        const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+        painter.drawText(area, flags | Qt::AlignLeft, parts.left);
+        painter.drawText(area, flags | Qt::AlignHCenter, parts.centre);
+        painter.drawText(area, flags | Qt::AlignRight, parts.right);
+    };
+    band(Header, QRectF(body.left(), 0, body.width(), MarginTop));
+    band(Footer, QRectF(body.left(), body.bottom(), body.width(), MarginBottom));
+    if (PageBorder)
+        painter.drawRect(body);
+
+    painter.setFont(TextFont());
+    const QFontMetricsF metrics(TextFont());
+    const double lineHeight = metrics.lineSpacing() * LineSpacing / 100.0;
+    double y = body.top() + metrics.ascent();
+    for (const QString &line : pages_[page - 1]) {
+        painter.drawText(QPointF(body.left(), y), line);
+        y += lineHeight;
+    }
+    painter.restore();
+}
+
+bool PrintDoc::PaintAll(QPagedPaintDevice &device) const
+{
+    if (auto *printer = dynamic_cast<QPrinter *>(&device))
+        printer->setFullPage(true);
+    device.setPageLayout(QPageLayout(layout_.pageSize(), layout_.orientation(), QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const int count = PageCount();
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1)
+            device.newPage();
+        PaintPage(painter, page);
+    }
+    return painter.end();
+}
+
+bool PrintDoc::WritePdf(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        painted = PaintAll(writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("the pages could not be drawn");
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace printer

@@ -1,0 +1,107 @@
+#include "print/preview/PreviewDispatch.h"
+
+#include "platform/printer/PrintDoc.h"
+
+#include <QLocale>
+
+#include <array>
+#include <map>
+#include <exception>
+
+namespace preview {
+
+namespace {
+
+struct GroupRange {
+    int group;
+    int from, to;            // a range of numbers, or
+    std::initializer_list<int> also; // single numbers of the same printer
+};
+
+bool Holds(const GroupRange &range, int mmc)
+{
+    if (mmc >= range.from && mmc <= range.to)
+        return true;
+    for (int n : range.also)
+        if (n == mmc)
+            return true;
+    return false;
+}
+
+// Tested top to bottom; the first row that holds the number wins (433 thus goes to the 300 printer).
+const std::array<GroupRange, 12> &DispatchRows()
+{
+    static const std::array<GroupRange, 12> rows{{
+        {100, 100, 109, {1021, 1022, 1031}},
+        {110, 110, 199, {1101, 1151}},
+        {200, 200, 299, {2021, 2101}},
+        {300, 300, 399, {3041, 433}},
+        {400, 400, 499, {4251, 4261}},
+        {500, 500, 599, {}},
+        {600, 600, 699, {6000, 6011, 6031}},
+        {700, 700, 719, {7091, 7092, 7131, 7141}},
+        {720, 720, 739, {7261}},
+        {740, 740, 799, {}},
+        {800, 800, 829, {8071, 8201, 8202}},
+        {830, 830, 849, {8301, 8311, 8321, 8341, 8351, 8361, 8480}},
+    }};
+    return rows;
+}
+
+} // namespace
+
+int PrinterGroupOf(qint16 mmc)
+{
+    for (const GroupRange &row : DispatchRows())
+        if (Holds(row, mmc))
+            return row.group;
+    return 850;
+}
+
+GroupPrinter &GroupPrinterOf(int group)
+{
+    static std::map<int, GroupPrinter> printers{
+        {100, PrintDataOfMmc_100}, {110, PrintDataOfMmc_110}, {200, PrintDataOfMmc_200},
+        {300, PrintDataOfMmc_300}, {400, PrintDataOfMmc_400}, {500, PrintDataOfMmc_500},
+    };
+    return printers[group];
+}
+
+QString PreviewHeader(const PreviewInput &in)
+{
+    if (!in.tenantEnabled)
+        return in.caption;
+    return in.caption + QStringLiteral("|| ") + in.tenantLabel.trimmed() + in.tenantText.trimmed();
+}
+
+QString PreviewFooter(const QDate &today)
+{
+    return QLocale::c().toString(today, QStringLiteral("dd-MMM-yy")) + QStringLiteral("|| Page %d ");
+}
+
+QStringList PreviewBody(const PreviewInput &in)
+{
+    QStringList lines;
+    const GroupPrinter &printer = GroupPrinterOf(PrinterGroupOf(in.mmc));
+    if (!printer)
+        return lines;
+    try {
+        printer(in, lines);
+    } catch (const std::exception &) {
+        // A missing table or row ends the build: the document keeps what was built so far.
+    }
+    return lines;
+}
+
+void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today)
+{
+    doc.Header = PreviewHeader(in);
+    doc.Flags = 7;
+    doc.Footer = PreviewFooter(today);
+    doc.StartDoc();
+    for (const QString &line : PreviewBody(in))
+        doc.AddParagraph(line);
+    doc.EndDoc();
+}
+
+} // namespace preview

@@ -1,0 +1,37 @@
+#pragma once
+// PrintForEachMMC: one build of the preview document of a sheet. It sets the page header (the sheet's
+// caption, and the tenant at the right when the sheet has a tenant selector) and the footer (date and
+// page number), starts the document, lets the one group printer whose range holds the MMC add its
+// lines, and ends the document.
+#include "print/preview/PreviewLines.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace printer {
+class PrintDoc;
+}
+
+namespace preview {
+
+// The group printer of an MMC number, named by the first number of its range (100, 110, 200, 300,
+// 400, 500, 600, 700, 720, 740, 800, 830; 850 for every number no other range holds).
+int PrinterGroupOf(qint16 mmc);
+
+using GroupPrinter = std::function<void(const PreviewInput &, QStringList &)>;
+// The printer of a group: those of 100 to 500 are set from the start; the groups of 600 and up are
+// set by their own printers when they register. An empty printer adds nothing.
+GroupPrinter &GroupPrinterOf(int group);
+
+QString PreviewHeader(const PreviewInput &in);
+QString PreviewFooter(const QDate &today);
+
+// The lines of the document body as the group printer gives them. A printer that fails part-way
+// keeps the lines it gave before the failure.
+QStringList PreviewBody(const PreviewInput &in);
+
+// Builds the whole document anew on `doc`.
+void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today);
+
+} // namespace preview

@@ -1,0 +1,109 @@
+#include "print/preview/PreviewLines.h"
+
+#include "platform/grid/FlexGrid.h"
+
+namespace preview {
+
+GridCopy::GridCopy(int rows, int cols, int fixedRows, int fixedCols)
+    : rows_(std::max(0, rows)), cols_(std::max(0, cols)), fixedRows_(fixedRows), fixedCols_(fixedCols),
+      heights_(rows_, 300), widths_(cols_, 1400), texts_(rows_ * cols_)
+{
+}
+
+GridCopy GridCopy::Of(const grid::FlexGrid &source)
+{
+    GridCopy copy(source.Rows(), source.Cols(), source.FixedRows(), source.FixedCols());
+    for (int r = 0; r < copy.rows_; ++r) {
+        copy.heights_[r] = source.RowHeight(r);
+        for (int c = 0; c < copy.cols_; ++c)
+            copy.texts_[r * copy.cols_ + c] = source.DisplayText(r, c);
+    }
+    for (int c = 0; c < copy.cols_; ++c)
+        copy.widths_[c] = source.ColWidth(c);
+    return copy;
+}
+
+QString GridCopy::TextMatrix(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return QString();
+    return texts_[row * cols_ + col];
+}
+
+void GridCopy::SetTextMatrix(int row, int col, const QString &text)
+{
+    if (row >= 0 && row < rows_ && col >= 0 && col < cols_)
+        texts_[row * cols_ + col] = text;
+}
+
+int GridCopy::RowHeight(int row) const { return row >= 0 && row < rows_ ? heights_[row] : 0; }
+void GridCopy::SetRowHeight(int row, int twips)
+{
+    if (row >= 0 && row < rows_)
+        heights_[row] = twips;
+}
+
+int GridCopy::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
+void GridCopy::SetColWidth(int col, int twips)
+{
+    if (col >= 0 && col < cols_)
+        widths_[col] = twips;
+}
+
+void GridCopy::SetRow(int row, const QStringList &texts)
+{
+    for (int c = 0; c < texts.size(); ++c)
+        SetTextMatrix(row, c, texts[c]);
+}
+
+QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
+QString Pad(const QString &text, int width) { return text + Blanks(width - text.size()); }
+
+QString PadLeft(const QString &text, int width) { return Blanks(width - text.size()) + text; }
+
+QString Range(const QString &a, const QString &b)
+{
+    if (!a.isEmpty() && !b.isEmpty())
+        return a + QLatin1Char('-') + b;
+    return a.isEmpty() ? b : a;
+}
+
+double LeadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    const int digitsFrom = end;
+    while (end < t.size() && t[end].isDigit())
+        ++end;
+    if (end < t.size() && t[end] == QLatin1Char('.')) {
+        int frac = end + 1;
+        while (frac < t.size() && t[frac].isDigit())
+            ++frac;
+        if (frac > end + 1 || end > digitsFrom)
+            end = frac;
+    }
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+QString TwoDigitValue(const QString &text)
+{
+    const double value = LeadingNumber(text);
+    const QString digits = QString::number(value, 'g', 15);
+    return value < 10 ? QStringLiteral("0") + digits : digits;
+}
+
+QList<int> PreviewRows::VisibleRows() const
+{
+    QList<int> rows;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (RowShown(r))
+            rows.append(r);
+    return rows;
+}
+
+} // namespace preview

@@ -1,0 +1,142 @@
+#pragma once
+// What the group printers of the print preview work on: the grid copy of the sheet, the sheet's
+// selectors and caption as they were when the preview opened, and the look-ups of captions and texts;
+// and the small pieces of which every printed line is made (a text padded to a field, a range of two
+// cells, an entry line that goes out after k entries).
+//
+// A printer is a pure function: grid copy and look-ups in, lines out. A field narrower than its text
+// takes the text whole, without blanks.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace preview {
+
+// A cell-by-cell copy of a sheet grid: counts, row heights, column widths and the texts that the grid
+// shows (a masked passcode cell is copied as its bullets). A row or column outside the copy reads as
+// empty, with height and width 0.
+class GridCopy {
+public:
+    GridCopy() = default;
+    GridCopy(int rows, int cols, int fixedRows, int fixedCols);
+    static GridCopy Of(const grid::FlexGrid &grid);
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString &text);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+
+    // Fills a row from column 0 on (tests and fixtures).
+    void SetRow(int row, const QStringList &texts);
+
+private:
+    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    QList<int> heights_, widths_;
+    QList<QString> texts_;
+};
+
+// Everything a group printer reads besides the grid copy, taken once when the preview opened.
+struct PreviewInput {
+    qint16 mmc = 0;
+    GridCopy grid;
+    QString caption;            // the sheet window's title
+    bool tenantEnabled = false;
+    QString tenantLabel;        // lblTenant caption, as the sheet shows it
+    QString tenantText;         // cboTenant text
+    QString groupLabel;         // lblGroup caption, untrimmed
+    QString groupText;          // cboGroup text, untrimmed
+    int groupIndex = -1;        // cboGroup ListIndex
+    quint8 countryCode = 255;
+    quint8 systemModel = 0;
+    // Caption N of the printed MMC (applicable mmc_text row), "" when there is none.
+    std::function<QString(qint16 id)> mmcText;
+    // Item text N of an MMC in the current language's item table, "" when there is none.
+    std::function<QString(qint16 mmc, qint16 id)> itemText;
+    // Language text N.
+    std::function<QString(qint16 number)> langText;
+};
+
+// ---- pieces of a line
+QString Blanks(int n);
+QString Pad(const QString &text, int width);      // [W]: left-aligned, blanks after
+QString PadLeft(const QString &text, int width);  // [>W]: right-aligned, blanks before
+// a + "-" + b when both are non-empty, else the one that is, else "".
+QString Range(const QString &a, const QString &b);
+// The number at the start of a text (blanks before it skipped), 0 when it starts with none.
+double LeadingNumber(const QString &text);
+// The leading number in its shortest decimal form, with "0" in front when it is below 10.
+QString TwoDigitValue(const QString &text);
+
+// Reading the grid copy of an input the way the printers do.
+class PreviewRows {
+public:
+    explicit PreviewRows(const PreviewInput &input) : in(input), g(input.grid) {}
+    const PreviewInput &in;
+    const GridCopy &g;
+
+    QString Cell(int row, int col) const { return g.TextMatrix(row, col).trimmed(); }
+    QString RawCell(int row, int col) const { return g.TextMatrix(row, col); }
+    QString Header(int col) const { return Cell(0, col); }
+    bool RowShown(int row) const { return g.RowHeight(row) != 0; }
+    bool ColShown(int col) const { return g.ColWidth(col) != 0; }
+    // The data rows (FixedRows .. Rows - 1) whose height is not 0, in order.
+    QList<int> VisibleRows() const;
+    // "(" + column 1 [>4] + ") " of a row.
+    QString RowLabel(int row) const { return QStringLiteral("(") + PadLeft(Cell(row, 1), 4) + QStringLiteral(") "); }
+    QString Item(qint16 id) const { return in.mmcText ? in.mmcText(id) : QString(); }
+    QString Text(qint16 number) const { return in.langText ? in.langText(number) : QString(); }
+};
+
+// A line that takes k entries: after the entry numbered Count, when Count is a multiple of k, the line
+// goes out and starts again with `restart`; Count then grows by 1.
+class EntryLine {
+public:
+    EntryLine(QStringList &out, int k, QString restart, QString start = QString())
+        : Line(std::move(start)), out_(out), k_(k), restart_(std::move(restart)) {}
+    void Add(const QString &entry)
+    {
+        Line += entry;
+        if (k_ > 0 && Count % k_ == 0) {
+            out_.append(Line);
+            Line = restart_;
+        }
+        ++Count;
+    }
+    // The last, partial line goes out when it is longer than `minLength` characters.
+    void FinishLongerThan(int minLength)
+    {
+        if (Line.size() > minLength)
+            out_.append(Line);
+    }
+    void FinishNotEmpty() { FinishLongerThan(0); }
+    QString Line;
+    int Count = 1;
+
+private:
+    QStringList &out_;
+    int k_;
+    QString restart_;
+};
+
+// The group printers: each appends the lines of its MMC range to `out`; a number of its range without
+// a layout adds nothing.
+void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out);
+
+} // namespace preview

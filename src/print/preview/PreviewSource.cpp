@@ -1,0 +1,60 @@
+#include "print/preview/PreviewSource.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <map>
+#include <memory>
+
+namespace preview {
+
+void SetReferenceLookups(PreviewInput &input)
+{
+    // One recordset per MMC, opened on first use and kept for the rest of the build.
+    auto captions = std::make_shared<std::map<qint16, dao::Recordset>>();
+    const qint16 mmc = input.mmc;
+    input.mmcText = [captions, mmc](qint16 id) {
+        auto it = captions->find(mmc);
+        if (it == captions->end()) {
+            SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmc);
+            it = captions->emplace(mmc, SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset)).first;
+        }
+        return GetItemText(it->second, id);
+    };
+    auto items = std::make_shared<std::map<qint16, dao::Recordset>>();
+    input.itemText = [items](qint16 itemMmc, qint16 id) {
+        auto it = items->find(itemMmc);
+        if (it == items->end())
+            it = items->emplace(itemMmc, OpenItemRows(itemMmc)).first;
+        return GetItemText(it->second, id);
+    };
+    input.langText = [](qint16 number) { return GetLangText(number); };
+}
+
+PreviewInput PreviewInputOf(const frmChild &sheet)
+{
+    PreviewInput input;
+    input.mmc = sheet.MmcNumber();
+    const bool secondList = (input.mmc == 807 || input.mmc == 8071) && sheet.cboGroup->currentIndex() == 1;
+    input.grid = GridCopy::Of(secondList ? *sheet.grdToll : *sheet.grdForm);
+    input.caption = sheet.windowTitle();
+    input.tenantEnabled = sheet.cboTenant->isEnabled();
+    input.tenantLabel = sheet.lblTenant->text();
+    input.tenantText = sheet.cboTenant->currentText();
+    input.groupLabel = sheet.lblGroup->text();
+    input.groupText = sheet.cboGroup->currentText();
+    input.groupIndex = sheet.cboGroup->currentIndex();
+    input.countryCode = CountryCode;
+    input.systemModel = SystemModel;
+    SetReferenceLookups(input);
+    return input;
+}
+
+} // namespace preview

@@ -1,0 +1,139 @@
+// Preview lines of MMC 110-199, 1101 and 1151. MMC 110 and 1101 caption their entries from the
+// mmc_text rows of the printed MMC; MMC 117 and 118 name the group chosen in the sheet.
+#include "print/preview/PreviewLines.h"
+
+namespace preview {
+
+namespace {
+
+constexpr qint16 TimeText = 8490;
+
+// "0" + h when h reads below 10, else h; ":"; the same for m; ")". Texts printed as they stand.
+QString ClockOf(const QString &hour, const QString &minute)
+{
+    auto part = [](const QString &t) { return LeadingNumber(t) < 10 ? QStringLiteral("0") + t : t; };
+    return part(hour) + QLatin1Char(':') + part(minute) + QLatin1Char(')');
+}
+
+// The value of an MMC 115 group: b/d after a "/", else the time of b and d followed by a.
+QString DayOrTime(const QString &a, const QString &b, const QString &d)
+{
+    if (a.isEmpty() || b.isEmpty() || d.isEmpty())
+        return QString();
+    if (a == QStringLiteral("/"))
+        return b + QLatin1Char('/') + d;
+    return ClockOf(b, d) + a;
+}
+
+} // namespace
+
+void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
+{
+    const PreviewRows p(in);
+    const int fixedCols = p.g.FixedCols();
+    switch (in.mmc) {
+    case 110:
+    case 1101:
+        for (int r : p.VisibleRows()) {
+            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            for (int c = fixedCols; c < p.g.Cols(); ++c) {
+                const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
+                if (p.ColShown(c))
+                    line.Add(Pad(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 1), 14) + QStringLiteral(": ") + p.Cell(r, c), 25));
+            }
+            line.FinishLongerThan(7);
+        }
+        break;
+    case 111: {
+        EntryLine line(out, 9, QString());
+        for (int r : p.VisibleRows())
+            line.Add(Pad(p.RowLabel(r) + p.Cell(r, 2), 10));
+        line.FinishNotEmpty();
+        break;
+    }
+    case 112:
+        for (int r : p.VisibleRows()) {
+            for (int c : {2, 6, 10}) {
+                const QString hour = p.Cell(r, c + 1), minute = p.Cell(r, c + 2);
+                const QString time = !hour.isEmpty() && !minute.isEmpty() ? ClockOf(hour, minute) : QStringLiteral("  :  )");
+                out.append((c == 2 ? p.RowLabel(r) : Blanks(7)) + p.Header(c) + QStringLiteral(" : ") + p.Cell(1, 2)
+                           + QLatin1Char('(') + Pad(p.Cell(r, c), 5) + QLatin1Char(')') + Blanks(5) + p.Text(TimeText)
+                           + QLatin1Char('(') + time + Blanks(5) + p.Cell(1, 5) + QLatin1Char('(')
+                           + Pad(p.Cell(r, c + 3), 16) + QLatin1Char(')'));
+            }
+        }
+        break;
+    case 114:
+        for (int r : p.VisibleRows()) {
+            QString line = p.RowLabel(r);
+            for (int c = fixedCols; c < p.g.Cols(); ++c)
+                if (p.ColShown(c))
+                    line += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 5);
+            out.append(line);
+        }
+        break;
+    case 115:
+    case 1151:
+        for (int r : p.VisibleRows()) {
+            out.append(p.RowLabel(r) + p.Cell(1, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7) + p.Cell(1, 3)
+                       + QStringLiteral(": ") + p.Cell(r, 3));
+            EntryLine line(out, 3, Blanks(7), Blanks(7));
+            for (int c : {4, 7, 10, 13, 16})
+                if (p.ColShown(c))
+                    line.Add(p.Header(c) + QStringLiteral(": ")
+                             + Pad(DayOrTime(p.Cell(r, c), p.Cell(r, c + 1), p.Cell(r, c + 2)), 12));
+            line.FinishLongerThan(7);
+        }
+        break;
+    case 117: {
+        EntryLine line(out, 3, Blanks(7), QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
+        for (int r : p.VisibleRows())
+            line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 20));
+        line.FinishLongerThan(7);
+        break;
+    }
+    case 118:
+        out.append(QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
+        for (int r : p.VisibleRows()) {
+            out.append(QStringLiteral(" (") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + p.Header(1)
+                       + QStringLiteral(": ") + p.Cell(r, 1));
+            EntryLine line(out, 2, Blanks(6), Blanks(6));
+            for (int c : {2, 4, 6, 8})
+                if (p.ColShown(c))
+                    line.Add(p.Header(c) + QStringLiteral(": ") + Pad(Range(p.Cell(r, c), p.Cell(r, c + 1)), 30));
+            line.FinishLongerThan(6);
+        }
+        break;
+    case 119:
+    case 120:
+        for (int r : p.VisibleRows()) {
+            QString line = p.RowLabel(r);
+            for (int c = fixedCols; c < p.g.Cols(); ++c)
+                if (p.ColShown(c))
+                    line += p.Header(c) + QLatin1Char(':') + Pad(p.Cell(r, c), 15);
+            out.append(line);
+        }
+        break;
+    case 121:
+    case 122: {
+        const bool wide = in.mmc == 121;
+        EntryLine line(out, wide ? 4 : 8, QString());
+        for (int r : p.VisibleRows())
+            line.Add(p.RowLabel(r) + Pad(p.Cell(r, 2), wide ? 15 : 4));
+        line.FinishNotEmpty();
+        break;
+    }
+    case 125:
+        for (int r : p.VisibleRows()) {
+            EntryLine line(out, 2, Blanks(7), p.RowLabel(r));
+            for (int c = fixedCols; c < p.g.Cols(); ++c) // hidden columns too
+                line.Add(Pad(p.Header(c), line.Count % 2 == 1 ? 9 : 16) + QStringLiteral(": ") + Pad(p.Cell(r, c), 21));
+            line.FinishLongerThan(7);
+        }
+        break;
+    default: // 113, 116, 123, 124, 126-199: header and footer only
+        break;
+    }
+}
+
+} // namespace preview

@@ -1,0 +1,182 @@
+#include "print/preview/frmPrint.h"
+
+#include "platform/ui/Ui.h"
+#include "print/preview/PreviewDispatch.h"
+#include "print/preview/PreviewSource.h"
+#include "print/preview/RangeSelection.h"
+#include "print/preview/frmSelect.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/DialogForms.h"
+#include "shell/common/LangText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+
+namespace {
+
+constexpr int PrintDialogIndex = 11;
+constexpr double PreviewZoom = 0.98;
+
+// Shown when the pages could not reach the printer.
+const QString PrintFailedText = QStringLiteral("The document could not be printed: the printer could not be started.");
+
+QPointer<frmPrint> &OpenPreview()
+{
+    static QPointer<frmPrint> window;
+    return window;
+}
+
+} // namespace
+
+std::function<bool(QPrinter &, QWidget *)> &frmPrint::PrintDialogHook()
+{
+    static std::function<bool(QPrinter &, QWidget *)> hook = [](QPrinter &printer, QWidget *parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return hook;
+}
+
+frmPrint *frmPrint::Current() { return OpenPreview().data(); }
+
+frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Input(std::move(input)),
+      printer_(QPrinter::HighResolution)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(815, 612); // 12225 x 9180 twips
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    }
+    setWindowTitle(GetLangText(360));
+
+    menuBar = new QMenuBar(this);
+    mnuPrint0 = menuBar->addMenu(GetLangText(25));
+    const qint16 texts[6] = {25, 0, 362, 363, 0, 356};
+    for (int i = 0; i < 6; ++i) {
+        if (texts[i] == 0) {
+            mnuPrint1[i] = mnuPrint0->addSeparator();
+            continue;
+        }
+        mnuPrint1[i] = mnuPrint0->addAction(GetLangText(texts[i]));
+        connect(mnuPrint1[i], &QAction::triggered, this, [this, i] { mnuPrint1_Click(i); });
+    }
+    mnuPrint1[3]->setEnabled(false);
+
+    printer_.setFullPage(true);
+    printer_.setPageLayout(Doc.PageLayout());
+    vpPrint = new QPrintPreviewWidget(&printer_, this);
+    vpPrint->setObjectName(QStringLiteral("vpPrint"));
+    connect(vpPrint, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) { Doc.PaintAll(*printer); });
+    vpPrint->move(0, menuBar->sizeHint().height() + 2);
+
+    PrintForEachMMC();
+    if (Doc.PageCount() > 1)
+        mnuPrint1[3]->setEnabled(true);
+    vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    vpPrint->setZoomFactor(PreviewZoom);
+    OpenPreview() = this;
+    DialogFormLoaded(PrintDialogIndex, this);
+}
+
+frmPrint::~frmPrint()
+{
+    if (OpenPreview() == this)
+        OpenPreview() = nullptr;
+    DialogFormUnloaded(PrintDialogIndex);
+}
+
+void frmPrint::PrintForEachMMC()
+{
+    preview::PrintForEachMMC(Doc, Input, QDate::currentDate());
+    vpPrint->updatePreview();
+}
+
+void frmPrint::ApplySelection(const preview::RangeSelection &selection)
+{
+    selection.Apply(Input.grid);
+    PrintForEachMMC();
+}
+
+void frmPrint::mnuPrint1_Click(int index)
+{
+    switch (index) {
+    case 0: PrintDocument(); break;
+    case 2: PageSetup(); break;
+    case 3: SelectRange(); break;
+    case 5: close(); break;
+    default: break;
+    }
+}
+
+void frmPrint::PrintDocument()
+{
+    if (Doc.PageCount() <= 0)
+        return;
+    if (!PrintDialogHook()(printer_, this))
+        return;
+    const bool printed = Doc.PaintAll(printer_);
+    vpPrint->updatePreview();
+    if (!printed)
+        ui::MsgBox(PrintFailedText, ui::vbCritical);
+}
+
+void frmPrint::PageSetup()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPageSetupDialog dialog(&printer_, this);
+    QApplication::restoreOverrideCursor();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Doc.SetPageLayout(printer_.pageLayout());
+    vpPrint->updatePreview();
+}
+
+void frmPrint::SelectRange()
+{
+    frmSelect dialog(Input.mmc, Input.grid, this);
+    dialog.exec();
+    if (dialog.Accepted())
+        ApplySelection(dialog.Selection());
+}
+
+void frmPrint::closeEvent(QCloseEvent *event)
+{
+    DialogFormUnloaded(PrintDialogIndex);
+    event->accept();
+}
+
+void frmPrint::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!vpPrint)
+        return;
+    menuBar->resize(width(), menuBar->sizeHint().height());
+    const int top = vpPrint->y();
+    vpPrint->resize(std::max(0, width()), std::max(0, height() - top));
+}
+
+void ShowPrintPreview()
+{
+    if (frmPrint *open = frmPrint::Current()) {
+        open->show();
+        open->raise();
+        return;
+    }
+    const frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return;
+    auto *window = new frmPrint(preview::PreviewInputOf(*sheet));
+    window->show();
+}

@@ -1,0 +1,140 @@
+// The dispatcher, the page header and footer, and the pages of the document on A4.
+#include "platform/grid/FlexGrid.h"
+#include "platform/printer/PrintDoc.h"
+#include "print/preview/PreviewDispatch.h"
+#include "support/QtApp.h"
+#include "print/preview/PreviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(PreviewDispatch, FirstRangeHoldingTheNumberWins)
+{
+    const struct {
+        qint16 mmc;
+        int group;
+    } cases[] = {{100, 100}, {1031, 100}, {1082, 850}, {1151, 110}, {2101, 200}, {433, 300}, {3041, 300}, {3121, 850},
+                 {4261, 400}, {4251, 400}, {599, 500}, {6011, 600}, {7141, 700}, {7261, 720}, {799, 740}, {8071, 800},
+                 {845, 830}, {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
+    for (const auto &c : cases)
+        EXPECT_EQ(preview::PrinterGroupOf(c.mmc), c.group) << c.mmc;
+}
+
+TEST(PreviewDispatch, HeaderAndFooterParts)
+{
+    auto in = MakeInput(100, preview::GridCopy());
+    in.caption = QStringLiteral("Station -> MMC 100 Station Name");
+    in.tenantLabel = QStringLiteral(" Tenant ");
+    in.tenantText = QStringLiteral("1 ");
+    const struct {
+        bool tenant;
+        QString left, right;
+    } cases[] = {{false, in.caption, QString()}, {true, in.caption, QStringLiteral(" Tenant1")}};
+    for (const auto &c : cases) {
+        in.tenantEnabled = c.tenant;
+        const printer::HeaderParts header = printer::SplitHeader(preview::PreviewHeader(in), 2);
+        EXPECT_EQ(header.left, c.left);
+        EXPECT_EQ(header.centre, QString());
+        EXPECT_EQ(header.right, c.right);
+    }
+    const printer::HeaderParts footer = printer::SplitHeader(preview::PreviewFooter(QDate(2027, 1, 5)), 12);
+    EXPECT_EQ(footer.left, QStringLiteral("05-Jan-27"));
+    EXPECT_EQ(footer.centre, QString());
+    EXPECT_EQ(footer.right, QStringLiteral(" Page 12 "));
+}
+
+TEST(PreviewDispatch, AFailingPrinterKeepsTheLinesBuiltSoFar)
+{
+    preview::GroupPrinter &slot = preview::GroupPrinterOf(850);
+    const preview::GroupPrinter before = slot;
+    slot = [](const preview::PreviewInput &, QStringList &out) {
+        out << QStringLiteral("first") << QStringLiteral("second");
+        throw std::runtime_error("no such table");
+    };
+    EXPECT_EQ(preview::PreviewBody(MakeInput(8450, preview::GridCopy())), QStringList({"first", "second"}));
+    slot = before;
+    // A group whose printer is not there yet gives header and footer only.
+    printer::PrintDoc doc;
+    preview::PrintForEachMMC(doc, MakeInput(8450, preview::GridCopy()), QDate(2027, 1, 5));
+    EXPECT_EQ(doc.PageCount(), 1);
+    EXPECT_TRUE(doc.Lines().isEmpty());
+}
+
+TEST(PreviewDispatch, AMaskedCellIsCopiedMasked)
+{
+    EnsureQApplication();
+    grid::FlexGrid sheet;
+    sheet.SetRows(2);
+    sheet.SetCols(2);
+    sheet.SetFixedRows(1);
+    sheet.SetTextMatrix(1, 0, QStringLiteral("1"));
+    sheet.SetTextMatrix(1, 1, QStringLiteral("4321"));
+    sheet.SetColMasked(1, true);
+    sheet.SetRowHeight(1, 0);
+    const preview::GridCopy copy = preview::GridCopy::Of(sheet);
+    EXPECT_FALSE(copy.TextMatrix(1, 1).contains(QStringLiteral("4321")));
+    EXPECT_EQ(copy.TextMatrix(1, 1).size(), 4);
+    EXPECT_EQ(copy.RowHeight(1), 0);
+    EXPECT_EQ(copy.TextMatrix(5, 7), QString());
+}
+
+// Pages of n lines of `text` on A4 portrait.
+printer::PrintDoc Document(int n, const QString &text)
+{
+    printer::PrintDoc doc;
+    doc.StartDoc();
+    for (int i = 0; i < n; ++i)
+        doc.AddParagraph(text);
+    doc.EndDoc();
+    return doc;
+}
+
+TEST(PrintDocPages, A4HoldsTheWidestLinesAndBreaksPages)
+{
+    EnsureQApplication();
+    printer::PrintDoc none;
+    EXPECT_EQ(none.PageCount(), 0); // no document: Print has nothing to print
+
+    // The 86-character lines of the station printers fit the width of A4 portrait unbroken.
+    const QString widest = QString(85, QLatin1Char('x')) + QLatin1Char('|');
+    const printer::PrintDoc one = Document(1, widest);
+    EXPECT_EQ(one.Lines(), QStringList{widest});
+
+    const int perPage = Document(200, QStringLiteral("x")).PageLines(1).size();
+    EXPECT_GE(perPage, 40);
+    EXPECT_LE(perPage, 60);
+    EXPECT_EQ(Document(perPage, QStringLiteral("x")).PageCount(), 1);
+    EXPECT_EQ(Document(perPage + 1, QStringLiteral("x")).PageCount(), 2);
+
+    // "\r\n" at the end adds an empty line; a line wider than the page breaks after its last blank that fits.
+    const QString longLine = QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b'));
+    const printer::PrintDoc broken = Document(1, longLine + QStringLiteral("\r\n"));
+    EXPECT_EQ(broken.Lines(), QStringList({QString(60, QLatin1Char('a')) + QLatin1Char(' '), QString(60, QLatin1Char('b')), QString()}));
+
+    // A landscape page lays the same lines out on fewer pages.
+    printer::PrintDoc landscape = Document(perPage + 1, QStringLiteral("x"));
+    landscape.SetPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    EXPECT_LT(landscape.PageLines(1).size(), perPage);
+    EXPECT_EQ(landscape.Lines().size(), perPage + 1);
+}
+
+TEST(PrintDocPages, PdfIsWrittenWholeOrNotAtAll)
+{
+    EnsureQApplication();
+    QTemporaryDir dir;
+    const printer::PrintDoc doc = Document(3, QStringLiteral("line"));
+    const QString path = dir.filePath(QStringLiteral("preview.pdf"));
+    ASSERT_TRUE(doc.WritePdf(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    QString error;
+    EXPECT_FALSE(doc.WritePdf(dir.filePath(QStringLiteral("missing/preview.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("preview.pdf")});
+}
+
+} // namespace

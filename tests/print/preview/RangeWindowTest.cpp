@@ -1,0 +1,174 @@
+// Select Range and the preview window: which keys are listed, what OK hides, and that every build works
+// on the copy taken when the preview opened.
+#include "print/preview/PreviewFixture.h"
+#include "print/preview/PreviewSource.h"
+#include "print/preview/RangeSelection.h"
+#include "print/preview/WindowTestBase.h"
+#include "print/preview/frmPrint.h"
+#include "print/preview/frmSelect.h"
+
+#include <QAction>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A station grid of MMC 100: keys in column 1, the third row hidden by the sheet.
+preview::GridCopy Stations(const QStringList &keys)
+{
+    QList<QStringList> rows{{"Port", "Stn", "Name"}};
+    for (int i = 0; i < keys.size(); ++i)
+        rows.append({QString::number(i), keys[i], QStringLiteral("N%1").arg(i)});
+    return MakeGrid(1, 1, rows, {3});
+}
+
+QList<int> Heights(const preview::GridCopy &g)
+{
+    QList<int> h;
+    for (int r = 0; r < g.Rows(); ++r)
+        h.append(g.RowHeight(r));
+    return h;
+}
+
+TEST(RangeSelectionChoice, OkHidesWhatWasNotChosen)
+{
+    const preview::GridCopy base = Stations({"201", "201", "202", "203"});
+    const struct {
+        const char *name;
+        std::function<void(preview::RangeSelection &)> choose;
+        QStringList input, output;
+        QList<int> heights;
+    } cases[] = {
+        {"nothing chosen", [](preview::RangeSelection &) {}, {"201", "201", "202", "203"}, {}, {300, 0, 0, 0, 0}},
+        {"Add All shows rows the sheet hid", [](preview::RangeSelection &s) { s.AddAll(); }, {}, {"201", "201", "202", "203"},
+         {300, 300, 300, 300, 300}},
+        {"both copies of a key move as two", [](preview::RangeSelection &s) { s.Add({0, 1}); }, {"202", "203"}, {"201", "201"},
+         {300, 300, 300, 0, 0}},
+        {"one copy of a key chooses every row of it", [](preview::RangeSelection &s) { s.Add({1}); }, {"201", "202", "203"}, {"201"},
+         {300, 300, 300, 0, 0}},
+        {"Delete takes one copy back", [](preview::RangeSelection &s) { s.AddAll(); s.Delete({1, 3}); }, {"201", "203"}, {"201", "202"},
+         {300, 300, 300, 300, 0}},
+        {"Delete All", [](preview::RangeSelection &s) { s.Add({2}); s.DeleteAll(); }, {"201", "201", "202", "203"}, {}, {300, 0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        preview::RangeSelection selection(100, base);
+        c.choose(selection);
+        EXPECT_EQ(selection.Input(), c.input);
+        EXPECT_EQ(selection.Output(), c.output);
+        preview::GridCopy grid = base;
+        selection.Apply(grid);
+        EXPECT_EQ(Heights(grid), c.heights);
+        // A second opening lists every key again with nothing chosen.
+        EXPECT_EQ(preview::RangeSelection(100, grid).Input(), QStringList({"201", "201", "202", "203"}));
+    }
+}
+
+TEST(RangeSelectionChoice, KeysOfRowAndColumnSheets)
+{
+    const preview::GridCopy grid = MakeGrid(2, 1, {{"", "Zone A", "Zone B"}, {"", " 1 ", "2"}, {"Key", "x", "y"}});
+    const struct {
+        qint16 mmc;
+        QStringList keys;
+    } cases[] = {{615, {"Zone A", "Zone B"}}, {601, {"1", "2"}}, {6011, {"1", "2"}}, {6031, {"1", "2"}}, {8071, {"1", "2"}},
+                 {105, {"Key"}}, {100, {"x"}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(preview::RangeSelection(c.mmc, grid).Input(), c.keys) << c.mmc;
+
+    preview::RangeSelection columns(601, grid);
+    columns.Add({1});
+    preview::GridCopy chosen = grid;
+    chosen.SetRowHeight(2, 0);
+    columns.Apply(chosen);
+    EXPECT_EQ(chosen.ColWidth(0), grid.ColWidth(0)); // the fixed column is never touched
+    EXPECT_EQ(chosen.ColWidth(1), 0);
+    EXPECT_EQ(chosen.ColWidth(2), 1400);
+    EXPECT_EQ(chosen.RowHeight(2), 0);
+}
+
+class PreviewWindow : public PreviewWindowTest {};
+
+TEST_F(PreviewWindow, BuildsFromTheCopyTakenAtOpening)
+{
+    sheet->txtMmc->setText(QStringLiteral("105"));
+    sheet->setWindowTitle(QStringLiteral("Station -> Hunt groups"));
+    sheet->cboGroup->addItems({QStringLiteral("12"), QStringLiteral("99")});
+    sheet->cboGroup->setCurrentIndex(0);
+    sheet->cboTenant->setEnabled(false);
+    grid::FlexGrid &g = *sheet->grdForm;
+    g.SetRows(60);
+    g.SetCols(4);
+    g.SetFixedRows(1);
+    Fill(g, {{"No", "Name", "From", "To"}});
+    for (int r = 1; r < 60; ++r) {
+        g.SetTextMatrix(r, 0, QString::number(r));
+        g.SetTextMatrix(r, 1, QStringLiteral("G%1").arg(r));
+    }
+
+    auto *window = new frmPrint(preview::PreviewInputOf(*sheet));
+    EXPECT_GT(window->Doc.PageCount(), 1);
+    EXPECT_TRUE(window->mnuPrint1[3]->isEnabled());
+    EXPECT_EQ(window->Doc.Header, QStringLiteral("Station -> Hunt groups"));
+
+    // The sheet changes after the preview opened: a rebuild still prints what was copied.
+    sheet->cboGroup->setCurrentIndex(1);
+    g.SetTextMatrix(1, 1, QStringLiteral("Changed"));
+    preview::RangeSelection selection(window->Input.mmc, window->Input.grid);
+    selection.Add({0});
+    window->ApplySelection(selection);
+    EXPECT_EQ(window->Doc.Lines(), QStringList({QStringLiteral("(  12) "), QStringLiteral("( 1) Name : G1") + B(16) + "To : "}));
+    EXPECT_EQ(window->Doc.PageCount(), 1);
+    EXPECT_TRUE(window->mnuPrint1[3]->isEnabled()); // stays enabled while the window is open
+    window->close();
+}
+
+TEST_F(PreviewWindow, CancelOfSelectRangeChangesNothingAndPrintWritesThePages)
+{
+    auto *window = new frmPrint(MakeInput(100, Stations({"201", "202"})));
+    EXPECT_EQ(window->Doc.PageCount(), 1);
+    EXPECT_FALSE(window->mnuPrint1[3]->isEnabled());
+    const QStringList before = window->Doc.Lines();
+    {
+        frmSelect dialog(100, window->Input.grid, window);
+        dialog.cmdButton_Click(0);
+        EXPECT_EQ(dialog.lstOutput->count(), 2);
+        dialog.cmdButton_Click(5);
+        EXPECT_FALSE(dialog.Accepted());
+    }
+    EXPECT_EQ(window->Doc.Lines(), before);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    auto &hook = frmPrint::PrintDialogHook();
+    const auto previous = hook;
+    hook = [&](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    window->mnuPrint1_Click(0);
+    hook = previous;
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(scripted().Questions().isEmpty());
+    window->close();
+}
+
+TEST_F(PreviewWindow, Mmc807ShowingItsSecondListIsCopiedFromThatGrid)
+{
+    sheet->txtMmc->setText(QStringLiteral("807"));
+    sheet->cboGroup->addItems({QStringLiteral("Zones"), QStringLiteral("Toll list")});
+    sheet->grdForm->SetRows(2);
+    sheet->grdForm->SetCols(2);
+    sheet->grdToll->SetRows(3);
+    sheet->grdToll->SetCols(3);
+    sheet->grdToll->SetTextMatrix(2, 2, QStringLiteral("toll"));
+    for (int index : {0, 1}) {
+        sheet->cboGroup->setCurrentIndex(index);
+        const preview::PreviewInput in = preview::PreviewInputOf(*sheet);
+        EXPECT_EQ(in.grid.Rows(), index == 1 ? 3 : 2);
+        EXPECT_EQ(in.grid.TextMatrix(2, 2), index == 1 ? QStringLiteral("toll") : QString());
+    }
+}
+
+} // namespace

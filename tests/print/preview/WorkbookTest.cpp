@@ -1,0 +1,173 @@
+// The workbook of MMC 108, 1081 and 409: read back from the .xlsx file, title row and the grid from its
+// third row on, every cell as text.
+#include "print/preview/ExcelExport.h"
+#include "print/preview/WindowTestBase.h"
+
+#include <minizip/unzip.h>
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ZipEntry(const QString &zipPath, const QString &entry)
+{
+    QByteArray data;
+    unzFile zip = unzOpen(QFile::encodeName(zipPath).constData());
+    if (!zip)
+        return data;
+    if (unzLocateFile(zip, entry.toUtf8().constData(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buffer[4096];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+            data.append(buffer, n);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    return data;
+}
+
+// Cell reference "AB12" to (row 12, column 28).
+QPair<int, int> CellOf(const QString &ref)
+{
+    int col = 0, i = 0;
+    while (i < ref.size() && ref[i].isLetter())
+        col = col * 26 + (ref[i++].unicode() - 'A' + 1);
+    return {ref.mid(i).toInt(), col};
+}
+
+// Every text cell of the first sheet of a workbook, by (row, column).
+QMap<QPair<int, int>, QString> ReadBack(const QString &path)
+{
+    QStringList shared;
+    QXmlStreamReader strings(ZipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd())
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t"))
+            shared.append(strings.readElementText());
+    QMap<QPair<int, int>, QString> cells;
+    QXmlStreamReader sheet(ZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref, type;
+    while (!sheet.atEnd()) {
+        if (sheet.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (sheet.name() == QLatin1String("c")) {
+            ref = sheet.attributes().value(QLatin1String("r")).toString();
+            type = sheet.attributes().value(QLatin1String("t")).toString();
+        } else if (sheet.name() == QLatin1String("v")) {
+            const QString value = sheet.readElementText();
+            cells.insert(CellOf(ref), type == QLatin1String("s") ? shared.value(value.toInt()) : QStringLiteral("number:") + value);
+        }
+    }
+    return cells;
+}
+
+class Workbook : public PreviewWindowTest {
+protected:
+    void SetUp() override
+    {
+        PreviewWindowTest::SetUp();
+        previousFolder = preview::SetWorkbookFolder(dir.path());
+    }
+    void TearDown() override
+    {
+        preview::SetWorkbookFolder(previousFolder);
+        PreviewWindowTest::TearDown();
+    }
+    grid::FlexGrid &Grid(int rows, int cols)
+    {
+        grid::FlexGrid &g = *sheet->grdForm;
+        g.SetRows(rows);
+        g.SetCols(cols);
+        g.SetFixedRows(std::min(rows, 2));
+        return g;
+    }
+    QTemporaryDir dir;
+    QString previousFolder;
+};
+
+TEST_F(Workbook, TitlesAndCellsReadBackAsText)
+{
+    const struct {
+        qint16 mmc;
+        QString file;
+        QMap<int, QString> titles; // some titles of row 1 by column
+        int lastTitle;
+    } cases[] = {
+        {108, "MMC108.xlsx", {{1, "Station"}, {7, "Stn name"}, {8, "Stn COS1"}, {31, "Stn GRP3"}, {77, "Stn GRP49"}}, 77},
+        {1081, "MMC108.xlsx", {{23, "Int Page0"}, {28, "Stn GRP0"}}, 77},
+        {409, "MMC409.xlsx", {{8, "Dial Type"}, {9, "Toll Type1"}, {24, "MOH Port"}, {31, "Trk GRP0"}, {80, "Trk GRP49"}}, 80},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        QFile::remove(dir.filePath(c.file));
+        grid::FlexGrid &g = Grid(5, 79);
+        g.SetTextMatrix(0, 0, QStringLiteral("header row 0"));
+        g.SetTextMatrix(1, 0, QStringLiteral("header row 1"));
+        g.SetTextMatrix(2, 0, QStringLiteral(" 201 "));
+        g.SetTextMatrix(2, 1, QStringLiteral("007"));
+        g.SetTextMatrix(2, 2, QStringLiteral("3-4"));
+        g.SetTextMatrix(4, 78, QStringLiteral("beyond"));
+        preview::ExportGridToWorkbook(c.mmc, g);
+        const auto cells = ReadBack(dir.filePath(c.file));
+        for (auto it = c.titles.cbegin(); it != c.titles.cend(); ++it)
+            EXPECT_EQ(cells.value({1, it.key()}), it.value()) << it.key();
+        EXPECT_FALSE(cells.value({1, c.lastTitle}).isEmpty());
+        EXPECT_FALSE(cells.contains({1, c.lastTitle + 1}));
+        EXPECT_EQ(cells.value({2, 1}), QStringLiteral("201"));
+        EXPECT_EQ(cells.value({2, 2}), QStringLiteral("007"));
+        EXPECT_EQ(cells.value({2, 3}), QStringLiteral("3-4"));
+        EXPECT_EQ(cells.value({4, 79}), QStringLiteral("beyond"));
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            EXPECT_FALSE(it.value().startsWith(QStringLiteral("header row"))) << "grid rows 0 and 1 are not exported";
+        EXPECT_FALSE(cells.contains({3, 1})); // an empty grid cell leaves the cell empty
+        EXPECT_EQ(scripted().MsgBoxTexts().value(0),
+                  QStringLiteral("The sheet was written to the workbook %1.").arg(QDir::toNativeSeparators(dir.filePath(c.file))));
+        scripted().Clear();
+    }
+}
+
+TEST_F(Workbook, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const QString path = dir.filePath(QStringLiteral("MMC409.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier workbook");
+    old.close();
+    grid::FlexGrid &g = Grid(3, 2);
+    g.SetTextMatrix(2, 0, QStringLiteral("701"));
+
+    scripted().AnswerMsgBox(ui::vbNo);
+    preview::ExportGridToWorkbook(409, g);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier workbook"));
+    kept.close();
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+
+    scripted().AnswerMsgBox(ui::vbYes);
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_EQ(ReadBack(path).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
+}
+
+TEST_F(Workbook, AFailureIsToldAndLeavesNoFile)
+{
+    QFile blocker(dir.filePath(QStringLiteral("not a folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    preview::SetWorkbookFolder(dir.filePath(QStringLiteral("not a folder")));
+    preview::ExportGridToWorkbook(108, Grid(3, 3));
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(scripted().Questions()[0].style & ui::vbCritical, ui::vbCritical);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("not a folder")});
+
+    scripted().Clear();
+    preview::SetWorkbookFolder(dir.path());
+    preview::ExportGridToWorkbook(1082, Grid(3, 3)); // no workbook of its own
+    EXPECT_TRUE(scripted().Questions().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("not a folder")});
+}
+
+} // namespace
