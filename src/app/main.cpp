@@ -1,5 +1,6 @@
 #include "dbtools/versionup/VersionMap.h"
 #include "dbtools/versionup/VersionUp.h"
+#include "dbtools/versionup/VersionWindows.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "link/setup/LinkSetupServices.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     RegisterSheetServices();
     RegisterVersionMapServices();
     RegisterVersionUpServices();
+    RegisterVersionWindowServices();
     InstallEditRules();
     RegisterStationValueRules();
     RegisterValueRules();

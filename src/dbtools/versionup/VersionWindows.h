@@ -1,0 +1,84 @@
+#pragma once
+// The Help menu's version history window (frmDetails: each version's changes from ver_details of the
+// language table, in up to three blocks) and the viewer of the last upgrade's log (frmLogPrint: the
+// log as pages of a print preview). Both only read; both print through the print preview's dialog.
+#include "platform/dao/Dao.h"
+#include "platform/printer/PrintDoc.h"
+
+#include <QDate>
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QAction;
+class QPrintPreviewWidget;
+class QPushButton;
+
+namespace versionup {
+
+// The versions of the history list; an entry's position is the key of its rows in ver_details.
+const QStringList &HistoryVersions();
+
+// The list lines of a version's history: for each block with rows an empty line, its heading (texts
+// 9168-9170) and the rows numbered "01: " on. `korean` reads the Korean column. A text of over 200
+// characters (130 for Korean) goes on with a second line of seven blanks and the rest.
+QStringList HistoryLines(dao::Database &langDb, int position, bool korean);
+
+// The printed history: header "Orvik <Version> : <entry>", footer date and page, a line each, a heading
+// line set apart by one more empty line.
+void BuildHistoryDoc(printer::PrintDoc &doc, const QString &versionText, const QStringList &lines, const QDate &today);
+
+// The log as a document: header text 88, footer date and page, the log's own lines.
+void BuildLogDoc(printer::PrintDoc &doc, const QByteArray &log, const QDate &today);
+
+} // namespace versionup
+
+class frmDetails : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmDetails(QWidget *parent = nullptr);
+    ~frmDetails() override;
+
+    QLabel *Label1[2]{};
+    QComboBox *cboList = nullptr;
+    QPushButton *Command1[2]{};
+    QListWidget *lstDetail = nullptr;
+    printer::PrintDoc Doc;
+
+    void ShowVersionDetails(int position);
+    void Command1_Click(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+class frmLogPrint : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmLogPrint(QWidget *parent = nullptr);
+    ~frmLogPrint() override;
+
+    QMenuBar *menuBar = nullptr;
+    std::array<QAction *, 3> mnuPrint1{}; // Print, -, Cancel
+    QPrintPreviewWidget *vpPrint = nullptr;
+    printer::PrintDoc Doc;
+
+    void mnuPrint1_Click(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPrinter printer_;
+};
+
+// Registers the Help menu's ShowDetails and ShowLogPrint.
+void RegisterVersionWindowServices();
