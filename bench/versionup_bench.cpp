@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     versionup::RunResult result;
     const Times upgrade = Measure([&] {
         result = versionup::UpgradeFile(a, templatePath, dir.filePath(QStringLiteral("conversion.log")), {0, 37, false}, 104,
-                                        true, QDateTime::currentDateTime());
+                                        QDateTime::currentDateTime());
     });
     if (!result.error.isEmpty()) {
         std::fprintf(stderr, "The upgrade failed: %s\n", qPrintable(result.error));

@@ -181,7 +181,7 @@ int StampFile(dao::Database &file, const VersionStamp &stamp, int model)
 }
 
 RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
-                      const Conditions &conditions, int fromVersion, bool stamp, const QDateTime &now)
+                      const Conditions &conditions, int fromVersion, const QDateTime &now)
 {
     RunResult result;
     // An old file naming model 2 is stamped as model 5.
@@ -198,15 +198,13 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
         file.BeginTrans();
         log = LogHeader(file, now);
         RunSteps(file, templatePath, conditions, StepsFor(fromVersion), log);
-        if (stamp) {
-            const VersionStamp s = TemplateStamp(templatePath, result.model, conditions.country);
-            if (!s.found)
-                throw runtime::RuntimeError(3021, QStringLiteral("The template has no version row for model %1 and country %2.")
-                                                      .arg(result.model)
-                                                      .arg(conditions.country));
-            StampFile(file, s, result.model);
-            result.newVersion = s.Version();
-        }
+        const VersionStamp s = TemplateStamp(templatePath, result.model, conditions.country);
+        if (!s.found)
+            throw runtime::RuntimeError(3021, QStringLiteral("The template has no version row for model %1 and country %2.")
+                                                  .arg(result.model)
+                                                  .arg(conditions.country));
+        StampFile(file, s, result.model);
+        result.newVersion = s.Version();
         file.CommitTrans();
         file.Close();
     } catch (const runtime::RuntimeError &e) {
@@ -241,16 +239,16 @@ QString ConversionLogPath()
 
 namespace {
 
-// The upgrade of the file at DbPath from `version`, as the shell's callers run it: wait window, one
-// run, the stamp when off line or for a pending transfer. False (after telling the user) when it
-// failed; the file is then as it was.
+// The upgrade of the file at DbPath from `version`, as the shell's callers run it: wait window and one
+// run. Every successful run is stamped, on line too, so no file is upgraded twice; ActiveVersion becomes
+// 303 only off line (on line it follows the system). False (after telling the user) when it failed;
+// the file is then as it was.
 bool UpgradeDatabase(qint16 version)
 {
     ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."), QStringLiteral("Wait a minute ..."));
-    const bool stamp = OnlineFlag == 0 || TransferKind != 0;
     const versionup::Conditions conditions{CountryCode, SystemModel, Mmc860Flag5 == -1};
     const versionup::RunResult r = versionup::UpgradeFile(DbPath, TemplateDatabasePath(), versionup::ConversionLogPath(),
-                                                          conditions, version, stamp, osclock::Now());
+                                                          conditions, version, osclock::Now());
     HideWaitMessage();
     if (!r.error.isEmpty()) {
         ui::MsgBox(QStringLiteral("The file %1 could not be upgraded to the current version and was left as it was.")
@@ -259,12 +257,10 @@ bool UpgradeDatabase(qint16 version)
                    ui::vbCritical);
         return false;
     }
-    if (stamp) {
-        SystemModel = quint8(r.model);
-        SourceVersion = qint16(r.newVersion);
-        if (OnlineFlag == 0)
-            ActiveVersion = 303;
-    }
+    SystemModel = quint8(r.model);
+    SourceVersion = qint16(r.newVersion);
+    if (OnlineFlag == 0)
+        ActiveVersion = 303;
     return true;
 }
 

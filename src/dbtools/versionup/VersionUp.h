@@ -66,8 +66,7 @@ VersionStamp TemplateStamp(const QString &templatePath, int model, int country);
 // the row names (SystemModel of an old file whose System_id is 2 becomes 5).
 int StampFile(dao::Database &file, const VersionStamp &stamp, int model);
 
-// The whole run on the file at `path` from `fromVersion`: working copy, steps, stamp (when `stamp`),
-// log, replace. `error` is empty on success, else it says what failed and the file is as it was.
+// The whole run on the file at `path` from `fromVersion`: working copy, steps, stamp, log, replace. `error` is empty on success, else it says what failed and the file is as it was.
 // `model` is the model the file was stamped for, `newVersion` the stamped version.
 struct RunResult {
     QString error;
@@ -75,7 +74,7 @@ struct RunResult {
     int model = 0;
 };
 RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
-                      const Conditions &conditions, int fromVersion, bool stamp, const QDateTime &now);
+                      const Conditions &conditions, int fromVersion, const QDateTime &now);
 
 // Where the log of the last upgrade is kept: the user's own folder of the program's files.
 QString ConversionLogPath();

@@ -3,12 +3,15 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/main/MainHooks.h"
 #include "support/OldFiles.h"
+#include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -259,7 +262,7 @@ TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
         db.Close();
     }
     const QString logPath = folder.File(QStringLiteral("user\\conversion.log"));
-    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, logPath, {0, 9, false}, 104, true,
+    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, logPath, {0, 9, false}, 104,
                                                           QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_EQ(r.newVersion, 303);
@@ -311,7 +314,7 @@ TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
         t.Close();
     }
     const QByteArray before = FileHash(path);
-    const versionup::RunResult r = versionup::UpgradeFile(path, brokenTemplate, logPath, {0, 10, false}, 205, true,
+    const versionup::RunResult r = versionup::UpgradeFile(path, brokenTemplate, logPath, {0, 10, false}, 205,
                                                           QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     EXPECT_TRUE(r.error.contains(QStringLiteral("V2.09"))) << r.error.toStdString();
     EXPECT_EQ(FileHash(path), before);
@@ -346,7 +349,7 @@ TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
             db.Close();
         }
         const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
-                                                              {0, c.model, false}, 302, true, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+                                                              {0, c.model, false}, 302, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
         EXPECT_EQ(r.model, c.stampedAs);
         dao::Database db = dao::Database::Open(path);
@@ -362,6 +365,42 @@ TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
         EXPECT_EQ(rows[0][9].toString(), QStringLiteral("1234"));
         db.Close();
     }
+}
+
+TEST_F(VersionUpTest, TheShellsUpgradeStampsEveryRunAndSetsActiveVersionOnlyOffLine)
+{
+    EnsureQApplication();
+    QStandardPaths::setTestModeEnabled(true); // the log goes to the test folders of the user's home
+    RegisterVersionUpServices();
+    const struct {
+        qint16 online;
+        quint8 transfer;
+        qint16 activeAfter;
+    } cases[] = {
+        {0, 0, 303},    // off line: the file's rows are chosen for 3.03 at once
+        {-1, 1, 250},   // on line, a transfer pending: the system's version stays in charge
+        {-1, 0, 250},   // on line without a transfer: stamped all the same, so never upgraded twice
+    };
+    for (const auto &c : cases) {
+        DbPath = MakeFile(QStringLiteral("shell.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
+        OnlineFlag = c.online;
+        TransferKind = c.transfer;
+        CountryCode = 0;
+        SystemModel = 10;
+        Mmc860Flag5 = 0;
+        ActiveVersion = 250;
+        SourceVersion = 205;
+        ASSERT_TRUE(Services().UpgradeDatabase(205));
+        EXPECT_EQ(ActiveVersion, c.activeAfter) << c.online << " " << int(c.transfer);
+        EXPECT_EQ(SourceVersion, 303);
+        dao::Database db = dao::Database::Open(DbPath);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM file_info WHERE use = true"), 3).value(0).value(2).toString(),
+                  QStringLiteral("03"));
+        db.Close();
+    }
+    OnlineFlag = 0;
+    TransferKind = 0;
+    QFile::remove(versionup::ConversionLogPath());
 }
 
 } // namespace
