@@ -18,6 +18,7 @@
 #include "mmc/720/Mmc720Group.h"
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/730/Mmc730Group.h"
+#include "print/file/frmPrintFile.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     RegisterMmc730Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
+    RegisterPrintFileServices();
     if (!Main())
         return 0;
     return app.exec();
