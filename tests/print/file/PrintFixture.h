@@ -25,6 +25,8 @@
 inline const QString PrintAll47 = QString(47, QLatin1Char('1'));
 inline const QString PrintAll37 = QString(37, QLatin1Char('1'));
 inline const QString PrintAllVersions = QStringLiteral("0000099999");
+// A Null field value.
+inline const QVariant Null;
 
 // A column of a fixture table: name and kind ('I' 16-bit, 'B' byte, 'T' text, 'Y' yes/no).
 struct PrintColumn {

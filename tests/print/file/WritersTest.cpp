@@ -5,9 +5,6 @@
 
 namespace {
 
-using V = QVariant;
-const V Null;
-
 TEST_F(PrintFileTest, Writer100To109)
 {
     PortTable("100", "IB");
