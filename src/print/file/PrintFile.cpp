@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -87,7 +88,9 @@ void WriteText(Run &run, const QString &text)
 {
     if (!run.error.isEmpty())
         return;
-    const QByteArray bytes = runtime::ToAnsi(text);
+    // Plain ASCII is the same in every code page the program uses; the rest goes through the conversion.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray bytes = ascii ? text.toLatin1() : runtime::ToAnsi(text);
     if (run.file.write(bytes) != bytes.size())
         run.error = run.file.errorString();
 }
@@ -171,6 +174,7 @@ QString MmcBody(qint16 mmcNo)
 bool OpenPrintFile(const QString &path)
 {
     CurrentRun = std::make_unique<Run>();
+    ShareNumbering(true);
     LastFailed.clear();
     LastError.clear();
     Run &run = *CurrentRun;
@@ -178,6 +182,7 @@ bool OpenPrintFile(const QString &path)
     if (!run.file.open(QIODevice::WriteOnly)) {
         LastError = run.file.errorString();
         CurrentRun.reset();
+        ShareNumbering(false);
         return false;
     }
     // Without its file_info row the header names nothing; the run still writes the MMCs and reports
@@ -224,6 +229,7 @@ bool ClosePrintFile()
     LastFailed = run.failed;
     LastError = run.error;
     CurrentRun.reset();
+    ShareNumbering(false);
     return written;
 }
 

@@ -23,17 +23,32 @@ bool IsEmptyText(const QVariant &value)
 
 QString PadTo(const QString &text, int width)
 {
-    return text.size() >= width ? text : text + QString(width - text.size(), QLatin1Char(' '));
+    return text.leftJustified(width);
 }
 
 QString RightAlign(const QString &text, int width)
 {
-    return text.size() >= width ? text : QString(width - text.size(), QLatin1Char(' ')) + text;
+    return text.rightJustified(width);
 }
 
 QString TwoDigits(int value)
 {
     return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
+}
+
+namespace {
+
+bool NumberingShared = false;
+bool SharedLoaded = false;
+QHash<int, NumberingRow> SharedNumbering;
+
+} // namespace
+
+void ShareNumbering(bool shared)
+{
+    NumberingShared = shared;
+    SharedLoaded = false;
+    SharedNumbering.clear();
 }
 
 QList<int> DistinctPorts(const QString &sql)
@@ -55,10 +70,8 @@ QList<int> DistinctPorts(const QString &sql)
 WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool withNumbering)
     : Mmc(mmc), MmcNo(mmcNo), out_(out)
 {
-    if (withNumbering) {
-        SqlText = QStringLiteral("SELECT * FROM 724");
-        numbering_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    }
+    if (withNumbering)
+        LoadNumbering();
     items_ = OpenItemRows(mmcNo);
     SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmcNo);
     captions_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -97,41 +110,52 @@ bool WriterFrame::FindRow(const QString &criteria)
 
 void WriterFrame::LoadNumbering()
 {
-    if (numberingLoaded_)
+    if (NumberingShared && SharedLoaded) {
+        numberingRows_ = &SharedNumbering;
         return;
-    numberingLoaded_ = true;
-    if (!numbering_.IsOpen() || numbering_.RecordCount() == 0)
-        return;
-    const int fields = numbering_.FieldCount();
-    const int portField = 0;
-    for (numbering_.MoveFirst(); !numbering_.EOF(); numbering_.MoveNext()) {
-        const QVariant port = numbering_.Value(portField);
-        if (dao::IsNull(port) || numberingRows_.contains(port.toInt()))
-            continue;
-        QVariantList values;
-        values.reserve(fields);
-        for (int f = 0; f < fields; ++f)
-            values.append(numbering_.Value(f));
-        numberingRows_.insert(port.toInt(), values);
     }
+    QHash<int, NumberingRow> &rows = NumberingShared ? SharedNumbering : ownNumbering_;
+    numberingRows_ = &rows;
+    SqlText = QStringLiteral("SELECT * FROM 724");
+    numbering_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    // The first row of each port, as a search from the first row finds it.
+    for (; !numbering_.EOF(); numbering_.MoveNext()) {
+        const QVariant port = numbering_.Value(0);
+        if (dao::IsNull(port) || rows.contains(port.toInt()))
+            continue;
+        NumberingRow row;
+        for (int i = 0; i < 2; ++i) {
+            const QVariant v = numbering_.Value(2 + i);
+            row.stored[i] = dao::IsNull(v) ? QString() : v.toString();
+            row.trimmed[i] = row.stored[i].trimmed();
+        }
+        if (!row.trimmed[0].isEmpty())
+            row.label = LabelOf(row.trimmed[0]);
+        rows.insert(port.toInt(), row);
+    }
+    SharedLoaded = NumberingShared;
+}
+
+const NumberingRow *WriterFrame::RowOf(const QVariant &port) const
+{
+    if (dao::IsNull(port) || !numberingRows_)
+        return nullptr;
+    const auto row = numberingRows_->constFind(port.toInt());
+    return row == numberingRows_->constEnd() ? nullptr : &*row;
 }
 
 QString WriterFrame::StoredStationNumber(const QVariant &port, int column)
 {
-    if (dao::IsNull(port))
-        return {};
-    LoadNumbering();
-    const auto row = numberingRows_.constFind(port.toInt());
-    if (row == numberingRows_.constEnd() || column >= row->size() || dao::IsNull(row->at(column)))
-        return {};
-    return row->at(column).toString();
+    const NumberingRow *row = RowOf(port);
+    return row && (column == 2 || column == 3) ? row->stored[column - 2] : QString();
 }
 
 QString WriterFrame::StationNumber(const QVariant &port, int column)
 {
     if (IsEmptyPort(port))
         return {};
-    return StoredStationNumber(port, column).trimmed();
+    const NumberingRow *row = RowOf(port);
+    return row && (column == 2 || column == 3) ? row->trimmed[column - 2] : QString();
 }
 
 QString WriterFrame::LabelOf(const QString &stationNumber)
@@ -141,8 +165,10 @@ QString WriterFrame::LabelOf(const QString &stationNumber)
 
 QString WriterFrame::StationLabel(const QVariant &port)
 {
-    const QString number = StationNumber(port);
-    return number.isEmpty() ? QString() : LabelOf(number);
+    if (IsEmptyPort(port))
+        return {};
+    const NumberingRow *row = RowOf(port);
+    return row ? row->label : QString();
 }
 
 QString WriterFrame::ItemText(int code)

@@ -44,6 +44,17 @@ QString TwoDigits(int value);
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 
+// While a print run shares it, the numbering table is read once for every writer of the run instead
+// of once per MMC (nothing writes to the file during a run).
+void ShareNumbering(bool shared);
+
+// What the writers read of a port's first row of table 724.
+struct NumberingRow {
+    QString stored[2];   // tenant1_no, tenant2_no as stored ("" for Null)
+    QString trimmed[2];
+    QString label;       // the station label of tenant1_no; "" when it is Null or blank
+};
+
 class WriterFrame {
 public:
     // Opens the numbering (unless withNumbering is false), item-text and caption recordsets of mmcNo
@@ -94,13 +105,14 @@ public:
 
 private:
     void LoadNumbering();
+    const NumberingRow *RowOf(const QVariant &port) const;
 
     QString &out_;
     dao::Recordset numbering_;
     dao::Recordset items_;
     dao::Recordset captions_;
-    bool numberingLoaded_ = false;
-    QHash<int, QVariantList> numberingRows_; // port -> fields of its first 724 row
+    QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
+    QHash<int, NumberingRow> ownNumbering_;
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;
