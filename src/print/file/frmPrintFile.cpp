@@ -71,7 +71,8 @@ frmPrintFile::frmPrintFile(QWidget *parent)
     }
     grdMMC = new grid::FlexGrid(this);
     grdMMC->setObjectName(QStringLiteral("grdMMC"));
-    grdMMC->setMinimumSize(5625 / 15, 3975 / 15);
+    // Wide enough for the longest MMC names without cutting them.
+    grdMMC->setMinimumSize((5600 + 900) / 15 + 30, 3975 / 15);
     lblMmc = new QLabel(this);
     lblMmc->setObjectName(QStringLiteral("lblMmc"));
     lblMmc->setStyleSheet(QStringLiteral("color: blue"));
@@ -104,6 +105,11 @@ frmPrintFile::frmPrintFile(QWidget *parent)
     grdMMC->Click = [this] { grdMMC->SetEditable(grdMMC->Col() == CheckColumn ? 2 : 0); };
     grdMMC->AfterEdit = [this](int row, int col) { grdMMC_AfterEdit(row, col); };
     grdMMC->DblClick = [this] { grdMMC_DblClick(); };
+    // Check cells take no typed text.
+    grdMMC->KeyPressEdit = [](int, int, int &keyAscii) {
+        if (keyAscii != ' ')
+            keyAscii = 0;
+    };
 }
 
 frmPrintFile::~frmPrintFile()
@@ -125,7 +131,7 @@ void frmPrintFile::Form_Load()
     grdMMC->SetRows(1);
     grdMMC->SetFixedRows(1);
     grdMMC->SetFixedCols(2);
-    const int widths[3] = {0, 4400, 900};
+    const int widths[3] = {0, 5600, 900};
     for (int c = 0; c < 3; ++c)
         grdMMC->SetColWidth(c, widths[c]);
     grdMMC->SetColAlignment(1, grid::AlignLeftCenter);
@@ -145,6 +151,8 @@ void frmPrintFile::Form_Load()
     for (MmcEntry &entry : PrintFileList)
         entry.Checked = 0;
     FillMmcGrid();
+    // The first click on a check box ticks it.
+    grdMMC->SetEditable(2);
     DialogFormLoaded(PrintDialogIndex, this);
 }
 
@@ -234,6 +242,9 @@ void frmPrintFile::cmdButton_Click(int index)
         ui::MsgBox(GetLangText(12400), ui::vbInformation, GetLangText(2211));
         return;
     }
+    // The user's documents folder of the default path may not exist yet.
+    if (path == DefaultPrintFilePath())
+        QDir().mkpath(QFileInfo(path).absolutePath());
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     prgTotal->setMaximum(total);
