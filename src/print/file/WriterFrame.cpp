@@ -42,7 +42,14 @@ bool NumberingShared = false;
 bool SharedLoaded = false;
 QHash<int, NumberingRow> SharedNumbering;
 
+std::function<void(qint16, char, int)> LookupMiss;
+
 } // namespace
+
+void SetLookupMissHandler(std::function<void(qint16 mmc, char kind, int id)> handler)
+{
+    LookupMiss = std::move(handler);
+}
 
 void ShareNumbering(bool shared)
 {
@@ -177,6 +184,8 @@ QString WriterFrame::ItemText(int code)
     if (hit != itemCache_.constEnd())
         return *hit;
     const QString text = GetItemText(items_, qint16(code));
+    if (text.isEmpty() && LookupMiss)
+        LookupMiss(MmcNo, 'I', code);
     itemCache_.insert(code, text);
     return text;
 }
@@ -199,6 +208,8 @@ QString WriterFrame::Caption(int number)
     if (hit != captionCache_.constEnd())
         return *hit;
     const QString text = GetItemText(captions_, qint16(number));
+    if (text.isEmpty() && LookupMiss)
+        LookupMiss(MmcNo, 'C', number);
     captionCache_.insert(number, text);
     return text;
 }

@@ -44,6 +44,10 @@ QString TwoDigits(int value);
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 
+// Called for every item text or caption look-up that finds no applicable row (kind 'I' or 'C'),
+// so that a run on the shipped reference data can show which rows are missing. Empty: nothing.
+void SetLookupMissHandler(std::function<void(qint16 mmc, char kind, int id)> handler);
+
 // While a print run shares it, the numbering table is read once for every writer of the run instead
 // of once per MMC (nothing writes to the file during a run).
 void ShareNumbering(bool shared);
