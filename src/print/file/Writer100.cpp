@@ -94,10 +94,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 100:
     case 103:
     case 104:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             QString value;
             if (mmcNo == 104)
                 value = w.TextOf(1);
@@ -109,10 +106,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             w.WriteLine(w.Line);
         break;
     case 102:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));
             DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 5}, {5, -1, 7}}, 20, sep);
             DestinationLines(w, {{6, 7, 6}, {8, 9, 8}, {10, 11, 9}, {12, 13, 10}}, 20, sep);
@@ -122,28 +116,19 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         SpeedDials105(w);
         break;
     case 109:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + PadTo(w.CodeText(1, 1), 10) + PadTo(w.CodeText(2, 2, 2), 10) +
                         PadTo(w.CodeText(3, 4, 4), 10));
         });
         break;
     case 1021:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(10, 0));
             DestinationLines(w, {{1, 2, 1}, {3, 4, 2}, {5, 6, 3}, {7, 8, 5}}, 20, sep);
         });
         break;
     case 1022:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + PadTo(w.Caption(2), 16) + QStringLiteral(": ") + w.CodeText(7, 0));
             DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 8}}, 16, QStringLiteral(": "));
             QString last = w.StationNumber(w.Field(5));
@@ -153,10 +138,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         });
         break;
     case 1031:
-        w.ForEachRow([&] {
-            const QString label = w.StationLabel(w.Field(0));
-            if (label.isEmpty())
-                return;
+        w.ForEachStation([&](const QString &label) {
             w.WriteLine(PadTo(label + w.Caption(2) + sep + w.CodeText(1, 0), 40) + w.Caption(3) + sep +
                         w.CodeText(2, 1));
         });

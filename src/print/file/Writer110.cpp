@@ -22,10 +22,7 @@ const QString Colon110 = QStringLiteral(" : ");
 
 void CodeFields110(WriterFrame &w)
 {
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         w.WriteLine(label);
         w.Line.clear();
         const int fields = w.Mmc.FieldCount();
@@ -83,10 +80,7 @@ void Alarms112(WriterFrame &w)
 
 void Numbers111(WriterFrame &w)
 {
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         const QVariant v = w.Field(1);
         w.AddItem(label + RightAlign(IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1), 4), 7);
     });
@@ -95,10 +89,7 @@ void Numbers111(WriterFrame &w)
 
 void Numbers114(WriterFrame &w)
 {
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         w.WriteLine(label + w.Caption(4));
         QString line = Indent7;
         for (int k = 1; k <= 6; ++k) {
@@ -126,10 +117,7 @@ void Messages115(WriterFrame &w)
     }
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         const QVariant number = w.Field(1);
         QString part;
         if (IsEmptyCode(number) || number.toInt() == 0) {
@@ -246,10 +234,7 @@ void Codes119(WriterFrame &w)
 {
     // Every model of country 1 gets three items.
     const int items = CountryCode == 1 ? 3 : 1;
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         QString line = label;
         for (int k = 1; k <= items; ++k)
             line = PadTo(line + w.Caption(k + 1).left(3) + QStringLiteral(": ") + w.CodeText(k, 0), 20 * k + 7);

@@ -15,10 +15,7 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     const QString sep = QStringLiteral(" : ");
     if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
         return;
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         switch (mmcNo) {
         case 120:
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(1, 0));

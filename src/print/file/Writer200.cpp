@@ -84,10 +84,7 @@ void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     default:
         return;
     }
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         switch (mmcNo) {
         case 204:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);

@@ -232,10 +232,7 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     default:
         return;
     }
-    w.ForEachRow([&] {
-        const QString label = w.StationLabel(w.Field(0));
-        if (label.isEmpty())
-            return;
+    w.ForEachStation([&](const QString &label) {
         switch (mmcNo) {
         case 211:
             Destinations211(w, label);

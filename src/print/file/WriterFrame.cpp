@@ -107,6 +107,15 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
+void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
+{
+    ForEachRow([&] {
+        const QString label = StationLabel(Mmc.Value(0));
+        if (!label.isEmpty())
+            row(label);
+    });
+}
+
 bool WriterFrame::FindRow(const QString &criteria)
 {
     if (Mmc.RecordCount() == 0)

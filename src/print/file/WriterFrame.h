@@ -76,6 +76,8 @@ public:
     // Every row of the MMC recordset from the first, in the table's order; the row is current while
     // `row` runs.
     void ForEachRow(const std::function<void()> &row);
+    // The rows whose port (field 0) has a station label, with that label; the other rows are skipped.
+    void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
     QVariant Field(int index) const { return Mmc.Value(index); }

@@ -5,27 +5,18 @@
 
 #include "print/file/WriterFrame.h"
 #include "shell/common/LangText.h"
+#include "support/SheetTestBase.h"
 
 #include <QFile>
 #include <QSet>
 
 namespace {
 
-class ReferencePrintTest : public ::testing::Test {
+class ReferencePrintTest : public SheetTestBase {
 protected:
-    TestProgramFolder folder;
-    osclock::ScopedManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(8, 5, 9))};
-
     void SetUp() override
     {
-        SheetInfoDb = dao::Database::Open(folder.File("\\DB_100\\SheetInfo.mdb"));
-        LangTableDb = dao::Database::Open(folder.File("\\DB_100\\LangTable.mdb"));
-        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
-        LangIndex = 0;
-        ItemTableName = QStringLiteral("item_english");
-        DefaultTableName = QStringLiteral("default_english");
-        CountryCode = 1;
-        SystemModel = 12;
+        OpenReferenceDatabases();
         ActiveVersion = 303;
         const QString path = folder.File("\\DB_USER\\reference.zvk");
         ASSERT_TRUE(QFile::copy(folder.File("\\DB_100\\daruzez.mdb"), path));
