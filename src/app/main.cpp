@@ -21,6 +21,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "print/preview/PrintPreviewServices.h"
+#include "print/file/frmPrintFile.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     RegisterPrintPreviewServices();
+    RegisterPrintFileServices();
     if (!Main())
         return 0;
     return app.exec();

@@ -30,13 +30,13 @@ int FieldNumber(const dao::Recordset &rs, const char *name)
 }
 
 // Adds the rows of `rs` that apply and carry the list bit to `list`, counting on from `counter`.
-void TakeRows(dao::Recordset &rs, quint8 listBit, QList<MmcEntry> &list, int &counter)
+void TakeRows(dao::Recordset &rs, quint8 listBit, QList<MmcEntry> &list, int &counter, int maxEntries)
 {
     while (!rs.EOF()) {
         const bool applicable =
             IsItemApplicable(FieldText(rs, "country"), FieldText(rs, "System"), FieldText(rs, "Version")) != 0;
         const QVariant flag = rs.Value(QStringLiteral("flag"));
-        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < MaxMmcEntries) {
+        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < maxEntries) {
             MmcEntry entry;
             entry.EntryIndex = quint8(counter);
             entry.msg_id = quint8(FieldNumber(rs, "msg_id"));
@@ -83,7 +83,7 @@ QString GroupKey(int group)
     return QString::fromLatin1(keys[group - 1]);
 }
 
-void LoadMmcList(quint8 listBit, QList<MmcEntry> &list)
+void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries)
 {
     if (UserMode != 0 && listBit != ListBitTree) {
         // An ADMIN user's other lists are the tree list.
@@ -101,7 +101,7 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list)
     if (UserMode == 0) {
         SqlText = QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY mmc_name");
         dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        TakeRows(rs, listBit, list, counter);
+        TakeRows(rs, listBit, list, counter, maxEntries);
         rs.Close();
         return;
     }
@@ -115,7 +115,7 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list)
             // Every catalogue row whose name begins with that number (830 brings 8301 along).
             SqlText = QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_name like ") + dao::SqlString(number + QLatin1Char('*'));
             dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-            TakeRows(rows, listBit, list, counter);
+            TakeRows(rows, listBit, list, counter, maxEntries);
             rows.Close();
         }
         enabled.MoveNext();

@@ -25,8 +25,9 @@ inline constexpr quint8 FlagBit16 = 16;
 inline constexpr int MaxMmcEntries = 256;
 
 // Rebuilds `list`: one empty element first, then the entries (the first entry overwrites the empty
-// element). Run-time failures (a missing table) reach the caller.
-void LoadMmcList(quint8 listBit, QList<MmcEntry> &list);
+// element). Run-time failures (a missing table) reach the caller. A list that is not kept by its byte
+// index (the print dialog's) may pass a larger maxEntries.
+void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries = MaxMmcEntries);
 
 // Clears the main window's tvTreeView and fills it from MmcList. Errors are ignored step by step.
 void BuildMmcTree();

@@ -1,0 +1,246 @@
+#include "print/file/PrintFile.h"
+
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/runtime/Ansi.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
+
+#include <QMap>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace printfile {
+
+namespace {
+
+// The routing table: tested in this order, the first row whose numbers hold the MMC chooses.
+struct Route {
+    std::initializer_list<std::pair<int, int>> ranges;
+    const char *writer;
+};
+
+const std::array<Route, 25> Routes = {{
+    {{{100, 109}, {1021, 1021}, {1022, 1022}, {1031, 1031}}, "PrintFileDataOfMmc_100"},
+    {{{110, 119}, {1101, 1101}, {1151, 1151}}, "PrintFileDataOfMmc_110"},
+    {{{120, 199}}, "PrintFileDataOfMmc_120"},
+    {{{200, 209}, {2021, 2021}}, "PrintFileDataOfMmc_200"},
+    {{{210, 299}, {2101, 2101}}, "PrintFileDataOfMmc_210"},
+    {{{300, 309}}, "PrintFileDataOfMmc_300"},
+    {{{310, 399}}, "PrintFileDataOfMmc_310"},
+    {{{400, 409}}, "PrintFileDataOfMmc_400"},
+    {{{410, 419}}, "PrintFileDataOfMmc_410"},
+    {{{420, 499}, {4251, 4251}, {4261, 4261}}, "PrintFileDataOfMmc_420"},
+    {{{500, 599}}, "PrintFileDataOfMmc_500"},
+    {{{600, 609}, {6000, 6000}, {6011, 6011}, {6031, 6031}}, "PrintFileDataOfMmc_600"},
+    {{{610, 699}}, "PrintFileDataOfMmc_610"},
+    {{{700, 709}, {7091, 7091}, {7092, 7092}}, "PrintFileDataOfMmc_700"},
+    {{{710, 719}, {7131, 7131}, {7141, 7141}}, "PrintFileDataOfMmc_710"},
+    {{{720, 729}, {7261, 7261}}, "PrintFileDataOfMmc_720"},
+    {{{730, 739}}, "PrintFileDataOfMmc_730"},
+    {{{740, 749}}, "PrintFileDataOfMmc_740"},
+    {{{750, 799}}, "PrintFileDataOfMmc_750"},
+    {{{800, 819}, {8071, 8071}}, "PrintFileDataOfMmc_800"},
+    {{{820, 829}, {8201, 8201}, {8202, 8202}}, "PrintFileDataOfMmc_820"},
+    {{{830, 839}, {8301, 8301}}, "PrintFileDataOfMmc_830"},
+    {{{8311, 8311}, {8321, 8321}, {8341, 8341}, {8351, 8351}, {8361, 8361}}, "PrintFileDataOfMmc_8311"},
+    {{{840, 849}, {8480, 8480}}, "PrintFileDataOfMmc_840"},
+    {{{850, 899}, {8511, 8511}}, "PrintFileDataOfMmc_850"},
+}};
+const char *const CatchAllWriter = "PrintFileDataOfMmc_900";
+
+QMap<QString, Writer> &WriterTable()
+{
+    static QMap<QString, Writer> table = {
+        {QStringLiteral("PrintFileDataOfMmc_100"), PrintFileDataOfMmc_100},
+        {QStringLiteral("PrintFileDataOfMmc_110"), PrintFileDataOfMmc_110},
+        {QStringLiteral("PrintFileDataOfMmc_120"), PrintFileDataOfMmc_120},
+        {QStringLiteral("PrintFileDataOfMmc_200"), PrintFileDataOfMmc_200},
+        {QStringLiteral("PrintFileDataOfMmc_210"), PrintFileDataOfMmc_210},
+    };
+    return table;
+}
+
+// The run in progress.
+struct Run {
+    QSaveFile file;
+    QString error;
+    QStringList failed;
+};
+std::unique_ptr<Run> CurrentRun;
+QStringList LastFailed;
+QString LastError;
+
+// The text form of a file_info field: "" for Null, nothing trimmed.
+QString FieldText(const dao::Recordset &rs, int index)
+{
+    const QVariant v = rs.Value(index);
+    return dao::IsNull(v) ? QString() : v.toString();
+}
+
+void WriteText(Run &run, const QString &text)
+{
+    if (!run.error.isEmpty())
+        return;
+    // Plain ASCII is the same in every code page the program uses; the rest goes through the conversion.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QByteArray bytes = ascii ? text.toLatin1() : runtime::ToAnsi(text);
+    if (run.file.write(bytes) != bytes.size())
+        run.error = run.file.errorString();
+}
+
+} // namespace
+
+QString WriterNameOf(qint16 mmcNo)
+{
+    for (const Route &route : Routes)
+        if (InRanges(mmcNo, route.ranges))
+            return QString::fromLatin1(route.writer);
+    return QString::fromLatin1(CatchAllWriter);
+}
+
+Writer WriterOf(const QString &name)
+{
+    return WriterTable().value(name);
+}
+
+void SetWriter(const QString &name, Writer writer)
+{
+    WriterTable().insert(name, std::move(writer));
+}
+
+QString HeaderBlock(bool *described)
+{
+    QString fields[8];
+    bool found = false;
+    try {
+        SqlText = QStringLiteral("SELECT * FROM file_info WHERE use = true");
+        dao::Recordset info = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (info.RecordCount() > 0) {
+            info.MoveFirst();
+            for (int f : {0, 1, 2, 3, 5, 7})
+                fields[f] = FieldText(info, f);
+            found = true;
+        }
+        info.Close();
+    } catch (...) {
+        for (QString &field : fields)
+            field.clear();
+    }
+    if (described)
+        *described = found;
+    const QDateTime now = osclock::Now();
+    const QString rule = QString(77, QLatin1Char('-')) + LineEnd;
+    const auto numbered = [](int n, int text, const QString &value) {
+        return QString::number(n) + QStringLiteral(", ") + PadTo(GetLangText(qint16(text)), 15) + QStringLiteral("[") +
+               value + QStringLiteral("]") + LineEnd;
+    };
+    QString header = rule;
+    header += numbered(1, 221, fields[7]);
+    header += numbered(2, 8164, fields[5]);
+    header += numbered(3, 9204, fields[0] + fields[1] + QStringLiteral(".") + fields[2] + QStringLiteral("   ") + fields[3]);
+    header += numbered(4, 9205, now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") +
+                                    now.toString(QStringLiteral("HH-mm-ss")));
+    header += rule + LineEnd;
+    return header;
+}
+
+QString MmcBody(qint16 mmcNo)
+{
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmcNo);
+    dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    QString body;
+    if (mmc.RecordCount() == 0) {
+        body = GetLangText(2247);
+    } else if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
+        try {
+            writer(mmc, mmcNo, body);
+        } catch (...) {
+            // The lines written so far stay; the caller learns of the failure.
+            mmc.Close();
+            throw PartialBody{body};
+        }
+    }
+    mmc.Close();
+    return body;
+}
+
+bool OpenPrintFile(const QString &path)
+{
+    CurrentRun = std::make_unique<Run>();
+    ShareNumbering(true);
+    LastFailed.clear();
+    LastError.clear();
+    Run &run = *CurrentRun;
+    run.file.setFileName(path);
+    if (!run.file.open(QIODevice::WriteOnly)) {
+        LastError = run.file.errorString();
+        CurrentRun.reset();
+        ShareNumbering(false);
+        return false;
+    }
+    // Without its file_info row the header names nothing; the run still writes the MMCs and reports
+    // the header as not written.
+    bool described = false;
+    WriteText(run, HeaderBlock(&described));
+    if (!described)
+        run.failed.append(QStringLiteral("file_info"));
+    return true;
+}
+
+void PrintFileForEachMMC(qint16 mmcNo, const QString &name)
+{
+    if (!CurrentRun)
+        return;
+    Run &run = *CurrentRun;
+    WriteText(run, QStringLiteral("[ ") + name + QStringLiteral(" ]") + LineEnd);
+    QString body;
+    try {
+        body = MmcBody(mmcNo);
+    } catch (const PartialBody &partial) {
+        body = partial.lines;
+        run.failed.append(name);
+    } catch (...) {
+        run.failed.append(name);
+    }
+    WriteText(run, body + LineEnd + LineEnd);
+}
+
+bool ClosePrintFile()
+{
+    if (!CurrentRun)
+        return false;
+    Run &run = *CurrentRun;
+    bool written = false;
+    if (run.error.isEmpty()) {
+        written = run.file.commit();
+        if (!written)
+            run.error = run.file.errorString();
+    } else {
+        run.file.cancelWriting();
+        run.file.commit();
+    }
+    LastFailed = run.failed;
+    LastError = run.error;
+    CurrentRun.reset();
+    ShareNumbering(false);
+    return written;
+}
+
+QStringList FailedMmcs()
+{
+    return LastFailed;
+}
+
+QString PrintFileError()
+{
+    return LastError;
+}
+
+} // namespace printfile

@@ -1,0 +1,151 @@
+// The text writer of MMC 100-109, 1021, 1022 and 1031: station data, one row per port (field 0).
+//
+//   100, 103  field 1 code             104  field 1 the station's name
+//   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code
+//   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits
+//   109   1, 2, 3 codes (item texts of code, code + 2, code + 4)
+//   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
+//   1022  1-4 destination ports; 5 destination port with 6 its digits; 7 code
+//   1031  1, 2 codes
+// 101, 106, 107 and 108 print nothing (101 holds passcodes).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+#include <QList>
+
+namespace printfile {
+
+namespace {
+
+// The station number of a destination port followed by its digits ("201-9", "123", "201", "").
+QString DestinationWithDigits(WriterFrame &w, int portField, int digitsField)
+{
+    QString text = w.StationNumber(w.Field(portField));
+    const QVariant digits = w.Field(digitsField);
+    if (!IsEmptyText(digits))
+        text = text.isEmpty() ? digits.toString().trimmed() : text + QStringLiteral("-") + digits.toString().trimmed();
+    return text;
+}
+
+struct Destination {
+    int portField;
+    int digitsField; // -1: no digits
+    int labelCode;
+};
+
+// "       label : value" for each destination whose label text is not empty.
+void DestinationLines(WriterFrame &w, std::initializer_list<Destination> rows, int width, const QString &separator)
+{
+    for (const Destination &d : rows) {
+        const QString label = w.ItemText(d.labelCode);
+        if (label.isEmpty())
+            continue;
+        const QString value = d.digitsField < 0 ? w.StationNumber(w.Field(d.portField))
+                                                : DestinationWithDigits(w, d.portField, d.digitsField);
+        w.WriteLine(Indent7 + PadTo(label, width) + separator + value);
+    }
+}
+
+void SpeedDials105(WriterFrame &w)
+{
+    for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 105 ORDER BY port_no"))) {
+        SqlText = QStringLiteral("SELECT * FROM 105 WHERE port_no = ") + QString::number(port) + QStringLiteral(" ORDER BY spd_no");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString label = w.StationLabel(port);
+        if (rs.RecordCount() == 0 || label.isEmpty()) {
+            rs.Close();
+            continue;
+        }
+        bool first = true;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QVariant entry = rs.Value(2);
+            if (IsEmptyCode(entry))
+                continue;
+            const QVariant name = rs.Value(3);
+            const QVariant destination = rs.Value(4);
+            const QVariant digitsField = rs.Value(5);
+            const QString digits = IsEmptyText(digitsField) ? QString() : digitsField.toString().trimmed();
+            QString number;
+            if (IsEmptyPort(destination)) {
+                number = digits;
+            } else {
+                number = w.StoredStationNumber(destination);
+                if (!digits.isEmpty())
+                    number = number.isEmpty() ? digits : number + QStringLiteral("-") + digits;
+            }
+            w.WriteLine((first ? label : Indent7) + TwoDigits(entry.toInt()) + QStringLiteral(" : (") +
+                        PadTo(IsEmptyText(name) ? QString() : name.toString().trimmed(), 11) + QStringLiteral(")    ") +
+                        w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
+            first = false;
+        }
+        rs.Close();
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    const QString sep = QStringLiteral(" : ");
+    switch (mmcNo) {
+    case 100:
+    case 103:
+    case 104:
+        w.ForEachStation([&](const QString &label) {
+            QString value;
+            if (mmcNo == 104)
+                value = w.TextOf(1);
+            else
+                value = w.CodeText(1, 0);
+            w.AddItem(label + PadTo(value, 17), 3);
+        });
+        if (!w.Line.trimmed().isEmpty())
+            w.WriteLine(w.Line);
+        break;
+    case 102:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));
+            DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 5}, {5, -1, 7}}, 20, sep);
+            DestinationLines(w, {{6, 7, 6}, {8, 9, 8}, {10, 11, 9}, {12, 13, 10}}, 20, sep);
+        });
+        break;
+    case 105:
+        SpeedDials105(w);
+        break;
+    case 109:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + PadTo(w.CodeText(1, 1), 10) + PadTo(w.CodeText(2, 2, 2), 10) +
+                        PadTo(w.CodeText(3, 4, 4), 10));
+        });
+        break;
+    case 1021:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(10, 0));
+            DestinationLines(w, {{1, 2, 1}, {3, 4, 2}, {5, 6, 3}, {7, 8, 5}}, 20, sep);
+        });
+        break;
+    case 1022:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + PadTo(w.Caption(2), 16) + QStringLiteral(": ") + w.CodeText(7, 0));
+            DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 8}}, 16, QStringLiteral(": "));
+            QString last = w.StationNumber(w.Field(5));
+            if (!last.isEmpty() && !IsEmptyText(w.Field(6)))
+                last += QStringLiteral("-") + w.Field(6).toString().trimmed();
+            w.WriteLine(Indent7 + PadTo(w.ItemText(6), 16) + QStringLiteral(": ") + last);
+        });
+        break;
+    case 1031:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(PadTo(label + w.Caption(2) + sep + w.CodeText(1, 0), 40) + w.Caption(3) + sep +
+                        w.CodeText(2, 1));
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace printfile

@@ -1,0 +1,282 @@
+// The text writer of MMC 110-119, 1101 and 1151, one row (or several) per port (field 0).
+//
+//   110, 1101  every further field a code, captioned by captions 2k + 2 and 2k + 3
+//   111   1 a number shown + 1              114  1-6 numbers shown + 1
+//   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
+//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts
+//   1151  as 115; from field 8 on the station's own messages (models 30-37)
+//   117   port_no; msg_no; 1 message number shown + 1; 3 text
+//   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11
+//   119   1-3 codes
+// 113 and 116 print nothing.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+const QString Colon110 = QStringLiteral(" : ");
+
+void CodeFields110(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        w.WriteLine(label);
+        w.Line.clear();
+        const int fields = w.Mmc.FieldCount();
+        for (int k = 1; k < fields; ++k) {
+            const QString first = w.Caption(2 * k + 2);
+            if (first.isEmpty())
+                continue;
+            const QString name = PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 20) + Colon110;
+            w.Line = k % 2 == 1 ? Indent7 + name : PadTo(w.Line, 40) + name;
+            w.Line += w.CodeText(k, 0);
+            if (k % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line.clear();
+            }
+        }
+        w.FlushLine();
+    });
+}
+
+// "(hh:mm)" with blanks for an empty hour or minute (Null or 255).
+QString AlarmTime(const QVariant &hour, const QVariant &minute)
+{
+    const QString hh = IsEmptyCode(hour) ? QStringLiteral("  ") : TwoDigits(hour.toInt());
+    const QString mm = IsEmptyCode(minute) ? QStringLiteral("  ") : TwoDigits(minute.toInt());
+    return QStringLiteral("(") + hh + QStringLiteral(":") + mm + QStringLiteral(")");
+}
+
+// The alarms of every port that has rows in table 112.
+void Alarms112(WriterFrame &w)
+{
+    for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 112 ORDER BY port_no"))) {
+        const QString label = w.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        SqlText = QStringLiteral("SELECT * FROM 112 WHERE port_no = ") + QString::number(port);
+        dao::Recordset alarms = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (int a = 0; a < 3; ++a) {
+            alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
+            const bool found = !alarms.NoMatch();
+            const QVariant kind = found ? alarms.Value(2) : QVariant();
+            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsEmptyCode(kind) ? 0 : kind.toInt()) +
+                                     QStringLiteral(")");
+            QString message(16, QLatin1Char(' '));
+            if (found && !IsEmptyText(alarms.Value(5))) {
+                const QString stored = alarms.Value(5).toString();
+                message = stored.trimmed() + QString(qMax(0, 16 - int(stored.size())), QLatin1Char(' '));
+            }
+            w.WriteLine((a == 0 ? label : Indent7) + w.LangText(8125 + a) + Colon110 + PadTo(kindText, 15) +
+                        w.LangText(8490) + (found ? AlarmTime(alarms.Value(3), alarms.Value(4)) : AlarmTime({}, {})) +
+                        QStringLiteral("     ") + w.Caption(11) + QStringLiteral("(") + message + QStringLiteral(")"));
+        }
+        alarms.Close();
+    }
+}
+
+void Numbers111(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        const QVariant v = w.Field(1);
+        w.AddItem(label + RightAlign(IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1), 4), 7);
+    });
+    w.FlushLine();
+}
+
+void Numbers114(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        w.WriteLine(label + w.Caption(4));
+        QString line = Indent7;
+        for (int k = 1; k <= 6; ++k) {
+            const QVariant v = w.Field(k);
+            QString value = QStringLiteral("   ");
+            if (!IsEmptyCode(v))
+                value = QString::number(v.toInt() + 1) + (v.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
+            line += w.Caption(2 * k + 3) + QStringLiteral(":") + value;
+        }
+        w.WriteLine(line);
+    });
+}
+
+// MMC 115 and 1151: the message of each station and its five time/date texts.
+void Messages115(WriterFrame &w)
+{
+    int own = 0;     // from this message number on, the text is the row's own
+    int offset = 0;  // message n is then field n - offset
+    if (w.MmcNo == 1151 && Between(SystemModel, 30, 33)) {
+        own = 16;
+        offset = 8;
+    } else if (w.MmcNo == 1151 && Between(SystemModel, 34, 37)) {
+        own = 26;
+        offset = 18;
+    }
+    SqlText = QStringLiteral("SELECT * FROM 715");
+    dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    w.ForEachStation([&](const QString &label) {
+        const QVariant number = w.Field(1);
+        QString part;
+        if (IsEmptyCode(number) || number.toInt() == 0) {
+            part = w.LangText(10000);
+        } else {
+            const int n = number.toInt();
+            QString text;
+            if (w.MmcNo == 1151 && n >= own) {
+                // A message number beyond the row's fields has no text.
+                if (n - offset < w.Mmc.FieldCount())
+                    text = IsEmptyText(w.Field(n - offset)) ? w.LangText(10000) : w.TextOf(n - offset);
+            } else {
+                if (messages.RecordCount() > 0)
+                    messages.FindFirst(QStringLiteral("tenant_no = 0 and msg_no = ") + QString::number(n));
+                const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
+                text = found && !IsEmptyText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
+            }
+            part = TwoDigits(n) + QStringLiteral("  ") + w.LangText(8317) + Colon110 + text;
+        }
+        w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
+        QString times = Indent7 + QStringLiteral("Time/Date: ");
+        for (int k = 1; k <= 5; ++k) {
+            const QVariant v = w.Field(k + 1);
+            times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
+                     (IsEmptyText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
+        }
+        w.WriteLine(times);
+    });
+    messages.Close();
+}
+
+void Messages117(WriterFrame &w)
+{
+    for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 117 ORDER BY port_no"))) {
+        const QString label = w.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        SqlText = QStringLiteral("SELECT * FROM 117 WHERE port_no = ") + QString::number(port) + QStringLiteral(" ORDER BY msg_no");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(label + w.LangText(10000));
+            rs.Close();
+            continue;
+        }
+        w.WriteLine(label);
+        QString line;
+        int c = 1;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QVariant number = rs.Value(1);
+            if (IsEmptyCode(number))
+                continue;
+            if (c % 3 == 1)
+                line = Indent7;
+            const QVariant text = rs.Value(3);
+            line += PadTo(TwoDigits(number.toInt() + 1) + Colon110 +
+                              (IsEmptyText(text) ? w.LangText(10000) : text.toString().trimmed()),
+                          25);
+            if (c % 3 == 0) {
+                w.WriteLine(line);
+                line.clear();
+            }
+            ++c;
+        }
+        if (!line.isEmpty())
+            w.WriteLine(line);
+        rs.Close();
+    }
+}
+
+void Groups118(WriterFrame &w)
+{
+    for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 118 ORDER BY port_no"))) {
+        const QString label = w.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        w.WriteLine(label);
+        SqlText = QStringLiteral("SELECT * FROM 118 WHERE port_no = ") + QString::number(port);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (int g = 0; g <= 4; ++g) {
+            if (rs.RecordCount() == 0)
+                break;
+            rs.FindFirst(QStringLiteral("grp_no = ") + QString::number(g));
+            if (rs.NoMatch())
+                continue;
+            const QVariant groupText = rs.Value(3);
+            w.WriteLine(Indent7 + w.LangText(8258) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
+                        w.LangText(8257) + Colon110 +
+                        (IsEmptyText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
+            QString line = Indent7;
+            for (int j = 1; j <= 4; ++j) {
+                const QVariant member = rs.Value(2 * j + 2);
+                const QVariant textField = rs.Value(2 * j + 3);
+                const QString text = IsEmptyText(textField) ? QString() : textField.toString().trimmed();
+                QString value;
+                if (IsEmptyPort(member)) {
+                    value = text.isEmpty() ? w.LangText(10000) : text;
+                } else {
+                    value = w.StationNumber(member);
+                    if (!text.isEmpty())
+                        value += QStringLiteral("-") + text;
+                }
+                line += PadTo(w.LangText(8004) + QString::number(j) + Colon110 + value, 35);
+                if (j % 2 == 0) {
+                    w.WriteLine(line);
+                    line = Indent7;
+                }
+            }
+        }
+        rs.Close();
+    }
+}
+
+void Codes119(WriterFrame &w)
+{
+    // Every model of country 1 gets three items.
+    const int items = CountryCode == 1 ? 3 : 1;
+    w.ForEachStation([&](const QString &label) {
+        QString line = label;
+        for (int k = 1; k <= items; ++k)
+            line = PadTo(line + w.Caption(k + 1).left(3) + QStringLiteral(": ") + w.CodeText(k, 0), 20 * k + 7);
+        w.WriteLine(line);
+    });
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 110:
+    case 1101:
+        CodeFields110(w);
+        break;
+    case 111:
+        Numbers111(w);
+        break;
+    case 112:
+        Alarms112(w);
+        break;
+    case 114:
+        Numbers114(w);
+        break;
+    case 115:
+    case 1151:
+        Messages115(w);
+        break;
+    case 117:
+        Messages117(w);
+        break;
+    case 118:
+        Groups118(w);
+        break;
+    case 119:
+        Codes119(w);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace printfile

@@ -1,0 +1,45 @@
+// The text writer of MMC 120-199, one item per port (field 0):
+//
+//   120  1, 2, 3 codes (item texts of code, code + 10, code + 20)
+//   121  1 code           122  1 a number shown with two digits
+//   125  1 code; 2 code shown through code + 20; 3, 4 texts
+// The other numbers of the range print nothing.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+namespace printfile {
+
+void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    const QString sep = QStringLiteral(" : ");
+    if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
+        return;
+    w.ForEachStation([&](const QString &label) {
+        switch (mmcNo) {
+        case 120:
+            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(1, 0));
+            w.WriteLine(Indent7 + PadTo(w.Caption(3) + sep + w.CodeText(2, 10, 10), 35) +
+                        PadTo(w.Caption(4) + sep + w.CodeText(3, 20, 20), 35));
+            break;
+        case 121:
+            w.AddItem(label + PadTo(w.CodeText(1, 1), 17), 3);
+            break;
+        case 122: {
+            const QVariant v = w.Field(1);
+            w.AddItem(label + PadTo(IsEmptyCode(v) ? QStringLiteral("03") : TwoDigits(v.toInt()), 5), 6);
+            break;
+        }
+        case 125:
+            w.WriteLine(label + w.Caption(2) + sep + PadTo(w.CodeText(1, 0), 23) + w.Caption(3) + sep +
+                        w.CodeText(2, 20, 20));
+            w.WriteLine(Indent7 + PadTo(w.Caption(4) + sep + w.TextOf(3), 31) + PadTo(w.Caption(5) + sep + w.TextOf(4), 31));
+            break;
+        default:
+            break;
+        }
+    });
+    w.FlushLine();
+}
+
+} // namespace printfile

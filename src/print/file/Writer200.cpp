@@ -1,0 +1,111 @@
+// The text writer of MMC 200-209 and 2021.
+//
+//   per tenant (tenant_no 0, 1):  202, 2021  1-7 texts;  203  0 a port;  206  1 a code
+//   per port (field 0):           204, 207  1 a code;  208  2 a code;  205  1 a port;  209  1 a port, 2 a code
+// 200 and 201 print nothing (201 holds passcodes).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The station number of a referenced port, or language text 10000 when it has none.
+QString ReferencedStation(WriterFrame &w, const QVariant &port)
+{
+    const QString number = w.StationNumber(port);
+    return number.isEmpty() ? w.LangText(10000) : number;
+}
+
+void TenantTexts202(WriterFrame &w)
+{
+    const int fields = (SystemModel == 17 || SystemModel == 18) ? 2 : 7;
+    for (int t = 0; t < 2; ++t) {
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            continue;
+        }
+        w.Line = w.TenantHeading(t);
+        for (int m = 1; m <= fields; ++m) {
+            if (m == 3 || m == 5 || m == 7)
+                w.Line = QString(10, QLatin1Char(' '));
+            w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + w.TextOf(m), 35);
+            if (m % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line.clear();
+            }
+        }
+        w.FlushLine();
+    }
+}
+
+// 203 and 206: both tenants on one line.
+void TenantValues(WriterFrame &w)
+{
+    QString line;
+    for (int t = 0; t < 2; ++t) {
+        QString value = w.LangText(10000);
+        if (w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
+            if (w.MmcNo == 206) {
+                value = w.CodeText(1, 0);
+            } else {
+                const QString number = w.StationNumber(w.Field(0), t == 0 ? 2 : 3);
+                if (!number.isEmpty())
+                    value = number;
+            }
+        }
+        line += w.TenantHeading(t) + PadTo(value, w.MmcNo == 206 ? 26 : 10);
+    }
+    w.WriteLine(line);
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 202:
+    case 2021:
+        TenantTexts202(w);
+        return;
+    case 203:
+    case 206:
+        TenantValues(w);
+        return;
+    case 204:
+    case 205:
+    case 207:
+    case 208:
+    case 209:
+        break;
+    default:
+        return;
+    }
+    w.ForEachStation([&](const QString &label) {
+        switch (mmcNo) {
+        case 204:
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
+            break;
+        case 205:
+            w.AddItem(label + PadTo(ReferencedStation(w, w.Field(1)), 8), 5);
+            break;
+        case 207:
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 10), 4);
+            break;
+        case 208:
+            w.AddItem(label + PadTo(w.CodeText(2, 0), 10), 4);
+            break;
+        default: // 209
+            w.AddItem(label + PadTo(ReferencedStation(w, w.Field(1)), 8) +
+                          PadTo(w.Caption(3) + QStringLiteral(" : ") + w.CodeText(2, 0), 18),
+                      2);
+            break;
+        }
+    });
+    w.FlushLine();
+}
+
+} // namespace printfile

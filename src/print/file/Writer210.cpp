@@ -1,0 +1,267 @@
+// The text writer of MMC 210-299 and 2101.
+//
+//   per port (field 0):  211  1-6 ports;  212  1-6 ports, 7 text;  217, 222  1 a port;
+//                        218, 221, 223  1 a code
+//   per tenant:          210  tenant_no, item_no, 2 the item's state (items of item_info);
+//                        214  tenant_no (ring3 on models 17, 18), 0-5 ports (0, 1);
+//                        219  1 code, 2 time hhmm, 3 text, 4-9 three time ranges;
+//                        224  1 a number shown + 1, 2 a port, 3 a port or 2000;
+//                        2101 codes 1, 2, 5, 6, 7, 8, 13, 14, 17, captioned by field + 1
+// The other numbers of the range print nothing.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+const QString Colon210 = QStringLiteral(" : ");
+
+bool ModelOf17Or18()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
+
+void Destinations211(WriterFrame &w, const QString &label)
+{
+    QString line = label;
+    for (int p = 1; p <= 6; ++p) {
+        const QString number = w.StationNumber(w.Field(p));
+        line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
+                (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("   ");
+    }
+    w.WriteLine(line);
+}
+
+void Destinations212(WriterFrame &w, const QString &label)
+{
+    w.WriteLine(label + w.Caption(2) + Colon210 + (IsEmptyText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
+    QString line = Indent7 + w.Caption(3) + QStringLiteral("  : ");
+    for (int p = 1; p <= 6; ++p) {
+        const QVariant port = w.Field(p);
+        // A Null or blank station number prints as four blanks.
+        line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
+                (IsEmptyPort(port) ? w.LangText(10000) : RightAlign(w.StoredStationNumber(port), 4)) + QStringLiteral("  ");
+    }
+    w.WriteLine(line);
+}
+
+void Items210(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210");
+    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    if (items.RecordCount() == 0) {
+        w.WriteLine(w.LangText(2247));
+        items.Close();
+        return;
+    }
+    for (items.MoveFirst(); !items.EOF(); items.MoveNext()) {
+        const QString countries = items.Value(3).toString();
+        const QString models = items.Value(4).toString();
+        if (countries.mid(CountryCode, 1) != QStringLiteral("1") || SystemModel < 1 ||
+            models.mid(SystemModel - 1, 1) != QStringLiteral("1"))
+            continue;
+        const QString item = items.Value(1).toString();
+        QString line = RightAlign(item, 2) + QStringLiteral(": ") + PadTo(items.Value(2).toString(), 20);
+        for (int n = 1; n <= 2; ++n) {
+            bool set = false;
+            if (w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) + QStringLiteral(" and item_no =") +
+                          dao::SqlNumber(items.Value(1)))) {
+                const QVariant state = w.Field(2);
+                set = !IsEmptyCode(state) && state.toInt() != 0;
+            }
+            line += QStringLiteral("(") + w.LangText(8000) + QString::number(n) + QStringLiteral(") ") +
+                    w.LangText(set ? 294 : 295);
+            line = PadTo(line, 32 + 13 * n);
+        }
+        w.WriteLine(line);
+    }
+    items.Close();
+}
+
+void Destinations214(WriterFrame &w)
+{
+    const bool two = ModelOf17Or18();
+    const QString none = w.LangText(10000);
+    for (int i = 0; i < 2; ++i) {
+        QString line = w.TenantHeading(i);
+        const QString key = two ? QStringLiteral("ring3 =") : QStringLiteral("tenant_no =");
+        if (w.FindRow(key + QString::number(i))) {
+            for (int k = 0; k < (two ? 2 : 6); ++k) {
+                const QString label = two ? QStringLiteral("(") + w.LangText(k == 0 ? 9222 : 8342) + QStringLiteral(")")
+                                          : QStringLiteral("(") + QString::number(k + 1) + QStringLiteral(") ");
+                const QString number = w.StationNumber(w.Field(k));
+                line += label + (number.isEmpty() ? none : RightAlign(number, 4)) + QStringLiteral("   ");
+            }
+        } else if (two) {
+            line += QStringLiteral("(") + w.LangText(9222) + QStringLiteral(") ") + none + QStringLiteral("   (") +
+                    w.LangText(8342) + QStringLiteral(") ") + none;
+        } else {
+            for (int p = 1; p <= 6; ++p)
+                line += QStringLiteral("(") + QString::number(p) + QStringLiteral(") ") + none + QStringLiteral("   ");
+        }
+        w.WriteLine(line);
+    }
+}
+
+// "hh:mm" of a time text hhmm; a shorter text counts as hhmm with leading zeros.
+QString TimeOf219(const QVariant &value)
+{
+    QString text = value.toString().trimmed();
+    if (text.size() < 4)
+        text = QString(4 - text.size(), QLatin1Char('0')) + text;
+    return text.left(2) + QStringLiteral(":") + text.right(2);
+}
+
+void Settings219(WriterFrame &w)
+{
+    const QString none = w.LangText(10000);
+    const auto codeWithBlanks = [](const QString &text) {
+        return QStringLiteral("(") + text + QStringLiteral(")") + QString(qMax(0, 18 - int(text.size())), QLatin1Char(' '));
+    };
+    for (int t = 0; t < 2; ++t) {
+        const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t));
+        QString line = w.TenantHeading(t) + w.LangText(9320);
+        if (found) {
+            line += codeWithBlanks(w.CodeText(1, 0));
+            line += IsEmptyText(w.Field(2)) ? w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ")
+                                            : w.LangText(9321) + QStringLiteral("(") + TimeOf219(w.Field(2)) + QStringLiteral(")  ");
+            line += w.LangText(9322) + QStringLiteral("(") + (IsEmptyText(w.Field(3)) ? none : w.Field(3).toString()) +
+                    QStringLiteral(")");
+        } else {
+            line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ") +
+                    w.LangText(9322) + QStringLiteral("(") + none + QStringLiteral(")");
+        }
+        w.WriteLine(line);
+        QString times(10, QLatin1Char(' '));
+        for (int j = 1; j <= 3; ++j) {
+            if (found) {
+                const QVariant start = w.Field(2 * j + 2);
+                const QVariant end = w.Field(2 * j + 3);
+                times += QStringLiteral("Time") + QString::number(j) + QStringLiteral("(") +
+                         (IsEmptyText(start) ? none : TimeOf219(start)) + QStringLiteral("-") +
+                         (IsEmptyText(end) ? none : TimeOf219(end)) + QStringLiteral(")");
+            } else {
+                times += w.LangText(8490) + QString::number(j) + QStringLiteral("(") + none + QStringLiteral("-") + none +
+                         QStringLiteral(")");
+            }
+            times = PadTo(times, 23 * j + 10);
+        }
+        w.WriteLine(times);
+    }
+}
+
+void Pairs224(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        const QString heading = w.TenantHeading(t);
+        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        const QVariant number = w.Field(1);
+        const QVariant first = w.Field(2);
+        const QVariant second = w.Field(3);
+        const QString value3 = !IsEmptyPort(second) && second.toInt() == 2000 ? w.LangText(10001)
+                               : IsEmptyPort(second)                          ? w.LangText(10000)
+                                                                              : w.StoredStationNumber(second);
+        w.WriteLine(heading +
+                    PadTo(w.Caption(0) + Colon210 + (IsEmptyCode(number) ? w.LangText(10000) : QString::number(number.toInt() + 1)), 15) +
+                    PadTo(w.Caption(1) + Colon210 + (IsEmptyPort(first) ? w.LangText(10000) : w.StoredStationNumber(first)), 20) +
+                    w.Caption(2) + Colon210 + value3);
+    }
+}
+
+void Codes2101(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        const QString heading = w.TenantHeading(t);
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(heading);
+        w.Line.clear();
+        int pairs = 1;
+        const int fields = w.Mmc.FieldCount();
+        for (int f : {1, 2, 5, 6, 7, 8, 13, 14, 17}) {
+            if (f >= fields)
+                break;
+            w.Line += PadTo(w.Caption(f + 1), 16) + QStringLiteral(": ") + PadTo(w.CodeText(f, 0), 10);
+            if (pairs % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line.clear();
+            }
+            ++pairs;
+        }
+        w.FlushLine();
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 210:
+        Items210(w);
+        return;
+    case 214:
+        Destinations214(w);
+        return;
+    case 219:
+        Settings219(w);
+        return;
+    case 224:
+        Pairs224(w);
+        return;
+    case 2101:
+        Codes2101(w);
+        return;
+    case 211:
+    case 212:
+    case 217:
+    case 218:
+    case 221:
+    case 222:
+    case 223:
+        break;
+    default:
+        return;
+    }
+    w.ForEachStation([&](const QString &label) {
+        switch (mmcNo) {
+        case 211:
+            Destinations211(w, label);
+            break;
+        case 212:
+            Destinations212(w, label);
+            break;
+        case 218:
+            w.WriteLine(label + w.Caption(2) + Colon210 + w.CodeText(1, 3));
+            break;
+        case 217: {
+            const QString number = w.StationNumber(w.Field(1));
+            w.AddItem(label + PadTo(number.isEmpty() ? w.LangText(10000) : number, 8), 5);
+            break;
+        }
+        case 221:
+            w.AddItem(PadTo(label + w.CodeText(1, 0), 25), 3);
+            break;
+        case 222: {
+            const QVariant port = w.Field(1);
+            w.AddItem(PadTo(label + (IsEmptyPort(port) ? w.LangText(10000) : w.StoredStationNumber(port)), 14), 5);
+            break;
+        }
+        default: // 223
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 12), 4);
+            break;
+        }
+    });
+    w.FlushLine();
+}
+
+} // namespace printfile

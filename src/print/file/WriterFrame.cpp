@@ -1,0 +1,264 @@
+#include "print/file/WriterFrame.h"
+
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+namespace printfile {
+
+bool IsEmptyCode(const QVariant &value)
+{
+    return dao::IsNull(value) || value.toInt() == 255;
+}
+
+bool IsEmptyPort(const QVariant &value)
+{
+    return dao::IsNull(value) || value.toInt() == 32767;
+}
+
+bool IsEmptyText(const QVariant &value)
+{
+    return dao::IsNull(value) || value.toString().trimmed().isEmpty();
+}
+
+QString PadTo(const QString &text, int width)
+{
+    return text.leftJustified(width);
+}
+
+QString RightAlign(const QString &text, int width)
+{
+    return text.rightJustified(width);
+}
+
+QString TwoDigits(int value)
+{
+    return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
+}
+
+namespace {
+
+bool NumberingShared = false;
+bool SharedLoaded = false;
+QHash<int, NumberingRow> SharedNumbering;
+
+std::function<void(qint16, char, int)> LookupMiss;
+
+} // namespace
+
+void SetLookupMissHandler(std::function<void(qint16 mmc, char kind, int id)> handler)
+{
+    LookupMiss = std::move(handler);
+}
+
+void ShareNumbering(bool shared)
+{
+    NumberingShared = shared;
+    SharedLoaded = false;
+    SharedNumbering.clear();
+}
+
+QList<int> DistinctPorts(const QString &sql)
+{
+    SqlText = sql;
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    QList<int> ports;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QVariant port = rs.Value(0);
+        if (dao::IsNull(port))
+            continue;
+        if (ports.isEmpty() || ports.last() != port.toInt())
+            ports.append(port.toInt());
+    }
+    rs.Close();
+    return ports;
+}
+
+WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool withNumbering)
+    : Mmc(mmc), MmcNo(mmcNo), out_(out)
+{
+    if (withNumbering)
+        LoadNumbering();
+    items_ = OpenItemRows(mmcNo);
+    SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmcNo);
+    captions_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+WriterFrame::~WriterFrame()
+{
+    for (dao::Recordset *rs : {&numbering_, &items_, &captions_}) {
+        try {
+            if (rs->IsOpen())
+                rs->Close();
+        } catch (...) {
+        }
+    }
+}
+
+void WriterFrame::ForEachRow(const std::function<void()> &row)
+{
+    if (Mmc.RecordCount() == 0)
+        return;
+    Mmc.MoveFirst();
+    const int count = Mmc.RecordCount();
+    for (int i = 0; i < count && !Mmc.EOF(); ++i) {
+        row();
+        Mmc.MoveNext();
+    }
+}
+
+void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
+{
+    ForEachRow([&] {
+        const QString label = StationLabel(Mmc.Value(0));
+        if (!label.isEmpty())
+            row(label);
+    });
+}
+
+bool WriterFrame::FindRow(const QString &criteria)
+{
+    if (Mmc.RecordCount() == 0)
+        return false;
+    Mmc.FindFirst(criteria);
+    return !Mmc.NoMatch();
+}
+
+void WriterFrame::LoadNumbering()
+{
+    if (NumberingShared && SharedLoaded) {
+        numberingRows_ = &SharedNumbering;
+        return;
+    }
+    QHash<int, NumberingRow> &rows = NumberingShared ? SharedNumbering : ownNumbering_;
+    numberingRows_ = &rows;
+    SqlText = QStringLiteral("SELECT * FROM 724");
+    numbering_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    // The first row of each port, as a search from the first row finds it.
+    for (; !numbering_.EOF(); numbering_.MoveNext()) {
+        const QVariant port = numbering_.Value(0);
+        if (dao::IsNull(port) || rows.contains(port.toInt()))
+            continue;
+        NumberingRow row;
+        for (int i = 0; i < 2; ++i) {
+            const QVariant v = numbering_.Value(2 + i);
+            row.stored[i] = dao::IsNull(v) ? QString() : v.toString();
+            row.trimmed[i] = row.stored[i].trimmed();
+        }
+        if (!row.trimmed[0].isEmpty())
+            row.label = LabelOf(row.trimmed[0]);
+        rows.insert(port.toInt(), row);
+    }
+    SharedLoaded = NumberingShared;
+}
+
+const NumberingRow *WriterFrame::RowOf(const QVariant &port) const
+{
+    if (dao::IsNull(port) || !numberingRows_)
+        return nullptr;
+    const auto row = numberingRows_->constFind(port.toInt());
+    return row == numberingRows_->constEnd() ? nullptr : &*row;
+}
+
+QString WriterFrame::StoredStationNumber(const QVariant &port, int column)
+{
+    const NumberingRow *row = RowOf(port);
+    return row && (column == 2 || column == 3) ? row->stored[column - 2] : QString();
+}
+
+QString WriterFrame::StationNumber(const QVariant &port, int column)
+{
+    if (IsEmptyPort(port))
+        return {};
+    const NumberingRow *row = RowOf(port);
+    return row && (column == 2 || column == 3) ? row->trimmed[column - 2] : QString();
+}
+
+QString WriterFrame::LabelOf(const QString &stationNumber)
+{
+    return QStringLiteral("(") + RightAlign(stationNumber, 4) + QStringLiteral(") ");
+}
+
+QString WriterFrame::StationLabel(const QVariant &port)
+{
+    if (IsEmptyPort(port))
+        return {};
+    const NumberingRow *row = RowOf(port);
+    return row ? row->label : QString();
+}
+
+QString WriterFrame::ItemText(int code)
+{
+    const auto hit = itemCache_.constFind(code);
+    if (hit != itemCache_.constEnd())
+        return *hit;
+    const QString text = GetItemText(items_, qint16(code));
+    if (text.isEmpty() && LookupMiss)
+        LookupMiss(MmcNo, 'I', code);
+    itemCache_.insert(code, text);
+    return text;
+}
+
+QString WriterFrame::CodeText(int field, int fallback, int offset)
+{
+    const QVariant v = Mmc.Value(field);
+    return ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+}
+
+QString WriterFrame::TextOf(int field) const
+{
+    const QVariant v = Mmc.Value(field);
+    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+}
+
+QString WriterFrame::Caption(int number)
+{
+    const auto hit = captionCache_.constFind(number);
+    if (hit != captionCache_.constEnd())
+        return *hit;
+    const QString text = GetItemText(captions_, qint16(number));
+    if (text.isEmpty() && LookupMiss)
+        LookupMiss(MmcNo, 'C', number);
+    captionCache_.insert(number, text);
+    return text;
+}
+
+QString WriterFrame::LangText(int number)
+{
+    const auto hit = langCache_.constFind(number);
+    if (hit != langCache_.constEnd())
+        return *hit;
+    const QString text = GetLangText(qint16(number));
+    langCache_.insert(number, text);
+    return text;
+}
+
+QString WriterFrame::TenantHeading(int tenant)
+{
+    return QStringLiteral("(") + LangText(8000) + QString::number(tenant + 1) + QStringLiteral(") ");
+}
+
+void WriterFrame::WriteLine(const QString &line)
+{
+    out_ += line;
+    out_ += LineEnd;
+}
+
+void WriterFrame::AddItem(const QString &item, int perLine)
+{
+    Line += item;
+    if (PrintItemCount % perLine == 0) {
+        WriteLine(Line);
+        Line.clear();
+    }
+    ++PrintItemCount;
+}
+
+void WriterFrame::FlushLine()
+{
+    if (!Line.isEmpty())
+        WriteLine(Line);
+    Line.clear();
+}
+
+} // namespace printfile

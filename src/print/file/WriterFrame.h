@@ -1,0 +1,127 @@
+#pragma once
+// The frame every text writer of the print file builds on. A writer is a pure function of the open
+// databases: it gets the MMC's recordset and number, appends its lines (each ending in CR LF) to a
+// text, and leaves the recordset open. The frame opens what every writer reads (the numbering table
+// 724, the MMC's item texts and captions), walks the MMC's rows in the table's own order, and gives
+// the blocks the layouts are made of:
+//
+//   station label     "(" + station number right-aligned in 4 + ") "; a port without a station
+//                     number (no 724 row, Null or blank number, empty port) has none, and its row is
+//                     skipped by the writer
+//   item text c       the first applicable item text of code c of the MMC; "" when none
+//   caption k         the first applicable caption k of the MMC's sheet; "" when none
+//   padded to N       the text followed by blanks up to N characters
+//   right-aligned N   blanks before the text up to N characters
+//   items per line K  an item is appended to the line; every K-th item ends the line
+//   tenant heading    "(" + language text 8000 + tenant number + ") "
+//
+// A text longer than its column is written whole, with no blanks: the one rule of every layout.
+// Widths count characters, not the bytes a character takes in the file.
+#include "platform/dao/Dao.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace printfile {
+
+inline const QString LineEnd = QStringLiteral("\r\n");
+// Seven blanks: the width of a station label, the indent of a row's continuation lines.
+inline const QString Indent7 = QString(7, QLatin1Char(' '));
+
+// Empty values as the tables store them.
+bool IsEmptyCode(const QVariant &value);  // a byte code or number: Null or 255
+bool IsEmptyPort(const QVariant &value);  // a 16-bit port or number: Null or 32767
+bool IsEmptyText(const QVariant &value);  // Null or blank after trimming
+
+QString PadTo(const QString &text, int width);
+QString RightAlign(const QString &text, int width);
+// A number with a leading "0" below 10 ("05", "12").
+QString TwoDigits(int value);
+// The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
+QList<int> DistinctPorts(const QString &sql);
+
+// Called for every item text or caption look-up that finds no applicable row (kind 'I' or 'C'),
+// so that a run on the shipped reference data can show which rows are missing. Empty: nothing.
+void SetLookupMissHandler(std::function<void(qint16 mmc, char kind, int id)> handler);
+
+// While a print run shares it, the numbering table is read once for every writer of the run instead
+// of once per MMC (nothing writes to the file during a run).
+void ShareNumbering(bool shared);
+
+// What the writers read of a port's first row of table 724.
+struct NumberingRow {
+    QString stored[2];   // tenant1_no, tenant2_no as stored ("" for Null)
+    QString trimmed[2];
+    QString label;       // the station label of tenant1_no; "" when it is Null or blank
+};
+
+class WriterFrame {
+public:
+    // Opens the numbering (unless withNumbering is false), item-text and caption recordsets of mmcNo
+    // and sets the item counter to 1. `out` receives the lines.
+    WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool withNumbering = true);
+    ~WriterFrame();
+    WriterFrame(const WriterFrame &) = delete;
+    WriterFrame &operator=(const WriterFrame &) = delete;
+
+    dao::Recordset &Mmc;
+    const qint16 MmcNo;
+    QString Line;             // the line buffer
+    int PrintItemCount = 1;   // the items-per-line counter
+
+    // Every row of the MMC recordset from the first, in the table's order; the row is current while
+    // `row` runs.
+    void ForEachRow(const std::function<void()> &row);
+    // The rows whose port (field 0) has a station label, with that label; the other rows are skipped.
+    void ForEachStation(const std::function<void(const QString &label)> &row);
+    // Searches the MMC recordset for its first row matching the criteria; false when none.
+    bool FindRow(const QString &criteria);
+    QVariant Field(int index) const { return Mmc.Value(index); }
+    QVariant Field(const QString &name) const { return Mmc.Value(name); }
+
+    // The station number (tenant1_no, or tenant2_no with column 3) of a port, trimmed; "" for an
+    // empty port, a port without a 724 row or a Null or blank number.
+    QString StationNumber(const QVariant &port, int column = 2);
+    // The station number as stored (untrimmed; "" for Null), searched without testing the port for
+    // emptiness first; a port without a 724 row gives "".
+    QString StoredStationNumber(const QVariant &port, int column = 2);
+    // "" when the port has no station number, else its 7-character label.
+    QString StationLabel(const QVariant &port);
+    static QString LabelOf(const QString &stationNumber);
+
+    QString ItemText(int code);
+    // The item text of code field `field` + offset of the current row, or of `fallback` when the
+    // field is empty.
+    QString CodeText(int field, int fallback, int offset = 0);
+    // The trimmed text of a field; "" when it is empty.
+    QString TextOf(int field) const;
+    QString Caption(int number);
+    QString LangText(int number);
+    QString TenantHeading(int tenant); // tenant 0 or 1
+
+    void WriteLine(const QString &line);
+    // Appends an item to the line buffer; writes the line after every K-th item.
+    void AddItem(const QString &item, int perLine);
+    // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
+    void FlushLine();
+
+private:
+    void LoadNumbering();
+    const NumberingRow *RowOf(const QVariant &port) const;
+
+    QString &out_;
+    dao::Recordset numbering_;
+    dao::Recordset items_;
+    dao::Recordset captions_;
+    QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
+    QHash<int, NumberingRow> ownNumbering_;
+    QHash<int, QString> itemCache_;
+    QHash<int, QString> captionCache_;
+    QHash<int, QString> langCache_;
+};
+
+} // namespace printfile

@@ -1,0 +1,17 @@
+#pragma once
+// The text writers of MMC 100-299 (see WriterFrame.h for what they share). Each takes the MMC's
+// recordset (not empty; moved, left open) and number, and appends the MMC's lines to `body`; a number
+// without a branch appends nothing.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+namespace printfile {
+
+void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 100-109, 1021, 1022, 1031
+void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 110-119, 1101, 1151
+void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 120-199
+void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 200-209, 2021
+void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 210-299, 2101
+
+} // namespace printfile

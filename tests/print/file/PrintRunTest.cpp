@@ -1,0 +1,167 @@
+// The print run: header, sections, routing, the file written whole or not at all, failures that end
+// one MMC's section, the code page, and the writer branches that depend on the model.
+#include "PrintFixture.h"
+
+#include "print/file/Writers.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+QByteArray FileHash(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(PrintFileTest, RunWritesSectionsAndGoesOnAfterAFailure)
+{
+    PortTable("103", "IB");
+    PortTable("101", "IT");
+    Rows("101", {{1, "1234"}});
+    PortTable("3041", "IB");
+    Rows("3041", {{1, 1}});
+    PortTable("114", "IBB"); // fewer fields than the writer reads: it fails after the label line
+    Rows("114", {{1, 1, 1}});
+    Texts(114);
+    PortTable("122", "IB");
+    Rows("122", {{1, 5}});
+    // An older, longer file at the path is replaced whole.
+    const QString path = folder.File("out\\Database.txt");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+    SystemDb.Close();
+    const QString dbPath = folder.File("\\DB_USER\\print.zvk");
+    const QByteArray before = FileHash(dbPath);
+    SystemDb = dao::Database::Open(dbPath);
+
+    bool written = false;
+    const QByteArray bytes = Print({103, 101, 3041, 114, 999, 122}, &written);
+
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(SameBytes(Golden("run.txt"), bytes));
+    EXPECT_EQ(printfile::FailedMmcs(), (QStringList{QStringLiteral("N114"), QStringLiteral("N999")}));
+    SystemDb.Close();
+    EXPECT_EQ(FileHash(dbPath), before);
+    SystemDb = dao::Database::Open(dbPath);
+}
+
+TEST_F(PrintFileTest, AFileThatCannotBeCreatedLeavesNothing)
+{
+    const QString path = folder.File("no such folder\\Database.txt");
+    EXPECT_FALSE(printfile::OpenPrintFile(path));
+    EXPECT_FALSE(printfile::PrintFileError().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(printfile::ClosePrintFile());
+}
+
+TEST_F(PrintFileTest, HeaderWithoutItsFileInfoRowIsReported)
+{
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET use = False"));
+    const QByteArray bytes = Print({});
+    const QByteArray dash(77, '-');
+    EXPECT_EQ(bytes, dash + "\r\n1, System-Label-15[]\r\n2, Cty            []\r\n3, T9204          [.   ]\r\n"
+                            "4, T9205          [2026-03-07    08-05-09]\r\n" + dash + "\r\n\r\n");
+    EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("file_info")});
+}
+
+TEST(PrintRouting, EachNumberGoesToTheWriterOfItsRange)
+{
+    const struct {
+        int mmc;
+        const char *writer;
+    } cases[] = {
+        {100, "100"},  {109, "100"},  {1021, "100"}, {1022, "100"}, {1031, "100"}, {110, "110"},   {1101, "110"},
+        {1151, "110"}, {119, "110"},  {120, "120"},  {199, "120"},  {200, "200"},  {2021, "200"},  {210, "210"},
+        {299, "210"},  {2101, "210"}, {300, "300"},  {310, "310"},  {408, "400"},  {410, "410"},   {433, "420"},
+        {4251, "420"}, {4261, "420"}, {500, "500"},  {6000, "600"}, {6031, "600"}, {610, "610"},   {7092, "700"},
+        {7141, "710"}, {7261, "720"}, {730, "730"},  {740, "740"},  {750, "750"},  {8071, "800"},  {8202, "820"},
+        {8301, "830"}, {8311, "8311"}, {8361, "8311"}, {8480, "840"}, {8511, "850"}, {3041, "900"}, {4331, "900"},
+        {8450, "900"}, {8451, "900"}, {8370, "900"}, {902, "900"},  {999, "900"},  {9991, "900"},  {1000, "900"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(printfile::WriterNameOf(qint16(c.mmc)), QStringLiteral("PrintFileDataOfMmc_") + QLatin1String(c.writer))
+            << c.mmc;
+}
+
+// One character, one column: the widths count characters whatever bytes the code page gives them.
+TEST_F(PrintFileTest, StationNamesInTheCodePage)
+{
+    PortTable("104", "IT");
+    Texts(104);
+    Rows("104", {{1, QStringLiteral("Jos\u00e9")}, {2, QStringLiteral("\uac00\ub098")}});
+    const struct {
+        const char *codePage;
+        QByteArray line;
+    } cases[] = {
+        {"CP1252", "( 201) Jos\xe9" + QByteArray(13, ' ') + "(  12) ??" + QByteArray(15, ' ') + "\r\n"},
+        {"CP949", "( 201) Jos?" + QByteArray(13, ' ') + "(  12) \xb0\xa1\xb3\xaa" + QByteArray(15, ' ') + "\r\n"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(runtime::SetAnsiCodePage(QString::fromLatin1(c.codePage)));
+        const QByteArray bytes = Print({104});
+        EXPECT_TRUE(bytes.contains("[ N104 ]\r\n" + c.line + "\r\n\r\n")) << c.codePage << "\n" << bytes.toStdString();
+    }
+}
+
+// Branches that depend on the model or on the reference data, one body each.
+TEST_F(PrintFileTest, BranchesByModel)
+{
+    Table(QStringLiteral("715"), {{"tenant_no", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
+    Rows("715", {{0, 15, "Fifteen"}, {0, 25, "Twenty-five"}, {0, 16, "not this"}, {0, 26, "not this"}});
+    PortTable("1151", "IBTTTTTTTTT");
+    Texts(1151);
+    Table(QStringLiteral("214"), {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
+    Rows("214", {{2, 1, 1, 1, 1, 1, 0, 1}, {3, 32767, 1, 1, 1, 1, 1, 0}});
+    Texts(214);
+    Table(QStringLiteral("202"), {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
+    Rows("202", {{1, "a", "b", "c", "d", "e", "f", "g"}, {0, "h", "i", "j", "k", "l", "m", "n"}});
+    Texts(202);
+    Table(QStringLiteral("210"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"state", 'B'}});
+    Rows("210", {{0, 1, 1}});
+    Texts(210);
+
+    const QString times = QStringLiteral("       Time/Date: ") + QStringLiteral("(1)       (2)       (3)       (4)       (5)       ");
+    const struct {
+        int model;
+        int mmc;
+        QVariantList row; // a row of 1151 put in first (empty: none)
+        QStringList lines;
+    } cases[] = {
+        {30, 1151, {1, 15, Null, Null, Null, Null, Null, Null, "Own16"}, {"( 201) T8676: 15  T8317 : Fifteen", times}},
+        {30, 1151, {1, 16, Null, Null, Null, Null, Null, Null, " Own16 "}, {"( 201) T8676: 16  T8317 : Own16", times}},
+        // a message whose field the row does not have prints without a text
+        {30, 1151, {1, 40, Null, Null, Null, Null, Null, Null, "x"}, {"( 201) T8676: 40  T8317 : ", times}},
+        {34, 1151, {1, 25, Null, Null, Null, Null, Null, Null, "Own26"}, {"( 201) T8676: 25  T8317 : Twenty-five", times}},
+        {34, 1151, {1, 26, Null, Null, Null, Null, Null, Null, "Own26"}, {"( 201) T8676: 26  T8317 : Own26", times}},
+        // on the other models message n is field n of the row
+        {12, 1151, {1, 9, Null, Null, Null, Null, Null, Null, Null, "Nine"}, {"( 201) T8676: 09  T8317 : Nine", times}},
+        // models 17 and 18 find the rows of 214 by ring3 and print two positions
+        {17, 214, {}, {"(T80001) (T9222) 203   (T8342)T10000   ", "(T80002) (T9222)  12   (T8342) 201   "}},
+        {18, 202, {}, {QStringLiteral("(T80001) ") + QStringLiteral("C2           : h").leftJustified(35) + QStringLiteral("C3           : i").leftJustified(35),
+                       QStringLiteral("(T80002) ") + QStringLiteral("C2           : a").leftJustified(35) + QStringLiteral("C3           : b").leftJustified(35)}},
+    };
+    for (const auto &c : cases) {
+        SystemModel = quint8(c.model);
+        SystemDb.Execute(QStringLiteral("DELETE FROM 1151"));
+        if (!c.row.isEmpty())
+            Rows("1151", {c.row});
+        QString expected;
+        for (const QString &line : c.lines)
+            expected += line + QStringLiteral("\r\n");
+        EXPECT_EQ(printfile::MmcBody(qint16(c.mmc)), expected) << c.model << " " << c.mmc;
+    }
+}
+
+TEST_F(PrintFileTest, ItemsOf210WithoutAnItemListSayNoData)
+{
+    Table(QStringLiteral("210"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"state", 'B'}});
+    Rows("210", {{0, 1, 1}});
+    EXPECT_EQ(printfile::MmcBody(210), QStringLiteral("T2247\r\n"));
+}
+
+} // namespace

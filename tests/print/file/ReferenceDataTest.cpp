@@ -1,0 +1,95 @@
+// The writers of MMC 100-299 on the shipped reference data and a copy of the shipped template: every
+// caption and item text a writer looks up for a row whose values are empty (so the writer falls back
+// on its fixed codes) must exist for the model the print runs on.
+#include "PrintFixture.h"
+
+#include "print/file/WriterFrame.h"
+#include "shell/common/LangText.h"
+#include "support/SheetTestBase.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+class ReferencePrintTest : public SheetTestBase {
+protected:
+    void SetUp() override
+    {
+        OpenReferenceDatabases();
+        ActiveVersion = 303;
+        const QString path = folder.File("\\DB_USER\\reference.zvk");
+        ASSERT_TRUE(QFile::copy(folder.File("\\DB_100\\daruzez.mdb"), path));
+        SystemDb = dao::Database::Open(path);
+    }
+
+    void TearDown() override
+    {
+        printfile::SetLookupMissHandler({});
+        LangTexts.Close();
+        SystemDb.Close();
+        SheetInfoDb.Close();
+        LangTableDb.Close();
+    }
+};
+
+TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
+{
+    SystemDb.BeginTrans();
+    dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    for (int port = 0; port < 2; ++port) {
+        numbering.AddNew();
+        numbering.SetValue(0, port);
+        numbering.SetValue(2, QString::number(201 + port));
+        numbering.Update();
+    }
+    numbering.Close();
+    QList<int> mmcs;
+    for (const QString &table : SystemDb.TableNames()) {
+        bool number = false;
+        const int mmc = table.toInt(&number);
+        if (!number)
+            continue;
+        const QString writer = printfile::WriterNameOf(qint16(mmc));
+        if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
+                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210"}
+                 .contains(writer))
+            continue;
+        mmcs << mmc;
+        SystemDb.Execute(QStringLiteral("DELETE FROM ") + table);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        QStringList fields;
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            fields << rs.Fields(f).Name().toLower();
+        // One row per tenant, or per port with the first of its numbered sub-rows.
+        for (int key = 0; key < 2; ++key) {
+            rs.AddNew();
+            for (int f = 0; f < fields.size(); ++f) {
+                const QString &name = fields[f];
+                if (name == QStringLiteral("tenant_no") || name == QStringLiteral("ring3"))
+                    rs.SetValue(f, key);
+                else if (f == 0 && !fields.contains(QStringLiteral("tenant_no")))
+                    rs.SetValue(f, key);
+                else if (name.endsWith(QStringLiteral("_no")) && f > 0)
+                    rs.SetValue(f, 0);
+            }
+            rs.Update();
+        }
+        rs.Close();
+    }
+    SystemDb.CommitTrans();
+    ASSERT_GE(mmcs.size(), 40);
+
+    QSet<QString> misses;
+    printfile::SetLookupMissHandler([&](qint16 mmc, char kind, int id) {
+        misses.insert(QStringLiteral("%1 %2%3").arg(mmc).arg(QLatin1Char(kind)).arg(id));
+    });
+    std::sort(mmcs.begin(), mmcs.end());
+    for (int mmc : mmcs)
+        EXPECT_FALSE(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n"))) << mmc;
+    QStringList sorted(misses.begin(), misses.end());
+    sorted.sort();
+    EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
