@@ -1,3 +1,4 @@
+#include "dbtools/import/frmImport.h"
 #include "dbtools/versionup/VersionMap.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     RegisterMmc730Group();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
+    RegisterImportServices();
     if (!Main())
         return 0;
     return app.exec();
