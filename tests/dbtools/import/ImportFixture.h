@@ -11,6 +11,7 @@
 #include <deque>
 
 using TableRows = QList<QVariantList>;
+inline QVariantList Row(std::initializer_list<QVariant> values) { return QVariantList(values); }
 using FileSnapshot = QMap<QString, TableRows>;
 
 class ImportFixture : public SheetTestBase {

@@ -12,8 +12,6 @@ using dbimport::NotMapped;
 
 using ImportRunTest = ImportFixture;
 
-QVariantList Row(std::initializer_list<QVariant> values) { return QVariantList(values); }
-
 } // namespace
 
 // Every MMC of the list has its field rows with a caption from the reference rows; a missing caption
