@@ -1,3 +1,4 @@
+#include "dbtools/import/frmImport.h"
 #include "dbtools/versionup/VersionMap.h"
 #include "dbtools/versionup/VersionUp.h"
 #include "dbtools/versionup/VersionWindows.h"
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
     pgm::RegisterFileUploadServices();
     RegisterPrintPreviewServices();
     RegisterPrintFileServices();
+    RegisterImportServices();
     if (!Main())
         return 0;
     return app.exec();

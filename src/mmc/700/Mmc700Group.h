@@ -11,7 +11,12 @@
 // a sheet saved without an edit leaves its table as it was (sheet/dispatch/StoredCells.h), a changed
 // cell that cannot be stored (a station the tenant does not have, a text that is no choice, a number
 // the field cannot hold) refuses the whole save with a message naming it.
+#include "platform/dao/Dao.h"
+
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 void SetDataOfMmc_700(qint16 &mmc, qint16 &index1, qint16 &index2);
 void SaveDataOfMmc_700(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -35,6 +40,26 @@ struct GroupBases {
 GroupBases GroupBasesOf(int model);
 // First entry number of the speed-dial list (500 or 50).
 int SpeedDialBase();
+
+// What the DID translation sheet (MMC 714) stores for a typed cell, for every writer of table 714:
+// - a destination: "B" or "D" (either case) kind 4 or 8 with number 32767, "" kind 0 with 32767, else
+//   the port that carries the number in the tenant, its kind by the port's device (numberKnown false:
+//   a group on a model without group bases, where the number field is left as it is); nothing when no
+//   port carries the number;
+// - the separate destination (field 4): 32767 for "" or language text 10000, 2000 for text 10001, else
+//   the port carrying the number; nothing when no port does;
+// - the ring plan (field 17): 0 for "", the item code less 19 of an item text of MMC 714 in `items`
+//   (codes from 19); nothing for another text;
+// - whether the priority (field 20) is offered on the open file.
+struct DidDestination {
+    int number = 32767;
+    int kind = 0;
+    bool numberKnown = true;
+};
+std::optional<DidDestination> DidDestinationOf(const QString &cellText, qint16 tenantIndex);
+std::optional<int> DidSeparateDestinationOf(const QString &cellText, qint16 tenantIndex);
+std::optional<int> DidRingPlanOf(dao::Recordset &items, const QString &cellText);
+bool DidPriorityShown();
 
 void Load701(qint16 index1, qint16 index2);
 void Save701(qint16 index1);

@@ -95,52 +95,83 @@ void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k
         return;
     }
     const QString text = CellText(g, row, col);
-    const QString mark = Mark(text);
-    int number = 32767;
-    int kind = 0;
-    bool numberKnown = true;
-    if (mark == QLatin1String("B")) {
-        kind = 4;
-    } else if (mark == QLatin1String("D")) {
-        kind = 8;
-    } else if (!text.isEmpty()) {
-        const std::optional<NumberedPort> port = PortOfNumber(text, tenantIndex);
-        if (!port) {
-            RefuseStation(text, tenantIndex, Where(714, g, col));
-            return;
-        }
-        const GroupBases bases = GroupBasesOf(SystemModel);
-        number = port->port;
-        switch (port->device) {
-        case 100: kind = 10; break;
-        case 101: kind = 9; break;
-        case 102:
-            kind = 2;
-            numberKnown = bases.Known();
-            number -= bases.station;
-            break;
-        case 103:
-            kind = 3;
-            numberKnown = bases.Known();
-            number -= bases.trunk;
-            break;
-        case 104:
-        case 105: kind = 5; break;
-        case 255:
-            kind = 0;
-            number = 32767;
-            break;
-        default: kind = 1; break;
-        }
+    const std::optional<DidDestination> destination = DidDestinationOf(text, tenantIndex);
+    if (!destination) {
+        RefuseStation(text, tenantIndex, Where(714, g, col));
+        return;
     }
-    if (numberKnown)
-        portsheet::SetField(rs, 4 + k, number);
-    portsheet::SetField(rs, 10 + k, kind);
+    if (destination->numberKnown)
+        portsheet::SetField(rs, 4 + k, destination->number);
+    portsheet::SetField(rs, 10 + k, destination->kind);
 }
 
-bool PriorityShown() { return SystemModel < 30 && ActiveVersion >= 206; }
-
 } // namespace
+
+std::optional<DidDestination> DidDestinationOf(const QString &cellText, qint16 tenantIndex)
+{
+    const QString text = runtime::Trim(cellText);
+    const QString mark = Mark(text);
+    DidDestination destination;
+    if (mark == QLatin1String("B")) {
+        destination.kind = 4;
+    } else if (mark == QLatin1String("D")) {
+        destination.kind = 8;
+    } else if (!text.isEmpty()) {
+        const std::optional<NumberedPort> port = PortOfNumber(text, tenantIndex);
+        if (!port)
+            return std::nullopt;
+        const GroupBases bases = GroupBasesOf(SystemModel);
+        destination.number = port->port;
+        switch (port->device) {
+        case 100: destination.kind = 10; break;
+        case 101: destination.kind = 9; break;
+        case 102:
+            destination.kind = 2;
+            destination.numberKnown = bases.Known();
+            destination.number -= bases.station;
+            break;
+        case 103:
+            destination.kind = 3;
+            destination.numberKnown = bases.Known();
+            destination.number -= bases.trunk;
+            break;
+        case 104:
+        case 105: destination.kind = 5; break;
+        case 255:
+            destination.kind = 0;
+            destination.number = 32767;
+            break;
+        default: destination.kind = 1; break;
+        }
+    }
+    return destination;
+}
+
+std::optional<int> DidSeparateDestinationOf(const QString &cellText, qint16 tenantIndex)
+{
+    const QString text = runtime::Trim(cellText);
+    if (text.isEmpty() || text == GetLangText(10000))
+        return 32767;
+    if (text == GetLangText(10001))
+        return 2000;
+    if (const std::optional<NumberedPort> port = PortOfNumber(text, tenantIndex))
+        return port->port;
+    return std::nullopt;
+}
+
+std::optional<int> DidRingPlanOf(dao::Recordset &items, const QString &cellText)
+{
+    const QString text = runtime::Trim(cellText);
+    if (text.isEmpty())
+        return 0;
+    if (text == QLatin1String("B"))
+        return 2;
+    if (portsheet::IsItemText(items, text) && GetItemCode(items, text) >= FirstKindCode)
+        return GetItemCode(items, text) - FirstKindCode;
+    return std::nullopt;
+}
+
+bool DidPriorityShown() { return SystemModel < 30 && ActiveVersion >= 206; }
 
 // ------------------------------------------------------------------ 714
 
@@ -182,7 +213,7 @@ void Load714(qint16 index1)
             if (rs.FieldCount() > 20) {
                 const QVariant priority = rs.Value(20);
                 // Where the priority is not offered the hidden cell still keeps the stored value.
-                const QString shown = !PriorityShown() ? QString()
+                const QString shown = !DidPriorityShown() ? QString()
                                       : portsheet::IsUnsetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
                 ShowStored(*g, r, 19, shown, priority);
             }
@@ -217,8 +248,6 @@ void Save714(qint16 index1)
     if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
     const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
-    const QString none = GetLangText(10000);
-    const QString tone = GetLangText(10001);
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {QStringLiteral("714"), scope, scope, g.FixedRows(), 1,
                     [&](dao::Recordset &rs, int r, int entry) {
@@ -228,35 +257,25 @@ void Save714(qint16 index1)
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         SaveField(rs, 4, g, r, 16, [&] {
                             const QString text = CellText(g, r, 16);
-                            if (text.isEmpty() || text == none) {
-                                portsheet::SetField(rs, 4, 32767);
-                            } else if (text == tone) {
-                                portsheet::SetField(rs, 4, 2000);
-                            } else if (const std::optional<NumberedPort> port = PortOfNumber(text, index1)) {
-                                portsheet::SetField(rs, 4, port->port);
-                            } else {
+                            if (const std::optional<int> port = DidSeparateDestinationOf(text, index1))
+                                portsheet::SetField(rs, 4, *port);
+                            else
                                 RefuseStation(text, index1, Where(714, g, 16));
-                            }
                         });
                         for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
                             SaveDestination(rs, g, r, SaveSheetIndex, index1);
                         SaveField(rs, 17, g, r, 15, [&] {
                             const QString text = CellText(g, r, 15);
-                            if (text.isEmpty()) {
-                                portsheet::SetField(rs, 17, 0);
-                            } else if (text == QLatin1String("B")) {
-                                portsheet::SetField(rs, 17, 2);
-                            } else if (portsheet::IsItemText(SaveSheetItemRs, text) && GetItemCode(SaveSheetItemRs, text) >= FirstKindCode) {
-                                portsheet::SetField(rs, 17, GetItemCode(SaveSheetItemRs, text) - FirstKindCode);
-                            } else {
+                            if (const std::optional<int> plan = DidRingPlanOf(SaveSheetItemRs, text))
+                                portsheet::SetField(rs, 17, *plan);
+                            else
                                 tenantcells::RefuseChoice(text, Where(714, g, 15));
-                            }
                         });
                         SaveText(rs, 18, g, r, 14, 11, QVariant());
                         if (rs.FieldCount() > 19)
                             SaveNumber(rs, 19, g, r, 18, 10, 0, Range{0, 254}, 714);
                         if (rs.FieldCount() > 20) {
-                            if (PriorityShown())
+                            if (DidPriorityShown())
                                 SaveNumber(rs, 20, g, r, 19, 1, 0, Range{0, 254}, 714);
                             else // not offered: the hidden cell keeps what was stored
                                 SaveField(rs, 20, g, r, 19, [] {});

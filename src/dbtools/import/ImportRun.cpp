@@ -1,0 +1,759 @@
+// The tables the import writes (fields by position):
+//   104, 404, 405  0 port_no, 1 the port's text (11 bytes)
+//   105            0 port_no, 1 entries of the station, 2 spd_no, 3 name (11 bytes), 4 line port
+//                  (32767 none), 5 number to dial (24 bytes)
+//   705            0 list size, 1 spd_no, 2 line port, 3 number (24 bytes), 4 name (11 bytes)
+//   707            0 entry_no, 1 tenant_no, 2 auth_code (10 bytes), 3 class - 1
+//   708            0 entry_no, 1 tenant_no, 2 code (12 bytes)
+//   714            0 entry_no, 1 tenant_no, 2 digits to delete, 3 incom_digit (16 bytes), 4 separate
+//                  destination, 5-10 destinations, 11-16 their kinds, 17 ring plan, 18 name (11 bytes),
+//                  19 call count, 20 priority
+//   728            0 entry_no, 1 number (14 bytes), 2 name (16 bytes)
+// Read: 724 (port_no, device, tenant1_no, tenant2_no), 606 (port_no, speed-dial blocks of ten).
+#include "dbtools/import/ImportRun.h"
+
+#include "mmc/700/Mmc700Group.h"
+#include "platform/dao/Dao.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+
+namespace dbimport {
+namespace {
+
+constexpr int NoPort = 32767;
+constexpr qint16 StationCaptionText = 8001;
+
+// A refused value or a failed step: the run stops and the transaction is rolled back.
+struct Refusal {
+    int column = 0; // 1-based preview column; 0 when the problem is not one cell's
+    QString text;
+};
+
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+// A cell text that reads as a number as a whole (blanks around it allowed).
+bool IsNumberText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return number.match(runtime::Trim(text)).hasMatch();
+}
+
+// A DID key: digits, "*" and "#" only.
+bool IsDidKey(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('*') && c != QLatin1Char('#'))
+            return false;
+    return true;
+}
+
+bool Present(const QVariant &v) { return !dao::IsNull(v) && !runtime::Trim(runtime::CStr(v)).isEmpty(); }
+QString StoredText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
+// A text field's value: Null for an empty text, else the text cut to the field's bytes.
+QVariant TextValue(const QString &trimmed, quint8 bytes)
+{
+    return trimmed.isEmpty() ? QVariant() : QVariant(LeftBytes(trimmed, bytes));
+}
+// The case-blind key a stored or cut text is looked up by (the database compares texts without case).
+QString KeyOf(const QString &text) { return text.toUpper(); }
+
+// The fixed line port of each model (a port a speed-dial entry may always name); nothing for a model
+// without one.
+std::optional<int> FixedLinePort()
+{
+    if (ModelIn(1, 4)) return 339;
+    if (ModelIn(5, 8)) return 1030;
+    if (ModelIn(9, 16)) return 223;
+    if (ModelIn(17, 18)) return 66;
+    if (ModelIn(19, 21)) return 55;
+    if (ModelIn(30, 33)) return 744;
+    if (ModelIn(34, 37)) return 1624;
+    return std::nullopt;
+}
+
+// Highest entry number of the renumbered lists by model; nothing for no limit.
+std::optional<int> HighestEntry(qint16 mmc)
+{
+    const bool small = ModelIn(1, 4) || ModelIn(30, 33);
+    const bool large = ModelIn(5, 8) || ModelIn(34, 37);
+    switch (mmc) {
+    case 707: return small || ModelIn(9, 16) ? 249 : large ? 449 : 29;
+    case 708: return small || ModelIn(9, 16) ? 499 : large ? 999 : 199;
+    case 714:
+        if (small) return 399;
+        if (large) return 998;
+        if (ModelIn(9, 16)) return 499;
+        if (ModelIn(17, 21)) return 199;
+        return std::nullopt;
+    case 728:
+        if (small) return 399;
+        if (large) return 1499;
+        if (ModelIn(9, 16)) return 349;
+        if (ModelIn(17, 21)) return 199;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+struct Station {
+    int port = 0;
+    int device = -1; // -1: Null
+};
+
+dao::Recordset OpenOn(dao::Database &db, const QString &sql)
+{
+    SqlText = sql;
+    return db.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+class Run {
+public:
+    Run(const ImportRequest &request, const AskOverwrite &ask) : req_(request), ask_(ask) {}
+
+    void Go()
+    {
+        if (!SystemDb.TableExists(QString::number(req_.mmc)))
+            throw Refusal{0, QStringLiteral("The file has no table of MMC %1.").arg(req_.mmc)};
+        switch (req_.mmc) {
+        case 104:
+        case 404:
+        case 405: PortTexts(); break;
+        case 105: StationSpeedDial(); break;
+        case 705: SystemSpeedDial(); break;
+        case 707:
+        case 708: Codes(); break;
+        case 714: DidTranslation(); break;
+        case 728: ClipTranslation(); break;
+        default: break;
+        }
+    }
+
+    int Written() const { return written_; }
+    int CurrentRow() const { return row_ + 1; }
+
+private:
+    // ---------------------------------------------------------------- cells
+
+    bool Mapped(int field) const { return field < req_.columns.size() && req_.columns[field] != NotMapped; }
+    int ColumnOf(int field) const { return Mapped(field) ? req_.columns[field] + 1 : 0; }
+    QString Cell(int field) const
+    {
+        if (!Mapped(field))
+            return QString();
+        const QStringList &cells = req_.rows[row_];
+        const int col = req_.columns[field];
+        return col < cells.size() ? runtime::Trim(cells[col]) : QString();
+    }
+    QString Caption(int field) const { return field < req_.captions.size() ? runtime::Trim(req_.captions[field]) : QString(); }
+
+    // Sets a field; a value it cannot hold is refused in the column of `fromField` (-1: none).
+    void Put(dao::Recordset &rs, int field, const QVariant &value, int fromField = -1)
+    {
+        try {
+            rs.SetValue(field, value);
+        } catch (const runtime::RuntimeError &e) {
+            throw Refusal{fromField < 0 ? 0 : ColumnOf(fromField), e.Description()};
+        }
+    }
+    [[noreturn]] void Refuse(int field, const QString &text) { throw Refusal{ColumnOf(field), text}; }
+
+    // A number cell as the sheets store one: blank gives `blank`, another text the number it begins
+    // with; a number outside low..high (or with a fraction) is refused.
+    QVariant NumberOf(int field, const QVariant &blank, double low, double high)
+    {
+        const QString text = Cell(field);
+        if (text.isEmpty())
+            return blank;
+        const double v = runtime::Val(text);
+        if (v != std::floor(v) || v < low || v > high)
+            Refuse(field, QStringLiteral("\"%1\" is not a number from %2 to %3.").arg(text).arg(low).arg(high));
+        return int(v);
+    }
+
+    // ---------------------------------------------------------------- shared look-ups
+
+    std::optional<Station> StationOf(const QString &number)
+    {
+        if (!stationsLoaded_) {
+            stationsLoaded_ = true;
+            dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 724"));
+            const int field = 2 + req_.tenantIndex;
+            if (rs.RecordCount() > 0)
+                for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+                    const QVariant text = rs.Value(field);
+                    if (dao::IsNull(text))
+                        continue;
+                    const QString key = KeyOf(runtime::CStr(text));
+                    if (!stations_.contains(key)) {
+                        const QVariant device = rs.Value(1);
+                        stations_.insert(key, Station{int(runtime::CLng(rs.Value(0))),
+                                                      dao::IsNull(device) ? -1 : int(runtime::CLng(device))});
+                    }
+                }
+            rs.Close();
+        }
+        const auto it = stations_.constFind(KeyOf(number));
+        if (it == stations_.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+    // The device types of the first LineType row of an MMC (no applicability test).
+    const QSet<int> &LineTypes(qint16 mmc)
+    {
+        auto it = lineTypes_.find(mmc);
+        if (it != lineTypes_.end())
+            return *it;
+        dao::Recordset rs = OpenOn(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + QString::number(mmc));
+        if (rs.EOF())
+            throw Refusal{0, QStringLiteral("The reference data lists no device types for MMC %1 (LineType).").arg(mmc)};
+        QSet<int> devices;
+        const int count = int(runtime::CLng(rs.Value(1)));
+        for (int k = 1; k <= count; ++k) {
+            const QVariant device = rs.Value(k + 1);
+            if (!dao::IsNull(device))
+                devices.insert(int(runtime::CLng(device)));
+        }
+        rs.Close();
+        return *lineTypes_.insert(mmc, devices);
+    }
+    bool Serves(qint16 mmc, const Station &station) { return station.device >= 0 && LineTypes(mmc).contains(station.device); }
+
+    // The line port of a mapped line field: "" 32767; a number of a line (LineType 9) or of the
+    // model's fixed port that port; the number of another port 32767; nothing to write on a model
+    // without a fixed port. A number no port carries in the tenant is refused, as the sheets refuse it.
+    std::optional<int> LinePort(int field)
+    {
+        const QString text = Cell(field);
+        if (text.isEmpty())
+            return NoPort;
+        const std::optional<Station> station = StationOf(text);
+        if (!station)
+            Refuse(field, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(text).arg(req_.tenantIndex + 1));
+        if (Serves(9, *station))
+            return station->port;
+        const std::optional<int> fixed = FixedLinePort();
+        if (!fixed)
+            return std::nullopt;
+        return station->port == *fixed ? station->port : NoPort;
+    }
+
+    // The overwrite question for one row; true when the row is to be overwritten.
+    bool AskRow(const QString &message)
+    {
+        answer_ = ask_(message, true);
+        return answer_ == AnswerYes || answer_ == AnswerYesToAll;
+    }
+
+    // The bookmarks of a recordset's rows by a key made of the row (the first row of each key).
+    template <class KeyFn>
+    static QHash<QString, QVariant> IndexRows(dao::Recordset &rs, KeyFn keyOf)
+    {
+        QHash<QString, QVariant> index;
+        if (rs.RecordCount() == 0)
+            return index;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QString key = keyOf(rs);
+            if (!index.contains(key))
+                index.insert(key, rs.Bookmark());
+        }
+        return index;
+    }
+    // Stores the row being added or edited; a new row's bookmark is remembered under `key`.
+    void Store(dao::Recordset &rs, QHash<QString, QVariant> &index, const QString &key)
+    {
+        const bool adding = rs.EditMode() == 2;
+        try {
+            rs.Update();
+        } catch (const runtime::RuntimeError &e) {
+            rs.CancelUpdate();
+            throw Refusal{0, e.Description()};
+        }
+        ++written_;
+        if (adding) {
+            rs.MoveLast();
+            index.insert(key, rs.Bookmark());
+        }
+    }
+    // Positions rs on the row of `key`; false when there is none.
+    static bool Seek(dao::Recordset &rs, const QHash<QString, QVariant> &index, const QString &key)
+    {
+        const auto it = index.constFind(key);
+        if (it == index.constEnd())
+            return false;
+        rs.SetBookmark(*it);
+        return true;
+    }
+
+    // ---------------------------------------------------------------- 104, 404, 405
+
+    void PortTexts()
+    {
+        const qint16 mmc = req_.mmc;
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); });
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsNumberText(key))
+                continue;
+            const std::optional<Station> station = StationOf(key);
+            if (!station || !Serves(mmc, *station))
+                continue;
+            const QVariant text = TextValue(Cell(1), 11);
+            const QString portKey = QString::number(station->port);
+            if (Seek(rs, index, portKey)) {
+                const QVariant stored = rs.Value(1);
+                // A stored text is kept unless the user agrees; an empty one is filled without asking.
+                if (Present(stored) && answer_ != AnswerYesToAll) {
+                    if (answer_ == AnswerNoToAll)
+                        continue;
+                    if (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))
+                        continue;
+                }
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 0, station->port, 0);
+            }
+            Put(rs, 1, text, 1);
+            Store(rs, index, portKey);
+        }
+        rs.Close();
+    }
+
+    // ---------------------------------------------------------------- 105
+
+    void StationSpeedDial()
+    {
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 105"));
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) {
+            return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2));
+        });
+        QHash<int, QVariant> blocks; // port -> speed-dial blocks of ten (first 606 row of the port)
+        {
+            dao::Recordset b = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 606"));
+            if (b.RecordCount() > 0)
+                for (b.MoveFirst(); !b.EOF(); b.MoveNext()) {
+                    const int port = int(runtime::CLng(b.Value(0)));
+                    if (!blocks.contains(port))
+                        blocks.insert(port, b.Value(1));
+                }
+            b.Close();
+        }
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsNumberText(key))
+                continue;
+            const std::optional<Station> station = StationOf(key);
+            if (!station || !Serves(105, *station))
+                continue;
+            // The station's entries: ten per block of MMC 606; ten without a block count there.
+            const QVariant count = blocks.value(station->port);
+            const int highest = dao::IsNull(count) || runtime::CLng(count) == 255 ? 9 : int(runtime::CLng(count)) * 10 - 1;
+            const double entry = runtime::Val(Cell(1));
+            if (entry < 0 || entry > highest || entry != std::floor(entry))
+                continue;
+            const QVariant name = TextValue(Cell(2), 11);
+            const QVariant number = TextValue(Cell(4), 24);
+            const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(int(entry));
+            const bool found = Seek(rs, index, entryKey);
+            if (found && answer_ != AnswerYesToAll) {
+                if (answer_ == AnswerNoToAll)
+                    continue;
+                bool differs = false;
+                if (Present(rs.Value(3))) {
+                    // An unmapped name keeps the stored one, so it gives no reason to ask.
+                    if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
+                        differs = true;
+                    else if (Present(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
+                        differs = true;
+                }
+                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1)))
+                    continue;
+            }
+            if (found) {
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 0, station->port, 0);
+                Put(rs, 1, highest + 1);
+                Put(rs, 2, int(entry), 1);
+            }
+            if (Mapped(2) || !found)
+                Put(rs, 3, name, 2);
+            if (Mapped(3)) {
+                if (const std::optional<int> line = LinePort(3))
+                    Put(rs, 4, *line, 3);
+            } else if (!found) {
+                Put(rs, 4, NoPort);
+            }
+            Put(rs, 5, number, 4);
+            Store(rs, index, entryKey);
+        }
+        rs.Close();
+    }
+
+    // ---------------------------------------------------------------- 705
+
+    // The size of the system speed-dial list as its sheet takes it: the size stored with the entries,
+    // else ten per block of the system's 606 row (999, or 9999 on models 30 to 37); 200 when neither
+    // sets it (Null or 255).
+    static int SystemListSize(dao::Recordset &entries)
+    {
+        const auto sizeOf = [](const QVariant &v, int times) {
+            if (dao::IsNull(v) || runtime::CLng(v) == 255)
+                return 200;
+            return std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
+        };
+        if (entries.RecordCount() > 0) {
+            entries.MoveFirst();
+            return sizeOf(entries.Value(0), 1);
+        }
+        dao::Recordset size = OpenOn(SystemDb, ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
+                                                               : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
+        const int n = size.EOF() ? 200 : sizeOf(size.Value(1), 10);
+        size.Close();
+        return n;
+    }
+
+    void SystemSpeedDial()
+    {
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 705"));
+        const int size = SystemListSize(rs);
+        const int base = mmc700::SpeedDialBase();
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); });
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsNumberText(key))
+                continue;
+            const double entry = runtime::Val(key);
+            if (entry < base || entry > base + size - 1 || entry != std::floor(entry))
+                continue;
+            const QVariant name = TextValue(Cell(1), 11);
+            const QVariant number = TextValue(Cell(3), 24);
+            const QString entryKey = QString::number(int(entry));
+            const bool found = Seek(rs, index, entryKey);
+            if (found && answer_ != AnswerYesToAll) {
+                if (answer_ == AnswerNoToAll)
+                    continue;
+                bool differs = false;
+                if (Present(rs.Value(3))) {
+                    if (StoredText(rs.Value(3)) != StoredText(number))
+                        differs = true;
+                    else if (Present(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
+                        differs = true;
+                }
+                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key))
+                    continue;
+            }
+            if (found) {
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 0, size);
+                Put(rs, 1, int(entry), 0);
+            }
+            if (Mapped(1) || !found)
+                Put(rs, 4, name, 1);
+            if (Mapped(2)) {
+                if (const std::optional<int> line = LinePort(2))
+                    Put(rs, 2, *line, 2);
+            } else if (!found) {
+                Put(rs, 2, NoPort);
+            }
+            Put(rs, 3, number, 3);
+            Store(rs, index, entryKey);
+        }
+        rs.Close();
+    }
+
+    // ---------------------------------------------------------------- lists of a tenant or of the file
+
+    // The one question about a list that holds entries: on Yes the list (`scope`) is emptied first.
+    void AskAboutList(dao::Recordset &rs, const QString &table, const QString &scope)
+    {
+        if (rs.RecordCount() == 0)
+            return;
+        const OverwriteAnswer answer = ask_(QString(), false);
+        if (answer == AnswerYes || answer == AnswerYesToAll) {
+            SqlText = QStringLiteral("DELETE * FROM ") + table + scope;
+            SystemDb.Execute(SqlText);
+        }
+    }
+
+    // Numbers the entries of a list from 0 in the text order of their key, after dropping the entries
+    // without a key (no two entries may share a number). More entries than the model takes stop the run.
+    void Renumber(const QString &table, const QString &scope, const QString &keyField)
+    {
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope +
+                                                 QStringLiteral(" ORDER BY ") + keyField);
+        QList<QVariant> keyed;
+        QList<QVariant> blank;
+        if (rs.RecordCount() > 0)
+            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
+                (Present(rs.Value(keyField)) ? keyed : blank).append(rs.Bookmark());
+        row_ = -1;
+        if (keyed.isEmpty()) {
+            rs.Close();
+            return;
+        }
+        if (const std::optional<int> highest = HighestEntry(req_.mmc); highest && keyed.size() > *highest + 1)
+            throw Refusal{0, QStringLiteral("The list of MMC %1 takes %2 entries; after the import it would hold %3. "
+                                            "Nothing was imported.")
+                                 .arg(req_.mmc)
+                                 .arg(*highest + 1)
+                                 .arg(keyed.size())};
+        for (const QVariant &bookmark : blank) {
+            rs.SetBookmark(bookmark);
+            rs.Delete();
+        }
+        int entry = 0;
+        for (const QVariant &bookmark : keyed) {
+            rs.SetBookmark(bookmark);
+            if (dao::IsNull(rs.Value(0)) || runtime::CLng(rs.Value(0)) != entry) {
+                rs.Edit();
+                rs.SetValue(0, entry);
+                rs.Update();
+            }
+            ++entry;
+        }
+        rs.Close();
+    }
+
+    // ---------------------------------------------------------------- 707, 708
+
+    void Codes()
+    {
+        const QString table = QString::number(req_.mmc);
+        const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(req_.tenantIndex);
+        const bool auth = req_.mmc == 707;
+        const quint8 width = auth ? 10 : 12;
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope);
+        AskAboutList(rs, table, scope);
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); });
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsNumberText(key))
+                continue;
+            const QString code = LeftBytes(key, width);
+            if (Seek(rs, index, KeyOf(code))) {
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 1, req_.tenantIndex);
+                Put(rs, 2, code, 0);
+                if (auth)
+                    Put(rs, 3, 0);
+            }
+            if (auth && Mapped(1)) {
+                // The class as the sheet shows it (1 to 30) is stored less one; below 1, above 30 or
+                // empty stores class 1.
+                const QString text = Cell(1);
+                const double v = text.isEmpty() ? 0 : runtime::Val(text);
+                Put(rs, 3, v >= 1 && v <= 30 ? int(v) - 1 : 0, 1);
+            }
+            Store(rs, index, KeyOf(code));
+        }
+        rs.Close();
+        Renumber(table, scope, auth ? QStringLiteral("auth_code") : QStringLiteral("code"));
+    }
+
+    // ---------------------------------------------------------------- 714
+
+    void DidTranslation()
+    {
+        const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(req_.tenantIndex);
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 714") + scope);
+        AskAboutList(rs, QStringLiteral("714"), scope);
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(3))); });
+        dao::Recordset items;
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsDidKey(key))
+                continue;
+            const QString digits = LeftBytes(key, 16);
+            const bool found = Seek(rs, index, KeyOf(digits));
+            if (found) {
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 1, req_.tenantIndex);
+                // A new entry starts as the sheet's empty entry.
+                Put(rs, 2, 0);
+                Put(rs, 4, NoPort);
+                for (int k = 1; k <= 6; ++k) {
+                    Put(rs, 4 + k, NoPort);
+                    Put(rs, 10 + k, 0);
+                }
+                Put(rs, 17, 0);
+                if (rs.FieldCount() > 19)
+                    Put(rs, 19, 10);
+                if (rs.FieldCount() > 20 && mmc700::DidPriorityShown())
+                    Put(rs, 20, 1);
+            }
+            Put(rs, 3, digits, 0);
+            for (int k = 1; k <= 6; ++k) {
+                if (!Mapped(k))
+                    continue;
+                const std::optional<mmc700::DidDestination> d = mmc700::DidDestinationOf(Cell(k), req_.tenantIndex);
+                if (!d)
+                    Refuse(k, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(k)).arg(req_.tenantIndex + 1));
+                if (d->numberKnown)
+                    Put(rs, 4 + k, d->number, k);
+                Put(rs, 10 + k, d->kind, k);
+            }
+            if (Mapped(7))
+                Put(rs, 18, TextValue(Cell(7), 11), 7);
+            if (Mapped(8)) {
+                if (!items.IsOpen())
+                    items = OpenItemRows(714);
+                const std::optional<int> plan = mmc700::DidRingPlanOf(items, Cell(8));
+                if (!plan)
+                    Refuse(8, QStringLiteral("\"%1\" is not one of the choices of this column.").arg(Cell(8)));
+                Put(rs, 17, *plan, 8);
+            }
+            if (Mapped(9)) {
+                const std::optional<int> port = mmc700::DidSeparateDestinationOf(Cell(9), req_.tenantIndex);
+                if (!port)
+                    Refuse(9, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(9)).arg(req_.tenantIndex + 1));
+                Put(rs, 4, *port, 9);
+            }
+            if (Mapped(10))
+                Put(rs, 2, NumberOf(10, 0, 0, 254), 10);
+            if (Mapped(11) && rs.FieldCount() > 19)
+                Put(rs, 19, NumberOf(11, 10, 0, 254), 11);
+            Store(rs, index, KeyOf(digits));
+        }
+        if (items.IsOpen())
+            items.Close();
+        rs.Close();
+        Renumber(QStringLiteral("714"), scope, QStringLiteral("incom_digit"));
+    }
+
+    // ---------------------------------------------------------------- 728
+
+    void ClipTranslation()
+    {
+        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 728"));
+        AskAboutList(rs, QStringLiteral("728"), QString());
+        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); });
+        for (row_ = 0; row_ < req_.rows.size(); ++row_) {
+            const QString key = Cell(0);
+            if (!IsNumberText(key))
+                continue;
+            const QString number = LeftBytes(key, 14);
+            if (Seek(rs, index, KeyOf(number))) {
+                rs.Edit();
+            } else {
+                rs.AddNew();
+                Put(rs, 2, QVariant());
+            }
+            Put(rs, 1, number, 0);
+            if (Mapped(1))
+                Put(rs, 2, TextValue(Cell(1), 16), 1);
+            Store(rs, index, KeyOf(number));
+        }
+        rs.Close();
+        Renumber(QStringLiteral("728"), QString(), QStringLiteral("number"));
+    }
+
+    const ImportRequest &req_;
+    const AskOverwrite &ask_;
+    OverwriteAnswer answer_ = AnswerNo;
+    int row_ = -1;
+    int written_ = 0;
+    bool stationsLoaded_ = false;
+    QHash<QString, Station> stations_;
+    QHash<qint16, QSet<int>> lineTypes_;
+};
+
+} // namespace
+
+const QList<qint16> &ImportMmcs()
+{
+    static const QList<qint16> mmcs{104, 105, 404, 405, 705, 707, 708, 714, 728};
+    return mmcs;
+}
+
+QList<ImportField> ImportFields(qint16 mmc)
+{
+    if (!ImportMmcs().contains(mmc))
+        return {};
+    dao::Recordset captions = OpenOn(SheetInfoDb, QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmc));
+    const auto text = [&](qint16 number) {
+        qint16 twoLines = 0;
+        qint16 second = 0;
+        return GetHeaderText(captions, number, twoLines, second);
+    };
+    QList<ImportField> fields;
+    switch (mmc) {
+    case 104:
+    case 404:
+    case 405: fields = {{text(1), true}, {text(2), true}}; break;
+    case 105:
+        fields = {{GetLangText(StationCaptionText), true}, {text(0), true}, {text(1), false}, {text(2), false}, {text(3), true}};
+        break;
+    case 705: fields = {{text(0), true}, {text(1), false}, {text(2), false}, {text(3), true}}; break;
+    case 707:
+    case 728: fields = {{text(1), true}, {text(2), false}}; break;
+    case 708: fields = {{text(1), true}}; break;
+    case 714:
+        fields = {{text(1), true}};
+        for (int k = 1; k <= 6; ++k)
+            fields.append({text(21) + QString::number(k), k == 1});
+        for (qint16 n = 14; n <= 18; ++n)
+            fields.append({text(n), false});
+        break;
+    default: break;
+    }
+    captions.Close();
+    return fields;
+}
+
+ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask)
+{
+    ImportResult result;
+    Run run(request, ask);
+    SystemDb.BeginTrans();
+    const auto fail = [&](int column, const QString &text) {
+        SystemDb.Rollback();
+        result.sheetRow = run.CurrentRow();
+        result.column = column;
+        result.problem = text;
+    };
+    try {
+        run.Go();
+        SystemDb.CommitTrans();
+        result.committed = true;
+        result.written = run.Written();
+    } catch (const Refusal &refusal) {
+        fail(refusal.column, refusal.text);
+    } catch (const runtime::RuntimeError &error) {
+        fail(0, error.Description());
+    }
+    return result;
+}
+
+QString ImportFailureText(const ImportResult &result)
+{
+    QString where;
+    if (result.sheetRow > 0 && result.column > 0)
+        where = QStringLiteral("Sheet row %1, column %2: ").arg(result.sheetRow).arg(result.column);
+    else if (result.sheetRow > 0)
+        where = QStringLiteral("Sheet row %1: ").arg(result.sheetRow);
+    return where + result.problem + QStringLiteral("\nNothing was imported: the tables are as they were.");
+}
+
+} // namespace dbimport

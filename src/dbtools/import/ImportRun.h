@@ -1,0 +1,69 @@
+#pragma once
+// The import run: rows of a workbook range, already read into a preview, written into the table of
+// MMC 104, 105, 404, 405, 705, 707, 708, 714 or 728 of the open system database (SystemDb).
+//
+// A run is one transaction: every delete, edit and addition commits together, or, when a value is
+// refused or the database fails, the tables stay as they were and the result names the sheet row and
+// the preview column (1-based) and says why. Values go in as the MMC's sheet stores them when a user
+// types them (texts cut by bytes, stations looked up in the tenant, 714 kinds and bases, 705 list
+// size, 707 and 708 codes cut to their width); a value that sheet would refuse is refused here too,
+// never replaced by another. Keys are looked up in the form they are stored in, so importing the same
+// sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
+//
+// Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
+// MMC does not serve, a speed-dial number outside the station's or the system's list, a DID key with
+// other characters than 0-9, * and #) are passed over silently, as are rows the user chose to keep.
+// Station numbers compare as texts: "0201" is not "201".
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace dbimport {
+
+// A field row given no column.
+constexpr int NotMapped = -1;
+
+// The MMCs the import serves, in the order the dialog lists them.
+const QList<qint16> &ImportMmcs();
+
+// One row of the field map of an MMC: its caption (from the MMC's mmc_text rows, or language text
+// 8001 for the station of 105) and whether Create insists on a column for it.
+struct ImportField {
+    QString caption;
+    bool required = false;
+};
+// The field rows of an MMC, in grid order; empty for an MMC the import does not serve. Needs
+// SheetInfoDb and the language texts.
+QList<ImportField> ImportFields(qint16 mmc);
+
+// The answers of the overwrite prompt.
+enum OverwriteAnswer : quint8 { AnswerNo = 0, AnswerYes = 1, AnswerNoToAll = 2, AnswerYesToAll = 3 };
+// Asks whether stored data is to be overwritten. `message` names the entry (empty for the one
+// question about a whole list); `allEnabled` is false for that question, whose answer is Yes or No.
+using AskOverwrite = std::function<OverwriteAnswer(const QString &message, bool allEnabled)>;
+
+struct ImportRequest {
+    qint16 mmc = 0;
+    qint16 tenantIndex = 0;     // 0 tenant 1, 1 tenant 2
+    QList<QStringList> rows;    // the preview's data rows, cells as text
+    QList<int> columns;         // per field row: its 0-based preview column, or NotMapped
+    QStringList captions;       // per field row: its caption, for the prompt's messages
+};
+
+struct ImportResult {
+    bool committed = false;
+    int sheetRow = 0;           // 1-based data row of the preview that failed; 0 when none
+    int column = 0;             // 1-based preview column that failed; 0 when none
+    QString problem;            // why the run stopped; the tables are as they were
+    int written = 0;            // rows added or edited
+};
+
+// Runs the import. Needs SystemDb open, SheetInfoDb, SystemModel and the language texts.
+ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask);
+
+// The message that tells the user why a run stopped (names the sheet row and column when known).
+QString ImportFailureText(const ImportResult &result);
+
+} // namespace dbimport

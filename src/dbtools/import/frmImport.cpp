@@ -1,0 +1,553 @@
+#include "dbtools/import/frmImport.h"
+
+#include "platform/excel/WorkbookReader.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "shell/common/DialogForms.h"
+#include "shell/common/LangText.h"
+#include "shell/common/SettingsKeys.h"
+#include "shell/main/MainHooks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ImportFormIndex = 8;
+constexpr int MaxPreviewRows = 32766;
+constexpr int MaxPreviewCols = 255;
+const QString ImportPathValue = QStringLiteral("IMPORT_FILE_PATH");
+
+constexpr int Px(int twips) { return twips / 15; }
+
+// "[2174]caption[2175]" and the like: language texts joined without separators.
+QString Joined(std::initializer_list<QString> parts)
+{
+    QString text;
+    for (const QString &part : parts)
+        text += part;
+    return text;
+}
+
+void Tell(qint16 text, int icon, qint16 title = 2024) { ui::MsgBox(GetLangText(text), ui::vbOKOnly | icon, GetLangText(title)); }
+
+// The hourglass while something runs; the normal pointer again on every way out.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+frmImport::frmImport(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    // ---- Frame1: the workbook and the range
+    Frame1 = new QGroupBox(QStringLiteral("Select File"), this);
+    SetTag(Frame1, 281);
+    auto *label2File = new QLabel(QStringLiteral("File  Path"), Frame1);
+    SetTag(label2File, 282);
+    lblFile = new QLabel(Frame1);
+    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile->setAutoFillBackground(true);
+    lblFile->setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; padding: 2px; }"));
+    lblFile->setMinimumWidth(Px(5400));
+    cmdFile = new QPushButton(QStringLiteral("...."), Frame1);
+    cmdFile->setObjectName(QStringLiteral("cmdFile"));
+    auto *label2Sheet = new QLabel(QStringLiteral("Sheet "), Frame1);
+    SetTag(label2Sheet, 283);
+    cboSheet = new QComboBox(Frame1);
+    cboSheet->setObjectName(QStringLiteral("cboSheet"));
+    cboSheet->setEditable(true);
+    cboSheet->setMinimumWidth(Px(2400));
+    QLabel *label3[2];
+    for (int i = 0; i < 2; ++i) {
+        label3[i] = new QLabel(i == 0 ? QStringLiteral("Start  Cell") : QStringLiteral("End  Cell"), Frame1);
+        label3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SetTag(label3[i], 284 + i);
+        txtCell[i] = new QLineEdit(Frame1);
+        txtCell[i]->setObjectName(QStringLiteral("txtCell%1").arg(i));
+        txtCell[i]->setMaximumWidth(Px(1200));
+    }
+    const char *buttonTexts[3] = {"Import", "Create", "Close"};
+    for (int i = 0; i < 3; ++i) {
+        cmdButton[i] = new QPushButton(QLatin1String(buttonTexts[i]), Frame1);
+        cmdButton[i]->setObjectName(QStringLiteral("cmdButton%1").arg(i));
+        cmdButton[i]->setAutoDefault(false);
+        SetTag(cmdButton[i], 286 + i);
+    }
+    cmdButton[0]->setEnabled(false);
+    cmdButton[1]->setEnabled(false);
+    auto *top = new QGridLayout(Frame1);
+    top->addWidget(label2File, 0, 0);
+    top->addWidget(lblFile, 0, 1, 1, 4);
+    top->addWidget(cmdFile, 0, 5);
+    top->addWidget(cmdButton[0], 0, 6);
+    top->addWidget(label2Sheet, 1, 0);
+    top->addWidget(cboSheet, 1, 1);
+    top->addWidget(label3[0], 1, 2);
+    top->addWidget(txtCell[0], 1, 3);
+    top->addWidget(label3[1], 1, 4);
+    top->addWidget(txtCell[1], 1, 5);
+    top->addWidget(cmdButton[1], 1, 6);
+    top->addWidget(cmdButton[2], 1, 7);
+    top->setColumnStretch(1, 1);
+
+    // ---- the preview
+    grdFile = new grid::FlexGrid(this);
+    grdFile->setObjectName(QStringLiteral("grdFile"));
+    grdFile->SetRows(20);
+    grdFile->SetCols(6);
+    grdFile->SetFixedRows(1);
+    grdFile->SetFixedCols(0);
+    grdFile->SetEditable(0);
+    grdFile->SetRowHeightMin(350);
+    grdFile->setMinimumSize(Px(7575), Px(7125));
+
+    // ---- Frame2: the MMC, the tenant and the field map
+    Frame2 = new QGroupBox(QStringLiteral("Select Database Field "), this);
+    SetTag(Frame2, 289);
+    Frame2->setFixedWidth(Px(3075) + 20);
+    auto *label1 = new QLabel(QStringLiteral("MMC"), Frame2);
+    cboMmc = new QComboBox(Frame2);
+    cboMmc->setObjectName(QStringLiteral("cboMmc"));
+    cboMmc->setEditable(true);
+    cboMmc->setInsertPolicy(QComboBox::NoInsert);
+    for (qint16 mmc : dbimport::ImportMmcs())
+        cboMmc->addItem(QString::number(mmc));
+    fraTenant = new QGroupBox(QStringLiteral("Tenant"), Frame2);
+    SetTag(fraTenant, 8000);
+    auto *tenantRow = new QHBoxLayout(fraTenant);
+    for (int i = 0; i < 2; ++i) {
+        optTenant[i] = new QRadioButton(QString::number(i + 1), fraTenant);
+        optTenant[i]->setObjectName(QStringLiteral("optTenant%1").arg(i));
+        tenantRow->addWidget(optTenant[i]);
+    }
+    optTenant[0]->setChecked(true);
+    grdDatabase = new grid::FlexGrid(Frame2);
+    grdDatabase->setObjectName(QStringLiteral("grdDatabase"));
+    grdDatabase->SetRows(5);
+    grdDatabase->SetCols(2);
+    grdDatabase->SetFixedRows(1);
+    grdDatabase->SetFixedCols(1);
+    grdDatabase->SetEditable(2);
+    grdDatabase->SetRowHeightMin(300);
+    grdDatabase->setFixedWidth(Px(2895));
+
+    fraMsg = new QFrame(Frame2);
+    fraMsg->setObjectName(QStringLiteral("fraMsg"));
+    fraMsg->setAutoFillBackground(true);
+    fraMsg->setStyleSheet(QStringLiteral("#fraMsg { background-color: #C0C0FF; } QLabel, QCheckBox { background: transparent; }"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8.25);
+    fraMsg->setFont(small);
+    auto *label6 = new QLabel(fraMsg);
+    SetTag(label6, 296);
+    label6->setWordWrap(true);
+    lblMsg = new QLabel(fraMsg);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblMsg->setWordWrap(true);
+    auto *label5 = new QLabel(fraMsg);
+    SetTag(label5, 292);
+    label5->setWordWrap(true);
+    chkAll = new QCheckBox(QStringLiteral("All"), fraMsg);
+    SetTag(chkAll, 293);
+    cmdYes = new QPushButton(QStringLiteral("Yes"), fraMsg);
+    SetTag(cmdYes, 294);
+    cmdNo = new QPushButton(QStringLiteral("No"), fraMsg);
+    SetTag(cmdNo, 295);
+    cmdYes->setAutoDefault(false);
+    cmdNo->setAutoDefault(false);
+    auto *msgLayout = new QVBoxLayout(fraMsg);
+    msgLayout->addWidget(label6);
+    msgLayout->addWidget(lblMsg);
+    msgLayout->addWidget(label5);
+    auto *answers = new QHBoxLayout;
+    answers->addWidget(chkAll);
+    answers->addWidget(cmdYes);
+    answers->addWidget(cmdNo);
+    msgLayout->addLayout(answers);
+    fraMsg->hide();
+
+    auto *right = new QVBoxLayout(Frame2);
+    auto *mmcRow = new QHBoxLayout;
+    mmcRow->addWidget(label1);
+    mmcRow->addWidget(cboMmc, 1);
+    right->addLayout(mmcRow);
+    right->addWidget(fraTenant);
+    right->addWidget(grdDatabase);
+    right->addSpacing(Px(100));
+    right->addWidget(fraMsg);
+    right->addStretch(1);
+
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(grdFile, 1);
+    lower->addWidget(Frame2);
+    auto *form = new QVBoxLayout(this);
+    form->addWidget(Frame1);
+    form->addLayout(lower, 1);
+
+    // ---- events
+    connect(cboMmc, qOverload<int>(&QComboBox::activated), this, [this](int) { cboMmc_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optTenant[i], &QRadioButton::clicked, this, [this, i] { optTenant_Click(i); });
+    connect(cmdFile, &QPushButton::clicked, this, [this] { cmdFile_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
+    connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
+    connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
+    grdDatabase->DblClick = [this] {
+        if (grdDatabase->Col() == 1 && grdDatabase->Row() >= 1)
+            grdDatabase->EditCell();
+    };
+    grdDatabase->BeforeEdit = [](int row, int col, bool &cancel) { cancel = row < 1 || col != 1; };
+    // At most two digits; Backspace always.
+    grdDatabase->KeyPressEdit = [this](int, int, int &keyAscii) {
+        if (keyAscii == 8)
+            return;
+        if (keyAscii < '0' || keyAscii > '9' || grdDatabase->EditText().size() > 1)
+            keyAscii = 0;
+    };
+
+    // ---- Load
+    setWindowTitle(GetLangText(280));
+    TranslateForm(this);
+    grdDatabase->SetColWidth(0, 1700);
+    grdDatabase->SetColWidth(1, 1100);
+    grdDatabase->SetColAlignment(1, grid::AlignCenterCenter);
+    grdDatabase->SetTextMatrix(0, 0, GetLangText(290));
+    grdDatabase->SetTextMatrix(0, 1, GetLangText(291));
+    cboMmc->setCurrentIndex(0);
+    cboMmc_Click();
+    ImportFilePath = GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue).value_or(QString());
+    if (!ImportFilePath.isEmpty() && !(QFileInfo(ImportFilePath).isFile() && ReadSheetNames(ImportFilePath)))
+        ImportFilePath.clear();
+    lblFile->setText(ImportFilePath);
+    ApplyEnablingRules();
+    ImportTenantIndex = 0;
+    adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    DialogFormLoaded(ImportFormIndex, this);
+}
+
+frmImport::~frmImport() { DialogFormUnloaded(ImportFormIndex); }
+
+// Reads the sheet names of a workbook into cboSheet; a file that is no workbook is reported and the
+// list stays as it was.
+bool frmImport::ReadSheetNames(const QString &path)
+{
+    QStringList names;
+    try {
+        names = excel::WorkbookReader::Open(path).SheetNames();
+    } catch (const excel::ExcelError &e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+        return false;
+    }
+    cboSheet->clear();
+    cboSheet->addItems(names);
+    return true;
+}
+
+void frmImport::ApplyEnablingRules()
+{
+    if (cboSheet->count() == 0) {
+        cboSheet->setEnabled(false);
+        cmdButton[0]->setEnabled(false);
+        cmdButton[1]->setEnabled(false);
+    } else {
+        cboSheet->setCurrentIndex(0);
+        cboSheet->setEnabled(true);
+    }
+    if (!lblFile->text().isEmpty() && cboSheet->count() > 0) {
+        cmdButton[0]->setEnabled(true);
+    } else {
+        cmdButton[0]->setEnabled(false);
+        cmdButton[1]->setEnabled(false);
+    }
+}
+
+void frmImport::cboMmc_Click()
+{
+    const qint16 mmc = qint16(runtime::Val(cboMmc->currentText()));
+    fraTenant->setEnabled(mmc != 705 && mmc != 728);
+    FillImportFieldGrid(mmc);
+}
+
+void frmImport::optTenant_Click(int index)
+{
+    if (optTenant[index]->isChecked())
+        ImportTenantIndex = qint16(index);
+}
+
+void frmImport::FillImportFieldGrid(qint16 mmc)
+{
+    const QList<dbimport::ImportField> fields = dbimport::ImportFields(mmc);
+    if (!fields.isEmpty()) {
+        fields_ = fields;
+        grdDatabase->SetRows(fields.size() + 1);
+        for (int r = 0; r < fields.size(); ++r)
+            grdDatabase->SetTextMatrix(r + 1, 0, fields[r].caption);
+    }
+    grdDatabase->setFixedHeight(Px(grdDatabase->Rows() * 300 + 100));
+    for (int r = 1; r < grdDatabase->Rows(); ++r)
+        grdDatabase->SetTextMatrix(r, 1, QString());
+}
+
+void frmImport::cmdFile_Click()
+{
+    ui::FileDialogOptions options;
+    options.fileName = QString();
+    options.flags = ui::cdlOFNHideReadOnly;
+    options.filter = GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(9187) +
+                     QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
+    options.filterIndex = 1;
+    const QString name = ui::Current().GetOpenFileName(options);
+    if (!name.isEmpty() && ReadSheetNames(name)) {
+        ImportFilePath = name;
+        lblFile->setText(name);
+    }
+    ApplyEnablingRules();
+}
+
+void frmImport::cmdButton_Click(int index)
+{
+    if (running_)
+        return;
+    switch (index) {
+    case 0: ImportRange(); break;
+    case 1: Create(); break;
+    case 2: close(); break;
+    default: break;
+    }
+}
+
+void frmImport::ImportRange()
+{
+    for (int i = 0; i < 2; ++i)
+        if (runtime::Trim(txtCell[i]->text()).isEmpty()) {
+            Tell(qint16(2170 + i), ui::vbInformation);
+            txtCell[i]->setFocus();
+            return;
+        }
+    for (int i = 0; i < 2; ++i) {
+        const QChar first = txtCell[i]->text().at(0).toUpper();
+        if (first < QLatin1Char('A') || first > QLatin1Char('Z')) {
+            Tell(qint16(2172 + i), ui::vbCritical);
+            txtCell[i]->clear();
+            txtCell[i]->setFocus();
+            return;
+        }
+    }
+    Hourglass hourglass;
+    const QString sheet = runtime::Trim(cboSheet->currentText());
+    QList<QStringList> cells;
+    try {
+        const excel::WorkbookReader book = excel::WorkbookReader::Open(ImportFilePath);
+        const excel::CellRange range = book.Range(sheet, txtCell[0]->text().toUpper(), txtCell[1]->text().toUpper());
+        if (range.Rows() > MaxPreviewRows || range.Cols() > MaxPreviewCols) {
+            ui::MsgBox(QStringLiteral("The range has %1 rows and %2 columns; the preview takes at most %3 rows and %4 "
+                                      "columns. Choose a smaller range.")
+                           .arg(range.Rows())
+                           .arg(range.Cols())
+                           .arg(MaxPreviewRows)
+                           .arg(MaxPreviewCols),
+                       ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+            return;
+        }
+        for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
+            QStringList row;
+            for (int c = range.topLeft.col; c <= range.bottomRight.col; ++c)
+                row << book.CellText(sheet, r, c);
+            cells << row;
+        }
+    } catch (const excel::ExcelError &e) {
+        if (e.Number() == excel::ErrInvalidReference)
+            Tell(2180, ui::vbCritical);
+        else
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+        return;
+    }
+    const int cols = cells.isEmpty() ? 0 : cells.first().size();
+    grdFile->SetRedraw(false);
+    grdFile->SetRows(cells.size() + 1);
+    grdFile->SetCols(cols);
+    for (int c = 0; c < cols; ++c) {
+        grdFile->SetTextMatrix(0, c, QString::number(c + 1));
+        grdFile->SetColAlignment(c, grid::AlignGeneral);
+    }
+    for (int c = 0; c < cols; ++c) {
+        grdFile->Select(0, c);
+        grdFile->SetCellAlignment(grid::AlignCenterCenter);
+    }
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cols; ++c)
+            grdFile->SetTextMatrix(r + 1, c, cells[r][c]);
+    if (grdFile->Rows() > 1)
+        grdFile->Select(1, 0);
+    grdFile->SetRedraw(true);
+    cmdButton[1]->setEnabled(true);
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
+}
+
+void frmImport::Create()
+{
+    if (grdDatabase->IsEditing())
+        grdDatabase->CommitEdit();
+    grdDatabase->Select(0, 0);
+    const QString mmcText = runtime::Trim(cboMmc->currentText());
+    const auto caption = [&](int row) { return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 0)) : QString(); };
+    const auto cell = [&](int row) { return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 1)) : QString(); };
+
+    QList<int> required{1};
+    if (QStringList({"104", "105", "404", "405", "714"}).contains(mmcText))
+        required << 2;
+    if (mmcText == QLatin1String("105"))
+        required << 5;
+    if (mmcText == QLatin1String("705"))
+        required << 4;
+    for (int row : required)
+        if (cell(row).isEmpty()) {
+            ui::MsgBox(Joined({GetLangText(2174), caption(row), GetLangText(2175)}), ui::vbOKOnly | ui::vbInformation,
+                       GetLangText(2024));
+            if (row < grdDatabase->Rows())
+                grdDatabase->Select(row, 1);
+            return;
+        }
+
+    ImportColumnMap.clear();
+    const int cols = grdFile->Cols();
+    for (int r = 1; r < grdDatabase->Rows(); ++r) {
+        const QString text = cell(r);
+        if (text.isEmpty()) {
+            ImportColumnMap << dbimport::NotMapped;
+            continue;
+        }
+        const double v = runtime::Val(text);
+        if (v > cols || v < 1) {
+            ui::MsgBox(Joined({GetLangText(2176), caption(r), GetLangText(2177), QStringLiteral("\r\n"), GetLangText(2178),
+                               QString::number(cols), GetLangText(2179)}),
+                       ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+            grdDatabase->SetTextMatrix(r, 1, QString());
+            return;
+        }
+        ImportColumnMap << int(v) - 1;
+    }
+    for (int i = 0; i < ImportColumnMap.size(); ++i)
+        for (int j = i + 1; j < ImportColumnMap.size(); ++j)
+            if (ImportColumnMap[i] != dbimport::NotMapped && ImportColumnMap[i] == ImportColumnMap[j]) {
+                ui::MsgBox(Joined({QStringLiteral("["), runtime::Trim(grdDatabase->TextMatrix(0, 1)), QStringLiteral("]  "),
+                                   GetLangText(9185)}),
+                           ui::vbOKOnly | ui::vbCritical, GetLangText(9186));
+                return;
+            }
+
+    dbimport::ImportRequest request;
+    request.mmc = qint16(runtime::Val(mmcText));
+    request.tenantIndex = ImportTenantIndex;
+    request.columns = ImportColumnMap;
+    for (int r = 1; r < grdDatabase->Rows(); ++r)
+        request.captions << caption(r);
+    for (int r = grdFile->FixedRows(); r < grdFile->Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < cols; ++c)
+            row << grdFile->TextMatrix(r, c);
+        request.rows << row;
+    }
+
+    dbimport::ImportResult result;
+    {
+        Hourglass hourglass;
+        SetRunning(true);
+        result = dbimport::ImportIntoTables(request, [this](const QString &message, bool allEnabled) {
+            QApplication::restoreOverrideCursor();
+            AskOverwrite(message, allEnabled);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return OverwriteAnswer;
+        });
+        SetRunning(false);
+    }
+    if (result.committed)
+        Tell(2181, ui::vbInformation, 2160);
+    else
+        ui::MsgBox(dbimport::ImportFailureText(result), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+}
+
+// While a run lasts only the prompt takes input.
+void frmImport::SetRunning(bool running)
+{
+    running_ = running;
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame1, grdFile, cboMmc, fraTenant, grdDatabase})
+        w->setEnabled(!running && (w != fraTenant || !(cboMmc->currentText() == QLatin1String("705") ||
+                                                       cboMmc->currentText() == QLatin1String("728"))));
+}
+
+void frmImport::AskOverwrite(const QString &message, bool allEnabled)
+{
+    OverwriteAnswered = 0;
+    chkAll->setChecked(false);
+    chkAll->setEnabled(allEnabled);
+    lblMsg->setText(message);
+    fraMsg->show();
+    fraMsg->raise();
+    while (OverwriteAnswered == 0 && isVisible())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (OverwriteAnswered == 0) { // the dialog went away: keep what is stored
+        OverwriteAnswer = dbimport::AnswerNo;
+        fraMsg->hide();
+    }
+}
+
+void frmImport::cmdYes_Click()
+{
+    OverwriteAnswer = chkAll->isChecked() ? dbimport::AnswerYesToAll : dbimport::AnswerYes;
+    fraMsg->hide();
+    OverwriteAnswered = -1;
+}
+
+void frmImport::cmdNo_Click()
+{
+    OverwriteAnswer = chkAll->isChecked() ? dbimport::AnswerNoToAll : dbimport::AnswerNo;
+    fraMsg->hide();
+    OverwriteAnswered = -1;
+}
+
+void frmImport::closeEvent(QCloseEvent *event)
+{
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmImport::reject()
+{
+    if (!running_)
+        QDialog::reject();
+}
+
+void ShowImport()
+{
+    frmImport window(QApplication::activeWindow());
+    window.exec();
+}
+
+void RegisterImportServices() { Services().ShowImport = [] { ShowImport(); }; }

@@ -1,0 +1,225 @@
+#include "dbtools/import/ImportFixture.h"
+#include "dbtools/import/frmImport.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/registry/Registry.h"
+#include "shell/common/LangText.h"
+#include "shell/common/SettingsKeys.h"
+#include "support/QtApp.h"
+#include "support/TestWorkbooks.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// A sheet "Stations" whose A1:C10 hold a station, a name and a code per row (rows 4 and 7 empty).
+QList<TestSheet> DialogSheets()
+{
+    TestSheet stations{QStringLiteral("Stations"), {}};
+    const QList<QStringList> rows{{"201", "Front desk"}, {"202", "Kitchen"}, {"203", "Stock room"}};
+    for (int r = 0; r < 10; ++r) {
+        if (r == 3 || r == 6)
+            continue;
+        stations.cells << TestCell{r + 1, 1, 201.0 + r % 3} << TestCell{r + 1, 2, rows[r % 3][1] + QString::number(r)}
+                       << TestCell{r + 1, 3, QStringLiteral("0%1").arg(r)};
+    }
+    return {{QStringLiteral("Cover"), {{1, 1, QStringLiteral("nothing here")}}}, stations};
+}
+
+class ImportDialogTest : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ImportFixture::SetUp();
+        xlsx = folder.File("\\DB_USER\\stations.xlsx");
+        ASSERT_TRUE(WriteTestXlsx(xlsx, DialogSheets()));
+    }
+    std::unique_ptr<frmImport> Open()
+    {
+        auto dialog = std::make_unique<frmImport>();
+        dialog->show();
+        return dialog;
+    }
+    void ChooseFile(frmImport &d, const QString &path)
+    {
+        scripted().AnswerOpenFile(path);
+        d.cmdFile_Click();
+    }
+    void Range(frmImport &d, const QString &start, const QString &end)
+    {
+        d.cboSheet->setCurrentText(QStringLiteral("Stations"));
+        d.txtCell[0]->setText(start);
+        d.txtCell[1]->setText(end);
+        d.cmdButton_Click(0);
+    }
+    void Type(frmImport &d, int row, const QString &keys)
+    {
+        grid::FlexGrid &g = *d.grdDatabase;
+        g.Select(row, 1);
+        g.EditCell();
+        g.TypeEditText(keys);
+        g.CommitEdit();
+    }
+    QString LastMessage() { return scripted().MsgBoxTexts().value(scripted().MsgBoxTexts().size() - 1); }
+    QString xlsx;
+};
+
+} // namespace
+
+// The road: a workbook, a sheet and a range in either corner order, the field map, Create with the
+// prompt answered, the completion message, and the path remembered for the next opening.
+TEST_F(ImportDialogTest, RoadFromWorkbookToTable)
+{
+    Rows(QStringLiteral("104"), {Row({0, "Old name"})});
+    auto d = Open();
+    EXPECT_EQ(DialogOpenFlags[8], -1);
+    EXPECT_FALSE(d->cmdButton[0]->isEnabled());
+    ChooseFile(*d, xlsx);
+    EXPECT_EQ(d->cboSheet->count(), 2);
+    EXPECT_TRUE(d->cmdButton[0]->isEnabled());
+    EXPECT_FALSE(d->cmdButton[1]->isEnabled());
+    Range(*d, QStringLiteral("c10"), QStringLiteral("a1"));
+    ASSERT_EQ(d->grdFile->Rows(), 11);
+    ASSERT_EQ(d->grdFile->Cols(), 3);
+    EXPECT_EQ(d->grdFile->TextMatrix(0, 2), QStringLiteral("3"));
+    EXPECT_EQ(d->grdFile->TextMatrix(1, 0), QStringLiteral("201"));
+    EXPECT_EQ(d->grdFile->TextMatrix(1, 2), QStringLiteral("00"));
+    EXPECT_EQ(d->grdFile->TextMatrix(4, 1), QString());
+    EXPECT_TRUE(d->cmdButton[1]->isEnabled());
+    EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("IMPORT_FILE_PATH")), xlsx);
+
+    ASSERT_EQ(d->grdDatabase->Rows(), 3); // MMC 104
+    Type(*d, 1, QStringLiteral("1"));
+    Type(*d, 2, QStringLiteral("2"));
+    // The prompt for station 201 ("Old name" differs): answered Yes with All while the run waits.
+    bool othersDisabled = false;
+    QTimer::singleShot(0, d.get(), [&] {
+        othersDisabled = !d->cmdButton[1]->isEnabled() && !d->cmdButton[2]->isEnabled() && !d->cboMmc->isEnabled();
+        EXPECT_TRUE(d->fraMsg->isVisibleTo(d.get()));
+        EXPECT_EQ(d->lblMsg->text(), QStringLiteral("Station : 201"));
+        d->chkAll->setChecked(true);
+        d->cmdYes_Click();
+    });
+    d->cmdButton_Click(1);
+    EXPECT_TRUE(othersDisabled);
+    EXPECT_EQ(LastMessage(), GetLangText(2181));
+    EXPECT_TRUE(d->cmdButton[1]->isEnabled());
+    EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
+              TableRows({Row({0, "Front desk9"}), Row({1, "Kitchen7"}), Row({2, "Stock room8"})}));
+
+    // The same cells from an .xls workbook.
+    const QString xls = folder.File("\\DB_USER\\stations.xls");
+    ASSERT_TRUE(WriteTestXls(xls, DialogSheets()));
+    ChooseFile(*d, xls);
+    EXPECT_EQ(d->lblFile->text(), xls);
+    Range(*d, QStringLiteral("C10"), QStringLiteral("A1"));
+    ASSERT_EQ(d->grdFile->Rows(), 11);
+    EXPECT_EQ(d->grdFile->TextMatrix(10, 0), QStringLiteral("201"));
+    EXPECT_EQ(d->grdFile->TextMatrix(10, 1), QStringLiteral("Front desk9"));
+    EXPECT_EQ(d->grdFile->TextMatrix(10, 2), QStringLiteral("09"));
+    d.reset();
+    EXPECT_EQ(DialogOpenFlags[8], 0);
+
+    // The next opening lists the sheets of the remembered workbook.
+    auto again = Open();
+    EXPECT_EQ(again->lblFile->text(), xls);
+    EXPECT_EQ(again->cboSheet->count(), 2);
+    EXPECT_TRUE(again->cmdButton[0]->isEnabled());
+}
+
+// The checks of Import and Create, each with its message, and what they leave.
+TEST_F(ImportDialogTest, ChecksOfImportAndCreate)
+{
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    struct {
+        const char *start, *end;
+        qint16 text;
+        bool startEmptied;
+    } const refused[] = {
+        {"", "A1", 2170, false}, {"A1", " ", 2171, false}, {"1A", "B2", 2172, true},
+        {" A1", "B2", 2172, true}, {"A1", "2B", 2173, false}, {"A0", "B2", 2180, false},
+    };
+    for (const auto &c : refused) {
+        Range(*d, QLatin1String(c.start), QLatin1String(c.end));
+        EXPECT_EQ(LastMessage(), GetLangText(c.text)) << c.start << ":" << c.end;
+        EXPECT_EQ(d->txtCell[0]->text().isEmpty(), c.startEmptied || QLatin1String(c.start).isEmpty()) << c.start;
+        EXPECT_FALSE(d->cmdButton[1]->isEnabled());
+    }
+    Range(*d, QStringLiteral("A1"), QStringLiteral("c3"));
+    ASSERT_EQ(d->grdFile->Cols(), 3);
+
+    // The field map takes two digits at most and nothing but digits.
+    Type(*d, 1, QStringLiteral("1x23"));
+    EXPECT_EQ(d->grdDatabase->TextMatrix(1, 1), QStringLiteral("12"));
+    const int questions = scripted().Count(ui::QuestionKind::MsgBox);
+    d->cmdButton_Click(1); // field row 2 has no column
+    EXPECT_EQ(LastMessage(), GetLangText(2174) + QStringLiteral("Name") + GetLangText(2175));
+    struct {
+        const char *one, *two;
+        QString message;
+        bool cellEmptied;
+    } const maps[] = {
+        {"4", "2", GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
+                       QStringLiteral("3") + GetLangText(2179),
+         true},
+        {"0", "2", GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
+                       QStringLiteral("3") + GetLangText(2179),
+         true},
+        {"1", "1", QStringLiteral("[") + GetLangText(291) + QStringLiteral("]  ") + GetLangText(9185), false},
+        {"2", "2", QStringLiteral("[") + GetLangText(291) + QStringLiteral("]  ") + GetLangText(9185), false},
+    };
+    for (const auto &m : maps) {
+        d->grdDatabase->SetTextMatrix(1, 1, QString::fromLatin1(m.one));
+        d->grdDatabase->SetTextMatrix(2, 1, QString::fromLatin1(m.two));
+        d->cmdButton_Click(1);
+        EXPECT_EQ(LastMessage(), m.message) << m.one << "," << m.two;
+        EXPECT_EQ(d->grdDatabase->TextMatrix(1, 1).isEmpty(), m.cellEmptied) << m.one;
+    }
+    EXPECT_EQ(scripted().Count(ui::QuestionKind::MsgBox), questions + 1 + 4);
+    EXPECT_TRUE(TableOf(QStringLiteral("104")).isEmpty());
+
+    // Choosing 705 disables the tenant frame but keeps the tenant; 708 has one field row.
+    d->optTenant[1]->setChecked(true);
+    d->optTenant_Click(1);
+    d->cboMmc->setCurrentText(QStringLiteral("705"));
+    d->cboMmc_Click();
+    EXPECT_FALSE(d->fraTenant->isEnabled());
+    EXPECT_EQ(d->ImportTenantIndex, 1);
+    EXPECT_EQ(d->grdDatabase->Rows(), 5);
+    d->cboMmc->setCurrentText(QStringLiteral("708"));
+    d->cboMmc_Click();
+    EXPECT_TRUE(d->fraTenant->isEnabled());
+    EXPECT_EQ(d->grdDatabase->Rows(), 2);
+}
+
+// A file that is no workbook, a stored path that is gone: a message or nothing, and a usable dialog.
+TEST_F(ImportDialogTest, NoWorkbookAndVanishedPath)
+{
+    const QString text = folder.File("\\DB_USER\\notes.xls");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("201;Front desk\n");
+    }
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    ChooseFile(*d, text);
+    EXPECT_TRUE(LastMessage().contains(text)) << LastMessage().toStdString();
+    EXPECT_EQ(d->lblFile->text(), xlsx); // the workbook chosen before stays
+    EXPECT_TRUE(d->cmdButton[0]->isEnabled());
+    Range(*d, QStringLiteral("A1"), QStringLiteral("B2"));
+    EXPECT_EQ(d->grdFile->Rows(), 3);
+    d.reset();
+
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("IMPORT_FILE_PATH"), folder.File("\\DB_USER\\gone.xlsx"));
+    auto e = Open();
+    EXPECT_TRUE(e->lblFile->text().isEmpty());
+    EXPECT_FALSE(e->cboSheet->isEnabled());
+    EXPECT_FALSE(e->cmdButton[0]->isEnabled());
+    EXPECT_FALSE(e->cmdButton[1]->isEnabled());
+}

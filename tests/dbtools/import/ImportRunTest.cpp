@@ -1,0 +1,303 @@
+#include "dbtools/import/ImportFixture.h"
+
+#include "shell/common/LangText.h"
+
+namespace {
+
+using dbimport::AnswerNo;
+using dbimport::AnswerNoToAll;
+using dbimport::AnswerYes;
+using dbimport::AnswerYesToAll;
+using dbimport::NotMapped;
+
+using ImportRunTest = ImportFixture;
+
+} // namespace
+
+// Every MMC of the list has its field rows with a caption from the reference rows; a missing caption
+// row would show an empty field.
+TEST_F(ImportRunTest, FieldRowsOfEveryMmcHaveCaptionsAndRequiredFields)
+{
+    struct {
+        qint16 mmc;
+        int rows;
+        QList<int> required; // 1-based field rows
+    } const cases[] = {
+        {104, 2, {1, 2}}, {404, 2, {1, 2}}, {405, 2, {1, 2}}, {105, 5, {1, 2, 5}}, {705, 4, {1, 4}},
+        {707, 2, {1}},    {708, 1, {1}},    {728, 2, {1}},    {714, 12, {1, 2}},
+    };
+    for (const auto &c : cases) {
+        const QList<dbimport::ImportField> fields = dbimport::ImportFields(c.mmc);
+        ASSERT_EQ(fields.size(), c.rows) << c.mmc;
+        for (int r = 0; r < fields.size(); ++r) {
+            EXPECT_FALSE(fields[r].caption.isEmpty()) << "MMC " << c.mmc << " field row " << r + 1;
+            EXPECT_EQ(fields[r].required, c.required.contains(r + 1)) << "MMC " << c.mmc << " field row " << r + 1;
+        }
+    }
+    const QList<dbimport::ImportField> did = dbimport::ImportFields(714);
+    EXPECT_TRUE(did[1].caption.endsWith(QLatin1Char('1')) && did[6].caption.endsWith(QLatin1Char('6')));
+    EXPECT_EQ(did[1].caption.chopped(1), did[6].caption.chopped(1));
+    EXPECT_EQ(dbimport::ImportFields(105)[0].caption, GetLangText(8001));
+    EXPECT_TRUE(dbimport::ImportFields(100).isEmpty());
+}
+
+// MMC 104: the rows of the sheet, each with the reason it is written or passed over.
+TEST_F(ImportRunTest, PortTextsAddFillAskAndSkip)
+{
+    Rows(QStringLiteral("104"), {Row({1, "Old"}), Row({2, " "}), Row({3, "Keep"}), Row({99, "Other"})});
+    const FileSnapshot before = Snapshot();
+    answers = {AnswerYes};
+    const dbimport::ImportResult result = Import(104,
+                                                 {
+                                                     {" 201 ", "Front desk", "x"},         // new row for port 0
+                                                     {"202", "New", ""},                   // differs: asked, Yes
+                                                     {"203", "Reception desk 15", ""},     // stored blank: filled, cut to 11
+                                                     {"204", "Keep", ""},                  // same text: overwritten, no question
+                                                     {"0201", "Leading zero", ""},         // "0201" is not "201"
+                                                     {"301", "Tenant two", ""},            // only tenant 2 has 301
+                                                     {"701", "Trunk", ""},                 // a trunk: 104 does not serve it
+                                                     {"12abc", "Not a number", ""},
+                                                     {"", "No key", ""},
+                                                     {"999", "Nobody", ""},
+                                                 },
+                                                 {0, 1});
+    ASSERT_TRUE(result.committed) << result.problem.toStdString();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Station : 202")}));
+    EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
+              TableRows({Row({0, "Front desk"}), Row({1, "New"}), Row({2, "Reception d"}), Row({3, "Keep"}), Row({99, "Other"})}));
+    ExpectOthersUnchanged(before, {QStringLiteral("104")});
+}
+
+// The answers: No keeps the row and the next one asks again; All holds for the rest of the run only;
+// a stored empty text is filled even after No to all.
+TEST_F(ImportRunTest, AnswersHoldForOneRowOrTheRestOfTheRun)
+{
+    Rows(QStringLiteral("404"), {Row({5, "A"}), Row({6, "B"})});
+    const QList<QStringList> sheet{{"701", "X"}, {"702", "Y"}};
+    struct {
+        std::deque<dbimport::OverwriteAnswer> answers;
+        int questions;
+        const char *five, *six;
+    } const cases[] = {
+        {{AnswerNo, AnswerNo}, 2, "A", "B"},
+        {{AnswerNo, AnswerYes}, 2, "A", "Y"},
+        {{AnswerYesToAll}, 1, "X", "Y"},
+        {{AnswerNoToAll}, 1, "A", "B"},
+    };
+    for (const auto &c : cases) {
+        SystemDb.Execute(QStringLiteral("UPDATE 404 SET name = 'A' WHERE port_no = 5"));
+        SystemDb.Execute(QStringLiteral("UPDATE 404 SET name = 'B' WHERE port_no = 6"));
+        answers = c.answers;
+        asked.clear();
+        ASSERT_TRUE(Import(404, sheet, {0, 1}).committed);
+        EXPECT_EQ(asked.size(), c.questions);
+        EXPECT_EQ(TableOf(QStringLiteral("404"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, c.five}), Row({6, c.six})}));
+    }
+    // No to all still fills an empty stored text.
+    SystemDb.Execute(QStringLiteral("UPDATE 404 SET name = Null WHERE port_no = 6"));
+    answers = {AnswerNoToAll};
+    asked.clear();
+    ASSERT_TRUE(Import(404, sheet, {0, 1}).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("404"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, "A"}), Row({6, "Y"})}));
+}
+
+// MMC 105: entries per station from table 606, new rows, an unmapped name kept, the line port.
+TEST_F(ImportRunTest, StationSpeedDialFollowsBlocksAndLines)
+{
+    Rows(QStringLiteral("606"), {Row({1, 3}), Row({2, 255})});
+    Rows(QStringLiteral("105"), {Row({1, 30, 4, "Stored", 5, "111"})});
+    const FileSnapshot before = Snapshot();
+    const QList<QStringList> sheet{
+        // station, entry, line, number
+        {"201", "9", "701", "0123"},   // no 606 row: 0..9, a new row counts 10
+        {"201", "10", "", "1"},        // beyond 9
+        {"202", "29", "223", "2"},     // three blocks: 0..29; the fixed port 223 on model 12
+        {"202", "30", "", "3"},        // beyond 29
+        {"202", "5x", "202", "4"},     // read as 5; a station is no line
+        {"203", "0", "9", "5"},        // 255 blocks: ten; a line access code is a line
+        {"202", "4", "", "111"},       // stored entry, same number: no question; no name column: name kept
+    };
+    ASSERT_TRUE(Import(105, sheet, {0, 1, NotMapped, 2, 3}).committed);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(TableOf(QStringLiteral("105"), QStringLiteral(" ORDER BY port_no, spd_no")),
+              TableRows({
+                  Row({0, 10, 9, QVariant(), 5, "0123"}),
+                  Row({1, 30, 4, "Stored", 32767, "111"}),
+                  Row({1, 30, 5, QVariant(), 32767, "4"}),
+                  Row({1, 30, 29, QVariant(), 223, "2"}),
+                  Row({2, 10, 0, QVariant(), 300, "5"}),
+              }));
+    ExpectOthersUnchanged(before, {QStringLiteral("105")});
+}
+
+// MMC 705: the list size as its sheet takes it, speed-dial numbers from 500.
+TEST_F(ImportRunTest, SystemSpeedDialListSizeAndBounds)
+{
+    struct {
+        QList<QVariantList> blocks; // 606 rows
+        const char *inside, *outside;
+        int size;
+    } const cases[] = {
+        {{}, "699", "700", 200},
+        {{Row({999, 5})}, "549", "550", 50},
+        {{Row({999, 255})}, "699", "700", 200},
+        {{Row({999, 0})}, nullptr, "500", 0},
+    };
+    for (const auto &c : cases) {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 606"));
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 705"));
+        Rows(QStringLiteral("606"), c.blocks);
+        QList<QStringList> sheet{{"499", "Low", "", "1"}, {c.outside, "High", "", "2"}};
+        if (c.inside)
+            sheet << QStringList{c.inside, "Name of fifteen", "701", "0123456789012345678901234567"};
+        ASSERT_TRUE(Import(705, sheet, {0, 1, 2, 3}).committed);
+        const TableRows expected = c.inside ? TableRows{Row({c.size, QString(c.inside).toInt(), 5, "012345678901234567890123", "Name of fif"})}
+                                            : TableRows{};
+        EXPECT_EQ(TableOf(QStringLiteral("705")), expected) << c.size;
+    }
+    // With stored entries their size counts; an entry without a stored number is overwritten unasked.
+    SystemDb.Execute(QStringLiteral("DELETE * FROM 705"));
+    Rows(QStringLiteral("705"), {Row({20, 519, 32767, QVariant(), "Kept"}), Row({20, 510, 32767, "555", "Same"})});
+    asked.clear();
+    answers = {AnswerNo};
+    ASSERT_TRUE(Import(705, {{"519", "", "", "7"}, {"520", "", "", "8"}, {"510", "", "", "556"}}, {0, NotMapped, NotMapped, 3}).committed);
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Entry : 510")}));
+    EXPECT_EQ(TableOf(QStringLiteral("705"), QStringLiteral(" ORDER BY spd_no")),
+              TableRows({Row({20, 510, 32767, "555", "Same"}), Row({20, 519, 32767, "7", "Kept"})}));
+}
+
+// MMC 707 and 708: codes as their sheets store them, classes, one question per tenant list, the other
+// tenant untouched, numbering in code order, and a second import updating instead of adding.
+TEST_F(ImportRunTest, CodesOfOneTenant)
+{
+    Rows(QStringLiteral("707"), {Row({0, 0, "5555", 3}), Row({0, 1, "9999", 1}), Row({1, 1, "1111", 2})});
+    const FileSnapshot before = Snapshot();
+    const QList<QStringList> sheet{
+        {"123", ""},             // short: stored whole
+        {"12345678901234", "1"}, // cut to ten
+        {"2000", "30"},
+        {"2001", "31"},          // above 30: class 1
+        {"2002", "0"},           // below 1: class 1
+        {"abc", "5"},            // no number: passed over
+    };
+    answers = {AnswerYes};
+    ASSERT_TRUE(Import(707, sheet, {0, 1}, 1).committed);
+    EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
+    const TableRows expected{Row({0, 0, "5555", 3}),         Row({0, 1, "123", 0}),  Row({1, 1, "1234567890", 0}),
+                             Row({2, 1, "2000", 29}),        Row({3, 1, "2001", 0}), Row({4, 1, "2002", 0})};
+    EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
+    ExpectOthersUnchanged(before, {QStringLiteral("707")});
+
+    // Again, answering No: the cut codes are found, nothing is added.
+    answers = {AnswerNo};
+    ASSERT_TRUE(Import(707, sheet, {0, 1}, 1).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
+
+    ASSERT_TRUE(Import(708, {{"1234567890123"}, {"12"}, {"3"}}, {0}).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("708"), QStringLiteral(" ORDER BY entry_no")),
+              TableRows({Row({0, 0, "12"}), Row({1, 0, "123456789012"}), Row({2, 0, "3"})}));
+}
+
+// More entries than the model's list takes stop the run; nothing is written.
+TEST_F(ImportRunTest, TooManyEntriesChangeNothing)
+{
+    Rows(QStringLiteral("707"), {Row({0, 0, "4444", 0})});
+    QList<QStringList> sheet;
+    for (int i = 0; i < 250; ++i)
+        sheet << QStringList{QString::number(5000 + i)};
+    const FileSnapshot before = Snapshot();
+    answers = {AnswerNo};
+    const dbimport::ImportResult result = Import(707, sheet, {0, NotMapped});
+    EXPECT_FALSE(result.committed);
+    EXPECT_TRUE(result.problem.contains(QStringLiteral("250"))) << result.problem.toStdString();
+    ExpectOthersUnchanged(before, {});
+    answers = {AnswerYes}; // 250 fit once the stored code is gone
+    EXPECT_TRUE(Import(707, sheet, {0, NotMapped}).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("707")).size(), 250);
+}
+
+// MMC 714: kinds and values as the DID sheet stores them, the other fields, keys.
+TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
+{
+    Rows(QStringLiteral("714"), {Row({0, 0, 1, "777", 32767, 1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 0, "Tenant one", 10, 1})});
+    const FileSnapshot before = Snapshot();
+    // key, dest 1-6, name, ring plan, separate destination, digits to delete, call count
+    const QList<QStringList> sheet{
+        {"*12#", "500", "800", "b", "d", "301", "9", "Name longer than 11", "distinct ring", "TONE", "12abc", ""},
+        {"12A4", "201", "", "", "", "", "", "", "", "", "", ""},          // not a DID key
+        {"12 34", "201", "", "", "", "", "", "", "", "", "", ""},         // inner blank
+        {"12345678901234567", "402", "", "", "", "", "", "", "", "401", "", "7"}, // cut to 16
+    };
+    answers = {AnswerNo}; // tenant 2 has no list: no question
+    ASSERT_TRUE(Import(714, sheet, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1).committed);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(TableOf(QStringLiteral("714"), QStringLiteral(" ORDER BY tenant_no, entry_no")),
+              TableRows({
+                  before.value(QStringLiteral("714")).first(),
+                  // model 12: station group 190 - 182 = 8, trunk group 210 - 202 = 8
+                  Row({0, 1, 12, "*12#", 2000, 8, 8, 32767, 32767, 0, 300, 2, 3, 4, 8, 1, 5, 1, "Name longer", 10, 1}),
+                  Row({1, 1, 0, "1234567890123456", 400, 401, 32767, 32767, 32767, 32767, 32767, 10, 0, 0, 0, 0, 0, 0,
+                       QVariant(), 7, 1}),
+              }));
+    ExpectOthersUnchanged(before, {QStringLiteral("714")});
+
+    // The same key again, with No: the entry is updated, not added.
+    answers = {AnswerNo};
+    ASSERT_TRUE(Import(714, {{"12345678901234567", "301"}}, {0, 1}, 1).committed);
+    const TableRows after = TableOf(QStringLiteral("714"), QStringLiteral(" WHERE tenant_no = 1 ORDER BY entry_no"));
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[1].mid(3, 4), Row({"1234567890123456", 400, 0, 32767}));
+    EXPECT_EQ(after[1][11], 1); // a station: kind 1
+}
+
+// Values the sheets would refuse stop the run at their cell; the file stays as it was.
+TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
+{
+    Rows(QStringLiteral("714"), {Row({0, 0, 1, "777", 32767, 1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 0, "Tenant one", 10, 1})});
+    Rows(QStringLiteral("606"), {Row({1, 30})});
+    Rows(QStringLiteral("104"), {Row({0, "Before"})});
+    struct {
+        qint16 mmc;
+        QList<QStringList> sheet;
+        QList<int> columns;
+        int row, column;
+    } const cases[] = {
+        // a destination no port carries in the tenant
+        {714, {{"100", "201"}, {"101", "201"}, {"102", "555"}}, {0, 1}, 3, 2},
+        // a ring plan that is no choice of the column
+        {714, {{"100", "201", "Station"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
+        // digits to delete outside 0..254
+        {714, {{"100", "201", "", "300"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 3}, 1, 4},
+        // a line number no port carries
+        {105, {{"201", "1", "", "", "0"}, {"201", "2", "", "'; DROP TABLE 104 --", "0"}}, {0, 1, 2, 3, 4}, 2, 4},
+        // 30 blocks give 300 entries: more than the table's count field holds
+        {105, {{"201", "1", "", "", "0"}, {"202", "1", "", "", "0"}}, {0, 1, 2, 3, 4}, 2, 0},
+    };
+    for (const auto &c : cases) {
+        const FileSnapshot before = Snapshot();
+        answers = {AnswerYes};
+        const dbimport::ImportResult result = Import(c.mmc, c.sheet, c.columns);
+        EXPECT_FALSE(result.committed) << c.mmc << " row " << c.row;
+        EXPECT_EQ(result.sheetRow, c.row) << result.problem.toStdString();
+        EXPECT_EQ(result.column, c.column) << result.problem.toStdString();
+        EXPECT_TRUE(dbimport::ImportFailureText(result).contains(QStringLiteral("Sheet row %1").arg(c.row)));
+        ExpectOthersUnchanged(before, {});
+    }
+}
+
+// MMC 728: numeric keys, one question for the whole list, numbering in text order.
+TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
+{
+    Rows(QStringLiteral("728"), {Row({0, "55", "Old"})});
+    const FileSnapshot before = Snapshot();
+    answers = {AnswerYes};
+    ASSERT_TRUE(Import(728,
+                       {{" 2 ", "Two"}, {"10", "Ten and a very long name"}, {"abc", "Letters"}, {"1.5", ""}, {"-7", "Minus"}, {"123456789012345", ""}},
+                       {0, 1})
+                    .committed);
+    EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
+    EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
+              TableRows({Row({0, "-7", "Minus"}), Row({1, "1.5", QVariant()}), Row({2, "10", "Ten and a very l"}),
+                         Row({3, "12345678901234", QVariant()}), Row({4, "2", "Two"})}));
+    ExpectOthersUnchanged(before, {QStringLiteral("728")});
+}

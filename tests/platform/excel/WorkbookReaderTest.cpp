@@ -1,0 +1,169 @@
+#include "platform/excel/WorkbookReader.h"
+
+#include "support/TestWorkbooks.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+
+namespace {
+
+using excel::CellRef;
+using excel::ExcelError;
+using excel::WorkbookReader;
+
+// The same cells in both formats: numbers stored as numbers and as texts, leading zeros, a long
+// integer, a small fraction, a quote, an empty cell (B2) inside the used area.
+QList<TestSheet> ReaderSheets()
+{
+    return {
+        {QStringLiteral("Stations"),
+         {{1, 1, 201.0},
+          {1, 2, QStringLiteral("0201")},
+          {1, 3, 1.5},
+          {2, 1, QStringLiteral(" Front desk ")},
+          {2, 3, QStringLiteral("yes")},
+          {3, 1, 123456789012345.0},
+          {3, 2, 0.00001},
+          {3, 3, QStringLiteral("O'Neil")},
+          {4, 1, -7.0},
+          {4, 2, 1e20}}},
+        {QStringLiteral("Second"), {{5, 3, QStringLiteral("C5")}}},
+    };
+}
+
+struct ReaderCase {
+    int row;
+    int col;
+    const char *text;
+};
+const ReaderCase ReaderCells[] = {
+    {1, 1, "201"},           {1, 2, "0201"}, {1, 3, "1.5"},   {2, 1, " Front desk "}, {2, 2, ""},
+    {2, 3, "yes"},          {3, 1, "123456789012345"},       {3, 2, "1E-05"},        {3, 3, "O'Neil"},
+    {4, 1, "-7"},            {4, 2, "1E+20"},                 {9, 9, ""},
+};
+
+class WorkbookReaderTest : public ::testing::TestWithParam<const char *> {
+protected:
+    QTemporaryDir dir;
+    QString Path() const { return dir.filePath(QStringLiteral("book.") + QLatin1String(GetParam())); }
+    void Write(const QList<TestSheet> &sheets)
+    {
+        const bool written = QLatin1String(GetParam()) == QLatin1String("xls") ? WriteTestXls(Path(), sheets)
+                                                                                 : WriteTestXlsx(Path(), sheets);
+        ASSERT_TRUE(written) << "could not build the test workbook " << Path().toStdString();
+    }
+};
+
+QByteArray HashOf(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+TEST_P(WorkbookReaderTest, CellsReadAsTheSpreadsheetShowsThem)
+{
+    Write(ReaderSheets());
+    const QByteArray before = HashOf(Path());
+    const WorkbookReader book = WorkbookReader::Open(Path());
+    EXPECT_EQ(book.SheetNames(), QStringList({"Stations", "Second"}));
+    for (const ReaderCase &c : ReaderCells)
+        EXPECT_EQ(book.CellText(QStringLiteral("Stations"), c.row, c.col), QString::fromUtf8(c.text))
+            << "cell " << c.row << "," << c.col;
+    EXPECT_EQ(book.CellText(QStringLiteral("second"), 5, 3), QStringLiteral("C5")); // sheet names ignore case
+    EXPECT_EQ(HashOf(Path()), before); // reading never changes the file
+}
+
+TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
+{
+    Write(ReaderSheets());
+    const WorkbookReader book = WorkbookReader::Open(Path());
+    struct {
+        const char *a, *b;
+        CellRef topLeft, bottomRight;
+    } const ranges[] = {
+        {"c10", "a1", {1, 1}, {10, 3}},
+        {"A1", "C10", {1, 1}, {10, 3}},
+        {"C1", "A10", {1, 1}, {10, 3}},
+        {"$B$2", "b2", {2, 2}, {2, 2}},
+        {"AA5", "C5", {5, 3}, {5, 27}},
+    };
+    for (const auto &r : ranges) {
+        const excel::CellRange range = book.Range(QStringLiteral("Stations"), QLatin1String(r.a), QLatin1String(r.b));
+        EXPECT_EQ(range.topLeft, r.topLeft) << r.a << ":" << r.b;
+        EXPECT_EQ(range.bottomRight, r.bottomRight) << r.a << ":" << r.b;
+    }
+    const char *const refused[] = {"1A", " A1", "A1 ", "A0", "A", "XFE1", "A1048577", "A1:B2", ""};
+    for (const char *bad : refused) {
+        try {
+            book.Range(QStringLiteral("Stations"), QLatin1String(bad), QStringLiteral("A1"));
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.Number(), excel::ErrInvalidReference) << bad;
+        }
+    }
+    try {
+        book.Range(QStringLiteral("Nowhere"), QStringLiteral("A1"), QStringLiteral("B2"));
+        ADD_FAILURE() << "accepted an unknown sheet";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.Number(), excel::ErrInvalidReference);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WorkbookReaderTest, ::testing::Values("xlsx", "xls"));
+
+// Formulas by their cached values and truth values are read from .xlsx files (an .xls truth value
+// comes through freexl as the number 1 or 0).
+TEST(WorkbookReaderXlsx, CachedFormulaValuesTruthValuesAndManySheetsInOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.xlsx"));
+    QList<TestSheet> sheets;
+    for (const char *name : {"Zeta", "Alpha", "Mid"})
+        sheets.append({QLatin1String(name), {}});
+    sheets[1].cells = {{1, 1, QVariant::fromValue(TestFormula{QStringLiteral("=200+1"), 201})},
+                       {1, 2, QVariant::fromValue(TestFormula{QStringLiteral("=1/4"), 0.25})},
+                       {2, 1, true},
+                       {2, 2, false}};
+    ASSERT_TRUE(WriteTestXlsx(path, sheets));
+    const WorkbookReader book = WorkbookReader::Open(path);
+    EXPECT_EQ(book.SheetNames(), QStringList({"Zeta", "Alpha", "Mid"}));
+    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 1, 1), QStringLiteral("201"));
+    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 1, 2), QStringLiteral("0.25"));
+    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 2, 1), QStringLiteral("True"));
+    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 2, 2), QStringLiteral("False"));
+}
+
+TEST(WorkbookReaderFiles, WhatIsNoWorkbookIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    struct {
+        const char *name;
+        QByteArray bytes;
+    } const files[] = {
+        {"notes.xlsx", "Station;Name\n201;Desk\n"},
+        {"empty.xls", ""},
+        {"broken.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(60, 'x')},
+        {"broken.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0')},
+    };
+    for (const auto &f : files) {
+        const QString path = dir.filePath(QLatin1String(f.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.bytes);
+        file.close();
+        try {
+            WorkbookReader::Open(path);
+            ADD_FAILURE() << f.name << " was read as a workbook";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.Number(), excel::ErrNotAWorkbook) << f.name;
+            EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+        }
+        QFile check(path);
+        check.open(QIODevice::ReadOnly);
+        EXPECT_EQ(check.readAll(), f.bytes) << f.name;
+    }
+    EXPECT_THROW(WorkbookReader::Open(dir.filePath(QStringLiteral("missing.xlsx"))), ExcelError);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Workbooks that tests build for themselves: an .xlsx file written with libxlsxwriter (by the helper
+// orvik-test-xlsx beside the test executables) and an .xls file
+// written by python3-xlwt (both Debian packages the install script installs). A cell's value decides
+// how it is stored: a double or an int as a number, a QString as a text, a bool as a truth value; a
+// TestFormula stores a formula with its cached result (.xlsx only).
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+struct TestFormula {
+    QString formula;
+    double cached = 0;
+};
+Q_DECLARE_METATYPE(TestFormula)
+
+struct TestCell {
+    int row = 1; // 1-based, as the sheet shows it
+    int col = 1;
+    QVariant value;
+};
+
+struct TestSheet {
+    QString name;
+    QList<TestCell> cells;
+};
+
+// Writes the workbook; false when the writer failed (the test then fails on it).
+bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets);
+bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets);
