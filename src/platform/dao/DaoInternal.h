@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -139,13 +140,17 @@ struct RecordsetImpl {
     QVariantList buffer;
     std::vector<bool> assigned;
 
-    // The criteria compiled last, newest first: finds repeat a criterion (FindFirst, then FindNext)
-    // far more often than they come back to an older one.
+    // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one parse
+    // of each shape of criteria ("port_no = 1", "port_no = 2", ... share one) to copy for the next.
     struct CompiledCriteria {
+        size_t hash = 0;
         QString text;
-        std::shared_ptr<jet::Expr> expr;
+        jet::ExprPtr expr;
     };
-    std::vector<CompiledCriteria> criteriaCache;
+    std::array<CompiledCriteria, 16> criteriaCache;
+    size_t criteriaNext = 0;
+    std::unordered_map<QString, jet::ExprPtr> criteriaShapes; // nullptr: a shape that is parsed each time
+    jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
 

@@ -455,6 +455,121 @@ Statement ParseStatement(const QString &sql)
     return st;
 }
 
+bool ShapeOf(const QString &criteria, CriteriaShape &shape)
+{
+    constexpr char16_t numberMark = 1;
+    constexpr char16_t textMark = 2;
+    const int n = int(criteria.size());
+    const QChar *s = criteria.constData();
+    shape.key.clear();
+    shape.key.reserve(n);
+    shape.literals.clear();
+    auto copyThrough = [&](int from, QChar close) { // a [name] or #date# as it is
+        for (int j = from + 1; j < n; ++j) {
+            if (s[j] == close) {
+                shape.key.append(s + from, j + 1 - from);
+                return j + 1;
+            }
+        }
+        return -1;
+    };
+    QChar lastSeen; // the last character other than a space
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == QChar(numberMark) || c == QChar(textMark))
+            return false;
+        if (c == u'[' || c == u'#') {
+            i = copyThrough(i, c == u'[' ? QChar(u']') : c);
+            if (i < 0)
+                return false;
+            lastSeen = c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            int j = i + 1;
+            bool doubled = false;
+            while (j < n) {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
+                        doubled = true;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            if (j >= n)
+                return false; // not closed
+            if (doubled) {
+                shape.key.append(s + i, j + 1 - i);
+            } else {
+                shape.key.append(QChar(textMark));
+                shape.literals.emplace_back(QString(s + i + 1, j - i - 1));
+            }
+            lastSeen = c;
+            i = j + 1;
+            continue;
+        }
+        if (c >= u'0' && c <= u'9' && (i == 0 || (!IsWordChar(s[i - 1]) && s[i - 1] != u'.')) && lastSeen != u'-') {
+            int j = i;
+            int v = 0;
+            while (j < n && s[j] >= u'0' && s[j] <= u'9' && j - i < 10)
+                v = v * 10 + (s[j++].unicode() - u'0');
+            if (j - i <= 9 && (j == n || (!IsWordChar(s[j]) && s[j] != u'.'))) {
+                shape.key.append(QChar(numberMark));
+                shape.literals.emplace_back(v);
+                lastSeen = s[j - 1];
+                i = j;
+                continue;
+            }
+        }
+        shape.key.append(c);
+        if (!c.isSpace())
+            lastSeen = c;
+        ++i;
+    }
+    return !shape.literals.empty();
+}
+
+namespace {
+
+ExprPtr CopyLiterals(const Expr &e, const std::vector<QVariant> &literals, size_t &next, bool check)
+{
+    auto copy = std::make_unique<Expr>();
+    copy->kind = e.kind;
+    copy->op = e.op;
+    copy->flag = e.flag;
+    copy->name = e.name;
+    copy->column = e.column;
+    copy->type = e.type;
+    if (e.kind == Expr::Literal) {
+        if (next >= literals.size())
+            return nullptr;
+        const QVariant &v = literals[next++];
+        if (check && (v.typeId() != e.value.typeId() || v != e.value))
+            return nullptr;
+        copy->value = v;
+    } else {
+        copy->value = e.value;
+    }
+    if (e.a && !(copy->a = CopyLiterals(*e.a, literals, next, check)))
+        return nullptr;
+    if (e.b && !(copy->b = CopyLiterals(*e.b, literals, next, check)))
+        return nullptr;
+    return copy;
+}
+
+} // namespace
+
+ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check)
+{
+    size_t next = 0;
+    ExprPtr copy = CopyLiterals(e, literals, next, check);
+    return copy && next == literals.size() ? std::move(copy) : nullptr;
+}
+
 ExprPtr ParseCriteria(const QString &criteria)
 {
     try {

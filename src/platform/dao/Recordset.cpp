@@ -231,20 +231,34 @@ void RecordsetImpl::CancelEdit()
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
-    constexpr size_t kept = 16;
-    for (size_t i = 0; i < criteriaCache.size(); ++i) {
-        if (criteriaCache[i].text == criteria) {
-            std::rotate(criteriaCache.begin(), criteriaCache.begin() + i, criteriaCache.begin() + i + 1);
-            return *criteriaCache.front().expr;
+    const size_t hash = qHash(criteria);
+    for (const CompiledCriteria &c : criteriaCache)
+        if (c.expr && c.hash == hash && c.text == criteria)
+            return *c.expr;
+
+    jet::ExprPtr e;
+    if (jet::ShapeOf(criteria, shapeScratch)) {
+        auto it = criteriaShapes.find(shapeScratch.key);
+        if (it != criteriaShapes.end()) {
+            if (it->second)
+                e = jet::CopyWithLiterals(*it->second, shapeScratch.literals);
+        } else {
+            e = jet::ParseCriteria(criteria);
+            if (criteriaShapes.size() >= 64)
+                criteriaShapes.clear();
+            // Kept only when the parse holds exactly the literals taken out, in their order.
+            criteriaShapes.emplace(shapeScratch.key, jet::CopyWithLiterals(*e, shapeScratch.literals, true));
         }
     }
-    std::shared_ptr<jet::Expr> e(jet::ParseCriteria(criteria).release());
+    if (!e)
+        e = jet::ParseCriteria(criteria);
     jet::Resolve(*e, *table, ErrUnknownName);
-    if (criteriaCache.size() < kept)
-        criteriaCache.emplace_back();
-    std::rotate(criteriaCache.begin(), criteriaCache.end() - 1, criteriaCache.end());
-    criteriaCache.front() = {criteria, std::move(e)};
-    return *criteriaCache.front().expr;
+    CompiledCriteria &slot = criteriaCache[criteriaNext];
+    criteriaNext = (criteriaNext + 1) % criteriaCache.size();
+    slot.hash = hash;
+    slot.text = criteria;
+    slot.expr = std::move(e);
+    return *slot.expr;
 }
 
 std::vector<int> *ColumnIndex::Slot(const jet::EqualityKey &key, bool create)
@@ -378,7 +392,9 @@ void Recordset::Close()
     impl_->open = false;
     impl_->rows.clear();
     impl_->CancelEdit();
-    impl_->criteriaCache.clear();
+    for (auto &c : impl_->criteriaCache)
+        c = {};
+    impl_->criteriaShapes.clear();
     impl_->DropIndexes();
 }
 

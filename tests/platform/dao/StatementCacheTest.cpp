@@ -226,6 +226,67 @@ TEST_F(StatementCacheTest, RecordsetsOfTheSameQueryOpenAtOnceKeepTheirOwnRows)
     EXPECT_EQ(Ints(Column(all, QStringLiteral("port_no"))), (QList<int>{1, 2, 3, 4, 5, 20, 21}));
 }
 
+// Criteria that differ only in their literals share one parse; asked one after the other on the same
+// recordset, each must still find what its own text asks for.
+TEST_F(StatementCacheTest, CriteriaSharingAParseFindWhatTheirOwnLiteralsAsk)
+{
+    Database db = Database::Open(fixture);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    struct Case {
+        const char *criteria;
+        int port; // the row found first; 0: no match
+        int error = 0;
+    };
+    const Case cases[] = {
+        {"port_no = 3", 3},
+        {"port_no = 5", 5},
+        {"port_no = 0042", 0},
+        {"4 = port_no", 4},
+        {"2 = port_no", 2},
+        {"device = -1 or port_no = 2", 2},
+        {"device = -1 or port_no = 4", 4},
+        {"device = -(1) or port_no = 1", 1},
+        {"device = -(2) or port_no = 9", 0},
+        {"device = -(0) or port_no = 9", 5},
+        {"tenant1_no = 201", 1}, // a number against a text field compares as text
+        {"tenant1_no = 202", 2},
+        {"port_no = '4'", 4},    // a numeric text against a number field compares as number
+        {"port_no = '2'", 2},
+        {"name = 'gamma'", 3},
+        {"name = 'ALPHA'", 1},
+        {"name = \"DELTA\"", 5},
+        {"name = 'O''Brien'", 0},
+        {"name like 'ALPHA?'", 4},
+        {"name like 'b*'", 2},
+        {"[My Field] = 'W'", 5},
+        {"[My Field] = 'y'", 3},
+        {"start <= 5 and end >= 9 and index <> 255", 5},
+        {"start <= 2 and end >= 6 and index <> 0", 2},
+        {"use = True and device > 0", 1},
+        {"use = True and device > 1", 3},
+        {"use = True and device > 3", 0},
+        {"tenant2_no = '830' or port_no = 1234567890", 5},
+        {"tenant2_no = '' or port_no = 1234567890", 2},
+        {"port_no = 3e0", 3},
+        {"port_no = 2.0", 2},
+        {"nosuch = 1", 0, runtime::ErrUnknownName},
+        {"nosuch = 2", 0, runtime::ErrUnknownName},
+        {"port_no = 4 4", 0, runtime::ErrSyntaxInExpression},
+        {"port_no = 5 5", 0, runtime::ErrSyntaxInExpression},
+        {"port_no = 'abc", 0, runtime::ErrSyntaxInExpression},
+        {"port_no = 1", 1},
+    };
+    for (const Case &c : cases) {
+        const QString criteria = QString::fromUtf8(c.criteria);
+        EXPECT_EQ(ErrorOf([&] { rs.FindFirst(criteria); }), c.error) << c.criteria;
+        if (c.error)
+            continue;
+        EXPECT_EQ(rs.NoMatch(), c.port == 0) << c.criteria;
+        if (c.port)
+            EXPECT_EQ(rs.Value(0).toInt(), c.port) << c.criteria;
+    }
+}
+
 // The connection object itself: a kept statement handed out again while its first holder still
 // steps through it would reset that holder's rows under it.
 TEST_F(StatementCacheTest, AKeptStatementStillInUseIsNotHandedOutAgain)
