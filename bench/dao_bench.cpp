@@ -63,7 +63,7 @@ BenchFile &File()
 sqlite3 *OpenRaw()
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(File().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(File().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     return db;
@@ -224,14 +224,21 @@ void Sqlite_ReadWhileSave(benchmark::State &state)
 }
 
 // Keeps the CPU time per iteration of every run, then prints layer / plain SQLite for each pattern.
+// With --benchmark_repetitions=N the least time of each case counts, which a busy machine disturbs
+// least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double cpu = run.GetAdjustedCPUTime();
+            if (const auto it = cpu_.find(name); it == cpu_.end() || cpu < it->second)
+                cpu_[name] = cpu;
+        }
     }
     void PrintRatios() const
     {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,10 +36,20 @@ std::shared_ptr<FileState> FileStateFor(const QString &canonicalPath);
 // Turns '\' into '/' (where '\' is no separator) and makes the path absolute.
 QString NormalisePath(const QString &path);
 
-// A prepared statement; a cached one is only reset when the holder ends.
+// A statement kept in a connection's cache. While a holder uses it, it is busy and not handed out
+// again; a statement dropped from the cache while busy is finalised by its holder.
+struct CachedStatement {
+    sqlite3_stmt *s = nullptr;
+    bool busy = false;
+    bool dropped = false;
+};
+
+// A prepared statement: an own one is finalised when the holder ends, a cached one reset and freed
+// for the next holder.
 class Stmt {
 public:
-    Stmt(sqlite3_stmt *s, bool cached) : s_(s), cached_(cached) {}
+    explicit Stmt(sqlite3_stmt *s) : s_(s) {}
+    explicit Stmt(std::shared_ptr<CachedStatement> cached) : s_(cached->s), cached_(std::move(cached)) {}
     Stmt(const Stmt &) = delete;
     Stmt &operator=(const Stmt &) = delete;
     ~Stmt();
@@ -47,7 +58,7 @@ public:
 
 private:
     sqlite3_stmt *s_;
-    bool cached_;
+    std::shared_ptr<CachedStatement> cached_;
 };
 
 } // namespace detail
@@ -60,7 +71,18 @@ struct DatabaseImpl {
     int transactionLevel = 0;
     QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // by lower-case name
     quint64 tablesVersion = 0;
-    QHash<QString, sqlite3_stmt *> statementCache;
+    // Statements prepared once and reused, by SQL text; dropped when a table definition of the file
+    // changes (schemaVersion moves) and when the database closes.
+    QHash<QString, std::shared_ptr<detail::CachedStatement>> statementCache;
+    quint64 statementsVersion = 0;
+    // What OpenRecordset made of a query text: its table and the SQLite query; dropped with `tables`.
+    struct Query {
+        std::shared_ptr<detail::TableInfo> table;
+        QString select;
+        QString selectByRowid;
+    };
+    const Query &QueryFor(const QString &sql);
+    QHash<QString, Query> queries;
     std::vector<std::weak_ptr<RecordsetImpl>> recordsets;
 
     ~DatabaseImpl();
@@ -70,7 +92,11 @@ struct DatabaseImpl {
 
     // The table's definition; raises ErrTableNotFound (3078) when mustExist and it is missing.
     std::shared_ptr<detail::TableInfo> Table(const QString &name, bool mustExist = true);
+    void CheckTablesVersion(); // forgets the table definitions when the file's moved on
+    // A statement of the SQL text. A cached one is reused by the next Prepare of the same text once
+    // its holder ended; while it is held, the same text gets a statement of its own.
     detail::Stmt Prepare(const QString &sql, bool cached = false);
+    void DropStatements();
     void Exec(const QString &sql);           // one statement without results
     // SQLITE_ROW or SQLITE_DONE; raises on error, naming the action and the table.
     int Step(sqlite3_stmt *stmt, const char *action, const QString &table = QString());
@@ -114,7 +140,17 @@ struct RecordsetImpl {
     QVariantList buffer;
     std::vector<bool> assigned;
 
-    QHash<QString, std::shared_ptr<jet::Expr>> criteriaCache;
+    // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one parse
+    // of each shape of criteria ("port_no = 1", "port_no = 2", ... share one) to copy for the next.
+    struct CompiledCriteria {
+        size_t hash = 0;
+        QString text;
+        jet::ExprPtr expr;
+    };
+    std::array<CompiledCriteria, 16> criteriaCache;
+    size_t criteriaNext = 0;
+    std::unordered_map<QString, jet::ExprPtr> criteriaShapes; // nullptr: a shape that is parsed each time
+    jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
 

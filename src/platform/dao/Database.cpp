@@ -18,8 +18,8 @@ using detail::Stmt;
 using detail::TableInfo;
 using jet::QuoteName;
 
-std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db, jet::Statement &st,
-                                                 const QString &sql, int type);
+std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db,
+                                                 const DatabaseImpl::Query &query, const QString &sql, int type);
 
 namespace detail {
 
@@ -55,9 +55,10 @@ Stmt::~Stmt()
 {
     if (!s_)
         return;
-    if (cached_) {
+    if (cached_ && !cached_->dropped) {
         sqlite3_reset(s_);
         sqlite3_clear_bindings(s_);
+        cached_->busy = false;
     } else {
         sqlite3_finalize(s_);
     }
@@ -68,6 +69,8 @@ Stmt::~Stmt()
 namespace {
 
 constexpr int BusyTimeoutMs = 1000;
+// A file's recordsets prepare a few statements per table; beyond this the cache starts afresh.
+constexpr int MaxCachedStatements = 512;
 
 // A file that does not start with the SQLite header is not a database of ours; it is only read.
 void CheckDatabaseHeader(const QString &path)
@@ -219,10 +222,9 @@ void DatabaseImpl::Close()
         transactionLevel = 0;
         SchemaChanged();
     }
-    for (sqlite3_stmt *s : std::as_const(statementCache))
-        sqlite3_finalize(s);
-    statementCache.clear();
+    DropStatements();
     tables.clear();
+    queries.clear();
     sqlite3_close_v2(db);
     db = nullptr;
 }
@@ -251,12 +253,32 @@ void DatabaseImpl::SchemaChanged()
     ++file->dataVersion;
 }
 
+void DatabaseImpl::DropStatements()
+{
+    for (const auto &entry : std::as_const(statementCache)) {
+        if (entry->busy)
+            entry->dropped = true; // its holder finalises it
+        else
+            sqlite3_finalize(entry->s);
+    }
+    statementCache.clear();
+}
+
 Stmt DatabaseImpl::Prepare(const QString &sql, bool cached)
 {
     CheckOpen();
     if (cached) {
-        if (sqlite3_stmt *s = statementCache.value(sql))
-            return Stmt(s, true);
+        if (statementsVersion != file->schemaVersion) {
+            DropStatements();
+            statementsVersion = file->schemaVersion;
+        }
+        if (auto it = statementCache.constFind(sql); it != statementCache.constEnd()) {
+            if (!it.value()->busy) {
+                it.value()->busy = true;
+                return Stmt(it.value());
+            }
+            cached = false; // in use further up: this holder gets its own
+        }
     }
     sqlite3_stmt *s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
@@ -266,9 +288,15 @@ Stmt DatabaseImpl::Prepare(const QString &sql, bool cached)
         sqlite3_finalize(s);
         Fail(rc, QStringLiteral("The statement \"%1\"").arg(sql));
     }
-    if (cached)
-        statementCache.insert(sql, s);
-    return Stmt(s, cached);
+    if (!cached)
+        return Stmt(s);
+    if (statementCache.size() >= MaxCachedStatements)
+        DropStatements();
+    auto entry = std::make_shared<detail::CachedStatement>();
+    entry->s = s;
+    entry->busy = true;
+    statementCache.insert(sql, entry);
+    return Stmt(entry);
 }
 
 int DatabaseImpl::Step(sqlite3_stmt *stmt, const char *action, const QString &table)
@@ -294,13 +322,19 @@ void DatabaseImpl::Exec(const QString &sql)
         Fail(sqlite3_extended_errcode(db), QStringLiteral("The statement \"%1\"").arg(sql));
 }
 
+void DatabaseImpl::CheckTablesVersion()
+{
+    if (tablesVersion != file->schemaVersion) {
+        tables.clear();
+        queries.clear();
+        tablesVersion = file->schemaVersion;
+    }
+}
+
 std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExist)
 {
     CheckOpen();
-    if (tablesVersion != file->schemaVersion) {
-        tables.clear();
-        tablesVersion = file->schemaVersion;
-    }
+    CheckTablesVersion();
     const QString key = name.toLower();
     if (auto it = tables.constFind(key); it != tables.constEnd())
         return it.value();
@@ -360,7 +394,8 @@ Database Database::Open(const QString &rawPath, OpenMode mode)
     const QString path = detail::NormalisePath(rawPath);
     CheckDatabaseHeader(path);
     const bool readOnly = mode == ReadOnly;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection serves one thread (see Dao.h): it needs no lock of its own around every call.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -444,11 +479,8 @@ Recordset Database::OpenRecordset(const QString &sql, int type)
 {
     DatabaseImpl &d = Impl();
     d.CheckOpen();
-    jet::Statement st = jet::ParseStatement(sql);
-    if (st.kind != jet::Statement::Select || st.into)
-        throw DaoError(ErrInvalidOperation,
-                       QStringLiteral("OpenRecordset takes a SELECT query; \"%1\" is an action statement.").arg(sql));
-    return Recordset(OpenRecordsetImpl(impl_, st, sql, type));
+    const DatabaseImpl::Query query = d.QueryFor(sql);
+    return Recordset(OpenRecordsetImpl(impl_, query, sql, type));
 }
 
 int Database::Execute(const QString &sql)

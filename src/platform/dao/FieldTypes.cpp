@@ -20,7 +20,7 @@ using runtime::ErrOverflow;
 int TableInfo::IndexOf(const QString &field) const
 {
     for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
+        if (fields[i].name.size() == field.size() && fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -20,7 +20,7 @@ namespace {
 struct Token {
     enum Kind { End, Word, Name, Number, String, Date, Op };
     Kind kind = End;
-    QString text;   // Word/Name: the name; Op: the operator; others: source text
+    QStringView text; // Word/Name: the name; Op: the operator; others: source text (into the parsed text)
     QVariant value; // Number, String, Date
     int pos = 0;
 };
@@ -34,6 +34,8 @@ bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'
 std::vector<Token> Tokenize(const QString &s)
 {
     std::vector<Token> out;
+    out.reserve(8);
+    const QStringView view(s);
     const int n = int(s.size());
     int i = 0;
     while (i < n) {
@@ -49,29 +51,32 @@ std::vector<Token> Tokenize(const QString &s)
             if (close < 0)
                 throw SyntaxError{QStringLiteral("a [name] is not closed")};
             t.kind = Token::Name;
-            t.text = s.mid(i + 1, close - i - 1);
+            t.text = view.mid(i + 1, close - i - 1);
             i = close + 1;
         } else if (c == u'\'' || c == u'"') {
-            QString text;
             int j = i + 1;
             bool closed = false;
+            bool doubled = false;
             while (j < n) {
                 if (s[j] == c) {
                     if (j + 1 < n && s[j + 1] == c) {
-                        text += c;
+                        doubled = true;
                         j += 2;
                         continue;
                     }
                     closed = true;
                     break;
                 }
-                text += s[j++];
+                ++j;
             }
             if (!closed)
                 throw SyntaxError{QStringLiteral("a quoted text is not closed")};
+            QString text = s.mid(i + 1, j - i - 1);
+            if (doubled)
+                text.replace(QString(2, c), QString(c));
             t.kind = Token::String;
             t.value = text;
-            t.text = s.mid(i, j + 1 - i);
+            t.text = view.mid(i, j + 1 - i);
             i = j + 1;
         } else if (c == u'#') {
             const int close = int(s.indexOf(u'#', i + 1));
@@ -82,7 +87,7 @@ std::vector<Token> Tokenize(const QString &s)
                 throw SyntaxError{QStringLiteral("%1 is not a date").arg(s.mid(i, close + 1 - i))};
             t.kind = Token::Date;
             t.value = *dt;
-            t.text = s.mid(i, close + 1 - i);
+            t.text = view.mid(i, close + 1 - i);
             i = close + 1;
         } else if (c.isDigit() || (c == u'.' && i + 1 < n && s[i + 1].isDigit())) {
             int j = i;
@@ -114,12 +119,25 @@ std::vector<Token> Tokenize(const QString &s)
                 while (j < n && IsWordChar(s[j]))
                     ++j;
                 t.kind = Token::Word;
-                t.text = s.mid(i, j - i);
+                t.text = view.mid(i, j - i);
             } else {
                 t.kind = Token::Number;
-                t.text = s.mid(i, j - i);
+                t.text = view.mid(i, j - i);
                 bool ok = false;
-                if (!real) {
+                if (!real && t.text.size() <= 9) { // the common small whole number, read at once
+                    int v = 0;
+                    ok = true;
+                    for (QChar d : t.text) {
+                        if (d < u'0' || d > u'9') {
+                            ok = false;
+                            break;
+                        }
+                        v = v * 10 + (d.unicode() - u'0');
+                    }
+                    if (ok)
+                        t.value = QVariant(v);
+                }
+                if (!real && !ok) {
                     const qlonglong v = t.text.toLongLong(&ok);
                     if (ok)
                         t.value = (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
@@ -135,16 +153,16 @@ std::vector<Token> Tokenize(const QString &s)
             while (j < n && IsWordChar(s[j]))
                 ++j;
             t.kind = Token::Word;
-            t.text = s.mid(i, j - i);
+            t.text = view.mid(i, j - i);
             i = j;
         } else {
             t.kind = Token::Op;
-            const QString two = s.mid(i, 2);
+            const QStringView two = view.mid(i, std::min(2, n - i));
             if (two == u"<=" || two == u">=" || two == u"<>") {
                 t.text = two;
                 i += 2;
             } else if (QStringView(u"=<>(),*;-+.").contains(c)) {
-                t.text = c;
+                t.text = view.mid(i, 1);
                 ++i;
             } else {
                 throw SyntaxError{QStringLiteral("unexpected character '%1'").arg(c)};
@@ -160,18 +178,26 @@ std::vector<Token> Tokenize(const QString &s)
 
 // ---------------------------------------------------------------- parser
 
-bool IsKeyword(const QString &w)
+// A word equals the keyword `w` (upper case) without regard to case.
+bool IsWordText(QStringView text, QLatin1StringView w)
 {
+    return text.size() == w.size() && text.compare(w, Qt::CaseInsensitive) == 0;
+}
+
+bool IsKeyword(QStringView w)
+{
+    if (w.size() < 2 || w.size() > 5)
+        return false;
     static const char *const words[] = {"AND", "OR", "NOT", "LIKE", "IS", "NULL", "TRUE", "FALSE"};
     for (const char *k : words)
-        if (w.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+        if (IsWordText(w, QLatin1StringView(k)))
             return true;
     return false;
 }
 
 class Parser {
 public:
-    explicit Parser(const QString &text) : tokens_(Tokenize(text)) {}
+    explicit Parser(const QString &text) : text_(text), tokens_(Tokenize(text_)) {}
 
     const Token &Peek(int ahead = 0) const
     {
@@ -182,7 +208,7 @@ public:
     bool IsWord(const char *w, int ahead = 0) const
     {
         const Token &t = Peek(ahead);
-        return t.kind == Token::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return t.kind == Token::Word && IsWordText(t.text, QLatin1StringView(w));
     }
     bool IsOp(const char *op) const { return Peek().kind == Token::Op && Peek().text == QLatin1String(op); }
     bool AcceptWord(const char *w)
@@ -217,7 +243,7 @@ public:
         const Token &t = Peek();
         if (t.kind == Token::Name || t.kind == Token::Number || (t.kind == Token::Word && !IsKeyword(t.text))) {
             ++pos_;
-            return t.text;
+            return t.text.toString();
         }
         Fail(QStringLiteral("%1 expected").arg(QLatin1String(what)));
     }
@@ -330,10 +356,10 @@ private:
         if (t.kind == Token::Name || (t.kind == Token::Word && !IsKeyword(t.text))) {
             ++pos_;
             ExprPtr e = Make(Expr::Column);
-            e->name = t.text;
+            e->name = t.text.toString();
             // table.field: keep the field
             if (IsOp(".") && (Peek(1).kind == Token::Word || Peek(1).kind == Token::Name)) {
-                e->name = Peek(1).text;
+                e->name = Peek(1).text.toString();
                 pos_ += 2;
             }
             return e;
@@ -341,6 +367,7 @@ private:
         Fail(QStringLiteral("a value or field name expected"));
     }
 
+    QString text_; // the tokens point into it
     std::vector<Token> tokens_;
     size_t pos_ = 0;
 
@@ -426,6 +453,121 @@ Statement ParseStatement(const QString &sql)
         throw DaoError(ErrSqlSyntax, QStringLiteral("Syntax error in the statement \"%1\": %2.").arg(sql, e.message));
     }
     return st;
+}
+
+bool ShapeOf(const QString &criteria, CriteriaShape &shape)
+{
+    constexpr char16_t numberMark = 1;
+    constexpr char16_t textMark = 2;
+    const int n = int(criteria.size());
+    const QChar *s = criteria.constData();
+    shape.key.clear();
+    shape.key.reserve(n);
+    shape.literals.clear();
+    auto copyThrough = [&](int from, QChar close) { // a [name] or #date# as it is
+        for (int j = from + 1; j < n; ++j) {
+            if (s[j] == close) {
+                shape.key.append(s + from, j + 1 - from);
+                return j + 1;
+            }
+        }
+        return -1;
+    };
+    QChar lastSeen; // the last character other than a space
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == QChar(numberMark) || c == QChar(textMark))
+            return false;
+        if (c == u'[' || c == u'#') {
+            i = copyThrough(i, c == u'[' ? QChar(u']') : c);
+            if (i < 0)
+                return false;
+            lastSeen = c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            int j = i + 1;
+            bool doubled = false;
+            while (j < n) {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
+                        doubled = true;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            if (j >= n)
+                return false; // not closed
+            if (doubled) {
+                shape.key.append(s + i, j + 1 - i);
+            } else {
+                shape.key.append(QChar(textMark));
+                shape.literals.emplace_back(QString(s + i + 1, j - i - 1));
+            }
+            lastSeen = c;
+            i = j + 1;
+            continue;
+        }
+        if (c >= u'0' && c <= u'9' && (i == 0 || (!IsWordChar(s[i - 1]) && s[i - 1] != u'.')) && lastSeen != u'-') {
+            int j = i;
+            int v = 0;
+            while (j < n && s[j] >= u'0' && s[j] <= u'9' && j - i < 10)
+                v = v * 10 + (s[j++].unicode() - u'0');
+            if (j - i <= 9 && (j == n || (!IsWordChar(s[j]) && s[j] != u'.'))) {
+                shape.key.append(QChar(numberMark));
+                shape.literals.emplace_back(v);
+                lastSeen = s[j - 1];
+                i = j;
+                continue;
+            }
+        }
+        shape.key.append(c);
+        if (!c.isSpace())
+            lastSeen = c;
+        ++i;
+    }
+    return !shape.literals.empty();
+}
+
+namespace {
+
+ExprPtr CopyLiterals(const Expr &e, const std::vector<QVariant> &literals, size_t &next, bool check)
+{
+    auto copy = std::make_unique<Expr>();
+    copy->kind = e.kind;
+    copy->op = e.op;
+    copy->flag = e.flag;
+    copy->name = e.name;
+    copy->column = e.column;
+    copy->type = e.type;
+    if (e.kind == Expr::Literal) {
+        if (next >= literals.size())
+            return nullptr;
+        const QVariant &v = literals[next++];
+        if (check && (v.typeId() != e.value.typeId() || v != e.value))
+            return nullptr;
+        copy->value = v;
+    } else {
+        copy->value = e.value;
+    }
+    if (e.a && !(copy->a = CopyLiterals(*e.a, literals, next, check)))
+        return nullptr;
+    if (e.b && !(copy->b = CopyLiterals(*e.b, literals, next, check)))
+        return nullptr;
+    return copy;
+}
+
+} // namespace
+
+ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check)
+{
+    size_t next = 0;
+    ExprPtr copy = CopyLiterals(e, literals, next, check);
+    return copy && next == literals.size() ? std::move(copy) : nullptr;
 }
 
 ExprPtr ParseCriteria(const QString &criteria)

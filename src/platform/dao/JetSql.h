@@ -63,6 +63,19 @@ struct Statement {
 Statement ParseStatement(const QString &sql);
 // Parses a find criterion; raises ErrSyntaxInExpression (3075).
 ExprPtr ParseCriteria(const QString &criteria);
+// A criterion with its plain literals taken out: whole numbers of up to nine digits not after a
+// minus, and quoted texts without a doubled quote, each replaced by a mark in `key`. Criteria of the
+// same key parse to the same expression but for those literals (in source order), so one parse serves
+// them all through CopyWithLiterals. False when the text has nothing to take out or cannot be read.
+struct CriteriaShape {
+    QString key;
+    std::vector<QVariant> literals;
+};
+bool ShapeOf(const QString &criteria, CriteriaShape &shape);
+// A copy of a parsed, not yet resolved expression whose literals, in source order, become `literals`;
+// nullptr when it has another number of literals, or (with `check`) other values than these.
+ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check = false);
+
 // Parses a DEFAULT clause literal ('x', 12, -1, NULL, True); an invalid QVariant for anything else.
 QVariant ParseLiteral(const QString &sql);
 

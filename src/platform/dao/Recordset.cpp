@@ -38,16 +38,23 @@ void ReadRow(sqlite3_stmt *s, const TableInfo &t, int firstColumn, QVariantList 
 
 } // namespace
 
-std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db, jet::Statement &st,
-                                                 const QString &sql, int type)
+const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
 {
-    auto table = db->Table(st.table);
+    CheckTablesVersion();
+    if (auto it = queries.constFind(sql); it != queries.constEnd())
+        return it.value();
+    jet::Statement st = jet::ParseStatement(sql);
+    if (st.kind != jet::Statement::Select || st.into)
+        throw DaoError(ErrInvalidOperation,
+                       QStringLiteral("OpenRecordset takes a SELECT query; \"%1\" is an action statement.").arg(sql));
+    auto table = Table(st.table);
     if (table->withoutRowid)
         throw DaoError(ErrInvalidOperation,
                        QStringLiteral("The table '%1' has no row ids; it cannot be opened as a recordset.").arg(table->name));
     jet::Resolve(st, *table);
 
-    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(ColumnList(*table), QuoteName(table->name));
+    const QString columns = ColumnList(*table);
+    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns, QuoteName(table->name));
     if (st.where)
         text += QStringLiteral(" WHERE ") + jet::ToSql(*st.where, *table);
     // Rows come in the order asked for, then in key order, then in the order they were added.
@@ -59,6 +66,19 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     order << QStringLiteral("rowid");
     text += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 
+    if (queries.size() >= 1024)
+        queries.clear();
+    Query &q = queries[sql];
+    q.table = table;
+    q.select = text;
+    q.selectByRowid = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, QuoteName(table->name));
+    return q;
+}
+
+std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db,
+                                                 const DatabaseImpl::Query &query, const QString &sql, int type)
+{
+    const auto &table = query.table;
     auto rs = std::make_shared<RecordsetImpl>();
     rs->db = db;
     rs->sql = sql;
@@ -66,10 +86,9 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->snapshot = type == Snapshot || type == 8; // 8: forward-only, read as a snapshot
     rs->tableWrites = db->file->TableWrites(table->name);
     rs->seenVersion = rs->DataVersion();
-    rs->selectByRowidSql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(ColumnList(*table), QuoteName(table->name));
+    rs->selectByRowidSql = query.selectByRowid;
     {
-        Stmt s = db->Prepare(text);
+        Stmt s = db->Prepare(query.select, true);
         while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
             Row row;
             row.rowid = sqlite3_column_int64(s, 0);
@@ -165,7 +184,8 @@ void RecordsetImpl::RequireCurrent() const
 int RecordsetImpl::FieldIndex(const QString &name) const
 {
     for (int i = 0; i < table->fields.size(); ++i)
-        if (table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (table->fields[i].name.size() == name.size()
+            && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: the recordset on '%1' has no "
                                                    "field '%2'.")
@@ -211,14 +231,34 @@ void RecordsetImpl::CancelEdit()
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
-    if (auto it = criteriaCache.constFind(criteria); it != criteriaCache.constEnd())
-        return *it.value();
-    std::shared_ptr<jet::Expr> e(jet::ParseCriteria(criteria).release());
+    const size_t hash = qHash(criteria);
+    for (const CompiledCriteria &c : criteriaCache)
+        if (c.expr && c.hash == hash && c.text == criteria)
+            return *c.expr;
+
+    jet::ExprPtr e;
+    if (jet::ShapeOf(criteria, shapeScratch)) {
+        auto it = criteriaShapes.find(shapeScratch.key);
+        if (it != criteriaShapes.end()) {
+            if (it->second)
+                e = jet::CopyWithLiterals(*it->second, shapeScratch.literals);
+        } else {
+            e = jet::ParseCriteria(criteria);
+            if (criteriaShapes.size() >= 64)
+                criteriaShapes.clear();
+            // Kept only when the parse holds exactly the literals taken out, in their order.
+            criteriaShapes.emplace(shapeScratch.key, jet::CopyWithLiterals(*e, shapeScratch.literals, true));
+        }
+    }
+    if (!e)
+        e = jet::ParseCriteria(criteria);
     jet::Resolve(*e, *table, ErrUnknownName);
-    if (criteriaCache.size() >= 256)
-        criteriaCache.clear();
-    criteriaCache.insert(criteria, e);
-    return *e;
+    CompiledCriteria &slot = criteriaCache[criteriaNext];
+    criteriaNext = (criteriaNext + 1) % criteriaCache.size();
+    slot.hash = hash;
+    slot.text = criteria;
+    slot.expr = std::move(e);
+    return *slot.expr;
 }
 
 std::vector<int> *ColumnIndex::Slot(const jet::EqualityKey &key, bool create)
@@ -352,7 +392,9 @@ void Recordset::Close()
     impl_->open = false;
     impl_->rows.clear();
     impl_->CancelEdit();
-    impl_->criteriaCache.clear();
+    for (auto &c : impl_->criteriaCache)
+        c = {};
+    impl_->criteriaShapes.clear();
     impl_->DropIndexes();
 }
 
