@@ -31,6 +31,8 @@ const QString DectLine = QStringLiteral("899 : DECT Information");
 // Texts of a run that stopped before its end.
 constexpr qint16 TextRunStopped = 2350;
 constexpr qint16 TextRunStoppedTitle = 2351;
+constexpr qint16 TextEmptyTablesStay = 2376;
+constexpr qint16 TextUploadTheOthers = 2377;
 
 TransferItem Item(quint8 code, qint16 textNumber)
 {
@@ -157,6 +159,20 @@ bool SendsTable(quint8 msgId)
     }
 }
 
+bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> &sends)
+{
+    QStringList empty;
+    for (int i = 0; i < items.size() && i < sends.size(); ++i)
+        if (!sends[i] && GetMmcNoOfMsgId(items[i].code) != 0 && !empty.contains(items[i].line))
+            empty.append(QStringLiteral("  ") + items[i].line);
+    if (empty.isEmpty())
+        return true;
+    const int answer = ui::MsgBox(GetLangText(TextEmptyTablesStay) + CrLf + empty.join(CrLf) + CrLf + CrLf +
+                                      GetLangText(TextUploadTheOthers),
+                                  ui::vbOKCancel | ui::vbExclamation, GetLangText(2261));
+    return answer == ui::vbOK;
+}
+
 QString ElapsedText(qint64 ms)
 {
     const qint64 s = qMax<qint64>(0, ms) / 1000;
@@ -244,6 +260,15 @@ void RunTransfer()
     for (const TransferItem &item : items) {
         TransferMsgIds.append(char(item.code));
         lines.append(item.line);
+    }
+    if (upload) {
+        QList<bool> sends;
+        for (const TransferItem &item : items)
+            sends.append(SendsTable(item.code));
+        if (!ConfirmEmptyTablesStay(items, sends)) {
+            EndRunCleanUp();
+            return;
+        }
     }
     frmLoad *form = LoadForm();
     form->lstLoad->clear();
