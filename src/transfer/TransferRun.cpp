@@ -15,9 +15,12 @@
 #include "shell/common/ShellProcedures.h"
 #include "shell/main/ProgramMode.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QLabel>
+
+#include <cstdio>
 
 QByteArray TransferMsgIds;
 qint16 VerifyAfterUpload = vbFalse;
@@ -33,6 +36,16 @@ constexpr qint16 TextRunStopped = 2350;
 constexpr qint16 TextRunStoppedTitle = 2351;
 constexpr qint16 TextEmptyTablesStay = 2376;
 constexpr qint16 TextUploadTheOthers = 2377;
+constexpr qint16 TextDownloadFileKept = 2378;
+constexpr qint16 TextDownloadNoCopy = 2379;
+
+// Puts `from` in the place of `to` in one step where the system allows it.
+bool ReplaceFile(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::remove(to) && QFile::rename(from, to);
+}
 
 TransferItem Item(quint8 code, qint16 textNumber)
 {
@@ -270,6 +283,27 @@ void RunTransfer()
             return;
         }
     }
+    // A download writes into a copy beside the file; the file takes the copy's place only when the
+    // run ends by itself or by Cancel, so a failure leaves it as it was.
+    QString target, partial;
+    if (!upload && SystemDb.IsOpen()) {
+        target = SystemDb.Path();
+        partial = target + QStringLiteral(".part");
+        try {
+            SystemDb.Close();
+            QFile::remove(partial);
+            if (!QFile::copy(target, partial))
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, partial);
+            SystemDb = dao::Database::Open(partial);
+        } catch (const runtime::RuntimeError &error) {
+            QFile::remove(partial);
+            SystemDb = dao::Database::Open(target);
+            ui::MsgBox(GetLangText(TextDownloadNoCopy) + CrLf + error.Description(), ui::vbExclamation,
+                       GetLangText(TextRunStoppedTitle));
+            EndRunCleanUp();
+            return;
+        }
+    }
     frmLoad *form = LoadForm();
     form->lstLoad->clear();
     form->lstLoad->addItems(lines);
@@ -283,6 +317,16 @@ void RunTransfer()
         end = RunEnd::Cancelled;
     }
     UnloadLoadForm();
+    if (!partial.isEmpty()) {
+        SystemDb.Close();
+        const bool keep = end == RunEnd::Completed || end == RunEnd::Cancelled;
+        if (!keep || !ReplaceFile(partial, target)) {
+            QFile::remove(partial);
+            ui::MsgBox(GetLangText(TextDownloadFileKept), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+        }
+        if (OnlineFlag != vbTrue)
+            SystemDb = dao::Database::Open(target);
+    }
     switch (end) {
     case RunEnd::Completed:
         ui::MsgBox(GetLangText(upload ? 2260 : 2262) + CrLf + GetLangText(2310) + QStringLiteral(" [ ") +
