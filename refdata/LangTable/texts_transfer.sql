@@ -4,3 +4,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2351, 'Transfer Stopped');
 INSERT INTO lang_table (lang_id, english) VALUES (2352, 'The upload with verification has stopped before its end:');
 INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for. Nothing was changed.');
 INSERT INTO lang_table (lang_id, english) VALUES (2372, 'Not Compared');
+INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty in the file. An upload cannot empty a table in the system, so the system keeps its own data for them:');
+INSERT INTO lang_table (lang_id, english) VALUES (2377, 'Upload the other tables?');
+INSERT INTO lang_table (lang_id, english) VALUES (2378, 'The download did not end. The file was left as it was before the download.');
+INSERT INTO lang_table (lang_id, english) VALUES (2379, 'The download cannot start: no working copy of the file could be made.');

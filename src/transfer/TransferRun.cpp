@@ -15,9 +15,12 @@
 #include "shell/common/ShellProcedures.h"
 #include "shell/main/ProgramMode.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QLabel>
+
+#include <cstdio>
 
 QByteArray TransferMsgIds;
 qint16 VerifyAfterUpload = vbFalse;
@@ -31,6 +34,18 @@ const QString DectLine = QStringLiteral("899 : DECT Information");
 // Texts of a run that stopped before its end.
 constexpr qint16 TextRunStopped = 2350;
 constexpr qint16 TextRunStoppedTitle = 2351;
+constexpr qint16 TextEmptyTablesStay = 2376;
+constexpr qint16 TextUploadTheOthers = 2377;
+constexpr qint16 TextDownloadFileKept = 2378;
+constexpr qint16 TextDownloadNoCopy = 2379;
+
+// Puts `from` in the place of `to` in one step where the system allows it.
+bool ReplaceFile(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::remove(to) && QFile::rename(from, to);
+}
 
 TransferItem Item(quint8 code, qint16 textNumber)
 {
@@ -157,6 +172,20 @@ bool SendsTable(quint8 msgId)
     }
 }
 
+bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> &sends)
+{
+    QStringList empty;
+    for (int i = 0; i < items.size() && i < sends.size(); ++i)
+        if (!sends[i] && GetMmcNoOfMsgId(items[i].code) != 0 && !empty.contains(items[i].line))
+            empty.append(QStringLiteral("  ") + items[i].line);
+    if (empty.isEmpty())
+        return true;
+    const int answer = ui::MsgBox(GetLangText(TextEmptyTablesStay) + CrLf + empty.join(CrLf) + CrLf + CrLf +
+                                      GetLangText(TextUploadTheOthers),
+                                  ui::vbOKCancel | ui::vbExclamation, GetLangText(2261));
+    return answer == ui::vbOK;
+}
+
 QString ElapsedText(qint64 ms)
 {
     const qint64 s = qMax<qint64>(0, ms) / 1000;
@@ -245,6 +274,36 @@ void RunTransfer()
         TransferMsgIds.append(char(item.code));
         lines.append(item.line);
     }
+    if (upload) {
+        QList<bool> sends;
+        for (const TransferItem &item : items)
+            sends.append(SendsTable(item.code));
+        if (!ConfirmEmptyTablesStay(items, sends)) {
+            EndRunCleanUp();
+            return;
+        }
+    }
+    // A download writes into a copy beside the file; the file takes the copy's place only when the
+    // run ends by itself or by Cancel, so a failure leaves it as it was.
+    QString target, partial;
+    if (!upload && SystemDb.IsOpen()) {
+        target = SystemDb.Path();
+        partial = target + QStringLiteral(".part");
+        try {
+            SystemDb.Close();
+            QFile::remove(partial);
+            if (!QFile::copy(target, partial))
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, partial);
+            SystemDb = dao::Database::Open(partial);
+        } catch (const runtime::RuntimeError &error) {
+            QFile::remove(partial);
+            SystemDb = dao::Database::Open(target);
+            ui::MsgBox(GetLangText(TextDownloadNoCopy) + CrLf + error.Description(), ui::vbExclamation,
+                       GetLangText(TextRunStoppedTitle));
+            EndRunCleanUp();
+            return;
+        }
+    }
     frmLoad *form = LoadForm();
     form->lstLoad->clear();
     form->lstLoad->addItems(lines);
@@ -258,6 +317,16 @@ void RunTransfer()
         end = RunEnd::Cancelled;
     }
     UnloadLoadForm();
+    if (!partial.isEmpty()) {
+        SystemDb.Close();
+        const bool keep = end == RunEnd::Completed || end == RunEnd::Cancelled;
+        if (!keep || !ReplaceFile(partial, target)) {
+            QFile::remove(partial);
+            ui::MsgBox(GetLangText(TextDownloadFileKept), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+        }
+        if (OnlineFlag != vbTrue)
+            SystemDb = dao::Database::Open(target);
+    }
     switch (end) {
     case RunEnd::Completed:
         ui::MsgBox(GetLangText(upload ? 2260 : 2262) + CrLf + GetLangText(2310) + QStringLiteral(" [ ") +

@@ -31,6 +31,10 @@ bool TakesPart(const MmcEntry &entry);
 QList<quint8> UploadMarkers(const QList<bool> &sends);
 // Whether the table of a message code holds rows in SystemDb (false when it has no table).
 bool SendsTable(quint8 msgId);
+// An upload sends nothing for a table the file holds empty (the link has no message for an empty
+// table), so the system keeps its own rows there. Before an upload run the user is told which of
+// the items (sends[i] false, a message with a table) stay so, and may stop: true to go on.
+bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> &sends);
 // Whole minutes and seconds of an elapsed time in milliseconds: "m : s", no leading zeros.
 QString ElapsedText(qint64 ms);
 

@@ -2,6 +2,7 @@
 
 #include "link/codec/FieldCodec.h"
 #include "link/codec/TableCodec.h"
+#include "link/codec/Transfer.h"
 
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -79,7 +80,9 @@ QString MakeSQL(qint16 table)
         QStringList names;
         for (int i = 0; i < qMin(fieldsCnt, 128); ++i)
             names.append(QLatin1Char('[') + fields[i].name + QLatin1Char(']'));
-        return QStringLiteral("SELECT * from ") + QString::number(table) + QStringLiteral(" ORDER BY ") +
+        // Only the rows an upload sends are compared: a row kept at home is not read back the same.
+        return QStringLiteral("SELECT * from ") + QString::number(table) + linkcodec::RowsSentCondition(table) +
+               QStringLiteral(" ORDER BY ") +
                names.join(QStringLiteral(", "));
     } catch (const runtime::RuntimeError &) {
         return QString();

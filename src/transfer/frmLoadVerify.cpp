@@ -52,7 +52,8 @@ void OpenUserFileCopy()
     UserFileDb = dao::Database::Open(copy);
 }
 
-// Field 1 of table 400 is compared under the name "a2" (in the scratch copy only).
+// The sorted query of table 400 names its fields as workdb.mdb does: field 1 of the scratch copy
+// takes the name of field 1 in workdb.mdb (the copy only), so that one query reads both tables.
 void RenameTable400Field()
 {
     if (!UserFileDb.TableExists(QStringLiteral("400")))
@@ -60,8 +61,20 @@ void RenameTable400Field()
     const QList<dao::FieldDef> fields = UserFileDb.TableFields(QStringLiteral("400"));
     if (fields.size() < 2)
         throw runtime::RuntimeError(runtime::ErrItemNotFound, QStringLiteral("400"));
-    if (fields[1].name != QStringLiteral("a2"))
-        UserFileDb.RenameField(QStringLiteral("400"), fields[1].name, QStringLiteral("a2"));
+    QString name = QStringLiteral("a2");
+    try {
+        dao::Database work = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+        if (work.TableExists(QStringLiteral("400"))) {
+            const QList<dao::FieldDef> workFields = work.TableFields(QStringLiteral("400"));
+            if (workFields.size() >= 2)
+                name = workFields[1].name;
+        }
+        work.Close();
+    } catch (const runtime::RuntimeError &) {
+        // No scratch file to read the name from: the comparison's query then fails and says so.
+    }
+    if (fields[1].name != name)
+        UserFileDb.RenameField(QStringLiteral("400"), fields[1].name, name);
 }
 
 class VerifyLog {
@@ -150,6 +163,8 @@ void frmLoad::UploadAndVerify()
         for (const TransferItem &item : items)
             itemHasData.append(TableHasData(UserFileDb, item.code));
         const QList<quint8> markers = UploadMarkers(itemHasData);
+        if (!ConfirmEmptyTablesStay(items, itemHasData))
+            end = StepEnd::Cancelled;
         for (int k = 0; k < n && end == StepEnd::Done; ++k) {
             stoppedAt = k;
             prgMmc->setValue(0);

@@ -437,7 +437,7 @@ QByteArray SimTables::EncodeRecords(const TransferLayout &layout, const QString 
 bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
 {
     if (UsesRaw(layout)) {
-        SetRawTable(layout.mmcNo, data);
+        SetRawTable(layout.mmcNo, MergeKeptRows(layout, data));
         return true;
     }
     if (layout.recordSize <= 0)
@@ -484,6 +484,26 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
         return false;
     }
     return true;
+}
+
+QByteArray SimTables::MergeKeptRows(const TransferLayout &layout, const QByteArray &data) const
+{
+    // The port-list tables: an upload replaces the records of the ports it carries; the others,
+    // among them record 2000 (the ports the system has), which the program never sends, stay.
+    const int size = layout.recordSize;
+    if ((layout.mmcNo != 304 && layout.mmcNo != 314 && layout.mmcNo != 433) || size < 2 ||
+        data.size() % size != 0)
+        return data;
+    const QByteArray before = RawTable(layout.mmcNo);
+    QSet<QByteArray> sent;
+    for (int pos = 0; pos + size <= data.size(); pos += size)
+        sent.insert(data.mid(pos, 2));
+    QByteArray merged;
+    for (int pos = 0; pos + size <= before.size(); pos += size)
+        if (!sent.contains(before.mid(pos, 2)))
+            merged.append(before.mid(pos, size));
+    // The kept records go after the uploaded ones, where the system lists record 2000.
+    return data + merged;
 }
 
 bool SimTables::HasRawTable(int mmcNo) const

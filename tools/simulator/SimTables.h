@@ -48,8 +48,13 @@ public:
     bool HasTable(const TransferLayout &layout) const;
     // The bytes of the whole table (records in the table's order).
     QByteArray Encode(const TransferLayout &layout) const;
-    // Replaces the table's contents with the records in data; false when nothing could be stored.
+    // Replaces the table's contents with the records in data (the port-list tables 304, 314 and 433
+    // keep the records of ports the upload does not carry, record 2000 among them); false when
+    // nothing could be stored.
     bool Store(const TransferLayout &layout, const QByteArray &data);
+    // The bytes a port-list table holds after an upload of data: data, then the stored records of
+    // the ports data does not carry. Any other table: data.
+    QByteArray MergeKeptRows(const TransferLayout &layout, const QByteArray &data) const;
 
     // True when the program packs table mmcNo by a layout written out in its code (in either
     // direction) on that version and model: the system keeps such a table as the bytes it was sent.

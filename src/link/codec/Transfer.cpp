@@ -131,8 +131,13 @@ void RequestFromSystem(quint8 command, quint8 subCode, const QString &text)
     OfferCancel(true);
     bool cancelled = false;
     for (int attempt = 0; attempt < RequestTries; ++attempt) {
-        if (!olink::SendBlock(request))
+        if (!olink::SendBlock(request)) {
+            // A request that never reached the system is no answer: it fails (silently when the
+            // user cancelled it).
+            cancelled = CancelRequested == vbTrue;
+            LinkState = 0;
             break;
+        }
         ReceiveReply(command);
         if (CancelRequested == vbTrue || olink::RequestDeadlinePassed()) {
             cancelled = CancelRequested == vbTrue;
@@ -249,11 +254,15 @@ void ParseLanReply(qint32 byteCount)
 
     qint32 length = 0;
     quint16 blocks = 0;
+    int otherCommand = -1;
     const int count = reply.size() / olink::MessageSize;
     for (int i = 0; i < count; ++i) {
         const olink::LinkMessage block = olink::LinkMessage::FromBytes(reply, i * olink::MessageSize);
-        if (block.CommandCode() != command)
+        if (block.CommandCode() != command) {
+            if (otherCommand < 0)
+                otherCommand = block.CommandCode();
             continue;
+        }
         const quint16 sequence = block.Sequence();
         const bool inOrder = sequence == blocks + 1 || (OldProtocol == vbTrue && sequence == 0);
         if (!inOrder) {
@@ -277,7 +286,12 @@ void ParseLanReply(qint32 byteCount)
             return;
         }
     }
-    NoteStoreFailure(QStringLiteral("The reply ended without its last block."));
+    if (blocks == 0 && otherCommand >= 0)
+        NoteStoreFailure(QStringLiteral("The system answered with the data of message %1 instead of message %2.")
+                             .arg(otherCommand)
+                             .arg(command));
+    else
+        NoteStoreFailure(QStringLiteral("The reply ended without its last block."));
     LinkState = 0;
 }
 

@@ -35,6 +35,10 @@ QByteArray BuildRequestMessage(quint8 command, quint8 subCode, const QString &te
 // 0 and 255 and a table without rows send nothing and leave LinkState as it was. A value that
 // cannot be sent stops the upload before anything is sent (LinkState 0, message shown).
 void UploadTable(quint8 msgId, quint8 marker);
+// The condition (" WHERE ...") on the rows of a table that an upload leaves at home, or empty when
+// every row goes: row 2000 of the port-list tables 304, 314 and 433 lists the ports the system
+// has; it comes from the system and never goes back.
+QString RowsSentCondition(int table);
 
 // One message of an upload, as SendUploadBuffer cuts TxData.
 struct UploadPiece {

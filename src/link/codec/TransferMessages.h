@@ -14,7 +14,8 @@ inline constexpr int TextNoLayout = 2313;        // no transfer layout for an up
 void NoteStoreFailure(const QString &reason);
 void ClearStoreFailure();
 
-// Text 2227, CR LF, text 9191; exclamation; title 2228 (after HideWaitMessage).
+// Text 2227, CR LF, text 9191; exclamation; title 2228 (after HideWaitMessage). While on line it
+// first ends the on-line mode (DisconnectFromSystem, without the log-off message).
 void ShowLinkDownMessage();
 // The failure of a request: the stored reply's reason (text 2311) when there is one, else text 2309;
 // critical; title 2308 (after HideWaitMessage).

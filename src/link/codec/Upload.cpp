@@ -79,8 +79,7 @@ QString UploadQuery(int table)
     case 304:
     case 314:
     case 433:
-        // Row 2000 lists the ports the system has; it comes from the system and never goes back.
-        return QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" WHERE port_no <> 2000");
+        return QStringLiteral("SELECT * FROM ") + name + RowsSentCondition(table);
     case 997: {
         const int index = ActiveSheetGroupIndex();
         const int item = (index == 1 || index < 0) ? 1 : 0;
@@ -100,6 +99,13 @@ void SetUploadProgress(int sent, int total, bool last)
 }
 
 } // namespace
+
+QString RowsSentCondition(int table)
+{
+    if (table == 304 || table == 314 || table == 433)
+        return QStringLiteral(" WHERE port_no <> 2000");
+    return QString();
+}
 
 QList<UploadPiece> CutUploadBuffer(qint32 length, int recordSize, qint16 oldProtocol)
 {

@@ -38,6 +38,7 @@ Media &TheMedia()
 const QString CrLf = QStringLiteral("\r\n");
 quint16 remotePort = LanPort;
 qint64 requestDeadline = 0; // tick count; 0 when no request deadline is armed
+qint32 countedBlocks = 0;   // whole blocks of LanRxBuffer the progress bar has seen
 
 void StopTimer(osclock::Timer *t)
 {
@@ -226,7 +227,7 @@ void cltSocket_DataArrival(qint64 bytesTotal)
         wait->SetEnabled(true);
 
     const QByteArray arrived = s->Read();
-    const qint64 n = arrived.size();
+    const bool fresh = LanRxPartial != vbTrue;
     if (LanRxPartial == vbTrue) {
         LanRxBuffer.resize(LanRxCount);
         LanRxBuffer.append(arrived);
@@ -243,9 +244,18 @@ void cltSocket_DataArrival(qint64 bytesTotal)
         return;
     }
 
+    // The bar moves by the whole blocks of the reply asked for; blocks of another command (a late
+    // reply to an earlier request) do not move it.
+    const qint32 wholeBlocks = LanRxCount / MessageSize;
+    qint64 ownBlocks = 0;
+    for (qint32 i = fresh ? 0 : qMin(countedBlocks, wholeBlocks); i < wholeBlocks; ++i)
+        if (quint8(LanRxBuffer.at(i * MessageSize + CommandCodeAt)) == CurrentCommand)
+            ++ownBlocks;
+    countedBlocks = wholeBlocks;
+
     if (LanRxCount % MessageSize != 0) {
         LanRxPartial = vbTrue;
-        ProgressStep(n / MessageSize);
+        ProgressStep(ownBlocks);
         return;
     }
     const LinkMessage last = LinkMessage::FromBytes(LanRxBuffer, LanRxCount - MessageSize);
@@ -257,7 +267,8 @@ void cltSocket_DataArrival(qint64 bytesTotal)
         StopTimer(wait);
         const LinkMessage first = LinkMessage::FromBytes(LanRxBuffer);
         if (first.Marker() == MarkerRequest) {
-            ProgressToMaximum();
+            if (first.CommandCode() == CurrentCommand || first.CommandCode() == CmdConnect)
+                ProgressToMaximum();
             if (LinkHooks().ParseLanReply)
                 LinkHooks().ParseLanReply(LanRxCount);
             else
@@ -281,7 +292,7 @@ void cltSocket_DataArrival(qint64 bytesTotal)
     LanRxPartial = vbTrue;
     if (s16 % 24 == 0)
         LanSend(MakeAck(CurrentCommand).Bytes());
-    ProgressStep(n / MessageSize);
+    ProgressStep(ownBlocks);
 }
 
 void tmrSioLink_Timer()
@@ -390,6 +401,10 @@ QList<quint8> StartUpCodes()
 
 qint16 ConnectToSystem()
 {
+    // Whatever ended the last try (a Cancel, a time-out, a lost link), this one starts as new.
+    ResetReceiveState();
+    DisarmRequestDeadline();
+    ReplyFaultText = 0;
     ShowWaitMessage(GetLangText(6027), GetLangText(6020));
     // Frames are traced from the first one on.
     if (CommLogOn == vbTrue && CurrentLinkKind != 2 && !CommLogIsOpen())

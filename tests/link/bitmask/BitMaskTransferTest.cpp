@@ -56,7 +56,7 @@ protected:
     TestProgramFolder folder;
 };
 
-TEST_F(BitMaskTransferTest, MasksTravelByTheirModelsLengthAndRow2000StaysHome)
+TEST_F(BitMaskTransferTest, MasksTravelByTheirModelsLengthAndTheSystemKeepsItsRow2000)
 {
     const struct {
         quint8 model;
@@ -77,19 +77,25 @@ TEST_F(BitMaskTransferTest, MasksTravelByTheirModelsLengthAndRow2000StaysHome)
             started = c.model;
         }
         const QString table = QString::number(c.table);
+        const int recordSize = 2 + c.maskBytes;
+        // The system lists its ports in record 2000 (mask bytes 0x55) and holds an old record of port 3.
+        QByteArray system = QByteArray::fromHex("07D0") + QByteArray(c.maskBytes, '\x55');
+        system += QByteArray::fromHex("0003") + QByteArray(c.maskBytes, '\x00');
+        pbx->Tables().SetRawTable(c.table, system);
         Add(table, 3, c.maskBytes, 1);
         Add(table, 17, c.maskBytes, 2);
         Add(table, 2000, c.maskBytes, 3);
         linkcodec::UploadTable(c.msgId, 241);
         ASSERT_EQ(LinkState, 1) << c.table << " model " << int(c.model);
-        const int recordSize = 2 + c.maskBytes;
-        EXPECT_EQ(pbx->Tables().RawTable(c.table).size(), 2 * recordSize) << c.table << " model " << int(c.model);
+        // Ports 3 and 17 as sent, and the system's own record 2000.
+        EXPECT_EQ(pbx->Tables().RawTable(c.table).size(), 3 * recordSize) << c.table << " model " << int(c.model);
 
-        const QStringList sent = Rows(table, 1 + c.maskBytes).mid(0, 2);
+        QStringList expected = Rows(table, 1 + c.maskBytes).mid(0, 2);
+        expected << QStringLiteral("2000") + QStringLiteral(",85").repeated(c.maskBytes);
         SystemDb.Execute(QStringLiteral("DELETE * FROM ") + table);
         linkcodec::RequestFromSystem(c.msgId, 255, QString());
         ASSERT_EQ(LinkState, 1) << c.table;
-        EXPECT_EQ(Rows(table, 1 + c.maskBytes), sent) << c.table << " model " << int(c.model);
+        EXPECT_EQ(Rows(table, 1 + c.maskBytes), expected) << c.table << " model " << int(c.model);
     }
 }
 

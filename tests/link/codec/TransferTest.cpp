@@ -10,6 +10,7 @@
 #include "support/TestProgramFolder.h"
 #include "shell/common/WaitWindow.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "CodecFixture.h"
@@ -274,6 +275,28 @@ TEST_F(TransferTest, RepliesThatAreNotDataChangeNothing)
     }
 }
 
+// The system answers with the data of another message (a late reply to an earlier request): the
+// request fails, the message names what came, the table stays and the bar does not move for it.
+TEST_F(TransferTest, AReplyOfAnotherMessageIsNamedAndMovesNoBar)
+{
+    AddRow(100, {7, 7, QStringLiteral("KEEP")});
+    SystemPeer &p = Peer(false);
+    p.lanPauseAfter = 24; // the first 24 blocks arrive before the rest
+    AnswerRequestsWith(p, Blocks(2, Records(180), false, 66));
+    ShowWaitMessage(QStringLiteral("MMC 100"), QString());
+    QProgressBar *bar = DispMsgForm()->prgLoad;
+    int highest = 0;
+    QObject::connect(bar, &QProgressBar::valueChanged, &owner, [&](int v) { highest = qMax(highest, v); });
+    RequestFromSystem(1, 255, QString());
+    HideWaitMessage();
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(highest, 0) << "blocks of message 2 moved the bar of message 1";
+    EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
+    ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+    const QString text = folder.scripted().MsgBoxTexts().first();
+    EXPECT_TRUE(text.contains(QStringLiteral("message 2 instead of message 1"))) << text.toStdString();
+}
+
 // A system that keeps sending, slowly or out of order, cannot hold the program: the request ends at
 // its deadline, or at once when the user presses Cancel in the wait window.
 TEST_F(TransferTest, ASystemThatKeepsSendingIsEndedByTheDeadlineOrCancel)
@@ -328,6 +351,39 @@ TEST_F(TransferTest, ASystemThatKeepsSendingIsEndedByTheDeadlineOrCancel)
         EXPECT_LE(took, c.deadline + 1000);
         EXPECT_EQ(Rows(100).size(), 1);
         EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), c.cancel ? 0 : 1) << "Cancel needs no message";
+    }
+}
+
+// Endless garbage on the serial line before the request is even taken (no ACK to the ENQ): the
+// request fails at Cancel, without a message, or at its deadline with one; never as a success.
+TEST_F(TransferTest, GarbageBeforeTheRequestIsTakenEndsAtCancelOrDeadline)
+{
+    (*clock)->SetRealIdleWait(1);
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "deadline");
+        folder.scripted().Clear();
+        peer.reset();
+        CurrentLinkKind = 0;
+        osclock::Timer drip(4000, &owner);
+        int drops = 0;
+        QObject::connect(&drip, &osclock::Timer::Tick, &owner, [&] {
+            if (++drops > 400) {
+                drip.SetEnabled(false);
+                return;
+            }
+            sioEnd->Read();
+            sioEnd->Write(QByteArray("\x55\xAA", 2));
+            if (cancel && drops == 3 && IsDispMsgLoaded())
+                DispMsgForm()->cmdCancel->click();
+        });
+        drip.SetEnabled(true);
+        ShowWaitMessage(QStringLiteral("Connect"), QString());
+        RequestFromSystem(olink::CmdConnect, 1, QString());
+        drip.SetEnabled(false);
+        HideWaitMessage();
+        EXPECT_EQ(LinkState, 0);
+        EXPECT_LT(drops, cancel ? 5 : 400);
+        EXPECT_EQ(folder.scripted().Count(ui::QuestionKind::MsgBox), cancel ? 0 : 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/common/LangText.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/TemplateDatabase.h"
+#include "shell/common/WaitWindow.h"
 #include "shell/file/FileHooks.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
@@ -19,6 +20,7 @@
 #include "simulator/PbxSimulator.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -220,6 +222,66 @@ TEST_P(LanHangUpTest, SystemHangsUpDuringARequest)
     EXPECT_EQ(OnlineFlag, vbFalse);
     EXPECT_TRUE(Messages().contains(GetLangText(2279)));
     EXPECT_FALSE(clt.IsOpen());
+}
+
+// The link drops without the system's disconnect message: the request fails with one message and the
+// on-line mode ends there, so the next sheet does not ask again.
+TEST_P(LanHangUpTest, ALostLinkEndsTheOnLineModeOnce)
+{
+    ASSERT_EQ(ConnectToSystem(), vbTrue);
+    OnlineFlag = vbTrue;
+    pbx->InjectFault(sim::Fault::Drop, 0);
+    FileHooks().RequestFromSystem(144, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(clt.IsOpen());
+    EXPECT_EQ(Messages(), QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
+}
+
+// Cancel while the system does not answer the connect, then a time-out and a dropped link: each
+// leaves the link as new, and the next Go On Line connects.
+TEST_P(LanHangUpTest, EveryEndOfAConnectLeavesTheLinkAsNew)
+{
+    struct Case {
+        const char *name;
+        sim::Fault fault;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"Cancel", sim::Fault::NoAnswer, true},
+        {"time-out", sim::Fault::NoAnswer, false},
+        {"dropped", sim::Fault::Drop, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.scripted().Clear();
+        if (c.fault == sim::Fault::Drop)
+            pbx->InjectFault(sim::Fault::Drop, 0);
+        else
+            pbx->InjectFault(c.fault, 1);
+        osclock::Timer press(3000, &owner);
+        QObject::connect(&press, &osclock::Timer::Tick, &owner, [&] {
+            press.SetEnabled(false);
+            if (c.cancel && IsDispMsgLoaded() && DispMsgForm()->cmdCancel->isEnabled())
+                DispMsgForm()->cmdCancel->click();
+        });
+        press.SetEnabled(c.cancel);
+        EXPECT_EQ(ConnectToSystem(), vbFalse);
+        press.SetEnabled(false);
+        EXPECT_FALSE(clt.IsOpen());
+        if (c.cancel)
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_FALSE(Messages().isEmpty()) << "a failure says so";
+
+        pbx->ClearFaults();
+        pbx->ClearLog();
+        folder.scripted().Clear();
+        ProtocolUndecided = vbTrue;
+        ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ReceivedCommands().value(0), 254);
+        CloseLink();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, ConnectSimTest,

@@ -59,6 +59,18 @@ protected:
         EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
     }
 
+    void ReconnectLink()
+    {
+        comm::Endpoint where;
+        where.host = QStringLiteral("127.0.0.1");
+        where.port = pbx->TcpPort();
+        auto *raw = static_cast<comm::TcpTransport *>(transport.get());
+        raw->Close();
+        ASSERT_TRUE(raw->Open(where));
+        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
+                  osclock::WaitResult::Done);
+    }
+
     QList<sim::CardSlot> cards;
     QList<sim::PortDevice> ports;
     QList<QList<QVariant>> ports100;
@@ -124,14 +136,53 @@ TEST_F(TransferRunTest, HangUpEndsTheRunWithoutCompletion)
         EXPECT_FALSE(IsLoadFormLoaded());
         // Reconnect for the next kind.
         pbx->ClearFaults();
-        comm::Endpoint where;
-        where.host = QStringLiteral("127.0.0.1");
-        where.port = pbx->TcpPort();
-        auto *raw = static_cast<comm::TcpTransport *>(transport.get());
-        raw->Close();
-        ASSERT_TRUE(raw->Open(where));
-        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
-                  osclock::WaitResult::Done);
+        ReconnectLink();
+    }
+}
+
+// A download that fails part way (the system hangs up, or refuses a later message) leaves the file
+// byte for byte as it was, and says so; a completed one replaces it.
+TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
+{
+    FillUserFile();
+    {
+        dao::Database file = UserFile();
+        AddRows(file, 100, {{9, 9, 9}});
+    }
+    FillSystem();
+    const QByteArray before = UserFileHash();
+    struct Case {
+        const char *name;
+        sim::Fault fault;
+        int count;
+    };
+    for (const Case &c : {Case{"hang-up after four blocks", sim::Fault::HangUp, 4},
+                          Case{"refusal of the third message", sim::Fault::Status2, 0}}) {
+        SCOPED_TRACE(c.name);
+        pbx->ClearLog();
+        pbx->ClearFaults();
+        folder.scripted().Clear();
+        OnlineFlag = vbTrue;
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 2;
+        QMetaObject::Connection hook;
+        if (c.fault == sim::Fault::Status2)
+            hook = QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [this](const QByteArray &m) {
+                if (quint8(m[1]) == 145 && quint8(m[7]) == 239)
+                    pbx->InjectFault(sim::Fault::Status2, 1);
+            });
+        else
+            pbx->InjectFault(c.fault, c.count);
+        RunTransfer();
+        QObject::disconnect(hook);
+        EXPECT_FALSE(CompletionShown(2262));
+        EXPECT_TRUE(MsgBoxes().contains(GetLangText(2378))) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(UserFileHash(), before);
+        EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
+        if (OnlineFlag != vbTrue) {
+            SystemDb.Close();
+            ReconnectLink();
+        }
     }
 }
 
