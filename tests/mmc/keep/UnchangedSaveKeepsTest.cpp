@@ -45,6 +45,16 @@ const KeepCase KeepCases[] = {
     {"Mmc802KeepsRepeatedRecords", 802, 12,
      R"(DELETE FROM "802"; INSERT INTO "802" VALUES ('801', 1, 255), ('801', 0, 0), ('805', NULL, 7))", 0, 7},
     {"Mmc812KeepsRepeatedRecords", 812, 12, R"(INSERT INTO "812" VALUES (255), (3))"},
+    // 32767 does not fit the byte field today; a Save that leaves it writes nothing.
+    {"Mmc221KeepsAValueItsFieldWouldRefuse", 221, 12,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', '302'), (6, 26, '203', NULL);
+        INSERT INTO "221" VALUES (4, 32767), (5, NULL), (6, 99))"},
+    {"Mmc223KeepsAValueItsFieldWouldRefuse", 223, 12,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', '302'), (6, 26, '203', NULL);
+        INSERT INTO "223" VALUES (4, 255), (5, 66), (6, 32767))"},
+    {"Mmc205KeepsPortsWithoutANumber", 205, 12,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', '302'), (6, 26, '203', NULL), (9, 0, NULL, '309');
+        INSERT INTO "205" VALUES (4, 9), (5, 32767), (6, NULL))"},
     // No passcode stored: none is written.
     {"Mmc801WritesNoPasscodeNobodyTyped", 801, 12, ""},
     {"Mmc201WritesNoPasscodeNobodyTyped", 201, 12, ""},
@@ -65,6 +75,7 @@ TEST_P(UnchangedSaveKeepsTest, EveryTableStaysAsItWas)
     frmChild *sheet = OpenSheet(c.mmc, c.tenant, c.group);
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->GroupIndex(), c.group);
+    ASSERT_GT(sheet->grdForm->Rows(), sheet->grdForm->FixedRows()) << "the sheet shows no rows";
     if (c.save) {
         scripted().Clear();
         PressSave(sheet);
