@@ -6,3 +6,4 @@ INSERT INTO lang_table (lang_id, english) VALUES (11603, '%1: "%2" is not a numb
 INSERT INTO lang_table (lang_id, english) VALUES (11604, '%1: "%2" is not an address of four numbers from 0 to 255 separated by dots.');
 INSERT INTO lang_table (lang_id, english) VALUES (11606, 'The system passcode cannot be removed: type a new passcode of %1 characters.');
 INSERT INTO lang_table (lang_id, english) VALUES (11607, '"%1" is not an MMC number.');
+INSERT INTO lang_table (lang_id, english) VALUES (11608, 'MMC %1 is shown in more than one row with different choices: give its rows the same choice.');

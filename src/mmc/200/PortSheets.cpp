@@ -62,14 +62,21 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
-        if (HasPort(mmc))
-            g->SetTextMatrix(row, 2, record ? PortShown(record->Value(1), index1, mmc == 205) : QString());
+        if (HasPort(mmc)) {
+            if (record)
+                ShowStored(*g, row, 2, PortShown(record->Value(1), index1, mmc == 205), record->Value(1));
+            else
+                g->SetTextMatrix(row, 2, QString());
+        }
         if (!HasCode(mmc))
             return;
         if (mmc == 209 && !record)
             return; // a port without a record: both cells stay empty
         const QVariant stored = record ? record->Value(CodeField(mmc)) : QVariant();
-        g->SetTextMatrix(row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored));
+        if (record)
+            ShowStored(*g, row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored), stored);
+        else
+            g->SetTextMatrix(row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored));
     });
     LoadStep([&] { table.Close(); });
 }
@@ -85,24 +92,24 @@ void SavePortSheet(qint16 mmc, qint16 index1)
     portsheet::SavePortRows(
         *g, table, g->FixedRows(),
         [&](dao::Recordset &record, int row) {
-            const bool existing = record.EditMode() == 1;
-            if (HasPort(mmc)) {
-                const Stored stored = existing ? StoredOf(&record, 1) : Stored{};
-                SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), stored, index1, RowWhere(mmc, *g, row), mmc == 205));
-            }
+            // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h): 255,
+            // 32767 and codes without an item text included; a changed one is converted and checked.
+            if (HasPort(mmc))
+                SaveCell(record, 1, *g, row, 2, [&] {
+                    SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), Stored{}, index1, RowWhere(mmc, *g, row), mmc == 205));
+                });
             if (!HasCode(mmc))
                 return;
             const int field = CodeField(mmc);
-            const QString cell = g->TextMatrix(row, CodeColumn(mmc));
-            const Stored stored = existing ? StoredOf(&record, field) : Stored{};
-            if (stored.has && SameText(cell, CodeCellShown(SaveSheetItemRs, mmc, stored.value)))
-                return; // unchanged: the stored code stays (255 and unknown codes included)
-            const QString text = runtime::Trim(cell);
-            if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
-                portsheet::SetField(record, field, 255);
-                return;
-            }
-            SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+            SaveCell(record, field, *g, row, CodeColumn(mmc), [&] {
+                const QString cell = g->TextMatrix(row, CodeColumn(mmc));
+                const QString text = runtime::Trim(cell);
+                if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
+                    SetIf(record, field, 255);
+                    return;
+                }
+                SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+            });
         },
         {}, mmc == 209);
     SaveStep([&] { table.Close(); });

@@ -9,13 +9,11 @@
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
-#include "shell/common/SettingsKeys.h"
 
 using namespace tenantcells;
 
@@ -25,13 +23,9 @@ namespace {
 // What the passcode cell shows for a tenant that has a passcode record.
 const QString PasscodeMark = QStringLiteral("****");
 constexpr int PasscodeLength = 4;
-// The passcode a new tenant record gets when none is typed: a setting, "6039" when not set.
-const QString DefaultPasscodeValue = QStringLiteral("TNT_PASSCODE");
-const QString BuiltInDefaultPasscode = QStringLiteral("6039");
 
 constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied
 constexpr qint16 TextPasscodeTooLong = 11805;  // tenant %1: at most %2 digits
-constexpr qint16 TextPasscodeSetting = 11806;  // the default tenant passcode setting is not a passcode
 
 QString Lang(qint16 number, const char *fallback)
 {
@@ -95,19 +89,6 @@ bool IsPasscode(const QString &text, int maxLength)
     return true;
 }
 
-std::optional<QString> DefaultPasscode()
-{
-    const std::optional<QString> setting = GetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, DefaultPasscodeValue);
-    const QString value = setting ? runtime::Trim(*setting) : QString();
-    if (value.isEmpty())
-        return BuiltInDefaultPasscode;
-    if (IsPasscode(value, PasscodeLength))
-        return value;
-    // The setting itself is not repeated in the message: it is a passcode.
-    SaveFailure(Lang(TextPasscodeSetting, "The default tenant passcode in the settings is not a passcode of 1 to 4 digits."));
-    return std::nullopt;
-}
-
 // A text setting of 202 and 2021 as the sheet shows it: "" for Null or blanks, otherwise as stored.
 QString SettingShown(const QVariant &value)
 {
@@ -146,17 +127,22 @@ void Save201(qint16 index1)
     QString typed;
     if (!SaveStep([&] { typed = runtime::Trim(g->TextMatrix(1, 0)); }))
         return;
+    // A tenant without a passcode record keeps none until the user types one: no passcode is ever
+    // written that nobody typed.
+    if (typed.isEmpty() || typed == PasscodeMark) {
+        bool existing = false;
+        dao::Recordset rs = OpenTenantRow(201, index1);
+        SaveStep([&] { existing = rs.IsOpen() && HasRow(rs); });
+        SaveStep([&] { rs.Close(); });
+        if (!existing)
+            return;
+    }
     SaveTenantRow(201, index1, 0, [&](dao::Recordset &rs, bool existing) {
         if (typed == PasscodeMark && existing)
             return; // still the mark: the stored passcode stays
         if (typed.isEmpty() || typed == PasscodeMark) {
-            if (existing) {
-                SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
-                                .arg(index1 + 1));
-                return;
-            }
-            if (const std::optional<QString> passcode = DefaultPasscode())
-                portsheet::SetField(rs, 1, *passcode);
+            SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
+                            .arg(index1 + 1));
             return;
         }
         if (!IsPasscode(typed, PasscodeLength)) {

@@ -101,7 +101,11 @@ void LoadPairs(qint16 mmc, qint16 index1)
     }
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         const QVariant stored = record ? record->Value(1) : QVariant();
-        g->SetTextMatrix(row, 2, IsCoded(mmc) ? CodeShown(SetSheetItemRs, stored, 0) : PortShown(stored, index1));
+        const QString shown = IsCoded(mmc) ? CodeShown(SetSheetItemRs, stored, 0) : PortShown(stored, index1);
+        if (record)
+            ShowStored(*g, row, 2, shown, stored);
+        else
+            g->SetTextMatrix(row, 2, shown);
     });
     LoadStep([&] { table.Close(); });
 }
@@ -114,13 +118,16 @@ void SavePairs(qint16 mmc, qint16 index1)
     dao::Recordset table = portsheet::OpenTableForSave(mmc);
     if (!table.IsOpen())
         return;
+    // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h); a changed one is
+    // converted and checked.
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        const Stored stored = record.EditMode() == 1 ? StoredOf(&record, 1) : Stored{};
-        const QString cell = g->TextMatrix(row, 2);
-        if (IsCoded(mmc))
-            SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, stored, 0, 0, RowWhere(mmc, *g, row)));
-        else
-            SetIf(record, 1, PortToStore(cell, stored, index1, RowWhere(mmc, *g, row)));
+        SaveCell(record, 1, *g, row, 2, [&] {
+            const QString cell = g->TextMatrix(row, 2);
+            if (IsCoded(mmc))
+                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+            else
+                SetIf(record, 1, PortToStore(cell, Stored{}, index1, RowWhere(mmc, *g, row)));
+        });
     });
     SaveStep([&] { table.Close(); });
 }

@@ -19,11 +19,6 @@ void SaveDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2);
 void RegisterMmc800Group();
 
 namespace mmc800 {
-// The setting that holds the system passcode a file gets when its table 801 holds none.
-extern const QString DefaultSystemPasscodeValue;
-// The system passcode of that setting ("6927" when it is not set); nothing when the setting holds
-// something that is not a passcode.
-std::optional<QString> DefaultSystemPasscode();
 
 void Load801();
 void Save801();

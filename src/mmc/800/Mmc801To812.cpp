@@ -11,31 +11,26 @@
 //   2 tenant2  the same for the second tenant; Null or 255: the MMC's catalogue default
 //
 // The system passcode is never shown: the cell reads "****" when a passcode is stored and the row is
-// masked while the user types. A save writes it only when the user typed a new one; a file whose
-// table holds none gets the default system passcode of the settings.
+// masked while the user types. A save writes it only when the user typed a new one.
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
+#include "mmc/common/RecordRewrite.h"
 
-#include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
-#include "shell/common/SettingsKeys.h"
 
 using namespace sheets800;
 
 namespace mmc800 {
 
-const QString DefaultSystemPasscodeValue = QStringLiteral("SYS_PASSCODE");
-
 namespace {
 
 constexpr int PasscodeLength = 4;
 const QString StoredMark = QStringLiteral("****");
-const QString BuiltInSystemPasscode = QStringLiteral("6927");
 
 bool IsSystemPasscode(const QString &text)
 {
@@ -62,17 +57,6 @@ QVariant FirstValue(dao::Recordset &rs, bool *has = nullptr)
 
 } // namespace
 
-std::optional<QString> DefaultSystemPasscode()
-{
-    const std::optional<QString> setting = GetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, DefaultSystemPasscodeValue);
-    const QString value = setting ? runtime::Trim(*setting) : QString();
-    if (value.isEmpty())
-        return BuiltInSystemPasscode;
-    if (IsSystemPasscode(value))
-        return value;
-    return std::nullopt;
-}
-
 void Load801()
 {
     grid::FlexGrid *g = Grid();
@@ -93,18 +77,10 @@ void Save801()
     if (!g)
         return;
     dao::Recordset rs = OpenOf(801);
-    bool hasRecord = false;
-    const QVariant stored = FirstValue(rs, &hasRecord);
     std::optional<QString> passcode;
-    if (IsUnchanged(*g, 1, 0)) {
-        if (!portsheet::StoredText(stored).isEmpty()) {
-            rs.Close();
-            return; // the stored passcode stays as it is
-        }
-        passcode = DefaultSystemPasscode();
-        if (!passcode)
-            SaveFailure(GetLangText(DefaultPasscodeText).arg(PasscodeLength)); // the value is never shown
-    } else {
+    // Only a passcode the user typed is ever written: a cell left as it was (the stored passcode, or
+    // none at all) writes nothing.
+    if (!IsUnchanged(*g, 1, 0)) {
         const QString typed = CellText(*g, 1, 0);
         if (typed.isEmpty())
             SaveFailure(GetLangText(PasscodeEmptyText).arg(PasscodeLength));
@@ -114,7 +90,7 @@ void Save801()
             passcode = typed;
     }
     if (passcode)
-        Rewrite(rs, {Fields{QVariant(*passcode)}});
+        WriteFirst(rs, Fields{QVariant(*passcode)});
     SaveStep([&] { rs.Close(); });
 }
 
@@ -156,7 +132,7 @@ void SaveOneCode(qint16 mmc)
         return CodeOf(CellText(*g, 1, 0), RowCaption(*g, 0));
     });
     if (value)
-        Rewrite(rs, {Fields{*value}});
+        WriteFirst(rs, Fields{*value});
     SaveStep([&] { rs.Close(); });
 }
 
@@ -210,8 +186,8 @@ void Load802(qint16 tenant, qint16 group)
             const qint16 byDefault = entry.Flag16Set ? 1 : 0;
             if (found)
                 ShowCode(*g, row, 1, stored, byDefault);
-            else
-                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, byDefault));
+            else // an MMC without a record keeps none until its row is changed
+                ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, byDefault), QVariant());
         });
         ++row;
     }
@@ -234,14 +210,25 @@ void Save802(qint16 tenant)
             SaveFailure(GetLangText(MmcNumberText).arg(mmc));
             continue;
         }
-        const std::optional<QVariant> code = CellValue(*g, r, 1, [&] {
-            return CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
-        });
-        if (code)
-            changes.append({mmc, *code});
+        // Only the rows the user changed are written: an MMC can be shown in several rows (its
+        // sheets share the first three digits), and a row left as it was must not undo the edit of
+        // another.
+        if (IsUnchanged(*g, r, 1))
+            continue;
+        const std::optional<QVariant> code =
+            CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
+        if (!code)
+            continue;
+        bool conflict = false;
+        for (const Change &c : changes)
+            conflict = conflict || (c.mmc == mmc && !records::SameValue(c.code, *code));
+        if (conflict)
+            SaveFailure(GetLangText(TwoValuesText).arg(mmc));
+        changes.append({mmc, *code});
     }
     SaveSheetRow = -1;
-    // Every value was checked; each MMC keeps one row, whose other tenants' fields stay as they are.
+    // Every value was checked; the first record of each MMC takes the change, the other tenant's
+    // field and any further record of the MMC stay as they are.
     for (const Change &c : changes) {
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
@@ -253,7 +240,7 @@ void Save802(qint16 tenant)
             } else {
                 Fields fields(field + 1, std::nullopt);
                 fields[field] = c.code;
-                Rewrite(rs, {fields});
+                WriteFirst(rs, fields);
             }
             rs.Close();
         });

@@ -80,8 +80,9 @@ void Load803(qint16 cabinet, qint16 slot)
 
 void Save803(qint16 cabinet, qint16 slot)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
-                 QString::number(slot) + QStringLiteral(" ORDER BY port_no"),
+    // Records of ports beyond the card's count (another card was in the slot) stay as they are.
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
+                 QString::number(slot) + QStringLiteral(" ORDER BY port_no"), {2},
              [&](grid::FlexGrid &g, int r) {
                  return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()),
                                CellValue(g, r, 2, [&] { return NumberOf(CellText(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
@@ -141,8 +142,6 @@ void Load804()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    if (SystemModel >= 1 && SystemModel <= 8)
-        CompleteCardTables(); // whether a card 41 is installed
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 804")); });
     LoadStep([&] { g->SetRows(Rows804(g->Rows())); });
@@ -181,7 +180,8 @@ void Load804()
 
 void Save804()
 {
-    SaveRows(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"), [&](grid::FlexGrid &g, int r) {
+    // The ports a model does not show keep their records.
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"), {0}, [&](grid::FlexGrid &g, int r) {
         Fields fields{QVariant(r - 1)};
         std::optional<QVariant> use;
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
@@ -213,7 +213,6 @@ void Load808()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    CompleteCardTables();
     dao::Recordset settings, cards;
     LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 808")); });
     QString cardQuery = QStringLiteral("SELECT * FROM 808");
@@ -263,7 +262,7 @@ void Load808()
 void Save808()
 {
     const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
-    SaveRows(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
         return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
                       CellValue(g, r, 2, [&] { return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
                       CellValue(g, r, 3, [&] { return CodeOf(CellText(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};

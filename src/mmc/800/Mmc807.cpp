@@ -143,7 +143,7 @@ void Save807(qint16 mmc, qint16 group)
             });
         }
         dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));
-        Rewrite(rs, {fields});
+        WriteFirst(rs, fields);
         SaveStep([&] { rs.Close(); });
         return;
     }
@@ -164,7 +164,7 @@ void Save807(qint16 mmc, qint16 group)
         SaveSheetRow = -1;
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));
-            Rewrite(rs, {fields});
+            WriteFirst(rs, fields);
             rs.Close();
         });
     }

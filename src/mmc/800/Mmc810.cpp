@@ -1,7 +1,8 @@
 // MMC 810: halting the system, a rack (cabinet) or a card, in three views of the group selector:
 // System Halt, Rack Halt (three-cabinet models 5-8 and 34-37 only) and Card Halt.
 //
-// Table 810, the rows of the view saved last (a save replaces the whole table):
+// Table 810, the rows of the views (a save writes the rows of its view, found by cabinet and slot, and
+// keeps the others):
 //   0 type        System Halt: the status code (1 halted); Rack Halt: 2 halted, else 0;
 //                 Card Halt: 3 halted, else 0
 //   1 cabinet_no  from 0; 255 in the System Halt row
@@ -105,6 +106,10 @@ void Load810(qint16 group)
                 g->SetTextMatrix(0, 1, Status(0));
                 return;
             }
+            // The row of the whole system; a table without one shows its first row.
+            rs.FindFirst(QStringLiteral("cabinet_no = 255 and slot_no = 255"));
+            if (rs.NoMatch())
+                rs.MoveFirst();
             const QVariant type = rs.Value(0);
             const bool halted = !portsheet::IsUnsetByte(type) && runtime::CInt(type) == 1;
             ShowStored(*g, 0, 1, Status(halted ? 1 : 0), type);
@@ -134,7 +139,6 @@ void Load810(qint16 group)
                 g->SetTextMatrix(r, 1, Status(halted ? 1 : 0));
             });
     } else {
-        CompleteCardTables();
         dao::Recordset cards, slotTable;
         LoadStep([&] { cards = OpenCardRows(); });
         LoadStep([&] { slotTable = Open(QStringLiteral("SELECT * FROM 999")); });
@@ -197,6 +201,11 @@ void Save810(qint16 group)
     QList<Fields> rows;
     bool systemHalted = false;
     if (view == SystemHalt) {
+        // The status shown from another view's row, left as it was, writes nothing.
+        if (const std::optional<QVariant> stored = StoredValue(*g, 0, 1)) {
+            SetGroupEnabled(portsheet::IsUnsetByte(*stored) || runtime::CInt(*stored) != 1);
+            return;
+        }
         const std::optional<QVariant> type = halted(0, 1, 1);
         systemHalted = type && !portsheet::IsUnsetByte(*type) && runtime::CInt(*type) == 1;
         rows.append(Fields{type, QVariant(255), QVariant(255)});
@@ -216,7 +225,7 @@ void Save810(qint16 group)
     }
     SaveSheetRow = -1;
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 810"));
-    Rewrite(rs, rows);
+    RewriteByKey(rs, {1, 2}, rows);
     SaveStep([&] { rs.Close(); });
     if (view == SystemHalt)
         SetGroupEnabled(!systemHalted);

@@ -8,7 +8,7 @@
 // Table 8201: 0 text  1 entry_no  2 (not used)  3-26 six addresses of four parts (columns 2-7)
 // Table 8202: 0 text  1 entry_no  2 (not used)  3-6 an address (column 2)  7 item code (column 3)
 // Table 821, one record per listed card: 0 cabinet_no  1 slot_no  2 item code (Null or 255: code 0)
-// Table 822, one record per port a save reached: 0 port_no  1 kind code 0-11 (Null, above 11: 0)
+// Table 822, one record per port whose kind a save changed: 0 port_no  1 kind code 0-11 (Null, above 11: 0)
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/RecordRewrite.h"
@@ -22,6 +22,7 @@
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QSignalBlocker>
 
 using namespace sheets800;
@@ -108,10 +109,14 @@ void Save816()
             CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
         return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
     };
+    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 816"));
+    bool stored = false;
+    SaveStep([&] { stored = !rs.EOF(); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
         if (Hidden816(r)) {
-            fields.append(QVariant(255));
+            // No cell shows these fields: a stored record keeps them, a new one gets "none".
+            fields.append(stored ? std::nullopt : std::optional<QVariant>(QVariant(255)));
             continue;
         }
         if (IsUnchanged(*g, r, 2) && IsUnchanged(*g, r, 3)) {
@@ -122,8 +127,7 @@ void Save816()
         fields.append(low && high ? std::optional<QVariant>(QVariant(*high * 16 + *low)) : std::nullopt);
     }
     SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 816"));
-    Rewrite(rs, {fields});
+    WriteFirst(rs, fields);
     SaveStep([&] { rs.Close(); });
 }
 
@@ -184,6 +188,17 @@ void Save820(qint16 mmc)
     if (!g)
         return;
     const int fieldCount = mmc == 8201 ? 27 : mmc == 8202 ? 8 : 2;
+    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" ORDER BY entry_no"));
+    // The entries that have a record: each row is written at its own entry number, so an empty entry
+    // between two filled ones keeps the entries below it where they are.
+    QSet<int> stored;
+    SaveStep([&] {
+        if (rs.RecordCount() == 0)
+            return;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
+            if (!dao::IsNull(rs.Value(1)))
+                stored.insert(runtime::CInt(rs.Value(1)));
+    });
     QList<Fields> rows;
     for (int r = 1; r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
@@ -191,18 +206,17 @@ void Save820(qint16 mmc)
         bool filled = false;
         for (int c = 2; c < g->Cols(); ++c)
             filled = filled || (!CellText(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
-        if (r > 1 && text.isEmpty() && !filled)
-            continue; // an empty entry: the entries below move up
-        // An entry without a text whose other cells are filled keeps its place, so nothing is lost.
+        if (text.isEmpty() && !filled && !stored.contains(r - 1))
+            continue; // an empty entry without a record stays without one
         Fields fields(fieldCount, std::nullopt);
         fields[0] = CellValue(*g, r, 1, [&] {
             return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, EntryTextBytes)));
         });
-        fields[1] = QVariant(int(rows.size()));
+        fields[1] = QVariant(r - 1);
         for (int k = 1; k <= Addresses(mmc); ++k) {
             const int first = 4 * k - 1;
-            if (const std::optional<QVariant> stored = StoredValue(*g, r, k + 1)) {
-                const QVariantList parts = stored->toList();
+            if (const std::optional<QVariant> kept = StoredValue(*g, r, k + 1)) {
+                const QVariantList parts = kept->toList();
                 for (int i = 0; i < 4 && i < parts.size(); ++i)
                     fields[first + i] = parts[i];
                 continue;
@@ -227,18 +241,7 @@ void Save820(qint16 mmc)
         rows.append(fields);
     }
     SaveSheetRow = -1;
-    // Entries after the last written one are kept as empty fillers.
-    for (int n = int(rows.size()); n <= g->Rows() - 2; ++n) {
-        Fields filler(fieldCount, QVariant());
-        filler[1] = QVariant(n);
-        if (mmc == 8202)
-            filler[7] = QVariant(0);
-        if (mmc != 8201 && fieldCount > 2)
-            filler[2] = std::nullopt;
-        rows.append(filler);
-    }
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" ORDER BY entry_no"));
-    Rewrite(rs, rows);
+    RewriteByKey(rs, {1}, rows);
     SaveStep([&] { rs.Close(); });
 }
 
@@ -249,7 +252,6 @@ void Load821()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    CompleteCardTables();
     dao::Recordset settings, cards;
     bool settingsOpen = LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 821")); });
     QString query = QStringLiteral("SELECT * FROM 821");
@@ -291,7 +293,7 @@ void Load821()
 
 void Save821()
 {
-    SaveRows(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), [&](grid::FlexGrid &g, int r) {
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
         return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
                       CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
                           if (CellText(g, r, 2).isEmpty())
@@ -357,10 +359,8 @@ void Load822(qint16 tenant)
             });
             const bool known = found && !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount;
             g->SetTextMatrix(row, 1, DeviceOfKind(known ? runtime::CInt(kind) : 0));
-            if (found)
-                ShowStored(*g, row, 3, GetItemText(SetSheetItemRs, known ? qint16(runtime::CInt(kind)) : 0), kind);
-            else
-                g->SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 0));
+            // A port without a record remembers Null: left as it is, the save does not reach it.
+            ShowStored(*g, row, 3, GetItemText(SetSheetItemRs, known ? qint16(runtime::CInt(kind)) : 0), kind);
             ++row;
         });
     }
@@ -378,6 +378,9 @@ void Save822()
     QList<Row> rows;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
+        // A kind left as it was changes neither table 822 nor the port's device in 724 and 9991.
+        if (IsUnchanged(*g, r, 3))
+            continue;
         const std::optional<QVariant> kind = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
             if (CellText(*g, r, 3).isEmpty())
                 return QVariant(0);
@@ -394,7 +397,6 @@ void Save822()
         if (!row.kind)
             continue;
         const QVariant kind = *row.kind;
-        // An unchanged unknown kind stays as stored; its ports keep the device of kind 0.
         const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
         const QVariant device = QVariant(int(Mmc822KindValues[known]));
         const QString key = QStringLiteral("port_no =") + QString::number(row.port);

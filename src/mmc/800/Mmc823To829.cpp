@@ -149,10 +149,7 @@ void Save823(qint16 group)
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(cos));
             const bool exists = !rs.EOF();
-            if (allClasses)
-                WriteFirst(rs, recordOf(cos, exists));
-            else
-                Rewrite(rs, {recordOf(cos, exists)});
+            WriteFirst(rs, recordOf(cos, exists));
             rs.Close();
         });
     };
@@ -243,7 +240,7 @@ void Save824()
             return CodeOf(CellText(g, r, c), ColumnCaption(g, c));
         });
     };
-    SaveRows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](grid::FlexGrid &g, int r) {
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), {0}, [&](grid::FlexGrid &g, int r) {
         Fields fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1)};
         fields.append(CellValue(g, r, 2, [&] {
             const QString text = CellText(g, r, 2);
@@ -325,7 +322,7 @@ void Save825(qint16 tenant)
     }));
     fields.append(code(5, 0));
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 825"));
-    Rewrite(rs, {fields});
+    WriteFirst(rs, fields);
     SaveStep([&] { rs.Close(); });
 }
 
@@ -366,7 +363,7 @@ void Load826()
 
 void Save826()
 {
-    SaveRows(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), [&](grid::FlexGrid &g, int r) {
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), {0}, [&](grid::FlexGrid &g, int r) {
         Fields fields{QVariant(r - 1)};
         for (int c = 1; c <= 2; ++c)
             fields.append(CellValue(g, r, c, [&]() -> std::optional<QVariant> {

@@ -36,16 +36,6 @@ QString GroupText(qint16 index)
     return runtime::Trim(box->itemText(index));
 }
 
-void CompleteCardTables()
-{
-    const int family = SlotPortFamilyOf(SystemModel);
-    if (family != 0 && GroupListHooks().LoadSlotPortTables)
-        GroupListHooks().LoadSlotPortTables(family);
-}
-
-
-
-
 QString ColumnCaption(const grid::FlexGrid &g, int col) { return CellText(g, 0, col).simplified(); }
 
 QString RowCaption(const grid::FlexGrid &g, int row)
@@ -111,19 +101,59 @@ QString AddressOf(dao::Recordset &rs, int first)
     return parts.join(QLatin1Char('.'));
 }
 
-void Rewrite(dao::Recordset &rs, const QList<Fields> &rows)
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows)
 {
-    records::RewriteInOrder(rs, int(rows.size()), [&](dao::Recordset &record, int row) {
-        bool changed = record.EditMode() == 2;
-        const Fields &fields = rows[row];
-        for (int f = 0; f < fields.size(); ++f)
-            if (fields[f])
-                changed = records::SetIfChanged(record, f, *fields[f]) || changed;
-        return changed;
+    struct Stored {
+        QVariant mark;
+        QVariantList key;
+    };
+    QList<Stored> records;
+    SaveStep([&] {
+        if (rs.RecordCount() == 0)
+            return;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            QVariantList key;
+            for (int f : keyFields)
+                key << rs.Value(f);
+            records.append({rs.Bookmark(), key});
+        }
     });
+    QList<bool> taken(records.size(), false);
+    for (const Fields &fields : rows) {
+        int match = -1;
+        for (int i = 0; i < records.size() && match < 0; ++i) {
+            if (taken[i])
+                continue;
+            bool same = true;
+            for (int k = 0; k < keyFields.size() && same; ++k) {
+                const int f = keyFields[k];
+                same = f < fields.size() && fields[f] && records::SameValue(records[i].key[k], *fields[f]);
+            }
+            if (same)
+                match = i;
+        }
+        SaveStep([&] {
+            if (match >= 0) {
+                taken[match] = true;
+                rs.SetBookmark(records[match].mark);
+                rs.Edit();
+            } else {
+                rs.AddNew();
+            }
+            bool changed = rs.EditMode() == 2;
+            for (int f = 0; f < fields.size(); ++f)
+                if (fields[f])
+                    changed = records::SetIfChanged(rs, f, *fields[f]) || changed;
+            if (changed)
+                rs.Update();
+            else
+                rs.CancelUpdate();
+        });
+    }
 }
 
-void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record)
+void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
+                   const std::function<Fields(grid::FlexGrid &g, int row)> &record)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -135,7 +165,7 @@ void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, 
     }
     SaveSheetRow = -1;
     dao::Recordset rs = Open(sql);
-    Rewrite(rs, rows);
+    RewriteByKey(rs, keyFields, rows);
     SaveStep([&] { rs.Close(); });
 }
 

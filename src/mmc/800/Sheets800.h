@@ -5,8 +5,8 @@
 // A save of these sheets runs inside the save dispatcher's transaction: every cell is checked and
 // converted first (a refused cell is a SaveFailure naming it), and the dispatcher writes nothing when
 // a failure was recorded. A cell the user left as it was keeps its stored value (StoredCells.h);
-// Rewrite then touches only the fields whose value differs, so a Save without an edit leaves the
-// table as it was.
+// the writes below touch only the fields whose value differs and never delete a record, so a Save
+// without an edit leaves the table as it was.
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
@@ -27,11 +27,11 @@ namespace sheets800 {
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).
 constexpr qint16 NotAChoiceText = 11600;       // %1 where, %2 the text
 constexpr qint16 PasscodeLengthText = 11601;   // %1 characters of a passcode
-constexpr qint16 DefaultPasscodeText = 11602;  // %1 characters of a passcode
 constexpr qint16 NumberRangeText = 11603;      // %1 where, %2 the text, %3 lowest, %4 highest
 constexpr qint16 AddressText = 11604;          // %1 where, %2 the text
 constexpr qint16 PasscodeEmptyText = 11606;    // %1 characters of a passcode
 constexpr qint16 MmcNumberText = 11607;        // %1 the text
+constexpr qint16 TwoValuesText = 11608;        // %1 the MMC number shown in two rows with different values
 
 using groupsheet::Grid;
 using groupsheet::Open;
@@ -43,9 +43,6 @@ QComboBox *GroupBox();
 // The trimmed text of entry `index` of cboGroup ("" when there is none).
 QString GroupText(qint16 index);
 
-// Completes the card tables 999 and 9991 of the model (a new file has no rows yet), as the card
-// configuration sheet does, before a sheet reads them.
-void CompleteCardTables();
 
 
 using portsheet::CellText;
@@ -76,14 +73,17 @@ QString AddressOf(dao::Recordset &rs, int first);
 // The values of one record: a field without a value here is not written (a new record leaves it
 // as the table gives it).
 using Fields = QList<std::optional<QVariant>>;
-// Makes the records of `rs` (in its order) hold `rows`: record i gets row i, only fields that differ
-// are written, records beyond the rows are deleted and rows beyond the records added.
-void Rewrite(dao::Recordset &rs, const QList<Fields> &rows);
+
+// Makes the records of `rs` whose key fields (`keyFields`, their values given by every row) match a
+// row hold that row, writing only the fields that differ; a row whose key no record has is added.
+// Records that no row matches stay as they are (rows the sheet does not show, repeated keys).
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows);
 
 // The usual save of a sheet of records: record(row) gives the fields of every data row (FixedRows to
-// Rows - 1; the row is the one save problems name), then the table of `sql` is made to hold them in
-// that order (Rewrite). Nothing is written when the grid is gone.
-void SaveRows(const QString &sql, const std::function<Fields(grid::FlexGrid &g, int row)> &record);
+// Rows - 1; the row is the one save problems name), then the records of `sql` whose key fields match a
+// row are made to hold it (RewriteByKey). Nothing is written when the grid is gone.
+void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
+                   const std::function<Fields(grid::FlexGrid &g, int row)> &record);
 
 // Makes the first record of `rs` (a new one when it has none) hold `fields`, writing only the fields
 // that differ; the other records stay as they are.

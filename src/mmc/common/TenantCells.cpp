@@ -125,8 +125,10 @@ std::optional<qint16> PortOfStationAnyTenant(const QString &station)
 
 void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value)
 {
+    // A field that already holds the value is not written: an unchanged stored value the field's
+    // type would refuse today (32767 in a byte field) stays as it is.
     if (value)
-        portsheet::SetField(record, field, *value);
+        records::SetIfChanged(record, field, *value);
 }
 
 void MarkLoadFailed()

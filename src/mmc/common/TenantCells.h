@@ -51,7 +51,8 @@ std::optional<qint16> PortOfStationAnyTenant(const QString &station);
 // True when the trimmed texts are equal.
 bool SameText(const QString &a, const QString &b);
 
-// Sets a field when a value is given (a refused field is left alone).
+// Sets a field when a value is given and the field does not hold it already (a refused field is left
+// alone).
 void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value);
 
 // Reports "value not one of the choices" for a text at `where`.

@@ -437,10 +437,7 @@ void FillClassOfService()
 // MMC 803: the occupied slots of cabinet 0; selecting the first entry raises the group click.
 void SlotList(frmChild &sheet, qint16 tenantIndex)
 {
-    // The card table of a new file is completed first, as the card configuration sheet does.
-    const int family = SlotPortFamilyOf(SystemModel);
-    if (family != 0 && GroupListHooks().LoadSlotPortTables)
-        GroupListHooks().LoadSlotPortTables(family);
+    // Only the card configuration (MMC 999) completes the card table: this list reads it as it is.
     SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM 999"));
     bool added = false;
     if (!SetSheetTableRs.EOF()) {

@@ -49,17 +49,21 @@ TEST_F(TenantSheetsTest, PasscodeIsMaskedNeverReadAndSavedOnlyWhenTyped)
         EXPECT_FALSE(text.contains("2468"));
 }
 
-TEST_F(TenantSheetsTest, NewTenantPasscodeTakesTheDefaultSetting)
+TEST_F(TenantSheetsTest, ATenantGetsAPasscodeOnlyWhenOneIsTyped)
 {
+    // A passcode setting of an older version must not be written for the user either.
+    SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, "TNT_PASSCODE", "4321");
     ASSERT_NE(OpenFor(201), nullptr);
     EXPECT_EQ(Cell(1, 0), "");
     ASSERT_TRUE(Save(201).Done);
-    EXPECT_EQ(Rows("201"), QStringList{"0,6039"});
-    SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, "TNT_PASSCODE", "4321");
+    EXPECT_EQ(Rows("201"), QStringList());
     Reload(201, 1);
     SetCell(1, 0, "****");
     ASSERT_TRUE(Save(201, 1).Done);
-    EXPECT_EQ(Rows("201"), (QStringList{"0,6039", "1,4321"}));
+    EXPECT_EQ(Rows("201"), QStringList());
+    SetCell(1, 0, "987");
+    ASSERT_TRUE(Save(201, 1).Done);
+    EXPECT_EQ(Rows("201"), QStringList{"1,987"});
 }
 
 TEST_F(TenantSheetsTest, SettingRowsAndCaptionsFollowModelCountryAndHotelFlag)

@@ -6,7 +6,7 @@ namespace {
 
 class CardSheetsTest : public Mmc800Fixture {};
 
-TEST_F(CardSheetsTest, Mmc803ShowsTheCardsPortsAndRewritesOnlyItsSlot)
+TEST_F(CardSheetsTest, Mmc803ShowsTheCardsPortsAndWritesOnlyItsSlotsPorts)
 {
     Add("999", {0, 2, 4});   // DLI8
     Add("999", {0, 4, 255}); // no card
@@ -26,6 +26,7 @@ TEST_F(CardSheetsTest, Mmc803ShowsTheCardsPortsAndRewritesOnlyItsSlot)
     QStringList expected{"0/2/0/4", "0/2/1/255", "0/2/2/11"};
     for (int p = 3; p < 8; ++p)
         expected << QStringLiteral("0/2/%1/0").arg(p);
+    expected << QStringLiteral("0/2/9/7"); // stored for another card: kept
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 803 WHERE slot_no = 2 ORDER BY port_no")), expected);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 803 WHERE slot_no = 3")), (QStringList{"0/3/0/5"}));
     Show(803, 0, 4);
@@ -89,7 +90,7 @@ TEST_F(CardSheetsTest, Mmc808And821ListTheCardsOfTheirKindsAndNeverDeleteOnLoadi
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "4", "Ground Start", "Long Line"}));
     Grid().SetTextMatrix(1, 2, QStringLiteral("Loop Start"));
     ASSERT_TRUE(SaveAs(808, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 808")), (QStringList{"0/3/0/1"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 808")), (QStringList{"0/3/0/1", "0/9/0/0"})) << "a card that is gone keeps its record";
 
     Add("821", {0, 1, 2}); // a card that is gone
     Open(821);
@@ -144,7 +145,7 @@ TEST_F(CardSheetsTest, Mmc810HaltsCardsOfKnownSlotsAndLocksTheSelectorWhileHalte
     EXPECT_EQ(Grid().TextMatrix(0, 1), Item(810, 0));
     Grid().SetTextMatrix(0, 1, Item(810, 1));
     ASSERT_TRUE(SaveAs(810, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 810")), (QStringList{"1/255/255"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 810")), (QStringList{"3/0/0", "1/255/255"})) << "the card's halt row is kept";
     EXPECT_FALSE(ActiveSheet()->cboGroup->isEnabled());
     Show(810, 0, 0);
     EXPECT_FALSE(ActiveSheet()->cboGroup->isEnabled()) << "a halted system offers no other view";

@@ -34,7 +34,7 @@ struct PasscodeCase {
     const char *name;
     QVariant stored;        // invalid: no record
     QString typed;          // "=": left as loaded
-    QString setting;        // the default system passcode setting ("": not set)
+    QString setting;        // a default passcode setting of older versions ("": not set), never written
     QStringList after;      // table 801 after the save
     bool saved;
 };
@@ -47,7 +47,7 @@ TEST_P(Mmc801Test, ThePasscodeIsWrittenOnlyWhenTypedAndNeverShown)
     if (c.stored.isValid())
         Add("801", {c.stored});
     if (!c.setting.isEmpty())
-        SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, mmc800::DefaultSystemPasscodeValue, c.setting);
+        SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("SYS_PASSCODE"), c.setting);
     Open(801);
     const bool has = c.stored.isValid() && !c.stored.toString().trimmed().isEmpty();
     EXPECT_EQ(Grid().TextMatrix(1, 0), has ? QStringLiteral("****") : QString());
@@ -69,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PasscodeCase{"TypedIsTrimmed", QStringLiteral("1234"), QStringLiteral(" 5678 "), QString(), {"5678"}, true},
                       PasscodeCase{"EmptiedIsRefused", QStringLiteral("1234"), QString(), QString(), {"1234"}, false},
                       PasscodeCase{"WrongLengthIsRefused", QStringLiteral("1234"), QStringLiteral("12x"), QString(), {"1234"}, false},
-                      PasscodeCase{"NoneGetsTheDefault", QVariant(), QStringLiteral("="), QString(), {"6927"}, true},
-                      PasscodeCase{"NoneGetsTheSetting", QVariant(), QStringLiteral("="), QStringLiteral("8888"), {"8888"}, true},
-                      PasscodeCase{"ABadSettingIsRefused", QStringLiteral("  "), QStringLiteral("="), QStringLiteral("12x"), {"  "}, false}),
+                      PasscodeCase{"NoneStaysNone", QVariant(), QStringLiteral("="), QString(), {}, true},
+                      PasscodeCase{"NoneIgnoresTheSetting", QVariant(), QStringLiteral("="), QStringLiteral("8888"), {}, true},
+                      PasscodeCase{"BlankStaysAsStored", QStringLiteral("  "), QStringLiteral("="), QStringLiteral("12x"), {"  "}, true},
+                      PasscodeCase{"TypedIntoAnEmptyTable", QVariant(), QStringLiteral("4321"), QString(), {"4321"}, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Mmc801To812Test, OneValueSheetsShowTheirDefaultAndRefuseUnknownTexts)
@@ -82,14 +83,14 @@ TEST_F(Mmc801To812Test, OneValueSheetsShowTheirDefaultAndRefuseUnknownTexts)
     Open(812);
     EXPECT_EQ(Grid().TextMatrix(1, 0), Item(812, 1)) << "255: no country";
     ASSERT_TRUE(SaveAs(812, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"255"})) << "unchanged: kept, one record left";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"255", "3"})) << "unchanged: both records kept";
     Grid().SetTextMatrix(1, 0, QStringLiteral("Atlantis"));
     EXPECT_FALSE(SaveAs(812, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"255"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"255", "3"}));
     const qint16 country = CountryCode;
     Grid().SetTextMatrix(1, 0, Item(812, 2));
     ASSERT_TRUE(SaveAs(812, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"2"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 812")), (QStringList{"2", "3"})) << "the record shown takes the choice";
     EXPECT_EQ(CountryCode, country);
 
     Open(811);
@@ -126,9 +127,8 @@ TEST_F(Mmc801To812Test, Mmc802ShowsOneHundredForOneTenantAndKeepsTheOtherTenant)
         << "no row: the catalogue default; 255: the catalogue default";
     Grid().SetTextMatrix(2, 1, Item(802, 1));
     ASSERT_TRUE(SaveAs(802, 1, 7).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no")),
-              (QStringList{"800/Null/0", "801/1/1", "805/0/255", "899/Null/1"}))
-        << "tenant 1 kept; the duplicate of 805 gone; new rows for the listed MMCs";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no")), (QStringList{"801/1/1", "805/0/255", "805/1/1"}))
+        << "tenant 1 kept; the rows left as they were write nothing, a second record of 805 included";
     Grid().SetTextMatrix(1, 0, QStringLiteral("800' OR '1'='1"));
     EXPECT_FALSE(SaveAs(802, 1, 7).Done) << "a number is bound, never spliced";
 }

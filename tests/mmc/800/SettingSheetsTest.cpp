@@ -144,7 +144,7 @@ TEST_F(SettingSheetsTest, Mmc816PacksTwoCodesAndTheSelector)
     QStringList f = Rows(QStringLiteral("SELECT * FROM 816")).first().split(QLatin1Char('/'));
     EXPECT_EQ(f[0], QStringLiteral("2")) << "an unchanged choice keeps its value";
     EXPECT_EQ(f[1], QStringLiteral("33"));
-    EXPECT_EQ(f[4], QStringLiteral("255")) << "a hidden row stores 255";
+    EXPECT_EQ(f[4], QStringLiteral("17")) << "a hidden row keeps what is stored";
     ActiveSheet()->cboGroup->setCurrentIndex(0);
     Grid().SetTextMatrix(2, 3, QStringLiteral("Level 15"));
     ASSERT_TRUE(SaveAs(816, 0, 0).Done);
@@ -155,7 +155,7 @@ TEST_F(SettingSheetsTest, Mmc816PacksTwoCodesAndTheSelector)
     EXPECT_FALSE(SaveAs(816, 0, 0).Done) << "codes above 15 do not fit";
 }
 
-TEST_F(SettingSheetsTest, Mmc820EntriesArePackedAndAddressesSplit)
+TEST_F(SettingSheetsTest, Mmc820EntriesKeepTheirNumbersAndAddressesSplit)
 {
     Add("8201", QVariantList{QStringLiteral("Head"), 0, QVariant(), 10, 0, QVariant(), 1});
     Open(8201);
@@ -164,17 +164,19 @@ TEST_F(SettingSheetsTest, Mmc820EntriesArePackedAndAddressesSplit)
     Grid().SetTextMatrix(3, 1, QStringLiteral("Third"));
     Grid().SetTextMatrix(3, 2, QStringLiteral("192.168.1.20"));
     ASSERT_TRUE(SaveAs(8201, 0, 0).Done);
-    EXPECT_EQ(Count(QStringLiteral("8201")), 50);
+    EXPECT_EQ(Count(QStringLiteral("8201")), 2) << "empty entries without a record get none";
     QStringList rows = Rows(QStringLiteral("SELECT * FROM 8201 ORDER BY entry_no"));
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Head/0/Null/10/0/Null/1/"))) << "unchanged address parts kept";
-    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Third/1/Null/192/168/1/20/"))) << "row 2 without a text: packed";
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Third/2/Null/192/168/1/20/"))) << "after an empty entry: its own number";
     Show(8201, 0, 0);
-    Grid().SetTextMatrix(3, 2, QStringLiteral("10.1.1.1"));
-    Grid().SetTextMatrix(5, 1, QStringLiteral("Fifth"));
+    EXPECT_EQ(Grid().TextMatrix(3, 1), QStringLiteral("Third"));
+    Grid().SetTextMatrix(4, 2, QStringLiteral("10.1.1.1"));
+    Grid().SetTextMatrix(6, 1, QStringLiteral("Sixth"));
     ASSERT_TRUE(SaveAs(8201, 0, 0).Done);
     rows = Rows(QStringLiteral("SELECT * FROM 8201 ORDER BY entry_no"));
-    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Null/2/Null/10/1/1/1/"))) << "settings without a name keep their place";
-    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("Fifth/3/"))) << "the empty entry before it is dropped";
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Null/3/Null/10/1/1/1/"))) << "settings without a name keep their place";
+    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("Sixth/5/")));
     Grid().SetTextMatrix(2, 2, QStringLiteral("10.1.1"));
     EXPECT_FALSE(SaveAs(8201, 0, 0).Done) << "an address that cannot be split";
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 8201 ORDER BY entry_no")), rows);
@@ -311,8 +313,9 @@ TEST_F(SettingSheetsTest, Mmc826ShowsSelfAndDefaultPairs)
     Grid().SetTextMatrix(3, 1, QStringLiteral("3"));
     ASSERT_TRUE(SaveAs(826, 0, 0).Done);
     QStringList rows = Rows(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"));
-    EXPECT_EQ(rows.size(), 30);
+    EXPECT_EQ(rows.size(), 31) << "every row of the grid, and the entry beyond it kept";
     EXPECT_EQ(rows.mid(0, 4), (QStringList{"0/255/4", "1/0/255", "2/2/2", "3/1/0"}));
+    EXPECT_EQ(rows.last(), QStringLiteral("99/1/1"));
 }
 
 TEST_F(SettingSheetsTest, Mmc829ShowsAndStoresThroughItsBases)
