@@ -226,3 +226,29 @@ TEST_F(PrintDialogTest, AListLongerThan256Entries)
 }
 
 } // namespace
+
+namespace {
+
+// The done message only for a file written whole: a part that failed is named, and a file that could
+// not be written is said so with the dialog left open.
+TEST_F(PrintDialogTest, FailuresAreReportedNotDone)
+{
+    StandardCatalogue();
+    frmPrintFile dialog;
+    Tick(dialog, QStringLiteral("100"), QStringLiteral("N1000")); // MMC 1000 has no table
+    Tick(dialog, QStringLiteral("100"), QStringLiteral("N100"));
+    dialog.lblPath->setText(folder.File("no such folder\\out.txt"));
+    dialog.cmdButton_Click(0);
+    ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts()[0].startsWith(QStringLiteral("T12401"))) << dialog.lblPath->text().toStdString();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isEnabled());
+
+    dialog.lblPath->setText(folder.File("out.txt"));
+    dialog.cmdButton_Click(0);
+    EXPECT_EQ(folder.scripted().MsgBoxTexts().last(), QStringLiteral("T12402\r\nN1000"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFileInfo::exists(folder.File("out.txt")));
+}
+
+} // namespace

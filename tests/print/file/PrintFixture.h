@@ -28,6 +28,14 @@ inline const QString PrintAllVersions = QStringLiteral("0000099999");
 // A Null field value.
 inline const QVariant Null;
 
+// An expected file of golden/ as bytes.
+inline QByteArray PrintGolden(const QString &name)
+{
+    QFile file(QStringLiteral(ORVIK_SOURCE_DIR "/tests/print/file/golden/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
 // A column of a fixture table: name and kind ('I' 16-bit, 'B' byte, 'T' text, 'Y' yes/no).
 struct PrintColumn {
     const char *name;
@@ -189,12 +197,7 @@ protected:
         return file.readAll();
     }
 
-    static QByteArray Golden(const QString &name)
-    {
-        QFile file(QStringLiteral(ORVIK_SOURCE_DIR "/tests/print/file/golden/") + name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        return file.readAll();
-    }
+    static QByteArray Golden(const QString &name) { return PrintGolden(name); }
 
     // The header block as the fixture's file_info row and clock give it.
     static QByteArray Header()

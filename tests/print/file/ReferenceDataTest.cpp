@@ -87,6 +87,11 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     std::sort(mmcs.begin(), mmcs.end());
     for (int mmc : mmcs)
         EXPECT_FALSE(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n"))) << mmc;
+    // Three bodies as the shipped texts make them.
+    QString bodies;
+    for (int mmc : {100, 114, 224})
+        bodies += printfile::MmcBody(qint16(mmc));
+    EXPECT_TRUE(SameBytes(PrintGolden(QStringLiteral("reference.txt")), bodies.toLatin1()));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();
