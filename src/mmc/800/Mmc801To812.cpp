@@ -15,6 +15,7 @@
 // table holds none gets the default system passcode of the settings.
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
+#include "mmc/common/Passcodes.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
@@ -34,7 +35,7 @@ const QString DefaultSystemPasscodeValue = QStringLiteral("SYS_PASSCODE");
 namespace {
 
 constexpr int PasscodeLength = 4;
-const QString StoredMark = QStringLiteral("****");
+const QString &StoredMark = portsheet::PasscodeMark;
 const QString BuiltInSystemPasscode = QStringLiteral("6927");
 
 bool IsSystemPasscode(const QString &text)
@@ -82,8 +83,7 @@ void Load801()
     LoadStep([&] { rs = OpenOf(801); });
     LoadStep([&] { g->Clear(1); });
     const QVariant stored = FirstValue(rs);
-    const bool has = !portsheet::StoredText(stored).isEmpty();
-    LoadStep([&] { ShowStored(*g, 1, 0, has ? StoredMark : QString(), stored); });
+    LoadStep([&] { ShowStored(*g, 1, 0, portsheet::PasscodeCellText(stored), stored); });
     LoadStep([&] { rs.Close(); });
 }
 
