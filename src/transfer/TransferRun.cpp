@@ -8,7 +8,7 @@
 #include "link/core/Link.h"
 #include "link/core/LinkMessage.h"
 #include "platform/clock/Clock.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
@@ -231,7 +231,7 @@ void EndRunCleanUp()
     try {
         if (OnlineFlag == vbTrue) {
             SystemDb.Close();
-            SystemDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+            SystemDb = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")));
             TransferKind = 0;
             SetProgramMode(ModeOnline);
             olink::ResetReceiveState();

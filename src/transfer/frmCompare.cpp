@@ -3,7 +3,7 @@
 #include "transfer/frmSelectItem.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -123,7 +123,7 @@ void frmCompare::Form_Load()
     const QString cards = QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no");
     const QString ports = QStringLiteral("SELECT * FROM 9991 ORDER BY port_no");
     // The two databases are only read here.
-    Skip([&] { workDb_ = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")), dao::ReadOnly); });
+    Skip([&] { workDb_ = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")), dao::ReadOnly); });
     Skip([&] { fileDb_ = dao::Database::Open(QString(DbPath).replace(QLatin1Char('\\'), QLatin1Char('/')), dao::ReadOnly); });
     Skip([&] { sysCards_ = workDb_.OpenRecordset(cards, dao::Snapshot); });
     Skip([&] { sysPorts_ = workDb_.OpenRecordset(ports, dao::Snapshot); });
@@ -273,7 +273,7 @@ void frmCompare::cmdButton_Click(int index)
     TransferKind = 0;
     try {
         SystemDb.Close();
-        SystemDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+        SystemDb = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")));
     } catch (const runtime::RuntimeError &) {
     }
 }

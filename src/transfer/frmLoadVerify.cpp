@@ -11,7 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Ansi.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -81,15 +81,16 @@ class VerifyLog {
 public:
     bool Open()
     {
-        file_.setFileName(runtime::AppFile(QStringLiteral("Verify.txt")));
+        file_.setFileName(runtime::UserFile(QStringLiteral("Verify.txt")));
         return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
     void Line(const QString &text = QString())
     {
         if (file_.write(runtime::ToAnsi(text + QStringLiteral("\r\n"))) < 0)
-            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Verify.txt"));
+            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(file_.fileName()));
     }
     void Close() { file_.close(); }
+    QString Path() const { return QDir::toNativeSeparators(runtime::UserFile(QStringLiteral("Verify.txt"))); }
 
 private:
     QFile file_;
@@ -181,7 +182,7 @@ void frmLoad::UploadAndVerify()
             // Step 2: read the same tables back into workdb.mdb.
             SystemDb.Close();
             start = osclock::TickCount();
-            SystemDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+            SystemDb = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")));
             lblLoad->setText(GetLangText(342));
             TransferKind = 2;
             grdStatus->SetTextMatrix(2, 2, "Running");
@@ -201,12 +202,12 @@ void frmLoad::UploadAndVerify()
             // Step 3: compare.
             start = osclock::TickCount();
             if (!log.Open())
-                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Verify.txt"));
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, log.Path());
             log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is started."));
             log.Line();
             log.Line(QStringLiteral("Database File ( Upload   ): ") + DbPath);
             log.Line(QStringLiteral("Database File ( Download ): ") +
-                     QDir::toNativeSeparators(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"))));
+                     QDir::toNativeSeparators(runtime::ScratchFile(QStringLiteral("workdb.mdb"))));
             log.Line();
             lstLoad->hide();
             for (int r = 1; r <= n; ++r) {

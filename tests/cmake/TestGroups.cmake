@@ -56,6 +56,12 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(environment "QT_QPA_PLATFORM=offscreen")
+# The user's standard locations of every test process lie in the build, never in the real home.
+get_filename_component(exe_dir "${EXE}" DIRECTORY)
+foreach(kind DATA CONFIG CACHE STATE)
+  string(TOLOWER "${kind}" sub)
+  string(APPEND environment ";XDG_${kind}_HOME=${exe_dir}/xdg-home/${sub}")
+endforeach()
 if(NOT DEFINED ENV{TMPDIR} AND IS_DIRECTORY /dev/shm)
   execute_process(COMMAND test -w /dev/shm RESULT_VARIABLE not_writable)
   if(not_writable EQUAL 0)

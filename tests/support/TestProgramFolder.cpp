@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +48,10 @@ TestProgramFolder::TestProgramFolder(const Options &options)
     settings.close();
 
     previousAppPath_ = runtime::SetAppPath(Path());
+    // The user's files and the scratch database stay inside the temporary folder too, where the
+    // tests look for them: the user's folder is the folder itself, the scratch folder its DB_100.
+    previousUserPath_ = runtime::SetUserPath(options.separateUserFolder ? Path() + QStringLiteral("/user") : Path());
+    previousScratchPath_ = runtime::SetScratchPath(Db100());
     previousRegistryFile_ = registry::SetRegistryFile(SettingsFile());
     previousCodePage_ = runtime::AnsiCodePage();
     auto service = std::make_unique<ui::ScriptedService>();
@@ -62,6 +67,8 @@ TestProgramFolder::~TestProgramFolder()
     scripted_ = nullptr;
     registry::SetRegistryFile(previousRegistryFile_);
     runtime::SetAppPath(previousAppPath_);
+    runtime::SetUserPath(previousUserPath_);
+    runtime::SetScratchPath(previousScratchPath_);
     runtime::SetAnsiCodePage(previousCodePage_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A temporary program folder for one test: its own DB_100 (a copy of the build's reference
-// databases), an empty DB_USER and a settings INI file. While it lives, runtime::AppPath() points at
-// it, the registry reads and writes its settings file, and a ui::ScriptedService answers every
+// databases), an empty DB_USER and a settings INI file. While it lives, runtime::AppPath() and the
+// user's folder (runtime::UserPath()) point at it, the scratch folder (runtime::ScratchFile) at its
+// DB_100, the registry reads and writes its settings file, and a ui::ScriptedService answers every
 // question. The destructor restores the program folder, the registry file, the ui service and the
 // ANSI code page, and removes the folder.
 #include "platform/ui/ScriptedService.h"
@@ -15,6 +16,7 @@ class TestProgramFolder {
 public:
     struct Options {
         bool copyDb100 = true;   // false: DB_100 is created empty
+        bool separateUserFolder = false; // true: the user's folder is <folder>/user, not the folder itself
     };
     TestProgramFolder();
     explicit TestProgramFolder(const Options &options);
@@ -36,6 +38,8 @@ private:
     ui::ScriptedService *scripted_ = nullptr;  // owned by the ui service slot while installed
     std::unique_ptr<ui::Service> previousUi_;
     QString previousAppPath_;
+    QString previousUserPath_;
+    QString previousScratchPath_;
     QString previousRegistryFile_;
     QString previousCodePage_;
 };

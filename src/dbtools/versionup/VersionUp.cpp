@@ -3,6 +3,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -231,8 +231,7 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
 
 QString ConversionLogPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(folder).filePath(QStringLiteral("conversion.log"));
+    return runtime::UserFile(QStringLiteral("conversion.log"));
 }
 
 } // namespace versionup

@@ -4,7 +4,7 @@
 #include "link/core/SerialFrame.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -39,7 +39,7 @@ bool CarriesPasscode(quint8 command, quint8 subcode)
 
 } // namespace
 
-QString CommLogPath() { return runtime::AppFile(QStringLiteral("CommLog.log")); }
+QString CommLogPath() { return runtime::UserFile(QStringLiteral("CommLog.log")); }
 
 bool CommLogIsOpen() { return TraceFile() != nullptr; }
 
@@ -89,7 +89,7 @@ void RotateWhenFull()
 
 } // namespace
 
-QString CommLogOldPath() { return runtime::AppFile(QStringLiteral("CommLog.old.log")); }
+QString CommLogOldPath() { return runtime::UserFile(QStringLiteral("CommLog.old.log")); }
 
 void SetCommLogLimit(qint64 bytes)
 {

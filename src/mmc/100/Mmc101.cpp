@@ -11,6 +11,7 @@
 // typed. The default is the OPTION setting STN_PASSCODE ("6039" when not set).
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/common/Passcodes.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
@@ -29,8 +30,7 @@ constexpr int ColPasscode = 2;
 constexpr int FieldPasscode = 1;
 constexpr int PasscodeLength = 4;
 
-// What a row shows for a port that has a passcode.
-const QString StoredMark = QStringLiteral("****");
+const QString &StoredMark = portsheet::PasscodeMark;
 
 const QString DefaultPasscodeValue = QStringLiteral("STN_PASSCODE");
 const QString BuiltInDefaultPasscode = QStringLiteral("6039");
@@ -75,8 +75,7 @@ void Load101(qint16 mmc, qint16 index1)
             return;
         }
         const QVariant stored = record->Value(FieldPasscode);
-        const bool hasPasscode = !portsheet::StoredText(stored).isEmpty();
-        ShowStored(*grid, row, ColPasscode, hasPasscode ? StoredMark : QString(), stored);
+        ShowStored(*grid, row, ColPasscode, portsheet::PasscodeCellText(stored), stored);
     });
     LoadStep([&] { table.Close(); });
 }

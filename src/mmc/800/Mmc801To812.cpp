@@ -15,6 +15,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/Passcodes.h"
 
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -30,7 +31,7 @@ namespace mmc800 {
 namespace {
 
 constexpr int PasscodeLength = 4;
-const QString StoredMark = QStringLiteral("****");
+const QString &StoredMark = portsheet::PasscodeMark;
 
 bool IsSystemPasscode(const QString &text)
 {
@@ -66,8 +67,7 @@ void Load801()
     LoadStep([&] { rs = OpenOf(801); });
     LoadStep([&] { g->Clear(1); });
     const QVariant stored = FirstValue(rs);
-    const bool has = !portsheet::StoredText(stored).isEmpty();
-    LoadStep([&] { ShowStored(*g, 1, 0, has ? StoredMark : QString(), stored); });
+    LoadStep([&] { ShowStored(*g, 1, 0, portsheet::PasscodeCellText(stored), stored); });
     LoadStep([&] { rs.Close(); });
 }
 

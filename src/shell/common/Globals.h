@@ -25,7 +25,7 @@ inline constexpr qint16 vbFalse = 0;
 extern dao::Database SystemDb;     // the open system database: the user's file off line, workdb.mdb on line
 extern dao::Database SheetInfoDb;  // "\DB_100\SheetInfo.mdb", open from start-up to the end
 extern dao::Database LangTableDb;  // "\DB_100\LangTable.mdb"
-extern dao::Database LinkInfoDb;   // "\DB_100\LinkInfo.mdb" (table comm_info)
+extern dao::Database LinkInfoDb;   // the user's "\DB_100\LinkInfo.mdb" (table comm_info)
 extern dao::Recordset LangTexts;   // "SELECT * FROM lang_table" on LangTableDb, kept open; read by GetLangText
 extern QString SqlText;            // the text of the query about to be opened or executed
 extern quint8 LangIndex;           // 0 English, 1 Korean, ... ; language texts are in column LangIndex + 1

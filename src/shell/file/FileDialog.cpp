@@ -1,6 +1,6 @@
 #include "shell/file/FileDialog.h"
 
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -47,7 +47,11 @@ std::function<void(QDialog *)> SetModalHandler(std::function<void(QDialog *)> ha
 
 QString DbPathFor(const QString &fileName)
 {
-    if (fileName.contains(QLatin1Char('.')))
+    // Only the file's own name counts: a dot in a folder ("/home/first.last") is no extension.
+    QString name = fileName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.contains(QLatin1Char('.')))
         return fileName;
     return fileName + QStringLiteral(".zvk");
 }
@@ -59,11 +63,10 @@ void SelectDatabaseFile(qint16 &kind)
     options.title = GetLangText(qint16(2139 + kind));
     options.flags = ui::cdlOFNHideReadOnly;
     options.filter = GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143)
-                     + QStringLiteral("(*.ZVK)|*.ZVK|");
+                     + QStringLiteral("(*.zvk *.ZVK)|*.zvk;*.ZVK|");
     options.filterIndex = 2;
-    options.initDir = runtime::AppFile(QStringLiteral("\\DB_USER"));
-    // The user's files live in DB_USER beside the program; a fresh installation may not have it yet.
-    QDir().mkpath(options.initDir);
+    // The user's files live in DB_USER of the user's own folder, made when it is missing.
+    options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
 
     const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
                                                   : ui::Current().GetOpenFileName(options);

@@ -19,8 +19,8 @@ inline constexpr qint16 FileKindSaveAs = 3;
 // replacing an existing file, then show the new-file dialog. Cancel clears TransferKind.
 void SelectDatabaseFile(qint16 &kind);
 
-// The path for a chosen name: unchanged when it holds a "." anywhere (folders included), else
-// followed by ".zvk".
+// The path for a chosen name: unchanged when the file's name holds a ".", else followed by ".zvk"
+// (a dot in a folder of the path does not count).
 QString DbPathFor(const QString &fileName);
 
 // -1 when the model is supported (9 to 16), else 0. On line: the first field of table 20000 of

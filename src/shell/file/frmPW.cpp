@@ -1,6 +1,6 @@
 #include "shell/file/frmPW.h"
 
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -526,7 +526,7 @@ void frmPW::TransferCheck()
 // The file does not go to the transfer: the connection's scratch database is SystemDb again.
 void frmPW::RefuseTransfer()
 {
-    const QString scratch = runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"));
+    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
     runtime::SkipOnError([&] {
         if (!SystemDb.IsOpen() || QDir::cleanPath(SystemDb.Path()) != QDir::cleanPath(scratch)) {
             SystemDb.Close();

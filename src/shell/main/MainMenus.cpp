@@ -2,9 +2,8 @@
 // index, and the toolbar's mapping of its buttons onto menu items.
 #include "shell/main/mdiOrvik.h"
 
-#include "dbtools/versionup/VersionUp.h"
 #include "platform/registry/Registry.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -139,7 +138,7 @@ void mdiOrvik::GoOnLine()
         return;
     }
     ProtocolUndecided = vbTrue;
-    if (!CreateDatabaseFromTemplate(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"))))
+    if (!CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))))
         return;
     if (CommLogOn == vbTrue && s.OpenCommLog)
         s.OpenCommLog();
@@ -155,7 +154,7 @@ void mdiOrvik::GoOnLine()
     ui::MsgBox(GetLangText(9334), ui::vbCritical);
     s.DisconnectFromSystem();
     // The refused system's data, its passcode among them, do not stay behind in the scratch file.
-    const QString scratch = runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"));
+    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
     if (SystemDb.IsOpen() && QDir::cleanPath(SystemDb.Path()) == QDir::cleanPath(scratch))
         SystemDb.Close();
     QFile::remove(scratch);
@@ -339,7 +338,7 @@ void mdiOrvik::Help_Menu_Click(int index)
         RunOrTell(Services().ShowDetails);
         break;
     case 3:
-        if (QFileInfo::exists(versionup::ConversionLogPath()))
+        if (QFileInfo::exists(runtime::UserFile(QStringLiteral("conversion.log"))))
             RunOrTell(Services().ShowLogPrint);
         else
             ui::MsgBox(GetLangText(9330), ui::vbInformation);

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -30,13 +31,16 @@ int FieldNumber(const dao::Recordset &rs, const char *name)
 }
 
 // Adds the rows of `rs` that apply and carry the list bit to `list`, counting on from `counter`.
-void TakeRows(dao::Recordset &rs, quint8 listBit, QList<MmcEntry> &list, int &counter, int maxEntries)
+// With `accept`, only the rows whose trimmed mmc_name it accepts.
+void TakeRows(dao::Recordset &rs, quint8 listBit, QList<MmcEntry> &list, int &counter, int maxEntries,
+              const std::function<bool(const QString &)> &accept = {})
 {
     while (!rs.EOF()) {
         const bool applicable =
             IsItemApplicable(FieldText(rs, "country"), FieldText(rs, "System"), FieldText(rs, "Version")) != 0;
         const QVariant flag = rs.Value(QStringLiteral("flag"));
-        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < maxEntries) {
+        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < maxEntries
+            && (!accept || accept(FieldText(rs, "mmc_name")))) {
             MmcEntry entry;
             entry.EntryIndex = quint8(counter);
             entry.msg_id = quint8(FieldNumber(rs, "msg_id"));
@@ -67,6 +71,30 @@ bool IsMmcNumberText(const QString &text)
     }
     return true;
 }
+
+// The MMC number a catalogue name begins with: its leading digits.
+QString LeadingNumber(const QString &name)
+{
+    int n = 0;
+    while (n < name.size() && name.at(n) >= QLatin1Char('0') && name.at(n) <= QLatin1Char('9'))
+        ++n;
+    return name.left(n);
+}
+
+} // namespace
+
+bool IsEnabledBy802Row(const QString &mmcName, const QString &enabled)
+{
+    const QString number = LeadingNumber(runtime::Trim(mmcName));
+    if (number.isEmpty() || !IsMmcNumberText(enabled))
+        return false;
+    if (number == enabled)
+        return true;
+    // The MMC 802 sheet writes a sub-sheet (8301, 7511) under the three digits of its MMC.
+    return enabled.size() == 3 && number.size() == 4 && number.startsWith(enabled);
+}
+
+namespace {
 
 QString HundredKey(int h)
 {
@@ -108,14 +136,24 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries)
 
     SqlText = QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1 ORDER BY mmc_no");
     dao::Recordset enabled = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    QStringList taken; // the catalogue names of the entries so far, in list order
     while (!enabled.EOF()) {
         const QVariant no = enabled.Value(0);
         const QString number = dao::IsNull(no) ? QString() : runtime::Trim(no.toString());
         if (IsMmcNumberText(number)) {
-            // Every catalogue row whose name begins with that number (830 brings 8301 along).
+            // The catalogue rows of exactly that MMC (830 brings its sub-sheet 8301 along, but "75"
+            // is no MMC and enables nothing); a catalogue row already taken by an earlier 802 row ("8301"
+            // after "830") is not repeated.
             SqlText = QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_name like ") + dao::SqlString(number + QLatin1Char('*'));
             dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-            TakeRows(rows, listBit, list, counter, maxEntries);
+            TakeRows(rows, listBit, list, counter, maxEntries, [&](const QString &name) {
+                if (!IsEnabledBy802Row(name, number))
+                    return false;
+                if (taken.contains(name))
+                    return false;
+                taken.append(name);
+                return true;
+            });
             rows.Close();
         }
         enabled.MoveNext();

@@ -29,6 +29,11 @@ inline constexpr int MaxMmcEntries = 256;
 // index (the print dialog's) may pass a larger maxEntries.
 void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries = MaxMmcEntries);
 
+// Whether the 802 row holding the MMC number `enabled` (trimmed) enables the catalogue row named
+// `mmcName`: the same MMC number, or a four-digit sub-sheet of a three-digit MMC (830 enables 8301).
+// A number that is not all digits enables nothing.
+bool IsEnabledBy802Row(const QString &mmcName, const QString &enabled);
+
 // Clears the main window's tvTreeView and fills it from MmcList. Errors are ignored step by step.
 void BuildMmcTree();
 // The same on a given tree (the main window's procedure calls it with tvTreeView).

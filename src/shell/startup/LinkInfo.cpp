@@ -3,6 +3,7 @@
 #include "shell/common/Globals.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
 
 #include <QFile>
@@ -166,9 +167,34 @@ dao::Database CreateLinkInfoDatabase(const QString &path, const dao::Database &s
     return db;
 }
 
+QString LinkInfoPath()
+{
+    return runtime::UserFile(QStringLiteral("\\DB_100\\LinkInfo.mdb"));
+}
+
+bool TakeOverLinkInfo(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
+        return false;
+    // Copied whole under a temporary name and renamed: a copy cut short is never taken for the sites.
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part)) {
+        QFile::remove(part);
+        return false;
+    }
+    QFile(part).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::rename(part, to)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
 void OpenLinkInfoDatabase()
 {
-    const QString path = runtime::AppFile(QStringLiteral("\\DB_100\\LinkInfo.mdb"));
+    const QString path = LinkInfoPath();
+    TakeOverLinkInfo(runtime::AppFile(QStringLiteral("\\DB_100\\LinkInfo.mdb")), path);
     if (QFileInfo::exists(path)) {
         LinkInfoDb = dao::Database::Open(path);
         if (HasField(LinkInfoDb.TableFields(CommInfo), QStringLiteral("upgrade")))

@@ -10,7 +10,15 @@
 // The current layout of comm_info.
 QList<dao::FieldDef> CommInfoFields();
 
-// Opens "\DB_100\LinkInfo.mdb" into LinkInfoDb. An existing file whose comm_info lacks the field
+// The user's link sites: "\DB_100\LinkInfo.mdb" in the user's folder (runtime::UserFile).
+QString LinkInfoPath();
+
+// Copies the sites file `from` (the one a previous installation kept beside the program) to `to`
+// when `to` does not exist yet, whole or not at all; the source is left as it is. True when copied.
+bool TakeOverLinkInfo(const QString &from, const QString &to);
+
+// Opens LinkInfoPath() into LinkInfoDb, after taking over a LinkInfo.mdb found in the program's
+// DB_100 folder when the user has none yet. An existing file whose comm_info lacks the field
 // "upgrade" is brought to the current layout (MigrateCommInfo). A missing file is created with an
 // empty comm_info (CreateLinkInfoDatabase). Failures raise runtime::RuntimeError.
 void OpenLinkInfoDatabase();

@@ -5,10 +5,9 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/UserPath.h"
 
-#include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <memory>
@@ -58,13 +57,8 @@ QString InstanceLockPath()
 {
     if (!LockPathSetting().isEmpty())
         return LockPathSetting();
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
-    if (user.isEmpty())
-        user = QDir::home().dirName();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .absoluteFilePath(QStringLiteral("orvik-%1.lock").arg(user));
+    // In the user's own folder: one program per user, and no other user can hold or plant it.
+    return runtime::UserFile(QStringLiteral("orvik.lock"));
 }
 
 void SetInstanceLockPath(const QString &path)

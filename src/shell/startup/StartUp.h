@@ -33,8 +33,8 @@ void WriteDefaultSettings();
 void LoadDisplaySettings();
 void LoadCommSettings();
 
-// The single-instance test: holds a lock file (by default in the temporary folder, named after the
-// user) for the rest of the process. False when another running instance holds it.
+// The single-instance test, per user: holds a lock file (by default "orvik.lock" in the user's
+// folder, runtime::UserPath) for the rest of the process. False when another running instance holds it.
 bool AcquireInstanceLock();
 // Frees the lock (tests).
 void ReleaseInstanceLock();

@@ -7,7 +7,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
+#include "mmc/common/Passcodes.h"
 
 #include <QDir>
 #include "platform/runtime/RuntimeError.h"
@@ -102,7 +103,7 @@ QString frmData::LeftPath()
 
 QString frmData::RightPath()
 {
-    return runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb"));
+    return runtime::ScratchFile(QStringLiteral("workdb.mdb"));
 }
 
 frmData::frmData(QWidget *parent)
@@ -208,6 +209,7 @@ qint32 frmData::LoadTableGrid(quint8 index)
             g->SetTextMatrix(0, i + 1, i < defs.size() ? defs[i].name : rs.Fields(i).Name());
             g->SetColWidth(i + 1, 1000);
         }
+        hiddenTexts_[index].clear();
         if (rs.EOF())
             return 0;
         g->SetRows(rs.RecordCount() + 1);
@@ -215,14 +217,27 @@ qint32 frmData::LoadTableGrid(quint8 index)
             g->SetTextMatrix(i + 1, 0, QString::number(i + 1));
             for (int j = 0; j < fields; ++j) {
                 const QVariant v = rs.Value(j);
-                if (!dao::IsNull(v))
-                    g->SetTextMatrix(i + 1, j + 1, v.toString());
+                const QString text = dao::IsNull(v) ? QString() : v.toString();
+                if (portsheet::IsPasscodeField(CompareTableNo, j)) {
+                    hiddenTexts_[index].insert((quint32(i + 1) << 16) | quint32(j + 1), text);
+                    g->SetTextMatrix(i + 1, j + 1, portsheet::PasscodeCellText(v));
+                } else if (!dao::IsNull(v)) {
+                    g->SetTextMatrix(i + 1, j + 1, text);
+                }
             }
         }
         return 0;
     } catch (const runtime::RuntimeError &e) {
         return e.Number();
     }
+}
+
+QString frmData::StoredCellText(int side, int row, int col) const
+{
+    const auto hidden = hiddenTexts_[side].constFind((quint32(row) << 16) | quint32(col));
+    if (hidden != hiddenTexts_[side].constEnd())
+        return *hidden;
+    return gridData[side]->TextMatrix(row, col);
 }
 
 bool frmData::IsKeyColumn(const QString &header) const
@@ -291,7 +306,7 @@ void frmData::MarkDifferences()
                 for (int r = 1; r < b->Rows() && rb == 0; ++r) {
                     bool equal = true;
                     for (const ColumnPair &k : std::as_const(keys[from]))
-                        if (a->TextMatrix(ra, k.OwnCol) != b->TextMatrix(r, k.OtherCol)) {
+                        if (StoredCellText(from, ra, k.OwnCol) != StoredCellText(to, r, k.OtherCol)) {
                             equal = false;
                             break;
                         }
@@ -305,7 +320,7 @@ void frmData::MarkDifferences()
                 for (const ColumnPair &d : std::as_const(data[from]))
                     if (d.OtherCol != 0)
                         ColourCell(to, rb, d.OtherCol,
-                                   a->TextMatrix(ra, d.OwnCol) == b->TextMatrix(rb, d.OtherCol) ? 1 : 2);
+                                   StoredCellText(from, ra, d.OwnCol) == StoredCellText(to, rb, d.OtherCol) ? 1 : 2);
             }
             osclock::DoEvents();
         }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -53,6 +54,10 @@ public:
     // 0 added, 1 same, 2 modified; one byte per data cell, row by row (empty when nothing was marked).
     QByteArray CellStates[2];
 
+    // The text of a data cell as stored. A passcode cell shows "****" (or nothing) as the sheets do;
+    // the differences are found from what is stored behind it.
+    QString StoredCellText(int side, int row, int col) const;
+
     // The database files shown (paths as opened).
     static QString LeftPath();
     static QString RightPath();
@@ -61,6 +66,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Per side: the stored texts of the passcode cells, by (row << 16) | col.
+    QHash<quint32, QString> hiddenTexts_[2];
+
     void Form_Load();
     void ColourCell(int side, int row, int col, quint8 state);
 };

@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -370,7 +369,6 @@ TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
 TEST_F(VersionUpTest, TheShellsUpgradeStampsEveryRunAndSetsActiveVersionOnlyOffLine)
 {
     EnsureQApplication();
-    QStandardPaths::setTestModeEnabled(true); // the log goes to the test folders of the user's home
     RegisterVersionUpServices();
     const struct {
         qint16 online;

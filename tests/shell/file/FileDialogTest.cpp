@@ -8,7 +8,10 @@
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
+#include "platform/ui/QtService.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -66,11 +69,42 @@ protected:
     }
 };
 
-TEST(DbPathForTest, AddsTheExtensionOnlyWithoutAnyDot)
+TEST(DbPathForTest, TheFileNameDecidesTheExtension)
 {
-    EXPECT_EQ(DbPathFor(QStringLiteral("/x/site")), QStringLiteral("/x/site.zvk"));
-    EXPECT_EQ(DbPathFor(QStringLiteral("/x/site.old")), QStringLiteral("/x/site.old"));
-    EXPECT_EQ(DbPathFor(QStringLiteral("/x.d/site")), QStringLiteral("/x.d/site"));
+    const struct {
+        const char *chosen, *expected;
+    } cases[] = {
+        {"/x/site", "/x/site.zvk"},
+        {"/x/site.old", "/x/site.old"},
+        {"/x/site.ZVK", "/x/site.ZVK"},
+        {"/home/first.last/site", "/home/first.last/site.zvk"},
+        {"/home/u/.local/share/DB_USER/site", "/home/u/.local/share/DB_USER/site.zvk"},
+        {"C:\\a.b\\site", "C:\\a.b\\site.zvk"},
+        {"C:\\a.b\\site.zvk", "C:\\a.b\\site.zvk"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DbPathFor(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.expected)) << c.chosen;
+}
+
+// A file made in a folder whose path holds a dot is listed by File Open's preselected filter, and so
+// is one whose extension another program wrote in small letters.
+TEST_F(FileDialogTest, FileOpenListsAFileMadeInAFolderWithADot)
+{
+    const QString dotted = folder.Path() + QStringLiteral("/first.last");
+    ASSERT_TRUE(QDir().mkpath(dotted));
+    const QString made = DbPathFor(dotted + QStringLiteral("/site"));
+    MakeFile(made, 9, 1, QStringLiteral("abcd"));
+    MakeFile(dotted + QStringLiteral("/other.ZVK"), 9, 1, QStringLiteral("abcd"));
+
+    Select(FileKindOpen, QString());
+    ASSERT_EQ(scripted().Questions().size(), 1);
+    const ui::FileDialogOptions &options = scripted().Questions().first().file;
+    const QStringList filters = ui::QtNameFilters(options.filter);
+    ASSERT_GE(filters.size(), options.filterIndex);
+    const QString chosenFilter = filters.at(options.filterIndex - 1);
+    const QString patterns = chosenFilter.mid(chosenFilter.lastIndexOf(u'(') + 1).chopped(1);
+    const QStringList listed = QDir(dotted).entryList(patterns.split(u' ', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive, QDir::Name);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("other.ZVK"), QStringLiteral("site.zvk")}));
 }
 
 TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
@@ -80,7 +114,7 @@ TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
     ASSERT_EQ(scripted().Questions().size(), 1);
     const ui::FileDialogOptions &options = scripted().Questions().first().file;
     EXPECT_EQ(options.title, GetLangText(2140));
-    EXPECT_EQ(options.filter, GetLangText(2141) + " (*.*)|*.*|" + GetLangText(2143) + "(*.ZVK)|*.ZVK|");
+    EXPECT_EQ(options.filter, GetLangText(2141) + " (*.*)|*.*|" + GetLangText(2143) + "(*.zvk *.ZVK)|*.zvk;*.ZVK|");
     EXPECT_EQ(options.filterIndex, 2);
     EXPECT_EQ(QFileInfo(options.initDir).canonicalFilePath(), QFileInfo(folder.DbUser()).canonicalFilePath());
     EXPECT_EQ(TransferKind, 0);

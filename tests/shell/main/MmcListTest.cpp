@@ -3,6 +3,9 @@
 
 #include "shell/main/MmcTree.h"
 
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 namespace {
 
 struct CatalogueRow {
@@ -149,6 +152,52 @@ TEST_F(MmcListTest, AdminGetsTheMmcsTable802EnablesInItsOrder)
         EXPECT_EQ(TransferList[i].mmc_no, MmcList[i].mmc_no);
         EXPECT_EQ(TransferList[i].EntryName, MmcList[i].EntryName);
     }
+}
+
+// Table 802 enables whole MMC numbers: a shorter number is no MMC and enables none of the MMCs it
+// begins, and a sub-sheet comes with its MMC or by its own row, once.
+TEST_F(MmcListTest, AdminTreeHoldsExactlyTheMmcsTable802Enables)
+{
+    dao::Database db = SheetInfoForWriting();
+    const QList<QPair<int, int>> sevens = {{721, 4}, {727, 4}, {730, 3}, {733, 3}, {750, 4}, {751, 4},
+                                           {7511, 4}, {753, 4}, {7531, 4}, {757, 4}};
+    for (const auto &[mmc, group] : sevens)
+        AddRow(db, QStringLiteral("TREE_TEXT"),
+               {{QStringLiteral("msg_id"), 100 + mmc % 100},
+                {QStringLiteral("mmc_no"), mmc},
+                {QStringLiteral("mmc_name"), QString::number(mmc)},
+                {QStringLiteral("mmc_group"), group},
+                {QStringLiteral("country"), AllCountries},
+                {QStringLiteral("System"), AllModels},
+                {QStringLiteral("Version"), AllVersions},
+                {QStringLiteral("flag"), 1},
+                {QStringLiteral("string_id"), 20000 + mmc},
+                {QStringLiteral("send_string_id"), 20000 + mmc}});
+    db.Close();
+    UserMode = 1;
+    Make802({{QStringLiteral("75"), 1},
+             {QStringLiteral("73"), 1},
+             {QStringLiteral(" 72"), 1},
+             {QStringLiteral("104"), 1},
+             {QStringLiteral("7"), 1},
+             {QStringLiteral("753"), 0},
+             {QStringLiteral("7511"), 1},
+             {QStringLiteral("830"), 1},
+             {QStringLiteral("8301"), 1}});
+    LoadMmcList(ListBitTree, MmcList);
+    EXPECT_EQ(Numbers(MmcList), (QList<int>{104, 7511, 830, 8301}));
+
+    QTreeWidget tree;
+    BuildMmcTree(&tree);
+    QStringList leaves;
+    for (QTreeWidgetItemIterator it(&tree, QTreeWidgetItemIterator::NoChildren); *it; ++it)
+        leaves.append((*it)->text(0));
+    leaves.sort();
+    QStringList expected;
+    for (int mmc : {104, 7511, 830, 8301})
+        expected.append(GetLangText(qint16(20000 + mmc)));
+    expected.sort();
+    EXPECT_EQ(leaves, expected);
 }
 
 TEST_F(MmcListTest, AdminWithoutEnabledMmcsGetsOneEmptyElement)

@@ -6,6 +6,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,55 @@ TEST_F(LinkInfoTest, FailingMigrationKeepsTheStoredSites)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].address.toString(), QStringLiteral(" Head office "));
     EXPECT_EQ(rows[1].port.toString(), QStringLiteral("0,5551234"));
+}
+
+// The sites live in the user's folder. A LinkInfo.mdb a previous installation kept beside the
+// program (here one of the older layout) is taken over the first time and brought to the current
+// layout there, its source left unchanged; later starts keep the user's own sites.
+TEST(LinkInfoOfTheUserTest, SitesBesideTheProgramAreTakenOverOnce)
+{
+    TestProgramFolder folder(TestProgramFolder::Options{true, true});
+    ResetGlobals();
+    const QString old = folder.File(QStringLiteral("\\DB_100\\LinkInfo.mdb"));
+    {
+        dao::Database db = dao::Database::Create(old);
+        db.CreateTable(QStringLiteral("comm_info"),
+                       {Field("address", dao::Text, 50), Field("port", dao::Text, 50), Field("kind", dao::Text, 5)});
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM comm_info"));
+        rs.AddNew();
+        rs.SetValue(0, QStringLiteral(" Head office "));
+        rs.SetValue(1, QStringLiteral("10.0.0.9"));
+        rs.SetValue(2, QStringLiteral("1"));
+        rs.Update();
+        rs.Close();
+        db.Close();
+    }
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray oldBytes = bytes(old);
+    const QString mine = folder.Path() + QStringLiteral("/user/DB_100/LinkInfo.mdb");
+    EXPECT_EQ(LinkInfoPath(), mine);
+
+    OpenLinkInfoDatabase();
+    EXPECT_EQ(QFileInfo(LinkInfoDb.Path()).canonicalFilePath(), QFileInfo(mine).canonicalFilePath());
+    EXPECT_EQ(FieldNames(LinkInfoDb), CurrentLayout);
+    const QList<Row> rows = Rows(LinkInfoDb);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].address.toString(), QStringLiteral("Head office"));
+    EXPECT_EQ(rows[0].port.toString(), QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(rows[0].kind.toInt(), 1);
+    LinkInfoDb.Execute(QStringLiteral("DELETE FROM comm_info"));
+    LinkInfoDb.Close();
+    EXPECT_EQ(bytes(old), oldBytes);
+    EXPECT_FALSE(QFileInfo::exists(mine + QStringLiteral(".part")));
+
+    // The next start: the user deleted the site, and it does not come back.
+    OpenLinkInfoDatabase();
+    EXPECT_TRUE(Rows(LinkInfoDb).isEmpty());
+    LinkInfoDb.Close();
+    ResetGlobals();
 }
 
 } // namespace

@@ -108,4 +108,51 @@ TEST_F(DiffViewerTest, TableMissingOnOneSideShowsAnEmptyGrid)
     EXPECT_TRUE(v->CellStates[1].isEmpty());
 }
 
+// Passcodes show as the sheets show them ("****" where one is stored), on both sides, while the
+// cells are still told apart by what is stored behind them.
+TEST_F(DiffViewerTest, PasscodesAreMaskedAndStillCompared)
+{
+    const struct {
+        int table;
+        QList<QList<QVariant>> file, system;
+        int passcodeCol;                  // grid column of the passcode
+        QStringList fileShown, systemShown;
+        QList<int> fileStates;           // the passcode cell's state per file row
+    } cases[] = {
+        {801, {{QStringLiteral("6927")}}, {{QStringLiteral("1111")}}, 1,
+         {QStringLiteral("****")}, {QStringLiteral("****")}, {2}},
+        {201,
+         {{0, QStringLiteral("1234")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("    ")}},
+         {{0, QStringLiteral("9876")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("8888")}},
+         2,
+         {QStringLiteral("****"), QStringLiteral("****"), QString(), QString()},
+         {QStringLiteral("****"), QStringLiteral("****"), QString(), QStringLiteral("****")},
+         {2, 1, 1, 2}},
+        {101, {{1, QStringLiteral("0000")}, {2, QStringLiteral("4321")}}, {{1, QStringLiteral("0000")}, {2, QVariant()}}, 2,
+         {QStringLiteral("****"), QStringLiteral("****")}, {QStringLiteral("****"), QString()}, {1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        userFile.Execute(QStringLiteral("DELETE FROM ") + QString::number(c.table));
+        SystemDb.Execute(QStringLiteral("DELETE FROM ") + QString::number(c.table));
+        AddRows(userFile, c.table, c.file);
+        AddRows(SystemDb, c.table, c.system);
+        CompareTableNo = qint16(c.table);
+        frmData *v = ShowDifferenceViewer();
+        for (int side = 0; side < 2; ++side) {
+            const QStringList &shown = side == 0 ? c.fileShown : c.systemShown;
+            const grid::FlexGrid *g = v->gridData[side];
+            ASSERT_EQ(g->Rows(), shown.size() + 1);
+            for (int r = 1; r < g->Rows(); ++r) {
+                EXPECT_EQ(g->TextMatrix(r, c.passcodeCol), shown[r - 1]) << "side " << side << " row " << r;
+                for (int col = 0; col < g->Cols(); ++col)
+                    for (const char *secret : {"6927", "1111", "1234", "9876", "5555", "8888", "4321"})
+                        EXPECT_NE(g->TextMatrix(r, col), QLatin1String(secret));
+            }
+        }
+        for (int r = 1; r <= c.fileStates.size(); ++r)
+            EXPECT_EQ(States(v, 0, r).at(c.passcodeCol - 1), c.fileStates[r - 1]) << "file row " << r;
+    }
+}
+
 } // namespace
