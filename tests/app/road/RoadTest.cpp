@@ -1248,6 +1248,8 @@ TEST_F(RoadTest, PrintPreviewKeyLabelsAndWorkbook)
         frmKeyPrint *labels = frmKeyPrint::Current();
         ASSERT_NE(labels, nullptr);
         labels->cmdButton_Click(1); // Add All
+        for (int r = 1; r < keyRows; r += 2)
+            labels->grdPrint[1]->SetTextMatrix(r, 1, QStringLiteral("Line %1").arg(r));
         labels->txtInfo[0]->setText(QStringLiteral("0123"));
         labels->txtInfo[4]->setText(QStringLiteral("0"));
         labels->txtInfo[5]->setText(QStringLiteral("0"));
