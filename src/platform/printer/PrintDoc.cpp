@@ -16,7 +16,8 @@ namespace printer {
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-constexpr int RuleWidth = 10; // twips
+constexpr int RuleWidth = 10;  // twips
+constexpr int RuleOffset = 90; // the rules stand this far outside the text
 
 // A font whose pixels are twips: the page is laid out in twips and painted scaled to the device.
 QFont FontOfSize(double points)
@@ -182,7 +183,7 @@ void PrintDoc::PaintPage(QPainter &painter, int page) const
     band(Header, QRectF(body.left(), 0, body.width(), MarginTop));
     band(Footer, QRectF(body.left(), body.bottom(), body.width(), MarginBottom));
     if (PageBorder)
-        painter.drawRect(body);
+        painter.drawRect(body.adjusted(-RuleOffset, -RuleOffset, RuleOffset, RuleOffset));
 
     painter.setFont(TextFont());
     const QFontMetricsF metrics(TextFont());

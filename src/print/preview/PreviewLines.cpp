@@ -97,6 +97,14 @@ QString TwoDigitValue(const QString &text)
     return value < 10 ? QStringLiteral("0") + digits : digits;
 }
 
+void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry)
+{
+    EntryLine line(out, k, QString());
+    for (int r : p.VisibleRows())
+        line.Add(entry(r));
+    line.FinishNotEmpty();
+}
+
 QList<int> PreviewRows::VisibleRows() const
 {
     QList<int> rows;

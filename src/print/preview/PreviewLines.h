@@ -130,6 +130,16 @@ private:
     QString restart_;
 };
 
+// One entry layout: the entry of a visible data row, and how many entries go on a line.
+struct EntryLayout {
+    int k;
+    QString (*entry)(const PreviewRows &, int row);
+};
+
+// One entry per visible data row, k to a line counted over the sheet; the last, partial line goes out
+// when it is not empty.
+void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry);
+
 // The group printers: each appends the lines of its MMC range to `out`; a number of its range without
 // a layout adds nothing.
 void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out);

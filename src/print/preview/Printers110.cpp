@@ -44,13 +44,9 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
             line.FinishLongerThan(7);
         }
         break;
-    case 111: {
-        EntryLine line(out, 9, QString());
-        for (int r : p.VisibleRows())
-            line.Add(Pad(p.RowLabel(r) + p.Cell(r, 2), 10));
-        line.FinishNotEmpty();
+    case 111:
+        PrintEntryRows(p, out, 9, [&](int r) { return Pad(p.RowLabel(r) + p.Cell(r, 2), 10); });
         break;
-    }
     case 112:
         for (int r : p.VisibleRows()) {
             for (int c : {2, 6, 10}) {
@@ -117,10 +113,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     case 121:
     case 122: {
         const bool wide = in.mmc == 121;
-        EntryLine line(out, wide ? 4 : 8, QString());
-        for (int r : p.VisibleRows())
-            line.Add(p.RowLabel(r) + Pad(p.Cell(r, 2), wide ? 15 : 4));
-        line.FinishNotEmpty();
+        PrintEntryRows(p, out, wide ? 4 : 8, [&](int r) { return p.RowLabel(r) + Pad(p.Cell(r, 2), wide ? 15 : 4); });
         break;
     }
     case 125:

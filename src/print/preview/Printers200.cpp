@@ -7,26 +7,21 @@ namespace preview {
 namespace {
 
 // One entry layout: the entry of a row and how many go on a line.
-struct EntryLayout200 {
-    int k;
-    QString (*entry)(const PreviewRows &, int row);
-};
-
 QString StationEntry(const PreviewRows &p, int r, int width)
 {
     return p.RowLabel(r) + Pad(p.Cell(r, 2), width);
 }
 
-const EntryLayout200 *EntryLayoutOf200(qint16 mmc)
+const EntryLayout *EntryLayoutOf200(qint16 mmc)
 {
-    static const EntryLayout200 e202{3, [](const PreviewRows &p, int r) { return Pad(Pad(p.Cell(r, 0), 13) + QStringLiteral(": ") + p.Cell(r, 1), 24); }};
-    static const EntryLayout200 e204{4, [](const PreviewRows &p, int r) { return StationEntry(p, r, 14); }};
-    static const EntryLayout200 e205{6, [](const PreviewRows &p, int r) { return StationEntry(p, r, 8); }};
-    static const EntryLayout200 e207{5, [](const PreviewRows &p, int r) { return StationEntry(p, r, 10); }};
-    static const EntryLayout200 e218{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 18); }};
-    static const EntryLayout200 e221{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 21); }};
-    static const EntryLayout200 e210{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 1), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10); }};
-    static const EntryLayout200 e2101{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 0), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 10); }};
+    static const EntryLayout e202{3, [](const PreviewRows &p, int r) { return Pad(Pad(p.Cell(r, 0), 13) + QStringLiteral(": ") + p.Cell(r, 1), 24); }};
+    static const EntryLayout e204{4, [](const PreviewRows &p, int r) { return StationEntry(p, r, 14); }};
+    static const EntryLayout e205{6, [](const PreviewRows &p, int r) { return StationEntry(p, r, 8); }};
+    static const EntryLayout e207{5, [](const PreviewRows &p, int r) { return StationEntry(p, r, 10); }};
+    static const EntryLayout e218{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 18); }};
+    static const EntryLayout e221{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 21); }};
+    static const EntryLayout e210{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 1), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10); }};
+    static const EntryLayout e2101{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 0), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 10); }};
     switch (mmc) {
     case 202: case 2021: return &e202;
     case 204: case 208: return &e204;
@@ -54,11 +49,8 @@ QString PeriodTime(const PreviewRows &p, int hourCol)
 void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
 {
     const PreviewRows p(in);
-    if (const EntryLayout200 *layout = EntryLayoutOf200(in.mmc)) {
-        EntryLine line(out, layout->k, QString());
-        for (int r : p.VisibleRows())
-            line.Add(layout->entry(p, r));
-        line.FinishNotEmpty();
+    if (const EntryLayout *layout = EntryLayoutOf200(in.mmc)) {
+        PrintEntryRows(p, out, layout->k, [&](int r) { return layout->entry(p, r); });
         return;
     }
     switch (in.mmc) {

@@ -6,27 +6,22 @@ namespace preview {
 
 namespace {
 
-struct EntryLayout300 {
-    int k;
-    QString (*entry)(const PreviewRows &, int row);
-};
-
 QString PortEntry(const PreviewRows &p, int r, int width) { return p.RowLabel(r) + Pad(p.Cell(r, 2), width); }
 
-const EntryLayout300 *EntryLayoutOf300(qint16 mmc)
+const EntryLayout *EntryLayoutOf300(qint16 mmc)
 {
-    static const EntryLayout300 e302{7, [](const PreviewRows &p, int r) { return PortEntry(p, r, 5); }};
-    static const EntryLayout300 e305{3, [](const PreviewRows &p, int r) { return PortEntry(p, r, 22); }};
-    static const EntryLayout300 e306{2, [](const PreviewRows &p, int r) { return p.RowLabel(r) + Pad(Range(p.Cell(r, 2), p.Cell(r, 3)), 35); }};
-    static const EntryLayout300 e308{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 8); }};
-    static const EntryLayout300 e318{4, [](const PreviewRows &p, int r) { return PortEntry(p, r, 15); }};
-    static const EntryLayout300 e310{8, [](const PreviewRows &p, int r) { return PortEntry(p, r, 4); }};
-    static const EntryLayout300 e314{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 7); }};
-    static const EntryLayout300 e304{2, [](const PreviewRows &p, int r) {
+    static const EntryLayout e302{7, [](const PreviewRows &p, int r) { return PortEntry(p, r, 5); }};
+    static const EntryLayout e305{3, [](const PreviewRows &p, int r) { return PortEntry(p, r, 22); }};
+    static const EntryLayout e306{2, [](const PreviewRows &p, int r) { return p.RowLabel(r) + Pad(Range(p.Cell(r, 2), p.Cell(r, 3)), 35); }};
+    static const EntryLayout e308{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 8); }};
+    static const EntryLayout e318{4, [](const PreviewRows &p, int r) { return PortEntry(p, r, 15); }};
+    static const EntryLayout e310{8, [](const PreviewRows &p, int r) { return PortEntry(p, r, 4); }};
+    static const EntryLayout e314{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 7); }};
+    static const EntryLayout e304{2, [](const PreviewRows &p, int r) {
         return p.RowLabel(r) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 8) + p.Header(3) + QStringLiteral(": ")
             + Pad(p.Cell(r, 3), 13);
     }};
-    static const EntryLayout300 e3041{2, [](const PreviewRows &p, int r) {
+    static const EntryLayout e3041{2, [](const PreviewRows &p, int r) {
         return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + p.Header(1) + QStringLiteral(": ")
             + Pad(p.Cell(r, 1), 7) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 12);
     }};
@@ -63,11 +58,8 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
     const PreviewRows p(in);
     if (in.mmc == 304 || in.mmc == 314 || in.mmc == 433 || in.mmc == 3041)
         out.append(QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + in.groupText.trimmed() + QStringLiteral(" )"));
-    if (const EntryLayout300 *layout = EntryLayoutOf300(in.mmc)) {
-        EntryLine line(out, layout->k, QString());
-        for (int r : p.VisibleRows())
-            line.Add(layout->entry(p, r));
-        line.FinishNotEmpty();
+    if (const EntryLayout *layout = EntryLayoutOf300(in.mmc)) {
+        PrintEntryRows(p, out, layout->k, [&](int r) { return layout->entry(p, r); });
         return;
     }
     switch (in.mmc) {

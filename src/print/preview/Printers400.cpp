@@ -57,10 +57,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
     const int fixedCols = p.g.FixedCols();
     ListLayout400 list{};
     if (ListLayoutOf400(in.mmc, list)) {
-        EntryLine line(out, list.k, QString());
-        for (int r : p.VisibleRows())
-            line.Add(p.RowLabel(r) + Pad(p.Cell(r, 2), list.width));
-        line.FinishNotEmpty();
+        PrintEntryRows(p, out, list.k, [&](int r) { return p.RowLabel(r) + Pad(p.Cell(r, 2), list.width); });
         return;
     }
     switch (in.mmc) {

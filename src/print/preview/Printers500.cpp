@@ -48,13 +48,9 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows())
             out.append(Pad(p.Cell(r, 0), 14) + QStringLiteral(": ") + p.Cell(r, 1));
         break;
-    case 501: {
-        EntryLine line(out, 2, QString());
-        for (int r : p.VisibleRows())
-            line.Add(Pad(Pad(p.Cell(r, 1), 29) + QStringLiteral(": ") + p.Cell(r, 2), 44));
-        line.FinishNotEmpty();
+    case 501:
+        PrintEntryRows(p, out, 2, [&](int r) { return Pad(Pad(p.Cell(r, 1), 29) + QStringLiteral(": ") + p.Cell(r, 2), 44); });
         break;
-    }
     case 502:
         CaptionedColumns(p, out, 2, 7, 1);
         break;
@@ -141,13 +137,9 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         out.append(line);
         break;
     }
-    case 514: {
-        EntryLine line(out, 3, QString());
-        for (int r : p.VisibleRows())
-            line.Add(Pad(p.Cell(r, 0), 14) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 11));
-        line.FinishNotEmpty();
+    case 514:
+        PrintEntryRows(p, out, 3, [&](int r) { return Pad(p.Cell(r, 0), 14) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 11); });
         break;
-    }
     case 515: {
         int e = 1;
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {

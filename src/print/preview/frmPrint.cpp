@@ -86,6 +86,7 @@ frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
         mnuPrint1[3]->setEnabled(true);
     vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vpPrint->setZoomFactor(PreviewZoom);
+    vpPrint->setCurrentPage(1);
     OpenPreview() = this;
     DialogFormLoaded(PrintDialogIndex, this);
 }
@@ -101,6 +102,7 @@ void frmPrint::PrintForEachMMC()
 {
     preview::PrintForEachMMC(Doc, Input, QDate::currentDate());
     vpPrint->updatePreview();
+    vpPrint->setCurrentPage(1);
 }
 
 void frmPrint::ApplySelection(const preview::RangeSelection &selection)

@@ -21,6 +21,12 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/730/Mmc730Group.h"
 #include "platform/grid/FlexGrid.h"
+#include "print/preview/ExcelExport.h"
+#include "print/preview/PrintPreviewServices.h"
+#include "print/preview/RangeSelection.h"
+#include "print/preview/frmKeyPrint.h"
+#include "print/preview/frmPrint.h"
+#include "sheet/window/SheetHooks.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/file/frmNewPW.h"
@@ -33,7 +39,9 @@
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <functional>
 #include <QCoreApplication>
 #include <QEvent>
@@ -1148,4 +1156,125 @@ TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
     OpenFile(QStringLiteral("4321"));
     EXPECT_EQ(cell(837, 7, 1), QStringLiteral("5070"));
     EXPECT_EQ(cell(837, 28, 1), QStringLiteral("On"));
+}
+
+// Printing on a new file whose ports all have stations: the preview of MMC 110 with Select Range and
+// Print, the key labels of MMC 722, the workbook of MMC 108, and the file unchanged by the previews.
+// ORVIK_PRINT_ROAD_OUT names a folder to keep the printed PDF pages in for a look.
+TEST_F(RoadTest, PrintPreviewKeyLabelsAndWorkbook)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    {
+        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        for (; !numbering.EOF(); numbering.MoveNext()) {
+            numbering.Edit();
+            numbering.SetValue(QStringLiteral("tenant1_no"), QString::number(200 + numbering.Value(0).toInt()));
+            if (numbering.Value(0).toInt() == 0)
+                numbering.SetValue(QStringLiteral("device"), 39); // an eight-key set: a key label sheet of 9 rows
+            numbering.Update();
+        }
+    }
+    // The station overview (table 108) as a download from the system would fill it.
+    for (int port = 0; port < 8; ++port) {
+        dao::Recordset overview = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 108"));
+        overview.AddNew();
+        overview.SetValue(0, port);
+        overview.SetValue(1, 0);
+        overview.Update();
+    }
+    RegisterPrintPreviewServices();
+    const QString out = qEnvironmentVariable("ORVIK_PRINT_ROAD_OUT");
+    auto &printHook = frmPrint::PrintDialogHook();
+    int jobs = 0;
+    printHook = [&](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.isEmpty() ? UserFile(QStringLiteral("job%1.pdf").arg(++jobs))
+                                                : QDir(out).filePath(QStringLiteral("job%1.pdf").arg(++jobs)));
+        return true;
+    };
+    auto fileHash = [&] {
+        QFile file(DbPath);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+
+    frmChild *sheet = OpenFromTree(110);
+    ASSERT_NE(sheet, nullptr);
+    const QByteArray before = fileHash();
+    sheet->ExcutetbrChildFunction(3); // Print
+    frmPrint *preview = frmPrint::Current();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Doc.Header.startsWith(sheet->windowTitle()));
+    EXPECT_TRUE(preview->Doc.Footer.endsWith(QStringLiteral("|| Page %d ")));
+    ASSERT_GE(preview->Doc.PageCount(), 2) << preview->Doc.Lines().size();
+    EXPECT_TRUE(preview->mnuPrint1[3]->isEnabled());
+    const int allLines = preview->Doc.Lines().size();
+    sheet->ExcutetbrChildFunction(3); // a second Print shows the same window
+    EXPECT_EQ(frmPrint::Current(), preview);
+
+    preview::RangeSelection range(preview->Input.mmc, preview->Input.grid);
+    range.Add({0, 1});
+    preview->ApplySelection(range);
+    EXPECT_LT(preview->Doc.Lines().size(), allLines);
+    EXPECT_TRUE(preview->Doc.Lines().value(0).startsWith(QStringLiteral("( 200) ")));
+    preview->mnuPrint1_Click(0);
+    EXPECT_EQ(jobs, 1);
+    preview->mnuPrint1_Click(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmPrint::Current(), nullptr);
+    EXPECT_EQ(fileHash(), before);
+
+    // The workbook of MMC 108.
+    QTemporaryDir books;
+    const QString previousFolder = preview::SetWorkbookFolder(books.path());
+    sheet = OpenFromTree(108);
+    ASSERT_NE(sheet, nullptr);
+    scripted().Clear();
+    EXPECT_TRUE(sheet->ButtonEnabled(3)) << sheet->grdForm->Rows();
+    sheet->ExcutetbrChildFunction(3);
+    EXPECT_TRUE(QFileInfo::exists(QDir(books.path()).filePath(QStringLiteral("MMC108.xlsx"))));
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    preview::SetWorkbookFolder(previousFolder);
+    EXPECT_EQ(fileHash(), before);
+
+    // The key labels of a station.
+    sheet = OpenFromTree(722);
+    ASSERT_NE(sheet, nullptr);
+    const int keyRows = sheet->grdForm->Rows();
+    if (keyRows == 9 || keyRows == 45) {
+        scripted().Clear();
+        sheet->ExcutetbrChildFunction(3);
+        frmKeyPrint *labels = frmKeyPrint::Current();
+        ASSERT_NE(labels, nullptr);
+        labels->cmdButton_Click(1); // Add All
+        for (int r = 1; r < keyRows; r += 2)
+            labels->grdPrint[1]->SetTextMatrix(r, 1, QStringLiteral("Line %1").arg(r));
+        labels->txtInfo[0]->setText(QStringLiteral("0123"));
+        labels->txtInfo[4]->setText(QStringLiteral("0"));
+        labels->txtInfo[5]->setText(QStringLiteral("0"));
+        labels->cmdButton_Click(4); // Print
+        EXPECT_EQ(jobs, 2);
+        const QStringList printed = [&] {
+            QStringList texts;
+            for (int r = 1; r < keyRows; ++r)
+                texts << labels->grdPrint[1]->TextMatrix(r, 1).trimmed();
+            return texts;
+        }();
+        scripted().AnswerMsgBox(ui::vbYes);
+        labels->cmdButton_Click(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frmKeyPrint::Current(), nullptr);
+        sheet->ExcutetbrChildFunction(3);
+        labels = frmKeyPrint::Current();
+        ASSERT_NE(labels, nullptr);
+        for (int r = 1; r < keyRows; ++r)
+            EXPECT_EQ(labels->grdPrint[1]->TextMatrix(r, 1).trimmed(), printed[r - 1]) << r;
+        EXPECT_EQ(labels->txtInfo[0]->text(), QStringLiteral("0123"));
+        labels->close();
+    } else {
+        ADD_FAILURE() << "the MMC 722 sheet of a new file has " << keyRows << " rows";
+    }
+    printHook = nullptr;
+    SheetHooks() = SheetServices{};
 }

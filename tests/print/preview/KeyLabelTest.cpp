@@ -163,6 +163,17 @@ TEST_F(KeyLabels, StationWithoutNumberingRowIsToldAndNothingStored)
     EXPECT_TRUE(Rows(QStringLiteral("sys_key")).isEmpty());
 }
 
+TEST_F(KeyLabels, OnLineTheWindowSaysWhereTheLabelsGo)
+{
+    KeySheet(723, 9, {QStringLiteral("Set 1")}, 0);
+    OnlineFlag = vbTrue;
+    auto *window = new frmKeyPrint(*sheet);
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("next connection")));
+    OnlineFlag = vbFalse;
+    window->close();
+}
+
 TEST_F(KeyLabels, PrintNeedsNumericMarginsAndStoresThem)
 {
     KeySheet(723, 9, {QStringLiteral("Set 1"), QStringLiteral("Set 2")}, 1);
