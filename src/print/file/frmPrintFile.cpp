@@ -1,5 +1,7 @@
 #include "print/file/frmPrintFile.h"
 
+#include "platform/runtime/UserPath.h"
+
 #include "print/file/PrintFile.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -21,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace {
 
@@ -40,10 +41,8 @@ bool InHundred(int mmcNo, int hundred)
 
 QString DefaultPrintFilePath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Database.txt")));
+    // Where the program keeps the files it writes for this user.
+    return runtime::UserFile(QStringLiteral("Database.txt"));
 }
 
 frmPrintFile::frmPrintFile(QWidget *parent)

@@ -1,12 +1,13 @@
 #include "print/preview/ExcelExport.h"
 
+#include "platform/runtime/UserPath.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <utility>
 
@@ -78,7 +79,7 @@ QString WorkbookFolder()
 {
     if (!FolderSetting().isEmpty())
         return FolderSetting();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return runtime::UserPath();
 }
 
 QString SetWorkbookFolder(const QString &folder)
