@@ -63,7 +63,7 @@ void RenameTable400Field()
         throw runtime::RuntimeError(runtime::ErrItemNotFound, QStringLiteral("400"));
     QString name = QStringLiteral("a2");
     try {
-        dao::Database work = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\workdb.mdb")));
+        dao::Database work = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")));
         if (work.TableExists(QStringLiteral("400"))) {
             const QList<dao::FieldDef> workFields = work.TableFields(QStringLiteral("400"));
             if (workFields.size() >= 2)
