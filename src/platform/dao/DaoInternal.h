@@ -153,6 +153,8 @@ struct RecordsetImpl {
     jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
+    QByteArray writeShapeScratch;        // reused by every Update
+    std::vector<int> boundScratch;
 
     // Indexes are built for a field once finds on it repeat; they follow appended and edited rows and
     // are dropped when rows vanish (positions shift).

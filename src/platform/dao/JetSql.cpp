@@ -29,7 +29,13 @@ struct SyntaxError {
     QString message;
 };
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool IsWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'$';
+    return c.isLetterOrNumber();
+}
 
 std::vector<Token> Tokenize(const QString &s)
 {
@@ -459,39 +465,25 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
 {
     constexpr char16_t numberMark = 1;
     constexpr char16_t textMark = 2;
-    const int n = int(criteria.size());
-    const QChar *s = criteria.constData();
-    shape.key.clear();
-    shape.key.reserve(n);
+    const qsizetype n = criteria.size();
+    const char16_t *s = reinterpret_cast<const char16_t *>(criteria.constData());
+    shape.key.resize(n); // the key is never longer than the text
+    char16_t *out = reinterpret_cast<char16_t *>(shape.key.data());
+    qsizetype k = 0;
     shape.literals.clear();
-    auto copyThrough = [&](int from, QChar close) { // a [name] or #date# as it is
-        for (int j = from + 1; j < n; ++j) {
-            if (s[j] == close) {
-                shape.key.append(s + from, j + 1 - from);
-                return j + 1;
-            }
-        }
-        return -1;
-    };
-    QChar lastSeen; // the last character other than a space
-    int i = 0;
+    char16_t lastSeen = 0; // the last character other than a space
+    qsizetype i = 0;
     while (i < n) {
-        const QChar c = s[i];
-        if (c == QChar(numberMark) || c == QChar(textMark))
+        const char16_t c = s[i];
+        if (c == numberMark || c == textMark)
             return false;
-        if (c == u'[' || c == u'#') {
-            i = copyThrough(i, c == u'[' ? QChar(u']') : c);
-            if (i < 0)
-                return false;
-            lastSeen = c;
-            continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            int j = i + 1;
+        if (c == u'[' || c == u'#' || c == u'\'' || c == u'"') {
+            const char16_t close = c == u'[' ? u']' : c;
+            qsizetype j = i + 1;
             bool doubled = false;
             while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
+                if (s[j] == close) {
+                    if ((c == u'\'' || c == u'"') && j + 1 < n && s[j + 1] == c) {
                         doubled = true;
                         j += 2;
                         continue;
@@ -502,34 +494,42 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
             }
             if (j >= n)
                 return false; // not closed
-            if (doubled) {
-                shape.key.append(s + i, j + 1 - i);
-            } else {
-                shape.key.append(QChar(textMark));
-                shape.literals.emplace_back(QString(s + i + 1, j - i - 1));
+            if (c == u'\'' || c == u'"') {
+                if (!doubled) {
+                    out[k++] = textMark;
+                    shape.literals.emplace_back(QString(criteria.constData() + i + 1, j - i - 1));
+                    lastSeen = c;
+                    i = j + 1;
+                    continue;
+                }
             }
+            // a [name], a #date# or a text with a doubled quote stays as it is
+            std::copy(s + i, s + j + 1, out + k);
+            k += j + 1 - i;
             lastSeen = c;
             i = j + 1;
             continue;
         }
-        if (c >= u'0' && c <= u'9' && (i == 0 || (!IsWordChar(s[i - 1]) && s[i - 1] != u'.')) && lastSeen != u'-') {
-            int j = i;
+        if (c >= u'0' && c <= u'9' && lastSeen != u'-'
+            && (i == 0 || (!IsWordChar(QChar(s[i - 1])) && s[i - 1] != u'.'))) {
+            qsizetype j = i;
             int v = 0;
             while (j < n && s[j] >= u'0' && s[j] <= u'9' && j - i < 10)
-                v = v * 10 + (s[j++].unicode() - u'0');
-            if (j - i <= 9 && (j == n || (!IsWordChar(s[j]) && s[j] != u'.'))) {
-                shape.key.append(QChar(numberMark));
+                v = v * 10 + (s[j++] - u'0');
+            if (j - i <= 9 && (j == n || (!IsWordChar(QChar(s[j])) && s[j] != u'.'))) {
+                out[k++] = numberMark;
                 shape.literals.emplace_back(v);
                 lastSeen = s[j - 1];
                 i = j;
                 continue;
             }
         }
-        shape.key.append(c);
-        if (!c.isSpace())
+        out[k++] = c;
+        if (c != u' ' && !QChar::isSpace(c))
             lastSeen = c;
         ++i;
     }
+    shape.key.truncate(k);
     return !shape.literals.empty();
 }
 
