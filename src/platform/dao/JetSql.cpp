@@ -533,43 +533,6 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
     return !shape.literals.empty();
 }
 
-namespace {
-
-ExprPtr CopyLiterals(const Expr &e, const std::vector<QVariant> &literals, size_t &next, bool check)
-{
-    auto copy = std::make_unique<Expr>();
-    copy->kind = e.kind;
-    copy->op = e.op;
-    copy->flag = e.flag;
-    copy->name = e.name;
-    copy->column = e.column;
-    copy->type = e.type;
-    if (e.kind == Expr::Literal) {
-        if (next >= literals.size())
-            return nullptr;
-        const QVariant &v = literals[next++];
-        if (check && (v.typeId() != e.value.typeId() || v != e.value))
-            return nullptr;
-        copy->value = v;
-    } else {
-        copy->value = e.value;
-    }
-    if (e.a && !(copy->a = CopyLiterals(*e.a, literals, next, check)))
-        return nullptr;
-    if (e.b && !(copy->b = CopyLiterals(*e.b, literals, next, check)))
-        return nullptr;
-    return copy;
-}
-
-} // namespace
-
-ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check)
-{
-    size_t next = 0;
-    ExprPtr copy = CopyLiterals(e, literals, next, check);
-    return copy && next == literals.size() ? std::move(copy) : nullptr;
-}
-
 ExprPtr ParseCriteria(const QString &criteria)
 {
     try {
@@ -725,6 +688,79 @@ void Resolve(Statement &s, const TableInfo &table)
         Resolve(*a.value, table, runtime::ErrTooFewParameters);
         if (a.value->kind == Expr::Literal)
             a.value->value = detail::ConvertForField(table.fields[a.column], a.value->value);
+    }
+}
+
+namespace {
+
+void LiteralsInOrder(Expr &e, std::vector<Expr *> &out)
+{
+    if (e.kind == Expr::Literal)
+        out.push_back(&e);
+    if (e.a)
+        LiteralsInOrder(*e.a, out);
+    if (e.b)
+        LiteralsInOrder(*e.b, out);
+}
+
+// Every literal node of a resolved expression with the field type it is compared with (-1: none).
+void ComparedLiterals(Expr &e, QHash<Expr *, int> &out)
+{
+    if (e.kind == Expr::Literal)
+        out.insert(&e, -1);
+    if (e.a)
+        ComparedLiterals(*e.a, out);
+    if (e.b)
+        ComparedLiterals(*e.b, out);
+    if (e.kind == Expr::Compare) {
+        if (e.a->kind == Expr::Column && e.b->kind == Expr::Literal)
+            out[e.b.get()] = e.a->type;
+        else if (e.b->kind == Expr::Column && e.a->kind == Expr::Literal)
+            out[e.a.get()] = e.b->type;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<CriteriaTemplate> MakeTemplate(ExprPtr parsed, const CriteriaShape &shape, const TableInfo &table,
+                                               int unknownNameError)
+{
+    auto t = std::make_unique<CriteriaTemplate>();
+    LiteralsInOrder(*parsed, t->literals);
+    t->usable = t->literals.size() == shape.literals.size();
+    for (size_t i = 0; t->usable && i < t->literals.size(); ++i) {
+        const QVariant &v = t->literals[i]->value;
+        // A literal folded into another (-(5) is -5) is not the one taken out.
+        t->usable = v.typeId() == shape.literals[i].typeId() && v == shape.literals[i];
+    }
+    Resolve(*parsed, table, unknownNameError);
+    t->expr = std::move(parsed);
+    if (t->usable) {
+        QHash<Expr *, int> compared;
+        ComparedLiterals(*t->expr, compared);
+        for (Expr *node : t->literals) {
+            const auto it = compared.constFind(node);
+            if (it == compared.constEnd()) { // dropped while resolving
+                t->usable = false;
+                break;
+            }
+            t->comparedWith.push_back(it.value());
+        }
+    }
+    if (!t->usable) {
+        t->literals.clear();
+        t->comparedWith.clear();
+    }
+    return t;
+}
+
+void SetLiterals(CriteriaTemplate &t, const std::vector<QVariant> &literals)
+{
+    for (size_t i = 0; i < t.literals.size() && i < literals.size(); ++i) {
+        Expr &node = *t.literals[i];
+        node.value = literals[i];
+        if (t.comparedWith[i] >= 0)
+            Adapt(node, FieldType(t.comparedWith[i]));
     }
 }
 

@@ -248,20 +248,32 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     jet::ExprPtr e;
     if (jet::ShapeOf(criteria, shapeScratch)) {
         auto it = criteriaShapes.find(shapeScratch.key);
-        if (it != criteriaShapes.end()) {
-            if (it->second)
-                e = jet::CopyWithLiterals(*it->second, shapeScratch.literals);
-        } else {
-            e = jet::ParseCriteria(criteria);
+        if (it != criteriaShapes.end() && it->second) {
+            jet::CriteriaTemplate &t = *it->second;
+            if (t.text != criteria) {
+                jet::SetLiterals(t, shapeScratch.literals);
+                t.text = criteria;
+            }
+            return *t.expr;
+        }
+        if (it == criteriaShapes.end()) {
+            auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
             if (criteriaShapes.size() >= 64)
                 criteriaShapes.clear();
-            // Kept only when the parse holds exactly the literals taken out, in their order.
-            criteriaShapes.emplace(shapeScratch.key, jet::CopyWithLiterals(*e, shapeScratch.literals, true));
+            if (t->usable) {
+                t->text = criteria;
+                const jet::Expr &expr = *t->expr;
+                criteriaShapes.emplace(shapeScratch.key, std::move(t));
+                return expr;
+            }
+            criteriaShapes.emplace(shapeScratch.key, nullptr);
+            e = std::move(t->expr); // resolved
         }
     }
-    if (!e)
+    if (!e) {
         e = jet::ParseCriteria(criteria);
-    jet::Resolve(*e, *table, ErrUnknownName);
+        jet::Resolve(*e, *table, ErrUnknownName);
+    }
     CompiledCriteria &slot = criteriaCache[criteriaNext];
     criteriaNext = (criteriaNext + 1) % criteriaCache.size();
     slot.hash = hash;
