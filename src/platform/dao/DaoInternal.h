@@ -140,8 +140,9 @@ struct RecordsetImpl {
     QVariantList buffer;
     std::vector<bool> assigned;
 
-    // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one parse
-    // of each shape of criteria ("port_no = 1", "port_no = 2", ... share one) to copy for the next.
+    // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one resolved
+    // expression per shape of criteria ("port_no = 1", "port_no = 2", ... share one) whose literals
+    // take the values of the criterion asked for.
     struct CompiledCriteria {
         size_t hash = 0;
         QString text;
@@ -149,10 +150,12 @@ struct RecordsetImpl {
     };
     std::array<CompiledCriteria, 16> criteriaCache;
     size_t criteriaNext = 0;
-    std::unordered_map<QString, jet::ExprPtr> criteriaShapes; // nullptr: a shape that is parsed each time
+    std::unordered_map<QString, std::unique_ptr<jet::CriteriaTemplate>> criteriaShapes; // nullptr: parsed each time
     jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
+    QByteArray writeShapeScratch;        // reused by every Update
+    std::vector<int> boundScratch;
 
     // Indexes are built for a field once finds on it repeat; they follow appended and edited rows and
     // are dropped when rows vanish (positions shift).

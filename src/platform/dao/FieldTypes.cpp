@@ -446,6 +446,14 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         return;
     }
     switch (value.typeId()) {
+    case QMetaType::Int: // the common cases first, read without a conversion
+        sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData()));
+        return;
+    case QMetaType::QString: {
+        const QByteArray utf8 = static_cast<const QString *>(value.constData())->toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return;
+    }
     case QMetaType::Bool:
         sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
         return;

@@ -29,7 +29,13 @@ struct SyntaxError {
     QString message;
 };
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool IsWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'$';
+    return c.isLetterOrNumber();
+}
 
 std::vector<Token> Tokenize(const QString &s)
 {
@@ -459,39 +465,25 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
 {
     constexpr char16_t numberMark = 1;
     constexpr char16_t textMark = 2;
-    const int n = int(criteria.size());
-    const QChar *s = criteria.constData();
-    shape.key.clear();
-    shape.key.reserve(n);
+    const qsizetype n = criteria.size();
+    const char16_t *s = reinterpret_cast<const char16_t *>(criteria.constData());
+    shape.key.resize(n); // the key is never longer than the text
+    char16_t *out = reinterpret_cast<char16_t *>(shape.key.data());
+    qsizetype k = 0;
     shape.literals.clear();
-    auto copyThrough = [&](int from, QChar close) { // a [name] or #date# as it is
-        for (int j = from + 1; j < n; ++j) {
-            if (s[j] == close) {
-                shape.key.append(s + from, j + 1 - from);
-                return j + 1;
-            }
-        }
-        return -1;
-    };
-    QChar lastSeen; // the last character other than a space
-    int i = 0;
+    char16_t lastSeen = 0; // the last character other than a space
+    qsizetype i = 0;
     while (i < n) {
-        const QChar c = s[i];
-        if (c == QChar(numberMark) || c == QChar(textMark))
+        const char16_t c = s[i];
+        if (c == numberMark || c == textMark)
             return false;
-        if (c == u'[' || c == u'#') {
-            i = copyThrough(i, c == u'[' ? QChar(u']') : c);
-            if (i < 0)
-                return false;
-            lastSeen = c;
-            continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            int j = i + 1;
+        if (c == u'[' || c == u'#' || c == u'\'' || c == u'"') {
+            const char16_t close = c == u'[' ? u']' : c;
+            qsizetype j = i + 1;
             bool doubled = false;
             while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
+                if (s[j] == close) {
+                    if ((c == u'\'' || c == u'"') && j + 1 < n && s[j + 1] == c) {
                         doubled = true;
                         j += 2;
                         continue;
@@ -502,72 +494,43 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
             }
             if (j >= n)
                 return false; // not closed
-            if (doubled) {
-                shape.key.append(s + i, j + 1 - i);
-            } else {
-                shape.key.append(QChar(textMark));
-                shape.literals.emplace_back(QString(s + i + 1, j - i - 1));
+            if (c == u'\'' || c == u'"') {
+                if (!doubled) {
+                    out[k++] = textMark;
+                    shape.literals.emplace_back(QString(criteria.constData() + i + 1, j - i - 1));
+                    lastSeen = c;
+                    i = j + 1;
+                    continue;
+                }
             }
+            // a [name], a #date# or a text with a doubled quote stays as it is
+            std::copy(s + i, s + j + 1, out + k);
+            k += j + 1 - i;
             lastSeen = c;
             i = j + 1;
             continue;
         }
-        if (c >= u'0' && c <= u'9' && (i == 0 || (!IsWordChar(s[i - 1]) && s[i - 1] != u'.')) && lastSeen != u'-') {
-            int j = i;
+        if (c >= u'0' && c <= u'9' && lastSeen != u'-'
+            && (i == 0 || (!IsWordChar(QChar(s[i - 1])) && s[i - 1] != u'.'))) {
+            qsizetype j = i;
             int v = 0;
             while (j < n && s[j] >= u'0' && s[j] <= u'9' && j - i < 10)
-                v = v * 10 + (s[j++].unicode() - u'0');
-            if (j - i <= 9 && (j == n || (!IsWordChar(s[j]) && s[j] != u'.'))) {
-                shape.key.append(QChar(numberMark));
+                v = v * 10 + (s[j++] - u'0');
+            if (j - i <= 9 && (j == n || (!IsWordChar(QChar(s[j])) && s[j] != u'.'))) {
+                out[k++] = numberMark;
                 shape.literals.emplace_back(v);
                 lastSeen = s[j - 1];
                 i = j;
                 continue;
             }
         }
-        shape.key.append(c);
-        if (!c.isSpace())
+        out[k++] = c;
+        if (c != u' ' && !QChar::isSpace(c))
             lastSeen = c;
         ++i;
     }
+    shape.key.truncate(k);
     return !shape.literals.empty();
-}
-
-namespace {
-
-ExprPtr CopyLiterals(const Expr &e, const std::vector<QVariant> &literals, size_t &next, bool check)
-{
-    auto copy = std::make_unique<Expr>();
-    copy->kind = e.kind;
-    copy->op = e.op;
-    copy->flag = e.flag;
-    copy->name = e.name;
-    copy->column = e.column;
-    copy->type = e.type;
-    if (e.kind == Expr::Literal) {
-        if (next >= literals.size())
-            return nullptr;
-        const QVariant &v = literals[next++];
-        if (check && (v.typeId() != e.value.typeId() || v != e.value))
-            return nullptr;
-        copy->value = v;
-    } else {
-        copy->value = e.value;
-    }
-    if (e.a && !(copy->a = CopyLiterals(*e.a, literals, next, check)))
-        return nullptr;
-    if (e.b && !(copy->b = CopyLiterals(*e.b, literals, next, check)))
-        return nullptr;
-    return copy;
-}
-
-} // namespace
-
-ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check)
-{
-    size_t next = 0;
-    ExprPtr copy = CopyLiterals(e, literals, next, check);
-    return copy && next == literals.size() ? std::move(copy) : nullptr;
 }
 
 ExprPtr ParseCriteria(const QString &criteria)
@@ -725,6 +688,79 @@ void Resolve(Statement &s, const TableInfo &table)
         Resolve(*a.value, table, runtime::ErrTooFewParameters);
         if (a.value->kind == Expr::Literal)
             a.value->value = detail::ConvertForField(table.fields[a.column], a.value->value);
+    }
+}
+
+namespace {
+
+void LiteralsInOrder(Expr &e, std::vector<Expr *> &out)
+{
+    if (e.kind == Expr::Literal)
+        out.push_back(&e);
+    if (e.a)
+        LiteralsInOrder(*e.a, out);
+    if (e.b)
+        LiteralsInOrder(*e.b, out);
+}
+
+// Every literal node of a resolved expression with the field type it is compared with (-1: none).
+void ComparedLiterals(Expr &e, QHash<Expr *, int> &out)
+{
+    if (e.kind == Expr::Literal)
+        out.insert(&e, -1);
+    if (e.a)
+        ComparedLiterals(*e.a, out);
+    if (e.b)
+        ComparedLiterals(*e.b, out);
+    if (e.kind == Expr::Compare) {
+        if (e.a->kind == Expr::Column && e.b->kind == Expr::Literal)
+            out[e.b.get()] = e.a->type;
+        else if (e.b->kind == Expr::Column && e.a->kind == Expr::Literal)
+            out[e.a.get()] = e.b->type;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<CriteriaTemplate> MakeTemplate(ExprPtr parsed, const CriteriaShape &shape, const TableInfo &table,
+                                               int unknownNameError)
+{
+    auto t = std::make_unique<CriteriaTemplate>();
+    LiteralsInOrder(*parsed, t->literals);
+    t->usable = t->literals.size() == shape.literals.size();
+    for (size_t i = 0; t->usable && i < t->literals.size(); ++i) {
+        const QVariant &v = t->literals[i]->value;
+        // A literal folded into another (-(5) is -5) is not the one taken out.
+        t->usable = v.typeId() == shape.literals[i].typeId() && v == shape.literals[i];
+    }
+    Resolve(*parsed, table, unknownNameError);
+    t->expr = std::move(parsed);
+    if (t->usable) {
+        QHash<Expr *, int> compared;
+        ComparedLiterals(*t->expr, compared);
+        for (Expr *node : t->literals) {
+            const auto it = compared.constFind(node);
+            if (it == compared.constEnd()) { // dropped while resolving
+                t->usable = false;
+                break;
+            }
+            t->comparedWith.push_back(it.value());
+        }
+    }
+    if (!t->usable) {
+        t->literals.clear();
+        t->comparedWith.clear();
+    }
+    return t;
+}
+
+void SetLiterals(CriteriaTemplate &t, const std::vector<QVariant> &literals)
+{
+    for (size_t i = 0; i < t.literals.size() && i < literals.size(); ++i) {
+        Expr &node = *t.literals[i];
+        node.value = literals[i];
+        if (t.comparedWith[i] >= 0)
+            Adapt(node, FieldType(t.comparedWith[i]));
     }
 }
 

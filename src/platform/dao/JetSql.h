@@ -65,16 +65,29 @@ Statement ParseStatement(const QString &sql);
 ExprPtr ParseCriteria(const QString &criteria);
 // A criterion with its plain literals taken out: whole numbers of up to nine digits not after a
 // minus, and quoted texts without a doubled quote, each replaced by a mark in `key`. Criteria of the
-// same key parse to the same expression but for those literals (in source order), so one parse serves
-// them all through CopyWithLiterals. False when the text has nothing to take out or cannot be read.
+// same key parse and resolve to the same expression but for those literals (in source order), so one
+// resolved expression serves them all (see CriteriaTemplate). False when the text has nothing to take
+// out or cannot be read.
 struct CriteriaShape {
     QString key;
     std::vector<QVariant> literals;
 };
 bool ShapeOf(const QString &criteria, CriteriaShape &shape);
-// A copy of a parsed, not yet resolved expression whose literals, in source order, become `literals`;
-// nullptr when it has another number of literals, or (with `check`) other values than these.
-ExprPtr CopyWithLiterals(const Expr &e, const std::vector<QVariant> &literals, bool check = false);
+
+// A resolved criterion whose plain literals take the values of another criterion of its shape.
+struct CriteriaTemplate {
+    ExprPtr expr;                   // resolved
+    std::vector<Expr *> literals;   // its plain literal nodes, in source order
+    std::vector<int> comparedWith;  // the field type each literal is compared with; -1: none
+    bool usable = false;            // false: the parse did not hold exactly the shape's literals
+    QString text;                   // the criterion whose literals it holds now
+};
+// Resolves `parsed`, the parse of a criterion of `shape`; raises as Resolve does.
+std::unique_ptr<CriteriaTemplate> MakeTemplate(ExprPtr parsed, const CriteriaShape &shape,
+                                               const detail::TableInfo &table, int unknownNameError);
+// Gives a usable template the literals of another criterion of its shape, converted as resolving
+// converts them.
+void SetLiterals(CriteriaTemplate &t, const std::vector<QVariant> &literals);
 
 // Parses a DEFAULT clause literal ('x', 12, -1, NULL, True); an invalid QVariant for anything else.
 QVariant ParseLiteral(const QString &sql);

@@ -31,9 +31,18 @@ QString OrderTerm(const FieldDef &f)
 
 void ReadRow(sqlite3_stmt *s, const TableInfo &t, int firstColumn, QVariantList &values)
 {
-    values.resize(t.fields.size());
-    for (int i = 0; i < t.fields.size(); ++i)
-        values[i] = detail::ReadColumn(s, firstColumn + i, t.fields[i].type);
+    const qsizetype n = t.fields.size();
+    if (values.size() == n && !values.isDetached())
+        values = QVariantList(); // shared with an edit buffer: read into a list of its own
+    if (values.size() != n) {
+        values.clear();
+        values.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            values.emplace_back(detail::ReadColumn(s, firstColumn + int(i), t.fields[i].type));
+        return;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        values[i] = detail::ReadColumn(s, firstColumn + int(i), t.fields[i].type);
 }
 
 } // namespace
@@ -239,20 +248,32 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     jet::ExprPtr e;
     if (jet::ShapeOf(criteria, shapeScratch)) {
         auto it = criteriaShapes.find(shapeScratch.key);
-        if (it != criteriaShapes.end()) {
-            if (it->second)
-                e = jet::CopyWithLiterals(*it->second, shapeScratch.literals);
-        } else {
-            e = jet::ParseCriteria(criteria);
+        if (it != criteriaShapes.end() && it->second) {
+            jet::CriteriaTemplate &t = *it->second;
+            if (t.text != criteria) {
+                jet::SetLiterals(t, shapeScratch.literals);
+                t.text = criteria;
+            }
+            return *t.expr;
+        }
+        if (it == criteriaShapes.end()) {
+            auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
             if (criteriaShapes.size() >= 64)
                 criteriaShapes.clear();
-            // Kept only when the parse holds exactly the literals taken out, in their order.
-            criteriaShapes.emplace(shapeScratch.key, jet::CopyWithLiterals(*e, shapeScratch.literals, true));
+            if (t->usable) {
+                t->text = criteria;
+                const jet::Expr &expr = *t->expr;
+                criteriaShapes.emplace(shapeScratch.key, std::move(t));
+                return expr;
+            }
+            criteriaShapes.emplace(shapeScratch.key, nullptr);
+            e = std::move(t->expr); // resolved
         }
     }
-    if (!e)
+    if (!e) {
         e = jet::ParseCriteria(criteria);
-    jet::Resolve(*e, *table, ErrUnknownName);
+        jet::Resolve(*e, *table, ErrUnknownName);
+    }
     CompiledCriteria &slot = criteriaCache[criteriaNext];
     criteriaNext = (criteriaNext + 1) % criteriaCache.size();
     slot.hash = hash;
@@ -599,18 +620,23 @@ void Recordset::Update()
     r.Sync();
     DatabaseImpl &d = *r.db;
     const TableInfo &t = *r.table;
-    const QString tableName = QuoteName(t.name);
 
-    QByteArray shape(t.fields.size() + 1, '0');
+    // The statement text by edit mode and the fields assigned, built once per shape.
+    QByteArray &shape = r.writeShapeScratch;
+    shape.resize(t.fields.size() + 1);
     shape[0] = char('0' + r.editMode);
-    for (int i = 0; i < t.fields.size(); ++i)
+    std::vector<int> &bound = r.boundScratch;
+    bound.clear();
+    for (int i = 0; i < t.fields.size(); ++i) {
+        shape[i + 1] = r.assigned[i] ? '1' : '0';
         if (r.assigned[i])
-            shape[i + 1] = '1';
-    QList<int> bound;
-    for (int i = 0; i < t.fields.size(); ++i)
-        if (r.assigned[i])
-            bound << i;
-    QString &sql = r.writeSql[shape];
+            bound.push_back(i);
+    }
+    auto found = r.writeSql.find(shape);
+    if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
+        found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), QString());
+    QString &sql = found.value();
+    const auto tableName = [&] { return QuoteName(t.name); };
 
     if (r.editMode == 2) {
         if (sql.isEmpty()) {
@@ -622,17 +648,17 @@ void Recordset::Update()
                     values << QStringLiteral("?%1").arg(++mark);
                 } else if (t.fields[i].type == Counter) {
                     names << QuoteName(t.fields[i].name);
-                    values << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(QuoteName(t.fields[i].name), tableName);
+                    values << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(QuoteName(t.fields[i].name), tableName());
                 }
             }
-            sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName)
+            sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName())
                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(tableName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+                                        .arg(tableName(), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
         }
         qint64 rowid = 0;
         {
             Stmt s = d.Prepare(sql, true);
-            for (int k = 0; k < bound.size(); ++k)
+            for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
             d.Step(s, "Adding a row to", t.name);
             rowid = sqlite3_last_insert_rowid(d.db);
@@ -655,20 +681,20 @@ void Recordset::Update()
         if (atEnd)
             r.cur = int(r.rows.size());
     } else {
-        if (!bound.isEmpty()) {
+        if (!bound.empty()) {
             if (sql.isEmpty()) {
                 QStringList sets;
                 int mark = 0;
                 for (int i : bound)
                     sets << QStringLiteral("%1 = ?%2").arg(QuoteName(t.fields[i].name)).arg(++mark);
                 sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                          .arg(tableName, sets.join(QStringLiteral(", ")))
-                          .arg(bound.size() + 1);
+                          .arg(tableName(), sets.join(QStringLiteral(", ")))
+                          .arg(int(bound.size()) + 1);
             }
             Stmt s = d.Prepare(sql, true);
-            for (int k = 0; k < bound.size(); ++k)
+            for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
-            sqlite3_bind_int64(s, bound.size() + 1, r.editRowid);
+            sqlite3_bind_int64(s, int(bound.size()) + 1, r.editRowid);
             d.Step(s, "Updating a row of", t.name);
             if (sqlite3_changes(d.db) == 0)
                 throw DaoError(ErrRecordDeleted, QStringLiteral("The edited record of '%1' was deleted.").arg(t.name));

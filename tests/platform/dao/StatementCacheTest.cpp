@@ -282,8 +282,9 @@ TEST_F(StatementCacheTest, CriteriaSharingAParseFindWhatTheirOwnLiteralsAsk)
         if (c.error)
             continue;
         EXPECT_EQ(rs.NoMatch(), c.port == 0) << c.criteria;
-        if (c.port)
+        if (c.port) {
             EXPECT_EQ(rs.Value(0).toInt(), c.port) << c.criteria;
+        }
     }
 }
 
