@@ -7,11 +7,11 @@ packages=(
   g++ cmake ninja-build lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libsqlite3-dev
-  libfreexl-dev libquazip1-qt6-dev libxlsxwriter-dev python3-xlwt
+  libfreexl-dev libminizip-dev libxlsxwriter-dev python3-xlwt
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
   fonts-dejavu-core fonts-dejavu-extra
-  libxlsxwriter-dev libminizip-dev fonts-liberation2
+  fonts-liberation2
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
+#include "shell/file/FileDialog.h"
 #include "shell/main/MainHooks.h"
 
 #include <QApplication>
@@ -547,7 +548,7 @@ void frmImport::reject()
 void ShowImport()
 {
     frmImport window(QApplication::activeWindow());
-    window.exec();
+    ShowModal(&window);
 }
 
 void RegisterImportServices() { Services().ShowImport = [] { ShowImport(); }; }

@@ -4,8 +4,7 @@
 #include <QXmlStreamReader>
 
 #include <freexl.h>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <minizip/unzip.h>
 
 #include <cmath>
 #include <limits>
@@ -28,21 +27,45 @@ constexpr int MaxCol = 16384; // XFD
 
 // ---------------------------------------------------------------- .xlsx
 
-// One part of the package; empty when the package lacks it.
-QByteArray ReadPart(QuaZip &zip, const QString &name)
-{
-    QString part = name;
-    if (part.startsWith(QLatin1Char('/')))
-        part.remove(0, 1);
-    if (!zip.setCurrentFile(part, QuaZip::csInsensitive))
-        return {};
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray data = file.readAll();
-    file.close();
-    return data;
-}
+// The zip package of an .xlsx file, read through the system's minizip (the same library the
+// workbook writer uses, so reader and writer share one set of zip functions in the program).
+class Package {
+public:
+    explicit Package(const QString &path) : zip_(unzOpen64(QFile::encodeName(path).constData())) {}
+    ~Package()
+    {
+        if (zip_)
+            unzClose(zip_);
+    }
+    Package(const Package &) = delete;
+    Package &operator=(const Package &) = delete;
+    bool IsOpen() const { return zip_ != nullptr; }
+
+    // One part of the package (names compared without regard to case); empty when the package lacks
+    // it or it cannot be read whole.
+    QByteArray Part(const QString &name) const
+    {
+        QString part = name;
+        if (part.startsWith(QLatin1Char('/')))
+            part.remove(0, 1);
+        if (!zip_ || unzLocateFile(zip_, part.toUtf8().constData(), 2) != UNZ_OK)
+            return {};
+        if (unzOpenCurrentFile(zip_) != UNZ_OK)
+            return {};
+        QByteArray data;
+        char buffer[16384];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0)
+            data.append(buffer, n);
+        const bool whole = n == 0 && unzCloseCurrentFile(zip_) == UNZ_OK;
+        if (n < 0)
+            unzCloseCurrentFile(zip_);
+        return whole ? data : QByteArray();
+    }
+
+private:
+    unzFile zip_;
+};
 
 // The relationship targets of a .rels part by id, resolved against the folder of the part they serve.
 QHash<QString, QString> Relationships(const QByteArray &xml, const QString &baseFolder)
@@ -163,21 +186,21 @@ WorkbookReader WorkbookReader::Open(const QString &path)
 
 WorkbookReader WorkbookReader::ReadXlsx(const QString &path)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
+    const Package zip(path);
+    if (!zip.IsOpen())
         NotAWorkbook(path, QStringLiteral("the package cannot be opened"));
 
     QString workbookPart = QStringLiteral("xl/workbook.xml");
-    for (const QString &target : Relationships(ReadPart(zip, QStringLiteral("_rels/.rels")), QString()))
+    for (const QString &target : Relationships(zip.Part(QStringLiteral("_rels/.rels")), QString()))
         if (target.endsWith(QLatin1String("workbook.xml"), Qt::CaseInsensitive))
             workbookPart = target;
-    const QByteArray workbookXml = ReadPart(zip, workbookPart);
+    const QByteArray workbookXml = zip.Part(workbookPart);
     if (workbookXml.isEmpty())
         NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
     const int slash = workbookPart.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QString() : workbookPart.left(slash + 1);
     const QString relsPart = folder + QStringLiteral("_rels/") + workbookPart.mid(slash + 1) + QStringLiteral(".rels");
-    const QHash<QString, QString> targets = Relationships(ReadPart(zip, relsPart), folder);
+    const QHash<QString, QString> targets = Relationships(zip.Part(relsPart), folder);
 
     // The sheets in workbook order and the shared strings part.
     WorkbookReader book;
@@ -199,10 +222,10 @@ WorkbookReader WorkbookReader::ReadXlsx(const QString &path)
     QStringList shared;
     for (const QString &target : targets)
         if (target.endsWith(QLatin1String("sharedStrings.xml"), Qt::CaseInsensitive))
-            shared = SharedStrings(ReadPart(zip, target));
+            shared = SharedStrings(zip.Part(target));
 
     for (int s = 0; s < book.sheets_.size(); ++s) {
-        const QByteArray xml = ReadPart(zip, sheetParts[s]);
+        const QByteArray xml = zip.Part(sheetParts[s]);
         QXmlStreamReader sheet(xml);
         CellRef last{1, 0};
         int row = 0;

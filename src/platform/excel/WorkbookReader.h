@@ -1,6 +1,6 @@
 #pragma once
 // Reading a workbook: the worksheets of an .xls file (through freexl) or of an .xlsx file (through
-// QuaZip and QXmlStreamReader), and the value of each cell as text as a spreadsheet shows it:
+// the system's minizip and QXmlStreamReader), and the value of each cell as text as a spreadsheet shows it:
 //   - a number: integers of up to 15 digits in plain decimal (201 -> "201"), other numbers with up to
 //     15 significant digits (1.5 -> "1.5", 1E-05 written as the spreadsheet writes it);
 //   - a text as stored (shared or inline strings; rich-text runs joined);

@@ -1,6 +1,5 @@
-/* Writes an .xlsx workbook for the tests with libxlsxwriter. It runs as a process of its own: the
- * program reads .xlsx files through QuaZip, whose zip functions carry the same names as those of the
- * minizip library that libxlsxwriter calls, so the two cannot share one process.
+/* Writes an .xlsx workbook for the tests with libxlsxwriter, as a process of its own that knows
+ * nothing of the program: the workbooks the reader is tested on are not made by the program's code.
  *
  * Usage: orvik-test-xlsx <path>, the cells on standard input, one per line, fields separated by tabs:
  *   sheet <name>                      starts a worksheet

@@ -1,0 +1,212 @@
+// The import of a 2,000-row workbook into MMC 105 against plain SQLite doing the same work: both read
+// the same cells of the same .xlsx file through the workbook reader; the import then writes them
+// through its run (station look-ups, list checks, the table's rules, one transaction), plain SQLite
+// inserts the same rows with one prepared statement in one transaction. After the runs it prints the
+// import's cost as a ratio of the plain time.
+//
+// The workbook is written by the tests' helper orvik-test-xlsx (build/tests), a process of its own.
+#include "dbtools/import/ImportRun.h"
+#include "platform/dao/Dao.h"
+#include "platform/excel/WorkbookReader.h"
+#include "shell/common/Globals.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int Stations = 200;
+constexpr int EntriesPerStation = 10;
+constexpr int Rows = Stations * EntriesPerStation;
+const QString Sheet = QStringLiteral("Speed dial");
+
+struct BenchFiles {
+    QTemporaryDir dir;
+    QString workbook;
+    bool ready = false;
+
+    BenchFiles()
+    {
+        workbook = dir.filePath(QStringLiteral("speed.xlsx"));
+        QByteArray cells = "sheet\t" + Sheet.toUtf8() + "\n";
+        for (int r = 0; r < Rows; ++r) {
+            const QByteArray row = QByteArray::number(r + 1);
+            const int station = 2000 + r / EntriesPerStation;
+            cells += "n\t" + row + "\t1\t" + QByteArray::number(station) + "\n";
+            cells += "n\t" + row + "\t2\t" + QByteArray::number(r % EntriesPerStation) + "\n";
+            cells += "s\t" + row + "\t3\tEntry " + QByteArray::number(r) + "\n";
+            cells += "s\t" + row + "\t4\t" + (r % 3 == 0 ? QByteArray("9") : QByteArray()) + "\n";
+            cells += "s\t" + row + "\t5\t0" + QByteArray::number(123456789 + r) + "\n";
+        }
+        QProcess writer;
+        writer.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../tests/orvik-test-xlsx"),
+                     {workbook});
+        writer.waitForStarted();
+        writer.write(cells);
+        writer.closeWriteChannel();
+        ready = writer.waitForFinished(60000) && writer.exitCode() == 0;
+
+        // The system file: 724 with the stations and a line access code; empty 105 and 606.
+        SystemDb = dao::Database::Create(dir.filePath(QStringLiteral("bench.zvk")));
+        SystemDb.CreateTable(QStringLiteral("724"), {{"port_no", dao::Integer}, {"device", dao::Byte}, {"tenant1_no", dao::Text, 4},
+                                                     {"tenant2_no", dao::Text, 4}});
+        SystemDb.CreateTable(QStringLiteral("606"), {{"port_no", dao::Integer}, {"blocks", dao::Integer}});
+        SystemDb.CreateTable(QStringLiteral("105"), {{"port_no", dao::Integer}, {"spd_cnt", dao::Byte}, {"spd_no", dao::Byte},
+                                                     {"spd_name", dao::Text, 11}, {"spd_port", dao::Integer}, {"spd_digits", dao::Text, 24}});
+        SystemDb.BeginTrans();
+        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+        for (int s = 0; s <= Stations; ++s) {
+            numbering.AddNew();
+            numbering.SetValue(0, s);
+            numbering.SetValue(1, s == Stations ? 105 : 0);
+            numbering.SetValue(2, s == Stations ? QStringLiteral("9") : QString::number(2000 + s));
+            numbering.Update();
+        }
+        numbering.Close();
+        SystemDb.CommitTrans();
+
+        // The reference rows the run reads: the device types of 105 (stations) and of 9 (lines).
+        SheetInfoDb = dao::Database::Create(dir.filePath(QStringLiteral("SheetInfo.mdb")));
+        SheetInfoDb.CreateTable(QStringLiteral("LineType"), {{"mmc_no", dao::Integer}, {"type_cnt", dao::Byte}, {"device1", dao::Byte}});
+        for (const auto &[mmc, device] : {std::pair{105, 0}, std::pair{9, 105}}) {
+            dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType"));
+            rs.AddNew();
+            rs.SetValue(0, mmc);
+            rs.SetValue(1, 1);
+            rs.SetValue(2, device);
+            rs.Update();
+        }
+        SystemModel = 12;
+    }
+};
+
+BenchFiles &Files()
+{
+    static BenchFiles files;
+    return files;
+}
+
+// The cells of the range A1:E2000, read as the dialog reads them.
+QList<QStringList> ReadCells()
+{
+    const excel::WorkbookReader book = excel::WorkbookReader::Open(Files().workbook);
+    const excel::CellRange range = book.Range(Sheet, QStringLiteral("A1"), QStringLiteral("E") + QString::number(Rows));
+    QList<QStringList> cells;
+    for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
+        QStringList row;
+        for (int c = range.topLeft.col; c <= range.bottomRight.col; ++c)
+            row << book.CellText(Sheet, r, c);
+        cells << row;
+    }
+    return cells;
+}
+
+void Import_Mmc105(benchmark::State &state)
+{
+    if (!Files().ready) {
+        state.SkipWithError("the workbook could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
+        state.ResumeTiming();
+        dbimport::ImportRequest request;
+        request.mmc = 105;
+        request.rows = ReadCells();
+        request.columns = {0, 1, 2, 3, 4};
+        request.captions = {"Station", "Entry", "Name", "Line", "Number"};
+        const dbimport::ImportResult result =
+            dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
+        if (!result.committed || result.written != Rows)
+            state.SkipWithError("the import did not write every row");
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void Sqlite_Mmc105(benchmark::State &state)
+{
+    if (!Files().ready) {
+        state.SkipWithError("the workbook could not be written");
+        return;
+    }
+    sqlite3 *db = nullptr;
+    sqlite3_open(Files().dir.filePath(QStringLiteral("plain.db")).toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS t105 (port_no SHORT, spd_cnt BYTE, spd_no BYTE, "
+                 "spd_name TEXT(11), spd_port SHORT, spd_digits TEXT(24));",
+                 nullptr, nullptr, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM t105", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        const QList<QStringList> cells = ReadCells();
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO t105 VALUES (?1, 10, ?2, ?3, ?4, ?5)", -1, &insert, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const QStringList &row : cells) {
+            sqlite3_bind_int(insert, 1, row[0].toInt() - 2000);
+            sqlite3_bind_int(insert, 2, row[1].toInt());
+            const QByteArray name = row[2].toUtf8();
+            const QByteArray digits = row[4].toUtf8();
+            sqlite3_bind_text(insert, 3, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 4, row[3].isEmpty() ? 32767 : 200);
+            sqlite3_bind_text(insert, 5, digits.constData(), int(digits.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    void PrintRatio() const
+    {
+        const auto import = cpu_.find("Import_Mmc105");
+        const auto plain = cpu_.find("Sqlite_Mmc105");
+        if (import == cpu_.end() || plain == cpu_.end() || plain->second <= 0)
+            return;
+        std::printf("\nImport of %d rows into MMC 105 against reading the same cells and inserting them with plain "
+                    "SQLite (CPU time):\n  import %9.1f ms   plain %9.1f ms   ratio %5.2fx (at most 3x)\n",
+                    Rows, import->second, plain->second, import->second / plain->second);
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
+
+} // namespace
+
+BENCHMARK(Import_Mmc105)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sqlite_Mmc105)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,125 @@
+// The import's road in the real main window: a new file open off line, Option > File Import, a
+// workbook, a range, the field map, Create with its prompt, then the MMC 104 sheet shows the names,
+// and saving the sheet unchanged leaves the table as the import wrote it.
+#include "shell/file/FileFixture.h"
+
+#include "dbtools/import/frmImport.h"
+#include "mmc/100/Mmc100Group.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/file/frmNewPW.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/window/OpenSheet.h"
+#include "sheet/window/SheetWindow.h"
+#include "support/TestWorkbooks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class ImportRoadTest : public FileRoadTest {
+protected:
+    void SetUp() override
+    {
+        FileRoadTest::SetUp();
+        RegisterSheetServices();
+        InstallEditRules();
+        RegisterMmc100Group();
+        RegisterImportServices();
+        DbPath = UserFile(QStringLiteral("site.zvk"));
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboSystem->setCurrentIndex(0);
+        dialog->txtPassword->setText(QStringLiteral("4321"));
+        dialog->txtConfirm->setText(QStringLiteral("4321"));
+        dialog->cmdOk_Click();
+        for (int port = 0; port < 4; ++port)
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+    }
+    void TearDown() override
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterSheetGroup(100, {}, {});
+        FileRoadTest::TearDown();
+    }
+    frmChild *OpenSheet(qint16 mmc)
+    {
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no == mmc) {
+                SelectedMmc = QString::number(entry.EntryIndex);
+                OpenMmcSheet();
+                return ActiveSheet();
+            }
+        return nullptr;
+    }
+    QList<QVariantList> Table104()
+    {
+        QList<QVariantList> rows;
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 104 ORDER BY port_no"), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            rows << QVariantList{rs.Value(0), rs.Value(1)};
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
+{
+    {
+        dao::Recordset names = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 104"));
+        names.AddNew();
+        names.SetValue(0, 1);
+        names.SetValue(1, QStringLiteral("Old"));
+        names.Update();
+    }
+    const QString workbook = UserFile(QStringLiteral("names.xlsx"));
+    ASSERT_TRUE(WriteTestXlsx(workbook, {{QStringLiteral("Names"),
+                                          {{1, 1, 201.0}, {1, 2, QStringLiteral("Reception")},
+                                           {2, 1, 202.0}, {2, 2, QStringLiteral("Kitchen")},
+                                           {3, 1, QStringLiteral("0203")}, {3, 2, QStringLiteral("Not a station")}}}}));
+    QString prompt;
+    user = [&](QDialog *window) {
+        auto *d = qobject_cast<frmImport *>(window);
+        ASSERT_NE(d, nullptr);
+        d->show();
+        scripted().AnswerOpenFile(workbook);
+        d->cmdFile->click();
+        d->txtCell[0]->setText(QStringLiteral("b3"));
+        d->txtCell[1]->setText(QStringLiteral("a1"));
+        d->cmdButton[0]->click();
+        ASSERT_EQ(d->grdFile->Rows(), 4);
+        d->grdDatabase->SetTextMatrix(1, 1, QStringLiteral("1"));
+        d->grdDatabase->SetTextMatrix(2, 1, QStringLiteral("2"));
+        QTimer::singleShot(0, d, [&prompt, d] {
+            prompt = d->lblMsg->text();
+            d->cmdYes->click();
+        });
+        d->cmdButton[1]->click();
+        d->cmdButton[2]->click();
+    };
+    main->Opt_Menu[0]->trigger();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(prompt, QStringLiteral("Station : 202"));
+    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(2181)));
+    EXPECT_EQ(DialogOpenFlags[8], 0);
+
+    frmChild *sheet = OpenSheet(104);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Reception"));
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("Kitchen"));
+    const QList<QVariantList> imported = Table104();
+    ASSERT_EQ(imported, QList<QVariantList>({{0, QStringLiteral("Reception")}, {1, QStringLiteral("Kitchen")}}));
+    sheet->ExcutetbrChildFunction(1); // Save, nothing changed: the imported rows stay as they are
+    EXPECT_EQ(Table104().mid(0, 2), imported);
+}
