@@ -243,10 +243,17 @@ void frmFileUpload::Form_Load()
 void frmFileUpload::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Shown again (after a reopening) the window comes back whole on the screen.
+    // First shown, the window stands in the middle of the screen at the size its layout gives it;
+    // shown again (after a reopening) it comes back whole on the screen, clear of its edges.
     if (QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         QRect frame = frameGeometry();
+        if (!placed_) {
+            placed_ = true;
+            frame.moveCenter(area.center());
+            move(frame.topLeft());
+            frame = frameGeometry();
+        }
         if (!area.contains(frame)) {
             frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
             frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));

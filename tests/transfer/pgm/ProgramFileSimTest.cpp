@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -238,6 +239,21 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Elapsed time for file transmission  [ ")));
     EXPECT_FALSE(FileUploadForm(false)) << "the dialog is unloaded after the upload";
     EXPECT_EQ(files->Files().last().name, QStringLiteral("QVXNEW.PGM"));
+}
+
+// Shown, the dialog stands in the middle of the screen at the size its layout gives it.
+TEST_P(ProgramFileSimTest, TheDialogStandsInTheMiddleOfTheScreen)
+{
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form) << Messages().join(QLatin1Char('|')).toStdString();
+    form->show();
+    osclock::DoEvents();
+    const QRect area = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2)
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(area.contains(frame));
+    UnloadFileUpload();
 }
 
 TEST_P(ProgramFileSimTest, WrongPasscodeOpensNothing)
