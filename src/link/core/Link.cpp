@@ -234,6 +234,21 @@ void cltSocket_DataArrival(qint64 bytesTotal)
     } else {
         LanRxBuffer = arrived;
     }
+    // A late answer to an upload message (one sent again after its wait ran out) is no answer to
+    // the request now waiting: it is dropped, alone or in front of the reply it came with.
+    while (UploadStarted != vbTrue && LanRxBuffer.size() >= MessageSize) {
+        const LinkMessage head = LinkMessage::FromBytes(LanRxBuffer);
+        if (head.Marker() < MarkerSheet || head.Marker() > MarkerRunLast || head.CommandCode() == CmdConnect ||
+            head.DataCount() != 0)
+            break;
+        LanRxBuffer.remove(0, MessageSize);
+        countedBlocks = qMax(0, countedBlocks - 1);
+    }
+    if (LanRxBuffer.isEmpty()) {
+        LanRxCount = 0;
+        LanRxPartial = vbFalse;
+        return;
+    }
     LanRxCount = qint32(qMin<qint64>(LanRxBuffer.size(), MaxLanRxBytes + 1));
     if (LanRxBuffer.size() > MaxLanRxBytes) {
         // More than any reply can hold: the peer has broken the protocol.

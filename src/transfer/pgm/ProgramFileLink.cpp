@@ -128,10 +128,13 @@ bool ProgramFileLink::Send(const QByteArray &bytes)
     return olink::SendBlock(bytes);
 }
 
-void ProgramFileLink::AwaitLan()
+void ProgramFileLink::AwaitLan(bool cancellable)
 {
-    osclock::WaitUntil([this] { return FileWaitDone; }, GuardMs);
+    osclock::WaitUntil([this, cancellable] { return FileWaitDone || (cancellable && CancelRequested == vbTrue); },
+                       GuardMs);
     tmrMsgWait->SetEnabled(false);
+    if (!FileWaitDone)
+        FileWaitOk = false; // ended by Cancel
 }
 
 void ProgramFileLink::OnDataArrived(qint64)
@@ -188,12 +191,17 @@ void ProgramFileLink::OnDataArrived(qint64)
         tmrMsgWait->SetEnabled(true);
 }
 
-void ProgramFileLink::ReceiveSerial(int length)
+void ProgramFileLink::ReceiveSerial(int length, bool cancellable)
 {
     QByteArray payload;
     for (;;) {
         if (FileWaitDone)
             return;
+        if (cancellable && CancelRequested == vbTrue) {
+            tmrMsgWait->SetEnabled(false);
+            FileWaitOk = false;
+            return;
+        }
         osclock::DoEvents();
         if (olink::WaitEnq() && olink::ReceiveFrame(payload))
             break;
@@ -402,11 +410,11 @@ bool ProgramFileLink::WaitWriteReport()
     ClearReply();
     Arm(ReportWaitMs);
     if (IsLan())
-        AwaitLan();
+        AwaitLan(true);
     else
-        ReceiveSerial(17);
+        ReceiveSerial(17, true);
     freshReport_ = false;
-    return FileWaitOk && ReplyCommand(FileReplyBuffer) == CmdProgress;
+    return FileWaitOk && CancelRequested != vbTrue && ReplyCommand(FileReplyBuffer) == CmdProgress;
 }
 
 } // namespace pgm

@@ -63,7 +63,8 @@ public:
     bool SendData(const QByteArray &data, quint8 fileKind, const std::function<void(qint64, qint64)> &progress);
     // The first write report when no list came (tmrCheck 40 s); true when one came.
     bool WaitFirstWriteReport();
-    // The next write report(s) (60 s); FileReplyBuffer holds the records.
+    // The next write report(s) (60 s); FileReplyBuffer holds the records. Cancel (CancelRequested
+    // -1) ends the wait as without a report.
     bool WaitWriteReport();
 
     // Sends bytes on the link kind in use (LAN: sckFile; serial: one frame).
@@ -85,9 +86,10 @@ public:
 private:
     void Arm(int ms);
     void ClearReply();
-    void AwaitLan();
+    // Yields until the reply wait ends; a cancellable wait also ends on the wait window's Cancel.
+    void AwaitLan(bool cancellable = false);
     // One serial reply (RxMsgForFileUpload): length bytes of a write report are kept.
-    void ReceiveSerial(int length);
+    void ReceiveSerial(int length, bool cancellable = false);
     bool CollectSerialList();
     void OnDataArrived(qint64 bytes);
     void OnMsgWaitTick();

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -243,10 +244,17 @@ void frmFileUpload::Form_Load()
 void frmFileUpload::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Shown again (after a reopening) the window comes back whole on the screen.
+    // First shown, the window stands in the middle of the screen at the size its layout gives it;
+    // shown again (after a reopening) it comes back whole on the screen, clear of its edges.
     if (QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         QRect frame = frameGeometry();
+        if (!placed_) {
+            placed_ = true;
+            frame.moveCenter(area.center());
+            move(frame.topLeft());
+            frame = frameGeometry();
+        }
         if (!area.contains(frame)) {
             frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
             frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
@@ -660,8 +668,24 @@ bool frmFileUpload::WaitWriteProgress(qint64 *writtenAt)
 {
     const QString total = QString::number(qint64(ProgramFileLength));
     ShowWaitMessage(GetLangText(9172) + QStringLiteral("     [0/") + total + QLatin1Char(']'), GetLangText(343));
+    // The system may take a minute between reports: the user can stop waiting for them. The file
+    // has gone out whole; Cancel only ends the wait, without a message.
+    CancelRequested = vbFalse;
+    const auto offerCancel = [](bool on) {
+        if (IsDispMsgLoaded()) {
+            DispMsgForm()->cmdCancel->setVisible(on);
+            DispMsgForm()->cmdCancel->setEnabled(on);
+        }
+    };
+    offerCancel(true);
+    const auto hideCancel = qScopeGuard([&] { offerCancel(false); });
     for (;;) {
-        if (!link->WaitWriteReport()) {
+        const bool reported = link->WaitWriteReport();
+        if (CancelRequested == vbTrue) {
+            HideWaitMessage();
+            return false;
+        }
+        if (!reported) {
             // Every byte went out; only the system's word on the writing is missing.
             HideWaitMessage();
             ui::MsgBox(GetLangText(TextWriteNotConfirmed), ui::vbInformation, GetLangText(2160));

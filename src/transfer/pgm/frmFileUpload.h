@@ -105,6 +105,7 @@ private:
 
     QString passcode_;
     bool loggedIn_ = false;
+    bool placed_ = false; // centred on its first show, once its layout has its size
 };
 
 // The one dialog while it is loaded.

@@ -297,6 +297,24 @@ TEST_F(TransferTest, AReplyOfAnotherMessageIsNamedAndMovesNoBar)
     EXPECT_TRUE(text.contains(QStringLiteral("message 2 instead of message 1"))) << text.toStdString();
 }
 
+// The answer to an upload message sent again (its first answer came late) arrives while the next
+// request waits: it is not taken for the request's answer, and the reply that follows is stored.
+TEST_F(TransferTest, ALateUploadAnswerIsNotTheAnswerToARequest)
+{
+    AddRow(100, {7, 7, QStringLiteral("KEEP")});
+    SystemPeer &p = Peer(false);
+    p.onMessage = [&p](const olink::LinkMessage &m) {
+        if (m.Marker() != 240 || m.StatusFlag() == 225)
+            return;
+        QList<QByteArray> reply{ReplyBlock(1, 1, {}, 225, olink::MarkerRunLast)};
+        reply += Blocks(1, Records(3), false);
+        p.Reply(reply);
+    };
+    RequestFromSystem(1, 255, QString());
+    EXPECT_EQ(LinkState, 1);
+    EXPECT_EQ(Rows(100).size(), 3) << "the stale answer was taken for the reply";
+}
+
 // A system that keeps sending, slowly or out of order, cannot hold the program: the request ends at
 // its deadline, or at once when the user presses Cancel in the wait window.
 TEST_F(TransferTest, ASystemThatKeepsSendingIsEndedByTheDeadlineOrCancel)

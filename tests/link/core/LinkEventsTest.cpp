@@ -136,6 +136,7 @@ TEST_F(LanEventsTest, OneBlockUploadAnswers)
         OldProtocol = c.old;
         ProtocolUndecided = vbFalse;
         ResetReceiveState();
+        UploadStarted = vbTrue; // the answer comes to a message of an upload
         cltPeer->Write(Block(41, c.seq, c.flag, MarkerSheet));
         osclock::DoEvents();
         EXPECT_EQ(LinkState, c.state) << int(c.flag);

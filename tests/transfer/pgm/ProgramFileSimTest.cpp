@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/Globals.h"
+#include "shell/common/WaitWindow.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -240,6 +242,21 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     EXPECT_EQ(files->Files().last().name, QStringLiteral("QVXNEW.PGM"));
 }
 
+// Shown, the dialog stands in the middle of the screen at the size its layout gives it.
+TEST_P(ProgramFileSimTest, TheDialogStandsInTheMiddleOfTheScreen)
+{
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form) << Messages().join(QLatin1Char('|')).toStdString();
+    form->show();
+    osclock::DoEvents();
+    const QRect area = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2)
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(area.contains(frame));
+    UnloadFileUpload();
+}
+
 TEST_P(ProgramFileSimTest, WrongPasscodeOpensNothing)
 {
     passcodes = {QStringLiteral("0000"), QStringLiteral("4712"), QStringLiteral("471")};
@@ -287,6 +304,36 @@ struct RefusalCase {
     qint16 message;   // the last message shown (9174 + code for a write error)
 };
 
+
+// The file has gone out and the system does not report its writing: Cancel in the wait window
+// ends the wait for the report at once, without a message.
+TEST_P(ProgramFileSimTest, CancelEndsTheWaitForTheWriteReport)
+{
+    const QString path = MakeProgramFile(QStringLiteral("LANX.PGM"), "Vemo 500-LAN", 700);
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form);
+    FileListReceived = 1;
+    Choose(form, path);
+    files->InjectFault(sim::FileFault::NoWriteReport);
+    folder.scripted().Clear();
+    // The user presses Cancel once it is offered (the wait for the report), a few seconds in.
+    osclock::Timer press(2000, &owner);
+    QObject::connect(&press, &osclock::Timer::Tick, &owner, [&] {
+        if (IsDispMsgLoaded() && DispMsgForm()->cmdCancel->isVisible() && DispMsgForm()->cmdCancel->isEnabled()) {
+            press.SetEnabled(false);
+            DispMsgForm()->cmdCancel->click();
+        }
+    });
+    const qint64 start = osclock::TickCount();
+    press.SetEnabled(true);
+    form->cmdUpload_Click();
+    press.SetEnabled(false);
+    EXPECT_LT(osclock::TickCount() - start, pgm::ReportWaitMs) << "the wait ran to its end";
+    EXPECT_FALSE(Messages().contains(GetLangText(9771))) << Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Messages().contains(GetLangText(2159)));
+    UnloadFileUpload();
+    osclock::DoEvents();
+}
 
 TEST_P(ProgramFileSimTest, RefusalsAndSilence)
 {
