@@ -1,6 +1,7 @@
 -- Texts of the sheet save report.
 INSERT INTO lang_table (lang_id, english) VALUES (2460, 'The sheet could not be saved. Nothing was written, and your changes are still in the sheet:');
 INSERT INTO lang_table (lang_id, english) VALUES (2461, 'Save Failed');
+INSERT INTO lang_table (lang_id, english) VALUES (2463, 'The sheet could not be saved, and nothing was written. You had not changed it:');
 INSERT INTO lang_table (lang_id, english) VALUES (2462, 'This table cannot be sent to the system because it has no message code:');
 -- What an engine error during a save means for the user, and the rows a problem concerns.
 INSERT INTO lang_table (lang_id, english) VALUES (2480, 'A value is too large for the place it is stored in.');

@@ -226,9 +226,16 @@ void Save105(qint16, qint16 index1, qint16 index2)
         const QVariant storedCount = found ? entries.Value(FieldCount) : QVariant();
         if (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count)
             portsheet::SetField(entries, FieldCount, count);
-        portsheet::SaveTextCell(entries, grid, row, ColName, FieldName, NameBytes);
+        // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
+        const auto saveText = [&](int col, int field, quint8 bytes) {
+            portsheet::SaveCell(entries, field, grid, row, col, [&] {
+                const QString text = runtime::Trim(grid.TextMatrix(row, col));
+                portsheet::SetField(entries, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
+            });
+        };
+        saveText(ColName, FieldName, NameBytes);
         portsheet::SaveCell(entries, FieldLine, grid, row, ColLine, [&] { SaveLine(entries, grid, row, station, index1); });
-        portsheet::SaveTextCell(entries, grid, row, ColNumber, FieldNumber, NumberBytes);
+        saveText(ColNumber, FieldNumber, NumberBytes);
         if (!SaveStep([&] { entries.Update(); }))
             SaveStep([&] { entries.CancelUpdate(); });
     }

@@ -224,8 +224,9 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 mmc400::SaveCodedCell(mmc, rs, *g, row, 8, 7, 1, 10);
                 return;
             }
-            if (runtime::Val(g->TextMatrix(row, 3)) != 24) {
-                // A pair of device 32: its second text; nothing else is set for it.
+            if (runtime::Val(g->TextMatrix(row, 3)) == 32) {
+                // A pair of device 32: its second text; nothing else is set for it. A last port alone
+                // (no second device) shows and saves every cell, as the loader shows them.
                 portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
                 if (!added)
                     return;

@@ -325,7 +325,8 @@ void Save504()
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
                         SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
-                    });
+                    },
+                    writes::KeepUnmatched); // a second record stays as it is
 }
 
 // ---------------------------------------------------------------- 505
@@ -540,7 +541,8 @@ void Save507(qint16 index1)
                 SaveNumberCell(rs, c + 1, *g, row, c, 0, 23, 255);
                 SaveNumberCell(rs, c + 2, *g, row, c + 1, 0, 59, 255);
             }
-        });
+        },
+        writes::KeepUnmatched); // weekdays the sheet does not show, and repeated ones, stay as stored
 }
 
 // ---------------------------------------------------------------- 508
@@ -577,7 +579,8 @@ void Save508(qint16 index1)
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
                         SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
-                    });
+                    },
+                    writes::KeepUnmatched);
 }
 
 } // namespace mmc500

@@ -331,7 +331,8 @@ void Save513(qint16 index1)
                             SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
                             SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
                         }
-                    });
+                    },
+                    writes::KeepUnmatched);
 }
 
 // ---------------------------------------------------------------- 514
@@ -392,7 +393,8 @@ void Save514(qint16 index1)
                                  .arg(text)
                                  .arg(index1 + 1));
             });
-        });
+        },
+        writes::KeepUnmatched); // tones the sheet does not show stay as stored
 }
 
 // ---------------------------------------------------------------- 515

@@ -227,6 +227,11 @@ void Save802(qint16 tenant)
         changes.append({mmc, *code});
     }
     SaveSheetRow = -1;
+    // The other rows of a changed MMC show what is saved for it.
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        for (const Change &c : changes)
+            if (c.mmc == CellText(*g, r, 0) && IsUnchanged(*g, r, 1))
+                SaveStep([&] { g->SetTextMatrix(r, 1, GetItemText(SaveSheetItemRs, qint16(runtime::CInt(c.code)))); });
     // Every value was checked; the first record of each MMC takes the change, the other tenant's
     // field and any further record of the MMC stay as they are.
     for (const Change &c : changes) {

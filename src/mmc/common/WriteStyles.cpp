@@ -143,7 +143,8 @@ void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, in
              const WriteRow &write, RewriteScope scope)
 {
     dao::Recordset rs = OpenForSave(table, where);
-    WriteRows(rs, keyFields, rows, keyOf, write, scope == KeepOtherKeys ? Others::DeleteListedKeys : Others::Delete);
+    const Others others = scope == KeepOtherKeys ? Others::DeleteListedKeys : scope == KeepUnmatched ? Others::Keep : Others::Delete;
+    WriteRows(rs, keyFields, rows, keyOf, write, others);
     Close(rs);
 }
 

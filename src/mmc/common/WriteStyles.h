@@ -35,10 +35,10 @@ using KeyOf = std::function<QVariantList(int row)>;
 // Sets the fields of the record of sheet row `row` (in Edit or AddNew); `added` is true for a new one.
 using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)>;
 
-// What a rewrite deletes of the selected records that no row took: all of them, or only those whose
+// What a rewrite deletes of the selected records that no row took: all of them, only those whose
 // key some row of the sheet has (the sheet lists some keys only, and the others belong to other
-// models or versions).
-enum RewriteScope { ReplaceAll, KeepOtherKeys };
+// models or versions), or none (rows the sheet does not show and repeated keys stay as stored).
+enum RewriteScope { ReplaceAll, KeepOtherKeys, KeepUnmatched };
 
 // Replaces the records `where` selects in `table` by rows 0 .. rows - 1.
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,

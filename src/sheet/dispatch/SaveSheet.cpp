@@ -17,6 +17,7 @@ namespace {
 // Language texts of the save report.
 constexpr qint16 TextSaveFailed = 2460;      // the sheet could not be saved; nothing was written
 constexpr qint16 TextSaveFailedTitle = 2461;
+constexpr qint16 TextUnchangedSaveFailed = 2463;  // the same for a sheet without edits
 constexpr qint16 TextNotSendable = 2462;     // a table without a message code, followed by its number
 
 QString Text(qint16 number)
@@ -63,9 +64,10 @@ QString SavedRowLabel()
     return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
 }
 
-void TellUser(const QStringList &problems)
+// `edited`: the sheet had edits of the user, which stay in it; a sheet without edits is told so.
+void TellUser(const QStringList &problems, bool edited)
 {
-    QString text = Text(TextSaveFailed);
+    QString text = Text(edited ? TextSaveFailed : TextUnchangedSaveFailed);
     for (const QString &problem : problems)
         text += QStringLiteral("\r\n") + problem;
     ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
@@ -92,6 +94,7 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 {
     SaveOutcome outcome;
     const qint16 sheetMmc = mmc;  // the number the sheet and its TREE_TEXT row go by
+    const bool edited = SheetModified == vbTrue;
     if (mmc == 845)
         mmc = groupIndex == 0 ? qint16(8450) : qint16(8451);
 
@@ -141,8 +144,10 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
                     break;
         outcome.Uploads.clear();
         outcome.Problems = save.Problems();
-        SheetModified = vbTrue;
-        TellUser(outcome.Problems);
+        // A sheet the user had not changed still shows what the file holds: it stays unchanged.
+        if (edited)
+            SheetModified = vbTrue;
+        TellUser(outcome.Problems, edited);
         return outcome;
     }
     outcome.Done = true;

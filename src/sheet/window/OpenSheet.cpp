@@ -133,7 +133,7 @@ void OpenMmcSheetWindow()
     // 3. The save question about the active sheet.
     if (frmChild *active = ActiveSheet()) {
         ResetCursors(*active);
-        AskToSaveSheet(*active);
+        AskToSaveSheet(*active, true); // it stays open behind the new one
     }
 
     // 4. Tree group 7 only while it is open.

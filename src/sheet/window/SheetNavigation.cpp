@@ -31,7 +31,9 @@ void GotoMmc(quint8 &how)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    AskToSaveSheet(*sheet);
+    // The sheet stays open behind the next one: Yes saves its edits, No loads it again (a save that
+    // failed leaves it marked as changed).
+    AskToSaveSheet(*sheet, true);
     const qint16 mmc = sheet->MmcNumber();
     const QString number = QString::number(mmc);
     int target = -1;

@@ -15,6 +15,7 @@
 #include "shell/main/HelpWindow.h"
 #include "shell/main/MainHooks.h"
 #include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/window/SheetClipboard.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetNavigation.h"
@@ -68,9 +69,8 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     const qint16 sheetMmc = mmc;
     const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
     if (!outcome.Done) {
-        // The dispatcher has told the user what could not be saved; the sheet stays modified and
-        // nothing is sent.
-        sheet.Modified = vbTrue;
+        // The dispatcher has told the user what could not be saved; a changed sheet stays modified,
+        // an unchanged one unchanged, and nothing is sent.
         HideWaitMessage();
         return;
     }
@@ -164,7 +164,7 @@ void ReloadSheet(frmChild &sheet)
 
 } // namespace
 
-bool AskToSaveSheet(frmChild &sheet)
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
 {
     if (sheet.Modified != vbTrue || sheet.IsUnloaded())
         return true;
@@ -180,6 +180,13 @@ bool AskToSaveSheet(frmChild &sheet)
         return sheet.Modified != vbTrue;
     }
     sheet.Modified = vbFalse;
+    if (staysOpen) {
+        qint16 mmc = sheet.MmcNumber();
+        qint16 tenant = sheet.TenantIndex();
+        qint16 group = sheet.GroupIndex();
+        LoadSheet(sheet, mmc, tenant, group);
+        sheet.Modified = vbFalse;
+    }
     return true;
 }
 

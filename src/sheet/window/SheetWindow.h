@@ -145,9 +145,10 @@ private:
 
 // The save question (text 2010, title 2011, Yes/No) about `sheet` when it has unsaved edits; the
 // window is made the active one first, so the question and the save concern it. Yes saves it, No
-// drops its edits. False when the user wanted the edits saved and the save did not succeed: the
-// caller then keeps the window as it is.
-bool AskToSaveSheet(frmChild &sheet);
+// drops its edits: a window that stays open (`staysOpen`: the user moves on to another MMC) is loaded
+// again from the file, so that it never shows an edit it no longer counts as unsaved. False when the
+// user wanted the edits saved and the save did not succeed: the caller then keeps the window as it is.
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false);
 
 // The active sheet window: the main window's active child; nullptr when no sheet window is open.
 frmChild *ActiveSheet();

@@ -52,7 +52,8 @@ TEST_F(MemberSheetsTest, Mmc426RowsMembersAndModelBases)
     EXPECT_TRUE(rows.contains("80,1,Other,Beta,2,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     EXPECT_TRUE(rows.contains("84,0,Hidden,Beta,1,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,2"));
     EXPECT_TRUE(rows.contains("85,0,<null>,Beta,255,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,255"));
-    EXPECT_TRUE(rows.contains("86,0,<null>,,255,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,255"));
+    // A lone last port shows every cell (its second device is unknown) and is saved as it shows.
+    EXPECT_TRUE(rows.contains("86,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     EXPECT_FALSE(rows.join('|').contains("87,"));
     EXPECT_TRUE(rows.contains("82,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     // A member of kind 1 is stored as its port; a text is cut to 20 bytes.

@@ -55,6 +55,20 @@ const KeepCase KeepCases[] = {
     {"Mmc205KeepsPortsWithoutANumber", 205, 12,
      R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', '302'), (6, 26, '203', NULL), (9, 0, NULL, '309');
         INSERT INTO "205" VALUES (4, 9), (5, 32767), (6, NULL))"},
+    // Tones and weekdays the sheets do not show, and records repeated under one key.
+    {"Mmc514KeepsTonesItDoesNotShow", 514, 12,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL);
+        INSERT INTO "514" VALUES (0, 0, 4), (0, 1, 2000), (0, 2, 32767), (0, 3, NULL), (0, 4, 300), (0, 5, 9), (0, 6, 4),
+        (0, 7, 4), (0, 99, NULL), (0, 2, 4))"},
+    {"Mmc507KeepsWeekdaysItDoesNotShow", 507, 12,
+     R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
+        INSERT INTO "507" SELECT 0, k, 7, 255, NULL, 30, 99, 99, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, NULL, 300 FROM n;
+        INSERT INTO "507" SELECT 0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)"},
+    {"Mmc504KeepsARepeatedRecord", 504, 12, R"(INSERT INTO "504" VALUES (255, 77), (40, 1))"},
+    {"Mmc508KeepsARepeatedTenantRecord", 508, 12,
+     R"(INSERT INTO "508" VALUES (0, 255, 32767, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11), (0, 50, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
+    {"Mmc513KeepsARepeatedTenantRecord", 513, 12,
+     R"(INSERT INTO "513" (tenant_no, t1_hour, t1_minute, t2_hour, value7) VALUES (0, 7, 255, NULL, 9), (0, 8, 30, 9, 1))"},
     // No passcode stored: none is written.
     {"Mmc801WritesNoPasscodeNobodyTyped", 801, 12, ""},
     {"Mmc201WritesNoPasscodeNobodyTyped", 201, 12, ""},

@@ -266,7 +266,8 @@ TEST_F(GotoMmcTest, TypedNumber)
     scripted().Clear();
     scripted().AnswerMsgBox(ui::vbNo);
     GotoMmc(30);
-    EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2010), GetLangText(2021)}));
+    // No drops the edits: the sheet, which stays open, is loaded again (this one holds no data).
+    EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2010), GetLangText(2247), GetLangText(2021)}));
     EXPECT_EQ(SheetModified, vbFalse);
 }
 

@@ -1,0 +1,28 @@
+// MMC 105 writes the entries of a station that has none as the sheet shows them: an empty name or
+// number is stored as Null ("none"), never as an empty text (no line: 32767).
+#include "KeepFixture.h"
+
+namespace {
+
+class EmptyTextTest : public KeepFixture {};
+
+TEST_F(EmptyTextTest, Mmc105StoresNoneAsNull)
+{
+    MakeFile(12, QStringLiteral(R"(INSERT INTO "724" VALUES (4, 0, '201', NULL); INSERT INTO "606" VALUES (4, 1))"));
+    frmChild *sheet = OpenSheet(105);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GT(sheet->grdForm->Rows(), sheet->grdForm->FixedRows());
+    sheet->grdForm->SetTextMatrix(sheet->grdForm->FixedRows(), 1, QStringLiteral("Home"));
+    sheet->Modified = vbTrue;
+    scripted().Clear();
+    PressSave(sheet);
+    EXPECT_EQ(scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString(), "");
+    const QStringList rows = Query(QStringLiteral("SELECT * FROM 105 ORDER BY spd_no"));
+    ASSERT_EQ(rows.size(), sheet->grdForm->Rows() - sheet->grdForm->FixedRows());
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("4|"))) << rows[0].toStdString();
+    EXPECT_EQ(rows[0].section(QLatin1Char('|'), 3), QStringLiteral("Home|32767|<null>"));
+    for (int i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].section(QLatin1Char('|'), 3), QStringLiteral("<null>|32767|<null>")) << i;
+}
+
+} // namespace

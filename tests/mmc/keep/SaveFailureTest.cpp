@@ -1,0 +1,51 @@
+// A Save that fails says what failed, and says that the user's changes are still in the sheet only
+// when there were changes: a sheet the user had not changed stays unchanged.
+#include "KeepFixture.h"
+
+namespace {
+
+struct FailureCase {
+    const char *name;
+    const char *sql;   // what makes the save fail
+    bool edit;         // the user changed a cell first
+    qint16 heading;    // the first line of the message
+    qint16 reason;     // the line that says what failed
+};
+
+const FailureCase FailureCases[] = {
+    // Port 6 has no record: the save adds the one the sheet shows, which the file refuses.
+    {"UnchangedSheetTheFileRefuses",
+     R"(INSERT INTO "724" VALUES (6, 0, '203', NULL);
+        CREATE TRIGGER refuse BEFORE INSERT ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", false, 2463, 2486},
+    {"ChangedSheetTheFileRefuses",
+     R"(CREATE TRIGGER refuse BEFORE UPDATE ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", true, 2460, 2486},
+};
+
+class SaveFailureTest : public KeepFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailureTest, TheMessageSaysWhatFailedAndWhetherChangesWait)
+{
+    const FailureCase &c = GetParam();
+    MakeFile(12, QStringLiteral(R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', NULL);
+                                   INSERT INTO "223" VALUES (4, 255), (5, 1);)") + QString::fromUtf8(c.sql));
+    frmChild *sheet = OpenSheet(223);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    if (c.edit) {
+        const int row = g.FindRow(QStringLiteral("4"), -1, 0);
+        ASSERT_GE(row, g.FixedRows());
+        g.SetTextMatrix(row, 2, g.TextMatrix(g.FindRow(QStringLiteral("5"), -1, 0), 2));
+        sheet->Modified = vbTrue;
+    }
+    scripted().Clear();
+    PressSave(sheet);
+    const QString message = scripted().MsgBoxTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(message.startsWith(GetLangText(c.heading))) << "[" << message.toStdString() << "]";
+    EXPECT_TRUE(message.contains(GetLangText(c.reason))) << message.toStdString();
+    EXPECT_EQ(sheet->Modified, c.edit ? vbTrue : vbFalse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest, ::testing::ValuesIn(FailureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
