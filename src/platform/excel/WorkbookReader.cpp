@@ -284,7 +284,6 @@ WorkbookReader WorkbookReader::ReadXlsx(const QString &path)
         if (sheet.hasError())
             NotAWorkbook(path, QStringLiteral("sheet \"%1\": %2").arg(book.sheets_[s].name, sheet.errorString()));
     }
-    zip.close();
     return book;
 }
 
