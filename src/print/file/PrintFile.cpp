@@ -63,6 +63,8 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_120"), PrintFileDataOfMmc_120},
         {QStringLiteral("PrintFileDataOfMmc_200"), PrintFileDataOfMmc_200},
         {QStringLiteral("PrintFileDataOfMmc_210"), PrintFileDataOfMmc_210},
+        {QStringLiteral("PrintFileDataOfMmc_600"), PrintFileDataOfMmc_600},
+        {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
     };
     return table;
 }

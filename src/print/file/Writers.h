@@ -13,5 +13,7 @@ void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 120-199
 void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 200-209, 2021
 void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 210-299, 2101
+void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 600-609, 6000, 6011, 6031
+void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 
 } // namespace printfile
