@@ -65,6 +65,7 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_210"), PrintFileDataOfMmc_210},
         {QStringLiteral("PrintFileDataOfMmc_600"), PrintFileDataOfMmc_600},
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
+        {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
     };
     return table;
 }
