@@ -66,6 +66,7 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_600"), PrintFileDataOfMmc_600},
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
+        {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
     };
     return table;
 }

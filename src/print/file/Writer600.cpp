@@ -14,9 +14,27 @@
 
 namespace printfile {
 
+std::optional<int> GroupPortBaseOf(int model, bool groups603)
+{
+    if (model >= 1 && model <= 4)
+        return groups603 ? 326 : 296;
+    if (model >= 5 && model <= 8)
+        return groups603 ? 978 : 928;
+    if (model >= 9 && model <= 16)
+        return groups603 ? 202 : 182;
+    if (model == 17 || model == 18)
+        return groups603 ? 48 : 32;
+    if (model >= 19 && model <= 21)
+        return groups603 ? 49 : 39;
+    if (model >= 30 && model <= 33)
+        return groups603 ? 712 : 672;
+    if (model >= 34 && model <= 37)
+        return groups603 ? 1592 : 1512;
+    return std::nullopt;
+}
+
 namespace {
 
-// Where the 724 rows of the station groups (601, 607) and of the groups of 603 begin, by model.
 struct GroupBases600 {
     int stationGroups;
     int groups603;
@@ -24,21 +42,10 @@ struct GroupBases600 {
 
 std::optional<GroupBases600> GroupBasesOf600(int model)
 {
-    if (model >= 1 && model <= 4)
-        return GroupBases600{296, 326};
-    if (model >= 5 && model <= 8)
-        return GroupBases600{928, 978};
-    if (model >= 9 && model <= 16)
-        return GroupBases600{182, 202};
-    if (model == 17 || model == 18)
-        return GroupBases600{32, 48};
-    if (model >= 19 && model <= 21)
-        return GroupBases600{39, 49};
-    if (model >= 30 && model <= 33)
-        return GroupBases600{672, 712};
-    if (model >= 34 && model <= 37)
-        return GroupBases600{1512, 1592};
-    return std::nullopt;
+    const std::optional<int> stationGroups = GroupPortBaseOf(model, false);
+    if (!stationGroups)
+        return std::nullopt;
+    return GroupBases600{*stationGroups, *GroupPortBaseOf(model, true)};
 }
 
 // The cell of one member of a member list, 11 characters wide: the member's station number left-aligned
