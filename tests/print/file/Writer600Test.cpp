@@ -114,6 +114,24 @@ TEST_F(Writer600Test, StationsGroupsAndPortValuesOnModel12)
     EXPECT_TRUE(SameBytes(Golden("w600.txt"), Print({600, 601, 6011, 603, 6031, 606, 608, 602})));
 }
 
+TEST_F(Writer600Test, MembersAndGroupsByModel)
+{
+    // The group rows of models 17 (601 at 32, 603 at 48) and 5 (601 at 928, 603 at 978: none).
+    Rows(QStringLiteral("724"), {{49, 0, "749", Null}, {929, 0, "929", Null}, {931, 0, "931", Null}});
+    const struct {
+        int model;
+        const char *golden;
+    } cases[] = {
+        {17, "w600-m17.txt"},
+        {5, "w600-m5.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemModel = c.model;
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print({600, 601, 603})));
+    }
+}
+
 TEST_F(Writer600Test, ZonesAndGroupRecordByModel)
 {
     Rows(QStringLiteral("724"), {{40, 0, "640", Null}});
