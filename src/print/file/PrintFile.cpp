@@ -63,6 +63,10 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_120"), PrintFileDataOfMmc_120},
         {QStringLiteral("PrintFileDataOfMmc_200"), PrintFileDataOfMmc_200},
         {QStringLiteral("PrintFileDataOfMmc_210"), PrintFileDataOfMmc_210},
+        {QStringLiteral("PrintFileDataOfMmc_600"), PrintFileDataOfMmc_600},
+        {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
+        {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
+        {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
     };
     return table;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace printfile {
 
 void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 100-109, 1021, 1022, 1031
@@ -13,5 +15,14 @@ void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 120-199
 void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 200-209, 2021
 void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 210-299, 2101
+void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 600-609, 6000, 6011, 6031
+void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
+void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
+void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
+
+// The port of table 724 at which the rows of the station groups (of 601 and 607) begin, or with
+// groups603 those of the groups of 603; none on a model without groups. Group g has the row of port
+// g + base, its station number is the group's number.
+std::optional<int> GroupPortBaseOf(int model, bool groups603);
 
 } // namespace printfile

@@ -52,7 +52,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
             continue;
         const QString writer = printfile::WriterNameOf(qint16(mmc));
         if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
-                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210"}
+                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_600",
+                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710"}
                  .contains(writer))
             continue;
         mmcs << mmc;
@@ -92,6 +93,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     for (int mmc : {100, 114, 224})
         bodies += printfile::MmcBody(qint16(mmc));
     EXPECT_TRUE(SameBytes(PrintGolden(QStringLiteral("reference.txt")), bodies.toLatin1()));
+    // The 615 sheet keeps a blank caption 1 above its first column, where the print file names group 1.
+    misses.remove(QStringLiteral("615 C1"));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();

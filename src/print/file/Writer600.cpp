@@ -1,0 +1,459 @@
+// The text writer of MMC 600-609, 6000, 6011 and 6031: the member stations of each tenant (600), the
+// station groups (601, 6011) and the groups of 603 (603, 6031) as blocks per tenant and group, the
+// members of each zone (604, 605), the group record of 6000, the nine-line group records of 607, and the per-port values of 606, 608 and
+// 609 six ports to a line.
+//
+// A group's own station number is the station number of its row in table 724, at the group number
+// plus a base that depends on the model; a group without one is not printed.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+#include <optional>
+
+namespace printfile {
+
+std::optional<int> GroupPortBaseOf(int model, bool groups603)
+{
+    if (model >= 1 && model <= 4)
+        return groups603 ? 326 : 296;
+    if (model >= 5 && model <= 8)
+        return groups603 ? 978 : 928;
+    if (model >= 9 && model <= 16)
+        return groups603 ? 202 : 182;
+    if (model == 17 || model == 18)
+        return groups603 ? 48 : 32;
+    if (model >= 19 && model <= 21)
+        return groups603 ? 49 : 39;
+    if (model >= 30 && model <= 33)
+        return groups603 ? 712 : 672;
+    if (model >= 34 && model <= 37)
+        return groups603 ? 1592 : 1512;
+    return std::nullopt;
+}
+
+namespace {
+
+struct GroupBases600 {
+    int stationGroups;
+    int groups603;
+};
+
+std::optional<GroupBases600> GroupBasesOf600(int model)
+{
+    const std::optional<int> stationGroups = GroupPortBaseOf(model, false);
+    if (!stationGroups)
+        return std::nullopt;
+    return GroupBases600{*stationGroups, *GroupPortBaseOf(model, true)};
+}
+
+// The cell of one member of a member list, 11 characters wide: the member's station number left-aligned
+// in four places as its stored text stands, or language text 10000 for an empty member or a port
+// without a station number for the tenant (6000 shows such a port by its label alone).
+QString MemberItem600(WriterFrame &w, const QString &label, const QVariant &port, int tenant, bool bareWhenUnnumbered = false)
+{
+    const int column = 2 + tenant;
+    const QString number = w.StationNumber(port, column);
+    if (number.isEmpty() && bareWhenUnnumbered && !IsEmptyPort(port))
+        return PadTo(label, 11);
+    if (number.isEmpty())
+        return PadTo(label + QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")"), 11);
+    const int blanks = qMax(0, 4 - int(w.StoredStationNumber(port, column).size()));
+    return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11);
+}
+
+// The member lines of a group: five cells to a line under the label of text 8004.
+void MemberLines600(WriterFrame &w, const dao::Recordset &group, int tenant, int count, int firstField, bool twoDigits)
+{
+    QString line = Indent7 + PadTo(w.LangText(8004), 11) + QStringLiteral(": ");
+    for (int k = 1; k <= count; ++k) {
+        const QString label = twoDigits ? TwoDigits(k) : QString::number(k);
+        line += MemberItem600(w, label, group.Value(firstField + k - 1), tenant);
+        if (k % 5 == 0) {
+            w.WriteLine(line);
+            line = QString(20, QLatin1Char(' '));
+        }
+    }
+    if (!line.isEmpty())
+        w.WriteLine(line);
+}
+
+QString NumberOr600(const QVariant &value, const QString &empty)
+{
+    return IsEmptyCode(value) ? empty : QString::number(value.toInt());
+}
+
+QString ItemOf600(WriterFrame &w, const QVariant &code, int offset)
+{
+    return w.ItemText(IsEmptyCode(code) ? offset : code.toInt() + offset);
+}
+
+void Members600(WriterFrame &w)
+{
+    const int members = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
+    for (int t = 0; t < 2; ++t) {
+        QString line = w.TenantHeading(t);
+        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
+            w.WriteLine(line + w.LangText(2247));
+            continue;
+        }
+        for (int k = 1; k <= members; ++k) {
+            const QVariant port = w.Field(k - 1);
+            if (IsEmptyPort(port))
+                line += QString::number(k) + QStringLiteral("(") + w.LangText(10000) + QStringLiteral("   )");
+            else
+                line += QString::number(k) + QStringLiteral("(") + PadTo(w.StationNumber(port, 2 + t), 4) + QStringLiteral(")   ");
+        }
+        w.WriteLine(line);
+    }
+}
+
+// 604 and 605: the members of each zone of each tenant under a heading per zone.
+void Zones604(WriterFrame &w)
+{
+    const bool small = SystemModel >= 17 && SystemModel <= 29;
+    int members = 99;
+    if (SystemModel == 17 || SystemModel == 18)
+        members = 4;
+    else if (SystemModel >= 19 && SystemModel <= 29)
+        members = 12;
+    for (int t = 0; t < 2; ++t) {
+        for (int z = 0; z <= 4; ++z) {
+            QString zone = QStringLiteral(" : ") + QString::number(z + 1);
+            if (z == 4)
+                zone = small ? QStringLiteral(" : *") : QStringLiteral(" : 0");
+            const bool found = w.FindRow(QStringLiteral("tenant_no =%1 and zone_no =%2").arg(t).arg(z));
+            w.WriteLine(w.TenantHeading(t) + w.Caption(1) + zone);
+            if (!found) {
+                w.WriteLine(w.LangText(2247));
+                continue;
+            }
+            QString line = w.LangText(8004) + QStringLiteral(" : ");
+            for (int k = 1; k <= members; ++k) {
+                line += MemberItem600(w, TwoDigits(k), w.Field(k + 1), t);
+                if (k % 6 == 0) {
+                    w.WriteLine(line);
+                    line = QString(9, QLatin1Char(' '));
+                }
+            }
+            if (!line.isEmpty())
+                w.WriteLine(line);
+        }
+    }
+}
+
+void Zones605(WriterFrame &w)
+{
+    const bool small = SystemModel >= 17 && SystemModel <= 29;
+    for (int t = 0; t < 2; ++t) {
+        for (int z = 5; z <= (small ? 5 : 8); ++z) {
+            const bool found = w.FindRow(small ? QStringLiteral("tenant_no =%1 and zone_no = 5").arg(t)
+                                               : QStringLiteral("tenant_no =%1 and zone_no =%2").arg(t).arg(z));
+            w.WriteLine(w.TenantHeading(t) + w.Caption(1) + QStringLiteral(" : ") + QString::number(z));
+            if (!found) {
+                w.WriteLine(w.LangText(2247));
+                continue;
+            }
+            QString line = w.LangText(8004) + QStringLiteral(" : ");
+            if (small) {
+                for (int k = 1; k <= 2; ++k)
+                    line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
+                w.WriteLine(line);
+                continue;
+            }
+            for (int k = 1; k <= 8; ++k) {
+                line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
+                if (k % 4 == 0) {
+                    w.WriteLine(line);
+                    line = QString(9, QLatin1Char(' '));
+                }
+            }
+            if (!line.isEmpty())
+                w.WriteLine(line);
+        }
+    }
+}
+
+// 6000: the first group record of each tenant.
+void GroupRecord6000(WriterFrame &w)
+{
+    const QString ten(10, QLatin1Char(' '));
+    for (int t = 0; t < 2; ++t) {
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            continue;
+        }
+        QString first = w.TenantHeading(t) + w.Caption(0) + QStringLiteral("  : ");
+        const QVariant group = w.Field(1);
+        if (!dao::IsNull(group))
+            first += PadTo(w.StationNumber(group.toInt() + 39, 2 + t), 4);
+        w.WriteLine(first);
+        w.WriteLine(ten + PadTo(PadTo(w.Caption(2), 10) + QStringLiteral(": ") + ItemOf600(w, w.Field(3), 0), 30) +
+                    PadTo(w.Caption(3), 15) + QStringLiteral(": ") + NumberOr600(w.Field(4), QStringLiteral("0")));
+        const QVariant port = w.Field(6);
+        QString p;
+        if (IsEmptyPort(port))
+            p = w.LangText(10000);
+        else if (!w.StationNumber(port, 2 + t).isEmpty())
+            p = w.StoredStationNumber(port, 2 + t);
+        w.WriteLine(ten + PadTo(PadTo(w.Caption(5), 10) + QStringLiteral(": ") + p, 30) + PadTo(w.Caption(4), 15) +
+                    QStringLiteral(": ") + NumberOr600(w.Field(5), QStringLiteral("35")));
+        QString line = ten + PadTo(w.LangText(8004), 10) + QStringLiteral(": ");
+        for (int i = 1; i <= 16; ++i) {
+            line += MemberItem600(w, TwoDigits(i), w.Field(i + 6), t, true);
+            if (i % 4 == 0) {
+                w.WriteLine(line);
+                line = QString(22, QLatin1Char(' '));
+            }
+        }
+    }
+}
+
+QString LabelledValue607(const QString &label, const QString &value)
+{
+    return PadTo(label, 15) + QStringLiteral(": ") + value;
+}
+
+// 607: a record of nine lines for each station group of each tenant, two items to most lines.
+void GroupRecords607(WriterFrame &w)
+{
+    const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
+    const QString gap(5, QLatin1Char(' '));
+    for (int t = 0; t < 2; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM 607 WHERE tenant_no = %1 ORDER BY grp_no").arg(t);
+        dao::Recordset g = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (g.RecordCount() == 0) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            g.Close();
+            continue;
+        }
+        const int column = 2 + t;
+        const auto caption2 = [&](int first, int second) { return w.Caption(first) + QStringLiteral(" ") + w.Caption(second); };
+        const auto number = [&](int field, int add) {
+            const QVariant v = g.Value(field);
+            return IsEmptyCode(v) ? QString() : QString::number(v.toInt() + add);
+        };
+        const auto code = [&](int field) { return ItemOf600(w, g.Value(field), 20); };
+        const auto twoItems = [&](const QString &first, const QString &second, bool padSecond) {
+            w.WriteLine(QStringLiteral("  ") + PadTo(first, 30) + gap + (padSecond ? PadTo(second, 30) : second));
+        };
+        const auto timed = [&](const QString &label, int codeField, int hourField, int minuteField) {
+            const auto part = [&](int field) {
+                const QVariant v = g.Value(field);
+                return IsEmptyCode(v) ? QStringLiteral("  ") : TwoDigits(v.toInt());
+            };
+            return PadTo(PadTo(LabelledValue607(label, code(codeField)), 23) + QStringLiteral("(") + part(hourField) +
+                             QStringLiteral(":") + part(minuteField) + QStringLiteral(")"),
+                         30);
+        };
+        for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
+            const QVariant groupNo = g.Value(1);
+            if (!bases || dao::IsNull(groupNo))
+                continue;
+            const QString station = w.StationNumber(groupNo.toInt() + bases->stationGroups, column);
+            if (station.isEmpty())
+                continue;
+            w.WriteLine(w.TenantHeading(t) + station);
+            twoItems(LabelledValue607(caption2(5, 4), number(2, 1)), LabelledValue607(caption2(7, 6), number(3, 1)), true);
+            twoItems(LabelledValue607(w.Caption(8), number(4, 0)), LabelledValue607(w.Caption(10), number(5, 0)), true);
+
+            QString destination;
+            const QVariant kind = g.Value(7);
+            const QVariant target = g.Value(6);
+            if (IsEmptyCode(kind) || kind.toInt() == 0) {
+                destination = w.LangText(10000);
+            } else if (kind.toInt() == 6) {
+                destination = IsEmptyCode(target) ? QString() : QStringLiteral("P") + TwoDigits(target.toInt() + 1);
+            } else if (!dao::IsNull(target)) {
+                destination = w.StationNumber(kind.toInt() == 2 ? QVariant(target.toInt() + bases->stationGroups) : target, column);
+            }
+            if (destination.isEmpty())
+                destination = w.LangText(10000);
+            twoItems(LabelledValue607(caption2(14, 15), destination), LabelledValue607(caption2(17, 18), number(8, 0)), false);
+            twoItems(LabelledValue607(caption2(19, 20), number(9, 0)), LabelledValue607(w.Caption(21), number(10, 0)), true);
+            twoItems(LabelledValue607(caption2(22, 23), code(11)), LabelledValue607(caption2(24, 25), code(12)), true);
+
+            const QVariant port = g.Value(13);
+            QString portText;
+            if (IsEmptyPort(port))
+                portText = w.LangText(10000);
+            else if (port.toInt() == 2000)
+                portText = w.LangText(10001);
+            else
+                portText = w.StationNumber(port, column);
+            if (portText.isEmpty())
+                portText = w.LangText(10000);
+            w.WriteLine(QStringLiteral("  ") + LabelledValue607(w.Caption(26), portText));
+            twoItems(timed(caption2(29, 30), 14, 15, 16), timed(caption2(35, 36), 17, 18, 19), true);
+            twoItems(LabelledValue607(w.Caption(40), code(20)), LabelledValue607(caption2(42, 43), code(21)), true);
+        }
+        g.Close();
+    }
+}
+
+// Line A of a group block: the group's station number and one value under caption 2.
+QString GroupLineA600(WriterFrame &w, const QString &station, const QString &value)
+{
+    return QStringLiteral("(") + PadTo(station, 4) + QStringLiteral(") ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") + value;
+}
+
+QString SettingLine600(WriterFrame &w, int leftCaption, const QString &left, int rightCaption, const QString &right)
+{
+    QString line = Indent7 + PadTo(w.Caption(leftCaption), 11) + QStringLiteral(": ") + PadTo(left, 22);
+    if (rightCaption > 0)
+        line += PadTo(w.Caption(rightCaption), 15) + QStringLiteral(": ") + right;
+    return line;
+}
+
+void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString &station, int t)
+{
+    const bool short6011 = w.MmcNo == 6011;
+    const int nameField = short6011 ? 15 : 55;
+    const QVariant name = g.Value(nameField);
+    w.WriteLine(GroupLineA600(w, station, IsEmptyText(name) ? QString() : name.toString().trimmed()));
+    w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
+    w.WriteLine(SettingLine600(w, 4, ItemOf600(w, g.Value(3), 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+    const QVariant port = g.Value(6);
+    const QString p = IsEmptyPort(port) ? w.LangText(10000) : w.StationNumber(port, 2 + t);
+    if (short6011) {
+        // The port of field 6 is printed too, as line D of 601 without its right half.
+        w.WriteLine(SettingLine600(w, 7, p, 0, {}));
+        MemberLines600(w, g, t, 8, 7, false);
+        return;
+    }
+    w.WriteLine(SettingLine600(w, 7, p, 8, NumberOr600(g.Value(56), QStringLiteral("0"))));
+    w.WriteLine(SettingLine600(w, 9, ItemOf600(w, g.Value(57), 20), 10, ItemOf600(w, g.Value(58), 20)));
+    int members = 16;
+    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 33))
+        members = 32;
+    else if ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37))
+        members = 48;
+    MemberLines600(w, g, t, members, 7, true);
+}
+
+void GroupBlock603(WriterFrame &w, const dao::Recordset &g, const QString &station, int t)
+{
+    const bool short6031 = w.MmcNo == 6031;
+    const QVariant code = g.Value(short6031 ? 6 : 101);
+    w.WriteLine(GroupLineA600(w, station, w.ItemText(IsEmptyText(code) ? 0 : code.toInt())));
+    if (short6031)
+        MemberLines600(w, g, t, 4, 2, false);
+    else
+        MemberLines600(w, g, t, (SystemModel >= 17 && SystemModel <= 29) ? 6 : 99, 2, true);
+}
+
+// 601, 6011, 603 and 6031: per tenant, the groups in order of their number.
+void GroupList600(WriterFrame &w)
+{
+    const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
+    std::optional<int> base;
+    QString key = QStringLiteral("grp_no");
+    switch (w.MmcNo) {
+    case 601:
+        if (bases)
+            base = bases->stationGroups;
+        break;
+    case 6011:
+        base = 32;
+        break;
+    case 603:
+        if (bases)
+            base = bases->groups603;
+        key = QStringLiteral("group_no");
+        break;
+    default: // 6031
+        base = 48;
+        key = QStringLiteral("group_no");
+        break;
+    }
+    for (int t = 0; t < 2; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2 ORDER BY %3").arg(w.MmcNo).arg(t).arg(key);
+        dao::Recordset g = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString heading = w.TenantHeading(t).chopped(1);
+        if (g.RecordCount() == 0) {
+            w.WriteLine(heading + w.LangText(2247));
+            g.Close();
+            continue;
+        }
+        w.WriteLine(heading);
+        for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
+            const QVariant number = g.Value(1);
+            if (!base || dao::IsNull(number))
+                continue;
+            const QString station = w.StationNumber(number.toInt() + *base, 2 + t);
+            if (station.isEmpty())
+                continue;
+            if (w.MmcNo == 601 || w.MmcNo == 6011)
+                StationGroupBlock600(w, g, station, t);
+            else
+                GroupBlock603(w, g, station, t);
+        }
+        g.Close();
+    }
+}
+
+// 606, 608, 609: the value of each port with a tenant-1 station number, six ports to a line; 606 first
+// prints the system-wide value of its system row, which is not listed.
+void PortValues600(WriterFrame &w)
+{
+    std::optional<int> systemPort;
+    if (w.MmcNo == 606) {
+        systemPort = (SystemModel >= 30 && SystemModel <= 37) ? 9999 : 999;
+        QString value = QStringLiteral("200");
+        if (w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) && !IsEmptyCode(w.Field(1)))
+            value = QString::number(w.Field(1).toInt() * 10);
+        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + value);
+    }
+    const QString empty = w.MmcNo == 606 ? QStringLiteral("10") : QStringLiteral("0");
+    w.ForEachRow([&] {
+        const QVariant port = w.Field(0);
+        if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
+            return;
+        if (w.StationNumber(port).isEmpty())
+            return;
+        const QVariant v = w.Field(1);
+        const QString value = IsEmptyCode(v) ? empty : QString::number(v.toInt() * 10);
+        w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
+    });
+    w.FlushLine();
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 600:
+        Members600(w);
+        break;
+    case 601:
+    case 6011:
+    case 603:
+    case 6031:
+        GroupList600(w);
+        break;
+    case 604:
+        Zones604(w);
+        break;
+    case 605:
+        Zones605(w);
+        break;
+    case 6000:
+        GroupRecord6000(w);
+        break;
+    case 607:
+        GroupRecords607(w);
+        break;
+    case 606:
+    case 608:
+    case 609:
+        PortValues600(w);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace printfile

@@ -1,0 +1,163 @@
+// The text writer of MMC 610-699: the fifty entries of each tenant (610), a code per port (611, 612),
+// a number per port (614), the 240 member slots of each of five groups (615) and a second port per
+// port (616). The per-port lists show a port by its tenant-1 station number as stored and leave out
+// ports without one.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The station label of a port with a tenant-1 station number, its number as stored; "" without one.
+QString StoredLabel610(WriterFrame &w, const QVariant &port)
+{
+    if (w.StationNumber(port).isEmpty())
+        return {};
+    return WriterFrame::LabelOf(w.StoredStationNumber(port));
+}
+
+void Entries610(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1 ORDER BY entry_no").arg(t);
+        dao::Recordset entries = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        w.WriteLine(QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")"));
+        for (int k = 1; k <= 50; ++k) {
+            bool found = false;
+            if (entries.RecordCount() > 0) {
+                entries.FindFirst(QStringLiteral("entry_no = ") + QString::number(k - 1));
+                found = !entries.NoMatch();
+            }
+            QString first = QStringLiteral("(") + w.LangText(8003) + QStringLiteral(" : ") + TwoDigits(k) + QStringLiteral(") ") +
+                            w.Caption(1) + QStringLiteral(" : ");
+            QString value;
+            if (found) {
+                const QVariant text = entries.Value(2);
+                if (!IsEmptyText(text))
+                    first += text.toString().trimmed();
+                const QVariant number = entries.Value(3);
+                if (!IsEmptyCode(number))
+                    value = QString::number(number.toInt());
+            } else {
+                first += QString(4, QLatin1Char(' '));
+            }
+            w.WriteLine(PadTo(first, 35) + w.Caption(2) + QStringLiteral(" : ") + value);
+        }
+        entries.Close();
+    }
+}
+
+// 611, 612, 614, 616: one item per port with a station number.
+void PortItems610(WriterFrame &w)
+{
+    w.ForEachRow([&] {
+        const QString label = StoredLabel610(w, w.Field(0));
+        if (label.isEmpty())
+            return;
+        switch (w.MmcNo) {
+        case 614: {
+            // A row without a value is left out whole, like a port without a station number.
+            const QVariant v = w.Field(1);
+            if (IsEmptyPort(v))
+                return;
+            w.AddItem(label + PadTo(QString::number(v.toInt() + 1), 7), 5);
+            break;
+        }
+        case 616: {
+            const QVariant second = w.Field(1);
+            w.AddItem(label + PadTo(IsEmptyPort(second) ? QString() : w.StationNumber(second), 8), 5);
+            break;
+        }
+        default: // 611, 612
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
+            break;
+        }
+    });
+    w.FlushLine();
+}
+
+// "001" to "240".
+QString SlotLabel615(int n)
+{
+    return QString::number(n).rightJustified(3, QLatin1Char('0'));
+}
+
+void GroupSlots615(WriterFrame &w)
+{
+    for (int g = 0; g <= 4; ++g) {
+        SqlText = QStringLiteral("SELECT * FROM 615 WHERE group_no = ") + QString::number(g);
+        dao::Recordset parts = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const auto find = [&](int seq) {
+            if (parts.RecordCount() == 0)
+                return false;
+            parts.FindFirst(QStringLiteral("seq_no = ") + QString::number(seq));
+            return !parts.NoMatch();
+        };
+        const bool listed = find(0);
+        int code = 0;
+        if (listed && !IsEmptyCode(parts.Value(2)))
+            code = parts.Value(2).toInt();
+        w.WriteLine(QStringLiteral("(") + w.LangText(8257) + QStringLiteral(" : ") + w.Caption(g + 1) + QStringLiteral(") ") +
+                    w.Caption(0) + QStringLiteral(" ") + w.Caption(6) + QStringLiteral(" : ") + w.ItemText(code));
+
+        // The member port of every slot: part s holds slots 32s + 1 to 32s + 32 (part 7 only 16).
+        QList<QVariant> ports(240);
+        if (listed) {
+            for (int s = 0; s <= 7; ++s) {
+                if (!find(s))
+                    continue;
+                const int count = s == 7 ? 16 : 32;
+                for (int k = 1; k <= count; ++k)
+                    ports[32 * s + k - 1] = parts.Value(k + 3);
+            }
+        }
+        parts.Close();
+
+        QString line = w.LangText(8004) + QStringLiteral(" : ");
+        for (int n = 1; n <= 240; ++n) {
+            const QVariant port = ports[n - 1];
+            QString text = w.LangText(10000);
+            if (!IsEmptyPort(port)) {
+                const QString stored = w.StoredStationNumber(port);
+                // A Null number and a port without a row both read as "" here; a blank number is kept.
+                if (!stored.isEmpty())
+                    text = stored.trimmed() + QString(qMax(0, 4 - int(stored.size())), QLatin1Char(' '));
+            }
+            line += PadTo(SlotLabel615(n) + QStringLiteral("(") + text + QStringLiteral(")"), 13);
+            if (n % 5 == 0) {
+                w.WriteLine(line);
+                line = QString(9, QLatin1Char(' '));
+            }
+        }
+        if (!line.trimmed().isEmpty())
+            w.WriteLine(line);
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 610:
+        Entries610(w);
+        break;
+    case 611:
+    case 612:
+    case 614:
+    case 616:
+        PortItems610(w);
+        break;
+    case 615:
+        GroupSlots615(w);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace printfile

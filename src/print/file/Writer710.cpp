@@ -1,0 +1,352 @@
+// The text writer of MMC 710-719, 7131 and 7141. Most branches write a list per tenant under the
+// tenant's heading (or the heading and the no-data text); 711 writes the weekly time slots, 712 the
+// routes with their zones and classes, 716 four parts per tenant, 717 one line and 719 one list.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+QString Trimmed710(const QVariant &value)
+{
+    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+}
+
+// A byte number plus `add`, or "" when it is Null or 255.
+QString Number710(const QVariant &value, int add = 0)
+{
+    return IsEmptyCode(value) ? QString() : QString::number(value.toInt() + add);
+}
+
+// The station number of a port for tenant 1, or language text 10000 for an empty port or one without.
+QString StationOr10000(WriterFrame &w, const QVariant &port)
+{
+    const QString number = IsEmptyPort(port) ? QString() : w.StationNumber(port);
+    return number.isEmpty() ? w.LangText(10000) : number;
+}
+
+// Both tenants: the heading and the rows of the tenant's query, or the heading and text 2247.
+// `withBlank` keeps the final blank of the heading; `items` starts an item list for each tenant.
+void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, bool items,
+                   const std::function<void(const dao::Recordset &)> &row)
+{
+    for (int t = 0; t < 2; ++t) {
+        SqlText = sqlOfTenant.arg(t);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString heading = withBlank ? w.TenantHeading(t) : w.TenantHeading(t).chopped(1);
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(heading + w.LangText(2247));
+            rs.Close();
+            continue;
+        }
+        w.WriteLine(heading);
+        if (items) {
+            w.Line.clear();
+            w.PrintItemCount = 1;
+        }
+        for (; !rs.EOF(); rs.MoveNext())
+            row(rs);
+        if (items)
+            w.FlushLine();
+        rs.Close();
+    }
+}
+
+void Entries710(WriterFrame &w)
+{
+    TenantList710(w, QStringLiteral("SELECT * FROM 710 WHERE tenant_no =%1 ORDER BY entry_no"), true, false, [&](const dao::Recordset &rs) {
+        if (IsEmptyPort(rs.Value(0)))
+            return;
+        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
+                    PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 25) +
+                    PadTo(w.Caption(2) + QStringLiteral(" : ") + Number710(rs.Value(3)), 15) + w.Caption(3) + QStringLiteral(" : ") +
+                    Number710(rs.Value(4), 1));
+    });
+}
+
+void WeeklySlots711(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        w.WriteLine(w.TenantHeading(t));
+        for (int day = 0; day <= 6; ++day) {
+            SqlText = QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2 ORDER BY time_no").arg(t).arg(day);
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            QString line = w.Caption(26 + day) + QStringLiteral(": ");
+            if (rs.RecordCount() == 0) {
+                w.WriteLine(line + w.LangText(2247));
+                rs.Close();
+                continue;
+            }
+            for (int s = 0; s < 4; ++s) {
+                rs.FindFirst(QStringLiteral("time_no =") + QString::number(s));
+                QString text = QStringLiteral("  -  : )");
+                if (!rs.NoMatch()) {
+                    const QString value = IsEmptyCode(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
+                    if (IsEmptyCode(rs.Value(3)) || IsEmptyCode(rs.Value(4)))
+                        text = QStringLiteral("  -  :") + (IsEmptyCode(rs.Value(5)) ? QStringLiteral(" ") : value) + QStringLiteral(")");
+                    else
+                        text = TwoDigits(rs.Value(3).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(4).toInt()) + QStringLiteral(":") +
+                               value + QStringLiteral(")");
+                }
+                line += PadTo(w.Caption(1 + 3 * s) + QStringLiteral("(") + text, 17);
+            }
+            w.WriteLine(line);
+            rs.Close();
+        }
+    }
+}
+
+void Routes712(WriterFrame &w)
+{
+    const int routes = ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 30 && SystemModel <= 37)) ? 32 : 16;
+    const int classes = (SystemModel == 17 || SystemModel == 18) ? 4 : 8;
+    for (int t = 0; t < 2; ++t) {
+        for (int r = 0; r < routes; ++r) {
+            const QString heading = w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
+            SqlText = QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r);
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (rs.RecordCount() == 0) {
+                w.WriteLine(heading + w.LangText(2247));
+                rs.Close();
+                continue;
+            }
+            w.WriteLine(heading);
+            for (int z = 0; z <= 3; ++z) {
+                QString line = w.LangText(8558) + QString::number(z + 1) + QStringLiteral(": ");
+                for (int c = 1; c <= classes; ++c) {
+                    line += QString::number(c) + QStringLiteral("(");
+                    rs.FindFirst(QStringLiteral("zone_no = %1 and lcr_class = %2").arg(z).arg(c - 1));
+                    if (!rs.NoMatch())
+                        line += PadTo(w.Caption(35) + QStringLiteral(":") + StationOr10000(w, rs.Value(4)), 16) +
+                                PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) + QStringLiteral(")   ");
+                    if (c % 2 == 0) {
+                        w.WriteLine(line);
+                        line = QString(7, QLatin1Char(' '));
+                    }
+                }
+            }
+            rs.Close();
+        }
+    }
+}
+
+// 713 and 7131: on models 17 and 18 field 0 holds the tenant and field 1 the entry.
+void Entries713(WriterFrame &w)
+{
+    const bool swapped = SystemModel == 17 || SystemModel == 18;
+    TenantList710(w, QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo) + QStringLiteral(" WHERE tenant_no =%1 ORDER BY entry_no"),
+                  false, false, [&](const dao::Recordset &rs) {
+                      const QVariant entry = rs.Value(swapped ? 1 : 0);
+                      // A row without its entry number is left out like a row not in use.
+                      if (IsEmptyPort(rs.Value(0)) || dao::IsNull(entry))
+                          return;
+                      w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(")") +
+                                  PadTo(QStringLiteral("D:") + Number710(rs.Value(2)), 6) +
+                                  PadTo(QStringLiteral("I:") + Trimmed710(rs.Value(3)), 33) + QStringLiteral("A:") + Trimmed710(rs.Value(4)));
+                  });
+}
+
+// The station of member k of a 714 row, by the member's kind.
+QString Member714(WriterFrame &w, const dao::Recordset &rs, int k)
+{
+    const QVariant kind = rs.Value(10 + k);
+    const QVariant value = rs.Value(4 + k);
+    if (IsEmptyCode(kind) || kind.toInt() == 0)
+        return w.LangText(10000);
+    if (kind.toInt() == 4)
+        return QStringLiteral("B");
+    if (dao::IsNull(value))
+        return w.LangText(10000);
+    QVariant port = value;
+    if (kind.toInt() == 2 || kind.toInt() == 3) {
+        const std::optional<int> base = GroupPortBaseOf(SystemModel, kind.toInt() == 3);
+        if (!base)
+            return w.LangText(10000);
+        port = value.toInt() + *base;
+    }
+    const QString number = w.StationNumber(port);
+    return number.isEmpty() ? w.LangText(10000) : number;
+}
+
+void Entries714(WriterFrame &w)
+{
+    const QString six(6, QLatin1Char(' '));
+    TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false, [&](const dao::Recordset &rs) {
+        if (IsEmptyPort(rs.Value(0)))
+            return;
+        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+                    PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
+                    Trimmed710(rs.Value(18)));
+        const QVariant port = rs.Value(4);
+        const QString p = !IsEmptyPort(port) && port.toInt() == 2000 ? w.LangText(10001) : StationOr10000(w, port);
+        const QVariant code = rs.Value(17);
+        w.WriteLine(six + PadTo(w.Caption(17) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
+                    PadTo(w.Caption(16) + QStringLiteral(": ") + p, 15) +
+                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(code) ? 19 : code.toInt() + 19), 15) +
+                    w.Caption(18) + QStringLiteral(": ") + Number710(rs.Value(19)));
+        QString line = six;
+        for (int k = 1; k <= 6; ++k) {
+            line += w.LangText(8177) + QString::number(k) + QStringLiteral("(") + PadTo(Member714(w, rs, k), 4) + QStringLiteral(")    ");
+            if (k % 3 == 0) {
+                w.WriteLine(line);
+                line = six;
+            }
+        }
+    });
+}
+
+// A port of 7141: nothing when empty, "B" for 137, else its tenant-1 station number as stored.
+QString Port7141(WriterFrame &w, const QVariant &port)
+{
+    if (IsEmptyPort(port))
+        return {};
+    if (port.toInt() == 137)
+        return QStringLiteral("B");
+    return w.StationNumber(port).isEmpty() ? QString() : w.StoredStationNumber(port);
+}
+
+void Entries7141(WriterFrame &w)
+{
+    TenantList710(w, QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =%1 ORDER BY entry_no "), true, false, [&](const dao::Recordset &rs) {
+        if (IsEmptyPort(rs.Value(0)))
+            return;
+        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed710(rs.Value(3)), 37) + w.Caption(4) + QStringLiteral(": ") +
+                    Trimmed710(rs.Value(7)));
+        const QVariant code = rs.Value(6);
+        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
+                    PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
+                    PadTo(w.Caption(6) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
+                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(code) ? 0 : code.toInt()), 15));
+    });
+}
+
+void Messages715(WriterFrame &w)
+{
+    TenantList710(w, QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no "), false, true, [&](const dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(1)))
+            return;
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 20), 3);
+    });
+}
+
+void Parts716(WriterFrame &w)
+{
+    const bool small = SystemModel == 17 || SystemModel == 18;
+    for (int t = 0; t < 2; ++t) {
+        for (int v = 0; v <= 3; ++v) {
+            const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ") + PadTo(w.ItemText(v), 12) +
+                                    QStringLiteral(": ");
+            SqlText = QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = %2").arg(t).arg(v);
+            if (v == 0)
+                SqlText += QStringLiteral(" ");
+            else
+                SqlText += v == 3 ? QStringLiteral(" ORDER BY port_no") : QStringLiteral(" ORDER BY entry_data");
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (v == 0) {
+                const QVariant code = rs.RecordCount() > 0 ? rs.Value(3) : QVariant();
+                w.WriteLine(heading + w.ItemText(IsEmptyCode(code) ? 10 : code.toInt() + 10));
+                rs.Close();
+                continue;
+            }
+            if (rs.RecordCount() == 0) {
+                w.WriteLine(heading + w.LangText(2247));
+                rs.Close();
+                continue;
+            }
+            w.WriteLine(heading);
+            w.Line.clear();
+            w.PrintItemCount = 1;
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const QVariant number = rs.Value(3);
+                if (v == 1) {
+                    if (IsEmptyCode(number))
+                        continue;
+                    QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +
+                                   PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
+                    if (!small) {
+                        const QVariant pine = rs.Value(5);
+                        item += PadTo(QStringLiteral("Pine Use : ") + w.ItemText(IsEmptyCode(pine) ? 20 : pine.toInt() + 20), 17) +
+                                QStringLiteral("   ");
+                    }
+                    w.AddItem(item, 2);
+                } else if (v == 2) {
+                    if (IsEmptyCode(number))
+                        continue;
+                    w.Line += QStringLiteral("(") + QString::number(number.toInt() + 1) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(4)), 14);
+                } else {
+                    const QVariant port = rs.Value(2);
+                    if (dao::IsNull(port) || w.StationNumber(port, 2 + t).isEmpty())
+                        continue;
+                    const QString n = IsEmptyCode(number) ? QStringLiteral("1") : QString::number(number.toInt() + 1);
+                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port, 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                }
+            }
+            if (v == 2)
+                w.WriteLine(w.Line);
+            else
+                w.FlushLine();
+            w.Line.clear();
+            rs.Close();
+        }
+    }
+}
+
+void SystemTexts717(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    w.WriteLine(w.Caption(2) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(" : ") + PadTo(w.TextOf(0), 9) + w.Caption(3) +
+                QStringLiteral(" ") + w.Caption(1) + QStringLiteral(" : ") + w.TextOf(1));
+}
+
+void Entries718(WriterFrame &w)
+{
+    TenantList710(w, QStringLiteral("SELECT * FROM 718 WHERE tenant_no =%1 ORDER BY entry_no "), false, true, [&](const dao::Recordset &rs) {
+        if (IsEmptyPort(rs.Value(0)))
+            return;
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+                      PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOr10000(w, rs.Value(1)), 18) +
+                      PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 15),
+                  2);
+    });
+}
+
+void Texts719(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM 719 ORDER BY text_no ");
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (IsEmptyCode(rs.Value(0)))
+            continue;
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 19), 3);
+    }
+    w.FlushLine();
+    rs.Close();
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 710: Entries710(w); break;
+    case 711: WeeklySlots711(w); break;
+    case 712: Routes712(w); break;
+    case 713:
+    case 7131: Entries713(w); break;
+    case 714: Entries714(w); break;
+    case 7141: Entries7141(w); break;
+    case 715: Messages715(w); break;
+    case 716: Parts716(w); break;
+    case 717: SystemTexts717(w); break;
+    case 718: Entries718(w); break;
+    case 719: Texts719(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile
