@@ -192,6 +192,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     answers->addWidget(cmdYes);
     answers->addWidget(cmdNo);
     msgLayout->addLayout(answers);
+    fraMsg->setMinimumHeight(Px(2000)); // the wrapped first line needs two lines of the small font
     fraMsg->hide();
 
     auto *right = new QVBoxLayout(Frame2);
