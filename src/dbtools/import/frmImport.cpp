@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,6 +32,7 @@ namespace {
 constexpr int ImportFormIndex = 8;
 constexpr int MaxPreviewRows = 32766;
 constexpr int MaxPreviewCols = 255;
+constexpr int PreviewColWidth = 1500; // twips: names of a dozen characters show whole
 const QString ImportPathValue = QStringLiteral("IMPORT_FILE_PATH");
 
 constexpr int Px(int twips) { return twips / 15; }
@@ -68,7 +70,10 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     lblFile = new QLabel(Frame1);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setAutoFillBackground(true);
-    lblFile->setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; padding: 2px; }"));
+    QPalette grey = lblFile->palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    lblFile->setPalette(grey);
+    lblFile->setMargin(2);
     lblFile->setMinimumWidth(Px(5400));
     cmdFile = new QPushButton(QStringLiteral("...."), Frame1);
     cmdFile->setObjectName(QStringLiteral("cmdFile"));
@@ -155,7 +160,9 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     fraMsg = new QFrame(Frame2);
     fraMsg->setObjectName(QStringLiteral("fraMsg"));
     fraMsg->setAutoFillBackground(true);
-    fraMsg->setStyleSheet(QStringLiteral("#fraMsg { background-color: #C0C0FF; } QLabel, QCheckBox { background: transparent; }"));
+    QPalette blue = fraMsg->palette();
+    blue.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    fraMsg->setPalette(blue);
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(8.25);
     fraMsg->setFont(small);
@@ -185,6 +192,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     answers->addWidget(cmdYes);
     answers->addWidget(cmdNo);
     msgLayout->addLayout(answers);
+    fraMsg->setMinimumHeight(Px(2000)); // the wrapped first line needs two lines of the small font
     fraMsg->hide();
 
     auto *right = new QVBoxLayout(Frame2);
@@ -393,6 +401,7 @@ void frmImport::ImportRange()
     for (int c = 0; c < cols; ++c) {
         grdFile->SetTextMatrix(0, c, QString::number(c + 1));
         grdFile->SetColAlignment(c, grid::AlignGeneral);
+        grdFile->SetColWidth(c, PreviewColWidth);
     }
     for (int c = 0; c < cols; ++c) {
         grdFile->Select(0, c);
