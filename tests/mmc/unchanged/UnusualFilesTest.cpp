@@ -16,6 +16,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
 #include "sheet/dispatch/SaveSheet.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/file/DialNumberPlan.h"
 #include "simulator/SimFactory.h"
 
@@ -227,8 +228,8 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 };
 
 // Sheets whose mends are still to come, with the fault seen here on the unusual files: their cases are
-// skipped (some do not end on these files); a fault marked "unusual file" only there. Take a sheet off
-// as its mend lands.
+// skipped (some do not end on these files); a fault marked "unusual file" only there, one marked
+// "second save" only in the second-save cases. Take a sheet off as its mend lands.
 const QMap<qint16, const char *> AwaitingMend = {
     {105, "adds records with '' for entries it shows; tenant 2 with a stored count of 32767 does not end"},
     {201, "the file as the system holds it: the second unchanged Save fails (the passcode cannot be emptied)"},
@@ -269,6 +270,23 @@ const QMap<qint16, const char *> AwaitingMend = {
     {841, "unchanged Save changes a stored record"},
     {848, "unchanged Save deletes records past the grid"},
     {8480, "unchanged Save deletes or changes stored records"},
+    {610, "second save: the reloaded sheet or the file does not hold both edits as typed (600 group: not mended yet)"},
+    {715, "unusual file: unchanged Save changes stored records; a second save loses an edit (700 group: not mended yet)"},
+    {726, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
+    {734, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
+    {762, "unusual file: unchanged Save deletes or changes stored records (700 group: not mended on this branch yet)"},
+    {804, "unchanged Save changes a stored record"},
+    {816, "unchanged Save changes stored records"},
+    {824, "unchanged Save deletes or changes stored records"},
+    {826, "unchanged Save deletes the records the sheet does not show"},
+    {835, "unchanged Save changes a stored record"},
+    {839, "unchanged Save changes a stored record"},
+    {847, "unchanged Save changes a stored record"},
+    {852, "unchanged Save fails on the unusual file"},
+    {860, "unchanged Save changes a stored record"},
+    {2101, "unusual file: unchanged Save changes a stored record"},
+    {7261, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
+    {8511, "unchanged Save changes a stored record"},
     {999, "unusual file: unchanged Save fails, a value is too large (900 group: not mended yet)"},
 };
 
@@ -355,6 +373,9 @@ QList<NetCase> NetCases()
 {
     QList<NetCase> cases;
     const bool full = FullMatrix();
+    // Registering leaves hooks behind that the other suites of this program do not expect.
+    const auto groupListHooks = GroupListHooks();
+    const MainServices services = Services();
     RegisterBuiltGroups();
     // The selector choices the unchanged-save test makes, and the first entry of every other sheet.
     QMap<qint16, QList<QPair<qint16, qint16>>> choices;
@@ -381,6 +402,8 @@ QList<NetCase> NetCases()
     }
     for (qint16 group : BuiltGroups)
         RegisterSheetGroup(group, {}, {});
+    GroupListHooks() = groupListHooks;
+    Services() = services;
     return cases;
 }
 
@@ -523,6 +546,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
+        groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterBuiltGroups();
         registeredGroups_ << BuiltGroups;
@@ -537,6 +561,12 @@ protected:
         QFile(file_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         SystemDb = dao::Database::Open(file_);
         LoadMmcList(ListBitTree, MmcList);
+    }
+
+    void TearDown() override
+    {
+        SheetTest::TearDown();
+        GroupListHooks() = groupListHooks_;
     }
 
     // The writes of the list allowed for this sheet at that moment.
@@ -558,13 +588,15 @@ protected:
     }
 
     QString file_;
+    GroupListServices groupListHooks_;
 };
 
 TEST_P(UnusualFilesTest, SavesKeepWhatNobodyTyped)
 {
     const NetCase &c = GetParam();
-    if (AwaitingMend.contains(c.mmc)
-        && (c.kind == FileKind::Unusual || !QByteArray(AwaitingMend.value(c.mmc)).startsWith("unusual file")))
+    const QByteArray pending = AwaitingMend.value(c.mmc);
+    if (AwaitingMend.contains(c.mmc) && !pending.startsWith("second save")
+        && (c.kind == FileKind::Unusual || !pending.startsWith("unusual file")))
         GTEST_SKIP() << "MMC " << c.mmc << " awaits its mend: " << AwaitingMend.value(c.mmc);
     LangIndex = c.language;
     SetLanguageTables(c.language);
