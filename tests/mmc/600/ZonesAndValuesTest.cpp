@@ -136,7 +136,7 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksLeftAsShownChangeNoOtherTable)
     ASSERT_NE(OpenFor(606), nullptr);
     EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "20"); // no system row
     ASSERT_TRUE(Save(606).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 606 WHERE port_no IN (0, 999)"), QStringList{"0,2"});
+    EXPECT_EQ(Rows("SELECT * FROM 606 WHERE port_no = 0 OR port_no = 999"), QStringList{"0,2"});
     EXPECT_EQ(Rows("SELECT * FROM 105 ORDER BY port_no", 2), (QStringList{"0,7", "1,99"}));
     EXPECT_EQ(Rows("SELECT * FROM 705"), QStringList{"255,750,4,x,y"});
     CloseAll();
