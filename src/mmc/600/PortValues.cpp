@@ -5,8 +5,12 @@
 //   (Null, 255 or 32767: not set; the system row: Null or 32767).
 // Tables 608 and 609: 0 port_no, 1 the value (608: Null, 255, 32767 not set; 609: Null, 255).
 // Saving 606 also sets field 1 of the station's rows of table 105 to ten times its blocks, and field 0
-// of every row of table 705 to ten times the system's blocks (adding the first row when there is none).
+// of every row of table 705 to ten times the system's blocks (adding the first row when there is none),
+// both only when the user changed that number: a station's blocks left as loaded leave its 105 rows,
+// and the system's blocks left as shown (also the 20 shown when the file has no system row) leave the
+// system row and table 705 as they are.
 #include "mmc/600/Mmc600Group.h"
+#include "mmc/700/Mmc700Group.h"
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
@@ -65,6 +69,18 @@ void FillValues(grid::FlexGrid &g, dao::Recordset &table, int col, qint16 mmc,
     });
 }
 
+// The blocks a 606 row without a record shows: none for a port numbered 100 and above, else one.
+QString DefaultBlocks(const grid::FlexGrid &g, int row)
+{
+    return runtime::Val(g.TextMatrix(row, 2)) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+// True when the blocks cell of a row without a record still shows what the load put there.
+bool IsShownDefault(const grid::FlexGrid &g, int row)
+{
+    return runtime::Trim(g.TextMatrix(row, 3)) == DefaultBlocks(g, row);
+}
+
 void ShowSystemBlocks(frmChild &sheet, const QString &text)
 {
     QComboBox *box = sheet.cboGroup;
@@ -109,7 +125,7 @@ void SetSystemListSize(qint16 size)
     if (list.EOF()) {
         if (SaveStep([&] { list.AddNew(); })) {
             Put(list, 0, size);
-            Put(list, 1, qint16(500));
+            Put(list, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
             Put(list, 2, qint16(32767));
             Store(list);
         }
@@ -141,9 +157,7 @@ void Load606(qint16 mmc, qint16 index1)
         LoadStep([&] { table.Close(); });
         return;
     }
-    FillValues(*g, table, 3, mmc, [&](int row) {
-        return runtime::Val(g->TextMatrix(row, 2)) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
-    });
+    FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
     QString system = QStringLiteral("20");
     if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
         const QVariant stored = Field(table, 1);
@@ -223,14 +237,13 @@ void Save606(qint16)
         const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);
         Put(table, 1, blocks);
         Store(table);
-        if (adding || !IsUnchanged(*g, r, 3))
+        if (!IsUnchanged(*g, r, 3) && !(adding && IsShownDefault(*g, r)))
             SetSpeedDialCount(port, QVariant(10 * runtime::CLng(*blocks)));
     }
 
     // The system's blocks: the text of the group selector.
     const QString text = runtime::Trim(sheet->cboGroup->currentText());
-    const bool found = portsheet::FindPort(table, QString::number(SystemRowPort()));
-    if (found && text == sheet->property(LoadedSystemText).toString()) {
+    if (text == sheet->property(LoadedSystemText).toString()) {
         SaveStep([&] { table.Close(); });
         return; // unchanged: the system row and table 705 stay as they are
     }

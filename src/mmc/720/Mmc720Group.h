@@ -30,6 +30,6 @@ void Save729(qint16 index1);
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
-// is rolled back, so either every station gets the key set or none does.
-void CopyKeysetToStations(qint16 index);
+// is rolled back, so either every station gets the key set or none does. True when a station got it.
+bool CopyKeysetToStations(qint16 index);
 } // namespace mmc720

@@ -10,8 +10,9 @@
 //
 // A save writes the keys whose cells were changed since the load and keeps every other stored row
 // as it is (sheet/dispatch/StoredCells.h; also a code without a name, which shows as its number, and
-// rows beyond the telephone's key count); a key left empty that has no row gets none. Saving a key
-// set then gives its keys to every station of its telephone type.
+// rows beyond the telephone's key count); a key left empty that has no row gets none. A save that
+// changed a key set then gives its keys to every station of its telephone type (on line table 722 is
+// then sent too); a key set saved unchanged leaves the stations' own keys alone.
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/KeyData.h"
@@ -183,6 +184,7 @@ void Save722(qint16 mmc, qint16 index2)
         return sheet ? runtime::Trim(sheet->cboGroup->itemText(index2)) : QString::number(entry->owner_no);
     }();
 
+    bool wrote = false;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const int key = int(runtime::Val(g->TextMatrix(row, 0)));
@@ -233,20 +235,23 @@ void Save722(qint16 mmc, qint16 index2)
             continue;
         portsheet::SetField(keys, s.codeField, code);
         portsheet::SetField(keys, s.valueField, value);
-        if (!SaveStep([&] { keys.Update(); }))
+        if (SaveStep([&] { keys.Update(); }))
+            wrote = true;
+        else
             SaveStep([&] { keys.CancelUpdate(); });
     }
     SaveStep([&] { keys.Close(); });
     SaveStep([&] { names.Close(); });
 
-    if (mmc == 723)
-        CopyKeysetToStations(index2);
+    if (mmc == 723 && wrote && CopyKeysetToStations(index2))
+        if (SaveContext *save = SaveContext::Current())
+            save->AlsoSend(722);
 }
 
-void CopyKeysetToStations(qint16 index)
+bool CopyKeysetToStations(qint16 index)
 {
     if (index < 0 || index >= KeysetList.size())
-        return;
+        return false;
     const KeyListEntry set = KeysetList[index];
     struct Key {
         QVariant keyNo, value, code;
@@ -259,8 +264,9 @@ void CopyKeysetToStations(qint16 index)
         rs.Close();
     });
     if (keys.isEmpty())
-        return; // an empty key set leaves the stations as they are
+        return false; // an empty key set leaves the stations as they are
 
+    bool copied = false;
     QList<int> devices;
     if (set.device == 26 || set.device == 39 || set.device == 49 || set.device == 50) {
         devices.append(set.device);
@@ -286,6 +292,7 @@ void CopyKeysetToStations(qint16 index)
             rs.Close();
         });
         for (qint16 port : stations) {
+            copied = true;
             SaveStep([&] {
                 SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
                 SystemDb.Execute(SqlText);
@@ -303,6 +310,7 @@ void CopyKeysetToStations(qint16 index)
             });
         }
     }
+    return copied;
 }
 
 } // namespace mmc720

@@ -2,7 +2,8 @@
 //
 // Table 728: 0 entry_no (from 0, packed on save), 1 the number (14 bytes), 2 its name (16 bytes).
 // Grid row r shows entry r - 1. A save rewrites the list from the rows that hold something, numbered
-// again from 0 (cells the user left keep their stored texts); an untouched sheet writes nothing.
+// again from 0 (cells the user left keep their stored texts); an untouched sheet writes nothing. Records
+// the sheet cannot show (a second record of an entry, one without an entry number) are kept.
 //
 // Table 729: 0 tenant_no, 1 rate (from 0), 2 to 6 five values (32767 or Null: not set; the fifth shows
 // "100" then). Grid row r (two fixed rows) shows rate r - 2, column c field c + 1. A save writes every
@@ -16,6 +17,8 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+
+#include <QSet>
 
 #include <cmath>
 #include <optional>
@@ -103,9 +106,26 @@ void Save728()
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); }))
         return;
+    // The records the sheet showed go: the first record of each entry of the grid. A second record of
+    // an entry, or one without an entry number, was never shown and stays as it is.
     SaveStep([&] {
-        if (!rs.EOF())
-            SystemDb.Execute(QStringLiteral("DELETE * FROM 728"));
+        QSet<int> shown;
+        QList<QVariant> marks;
+        const int entries = g->Rows() - g->FixedRows();
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant entry = rs.Value(0);
+            if (dao::IsNull(entry))
+                continue;
+            const int n = runtime::CInt(entry);
+            if (n < 0 || n >= entries || shown.contains(n))
+                continue;
+            shown.insert(n);
+            marks << rs.Bookmark();
+        }
+        for (const QVariant &mark : marks) {
+            rs.SetBookmark(mark);
+            rs.Delete();
+        }
     });
     SaveSheetIndex3 = 0;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -614,6 +614,7 @@ void Load7511(qint16 index1)
 
 void Save7511()
 {
+    // A port the sheet does not list (numbered only in the other tenant, or in none) keeps its record.
     SaveRows(QStringLiteral("SELECT * FROM 7511"), {0}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
         const int port = int(runtime::Val(g.TextMatrix(r, 0)));
         w.fields = {{0, port}};
@@ -623,7 +624,7 @@ void Save7511()
             w.fields.insert(2, *v);
         w.source = {{0, port}};
         return true;
-    });
+    }, {}, KeepUnlisted::Yes);
 }
 
 void Load7531()
@@ -665,6 +666,10 @@ void Save7531()
     if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 0, g->Cols() - 1))
         return;
     const QString set = runtime::Trim(GetLangText(TextSet));
+    // Field 3 says whether every row is set: it follows the rows only when a row's column 2 changed.
+    bool summaryChanged = false;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        summaryChanged = summaryChanged || !IsUnchanged(*g, r, 2);
     QList<Wanted> wanted;
     bool every = true;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -673,20 +678,25 @@ void Save7531()
         for (int c = 0; c <= 1; ++c)
             if (auto v = CellValue(*g, r, c, Number(1, 0, 254, 255, ColumnName(*g, c))))
                 w.fields.insert(c, *v);
-        int mask = 0;
-        for (int b = 0; b < 8 && b + 3 < g->Cols(); ++b)
-            if (runtime::Trim(g->TextMatrix(r, b + 3)) == set)
-                mask |= 1 << b;
         const bool rowSet = runtime::Trim(g->TextMatrix(r, 2)) == set;
         every = every && rowSet;
-        w.fields.insert(2, mask);
-        w.fields.insert(4, rowSet ? 1 : 0);
-        w.fields.insert(5, mask);
+        // A row nobody touched keeps its record as stored (fields 2 to 5 included).
+        const bool rowTouched = AnyChanged(*g, r, r, 0, g->Cols() - 1);
+        if (rowTouched) {
+            int mask = 0;
+            for (int b = 0; b < 8 && b + 3 < g->Cols(); ++b)
+                if (runtime::Trim(g->TextMatrix(r, b + 3)) == set)
+                    mask |= 1 << b;
+            w.fields.insert(2, mask);
+            w.fields.insert(4, rowSet ? 1 : 0);
+            w.fields.insert(5, mask);
+        }
         wanted << w;
     }
     SaveSheetRow = -1;
-    for (Wanted &w : wanted)
-        w.fields.insert(3, every ? 1 : 0);
+    if (summaryChanged)
+        for (Wanted &w : wanted)
+            w.fields.insert(3, every ? 1 : 0);
     Rewrite(QStringLiteral("SELECT * FROM 7531"), {0, 1}, wanted);
 }
 

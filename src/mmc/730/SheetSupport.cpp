@@ -10,6 +10,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mmc730 {
@@ -224,7 +225,7 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
 }
 
 void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,
-              const Wanted &empty)
+              const Wanted &empty, KeepUnlisted keep)
 {
     grid::FlexGrid *g = Grid();
     if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol))
@@ -239,8 +240,37 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
     if (wanted.isEmpty() && !empty.fields.isEmpty())
         wanted << empty;
     dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(sql); }))
-        RewriteByKey(rs, key, wanted);
+    if (!SaveStep([&] { rs = Open(sql); }))
+        return;
+    if (keep == KeepUnlisted::Yes)
+        SaveStep([&] {
+            // Each record no wanted record takes is wanted as it is: its key only, nothing written.
+            QList<QMap<int, QVariant>> keys;
+            for (const Wanted &w : wanted) {
+                QMap<int, QVariant> k;
+                for (int f : key)
+                    k.insert(f, w.fields.value(f));
+                keys << k;
+            }
+            QList<Wanted> unlisted;
+            if (rs.EOF() && rs.BOF())
+                return;
+            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+                QMap<int, QVariant> k;
+                for (int f : key)
+                    k.insert(f, rs.Value(f));
+                const bool listed = std::any_of(keys.cbegin(), keys.cend(), [&](const QMap<int, QVariant> &w) {
+                    for (int f : key)
+                        if (!records::SameValue(w.value(f), k.value(f)))
+                            return false;
+                    return true;
+                });
+                if (!listed)
+                    unlisted << Wanted{k, {}};
+            }
+            wanted << unlisted;
+        });
+    RewriteByKey(rs, key, wanted);
     SaveStep([&] { rs.Close(); });
 }
 

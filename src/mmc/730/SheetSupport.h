@@ -88,9 +88,12 @@ std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex);
 // to lastCol (-1: the last column) was changed. fill(g, r, n, w) gives the record of row r, n being
 // the number of rows stored before it, and returns false for a row that is not stored. When no row
 // is stored, `empty` (when it has fields) is the one record the scope keeps.
+// With KeepUnlisted::Yes a record whose key no row of the sheet holds (a record the sheet does not
+// list) is kept as it is instead of deleted.
 using RowFiller = std::function<bool(grid::FlexGrid &g, int r, int n, Wanted &w)>;
+enum class KeepUnlisted { No, Yes };
 void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,
-              const Wanted &empty = {});
+              const Wanted &empty = {}, KeepUnlisted keep = KeepUnlisted::No);
 
 // Hides or shows (height 0 / default) the rows of a grid.
 void HideRow(grid::FlexGrid &g, int r);

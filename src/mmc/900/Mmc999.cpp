@@ -3,7 +3,9 @@
 // 2.09 on); the port grid grdToll the ports of the selected slot's card with their devices. Both show
 // the working copies SlotCards and PortDevices, which the card loaders fill when the sheet's group
 // list is built (CardTables.h) and the editing rules change; the save writes them back into tables 999,
-// 9991 and 724 (position 1, `device`), changing only the values that differ from the stored ones.
+// 9991 and 724 (position 1, `device`): only the cards and devices the user changed since the load, and
+// of those only the stored values that differ. A port whose stored devices disagree (724 and 9991, or
+// a port of two overlapping ranges) keeps them until the user changes its card or device.
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
@@ -141,12 +143,16 @@ void Save999(qint16 index2)
         return;
     }
 
-    // Table 999: the cards of the model's slots, edited in place; a missing slot row is added.
+    // Table 999: the cards of the model's slots the user changed, edited in place; a missing slot row
+    // is added.
     SaveStep([&] {
         SqlText = QStringLiteral("SELECT * FROM 999");
         dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         for (const cards::SlotDefault &d : modelSlots) {
-            const quint8 card = SlotCards[size_t(d.cabinet)][size_t(cards::HeldSlotOf(model, d.cabinet, d.slot))];
+            const int held = cards::HeldSlotOf(model, d.cabinet, d.slot);
+            const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
+            if (card == cards::LoadedSlotCard(d.cabinet, held))
+                continue; // not changed since the load
             SaveStep([&] {
                 slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot));
                 if (slotRows.NoMatch()) {
@@ -168,7 +174,8 @@ void Save999(qint16 index2)
         slotRows.Close();
     });
 
-    // Tables 9991 and 724: the device of every port of the model where it differs; no row is added.
+    // Tables 9991 and 724: the device of every port of the model the user changed, where it differs; no
+    // row is added.
     const auto writeDevices = [&](const QString &table) {
         SaveStep([&] {
             SqlText = QStringLiteral("SELECT * FROM ") + table;
@@ -183,6 +190,8 @@ void Save999(qint16 index2)
                     continue;
                 seen.insert(port);
                 const quint8 device = PortDevices[size_t(port)];
+                if (device == cards::LoadedPortDevice(port))
+                    continue; // not changed since the load
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CInt(stored) == device))
                     continue;

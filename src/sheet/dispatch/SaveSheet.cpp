@@ -31,7 +31,11 @@ QString Text(qint16 number)
 QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
 {
     QList<SheetUpload> uploads;
-    for (qint16 table : UploadTablesOf(sheetMmc)) {
+    QList<qint16> tables = UploadTablesOf(sheetMmc);
+    for (qint16 table : save.AlsoSent())
+        if (!tables.contains(table))
+            tables.append(table);
+    for (qint16 table : tables) {
         SaveStep([&] {
             SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
             dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);

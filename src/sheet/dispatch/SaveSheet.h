@@ -29,5 +29,6 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
 // The tables an on-line save of the sheet of `sheetMmc` sends, in order: 999 and 9991 for MMC 999,
 // 899 and 750 for MMC 750, 218 (or 427), 724 and 9991 for MMC 218 (427), 837 for its sheets 8370 to
-// 8375, else the MMC's own table.
+// 8375, else the MMC's own table. A saver that changed another table as well names it to its
+// SaveContext (AlsoSend), and the save sends it after these.
 QList<qint16> UploadTablesOf(qint16 sheetMmc);

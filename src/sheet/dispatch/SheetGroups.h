@@ -106,6 +106,13 @@ public:
     void Fail(const runtime::RuntimeError &error);
     void SetRowLabel(std::function<QString()> label) { rowLabel_ = std::move(label); }
     static SaveContext *Current();
+    // A table besides the sheet's own that the saver changed: on line it is sent after them.
+    void AlsoSend(qint16 table)
+    {
+        if (!alsoSend_.contains(table))
+            alsoSend_.append(table);
+    }
+    const QList<qint16> &AlsoSent() const { return alsoSend_; }
 
     static constexpr int MaxRowsNamed = 12;
 
@@ -116,6 +123,7 @@ private:
     };
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
+    QList<qint16> alsoSend_;
     SaveContext *outer_ = nullptr;
 };
 

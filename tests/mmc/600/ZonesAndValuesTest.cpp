@@ -126,6 +126,32 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSys
     EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "7");
 }
 
+TEST_F(ZonesAndValuesTest, SpeedDialBlocksLeftAsShownChangeNoOtherTable)
+{
+    Create705();
+    Insert("606", {0, 2});
+    Insert("105", {0, 7, 0}); // a count that is not ten times the blocks
+    Insert("105", {1, 99, 0}); // a station without a 606 record
+    Insert("705", {255, 750, 4, "x", "y"});
+    ASSERT_NE(OpenFor(606), nullptr);
+    EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "20"); // no system row
+    ASSERT_TRUE(Save(606).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 606 WHERE port_no = 0 OR port_no = 999"), QStringList{"0,2"});
+    EXPECT_EQ(Rows("SELECT * FROM 105 ORDER BY port_no", 2), (QStringList{"0,7", "1,99"}));
+    EXPECT_EQ(Rows("SELECT * FROM 705"), QStringList{"255,750,4,x,y"});
+    CloseAll();
+
+    // A list that starts at entry 50 gets its first row there.
+    SystemDb.Execute(QStringLiteral("DELETE FROM 705"));
+    SystemModel = 5;
+    CountryCode = 2;
+    ActiveVersion = 300;
+    ASSERT_NE(OpenFor(606), nullptr);
+    ChooseSystemBlocks("3");
+    ASSERT_TRUE(Save(606).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 705"), QStringList{"30,50,32767,-,-"});
+}
+
 TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
 {
     struct Case {

@@ -144,4 +144,38 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
     EXPECT_EQ(KeysOf(0), (QStringList{"0/0/6/32767"}));
 }
 
+TEST_F(Mmc722Test, AKeySetSavedUnchangedLeavesTheStationsKeysAndOnLineAChangedOneSendsThemToo)
+{
+    SystemDb.BeginTrans();
+    Key(5, 0, 4, QVariant()); // programmed one station at a time (MMC 722)
+    Key(5, 7, 255, 3);
+    Add(QStringLiteral("723"), {3, 0, 5, 17});
+    Add(QStringLiteral("723"), {3, 1, 32767, 4});
+    SystemDb.CommitTrans();
+    ASSERT_NE(OpenSheet(723), nullptr);
+    Reload(723, 0, 3);
+    OnlineFlag = vbTrue; // the save names the tables to send
+
+    SaveOutcome outcome = Save(723, 0, 3);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(5), (QStringList{"5/0/4/Null", "5/7/255/3"})) << "an unchanged key set is not copied";
+    QList<qint16> sent;
+    for (const SheetUpload &u : outcome.Uploads)
+        sent << u.table;
+    EXPECT_EQ(sent, QList<qint16>{723});
+
+    Grid().SetTextMatrix(2, 1, QStringLiteral("HOLD"));
+    outcome = Save(723, 0, 3);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(5), (QStringList{"5/0/17/5", "5/1/6/32767"}));
+    sent.clear();
+    QList<quint8> messages;
+    for (const SheetUpload &u : outcome.Uploads) {
+        sent << u.table;
+        messages << u.msgId;
+    }
+    EXPECT_EQ(sent, (QList<qint16>{723, 722})) << "the stations' keys reach the system as well";
+    EXPECT_EQ(messages, (QList<quint8>{117, 153}));
+}
+
 } // namespace

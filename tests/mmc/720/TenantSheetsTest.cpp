@@ -186,6 +186,23 @@ TEST_F(TenantSheetsTest, Mmc728PacksTheListAndKeepsEveryStoredEntry)
     EXPECT_EQ(Rows("SELECT * FROM 728"), (QStringList{"0/Null/Null"}));
 }
 
+TEST_F(TenantSheetsTest, Mmc728KeepsTheRecordsItCannotShow)
+{
+    SystemDb.BeginTrans();
+    Add(QStringLiteral("728"), {0, "5551", "Home"});
+    Add(QStringLiteral("728"), {0, "5552", "Again"}); // a second record of entry 0
+    Add(QStringLiteral("728"), {QVariant(), "5553", "No entry"});
+    Add(QStringLiteral("728"), {1, "5554", QVariant()});
+    SystemDb.CommitTrans();
+    ASSERT_NE(OpenSheet(728), nullptr);
+    EXPECT_EQ(Row(1), (QStringList{"1", "5551", "Home"}));
+    Grid().SetTextMatrix(2, 2, QStringLiteral("Work"));
+    const SaveOutcome outcome = Save(728, 0, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no, number"),
+              (QStringList{"Null/5553/No entry", "0/5551/Home", "0/5552/Again", "1/5554/Work"}));
+}
+
 TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
 {
     SystemDb.BeginTrans();

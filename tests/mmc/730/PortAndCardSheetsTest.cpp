@@ -59,6 +59,23 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
     }
 }
 
+TEST_F(PortAndCardSheetsTest, Mmc7511SavedInOneTenantKeepsThePortsOfTheOther)
+{
+    SystemDb.Execute(QStringLiteral("DELETE FROM 7511"));
+    Add("724", {65, 7, QVariant(), "802"});
+    Add("7511", {64, 255, 1, 42});
+    Add("7511", {65, 1, 255, 7});   // numbered in tenant 2 only
+    Add("7511", {300, 0, 0, 0});    // a port no numbering holds
+    ASSERT_NE(OpenSheet(7511), nullptr);
+    const int at = Shown().indexOf("64|701|Enabled|High");
+    ASSERT_GE(at, 0) << Shown().join(' ').toStdString();
+    ASSERT_LT(Shown().indexOf(QRegularExpression("^65\\|")), 0) << "port 65 is not a port of tenant 1";
+    Grid().SetTextMatrix(Grid().FixedRows() + at, 2, "Disabled");
+    const SaveOutcome outcome = Save(7511);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(Rows("SELECT * FROM 7511 WHERE port_no <> 64"), (QStringList{"65/1/255/7", "300/0/0/0"}));
+}
+
 TEST_F(PortAndCardSheetsTest, Mmc743StoresReferencesAsPortsAndRefusesUnknownNumbers)
 {
     Add("743", {0, 2, 32767, 1});

@@ -65,6 +65,24 @@ TEST_F(RecordAndFlagSheetsTest, Mmc7531FlagsReadAsLanguageTextsAndSaveAsMasks)
     EXPECT_TRUE(Table("7531").contains("1/4/5/0/1/5")) << "summary and flags of the other rows stay";
 }
 
+TEST_F(RecordAndFlagSheetsTest, Mmc7531KeepsTheRecordsOfRowsNobodyTouched)
+{
+    Add("7531", {1, 4, 5, 0, 1, 5});
+    Add("7531", {3, 5, 1, 7, 7, 77}); // fields 3 to 5 hold what no save would write
+    Add("7531", {3, 5, 2, 9, 0, 9});  // a repeated position
+    ASSERT_NE(OpenSheet(7531), nullptr);
+    ASSERT_EQ(Grid().TextMatrix(1, 1), "5");
+    Grid().SetTextMatrix(1, 4, "Yes"); // flag 1 of the first row: its summary stays
+    ASSERT_TRUE(Save(7531).Done);
+    EXPECT_EQ(Table("7531"), (QStringList{"1/4/7/0/1/7", "3/5/1/7/7/77", "3/5/2/9/0/9"}));
+
+    Grid().SetTextMatrix(2, 2, "None"); // a summary changes: field 3 of every row follows it
+    for (int c = 3; c < Grid().Cols(); ++c)
+        Grid().SetTextMatrix(2, c, "None");
+    ASSERT_TRUE(Save(7531).Done);
+    EXPECT_EQ(Table("7531"), (QStringList{"1/4/7/0/1/7", "3/5/0/0/0/0", "3/5/2/0/0/9"}));
+}
+
 TEST_F(RecordAndFlagSheetsTest, Mmc755ShowsFlagCharactersInRowsOfEight)
 {
     Add("755", {"10000001 1"});

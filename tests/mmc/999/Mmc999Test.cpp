@@ -7,6 +7,8 @@
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/rules/values/CardSlotRules.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,7 +113,7 @@ TEST_F(Mmc999Test, ACardAndADeviceEditedAreSavedIntoTheThreeTablesAndShownAgain)
               (QStringList{"40/5/0/4/0", "41/0/0/4/1"}));
     EXPECT_EQ(Device724(40), "5");
     EXPECT_EQ(Device724(41), "0");
-    EXPECT_EQ(Device724(0), "0") << "the other ports take the card configuration's device too";
+    EXPECT_EQ(Device724(0), "255") << "a port whose card and device nobody changed keeps its stored device";
 
     s->Unload();
     Open(999);
@@ -178,6 +180,31 @@ TEST_F(Mmc999Test, AnUnchangedSaveLeavesEveryTableAsItWas)
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 999")), t999);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991")), t9991);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724")), t724);
+}
+
+TEST_F(Mmc999Test, ASaveWritesOnlyThePortsOfTheCardsAndDevicesChanged)
+{
+    SystemModel = 9;
+    ActiveVersion = 300;
+    Numbering(134, 0);
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 46 WHERE port_no >= 112 and port_no <= 117"));
+    Add("9991", {16, 0, 0, 2, 0}); // disagrees with 724 (device 0)
+    frmChild *s = Open(999);
+    ASSERT_NE(s, nullptr);
+    const QStringList t724 = Rows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
+    const QStringList t9991 = Rows(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
+    ASSERT_TRUE(Save(999).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no")), t724);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no")), t9991);
+
+    EditCard(5, QStringLiteral("SLI8")); // slot 4: ports 40-47
+    ASSERT_TRUE(Save(999).Done);
+    QStringList expected724 = t724;
+    for (int p = 40; p <= 47; ++p)
+        expected724[p] = QStringLiteral("%1/5/%2/Null").arg(p).arg(200 + p);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no")), expected724);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991 WHERE port_no = 16 or port_no = 112")),
+              t9991.filter(QRegularExpression(QStringLiteral("^(16|112)/"))));
 }
 
 TEST_F(Mmc999Test, SpareStationNumbersGoWithTheSaveAndStayOnAReload)
