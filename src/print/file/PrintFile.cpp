@@ -63,6 +63,9 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_120"), PrintFileDataOfMmc_120},
         {QStringLiteral("PrintFileDataOfMmc_200"), PrintFileDataOfMmc_200},
         {QStringLiteral("PrintFileDataOfMmc_210"), PrintFileDataOfMmc_210},
+        {QStringLiteral("PrintFileDataOfMmc_300"), PrintFileDataOfMmc_300},
+        {QStringLiteral("PrintFileDataOfMmc_310"), PrintFileDataOfMmc_310},
+        {QStringLiteral("PrintFileDataOfMmc_400"), PrintFileDataOfMmc_400},
     };
     return table;
 }
