@@ -19,16 +19,6 @@ namespace printfile {
 
 namespace {
 
-// The station number of a destination port followed by its digits ("201-9", "123", "201", "").
-QString DestinationWithDigits(WriterFrame &w, int portField, int digitsField)
-{
-    QString text = w.StationNumber(w.Field(portField));
-    const QVariant digits = w.Field(digitsField);
-    if (!IsEmptyText(digits))
-        text = text.isEmpty() ? digits.toString().trimmed() : text + QStringLiteral("-") + digits.toString().trimmed();
-    return text;
-}
-
 struct Destination {
     int portField;
     int digitsField; // -1: no digits
@@ -43,7 +33,7 @@ void DestinationLines(WriterFrame &w, std::initializer_list<Destination> rows, i
         if (label.isEmpty())
             continue;
         const QString value = d.digitsField < 0 ? w.StationNumber(w.Field(d.portField))
-                                                : DestinationWithDigits(w, d.portField, d.digitsField);
+                                                : w.DestinationWithDigits(d.portField, d.digitsField);
         w.WriteLine(Indent7 + PadTo(label, width) + separator + value);
     }
 }

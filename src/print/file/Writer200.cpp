@@ -12,13 +12,6 @@ namespace printfile {
 
 namespace {
 
-// The station number of a referenced port, or language text 10000 when it has none.
-QString ReferencedStation(WriterFrame &w, const QVariant &port)
-{
-    const QString number = w.StationNumber(port);
-    return number.isEmpty() ? w.LangText(10000) : number;
-}
-
 void TenantTexts202(WriterFrame &w)
 {
     const int fields = (SystemModel == 17 || SystemModel == 18) ? 2 : 7;
@@ -90,7 +83,7 @@ void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
             break;
         case 205:
-            w.AddItem(label + PadTo(ReferencedStation(w, w.Field(1)), 8), 5);
+            w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8), 5);
             break;
         case 207:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 10), 4);
@@ -99,7 +92,7 @@ void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             w.AddItem(label + PadTo(w.CodeText(2, 0), 10), 4);
             break;
         default: // 209
-            w.AddItem(label + PadTo(ReferencedStation(w, w.Field(1)), 8) +
+            w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8) +
                           PadTo(w.Caption(3) + QStringLiteral(" : ") + w.CodeText(2, 0), 18),
                       2);
             break;

@@ -187,6 +187,26 @@ QString WriterFrame::StationLabel(const QVariant &port)
     return row ? row->label : QString();
 }
 
+QString WriterFrame::ReferencedStation(const QVariant &port)
+{
+    const QString number = StationNumber(port);
+    return number.isEmpty() ? LangText(10000) : number;
+}
+
+QString WriterFrame::StationOrSpecial(const QVariant &port)
+{
+    return !IsEmptyPort(port) && port.toInt() == 2000 ? LangText(10001) : ReferencedStation(port);
+}
+
+QString WriterFrame::DestinationWithDigits(int portField, int digitsField)
+{
+    QString text = StationNumber(Field(portField));
+    const QVariant digits = Field(digitsField);
+    if (!IsEmptyText(digits))
+        text = text.isEmpty() ? digits.toString().trimmed() : text + QStringLiteral("-") + digits.toString().trimmed();
+    return text;
+}
+
 QString WriterFrame::ItemText(int code)
 {
     const auto hit = itemCache_.constFind(code);

@@ -92,6 +92,12 @@ public:
     // "" when the port has no station number, else its 7-character label.
     QString StationLabel(const QVariant &port);
     static QString LabelOf(const QString &stationNumber);
+    // The station number of a destination port, or language text 10000 when the port is empty or has none.
+    QString ReferencedStation(const QVariant &port);
+    // The same, but language text 10001 for the special destination 2000.
+    QString StationOrSpecial(const QVariant &port);
+    // The station number of a destination port followed by its digits ("201-9", "123", "201", "").
+    QString DestinationWithDigits(int portField, int digitsField);
 
     QString ItemText(int code);
     // The item text of code field `field` + offset of the current row, or of `fallback` when the

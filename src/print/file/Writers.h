@@ -1,5 +1,5 @@
 #pragma once
-// The text writers of MMC 100-299 (see WriterFrame.h for what they share). Each takes the MMC's
+// The text writers of MMC 100-599 (see WriterFrame.h for what they share). Each takes the MMC's
 // recordset (not empty; moved, left open) and number, and appends the MMC's lines to `body`; a number
 // without a branch appends nothing.
 #include "platform/dao/Dao.h"
@@ -15,6 +15,9 @@ void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 120-199
 void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 200-209, 2021
 void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 210-299, 2101
+void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 300-309
+void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 310-399
+void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 400-409
 void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 600-609, 6000, 6011, 6031
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092

@@ -1,4 +1,4 @@
-// The writers of MMC 100-299 on the shipped reference data and a copy of the shipped template: every
+// The writers of MMC 100-409 on the shipped reference data and a copy of the shipped template: every
 // caption and item text a writer looks up for a row whose values are empty (so the writer falls back
 // on its fixed codes) must exist for the model the print runs on.
 #include "PrintFixture.h"
@@ -52,7 +52,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
             continue;
         const QString writer = printfile::WriterNameOf(qint16(mmc));
         if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
-                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_600",
+                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300",
+                         "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_600",
                          "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710"}
                  .contains(writer))
             continue;

@@ -1,0 +1,115 @@
+// The text writer of MMC 310-399: station data, one row per port (field 0).
+//
+//   310, 320  1 a number (printed plus one)       317, 318, 319  1 a code
+//   312  1, 2, 3 codes (3 through code + 10)      316  1 destination port, 2 a code
+//   321  port_no, table_no: a port's numbered tables, 2 the table's text
+// The other numbers print nothing.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+void Codes312(WriterFrame &w)
+{
+    const bool oneLine = SystemModel == 17 || SystemModel == 18;
+    w.ForEachStation([&](const QString &label) {
+        if (CountryCode == 1) {
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 1), 20), 3);
+            return;
+        }
+        const QString item = label + PadTo(w.Caption(2) + QStringLiteral(": ") + w.CodeText(1, 1), 15) +
+                             PadTo(w.Caption(3) + QStringLiteral(": ") + w.CodeText(2, 1), 15);
+        if (oneLine)
+            w.WriteLine(item + w.Caption(4) + QStringLiteral(": ") + w.CodeText(3, 10, 10));
+        else
+            w.AddItem(item, 2);
+    });
+    w.FlushLine();
+}
+
+QString Destination316(WriterFrame &w)
+{
+    const QVariant port = w.Field(1);
+    return IsEmptyPort(port) ? w.LangText(10000) : w.StoredStationNumber(port);
+}
+
+// Per port with a station, its tables two a line: "n : text" padded to 35, the first line after the
+// station label, the second after seven blanks.
+void Tables321(WriterFrame &w)
+{
+    const int tables = (Between(SystemModel, 5, 8) || Between(SystemModel, 30, 37)) ? 4 : 2;
+    for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 321 ORDER BY port_no"))) {
+        const QString label = w.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        w.Line = label;
+        for (int j = 0; j < tables; ++j) {
+            QString value = w.LangText(10000);
+            if (w.FindRow(QStringLiteral("port_no = ") + QString::number(port) + QStringLiteral(" and table_no = ") +
+                          QString::number(j))) {
+                const QString text = w.TextOf(2);
+                if (!text.isEmpty())
+                    value = text;
+            }
+            w.Line += PadTo(QString::number(j + 1) + QStringLiteral(" : ") + value, 35);
+            if (j % 2 == 1) {
+                w.WriteLine(w.Line);
+                w.Line = Indent7;
+            }
+        }
+        w.Line.clear();
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 312:
+        Codes312(w);
+        return;
+    case 316:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + Destination316(w), 25) + w.Caption(3) +
+                        QStringLiteral(" : ") + w.CodeText(2, 2));
+        });
+        return;
+    case 321:
+        Tables321(w);
+        return;
+    case 310:
+    case 317:
+    case 318:
+    case 319:
+    case 320:
+        break;
+    default:
+        return;
+    }
+    w.ForEachStation([&](const QString &label) {
+        const QVariant v = w.Field(1);
+        switch (mmcNo) {
+        case 310:
+            w.AddItem(label + PadTo(QString::number(IsEmptyCode(v) ? 1 : v.toInt() + 1), 4), 7);
+            break;
+        case 317:
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 8), 5);
+            break;
+        case 320:
+            w.AddItem(label + PadTo(IsEmptyPort(v) ? w.LangText(10000) : TwoDigits(v.toInt() + 1), 8), 5);
+            break;
+        default: // 318, 319
+            w.AddItem(label + PadTo(w.CodeText(1, 0), 16), 3);
+            break;
+        }
+    });
+    w.FlushLine();
+}
+
+} // namespace printfile
