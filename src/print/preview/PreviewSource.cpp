@@ -53,6 +53,7 @@ PreviewInput PreviewInputOf(const frmChild &sheet)
     input.groupIndex = sheet.cboGroup->currentIndex();
     input.countryCode = CountryCode;
     input.systemModel = SystemModel;
+    input.activeVersion = ActiveVersion;
     SetReferenceLookups(input);
     return input;
 }

@@ -1,0 +1,160 @@
+// The group printers of MMC 600 and up: a grid copy in, the lines of the document out, each expected
+// line written out from the layouts (field widths, captions, what an empty or too long value prints).
+#include "print/preview/PreviewDispatch.h"
+#include "print/preview/PreviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// text[w]: the text, then blanks up to w characters.
+QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
+
+struct GroupCase {
+    const char *name;
+    std::function<preview::PreviewInput()> input;
+    QStringList expected;
+};
+
+preview::PreviewInput WithGroup(preview::PreviewInput in, const QString &label, const QString &text, int index = 0)
+{
+    in.groupLabel = label;
+    in.groupText = text;
+    in.groupIndex = index;
+    return in;
+}
+
+// A grid of MMC 607: two caption rows ("A<c>" and "B<c>"), 26 columns, one data row whose cells hold
+// "v<c>" unless `cells` says otherwise; column 21 and column 9 are hidden.
+preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
+{
+    QStringList a, b, row;
+    for (int c = 0; c < 26; ++c) {
+        a << QStringLiteral("A%1").arg(c);
+        b << QStringLiteral("B%1").arg(c);
+        row << cells.value(c, QStringLiteral("v%1").arg(c));
+    }
+    return MakeInput(607, MakeGrid(2, 2, {a, b, row}, {}, {9, 21}));
+}
+
+const std::vector<GroupCase> &GroupCases()
+{
+    static const std::vector<GroupCase> cases = {
+        {"Mmc600AllEntriesOnOneLine",
+         [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}, {"2", ""}, {"9", "999"}, {"3", "305"}}, {3})); },
+         {QStringLiteral("(1) 201") + B(7) + "(2) " + B(10) + "(3) 305" + B(7)}},
+        {"Mmc600EveryRowHiddenPrintsOneEmptyLine",
+         [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}}, {1})); },
+         {QString()}},
+        {"Mmc601ColumnBlocksHiddenRowsPrinted",
+         [] {
+             return MakeInput(601, MakeGrid(3, 1, {{"", "", ""}, {"", "1", "2"}, {"Stn", "201", "202"}, {"Mon", "A", "B"}, {"Tue", "", "C"}},
+                                            {4}, {2}));
+         },
+         {QStringLiteral("(   1") + B(3) + "Stn: " + W("201", 11) + ")", W("Mon", 13) + ": " + W("A", 15) + W("Tue", 13) + ": " + B(15)}},
+        {"Mmc6011GridWithoutItsHeadingRows",
+         [] { return MakeInput(6011, MakeGrid(1, 1, {{"", "x"}})); },
+         {QStringLiteral("(") + B(4) + B(3) + ": " + B(11) + ")"}},
+        {"Mmc604MembersNumberedPerColumn",
+         [] {
+             return MakeInput(604, MakeGrid(2, 1, {{"Mbr", "Zone", ""}, {"", "Z1", "Z2"}, {"1", "201", ""}, {"2", "", ""}, {"3", "", ""},
+                                                   {"4", "205", ""}},
+                                            {5}));
+         },
+         {QStringLiteral("( Zone : Z1 )"), W("Mbr1", 8) + ": " + W("201", 7) + W("Mbr2", 8) + ": " + W("205", 7), QStringLiteral("( Zone : Z2 )")}},
+        {"Mmc606GroupTimesTen",
+         [] {
+             return WithGroup(MakeInput(606, MakeGrid(1, 1, {{"Port", "Stn", "", "Val"}, {"0", "201", "", "15"}, {"1", "2050", "", " 2.5"},
+                                                             {"2", "32767", "", ""}, {"3", "209", "", "x"}})),
+                              QStringLiteral("Group "), QStringLiteral(" 4 "));
+         },
+         {QStringLiteral("( Group  : 40 )"),
+          QStringLiteral("( 201) 150  ") + "(2050) 25   " + "(32767) 0    " + "( 209) 0    "}},
+        {"Mmc607FiveLinesAndTheRemainingColumns",
+         [] { return Mmc607({{15, "7"}, {16, "5"}, {18, ""}, {19, "5"}}); },
+         {QStringLiteral("(  v1)"),
+          W(W("B2 A2", 15) + ": v2", 24) + W(W("B3 A3", 15) + ": v3", 24) + W(W("A4", 11) + ": v4", 20) + W(W("A5", 11) + ": v5", 20),
+          W(W("A7 B7", 15) + ": v7", 24) + W(W("B8 A8", 15) + ": v8", 24) + W(W("B9 A9", 11) + ": v9", 20)
+              + W(W("B10 A10", 11) + ": v10", 20),
+          W(W("A11 B11", 15) + ": v11", 24) + W(W("A12 B12", 15) + ": v12", 24) + W(W("A13", 11) + ": v13", 20),
+          W(W("B14 A14", 15) + ": v14", 24) + W("07:05", 24) + W(W("B17 A17", 11) + ": v17", 20) + "05",
+          W(W("A20", 15) + ": v20", 24) + W(W("A22 B22", 15) + ": v22", 24) + W(W("A23 B23", 11) + ": v23", 20)
+              + W(W("A24 B24", 11) + ": v24", 20),
+          W(W("A25 B25", 15) + ": v25", 24)}},
+        {"Mmc610TwoRowsToALine",
+         [] {
+             return MakeInput(610, MakeGrid(1, 1, {{"No", "P", "Q"}, {"1", "a", "b"}, {"2", "c", "A long value"}, {"3", "e", ""}}, {}, {2}));
+         },
+         {QStringLiteral("(  1) P: a") + B(8) + "Q: b" + B(8) + "(  2) P: c" + B(8) + "Q: A long value",
+          QStringLiteral("(  3) P: e") + B(8) + "Q: " + B(9)}},
+        {"Mmc614GroupHeadingEightToALine",
+         [] {
+             QList<QStringList> rows{{"Port", "Stn", "Val"}};
+             for (int i = 0; i < 9; ++i)
+                 rows.append({QString::number(i), QString::number(201 + i), "1"});
+             return WithGroup(MakeInput(614, MakeGrid(1, 1, rows)), QStringLiteral("Grp"), QStringLiteral(" 2 "));
+         },
+         {QStringLiteral("( Grp : 2 )"),
+          QStringLiteral("( 201)1    ( 202)1    ( 203)1    ( 204)1    ( 205)1    ( 206)1    ( 207)1    ( 208)1    "),
+          QStringLiteral("( 209)1    ")}},
+        {"Mmc615HiddenColumnKeepsItsCaptions",
+         [] {
+             InputTexts texts;
+             texts.captions = {{2, "C2"}, {3, "C3"}, {4, "C4"}, {5, "C5"}, {6, "C6"}, {7, "C7"}};
+             auto in = MakeInput(615, MakeGrid(2, 1, {{"", "H1", "H2", "H3"}, {"Grp", "g1", "g2", "g3"}, {"Mon", "1", "2", "3"},
+                                                      {"Tue", "4", "5", "6"}},
+                                               {3}, {2}),
+                                 texts);
+             in.activeVersion = 206;
+             return in;
+         },
+         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7) + W("Tue", 9) + ": " + W("4", 7),
+          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7) + W("Tue", 9) + ": " + W("6", 7)}},
+        {"Mmc615BeforeVersion2HeadsWithRow0",
+         [] {
+             InputTexts texts;
+             texts.captions = {{2, "C2"}, {3, "C3"}};
+             auto in = MakeInput(615, MakeGrid(2, 1, {{"", "H1"}, {"Grp", "g1"}, {"Mon", "1"}}), texts);
+             in.activeVersion = 150;
+             return in;
+         },
+         {QStringLiteral("(H1") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7)}},
+        {"Mmc6000EveryRowFromRow1",
+         [] { return MakeInput(6000, MakeGrid(2, 1, {{"", "7"}, {"Mon", "a"}, {"Tue", "b"}, {"Wed", "c"}, {"Thu", "d"}}, {3})); },
+         {QStringLiteral("(    7 )"), W("Mon", 13) + ": " + W("a", 15) + W("Tue", 13) + ": " + W("b", 15) + W("Wed", 13) + ": " + W("c", 15),
+          W("Thu", 13) + ": " + W("d", 15)}},
+        {"Mmc602HeaderAndFooterOnly",
+         [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+    };
+    return cases;
+}
+
+class GroupPrinterLines : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupPrinterLines, AsTheLayoutGivesThem)
+{
+    const GroupCase &c = GetParam();
+    EXPECT_EQ(preview::PreviewBody(c.input()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups600AndUp, GroupPrinterLines, ::testing::ValuesIn(GroupCases()),
+                         [](const ::testing::TestParamInfo<GroupCase> &info) { return std::string(info.param.name); });
+
+// The MMC 607 time of an hour and a minute cell, as the fifth line of the block shows it.
+TEST(Mmc607Time, HourAndMinuteCells)
+{
+    const struct {
+        QString hour, minute, time;
+    } cases[] = {{"7", "5", "07:05"}, {"", "5", "05"}, {"", "15", "15"}, {"12", "", ""}, {"12", "30", "12:30"}};
+    for (const auto &c : cases) {
+        const QStringList lines = preview::PreviewBody(Mmc607({{15, c.hour}, {16, c.minute}, {18, c.hour}, {19, c.minute}}));
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines[4].mid(24, 24), W(c.time, 24)) << c.hour.toStdString() << "/" << c.minute.toStdString();
+        EXPECT_TRUE(lines[4].endsWith(W(W("B17 A17", 11) + ": v17", 20) + c.time)) << c.hour.toStdString() << "/" << c.minute.toStdString();
+    }
+}
+
+} // namespace
