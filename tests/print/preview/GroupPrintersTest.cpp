@@ -125,6 +125,64 @@ const std::vector<GroupCase> &GroupCases()
          [] { return MakeInput(6000, MakeGrid(2, 1, {{"", "7"}, {"Mon", "a"}, {"Tue", "b"}, {"Wed", "c"}, {"Thu", "d"}}, {3})); },
          {QStringLiteral("(    7 )"), W("Mon", 13) + ": " + W("a", 15) + W("Tue", 13) + ": " + W("b", 15) + W("Wed", 13) + ": " + W("c", 15),
           W("Thu", 13) + ": " + W("d", 15)}},
+        {"Mmc701HeadingAndFourToALine",
+         [] {
+             QList<QStringList> rows{{"No", "Feature", "Set"}};
+             for (int i = 1; i <= 7; ++i)
+                 rows.append({QString::number(i), QStringLiteral("F%1").arg(i), i == 2 ? "A long setting text" : "On"});
+             return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
+         },
+         {QStringLiteral("( COS  : 3 )"),
+          W(W("F1", 11) + ": On", 23) + W("F2", 11) + ": A long setting text" + W(W("F3", 11) + ": On", 23) + W(W("F4", 11) + ": On", 23),
+          W(W("F5", 11) + ": On", 23) + W(W("F6", 11) + ": On", 23)}},
+        {"Mmc705Ranges",
+         [] {
+             return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
+                                                   {"3", "Desk", "", "7"}, {"12", "Night", "", ""}}));
+         },
+         {QStringLiteral("(   1) Name: ") + W("Sales", 15) + "To: 3-7", QStringLiteral("(   2) Name: ") + B(15) + "To: 3",
+          QStringLiteral("(   3) Name: ") + W("Desk", 15) + "To: 7", QStringLiteral("(  12) Name: ") + W("Night", 15) + "To: "}},
+        {"Mmc711EveryRowTwoLinesHiddenRowsPrinted",
+         [] {
+             return MakeInput(711, MakeGrid(2, 1,
+                                            {{"Key", "Mon", "", "", "Tue", "", "", "Wed", "", "", "Thu", "", ""},
+                                             {"", "", "", "Md", "", "", "Md", "", "", "Md", "", "", "Md"},
+                                             {"1", "9", "5", "A", "7", "", "B", "12", "30", "", "", "", ""},
+                                             {"2", "", "", "", "", "", "", "", "", "", "0", "0", "X"}},
+                                            {3}));
+         },
+         {QStringLiteral("(1) Mon: 09:05   ") + W("Md: A", 15) + "Tue: " + B(8) + W("Md: B", 15),
+          B(6) + "Wed: 12:30   " + W("Md: ", 15) + "Thu: " + B(8) + W("Md: ", 15),
+          QStringLiteral("(2) Mon: ") + B(8) + W("Md: ", 15) + "Tue: " + B(8) + W("Md: ", 15),
+          B(6) + "Wed: " + B(8) + W("Md: ", 15) + "Thu: 00:00   " + W("Md: X", 15)}},
+        {"Mmc712HiddenPairNotCounted",
+         [] {
+             QStringList caps{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+             QStringList names{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+             QStringList row{"5"};
+             for (int c = 1; c <= 16; ++c) {
+                 names[c] = c % 2 ? "N" : "T";
+                 row << QString::number(c);
+             }
+             return WithGroup(MakeInput(712, MakeGrid(3, 1, {caps, caps, names, row}, {}, {5})), QStringLiteral("Grp"), QStringLiteral("1"));
+         },
+         {QStringLiteral("( Grp : 1 )"),
+          QStringLiteral("( 5) 1(N: 1     T: 2  )") + B(6) + "2(N: 3     T: 4  )" + B(6),
+          B(5) + "3(N: 7     T: 8  )" + B(6) + "4(N: 9     T: 10 )" + B(6),
+          B(5) + "5(N: 11    T: 12 )" + B(6) + "6(N: 13    T: 14 )" + B(6),
+          B(5) + "7(N: 15    T: 16 )" + B(6)}},
+        {"Mmc7141KeyColumnOnTheFirstLineOnly",
+         [] {
+             return MakeInput(7141, MakeGrid(1, 1, {{"No", "Name", "A", "B", "Key", "C"}, {"3", "Front", "1", "2", "K9", "4"}, {"4", "", "9", "9", "9", "9"}},
+                                             {}, {3}));
+         },
+         {QStringLiteral("(   3) Name: ") + W("Front", 21) + "Key: K9", B(7) + W("A", 9) + ": " + W("1", 8) + W("C", 9) + ": " + W("4", 8)}},
+        {"Mmc716NoGroupSelectedPrintsRow1",
+         [] { return WithGroup(MakeInput(716, MakeGrid(1, 1, {{"No", "Val"}, {"Mode", "2"}, {"x", "y"}})), QStringLiteral("View"), QString(), -1); },
+         {QStringLiteral("( View :  )"), QStringLiteral("Mode : 2")}},
+        {"Mmc706HeaderAndFooterOnly",
+         [] { return MakeInput(706, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
