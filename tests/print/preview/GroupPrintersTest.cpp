@@ -39,6 +39,17 @@ preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
     return MakeInput(607, MakeGrid(2, 2, {a, b, row}, {}, {9, 21}));
 }
 
+// A numbering sheet of the group `group`, whose port types are looked up in a small table; columns 2
+// and 3 hidden when `hide` is set.
+preview::PreviewInput Mmc724(const QString &group, bool hide)
+{
+    auto in = WithGroup(MakeInput(724, MakeGrid(1, 1, {{"Port", "Stn", "A", "B", "Feat", "C"}, {"5", "201", "x", "y", "Ring", "z"}},
+                                                {}, hide ? QSet<int>{2, 3} : QSet<int>{})),
+                        QStringLiteral("Grp"), group);
+    in.portType = [](const QString &g) { return QMap<QString, int>{{"Local", 104}, {"Trunk", 250}}.value(g); };
+    return in;
+}
+
 const std::vector<GroupCase> &GroupCases()
 {
     static const std::vector<GroupCase> cases = {
@@ -182,6 +193,55 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("( View :  )"), QStringLiteral("Mode : 2")}},
         {"Mmc706HeaderAndFooterOnly",
          [] { return MakeInput(706, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc722GroupHeadingFourToALine",
+         [] {
+             return WithGroup(MakeInput(722, MakeGrid(1, 1, {{"Key", "Fn", "Data"}, {"7", "Hello", "123"}, {"8", "", ""}, {"9", "A", ""},
+                                                             {"10", "Longer function", "name"}, {"11", "B", "2"}})),
+                              QStringLiteral("Stn"), QStringLiteral("201"));
+         },
+         {QStringLiteral("( Stn : 201 )"),
+          QStringLiteral("(  7) Hello 123") + B(7) + "(  8)  " + B(15) + "(  9) A " + B(14) + "( 10) Longer function name",
+          QStringLiteral("( 11) B 2") + B(13)}},
+        {"Mmc724PortType104",
+         [] { return Mmc724(QStringLiteral(" Local "), true); },
+         {QStringLiteral("( Grp : Local )"), QStringLiteral("(   5) Stn:") + W("201", 7) + "Feature: " + W("Ring", 13) + "C:" + W("z", 7)}},
+        {"Mmc724PortType250",
+         [] { return Mmc724(QStringLiteral("Trunk"), false); },
+         {QStringLiteral("( Grp : Trunk )"),
+          QStringLiteral("(   5) Stn:") + W("201", 6) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
+        {"Mmc724GroupWithoutPortRow",
+         [] { return Mmc724(QStringLiteral("Trunk' OR '1'='1"), false); },
+         {QStringLiteral("( Grp : Trunk' OR '1'='1 )"),
+          QStringLiteral("(   5) Stn:") + W("201", 7) + "A:" + W("x", 7) + "B:" + W("y", 7) + "Feat:" + W("Ring", 15) + "C:" + W("z", 7)}},
+        {"Mmc725Row12HeadsEvenWhenHidden",
+         [] {
+             QList<QStringList> rows{{"Item", "Val"}};
+             for (int r = 1; r <= 13; ++r)
+                 rows.append({QStringLiteral("R%1").arg(r), r == 12 ? "3" : "a"});
+             rows[12][0] = QStringLiteral("Night");
+             return MakeInput(725, MakeGrid(1, 1, rows, {5, 6, 7, 8, 9, 10, 11, 12}));
+         },
+         {W("Night", 19) + ": 3", W("R1", 19) + ": " + W("a", 9) + W("R2", 19) + ": " + W("a", 9) + W("R3", 19) + ": " + W("a", 9),
+          W("R4", 19) + ": " + W("a", 9) + W("R13", 19) + ": " + W("a", 9)}},
+        {"Mmc733HiddenColumnSkipsItsCaptions",
+         [] {
+             InputTexts texts;
+             texts.captions = {{1, "Grp"}, {27, "Name "}, {8, "I8"}, {34, "J8"}, {9, "I9"}, {35, "J9"}, {10, "I10"}, {36, "J10"}, {11, "I11"}, {37, "J11"}};
+             texts.lang[9227] = QStringLiteral(" Days ");
+             return MakeInput(733, MakeGrid(1, 1, {{"Key", "", "", "", "", "", "", "", "", "", "", ""},
+                                                   {"5", "Sales", "1", "2", "3", "14", "", "6", "a", "b", "c", "d"}},
+                                            {}, {3, 9}),
+                              texts);
+         },
+         {QStringLiteral("(Key: 5    Grp Name: Sales)"),
+          W("Days ", 18) + ": " + "1( 1)" + B(5) + "2( 2)" + B(5) + "3( 3)" + B(5) + "4(14)" + B(5) + "5(  )" + B(5) + "6( 6)" + B(5),
+          QStringLiteral(" ") + W("I8 J8", 17) + ": " + W("a", 10) + W("I10 J10", 17) + ": " + W("c", 10) + W("I11 J11", 17) + ": " + W("d", 10)}},
+        {"Mmc734TwoRowsJoinedByTwoBlanks",
+         [] { return MakeInput(734, MakeGrid(2, 1, {{"No", ""}, {"", "A"}, {"1", "x"}, {"2", "y"}, {"3", "z"}})); },
+         {QStringLiteral("(  1) A: x     (  2) A: y   "), QStringLiteral("(  3) A: z     ")}},
+        {"Mmc738HeaderAndFooterOnly",
+         [] { return MakeInput(738, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
