@@ -50,6 +50,15 @@ preview::PreviewInput Mmc724(const QString &group, bool hide)
     return in;
 }
 
+// n visible port rows: port i, station 200 + i, value "v".
+QList<QStringList> PortRows(int n)
+{
+    QList<QStringList> rows{{"Port", "Stn", "Val"}};
+    for (int i = 1; i <= n; ++i)
+        rows.append({QString::number(i), QString::number(200 + i), "v"});
+    return rows;
+}
+
 const std::vector<GroupCase> &GroupCases()
 {
     static const std::vector<GroupCase> cases = {
@@ -242,6 +251,37 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("(  1) A: x     (  2) A: y   "), QStringLiteral("(  3) A: z     ")}},
         {"Mmc738HeaderAndFooterOnly",
          [] { return MakeInput(738, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc741ThirteenRowsSixToALine",
+         [] { return MakeInput(741, MakeGrid(1, 1, PortRows(13))); },
+         {QStringLiteral("( 201) v     ( 202) v     ( 203) v     ( 204) v     ( 205) v     ( 206) v     "),
+          QStringLiteral("( 207) v     ( 208) v     ( 209) v     ( 210) v     ( 211) v     ( 212) v     "),
+          QStringLiteral("( 213) v     ")}},
+        {"Mmc749TenRowsNoFurtherLine",
+         [] { return MakeInput(749, MakeGrid(1, 1, PortRows(10))); },
+         {QStringLiteral("( 201) v        ( 202) v        ( 203) v        ( 204) v        ( 205) v        "),
+          QStringLiteral("( 206) v        ( 207) v        ( 208) v        ( 209) v        ( 210) v        ")}},
+        {"Mmc744SingleLineWhateverIsHidden",
+         [] { return MakeInput(744, MakeGrid(1, 1, {{"", "", ""}, {"", "Day", "Night"}, {"", "", ""}}, {1, 2})); },
+         {QStringLiteral("Day: ") + B(10) + "Night: " + B(10)}},
+        {"Mmc757KeysBelowTenGetAZero",
+         [] {
+             return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
+         },
+         {QStringLiteral("07: ") + W("a", 10) + "12: A value too long" + "0: " + W("c", 10) + "03x: " + B(10)}},
+        {"Mmc760ThreeColumns",
+         [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
+         {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
+        {"Mmc761RowLabelNotAligned",
+         [] {
+             return MakeInput(761, MakeGrid(1, 1, {{"No", "A", "B"}, {"12", "x", ""}}));
+         },
+         {QStringLiteral("(12) A: ") + W("x", 15) + "B: " + B(15)}},
+        {"Mmc765RowsWithoutColumn1Left",
+         [] { return MakeInput(765, MakeGrid(1, 1, {{"No", "Name"}, {"1", "Front"}, {"2", ""}, {"3", "Back"}})); },
+         {QStringLiteral("(  1) Name : Front"), QStringLiteral("(  3) Name : Back")}},
+        {"Mmc766HeaderAndFooterOnly",
+         [] { return MakeInput(766, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
