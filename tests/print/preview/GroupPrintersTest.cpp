@@ -59,6 +59,38 @@ QList<QStringList> PortRows(int n)
     return rows;
 }
 
+// An MMC 805 sheet of `rows` rows (row 0 fixed): port "P<r>", number "S<r>", value "v<r>"; the given rows hidden.
+preview::PreviewInput Mmc805(int rows, quint8 model, const QSet<int> &hidden)
+{
+    QList<QStringList> texts{{"Port", "No", "Val"}};
+    for (int r = 1; r < rows; ++r)
+        texts.append({QStringLiteral("P%1").arg(r), QStringLiteral("S%1").arg(r), QStringLiteral("v%1").arg(r)});
+    auto in = MakeInput(805, MakeGrid(1, 1, texts, hidden));
+    in.systemModel = model;
+    return in;
+}
+
+QSet<int> RowsHidden(int from, int to, const QSet<int> &except)
+{
+    QSet<int> rows;
+    for (int r = from; r <= to; ++r)
+        if (!except.contains(r))
+            rows.insert(r);
+    return rows;
+}
+
+// The line of rows 65 to 72 of MMC 805, labelled `label`.
+QString Rows65To72(const QString &label, bool empty = false)
+{
+    QString line = "(" + label + ") ";
+    for (int k = 0; k <= 7; ++k)
+        line += QString::number(k) + ": " + (empty ? QString() : QStringLiteral("v%1").arg(65 + k)) + B(3);
+    return line;
+}
+
+// An MMC 824 entry: caption [11] + ": " + value [15].
+QString E824(const QString &caption, const QString &value) { return W(caption, 11) + ": " + W(value, 15); }
+
 const std::vector<GroupCase> &GroupCases()
 {
     static const std::vector<GroupCase> cases = {
@@ -282,6 +314,53 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("(  1) Name : Front"), QStringLiteral("(  3) Name : Back")}},
         {"Mmc766HeaderAndFooterOnly",
          [] { return MakeInput(766, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc805OtherModelsInGroupsOfEight",
+         [] { return Mmc805(75, 12, RowsHidden(9, 57, {10, 11, 12, 13, 14, 15, 16}) + QSet<int>{3, 66, 74}); },
+         {QStringLiteral("(  P1) ") + "S1  : v1   " + "S2  : v2   " + "S4  : v4   " + "S5  : v5   " + "S6  : v6   ",
+          B(7) + "S7  : v7   " + "S8  : v8   ", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+        {"Mmc805Model17",
+         [] { return Mmc805(75, 17, RowsHidden(1, 72, {2}) + QSet<int>{74}); },
+         {QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+        {"Mmc805Model18GridWithoutItsLastRows",
+         [] { return Mmc805(3, 18, {}); },
+         {QStringLiteral("(  P1) ") + W("S1", 5) + ": v1", QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("", true)}},
+        {"Mmc807SectionPerShownColumn",
+         [] {
+             return WithGroup(MakeInput(807, MakeGrid(2, 1, {{"", "", ""}, {"", "Zone1", "Zone2"}, {"Mon", "1", "x"}, {"Tue", "2", "x"},
+                                                             {"Wed", "", "x"}, {"Thu", "4", "x"}},
+                                                      {3}, {2})),
+                              QStringLiteral(" Area "), QStringLiteral("Local"), 0);
+         },
+         {QStringLiteral("( Area : Zone1 )"), B(2) + W("Mon", 15) + ": " + W("1", 10) + W("Tue", 15) + ": " + W("2", 10) + W("Wed", 15) + ": " + B(10),
+          B(2) + W("Thu", 15) + ": " + W("4", 10)}},
+        {"Mmc8071SecondListHeadedByTheGroup",
+         [] { return WithGroup(MakeInput(8071, MakeGrid(2, 1, {{"", ""}, {"", "Zone1"}, {"Mon", "1"}})), QStringLiteral("Area"), QStringLiteral(" Toll "), 1); },
+         {QStringLiteral("( Area : Toll )"), B(2) + W("Mon", 15) + ": " + W("1", 10)}},
+        {"Mmc810ThreeColumns",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B", "C"}, {"1", "2", "3"}})); },
+         {QStringLiteral("A: ") + W("1", 6) + "B: " + W("2", 6) + "C: " + W("3", 15)}},
+        {"Mmc810TwoColumns",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B"}, {"1", "2"}})); },
+         {QStringLiteral("A: ") + W("1", 6) + "B: 2"}},
+        {"Mmc810HeaderRowOnly",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B"}})); },
+         {QStringLiteral("A : B")}},
+        {"Mmc822PartialLastLineEndsWithABreak",
+         [] {
+             QList<QStringList> rows{{"", "", "Stn", "Val"}};
+             for (int i = 1; i <= 7; ++i)
+                 rows.append({"", "", QString::number(200 + i), "v"});
+             return MakeInput(822, MakeGrid(1, 2, rows));
+         },
+         {QStringLiteral("( 201) v       ( 202) v       ( 203) v       ( 204) v       ( 205) v       ( 206) v       "),
+          QStringLiteral("( 207) v       \r\n")}},
+        {"Mmc824CountRunsOverTheRows",
+         [] { return MakeInput(824, MakeGrid(1, 1, {{"No", "A", "B", "C", "D"}, {"1", "a", "b", "c", "d"}, {"2", "e", "f", "g", "h"}})); },
+         {QStringLiteral("(  1) ") + E824("A", "a") + E824("B", "b") + E824("C", "c"), B(6) + E824("D", "d"),
+          QStringLiteral("(  2) ") + E824("A", "e") + E824("B", "f"), B(6) + E824("C", "g") + E824("D", "h")}},
+        {"Mmc801PasscodesNeverPrinted",
+         [] { return MakeInput(801, MakeGrid(1, 1, {{"No", "Passcode"}, {"1", "4321"}})); },
          {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
