@@ -163,5 +163,6 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out);
 
 } // namespace preview

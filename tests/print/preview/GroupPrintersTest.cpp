@@ -1,6 +1,8 @@
 // The group printers of MMC 600 and up: a grid copy in, the lines of the document out, each expected
 // line written out from the layouts (field widths, captions, what an empty or too long value prints).
+#include "platform/grid/FlexGrid.h"
 #include "print/preview/PreviewDispatch.h"
+#include "support/QtApp.h"
 #include "print/preview/PreviewFixture.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +364,55 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc801PasscodesNeverPrinted",
          [] { return MakeInput(801, MakeGrid(1, 1, {{"No", "Passcode"}, {"1", "4321"}})); },
          {}},
+        {"Mmc830Addresses",
+         [] { return MakeInput(830, MakeGrid(1, 1, {{"Name", "", "", "", ""}, {"Gateway", "10", "1", "2", "3"}, {"Server", "10", "", "2", "3"}})); },
+         {W("Gateway", 12) + ": 10.1.2.3", W("Server", 12) + ": "}},
+        {"Mmc833HiddenRowNotCounted",
+         [] {
+             QList<QStringList> rows{{"No", "", "", "", ""}};
+             for (int i = 1; i <= 6; ++i)
+                 rows.append({QString::number(i), "10", "0", "0", QString::number(i)});
+             rows[5][2] = QString();
+             return WithGroup(MakeInput(833, MakeGrid(1, 1, rows, {3})), QStringLiteral("Net "), QStringLiteral(" 2"));
+         },
+         {QStringLiteral("( Net  : 2 )"), "( 1) " + W("10.0.0.1", 20) + "( 2) " + W("10.0.0.2", 20) + "( 4) " + W("10.0.0.4", 20),
+          "( 5) " + B(20) + "( 6) " + W("10.0.0.6", 20)}},
+        {"Mmc838Labels",
+         [] { return MakeInput(838, MakeGrid(1, 1, {{"No", "Val"}, {"7", "a"}, {"12", "b"}, {"", "c"}})); },
+         {W("07: a", 25) + W("12: b", 25) + W("0: c", 25)}},
+        {"Mmc832FourColumnsTwoLines",
+         [] { return MakeInput(832, MakeGrid(1, 1, {{"No", "A", "B", "C", "D", "E"}, {"1", "a", "b", "c", "d", "e"}}, {}, {3})); },
+         {QStringLiteral("(  1) ") + W("A", 12) + ":" + W("a", 15) + W("B", 12) + ":" + W("b", 15) + W("D", 12) + ":" + W("d", 15),
+          B(6) + W("E", 12) + ":" + W("e", 15)}},
+        {"Mmc848SecondGroupFourAcrossRows",
+         [] {
+             QList<QStringList> rows{{"No", "", "", "Val"}};
+             for (int i = 1; i <= 5; ++i)
+                 rows.append({QString::number(i), "", "", "v"});
+             return WithGroup(MakeInput(848, MakeGrid(1, 1, rows)), QStringLiteral("G"), QStringLiteral("2"), 1);
+         },
+         {QStringLiteral("(  1) ") + W("v", 16) + "(  2) " + W("v", 16) + "(  3) " + W("v", 16) + "(  4) " + W("v", 16),
+          QStringLiteral("(  5) ") + W("v", 16)}},
+        {"Mmc8480OtherGroupOneLinePerRow",
+         [] { return WithGroup(MakeInput(8480, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"1", "x", "y", "z"}}, {}, {2})), QStringLiteral("G"), QStringLiteral("1"), 0); },
+         {QStringLiteral("( G : 1 )"), QStringLiteral("(  1) A: ") + W("x", 8) + "C: z"}},
+        {"Mmc8351Version203KeepsTheSelectorBlanks",
+         [] {
+             auto in = WithGroup(MakeInput(8351, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "1"}})), QStringLiteral("Grp "), QStringLiteral(" 3 "));
+             in.activeVersion = 203;
+             return in;
+         },
+         {QStringLiteral("Grp  :  3 "), W("  Mode", 23) + ": 1"}},
+        {"Mmc8351Version202",
+         [] {
+             auto in = WithGroup(MakeInput(8351, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "1"}})), QStringLiteral("Grp "), QStringLiteral(" 3 "));
+             in.activeVersion = 202;
+             return in;
+         },
+         {W("Mode", 23) + ": 1"}},
+        {"Mmc839Nothing",
+         [] { return MakeInput(839, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
@@ -391,6 +442,34 @@ TEST(Mmc607Time, HourAndMinuteCells)
         ASSERT_GE(lines.size(), 5);
         EXPECT_EQ(lines[4].mid(24, 24), W(c.time, 24)) << c.hour.toStdString() << "/" << c.minute.toStdString();
         EXPECT_TRUE(lines[4].endsWith(W(W("B17 A17", 11) + ": v17", 20) + c.time)) << c.hour.toStdString() << "/" << c.minute.toStdString();
+    }
+}
+
+// MMC 841 prints every visible row; the passcode rows reach the print masked, as the sheet shows them.
+TEST(Mmc841Print, ByVersionWithPasscodesMasked)
+{
+    EnsureQApplication();
+    grid::FlexGrid sheet;
+    sheet.SetRows(3);
+    sheet.SetCols(3);
+    sheet.SetFixedRows(1);
+    sheet.SetFixedCols(1);
+    const QStringList texts{"Item", "Sub", "Value", "Login", "Admin", "4321", "Port", "Web", "8080"};
+    for (int i = 0; i < texts.size(); ++i)
+        sheet.SetTextMatrix(i / 3, i % 3, texts[i]);
+    sheet.SetRowMasked(1, true);
+    const auto bullets = [](int n) { return QString(n, QChar(0x2022)); };
+    const struct {
+        qint16 version;
+        QStringList lines;
+    } cases[] = {{205, {W("Login", 26) + ": " + bullets(5), W("Port", 26) + ": Web"}},
+                 {206, {W("Login_" + bullets(5), 41) + ": " + bullets(4), W("Port_Web", 41) + ": 8080"}}};
+    for (const auto &c : cases) {
+        auto in = MakeInput(841, preview::GridCopy::Of(sheet));
+        in.activeVersion = c.version;
+        const QStringList lines = preview::PreviewBody(in);
+        EXPECT_EQ(lines, c.lines) << c.version;
+        EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("4321")));
     }
 }
 
