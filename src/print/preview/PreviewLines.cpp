@@ -115,6 +115,24 @@ void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::fu
     line.FinishNotEmpty();
 }
 
+void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry)
+{
+    QString line;
+    int count = 1;
+    for (int r : p.VisibleRows()) {
+        line += entry(r);
+        if (count % 2 == 1) {
+            line += Blanks(gap);
+        } else {
+            out.append(line);
+            line.clear();
+        }
+        ++count;
+    }
+    if (!line.isEmpty())
+        out.append(line);
+}
+
 QList<int> PreviewRows::VisibleRows() const
 {
     QList<int> rows;

@@ -150,6 +150,10 @@ struct EntryLayout {
 // when it is not empty.
 void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry);
 
+// Two visible data rows to a line: the first entry of a pair is followed by `gap` blanks, the second
+// ends the line; a last, unpaired entry goes out with its blanks.
+void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry);
+
 // The group printers: each appends the lines of its MMC range to `out`; a number of its range without
 // a layout adds nothing.
 void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out);

@@ -144,25 +144,14 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
     case 733:
         Print733(p, out);
         break;
-    case 734: {
-        QString line;
-        int count = 1;
-        for (int r : p.VisibleRows()) {
-            line += NumberLabel(p, r, 0, 3);
+    case 734:
+        PrintRowPairs(p, out, 2, [&](int r) {
+            QString entry = NumberLabel(p, r, 0, 3);
             for (int c = fixedCols; c < cols; ++c)
-                line += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4);
-            if (count % 2 == 1) {
-                line += Blanks(2);
-            } else {
-                out.append(line);
-                line.clear();
-            }
-            ++count;
-        }
-        if (!line.isEmpty())
-            out.append(line);
+                entry += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4);
+            return entry;
+        });
         break;
-    }
     case 735:
         PrintEntryRows(p, out, 8, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 4); });
         break;

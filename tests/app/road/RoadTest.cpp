@@ -148,6 +148,26 @@ protected:
         return g.CommitEdit();
     }
 
+    // Print jobs go to PDF files named prefix1.pdf, prefix2.pdf, ... in ORVIK_PRINT_ROAD_OUT when it is
+    // set, else in the user's folder; `jobs` counts them.
+    void PrintToPdf(const QString &prefix, int &jobs)
+    {
+        const QString out = qEnvironmentVariable("ORVIK_PRINT_ROAD_OUT");
+        frmPrint::PrintDialogHook() = [this, out, prefix, &jobs](QPrinter &printer, QWidget *) {
+            const QString name = prefix + QStringLiteral("%1.pdf").arg(++jobs);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(out.isEmpty() ? UserFile(name) : QDir(out).filePath(name));
+            return true;
+        };
+    }
+
+    QByteArray FileHash() const
+    {
+        QFile file(DbPath);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+
     // Double-click on the MMC's node of the tree (the tree by number).
     frmChild *OpenFromTree(qint16 mmc)
     {
@@ -1287,21 +1307,9 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     ASSERT_TRUE(SystemDb.IsOpen());
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201' WHERE port_no = 0"));
     RegisterPrintPreviewServices();
-    const QString out = qEnvironmentVariable("ORVIK_PRINT_ROAD_OUT");
-    auto &printHook = frmPrint::PrintDialogHook();
     int jobs = 0;
-    printHook = [&](QPrinter &printer, QWidget *) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out.isEmpty() ? UserFile(QStringLiteral("high%1.pdf").arg(++jobs))
-                                                : QDir(out).filePath(QStringLiteral("high%1.pdf").arg(++jobs)));
-        return true;
-    };
-    auto fileHash = [&] {
-        QFile file(DbPath);
-        file.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    };
-    const QByteArray before = fileHash();
+    PrintToPdf(QStringLiteral("high"), jobs);
+    const QByteArray before = FileHash();
 
     // The numbering table: the group heading, then one line per shown port, labelled by its port.
     frmChild *sheet = OpenFromTree(724);
@@ -1338,7 +1346,7 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     preview->mnuPrint1_Click(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(jobs, 2);
-    EXPECT_EQ(fileHash(), before);
-    printHook = nullptr;
+    EXPECT_EQ(FileHash(), before);
+    frmPrint::PrintDialogHook() = nullptr;
     SheetHooks() = SheetServices{};
 }
