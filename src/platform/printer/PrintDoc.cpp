@@ -125,6 +125,10 @@ void PrintDoc::Paginate() const
                 // Break after the last blank that fits; a word longer than the line breaks in it.
                 const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
                 const int cut = blank > 0 ? blank + 1 : fit;
+                if (rest.mid(cut).trimmed().isEmpty()) {
+                    rest = rest.left(cut); // blanks that pad a line past the edge start no line of their own
+                    break;
+                }
                 lines.append(rest.left(cut));
                 rest = rest.mid(cut);
             }

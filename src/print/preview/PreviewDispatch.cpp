@@ -63,6 +63,8 @@ GroupPrinter &GroupPrinterOf(int group)
     static std::map<int, GroupPrinter> printers{
         {100, PrintDataOfMmc_100}, {110, PrintDataOfMmc_110}, {200, PrintDataOfMmc_200},
         {300, PrintDataOfMmc_300}, {400, PrintDataOfMmc_400}, {500, PrintDataOfMmc_500},
+        {600, PrintDataOfMmc_600}, {700, PrintDataOfMmc_700}, {720, PrintDataOfMmc_720},
+        {740, PrintDataOfMmc_740}, {800, PrintDataOfMmc_800}, {830, PrintDataOfMmc_830},
     };
     return printers[group];
 }

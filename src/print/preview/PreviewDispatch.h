@@ -20,8 +20,8 @@ namespace preview {
 int PrinterGroupOf(qint16 mmc);
 
 using GroupPrinter = std::function<void(const PreviewInput &, QStringList &)>;
-// The printer of a group: those of 100 to 500 are set from the start; the groups of 600 and up are
-// set by their own printers when they register. An empty printer adds nothing.
+// The printer of a group: those of 100 to 830 are set from the start; the slot of 850 (every other
+// number) stays empty until its printer is set. An empty printer adds nothing.
 GroupPrinter &GroupPrinterOf(int group);
 
 QString PreviewHeader(const PreviewInput &in);

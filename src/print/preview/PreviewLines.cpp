@@ -97,12 +97,40 @@ QString TwoDigitValue(const QString &text)
     return value < 10 ? QStringLiteral("0") + digits : digits;
 }
 
+QString ValueText(const QString &text, double factor)
+{
+    return QString::number(LeadingNumber(text) * factor, 'g', 15);
+}
+
+QString GroupHeading(const PreviewInput &in)
+{
+    return QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + in.groupText.trimmed() + QStringLiteral(" )");
+}
+
 void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry)
 {
     EntryLine line(out, k, QString());
     for (int r : p.VisibleRows())
         line.Add(entry(r));
     line.FinishNotEmpty();
+}
+
+void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry)
+{
+    QString line;
+    int count = 1;
+    for (int r : p.VisibleRows()) {
+        line += entry(r);
+        if (count % 2 == 1) {
+            line += Blanks(gap);
+        } else {
+            out.append(line);
+            line.clear();
+        }
+        ++count;
+    }
+    if (!line.isEmpty())
+        out.append(line);
 }
 
 QList<int> PreviewRows::VisibleRows() const

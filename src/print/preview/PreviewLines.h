@@ -60,12 +60,16 @@ struct PreviewInput {
     int groupIndex = -1;        // cboGroup ListIndex
     quint8 countryCode = 255;
     quint8 systemModel = 0;
+    qint16 activeVersion = 0;   // 200 stands for version 2.00
     // Caption N of the printed MMC (applicable mmc_text row), "" when there is none.
     std::function<QString(qint16 id)> mmcText;
     // Item text N of an MMC in the current language's item table, "" when there is none.
     std::function<QString(qint16 mmc, qint16 id)> itemText;
     // Language text N.
     std::function<QString(qint16 number)> langText;
+    // The port type (field 3) of the first port_info row of the current system kind with cabinet 200 or
+    // more whose system text is `group`; 0 when there is no such row.
+    std::function<int(const QString &group)> portType;
 };
 
 // ---- pieces of a line
@@ -78,6 +82,12 @@ QString Range(const QString &a, const QString &b);
 double LeadingNumber(const QString &text);
 // The leading number in its shortest decimal form, with "0" in front when it is below 10.
 QString TwoDigitValue(const QString &text);
+
+// The value of a text in its shortest decimal form ("12", "12.5"); `factor` multiplies it first.
+QString ValueText(const QString &text, double factor = 1);
+
+// "( " + label (untrimmed) + " : " + the trimmed group text + " )": the heading of a group's sheet.
+QString GroupHeading(const PreviewInput &in);
 
 // Reading the grid copy of an input the way the printers do.
 class PreviewRows {
@@ -140,6 +150,10 @@ struct EntryLayout {
 // when it is not empty.
 void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry);
 
+// Two visible data rows to a line: the first entry of a pair is followed by `gap` blanks, the second
+// ends the line; a last, unpaired entry goes out with its blanks.
+void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry);
+
 // The group printers: each appends the lines of its MMC range to `out`; a number of its range without
 // a layout adds nothing.
 void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out);
@@ -148,5 +162,11 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out);
+void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out);
 
 } // namespace preview

@@ -36,6 +36,23 @@ void SetReferenceLookups(PreviewInput &input)
         return GetItemText(it->second, id);
     };
     input.langText = [](qint16 number) { return GetLangText(number); };
+    // The group text is compared with each row's system text here, never pasted into a criterion.
+    input.portType = [](const QString &group) {
+        SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") + QString::number(SystemKind())
+            + QStringLiteral(" and cabinet >= 200) ");
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        int type = 0;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant system = rs.Value(QStringLiteral("system"));
+            if (!dao::IsNull(system) && system.toString().trimmed().compare(group, Qt::CaseInsensitive) == 0) {
+                const QVariant field = rs.Value(3);
+                type = dao::IsNull(field) ? 0 : field.toInt();
+                break;
+            }
+        }
+        rs.Close();
+        return type;
+    };
 }
 
 PreviewInput PreviewInputOf(const frmChild &sheet)
@@ -53,6 +70,7 @@ PreviewInput PreviewInputOf(const frmChild &sheet)
     input.groupIndex = sheet.cboGroup->currentIndex();
     input.countryCode = CountryCode;
     input.systemModel = SystemModel;
+    input.activeVersion = ActiveVersion;
     SetReferenceLookups(input);
     return input;
 }

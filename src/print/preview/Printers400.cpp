@@ -106,25 +106,14 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
             out.append(p.RowLabel(r) + p.RawCell(0, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 30) + p.RawCell(0, 3)
                        + QStringLiteral(": ") + p.Cell(r, 3));
         break;
-    case 417: case 418: case 419: {
-        QString line;
-        int count = 1;
-        for (int r : p.VisibleRows()) {
-            line += p.RowLabel(r);
+    case 417: case 418: case 419:
+        PrintRowPairs(p, out, 6, [&](int r) {
+            QString entry = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
-                line += p.RawCell(0, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8);
-            if (count % 2 == 1) {
-                line += Blanks(6);
-            } else {
-                out.append(line);
-                line.clear();
-            }
-            ++count;
-        }
-        if (!line.isEmpty())
-            out.append(line);
+                entry += p.RawCell(0, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8);
+            return entry;
+        });
         break;
-    }
     case 420: {
         QString line = QStringLiteral("(") + PadLeft(p.Cell(1, 0), 4) + QStringLiteral(") ");
         for (int c = 1; c <= 7; ++c)

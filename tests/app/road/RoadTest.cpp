@@ -24,6 +24,8 @@
 #include "print/preview/ExcelExport.h"
 #include "print/preview/PrintPreviewServices.h"
 #include "print/preview/RangeSelection.h"
+
+#include <algorithm>
 #include "print/preview/frmKeyPrint.h"
 #include "print/preview/frmPrint.h"
 #include "sheet/window/SheetHooks.h"
@@ -144,6 +146,26 @@ protected:
         }
         g.SetComboIndex(index);
         return g.CommitEdit();
+    }
+
+    // Print jobs go to PDF files named prefix1.pdf, prefix2.pdf, ... in ORVIK_PRINT_ROAD_OUT when it is
+    // set, else in the user's folder; `jobs` counts them.
+    void PrintToPdf(const QString &prefix, int &jobs)
+    {
+        const QString out = qEnvironmentVariable("ORVIK_PRINT_ROAD_OUT");
+        frmPrint::PrintDialogHook() = [this, out, prefix, &jobs](QPrinter &printer, QWidget *) {
+            const QString name = prefix + QStringLiteral("%1.pdf").arg(++jobs);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(out.isEmpty() ? UserFile(name) : QDir(out).filePath(name));
+            return true;
+        };
+    }
+
+    QByteArray FileHash() const
+    {
+        QFile file(DbPath);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
 
     // Double-click on the MMC's node of the tree (the tree by number).
@@ -1276,5 +1298,55 @@ TEST_F(RoadTest, PrintPreviewKeyLabelsAndWorkbook)
         ADD_FAILURE() << "the MMC 722 sheet of a new file has " << keyRows << " rows";
     }
     printHook = nullptr;
+    SheetHooks() = SheetServices{};
+}
+
+TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
+{
+    NewFile(QStringLiteral("4321"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201' WHERE port_no = 0"));
+    RegisterPrintPreviewServices();
+    int jobs = 0;
+    PrintToPdf(QStringLiteral("high"), jobs);
+    const QByteArray before = FileHash();
+
+    // The numbering table: the group heading, then one line per shown port, labelled by its port.
+    frmChild *sheet = OpenFromTree(724);
+    ASSERT_NE(sheet, nullptr);
+    sheet->ExcutetbrChildFunction(3);
+    frmPrint *preview = frmPrint::Current();
+    ASSERT_NE(preview, nullptr);
+    const QStringList lines = preview->Doc.Lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("( ") + sheet->lblGroup->text() + QStringLiteral(" : ") + sheet->cboGroup->currentText().trimmed()
+                            + QStringLiteral(" )"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("(   0) "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("201"))) << lines[1].toStdString();
+    preview->mnuPrint1_Click(0);
+    preview->mnuPrint1_Click(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A column sheet: choosing one column leaves one block.
+    sheet = OpenFromTree(615);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->ButtonEnabled(3)) << sheet->grdForm->Rows() << "x" << sheet->grdForm->Cols();
+    sheet->ExcutetbrChildFunction(3);
+    preview = frmPrint::Current();
+    ASSERT_NE(preview, nullptr);
+    const int allLines = preview->Doc.Lines().size();
+    preview::RangeSelection range(preview->Input.mmc, preview->Input.grid);
+    ASSERT_GE(range.Entries().size(), 2);
+    range.Add({0});
+    preview->ApplySelection(range);
+    const QStringList chosen = preview->Doc.Lines();
+    EXPECT_LT(chosen.size(), allLines);
+    EXPECT_EQ(std::count_if(chosen.begin(), chosen.end(), [](const QString &l) { return l.startsWith(QLatin1Char('(')); }), 1);
+    preview->mnuPrint1_Click(0);
+    preview->mnuPrint1_Click(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(jobs, 2);
+    EXPECT_EQ(FileHash(), before);
+    frmPrint::PrintDialogHook() = nullptr;
     SheetHooks() = SheetServices{};
 }

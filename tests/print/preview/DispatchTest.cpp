@@ -114,6 +114,12 @@ TEST(PrintDocPages, A4HoldsTheWidestLinesAndBreaksPages)
     const printer::PrintDoc broken = Document(1, longLine + QStringLiteral("\r\n"));
     EXPECT_EQ(broken.Lines(), QStringList({QString(60, QLatin1Char('a')) + QLatin1Char(' '), QString(60, QLatin1Char('b')), QString()}));
 
+    // Blanks that pad a line past the edge are not carried onto a line of their own.
+    const QString padded = QString(80, QLatin1Char('x')) + QStringLiteral(": ") + QString(20, QLatin1Char(' '));
+    const QStringList paddedLines = Document(1, padded).Lines();
+    ASSERT_EQ(paddedLines.size(), 1);
+    EXPECT_TRUE(paddedLines[0].startsWith(QString(80, QLatin1Char('x')) + QLatin1Char(':')));
+
     // A landscape page lays the same lines out on fewer pages.
     printer::PrintDoc landscape = Document(perPage + 1, QStringLiteral("x"));
     landscape.SetPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));

@@ -1,0 +1,177 @@
+// Preview lines of MMC 830-849, 8301, 8311, 8321, 8341, 8351, 8361 and 8480: addresses, label and value
+// lists, items across the columns of a row or across the rows. MMC 831 captions its fields from the
+// mmc_text rows of the printed MMC; MMC 841 and 8351 change layout with the file's version. The
+// passcode rows of MMC 841 print masked, as the sheet shows them.
+#include "print/preview/PreviewLines.h"
+
+namespace preview {
+
+namespace {
+
+// "(" + cell (r, 0) [>n] + ") "
+QString RowLabelOf(const PreviewRows &p, int r, int n) { return QLatin1Char('(') + PadLeft(p.Cell(r, 0), n) + QStringLiteral(") "); }
+
+// Cells (r, a) to (r, a + 3) joined by "."; "" when one of them is empty.
+QString DottedAddress(const PreviewRows &p, int r, int a)
+{
+    QStringList parts;
+    for (int c = a; c < a + 4; ++c) {
+        if (p.Cell(r, c).isEmpty())
+            return QString();
+        parts << p.Cell(r, c);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+void LabelAndValue(const PreviewRows &p, QStringList &out, int w)
+{
+    for (int r : p.VisibleRows())
+        out.append(Pad(p.Cell(r, 0), w) + QStringLiteral(": ") + p.Cell(r, 1));
+}
+
+struct AcrossColumns {
+    int labelCol, labelWidth, captionWidth;
+    QString separator;
+    int valueWidth, k, indent;
+    bool everyColumn;
+};
+
+void ItemsAcrossColumns(const PreviewRows &p, QStringList &out, const AcrossColumns &a)
+{
+    for (int r : p.VisibleRows()) {
+        EntryLine line(out, a.k, Blanks(a.indent), QLatin1Char('(') + PadLeft(p.Cell(r, a.labelCol), a.labelWidth) + QStringLiteral(") "));
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
+            if (a.everyColumn || p.ColShown(c))
+                line.Add(Pad(p.Cell(0, c), a.captionWidth) + a.separator + Pad(p.Cell(r, c), a.valueWidth));
+        line.FinishLongerThan(a.indent);
+    }
+}
+
+void ItemsAcrossRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int r)> &item)
+{
+    PrintEntryRows(p, out, k, item);
+}
+
+void AddressBlock(const PreviewRows &p, QStringList &out)
+{
+    const auto cap = [&p](int k) { return p.Item(static_cast<qint16>(k)); };
+    for (int r : p.VisibleRows()) {
+        out.append(QLatin1Char('(') + cap(0) + QLatin1Char(' ') + cap(1) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + cap(2)
+                   + QLatin1Char(' ') + cap(3) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
+        out.append(QLatin1Char(' ') + cap(4) + QLatin1Char(' ') + cap(5) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19) + cap(12)
+                   + QLatin1Char(' ') + cap(13) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19) + cap(20) + QStringLiteral(": ")
+                   + DottedAddress(p, r, 10));
+        EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
+        for (int c = 14; c < p.g.Cols(); ++c) {
+            if (!p.ColShown(c))
+                continue;
+            const int place = line.Count % 3;
+            line.Add(Pad(cap(2 * c) + QLatin1Char(' ') + cap(2 * c + 1), place == 2 ? 12 : 11) + QStringLiteral(": ")
+                     + (place == 0 ? p.Cell(r, c) : Pad(p.Cell(r, c), 19)));
+        }
+        line.FinishLongerThan(1);
+    }
+}
+
+} // namespace
+
+void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
+{
+    const PreviewRows p(in);
+    const auto row3Item = [&](int r) { return RowLabelOf(p, r, 3) + Pad(p.Cell(r, 3), 16); };
+    switch (in.mmc) {
+    case 830:
+        for (int r : p.VisibleRows())
+            out.append(Pad(p.Cell(r, 0), 12) + QStringLiteral(": ") + DottedAddress(p, r, 1));
+        break;
+    case 831:
+        AddressBlock(p, out);
+        break;
+    case 832:
+        ItemsAcrossColumns(p, out, {0, 3, 12, QStringLiteral(":"), 15, 3, 6, false});
+        break;
+    case 840: case 846:
+        ItemsAcrossColumns(p, out, {1, 4, 11, QStringLiteral(": "), 25, 2, 7, false});
+        break;
+    case 8321:
+        out.append(GroupHeading(in));
+        ItemsAcrossColumns(p, out, {0, 3, 7, QStringLiteral(":"), 12, 4, 6, true});
+        break;
+    case 833:
+        out.append(GroupHeading(in));
+        ItemsAcrossRows(p, out, 3, [&](int r) { return RowLabelOf(p, r, 2) + Pad(DottedAddress(p, r, 1), 20); });
+        break;
+    case 838:
+        ItemsAcrossRows(p, out, 3, [&](int r) {
+            const QString label = p.Cell(r, 0);
+            return Pad((LeadingNumber(label) < 10 ? QStringLiteral("0") : QString()) + label + QStringLiteral(": ") + p.Cell(r, 1), 25);
+        });
+        break;
+    case 848: case 8480:
+        if (in.mmc == 8480)
+            out.append(GroupHeading(in));
+        if (in.groupIndex == 1) {
+            ItemsAcrossRows(p, out, 4, row3Item);
+        } else {
+            for (int r : p.VisibleRows()) {
+                QString line = RowLabelOf(p, r, 3);
+                for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
+                    if (p.ColShown(c))
+                        line += p.Cell(0, c) + QStringLiteral(": ") + (c == p.g.FixedCols() ? Pad(p.Cell(r, c), 8) : p.Cell(r, c));
+                out.append(line);
+            }
+        }
+        break;
+    case 834:
+        LabelAndValue(p, out, 16);
+        break;
+    case 835: case 8341:
+        LabelAndValue(p, out, 23);
+        break;
+    case 836:
+        out.append(QStringLiteral("( ") + p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(0, 1) + Blanks(5) + p.Cell(1, 0) + QStringLiteral(": ")
+                   + p.Cell(1, 1) + QStringLiteral(" )"));
+        LabelAndValue(p, out, 11);
+        break;
+    case 837: case 8361:
+        LabelAndValue(p, out, 26);
+        break;
+    case 845:
+        out.append(GroupHeading(in));
+        LabelAndValue(p, out, 23);
+        break;
+    case 8301:
+        LabelAndValue(p, out, 12);
+        break;
+    case 841:
+        if (in.activeVersion >= 206) {
+            for (int r : p.VisibleRows())
+                out.append(Pad(p.Cell(r, 0) + QLatin1Char('_') + p.Cell(r, 1), 41) + QStringLiteral(": ") + p.Cell(r, 2));
+        } else {
+            LabelAndValue(p, out, 26);
+        }
+        break;
+    case 8351:
+        if (in.activeVersion >= 203) {
+            out.append(in.groupLabel + QStringLiteral(" : ") + in.groupText);
+            for (int r : p.VisibleRows())
+                out.append(Pad(Blanks(2) + p.Cell(r, 0), 23) + QStringLiteral(": ") + p.Cell(r, 1));
+        } else {
+            LabelAndValue(p, out, 23);
+        }
+        break;
+    case 8311:
+        for (int r : p.VisibleRows()) {
+            out.append(QLatin1Char('(') + p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + p.Cell(0, 1) + QStringLiteral(": ")
+                       + p.Cell(r, 1) + QLatin1Char(')'));
+            for (int c = 2; c < p.g.Cols(); ++c)
+                if (p.ColShown(c))
+                    out.append(Pad(QLatin1Char(' ') + p.Cell(0, c), 11) + QStringLiteral(": ") + p.Cell(r, c));
+        }
+        break;
+    default: // 839, 842, 843, 844, 847, 849: nothing
+        break;
+    }
+}
+
+} // namespace preview

@@ -1,0 +1,476 @@
+// The group printers of MMC 600 and up: a grid copy in, the lines of the document out, each expected
+// line written out from the layouts (field widths, captions, what an empty or too long value prints).
+#include "platform/grid/FlexGrid.h"
+#include "print/preview/PreviewDispatch.h"
+#include "support/QtApp.h"
+#include "print/preview/PreviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// text[w]: the text, then blanks up to w characters.
+QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
+
+struct GroupCase {
+    const char *name;
+    std::function<preview::PreviewInput()> input;
+    QStringList expected;
+};
+
+preview::PreviewInput WithGroup(preview::PreviewInput in, const QString &label, const QString &text, int index = 0)
+{
+    in.groupLabel = label;
+    in.groupText = text;
+    in.groupIndex = index;
+    return in;
+}
+
+// A grid of MMC 607: two caption rows ("A<c>" and "B<c>"), 26 columns, one data row whose cells hold
+// "v<c>" unless `cells` says otherwise; column 21 and column 9 are hidden.
+preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
+{
+    QStringList a, b, row;
+    for (int c = 0; c < 26; ++c) {
+        a << QStringLiteral("A%1").arg(c);
+        b << QStringLiteral("B%1").arg(c);
+        row << cells.value(c, QStringLiteral("v%1").arg(c));
+    }
+    return MakeInput(607, MakeGrid(2, 2, {a, b, row}, {}, {9, 21}));
+}
+
+// A numbering sheet of the group `group`, whose port types are looked up in a small table; columns 2
+// and 3 hidden when `hide` is set.
+preview::PreviewInput Mmc724(const QString &group, bool hide)
+{
+    auto in = WithGroup(MakeInput(724, MakeGrid(1, 1, {{"Port", "Stn", "A", "B", "Feat", "C"}, {"5", "201", "x", "y", "Ring", "z"}},
+                                                {}, hide ? QSet<int>{2, 3} : QSet<int>{})),
+                        QStringLiteral("Grp"), group);
+    in.portType = [](const QString &g) { return QMap<QString, int>{{"Local", 104}, {"Trunk", 250}}.value(g); };
+    return in;
+}
+
+// n visible port rows: port i, station 200 + i, value "v".
+QList<QStringList> PortRows(int n)
+{
+    QList<QStringList> rows{{"Port", "Stn", "Val"}};
+    for (int i = 1; i <= n; ++i)
+        rows.append({QString::number(i), QString::number(200 + i), "v"});
+    return rows;
+}
+
+// An MMC 805 sheet of `rows` rows (row 0 fixed): port "P<r>", number "S<r>", value "v<r>"; the given rows hidden.
+preview::PreviewInput Mmc805(int rows, quint8 model, const QSet<int> &hidden)
+{
+    QList<QStringList> texts{{"Port", "No", "Val"}};
+    for (int r = 1; r < rows; ++r)
+        texts.append({QStringLiteral("P%1").arg(r), QStringLiteral("S%1").arg(r), QStringLiteral("v%1").arg(r)});
+    auto in = MakeInput(805, MakeGrid(1, 1, texts, hidden));
+    in.systemModel = model;
+    return in;
+}
+
+QSet<int> RowsHidden(int from, int to, const QSet<int> &except)
+{
+    QSet<int> rows;
+    for (int r = from; r <= to; ++r)
+        if (!except.contains(r))
+            rows.insert(r);
+    return rows;
+}
+
+// The line of rows 65 to 72 of MMC 805, labelled `label`.
+QString Rows65To72(const QString &label, bool empty = false)
+{
+    QString line = "(" + label + ") ";
+    for (int k = 0; k <= 7; ++k)
+        line += QString::number(k) + ": " + (empty ? QString() : QStringLiteral("v%1").arg(65 + k)) + B(3);
+    return line;
+}
+
+// An MMC 824 entry: caption [11] + ": " + value [15].
+QString E824(const QString &caption, const QString &value) { return W(caption, 11) + ": " + W(value, 15); }
+
+const std::vector<GroupCase> &GroupCases()
+{
+    static const std::vector<GroupCase> cases = {
+        {"Mmc600AllEntriesOnOneLine",
+         [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}, {"2", ""}, {"9", "999"}, {"3", "305"}}, {3})); },
+         {QStringLiteral("(1) 201") + B(7) + "(2) " + B(10) + "(3) 305" + B(7)}},
+        {"Mmc600EveryRowHiddenPrintsOneEmptyLine",
+         [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}}, {1})); },
+         {QString()}},
+        {"Mmc601ColumnBlocksHiddenRowsPrinted",
+         [] {
+             return MakeInput(601, MakeGrid(3, 1, {{"", "", ""}, {"", "1", "2"}, {"Stn", "201", "202"}, {"Mon", "A", "B"}, {"Tue", "", "C"}},
+                                            {4}, {2}));
+         },
+         {QStringLiteral("(   1") + B(3) + "Stn: " + W("201", 11) + ")", W("Mon", 13) + ": " + W("A", 15) + W("Tue", 13) + ": " + B(15)}},
+        {"Mmc6011GridWithoutItsHeadingRows",
+         [] { return MakeInput(6011, MakeGrid(1, 1, {{"", "x"}})); },
+         {QStringLiteral("(") + B(4) + B(3) + ": " + B(11) + ")"}},
+        {"Mmc604MembersNumberedPerColumn",
+         [] {
+             return MakeInput(604, MakeGrid(2, 1, {{"Mbr", "Zone", ""}, {"", "Z1", "Z2"}, {"1", "201", ""}, {"2", "", ""}, {"3", "", ""},
+                                                   {"4", "205", ""}},
+                                            {5}));
+         },
+         {QStringLiteral("( Zone : Z1 )"), W("Mbr1", 8) + ": " + W("201", 7) + W("Mbr2", 8) + ": " + W("205", 7), QStringLiteral("( Zone : Z2 )")}},
+        {"Mmc606GroupTimesTen",
+         [] {
+             return WithGroup(MakeInput(606, MakeGrid(1, 1, {{"Port", "Stn", "", "Val"}, {"0", "201", "", "15"}, {"1", "2050", "", " 2.5"},
+                                                             {"2", "32767", "", ""}, {"3", "209", "", "x"}})),
+                              QStringLiteral("Group "), QStringLiteral(" 4 "));
+         },
+         {QStringLiteral("( Group  : 40 )"),
+          QStringLiteral("( 201) 150  ") + "(2050) 25   " + "(32767) 0    " + "( 209) 0    "}},
+        {"Mmc607FiveLinesAndTheRemainingColumns",
+         [] { return Mmc607({{15, "7"}, {16, "5"}, {18, ""}, {19, "5"}}); },
+         {QStringLiteral("(  v1)"),
+          W(W("B2 A2", 15) + ": v2", 24) + W(W("B3 A3", 15) + ": v3", 24) + W(W("A4", 11) + ": v4", 20) + W(W("A5", 11) + ": v5", 20),
+          W(W("A7 B7", 15) + ": v7", 24) + W(W("B8 A8", 15) + ": v8", 24) + W(W("B9 A9", 11) + ": v9", 20)
+              + W(W("B10 A10", 11) + ": v10", 20),
+          W(W("A11 B11", 15) + ": v11", 24) + W(W("A12 B12", 15) + ": v12", 24) + W(W("A13", 11) + ": v13", 20),
+          W(W("B14 A14", 15) + ": v14", 24) + W("07:05", 24) + W(W("B17 A17", 11) + ": v17", 20) + "05",
+          W(W("A20", 15) + ": v20", 24) + W(W("A22 B22", 15) + ": v22", 24) + W(W("A23 B23", 11) + ": v23", 20)
+              + W(W("A24 B24", 11) + ": v24", 20),
+          W(W("A25 B25", 15) + ": v25", 24)}},
+        {"Mmc610TwoRowsToALine",
+         [] {
+             return MakeInput(610, MakeGrid(1, 1, {{"No", "P", "Q"}, {"1", "a", "b"}, {"2", "c", "A long value"}, {"3", "e", ""}}, {}, {2}));
+         },
+         {QStringLiteral("(  1) P: a") + B(8) + "Q: b" + B(8) + "(  2) P: c" + B(8) + "Q: A long value",
+          QStringLiteral("(  3) P: e") + B(8) + "Q: " + B(9)}},
+        {"Mmc614GroupHeadingEightToALine",
+         [] {
+             QList<QStringList> rows{{"Port", "Stn", "Val"}};
+             for (int i = 0; i < 9; ++i)
+                 rows.append({QString::number(i), QString::number(201 + i), "1"});
+             return WithGroup(MakeInput(614, MakeGrid(1, 1, rows)), QStringLiteral("Grp"), QStringLiteral(" 2 "));
+         },
+         {QStringLiteral("( Grp : 2 )"),
+          QStringLiteral("( 201)1    ( 202)1    ( 203)1    ( 204)1    ( 205)1    ( 206)1    ( 207)1    ( 208)1    "),
+          QStringLiteral("( 209)1    ")}},
+        {"Mmc615HiddenColumnKeepsItsCaptions",
+         [] {
+             InputTexts texts;
+             texts.captions = {{2, "C2"}, {3, "C3"}, {4, "C4"}, {5, "C5"}, {6, "C6"}, {7, "C7"}};
+             auto in = MakeInput(615, MakeGrid(2, 1, {{"", "H1", "H2", "H3"}, {"Grp", "g1", "g2", "g3"}, {"Mon", "1", "2", "3"},
+                                                      {"Tue", "4", "5", "6"}},
+                                               {3}, {2}),
+                                 texts);
+             in.activeVersion = 206;
+             return in;
+         },
+         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7) + W("Tue", 9) + ": " + W("4", 7),
+          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7) + W("Tue", 9) + ": " + W("6", 7)}},
+        {"Mmc615BeforeVersion2HeadsWithRow0",
+         [] {
+             InputTexts texts;
+             texts.captions = {{2, "C2"}, {3, "C3"}};
+             auto in = MakeInput(615, MakeGrid(2, 1, {{"", "H1"}, {"Grp", "g1"}, {"Mon", "1"}}), texts);
+             in.activeVersion = 150;
+             return in;
+         },
+         {QStringLiteral("(H1") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7)}},
+        {"Mmc6000EveryRowFromRow1",
+         [] { return MakeInput(6000, MakeGrid(2, 1, {{"", "7"}, {"Mon", "a"}, {"Tue", "b"}, {"Wed", "c"}, {"Thu", "d"}}, {3})); },
+         {QStringLiteral("(    7 )"), W("Mon", 13) + ": " + W("a", 15) + W("Tue", 13) + ": " + W("b", 15) + W("Wed", 13) + ": " + W("c", 15),
+          W("Thu", 13) + ": " + W("d", 15)}},
+        {"Mmc701HeadingAndFourToALine",
+         [] {
+             QList<QStringList> rows{{"No", "Feature", "Set"}};
+             for (int i = 1; i <= 7; ++i)
+                 rows.append({QString::number(i), QStringLiteral("F%1").arg(i), i == 2 ? "A long setting text" : "On"});
+             return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
+         },
+         {QStringLiteral("( COS  : 3 )"),
+          W(W("F1", 11) + ": On", 23) + W("F2", 11) + ": A long setting text" + W(W("F3", 11) + ": On", 23) + W(W("F4", 11) + ": On", 23),
+          W(W("F5", 11) + ": On", 23) + W(W("F6", 11) + ": On", 23)}},
+        {"Mmc705Ranges",
+         [] {
+             return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
+                                                   {"3", "Desk", "", "7"}, {"12", "Night", "", ""}}));
+         },
+         {QStringLiteral("(   1) Name: ") + W("Sales", 15) + "To: 3-7", QStringLiteral("(   2) Name: ") + B(15) + "To: 3",
+          QStringLiteral("(   3) Name: ") + W("Desk", 15) + "To: 7", QStringLiteral("(  12) Name: ") + W("Night", 15) + "To: "}},
+        {"Mmc711EveryRowTwoLinesHiddenRowsPrinted",
+         [] {
+             return MakeInput(711, MakeGrid(2, 1,
+                                            {{"Key", "Mon", "", "", "Tue", "", "", "Wed", "", "", "Thu", "", ""},
+                                             {"", "", "", "Md", "", "", "Md", "", "", "Md", "", "", "Md"},
+                                             {"1", "9", "5", "A", "7", "", "B", "12", "30", "", "", "", ""},
+                                             {"2", "", "", "", "", "", "", "", "", "", "0", "0", "X"}},
+                                            {3}));
+         },
+         {QStringLiteral("(1) Mon: 09:05   ") + W("Md: A", 15) + "Tue: " + B(8) + W("Md: B", 15),
+          B(6) + "Wed: 12:30   " + W("Md: ", 15) + "Thu: " + B(8) + W("Md: ", 15),
+          QStringLiteral("(2) Mon: ") + B(8) + W("Md: ", 15) + "Tue: " + B(8) + W("Md: ", 15),
+          B(6) + "Wed: " + B(8) + W("Md: ", 15) + "Thu: 00:00   " + W("Md: X", 15)}},
+        {"Mmc712HiddenPairNotCounted",
+         [] {
+             QStringList caps{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+             QStringList names{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+             QStringList row{"5"};
+             for (int c = 1; c <= 16; ++c) {
+                 names[c] = c % 2 ? "N" : "T";
+                 row << QString::number(c);
+             }
+             return WithGroup(MakeInput(712, MakeGrid(3, 1, {caps, caps, names, row}, {}, {5})), QStringLiteral("Grp"), QStringLiteral("1"));
+         },
+         {QStringLiteral("( Grp : 1 )"),
+          QStringLiteral("( 5) 1(N: 1     T: 2  )") + B(6) + "2(N: 3     T: 4  )" + B(6),
+          B(5) + "3(N: 7     T: 8  )" + B(6) + "4(N: 9     T: 10 )" + B(6),
+          B(5) + "5(N: 11    T: 12 )" + B(6) + "6(N: 13    T: 14 )" + B(6),
+          B(5) + "7(N: 15    T: 16 )" + B(6)}},
+        {"Mmc7141KeyColumnOnTheFirstLineOnly",
+         [] {
+             return MakeInput(7141, MakeGrid(1, 1, {{"No", "Name", "A", "B", "Key", "C"}, {"3", "Front", "1", "2", "K9", "4"}, {"4", "", "9", "9", "9", "9"}},
+                                             {}, {3}));
+         },
+         {QStringLiteral("(   3) Name: ") + W("Front", 21) + "Key: K9", B(7) + W("A", 9) + ": " + W("1", 8) + W("C", 9) + ": " + W("4", 8)}},
+        {"Mmc716NoGroupSelectedPrintsRow1",
+         [] { return WithGroup(MakeInput(716, MakeGrid(1, 1, {{"No", "Val"}, {"Mode", "2"}, {"x", "y"}})), QStringLiteral("View"), QString(), -1); },
+         {QStringLiteral("( View :  )"), QStringLiteral("Mode : 2")}},
+        {"Mmc706HeaderAndFooterOnly",
+         [] { return MakeInput(706, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc722GroupHeadingFourToALine",
+         [] {
+             return WithGroup(MakeInput(722, MakeGrid(1, 1, {{"Key", "Fn", "Data"}, {"7", "Hello", "123"}, {"8", "", ""}, {"9", "A", ""},
+                                                             {"10", "Longer function", "name"}, {"11", "B", "2"}})),
+                              QStringLiteral("Stn"), QStringLiteral("201"));
+         },
+         {QStringLiteral("( Stn : 201 )"),
+          QStringLiteral("(  7) Hello 123") + B(7) + "(  8)  " + B(15) + "(  9) A " + B(14) + "( 10) Longer function name",
+          QStringLiteral("( 11) B 2") + B(13)}},
+        {"Mmc724PortType104",
+         [] { return Mmc724(QStringLiteral(" Local "), true); },
+         {QStringLiteral("( Grp : Local )"), QStringLiteral("(   5) Stn:") + W("201", 7) + "Feature: " + W("Ring", 13) + "C:" + W("z", 7)}},
+        {"Mmc724PortType250",
+         [] { return Mmc724(QStringLiteral("Trunk"), false); },
+         {QStringLiteral("( Grp : Trunk )"),
+          QStringLiteral("(   5) Stn:") + W("201", 6) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
+        {"Mmc724GroupWithoutPortRow",
+         [] { return Mmc724(QStringLiteral("Trunk' OR '1'='1"), false); },
+         {QStringLiteral("( Grp : Trunk' OR '1'='1 )"),
+          QStringLiteral("(   5) Stn:") + W("201", 7) + "A:" + W("x", 7) + "B:" + W("y", 7) + "Feat:" + W("Ring", 15) + "C:" + W("z", 7)}},
+        {"Mmc725Row12HeadsEvenWhenHidden",
+         [] {
+             QList<QStringList> rows{{"Item", "Val"}};
+             for (int r = 1; r <= 13; ++r)
+                 rows.append({QStringLiteral("R%1").arg(r), r == 12 ? "3" : "a"});
+             rows[12][0] = QStringLiteral("Night");
+             return MakeInput(725, MakeGrid(1, 1, rows, {5, 6, 7, 8, 9, 10, 11, 12}));
+         },
+         {W("Night", 19) + ": 3", W("R1", 19) + ": " + W("a", 9) + W("R2", 19) + ": " + W("a", 9) + W("R3", 19) + ": " + W("a", 9),
+          W("R4", 19) + ": " + W("a", 9) + W("R13", 19) + ": " + W("a", 9)}},
+        {"Mmc733HiddenColumnSkipsItsCaptions",
+         [] {
+             InputTexts texts;
+             texts.captions = {{1, "Grp"}, {27, "Name "}, {8, "I8"}, {34, "J8"}, {9, "I9"}, {35, "J9"}, {10, "I10"}, {36, "J10"}, {11, "I11"}, {37, "J11"}};
+             texts.lang[9227] = QStringLiteral(" Days ");
+             return MakeInput(733, MakeGrid(1, 1, {{"Key", "", "", "", "", "", "", "", "", "", "", ""},
+                                                   {"5", "Sales", "1", "2", "3", "14", "", "6", "a", "b", "c", "d"}},
+                                            {}, {3, 9}),
+                              texts);
+         },
+         {QStringLiteral("(Key: 5    Grp Name: Sales)"),
+          W("Days ", 18) + ": " + "1( 1)" + B(5) + "2( 2)" + B(5) + "3( 3)" + B(5) + "4(14)" + B(5) + "5(  )" + B(5) + "6( 6)" + B(5),
+          QStringLiteral(" ") + W("I8 J8", 17) + ": " + W("a", 10) + W("I10 J10", 17) + ": " + W("c", 10) + W("I11 J11", 17) + ": " + W("d", 10)}},
+        {"Mmc734TwoRowsJoinedByTwoBlanks",
+         [] { return MakeInput(734, MakeGrid(2, 1, {{"No", ""}, {"", "A"}, {"1", "x"}, {"2", "y"}, {"3", "z"}})); },
+         {QStringLiteral("(  1) A: x     (  2) A: y   "), QStringLiteral("(  3) A: z     ")}},
+        {"Mmc738HeaderAndFooterOnly",
+         [] { return MakeInput(738, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc741ThirteenRowsSixToALine",
+         [] { return MakeInput(741, MakeGrid(1, 1, PortRows(13))); },
+         {QStringLiteral("( 201) v     ( 202) v     ( 203) v     ( 204) v     ( 205) v     ( 206) v     "),
+          QStringLiteral("( 207) v     ( 208) v     ( 209) v     ( 210) v     ( 211) v     ( 212) v     "),
+          QStringLiteral("( 213) v     ")}},
+        {"Mmc749TenRowsNoFurtherLine",
+         [] { return MakeInput(749, MakeGrid(1, 1, PortRows(10))); },
+         {QStringLiteral("( 201) v        ( 202) v        ( 203) v        ( 204) v        ( 205) v        "),
+          QStringLiteral("( 206) v        ( 207) v        ( 208) v        ( 209) v        ( 210) v        ")}},
+        {"Mmc744SingleLineWhateverIsHidden",
+         [] { return MakeInput(744, MakeGrid(1, 1, {{"", "", ""}, {"", "Day", "Night"}, {"", "", ""}}, {1, 2})); },
+         {QStringLiteral("Day: ") + B(10) + "Night: " + B(10)}},
+        {"Mmc757KeysBelowTenGetAZero",
+         [] {
+             return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
+         },
+         {QStringLiteral("07: ") + W("a", 10) + "12: A value too long" + "0: " + W("c", 10) + "03x: " + B(10)}},
+        {"Mmc760ThreeColumns",
+         [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
+         {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
+        {"Mmc761RowLabelNotAligned",
+         [] {
+             return MakeInput(761, MakeGrid(1, 1, {{"No", "A", "B"}, {"12", "x", ""}}));
+         },
+         {QStringLiteral("(12) A: ") + W("x", 15) + "B: " + B(15)}},
+        {"Mmc765RowsWithoutColumn1Left",
+         [] { return MakeInput(765, MakeGrid(1, 1, {{"No", "Name"}, {"1", "Front"}, {"2", ""}, {"3", "Back"}})); },
+         {QStringLiteral("(  1) Name : Front"), QStringLiteral("(  3) Name : Back")}},
+        {"Mmc766HeaderAndFooterOnly",
+         [] { return MakeInput(766, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc805OtherModelsInGroupsOfEight",
+         [] { return Mmc805(75, 12, RowsHidden(9, 57, {10, 11, 12, 13, 14, 15, 16}) + QSet<int>{3, 66, 74}); },
+         {QStringLiteral("(  P1) ") + "S1  : v1   " + "S2  : v2   " + "S4  : v4   " + "S5  : v5   " + "S6  : v6   ",
+          B(7) + "S7  : v7   " + "S8  : v8   ", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+        {"Mmc805Model17",
+         [] { return Mmc805(75, 17, RowsHidden(1, 72, {2}) + QSet<int>{74}); },
+         {QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+        {"Mmc805Model18GridWithoutItsLastRows",
+         [] { return Mmc805(3, 18, {}); },
+         {QStringLiteral("(  P1) ") + W("S1", 5) + ": v1", QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("", true)}},
+        {"Mmc807SectionPerShownColumn",
+         [] {
+             return WithGroup(MakeInput(807, MakeGrid(2, 1, {{"", "", ""}, {"", "Zone1", "Zone2"}, {"Mon", "1", "x"}, {"Tue", "2", "x"},
+                                                             {"Wed", "", "x"}, {"Thu", "4", "x"}},
+                                                      {3}, {2})),
+                              QStringLiteral(" Area "), QStringLiteral("Local"), 0);
+         },
+         {QStringLiteral("( Area : Zone1 )"), B(2) + W("Mon", 15) + ": " + W("1", 10) + W("Tue", 15) + ": " + W("2", 10) + W("Wed", 15) + ": " + B(10),
+          B(2) + W("Thu", 15) + ": " + W("4", 10)}},
+        {"Mmc8071SecondListHeadedByTheGroup",
+         [] { return WithGroup(MakeInput(8071, MakeGrid(2, 1, {{"", ""}, {"", "Zone1"}, {"Mon", "1"}})), QStringLiteral("Area"), QStringLiteral(" Toll "), 1); },
+         {QStringLiteral("( Area : Toll )"), B(2) + W("Mon", 15) + ": " + W("1", 10)}},
+        {"Mmc810ThreeColumns",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B", "C"}, {"1", "2", "3"}})); },
+         {QStringLiteral("A: ") + W("1", 6) + "B: " + W("2", 6) + "C: " + W("3", 15)}},
+        {"Mmc810TwoColumns",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B"}, {"1", "2"}})); },
+         {QStringLiteral("A: ") + W("1", 6) + "B: 2"}},
+        {"Mmc810HeaderRowOnly",
+         [] { return MakeInput(810, MakeGrid(1, 0, {{"A", "B"}})); },
+         {QStringLiteral("A : B")}},
+        {"Mmc822PartialLastLineEndsWithABreak",
+         [] {
+             QList<QStringList> rows{{"", "", "Stn", "Val"}};
+             for (int i = 1; i <= 7; ++i)
+                 rows.append({"", "", QString::number(200 + i), "v"});
+             return MakeInput(822, MakeGrid(1, 2, rows));
+         },
+         {QStringLiteral("( 201) v       ( 202) v       ( 203) v       ( 204) v       ( 205) v       ( 206) v       "),
+          QStringLiteral("( 207) v       \r\n")}},
+        {"Mmc824CountRunsOverTheRows",
+         [] { return MakeInput(824, MakeGrid(1, 1, {{"No", "A", "B", "C", "D"}, {"1", "a", "b", "c", "d"}, {"2", "e", "f", "g", "h"}})); },
+         {QStringLiteral("(  1) ") + E824("A", "a") + E824("B", "b") + E824("C", "c"), B(6) + E824("D", "d"),
+          QStringLiteral("(  2) ") + E824("A", "e") + E824("B", "f"), B(6) + E824("C", "g") + E824("D", "h")}},
+        {"Mmc801PasscodesNeverPrinted",
+         [] { return MakeInput(801, MakeGrid(1, 1, {{"No", "Passcode"}, {"1", "4321"}})); },
+         {}},
+        {"Mmc830Addresses",
+         [] { return MakeInput(830, MakeGrid(1, 1, {{"Name", "", "", "", ""}, {"Gateway", "10", "1", "2", "3"}, {"Server", "10", "", "2", "3"}})); },
+         {W("Gateway", 12) + ": 10.1.2.3", W("Server", 12) + ": "}},
+        {"Mmc833HiddenRowNotCounted",
+         [] {
+             QList<QStringList> rows{{"No", "", "", "", ""}};
+             for (int i = 1; i <= 6; ++i)
+                 rows.append({QString::number(i), "10", "0", "0", QString::number(i)});
+             rows[5][2] = QString();
+             return WithGroup(MakeInput(833, MakeGrid(1, 1, rows, {3})), QStringLiteral("Net "), QStringLiteral(" 2"));
+         },
+         {QStringLiteral("( Net  : 2 )"), "( 1) " + W("10.0.0.1", 20) + "( 2) " + W("10.0.0.2", 20) + "( 4) " + W("10.0.0.4", 20),
+          "( 5) " + B(20) + "( 6) " + W("10.0.0.6", 20)}},
+        {"Mmc838Labels",
+         [] { return MakeInput(838, MakeGrid(1, 1, {{"No", "Val"}, {"7", "a"}, {"12", "b"}, {"", "c"}})); },
+         {W("07: a", 25) + W("12: b", 25) + W("0: c", 25)}},
+        {"Mmc832FourColumnsTwoLines",
+         [] { return MakeInput(832, MakeGrid(1, 1, {{"No", "A", "B", "C", "D", "E"}, {"1", "a", "b", "c", "d", "e"}}, {}, {3})); },
+         {QStringLiteral("(  1) ") + W("A", 12) + ":" + W("a", 15) + W("B", 12) + ":" + W("b", 15) + W("D", 12) + ":" + W("d", 15),
+          B(6) + W("E", 12) + ":" + W("e", 15)}},
+        {"Mmc848SecondGroupFourAcrossRows",
+         [] {
+             QList<QStringList> rows{{"No", "", "", "Val"}};
+             for (int i = 1; i <= 5; ++i)
+                 rows.append({QString::number(i), "", "", "v"});
+             return WithGroup(MakeInput(848, MakeGrid(1, 1, rows)), QStringLiteral("G"), QStringLiteral("2"), 1);
+         },
+         {QStringLiteral("(  1) ") + W("v", 16) + "(  2) " + W("v", 16) + "(  3) " + W("v", 16) + "(  4) " + W("v", 16),
+          QStringLiteral("(  5) ") + W("v", 16)}},
+        {"Mmc8480OtherGroupOneLinePerRow",
+         [] { return WithGroup(MakeInput(8480, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"1", "x", "y", "z"}}, {}, {2})), QStringLiteral("G"), QStringLiteral("1"), 0); },
+         {QStringLiteral("( G : 1 )"), QStringLiteral("(  1) A: ") + W("x", 8) + "C: z"}},
+        {"Mmc8351Version203KeepsTheSelectorBlanks",
+         [] {
+             auto in = WithGroup(MakeInput(8351, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "1"}})), QStringLiteral("Grp "), QStringLiteral(" 3 "));
+             in.activeVersion = 203;
+             return in;
+         },
+         {QStringLiteral("Grp  :  3 "), W("  Mode", 23) + ": 1"}},
+        {"Mmc8351Version202",
+         [] {
+             auto in = WithGroup(MakeInput(8351, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "1"}})), QStringLiteral("Grp "), QStringLiteral(" 3 "));
+             in.activeVersion = 202;
+             return in;
+         },
+         {W("Mode", 23) + ": 1"}},
+        {"Mmc839Nothing",
+         [] { return MakeInput(839, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc602HeaderAndFooterOnly",
+         [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+    };
+    return cases;
+}
+
+class GroupPrinterLines : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupPrinterLines, AsTheLayoutGivesThem)
+{
+    const GroupCase &c = GetParam();
+    EXPECT_EQ(preview::PreviewBody(c.input()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups600AndUp, GroupPrinterLines, ::testing::ValuesIn(GroupCases()),
+                         [](const ::testing::TestParamInfo<GroupCase> &info) { return std::string(info.param.name); });
+
+// The MMC 607 time of an hour and a minute cell, as the fifth line of the block shows it.
+TEST(Mmc607Time, HourAndMinuteCells)
+{
+    const struct {
+        QString hour, minute, time;
+    } cases[] = {{"7", "5", "07:05"}, {"", "5", "05"}, {"", "15", "15"}, {"12", "", ""}, {"12", "30", "12:30"}};
+    for (const auto &c : cases) {
+        const QStringList lines = preview::PreviewBody(Mmc607({{15, c.hour}, {16, c.minute}, {18, c.hour}, {19, c.minute}}));
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines[4].mid(24, 24), W(c.time, 24)) << c.hour.toStdString() << "/" << c.minute.toStdString();
+        EXPECT_TRUE(lines[4].endsWith(W(W("B17 A17", 11) + ": v17", 20) + c.time)) << c.hour.toStdString() << "/" << c.minute.toStdString();
+    }
+}
+
+// MMC 841 prints every visible row; the passcode rows reach the print masked, as the sheet shows them.
+TEST(Mmc841Print, ByVersionWithPasscodesMasked)
+{
+    EnsureQApplication();
+    grid::FlexGrid sheet;
+    sheet.SetRows(3);
+    sheet.SetCols(3);
+    sheet.SetFixedRows(1);
+    sheet.SetFixedCols(1);
+    const QStringList texts{"Item", "Sub", "Value", "Login", "Admin", "4321", "Port", "Web", "8080"};
+    for (int i = 0; i < texts.size(); ++i)
+        sheet.SetTextMatrix(i / 3, i % 3, texts[i]);
+    sheet.SetRowMasked(1, true);
+    const auto bullets = [](int n) { return QString(n, QChar(0x2022)); };
+    const struct {
+        qint16 version;
+        QStringList lines;
+    } cases[] = {{205, {W("Login", 26) + ": " + bullets(5), W("Port", 26) + ": Web"}},
+                 {206, {W("Login_" + bullets(5), 41) + ": " + bullets(4), W("Port_Web", 41) + ": 8080"}}};
+    for (const auto &c : cases) {
+        auto in = MakeInput(841, preview::GridCopy::Of(sheet));
+        in.activeVersion = c.version;
+        const QStringList lines = preview::PreviewBody(in);
+        EXPECT_EQ(lines, c.lines) << c.version;
+        EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("4321")));
+    }
+}
+
+} // namespace
