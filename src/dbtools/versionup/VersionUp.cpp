@@ -136,14 +136,13 @@ VersionStamp TemplateStamp(const QString &templatePath, int model, int country)
     return stamp;
 }
 
-int StampFile(dao::Database &file, const VersionStamp &stamp, int model)
+void StampFile(dao::Database &file, const QString &templatePath, const VersionStamp &stamp)
 {
     const QList<dao::FieldDef> fields = file.TableFields(QStringLiteral("file_info"));
     const bool oldLayout = fields.size() == 10;
     if (oldLayout) {
         // The old layout, model first: rebuilt in the current layout, every value kept by name and
         // the model moved into System_id.
-        const QString templatePath = TemplateDatabasePath();
         file.RenameTable(QStringLiteral("file_info"), QStringLiteral("file_info_old"));
         dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
         file.CopyTableDef(templ, QStringLiteral("file_info"));
@@ -177,7 +176,6 @@ int StampFile(dao::Database &file, const VersionStamp &stamp, int model)
         rs.SetValue(QStringLiteral("System"), stamp.system.left(16));
     rs.Update();
     rs.Close();
-    return model;
 }
 
 RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
@@ -203,7 +201,7 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
             throw runtime::RuntimeError(3021, QStringLiteral("The template has no version row for model %1 and country %2.")
                                                   .arg(result.model)
                                                   .arg(conditions.country));
-        StampFile(file, s, result.model);
+        StampFile(file, templatePath, s);
         result.newVersion = s.Version();
         file.CommitTrans();
         file.Close();

@@ -61,10 +61,10 @@ struct VersionStamp {
 };
 VersionStamp TemplateStamp(const QString &templatePath, int model, int country);
 
-// Writes the stamp into the file's own file_info row. A 10-field file_info (model first) is brought to
-// the 11-field layout first, every value kept and the model moved into System_id. Returns the model
-// the row names (SystemModel of an old file whose System_id is 2 becomes 5).
-int StampFile(dao::Database &file, const VersionStamp &stamp, int model);
+// Writes the stamp into the file's own file_info row. A 10-field file_info (model first) is first
+// brought to the layout of the template's file_info, every value kept and the model moved into
+// System_id.
+void StampFile(dao::Database &file, const QString &templatePath, const VersionStamp &stamp);
 
 // The whole run on the file at `path` from `fromVersion`: working copy, steps, stamp, log, replace. `error` is empty on success, else it says what failed and the file is as it was.
 // `model` is the model the file was stamped for, `newVersion` the stamped version.
