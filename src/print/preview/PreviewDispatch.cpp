@@ -65,6 +65,7 @@ GroupPrinter &GroupPrinterOf(int group)
         {300, PrintDataOfMmc_300}, {400, PrintDataOfMmc_400}, {500, PrintDataOfMmc_500},
         {600, PrintDataOfMmc_600}, {700, PrintDataOfMmc_700}, {720, PrintDataOfMmc_720},
         {740, PrintDataOfMmc_740}, {800, PrintDataOfMmc_800}, {830, PrintDataOfMmc_830},
+        {850, PrintDataOfMmc_850},
     };
     return printers[group];
 }

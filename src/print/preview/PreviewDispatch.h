@@ -20,8 +20,8 @@ namespace preview {
 int PrinterGroupOf(qint16 mmc);
 
 using GroupPrinter = std::function<void(const PreviewInput &, QStringList &)>;
-// The printer of a group: those of 100 to 830 are set from the start; the slot of 850 (every other
-// number) stays empty until its printer is set. An empty printer adds nothing.
+// The printer of a group, set for every group from the start; a test may replace one. An empty printer
+// adds nothing.
 GroupPrinter &GroupPrinterOf(int group);
 
 QString PreviewHeader(const PreviewInput &in);

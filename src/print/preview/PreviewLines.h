@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -47,6 +48,13 @@ private:
     QList<QString> texts_;
 };
 
+// One row of the card configuration's port table (9991) as the print of MMC 999 reads it.
+struct SlotPort {
+    QVariant portNo;   // the port over the whole system
+    QVariant deviceId; // 255 or Null: no device
+    QVariant port;     // the port within its slot
+};
+
 // Everything a group printer reads besides the grid copy, taken once when the preview opened.
 struct PreviewInput {
     qint16 mmc = 0;
@@ -70,6 +78,11 @@ struct PreviewInput {
     // The port type (field 3) of the first port_info row of the current system kind with cabinet 200 or
     // more whose system text is `group`; 0 when there is no such row.
     std::function<int(const QString &group)> portType;
+    // The 9991 rows of one slot: those of cabinet `cabinet` and slot `slot` by port, or, when
+    // `firstPortNo` is 0 or more, those whose port_no lies in firstPortNo .. firstPortNo + 3, by port_no.
+    std::function<QList<SlotPort>(int cabinet, int slot, int firstPortNo)> slotPorts;
+    // The name (field 1) of the first device_define row of a device type; "" when there is none.
+    std::function<QString(int device)> deviceName;
 };
 
 // ---- pieces of a line
@@ -168,5 +181,7 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out);
 void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out);
+// Every number no other printer holds: 850-999 and the sub-sheets outside the other ranges.
+void PrintDataOfMmc_850(const PreviewInput &in, QStringList &out);
 
 } // namespace preview

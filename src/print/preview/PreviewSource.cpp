@@ -53,6 +53,36 @@ void SetReferenceLookups(PreviewInput &input)
         rs.Close();
         return type;
     };
+    // The numbers in the port query are the cabinet, slot and port counters of the print, never a text.
+    input.slotPorts = [](int cabinet, int slot, int firstPortNo) {
+        SqlText = firstPortNo >= 0
+            ? QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(firstPortNo) + QStringLiteral(" and port_no <= ")
+                + QString::number(firstPortNo + 3) + QStringLiteral(" ORDER BY port_no")
+            : QStringLiteral("SELECT * FROM 9991 WHERE cabinet = ") + QString::number(cabinet) + QStringLiteral(" and slot = ")
+                + QString::number(slot) + QStringLiteral(" ORDER BY port");
+        QList<SlotPort> ports;
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !rs.EOF(); rs.MoveNext())
+            ports.append({rs.Value(0), rs.Value(1), rs.Value(4)});
+        rs.Close();
+        return ports;
+    };
+    auto devices = std::make_shared<std::map<int, QString>>();
+    input.deviceName = [devices](int device) {
+        if (devices->empty()) {
+            SqlText = QStringLiteral("SELECT * FROM device_define");
+            dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const QVariant id = rs.Value(QStringLiteral("device_id"));
+                if (!dao::IsNull(id) && !devices->count(id.toInt()))
+                    devices->emplace(id.toInt(), dao::IsNull(rs.Value(1)) ? QString() : rs.Value(1).toString());
+            }
+            rs.Close();
+            devices->emplace(-1, QString()); // read once, even when the table is empty
+        }
+        const auto it = devices->find(device);
+        return it == devices->end() ? QString() : it->second;
+    };
 }
 
 PreviewInput PreviewInputOf(const frmChild &sheet)

@@ -1345,8 +1345,41 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     preview->mnuPrint1_Click(0);
     preview->mnuPrint1_Click(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(jobs, 2);
+
+    // The card configuration: a slot line per slot, and under a slot with a card its ports with the
+    // names of their devices, read from the file and the reference data; one slot chosen leaves one.
     EXPECT_EQ(FileHash(), before);
+    // (Opening the card sheet adds the slot and port rows the model lacks; the print reads only.)
+    sheet = OpenFromTree(999);
+    ASSERT_NE(sheet, nullptr);
+    const QByteArray opened = FileHash();
+    sheet->ExcutetbrChildFunction(3);
+    preview = frmPrint::Current();
+    ASSERT_NE(preview, nullptr);
+    const QStringList cards = preview->Doc.Lines();
+    const auto slotLines = [](const QStringList &l) {
+        return std::count_if(l.begin(), l.end(), [](const QString &line) { return !line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('(')); });
+    };
+    EXPECT_EQ(slotLines(cards), sheet->grdForm->Rows() - sheet->grdForm->FixedRows());
+    const auto portLine = std::find_if(cards.begin(), cards.end(), [](const QString &l) { return l.startsWith(QStringLiteral(" (")); });
+    ASSERT_NE(portLine, cards.end()) << cards.join(QLatin1Char('\n')).toStdString();
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    bool named = false;
+    for (; !devices.EOF() && !named; devices.MoveNext())
+        named = !devices.Value(1).toString().trimmed().isEmpty() && portLine->contains(devices.Value(1).toString().trimmed());
+    devices.Close();
+    EXPECT_TRUE(named) << portLine->toStdString();
+    preview::RangeSelection slotChoice(preview->Input.mmc, preview->Input.grid);
+    ASSERT_GE(slotChoice.Entries().size(), 2);
+    slotChoice.Add({0});
+    preview->ApplySelection(slotChoice);
+    EXPECT_EQ(slotLines(preview->Doc.Lines()), 1);
+    preview->mnuPrint1_Click(0);
+    preview->mnuPrint1_Click(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(jobs, 3);
+    EXPECT_EQ(FileHash(), opened);
     frmPrint::PrintDialogHook() = nullptr;
     SheetHooks() = SheetServices{};
 }

@@ -56,7 +56,7 @@ TEST(PreviewDispatch, AFailingPrinterKeepsTheLinesBuiltSoFar)
     };
     EXPECT_EQ(preview::PreviewBody(MakeInput(8450, preview::GridCopy())), QStringList({"first", "second"}));
     slot = before;
-    // A group whose printer is not there yet gives header and footer only.
+    // A number without a layout gives header and footer only.
     printer::PrintDoc doc;
     preview::PrintForEachMMC(doc, MakeInput(8450, preview::GridCopy()), QDate(2027, 1, 5));
     EXPECT_EQ(doc.PageCount(), 1);

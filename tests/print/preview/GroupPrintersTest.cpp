@@ -93,6 +93,26 @@ QString Rows65To72(const QString &label, bool empty = false)
 // An MMC 824 entry: caption [11] + ": " + value [15].
 QString E824(const QString &caption, const QString &value) { return W(caption, 11) + ": " + W(value, 15); }
 
+// A card configuration sheet (slot, card) of cabinet `cabinet`; table 9991 answers with `ports` only to
+// the one query the print should make for the slot that holds them (`slot`, or the first port_no on
+// models 17 and 18), and with nothing otherwise.
+preview::PreviewInput Mmc999(quint8 model, int cabinet, const QList<QStringList> &rows, const QSet<int> &hidden, int slot, int firstPortNo,
+                             const QList<preview::SlotPort> &ports)
+{
+    auto in = WithGroup(MakeInput(999, MakeGrid(1, 0, rows, hidden)), QStringLiteral("Cabinet "), QStringLiteral(" 1 "), cabinet);
+    in.systemModel = model;
+    in.slotPorts = [=](int c, int s, int first) {
+        const bool asked = first >= 0 ? first == firstPortNo : (c == cabinet && s == slot && firstPortNo < 0);
+        return asked ? ports : QList<preview::SlotPort>();
+    };
+    in.deviceName = [](int device) {
+        return QMap<int, QString>{{10, "Digital Keyset"}, {20, "A name longer than 18"}}.value(device);
+    };
+    return in;
+}
+
+preview::SlotPort Port(int portNo, const QVariant &device, int port) { return {portNo, device, port}; }
+
 const std::vector<GroupCase> &GroupCases()
 {
     static const std::vector<GroupCase> cases = {
@@ -412,6 +432,84 @@ const std::vector<GroupCase> &GroupCases()
          {W("Mode", 23) + ": 1"}},
         {"Mmc839Nothing",
          [] { return MakeInput(839, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+         {}},
+        {"Mmc850TwoVisibleRowsALine",
+         [] { return MakeInput(850, MakeGrid(1, 1, {{"No", "Name", "Val"}, {"1", "A", "x"}, {"2", "B", "y"}, {"3", "C", "z"}, {"4", "D", "w"}}, {2})); },
+         {W("1 A", 17) + ": " + W("x", 20) + W("3 C", 17) + ": " + W("z", 20), W("4 D", 17) + ": " + W("w", 20)}},
+        {"Mmc851TwoLinesARowColumnFourOnTheFirst",
+         [] { return MakeInput(851, MakeGrid(1, 1, {{"No", "Id", "B", "C", "Cap4", "Col5", "Col6"}, {"7", "id", "b", "c", "v4", "v5", ""}})); },
+         {QStringLiteral("(  7) ") + W("Id", 4) + ": " + W("id", 14) + "Cap4: v4",
+          B(6) + W("B", 4) + ": " + W("b", 14) + W("C", 4) + ": " + W("c", 14) + "Col5: " + W("v5", 14) + "Col6: " + B(14)}},
+        {"Mmc852PairsRunOnFromRowToRow",
+         [] { return MakeInput(852, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"1", "a", "b", "c"}, {"2", "d", "e", "f"}})); },
+         {QStringLiteral("(  1) ") + W("A", 12) + ": " + W("a", 15) + W("B", 12) + ": b", B(6) + W("C", 12) + ": " + W("c", 15),
+          QStringLiteral("(  2) ") + W("A", 12) + ": d", B(6) + W("B", 12) + ": " + W("e", 15) + W("C", 12) + ": f"}},
+        {"Mmc853SixEntriesALineAfterTheHeading",
+         [] {
+             QList<QStringList> rows{{"No", "Stn", "Val"}};
+             for (int i = 1; i <= 7; ++i)
+                 rows.append({"", QString::number(200 + i), QStringLiteral("v%1").arg(i)});
+             return WithGroup(MakeInput(853, MakeGrid(1, 1, rows)), QStringLiteral("Grp"), QStringLiteral(" 2 "), 1);
+         },
+         {QStringLiteral("( Grp : 2 )"),
+          QStringLiteral("( 201) ") + W("v1", 8) + "( 202) " + W("v2", 8) + "( 203) " + W("v3", 8) + "( 204) " + W("v4", 8) + "( 205) "
+              + W("v5", 8) + "( 206) " + W("v6", 8),
+          QStringLiteral("( 207) ") + W("v7", 8)}},
+        {"Mmc854HourAndMinuteOnlyWhenBothAreSet",
+         [] { return MakeInput(854, MakeGrid(1, 1, {{"Day", "H", "M"}, {"Mon", "7", "5"}, {"Tue", "12", "30"}, {"Wed", "", "3"}})); },
+         {QStringLiteral("( Mon ) 07:05"), QStringLiteral("( Tue ) 12:30"), QStringLiteral("( Wed ) ")}},
+        {"Mmc856DatesWithUnknownPartsAndTexts",
+         [] {
+             return MakeInput(856, MakeGrid(1, 1, {{"No", "Cap1", "D1", "", "", "", "D2", "", "", ""},
+                                                   {"1", "v", "5", "", "", "", "xx", "", "", ""},
+                                                   {"2", "w", "12", "3", "9", "7", "", "", "", ""}}));
+         },
+         {QStringLiteral("(  1) ") + W("Cap1", 11) + ": v", B(6) + W("D1", 10) + ": " + W("05-?? ??:??", 20) + W("D2", 10) + ": xx",
+          QStringLiteral("(  2) ") + W("Cap1", 11) + ": w", B(6) + W("D1", 10) + ": " + W("12-03 09:07", 20) + W("D2", 10) + ": "}},
+        {"Mmc859RowsByTheirNumber",
+         [] {
+             QList<QStringList> rows{{"C", "", "", ""}};
+             for (int r = 1; r <= 18; ++r)
+                 rows.append({QStringLiteral("L%1").arg(r), QStringLiteral("n%1").arg(r), QStringLiteral("c%1").arg(r), QStringLiteral("v%1").arg(r)});
+             return MakeInput(859, MakeGrid(1, 1, rows, RowsHidden(1, 18, {1, 2, 3, 11, 18})));
+         },
+         {W("(n1", 22) + ") v1", W("(CL2 n2", 22) + ") v2", W("(CL3 n3", 22) + ") " + W("c3", 5) + " : v3", W("(n11", 22) + ") v11",
+          W("(CL18 n18", 22) + ") " + W("c18", 5) + " : v18"}},
+        {"Mmc902SecondsAfterEveryValue",
+         [] { return MakeInput(902, MakeGrid(1, 1, {{"Timer", "Sec"}, {"Ring", "30"}, {"Hold", ""}})); },
+         {W("Ring", 21) + ": " + W("30", 4) + " (sec)", W("Hold", 21) + ": " + B(4) + " (sec)"}},
+        {"Mmc990CellsJoined",
+         [] { return MakeInput(990, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"12", "ab", "", "c"}})); },
+         {QStringLiteral("(      12) abc")}},
+        {"Mmc860LabelAndValue",
+         [] { return MakeInput(860, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "On"}})); },
+         {W("Mode", 50) + ": On"}},
+        {"Mmc997PairsUnderTheCaptionOfColumnSix",
+         [] {
+             return WithGroup(MakeInput(997, MakeGrid(1, 1, {{"No", "x", "Date", "", "Kind", "Info", "Log", "", "", ""},
+                                                             {"1", "skip", "2027-03-07", "09:00", "K", "I", "a", "b", "c", "d"}})),
+                              QStringLiteral("Log"), QStringLiteral("Restart"), 0);
+         },
+         {QStringLiteral("( Log : Restart )"), QStringLiteral("(  1) Date: 2027-03-07") + B(2) + "09:00" + B(5) + "Kind: " + W("K", 30) + "Info: I",
+          B(4) + "Log: a b", B(24) + "c d"}},
+        {"Mmc999SlotsWithTheirPortsThreeALine",
+         [] {
+             return Mmc999(12, 1, {{"Slot", "Card"}, {"S0", "LCM"}, {"S1", ""}, {"S2", "TRK"}}, {}, 2, -1,
+                           {Port(100, 10, 1), Port(101, 255, 2), Port(102, QVariant(), 3), Port(103, 20, 4), Port(104, 30, 5), Port(105, 10, 6)});
+         },
+         {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",
+          QStringLiteral("Slot : ") + W("S2", 14) + "Card : TRK",
+          QStringLiteral(" (1 ) ") + W("Digital Keyset", 18) + "(4 ) A name longer than 18(5 ) " + B(18),
+          QStringLiteral(" (6 ) ") + W("Digital Keyset", 18)}},
+        {"Mmc999FourPortsASlotCountedOverHiddenRows",
+         [] {
+             return Mmc999(17, 0, {{"Slot", "Card"}, {"S0", "A"}, {"S1", "B"}}, {1}, 0, 4,
+                           {Port(4, 10, 0), Port(5, 10, 1), Port(6, 255, 2), Port(7, 10, 3)});
+         },
+         {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S1", 14) + "Card : B",
+          QStringLiteral(" (4 ) ") + W("Digital Keyset", 18) + "(5 ) " + W("Digital Keyset", 18) + "(7 ) " + W("Digital Keyset", 18)}},
+        {"Mmc8511Mmc7511NoLayout",
+         [] { return MakeInput(7511, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
