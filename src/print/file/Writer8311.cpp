@@ -4,7 +4,7 @@
 //
 //   labelled item   caption padded to the branch's width, ": ", the value
 //   address value   four fields joined by "."; nothing when one is Null (255 prints as 255)
-//   number value    a byte field in plain decimal; nothing when Null or 255
+//   number value    a field in plain decimal; nothing when Null or 255 (32767 in a 16-bit field)
 //   text value      a text field trimmed; nothing when Null or blank
 //   coded value     the item text of field + offset; of the fallback code when the field is Null or 255
 #include "print/file/WriterFrame.h"
@@ -94,11 +94,12 @@ struct SettingLine8311 {
     int fallback = 0; // coded: the code of an empty field
 };
 
-QString SettingValue8311(WriterFrame &w, const dao::Recordset &rs, const SettingLine8311 &s)
+// A number of a 16-bit field is empty at 32767, as the sheets have it, not at 255 (a value it may hold).
+QString SettingValue8311(WriterFrame &w, dao::Recordset &rs, const SettingLine8311 &s)
 {
     switch (s.kind) {
     case 'C': return Coded8311(w, rs, s.field, s.offset, s.fallback);
-    case 'N': return PlainValue(rs.Value(s.field), 255);
+    case 'N': return PlainValue(rs.Value(s.field), rs.Fields(s.field).Type() == dao::Integer ? 32767 : 255);
     case 'T': return Text8311(rs, s.field);
     case 'A': return DottedAddress(rs, s.field);
     case 'W': {

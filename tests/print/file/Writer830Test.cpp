@@ -1,7 +1,7 @@
 // The writers of MMC 830-839, 8301 and the sub-tables 8311-8361 against expected files composed from
 // their layouts: addresses with a Null part and with 255, rows without cabinet, slot or number that
 // print nothing, tables read in key order, the address lists on the models with 31 and 63 lists,
-// numbers of two bytes, the card version read from the card table, and rows a search does not find.
+// numbers of two bytes, 16-bit numbers, the card version read from the card table, and rows a search does not find.
 #include "PrintFixture.h"
 
 #include "shell/common/LangText.h"
@@ -186,7 +186,7 @@ TEST_F(Writer830Test, SubTables8311To8361)
                   {"second row", 1, 1, 1, 1, 1, 1, "x", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
     MoreTexts(8341, {}, {45});
     ByteTable(QStringLiteral("8351"), 41, {{10, 'I'}, {11, 'I'}, {12, 'I'}});
-    Rows("8351", {Row(41, {{0, 255}, {1, 1}, {3, 0}, {4, 2}, {5, 5}, {6, 255}, {8, 99}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {16, 1},
+    Rows("8351", {Row(41, {{0, 255}, {1, 1}, {3, 0}, {4, 2}, {5, 5}, {6, 255}, {8, 99}, {9, 9}, {10, 32767}, {11, 255}, {12, 12}, {16, 1},
                            {17, 17}, {18, 0}})});
     MoreTexts(8351, {21});
     ByteTable(QStringLiteral("8361"), 44, {{8, 'T'}, {13, 'T'}, {14, 'T'}, {15, 'I'}});
