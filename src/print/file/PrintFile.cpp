@@ -70,6 +70,8 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
+        {QStringLiteral("PrintFileDataOfMmc_830"), PrintFileDataOfMmc_830},
+        {QStringLiteral("PrintFileDataOfMmc_8311"), PrintFileDataOfMmc_8311},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -22,10 +23,16 @@ void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
+void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 830-839, 8301
+void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
 
 // The port of table 724 at which the rows of the station groups (of 601 and 607) begin, or with
 // groups603 those of the groups of 603; none on a model without groups. Group g has the row of port
 // g + base, its station number is the group's number.
 std::optional<int> GroupPortBaseOf(int model, bool groups603);
+
+// The number of a high and a low byte field, unsigned (0 to 65535); a Null half counts 0. Nothing
+// when both are Null.
+std::optional<int> ByteWord(const QVariant &high, const QVariant &low);
 
 } // namespace printfile

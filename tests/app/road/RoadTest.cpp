@@ -28,6 +28,7 @@
 #include <algorithm>
 #include "print/preview/frmKeyPrint.h"
 #include "print/preview/frmPrint.h"
+#include "print/file/frmPrintFile.h"
 #include "sheet/window/SheetHooks.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -1382,4 +1383,66 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     EXPECT_EQ(FileHash(), opened);
     frmPrint::PrintDialogHook() = nullptr;
     SheetHooks() = SheetServices{};
+}
+
+// File > Print of the IP sheets of a new file: what the sheets saved stands in the print file, in
+// the layouts of the print, and the user's file is left as it was.
+TEST_F(RoadTest, IpSheetsPrintToFile)
+{
+    NewFile(QStringLiteral("4324"), QStringLiteral("Vemo100 MEM4 S"));
+    ASSERT_TRUE(SystemDb.IsOpen());
+    // The IP cards whose slots the IP sheets show.
+    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
+    {
+        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
+        for (const auto &[slot, card] : {std::pair{8, 31}, std::pair{9, 32}}) {
+            cards.AddNew();
+            cards.SetValue(0, 0);
+            cards.SetValue(1, slot);
+            cards.SetValue(2, card);
+            cards.Update();
+        }
+        cards.Close();
+    }
+    frmChild *sheet = OpenFromTree(830);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 4, QStringLiteral("20")));
+    sheet->ExcutetbrChildFunction(1);
+    sheet = OpenFromTree(833);
+    ASSERT_NE(sheet, nullptr);
+    sheet->cboGroup->setCurrentIndex(2);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, c, QString::number(c * 10)));
+    sheet->ExcutetbrChildFunction(1);
+    EXPECT_EQ(SheetModified, vbFalse);
+    const QByteArray before = FileHash();
+
+    RegisterPrintFileServices();
+    QString path;
+    user = [&](QDialog *dialog) {
+        auto *print = qobject_cast<frmPrintFile *>(dialog);
+        ASSERT_NE(print, nullptr);
+        path = print->lblPath->text();
+        print->cboKinds->setCurrentText(QStringLiteral("800"));
+        for (int r = 1; r < print->grdMMC->Rows(); ++r) {
+            const QString name = print->grdMMC->TextMatrix(r, 1);
+            if (name.startsWith(QStringLiteral("830 ")) || name.startsWith(QStringLiteral("833 ")) || name.startsWith(QStringLiteral("839 "))) {
+                print->grdMMC->SetCellCheckedAt(r, 2, grid::Checked);
+                print->grdMMC_AfterEdit(r, 2);
+            }
+        }
+        print->cmdButton_Click(0);
+    };
+    main->File_Menu_Click(5); // Print
+    user = nullptr;
+    EXPECT_EQ(FileHash(), before);
+    const QString text = QString::fromLatin1(Bytes(path));
+    ASSERT_FALSE(text.isEmpty()) << path.toStdString();
+    // The label of 830 is one blank and the caption padded to 14 (a longer caption is written whole);
+    // an entry of 833 is "(" + its number right-aligned in 2 + ") " + the address, padded to 24.
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 830 : IP Addresses ]\r\n System IP Address: 0.0.0.20\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") + QString(8, QLatin1Char(' ')) +
+                              QStringLiteral("\r\n\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 839 : Numbered Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
 }

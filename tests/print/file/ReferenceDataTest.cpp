@@ -54,7 +54,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
         if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
                          "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300",
                          "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_600",
-                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710"}
+                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
+                         "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311"}
                  .contains(writer))
             continue;
         mmcs << mmc;
@@ -96,6 +97,9 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     EXPECT_TRUE(SameBytes(PrintGolden(QStringLiteral("reference.txt")), bodies.toLatin1()));
     // The 615 sheet keeps a blank caption 1 above its first column, where the print file names group 1.
     misses.remove(QStringLiteral("615 C1"));
+    // Field 0 of 8351 is a setting whose codes start at 1, not a key: the 0 this fixture puts there as
+    // the first row's key is no value the sheet stores.
+    misses.remove(QStringLiteral("8351 I0"));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();

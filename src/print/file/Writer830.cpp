@@ -1,0 +1,312 @@
+// The text writer of MMC 830-839 and 8301, the system's IP addresses and the settings that go with
+// them: the address lines of 830 and 8301, a block per IP card (831), per codec table (832), the
+// address lists (833, three entries to a line), the call settings of 834 and 835 two or one to a
+// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2). 838 and 839 and
+// any other number print nothing below their title.
+//
+// Shared notation:
+//   valid            a byte field that is neither Null nor 255
+//   label W, k       " " + caption k padded to W, then ": "
+//   card heading     "(" + language text 227 + cabinet + 1 + " - " + language text 228 + slot + 1 + ")"
+//   dotted address   four fields joined by "." (255 prints as 255); "" when one is Null
+//   word of h, l     h x 256 + l, unsigned, a Null byte counting 0 (837: nothing when 0)
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "mmc/common/NetworkCells.h"
+#include "shell/common/Globals.h"
+
+#include <optional>
+
+namespace printfile {
+
+std::optional<int> ByteWord(const QVariant &high, const QVariant &low)
+{
+    if (dao::IsNull(high) && dao::IsNull(low))
+        return std::nullopt;
+    return (dao::IsNull(high) ? 0 : high.toInt() & 0xFF) * 256 + (dao::IsNull(low) ? 0 : low.toInt() & 0xFF);
+}
+
+namespace {
+
+// A row the branch reads: the MMC's own, a query's, or none (a query that found no row reads as
+// a row of Null fields).
+class Row830 {
+public:
+    explicit Row830(const dao::Recordset *rs) : rs_(rs) {}
+    QVariant Value(int field) const { return rs_ ? rs_->Value(field) : QVariant(); }
+    QString Number(int field) const { return PlainValue(Value(field), 255); }
+    QString Number16(int field) const { return PlainValue(Value(field), 32767); }
+    QString Text(int field) const { return IsEmptyText(Value(field)) ? QString() : Value(field).toString().trimmed(); }
+    QString Dotted(int first) const { return rs_ ? DottedAddress(*rs_, first) : QString(); }
+    QString Coded(WriterFrame &w, int field, int fallback, int offset = 0) const
+    {
+        const QVariant v = Value(field);
+        return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+    }
+
+private:
+    const dao::Recordset *rs_;
+};
+
+QString Label830(WriterFrame &w, int caption, int width)
+{
+    return PadTo(QStringLiteral(" ") + w.Caption(caption), width) + QStringLiteral(": ");
+}
+
+QString CardHeading830(WriterFrame &w, const Row830 &row)
+{
+    return QStringLiteral("(") + w.LangText(227) + QString::number(row.Value(0).toInt() + 1) + QStringLiteral(" - ") +
+           w.LangText(228) + QString::number(row.Value(1).toInt() + 1) + QStringLiteral(")");
+}
+
+// 830: three address lines, "0.0.0.0" for an address with a Null part.
+void Addresses830(WriterFrame &w)
+{
+    const Row830 row(&w.Mmc);
+    for (int n = 0; n < 3; ++n) {
+        const QString address = row.Dotted(4 * n);
+        w.WriteLine(Label830(w, 5 + n, 14) + (address.isEmpty() ? QStringLiteral("0.0.0.0") : address));
+    }
+}
+
+// 8301: three addresses, the address mode, a fourth address.
+void Addresses8301(WriterFrame &w)
+{
+    const Row830 row(&w.Mmc);
+    for (int n = 0; n < 3; ++n)
+        w.WriteLine(Label830(w, 2 + n, 14) + row.Dotted(4 * n));
+    w.WriteLine(Label830(w, 5, 14) + row.Coded(w, 17, 0));
+    w.WriteLine(Label830(w, 6, 14) + row.Dotted(18));
+}
+
+// 831: a card heading and four lines of two items per card.
+void Cards831(WriterFrame &w)
+{
+    const auto caption = [&](int first, int second) {
+        return second < 0 ? w.Caption(first) : w.Caption(first) + QStringLiteral(" ") + w.Caption(second);
+    };
+    const auto item = [&](const QString &captionText, const QString &value) {
+        return PadTo(captionText, 12) + QStringLiteral(": ") + value;
+    };
+    w.ForEachRow([&] {
+        const Row830 row(&w.Mmc);
+        if (IsEmptyCode(row.Value(0)) || IsEmptyCode(row.Value(1)))
+            return;
+        w.WriteLine(CardHeading830(w, row));
+        const QString version = IsEmptyCode(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
+        w.WriteLine(QStringLiteral(" ") + item(caption(4, 5), PadTo(row.Dotted(2), 22)) + item(caption(12, 13), PadTo(row.Dotted(6), 22)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) + item(caption(28, 29), row.Number(14)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) + item(caption(32, 33), row.Number(31)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.Coded(w, 32, 0), 22)) + item(caption(36, 37), version));
+    });
+}
+
+// 832: per codec table a heading, four lines of two items, and a line holding one blank.
+void CodecTables832(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
+        const Row830 row(&rs);
+        if (IsEmptyCode(row.Value(0)))
+            return;
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
+                    QStringLiteral(")"));
+        QString line = QStringLiteral(" ");
+        for (int i = 2; i <= 9; ++i) {
+            QString value;
+            if (i == 2 || i == 5)
+                value = row.Text(i);
+            else if (i == 9)
+                value = row.Coded(w, 9, 0);
+            else
+                value = row.Number(i);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(value, 15);
+            if (i % 2 == 1) {
+                w.WriteLine(line);
+                line = QStringLiteral(" ");
+            }
+        }
+        w.WriteLine(line);
+    });
+}
+
+// 833: the address lists (0-30, or 0-62 on models 30 to 37), three entries to a line.
+void AddressLists833(WriterFrame &w)
+{
+    const int last = SystemModel >= 30 && SystemModel <= 37 ? 62 : 30;
+    for (int t = 0; t <= last; ++t) {
+        bool headed = false;
+        QString line = QStringLiteral(" ");
+        int count = 1;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 833 WHERE table_no = %1 ORDER BY entry_no").arg(t), [&](dao::Recordset &rs) {
+            if (!headed) {
+                w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
+                headed = true;
+            }
+            const Row830 row(&rs);
+            if (IsEmptyCode(row.Value(1)))
+                return;
+            line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
+            if (count % 3 == 0) {
+                w.WriteLine(line);
+                line = QStringLiteral(" ");
+            }
+            ++count;
+        });
+        if (headed)
+            w.WriteLine(line);
+    }
+}
+
+// 834: ten items two to a line, the address line, ten more items two to a line.
+void CallSettings834(WriterFrame &w)
+{
+    const Row830 row(&w.Mmc);
+    const auto item = [&](int caption, const QString &value) {
+        w.Line += PadTo(w.Caption(caption), 15) + QStringLiteral(": ") + PadTo(value, 19);
+    };
+    // field: fallback code, offset
+    static const int coded1[10][2] = {{0, 0}, {2, 2}, {-1, 0}, {5, 4}, {7, 6}, {9, 9}, {13, 11}, {15, 15}, {2, 2}, {-1, 0}};
+    for (int k = 0; k <= 9; ++k) {
+        item(k + 2, coded1[k][0] < 0 ? row.Text(k) : row.Coded(w, k, coded1[k][0], coded1[k][1]));
+        if (k % 2 == 1) {
+            w.WriteLine(w.Line);
+            w.Line.clear();
+        }
+    }
+    w.WriteLine(PadTo(w.Caption(12), 15) + QStringLiteral(": ") + PadTo(row.Dotted(10), 19) + PadTo(w.Caption(13), 15) +
+                QStringLiteral(": ") + row.Number16(14));
+    for (int k = 15; k <= 24; ++k) {
+        QString value;
+        switch (k) {
+        case 18:
+        case 23: value = row.Coded(w, k, 20, 20); break;
+        case 19: value = row.Coded(w, k, 25, 25); break;
+        case 21:
+        case 22: value = row.Coded(w, k, 30, 30); break;
+        case 24: value = w.StationNumber(row.Value(24)); break;
+        default: value = row.Number16(k); break;
+        }
+        item(k - 1, value);
+        if (k % 2 == 0) {
+            w.WriteLine(w.Line);
+            w.Line.clear();
+        }
+    }
+}
+
+// 835: seventeen lines, one setting each (field 9 is not printed).
+void VoiceSettings835(WriterFrame &w)
+{
+    const Row830 row(&w.Mmc);
+    for (int i = 0; i <= 17; ++i) {
+        if (i == 9)
+            continue;
+        QString value;
+        if (i == 0)
+            value = row.Coded(w, 0, 2);
+        else if ((i >= 1 && i <= 4) || i == 16 || i == 17)
+            value = row.Coded(w, i, 10, 10);
+        else
+            value = row.Number(i);
+        w.WriteLine(PadTo(w.Caption(i + 2), 23) + QStringLiteral(": ") + value);
+    }
+}
+
+// 836: per IP trunk card a heading and eight labelled lines.
+void TrunkCards836(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
+        const Row830 row(&rs);
+        if (IsEmptyCode(row.Value(0)) || IsEmptyCode(row.Value(1)))
+            return;
+        w.WriteLine(CardHeading830(w, row));
+        w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
+        w.WriteLine(Label830(w, 3, 12) + row.Coded(w, 3, 2, 2));
+        w.WriteLine(Label830(w, 4, 12) + row.Dotted(4));
+        for (int c = 5; c <= 7; ++c)
+            w.WriteLine(Label830(w, c, 12) + row.Text(c + 3));
+        w.WriteLine(Label830(w, 12, 12) + row.Coded(w, 20, 0));
+        w.WriteLine(Label830(w, 13, 12) + row.Coded(w, 21, 0));
+    });
+}
+
+// The first row of table 837 with the given item, handed to `use`; a Null row when there is none.
+void WithItem837(int item, const std::function<void(const Row830 &row)> &use)
+{
+    SqlText = QStringLiteral("SELECT * FROM 837 WHERE item = %1").arg(item);
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    try {
+        const bool found = rs.RecordCount() > 0;
+        if (found)
+            rs.MoveFirst();
+        use(Row830(found ? &rs : nullptr));
+    } catch (...) {
+        rs.Close();
+        throw;
+    }
+    rs.Close();
+}
+
+// 837: fourteen lines of item 0, two of item 2.
+void SipSettings837(WriterFrame &w)
+{
+    WithItem837(0, [&](const Row830 &row) {
+        const auto word = [&](int high) {
+            const std::optional<int> n = ByteWord(row.Value(high), row.Value(high + 1));
+            return n && *n != 0 ? QString::number(*n) : QString();
+        };
+        for (int c = 6; c <= 21; ++c) {
+            QString value;
+            switch (c) {
+            case 6: value = row.Coded(w, 19, 25, 25); break;
+            case 7: {
+                QVariantList codes;
+                for (int f = 20; f <= 37; ++f)
+                    codes.append(row.Value(f));
+                value = netcells::CharacterText(codes);
+                break;
+            }
+            case 8: value = word(38); break;
+            case 9: value = word(40); break;
+            case 10: value = row.Number(42); break;
+            case 11: value = row.Number(43); break;
+            case 12: value = row.Number(52); break;
+            case 13:
+            case 14:
+            case 15:
+            case 16: value = word(44 + 2 * (c - 13)); break;
+            case 18: value = word(54); break;
+            case 20: value = IsEmptyCode(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
+            case 21: value = row.Coded(w, 59, 30, 30); break;
+            default: continue; // 17 and 19 are not printed
+            }
+            w.WriteLine(Label830(w, c, 26) + value);
+        }
+    });
+    WithItem837(2, [&](const Row830 &row) {
+        w.WriteLine(Label830(w, 22, 26) + row.Coded(w, 2, 35, 35));
+        w.WriteLine(Label830(w, 24, 26) + row.Dotted(4));
+    });
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 830: Addresses830(w); break;
+    case 8301: Addresses8301(w); break;
+    case 831: Cards831(w); break;
+    case 832: CodecTables832(w); break;
+    case 833: AddressLists833(w); break;
+    case 834: CallSettings834(w); break;
+    case 835: VoiceSettings835(w); break;
+    case 836: TrunkCards836(w); break;
+    case 837: SipSettings837(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile

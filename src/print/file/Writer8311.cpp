@@ -1,0 +1,158 @@
+// The text writer of the sub-tables of MMC 830-839: a block per IP card slot with its card's version
+// from the card table 999 (8311), the numbering tables of calls out and in (8321), and the one-row
+// settings of 8341, 8351 and 8361, one labelled field to a line.
+//
+//   labelled item   caption padded to the branch's width, ": ", the value
+//   address value   four fields joined by "."; nothing when one is Null (255 prints as 255)
+//   number value    a field in plain decimal; nothing when Null or 255 (32767 in a 16-bit field)
+//   text value      a text field trimmed; nothing when Null or blank
+//   coded value     the item text of field + offset; of the fallback code when the field is Null or 255
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+QString Coded8311(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
+{
+    const QVariant v = rs.Value(field);
+    return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+}
+
+QString Text8311(const dao::Recordset &rs, int field)
+{
+    const QVariant v = rs.Value(field);
+    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+}
+
+// The version of the card in a slot: "V" and the tens of the number that field 15's hexadecimal
+// digits spell as decimal digits (0x23 is 23, "V2"), for the card types 56 and 57 only. Nothing for
+// another card, an empty slot, an empty field 15, or a digit A to F, which spells no number.
+QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
+{
+    const QVariant card = w.CardValue(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()), 2);
+    const QVariant version = rs.Value(15);
+    if (IsEmptyCode(card) || (card.toInt() != 56 && card.toInt() != 57) || IsEmptyCode(version))
+        return {};
+    const int byte = version.toInt() & 0xFF;
+    if (byte / 16 > 9 || byte % 16 > 9)
+        return {};
+    return QStringLiteral("V") + QString::number(byte / 16);
+}
+
+// 8311: per cabinet and slot a heading and four lines of two items.
+void Slots8311(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+            return;
+        w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
+                    w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
+        const auto line = [&](int caption, const QString &first, const QString &second) {
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(first, 22) +
+                        PadTo(w.Caption(caption + 1), 11) + QStringLiteral(": ") + second);
+        };
+        line(2, DottedAddress(rs, 2), PadTo(DottedAddress(rs, 6), 22));
+        line(4, DottedAddress(rs, 10), PlainValue(rs.Value(14), 255));
+        line(6, CardVersion8311(w, rs), Coded8311(w, rs, 16, 0, 0));
+        line(8, Coded8311(w, rs, 17, 10, 10), DottedAddress(rs, 18));
+    });
+}
+
+// 8321: the list of calls out, then that of calls in; per table a heading, four lines of two
+// items and a line holding one blank.
+void Lists8321(WriterFrame &w)
+{
+    for (int list = 0; list <= 1; ++list) {
+        const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 8321 WHERE in_out = %1 ORDER BY table_no").arg(list), [&](dao::Recordset &rs) {
+            if (IsEmptyCode(rs.Value(0)))
+                return;
+            w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
+                        QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(")"));
+            const auto item = [&](int caption, const QString &value) {
+                return PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(value, 15);
+            };
+            w.WriteLine(QStringLiteral(" ") + item(1, Text8311(rs, 2)) + item(2, Text8311(rs, 3)));
+            w.WriteLine(QStringLiteral(" ") + item(3, PlainValue(rs.Value(4), 255)) + item(4, PlainValue(rs.Value(5), 255)));
+            w.WriteLine(QStringLiteral(" ") + item(5, PlainValue(rs.Value(6), 255)) + item(6, PlainValue(rs.Value(7), 255)));
+            w.WriteLine(QStringLiteral(" ") + item(7, PlainValue(rs.Value(8), 255)) + item(8, Coded8311(w, rs, 9, 0, 0)));
+            w.WriteLine(QStringLiteral(" "));
+        });
+    }
+}
+
+// One line of a one-row settings table.
+struct SettingLine8311 {
+    int caption;
+    int field;
+    char kind;       // 'C' coded, 'N' number, 'T' text, 'A' address, 'W' word of two bytes, 'P' number + 1
+    int offset = 0;  // coded: added to the field
+    int fallback = 0; // coded: the code of an empty field
+};
+
+// A number of a 16-bit field is empty at 32767, as the sheets have it, not at 255 (a value it may hold).
+QString SettingValue8311(WriterFrame &w, dao::Recordset &rs, const SettingLine8311 &s)
+{
+    switch (s.kind) {
+    case 'C': return Coded8311(w, rs, s.field, s.offset, s.fallback);
+    case 'N': return PlainValue(rs.Value(s.field), rs.Fields(s.field).Type() == dao::Integer ? 32767 : 255);
+    case 'T': return Text8311(rs, s.field);
+    case 'A': return DottedAddress(rs, s.field);
+    case 'W': {
+        const std::optional<int> n = ByteWord(rs.Value(s.field), rs.Value(s.field + 1));
+        return n ? QString::number(*n) : QString();
+    }
+    case 'P': return IsEmptyCode(rs.Value(s.field)) ? QString() : QString::number(rs.Value(s.field).toInt() + 1);
+    default: return {};
+    }
+}
+
+const QList<SettingLine8311> Lines8341 = {
+    {2, 0, 'T'},          {3, 1, 'C', 0, 0},    {4, 2, 'C', 5, 6},    {5, 3, 'C', 10, 12},  {6, 4, 'C', 20, 20},
+    {7, 5, 'C', 0, 0},    {8, 6, 'C', 0, 0},    {9, 7, 'T'},          {10, 8, 'C', 35, 35}, {11, 9, 'N'},
+    {12, 10, 'C', 40, 40}, {13, 11, 'C', 30, 30}, {14, 12, 'C', 20, 20}, {15, 13, 'C', 30, 30}, {16, 14, 'W'},
+    {17, 16, 'W'},        {18, 18, 'N'},        {19, 19, 'P'},        {20, 20, 'C', 45, 45},
+};
+
+const QList<SettingLine8311> Lines8351 = {
+    {2, 0, 'C', 0, 2},    {3, 1, 'C', 10, 10},  {4, 2, 'C', 10, 10},  {5, 3, 'C', 10, 10},  {6, 4, 'C', 10, 10},
+    {7, 5, 'N'},          {8, 6, 'N'},          {9, 7, 'N'},          {11, 9, 'N'},         {12, 10, 'N'},
+    {13, 11, 'N'},        {18, 16, 'C', 10, 10}, {19, 17, 'N'},       {20, 18, 'C', 0, 2},  {21, 19, 'C', 30, 31},
+};
+
+const QList<SettingLine8311> Lines8361 = {
+    {2, 0, 'C', 0, 0},    {5, 3, 'C', 0, 0},    {6, 4, 'A'},          {7, 8, 'T'},          {8, 9, 'A'},
+    {9, 13, 'T'},         {10, 14, 'T'},        {11, 15, 'N'},        {12, 16, 'C', 15, 15}, {13, 17, 'C', 20, 20},
+    {15, 19, 'C', 30, 30}, {16, 20, 'N'},       {17, 21, 'C', 30, 30},
+};
+
+// The first row of the MMC's table, one labelled line per setting; `indent` blanks stand before the
+// caption and count in its width.
+void Settings8311(WriterFrame &w, const QList<SettingLine8311> &lines, int width, int indent)
+{
+    for (const SettingLine8311 &s : lines)
+        w.WriteLine(PadTo(QString(indent, QLatin1Char(' ')) + w.Caption(s.caption), width) + QStringLiteral(": ") +
+                    SettingValue8311(w, w.Mmc, s));
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    w.OpenCards();
+    switch (mmcNo) {
+    case 8311: Slots8311(w); break;
+    case 8321: Lists8321(w); break;
+    case 8341: Settings8311(w, Lines8341, 22, 0); break;
+    case 8351: Settings8311(w, Lines8351, 23, 0); break;
+    case 8361: Settings8311(w, Lines8361, 26, 1); break;
+    default: break;
+    }
+}
+
+} // namespace printfile
