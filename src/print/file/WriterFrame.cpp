@@ -280,7 +280,10 @@ QString WriterFrame::Caption(int number)
     const auto hit = captionCache_.constFind(number);
     if (hit != captionCache_.constEnd())
         return *hit;
-    const QString text = GetItemText(captions_, qint16(number));
+    // A caption the sheet shows on two lines is one line here, its lines joined by a blank.
+    QString text = GetItemText(captions_, qint16(number));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (text.isEmpty() && LookupMiss)
         LookupMiss(MmcNo, 'C', number);
     captionCache_.insert(number, text);

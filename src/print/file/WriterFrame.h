@@ -9,7 +9,8 @@
 //                     number (no 724 row, Null or blank number, empty port) has none, and its row is
 //                     skipped by the writer
 //   item text c       the first applicable item text of code c of the MMC; "" when none
-//   caption k         the first applicable caption k of the MMC's sheet; "" when none
+//   caption k         the first applicable caption k of the MMC's sheet, its lines joined by a
+//                     blank; "" when none
 //   padded to N       the text followed by blanks up to N characters
 //   right-aligned N   blanks before the text up to N characters
 //   items per line K  an item is appended to the line; every K-th item ends the line

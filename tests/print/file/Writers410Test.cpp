@@ -93,7 +93,9 @@ TEST_F(PrintFile410Test, Writer420To499)
                                   {"trunk", 'T'}, {"shown", 'B'}, {"shown_digits", 'B'}, {"country", 'T'}});
     // Tenant 2's station port has a blank tenant-2 number.
     Rows("420", {{7, 1, "01", 1, 1, "02", 1, 1, "03"}, {3, 0, " 02 ", 5, 7, Null, 255, 255, "44"}});
-    Texts(420);
+    // Caption 7 is shown on two lines by the sheet.
+    Texts(420, {}, {7});
+    Insert(SheetInfoDb, QStringLiteral("mmc_text"), {420, 7, QStringLiteral("Country\r\nCode"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
     PortTable("421", "IBBBBBB");
     Rows("421", {{1, 4, Null, 0, 255, 9, 1}});
     PortTable("422", "IBBBBBBBB");
