@@ -247,6 +247,8 @@ void Periods507(WriterFrame &w)
     }
 }
 
+// Each value stands beside the caption of the sheet column that shows it: caption 0 names column 0,
+// which shows field 2 (the 16-bit limit), caption 1 column 1, which shows field 1 (the byte).
 void Shares508(WriterFrame &w)
 {
     for (int t = 0; t <= 1; ++t) {
@@ -258,8 +260,8 @@ void Shares508(WriterFrame &w)
         const QVariant share = w.Field(1);
         const QVariant limit = w.Field(2);
         w.WriteLine(heading +
-                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyCode(share) ? QStringLiteral("100") : QString::number(share.toInt())), 25) +
-                    w.Caption(1) + QStringLiteral(" : ") + (IsEmptyPort(limit) ? QStringLiteral("100") : QString::number(limit.toInt())));
+                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyPort(limit) ? QStringLiteral("100") : QString::number(limit.toInt())), 25) +
+                    w.Caption(1) + QStringLiteral(" : ") + (IsEmptyCode(share) ? QStringLiteral("100") : QString::number(share.toInt())));
     }
 }
 

@@ -215,6 +215,7 @@ TEST_F(PrintFile410Test, Writer500To509)
         day << Null;
     Rows("507", {day});
     MoreTexts(507, {}, Range(75, 81));
+    // Caption 0 names the sheet column of field 2, caption 1 that of field 1.
     Table(QStringLiteral("508"), {{"tenant_no", 'I'}, {"share", 'B'}, {"call_limit", 'I'}});
     Rows("508", {{1, 40, 7}, {0, 255, 32767}});
     Texts(508);
