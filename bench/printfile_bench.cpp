@@ -1,4 +1,4 @@
-// Print for File on a 672-port file: the per-station MMCs of 100-299, each with a row per port, printed
+// Print for File on a 672-port file: the per-station MMCs of 100-299, 410-436, 502 and 503, each with a row per port, printed
 // through the dispatcher and its writers, against reading the same rows with plain SQLite in the same
 // run (every row of each table, and the numbering row of each of its ports). Prints both times and
 // their ratio.
@@ -32,6 +32,8 @@ const std::vector<Printed> Tables = {
     {114, "IBBBBBB"},  {119, "IBBB"},            {120, "IBBB"},  {121, "IB"},      {122, "IB"},    {125, "IBBTT"},
     {204, "IB"},       {205, "II"},              {207, "IB"},    {208, "IBB"},     {209, "IIB"},   {211, "IIIIIII"},
     {212, "IIIIIIIT"}, {217, "II"},              {218, "IB"},    {221, "IB"},      {222, "II"},    {223, "IB"},
+    {410, "IBBBBBB"},  {412, "IB"},              {413, "IBBBB"}, {421, "IBBBBBB"}, {422, "IBBBBBBBB"},
+    {434, "IB"},       {436, "IBBBBBBB"},        {502, "IBBBBB"}, {503, "IBBBBBBBBBBBBB"},
 };
 
 void Exec(sqlite3 *db, const std::string &sql)

@@ -61,6 +61,9 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 7, '(s)', Null, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 8, '(s)', Null, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 9, '(10 ms)', Null, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
+-- Models 17 and 18: the units the print file puts after the second and third value's caption.
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 10, '(s)', Null, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 11, '(10 ms)', Null, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (502, 300, 'Tenant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version) VALUES (502, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO default_english (mmc_no, mmc_field_index, mmc_field_other, default_text, default_value, country, System, Version, "option") VALUES (502, 2, 1, '15', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999', Null);
@@ -166,6 +169,9 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 (50 ms)', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (506, 6, 'Off 2
 (50 ms)', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- The halves of a cadence as the print file names them (on and off of the first and second).
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (506, 10, 'On', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (506, 11, 'Off', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO excep_info (mmc_no, list_kind, list_param, country, System, Version) VALUES (506, 2, Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (506, 0, 'Continuous', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (506, 1, 'Interrupted', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -292,6 +298,9 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 (100 ms)', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (510, 5, 'Off 2
 (100 ms)', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- The halves of a cadence as the print file names them (on and off of the first and second).
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (510, 10, 'On', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (510, 11, 'Off', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO excep_info (mmc_no, list_kind, list_param, country, System, Version) VALUES (510, 2, Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (510, 1, 'Normal Ring', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '10300000', '0000099999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (510, 2, 'Double Ring', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '04020420', '0000099999');

@@ -14,25 +14,6 @@
 
 namespace printfile {
 
-std::optional<int> GroupPortBaseOf(int model, bool groups603)
-{
-    if (model >= 1 && model <= 4)
-        return groups603 ? 326 : 296;
-    if (model >= 5 && model <= 8)
-        return groups603 ? 978 : 928;
-    if (model >= 9 && model <= 16)
-        return groups603 ? 202 : 182;
-    if (model == 17 || model == 18)
-        return groups603 ? 48 : 32;
-    if (model >= 19 && model <= 21)
-        return groups603 ? 49 : 39;
-    if (model >= 30 && model <= 33)
-        return groups603 ? 712 : 672;
-    if (model >= 34 && model <= 37)
-        return groups603 ? 1592 : 1512;
-    return std::nullopt;
-}
-
 namespace {
 
 struct GroupBases600 {
@@ -42,10 +23,10 @@ struct GroupBases600 {
 
 std::optional<GroupBases600> GroupBasesOf600(int model)
 {
-    const std::optional<int> stationGroups = GroupPortBaseOf(model, false);
+    const std::optional<int> stationGroups = GroupPortBase(model);
     if (!stationGroups)
         return std::nullopt;
-    return GroupBases600{*stationGroups, *GroupPortBaseOf(model, true)};
+    return GroupBases600{*stationGroups, *Mmc603PortBase(model)};
 }
 
 // The cell of one member of a member list, 11 characters wide: the member's station number left-aligned

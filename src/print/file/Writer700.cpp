@@ -16,19 +16,6 @@ QString EntryLabel700(int number)
     return QStringLiteral("(") + PadTo(QString::number(number), 3) + QStringLiteral(") ");
 }
 
-// Whether an item_info row applies to the system's country and model (its version is not tested).
-bool ItemInfoApplies700(const dao::Recordset &row)
-{
-    const QVariant countries = row.Value(3);
-    const QVariant models = row.Value(4);
-    if (dao::IsNull(countries) || dao::IsNull(models))
-        return false;
-    const QString c = countries.toString();
-    const QString m = models.toString();
-    return CountryCode >= 0 && CountryCode < c.size() && c.at(CountryCode) == QLatin1Char('1') && SystemModel >= 1 &&
-           SystemModel <= m.size() && m.at(SystemModel - 1) == QLatin1Char('1');
-}
-
 QString TrimmedText700(const QVariant &value)
 {
     return IsEmptyText(value) ? QString() : value.toString().trimmed();
@@ -40,7 +27,7 @@ void ClassesOfService701(WriterFrame &w)
     dao::Recordset list = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     QList<QPair<int, QString>> features;
     for (; !list.EOF(); list.MoveNext())
-        if (ItemInfoApplies700(list) && !dao::IsNull(list.Value(1)))
+        if (ItemInfoApplies(list) && !dao::IsNull(list.Value(1)))
             features.append({list.Value(1).toInt(), TrimmedText700(list.Value(2))});
     list.Close();
     if (features.isEmpty()) {

@@ -162,7 +162,7 @@ QString Member714(WriterFrame &w, const dao::Recordset &rs, int k)
         return w.LangText(10000);
     QVariant port = value;
     if (kind.toInt() == 2 || kind.toInt() == 3) {
-        const std::optional<int> base = GroupPortBaseOf(SystemModel, kind.toInt() == 3);
+        const std::optional<int> base = kind.toInt() == 3 ? Mmc603PortBase(SystemModel) : GroupPortBase(SystemModel);
         if (!base)
             return w.LangText(10000);
         port = value.toInt() + *base;

@@ -102,6 +102,26 @@ void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset
 
 namespace {
 
+struct GroupBases {
+    int lowModel;
+    int highModel;
+    int stationGroups;
+    int groups603;
+};
+
+constexpr GroupBases GroupBaseTable[] = {
+    {1, 4, 296, 326}, {5, 8, 928, 978}, {9, 16, 182, 202}, {17, 18, 32, 48},
+    {19, 21, 39, 49}, {30, 33, 672, 712}, {34, 37, 1512, 1592},
+};
+
+const GroupBases *GroupBasesOf(int model)
+{
+    for (const GroupBases &bases : GroupBaseTable)
+        if (model >= bases.lowModel && model <= bases.highModel)
+            return &bases;
+    return nullptr;
+}
+
 bool NumberingShared = false;
 bool SharedLoaded = false;
 QHash<int, NumberingRow> SharedNumbering;
@@ -120,6 +140,30 @@ void ShareNumbering(bool shared)
     NumberingShared = shared;
     SharedLoaded = false;
     SharedNumbering.clear();
+}
+
+std::optional<int> GroupPortBase(int model)
+{
+    const GroupBases *bases = GroupBasesOf(model);
+    return bases ? std::optional<int>(bases->stationGroups) : std::nullopt;
+}
+
+std::optional<int> Mmc603PortBase(int model)
+{
+    const GroupBases *bases = GroupBasesOf(model);
+    return bases ? std::optional<int>(bases->groups603) : std::nullopt;
+}
+
+bool ItemInfoApplies(const dao::Recordset &row)
+{
+    const QVariant countries = row.Value(3);
+    const QVariant models = row.Value(4);
+    if (dao::IsNull(countries) || dao::IsNull(models))
+        return false;
+    const QString c = countries.toString();
+    const QString m = models.toString();
+    return CountryCode < c.size() && c.at(CountryCode) == QLatin1Char('1') && SystemModel >= 1 &&
+           SystemModel <= m.size() && m.at(SystemModel - 1) == QLatin1Char('1');
 }
 
 QList<int> DistinctPorts(const QString &sql)
@@ -320,7 +364,10 @@ QString WriterFrame::Caption(int number)
     const auto hit = captionCache_.constFind(number);
     if (hit != captionCache_.constEnd())
         return *hit;
-    const QString text = GetItemText(captions_, qint16(number));
+    // A caption the sheet shows on two lines is one line here, its lines joined by a blank.
+    QString text = GetItemText(captions_, qint16(number));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (text.isEmpty() && LookupMiss)
         LookupMiss(MmcNo, 'C', number);
     captionCache_.insert(number, text);
@@ -340,6 +387,21 @@ QString WriterFrame::LangText(int number)
 QString WriterFrame::TenantHeading(int tenant)
 {
     return QStringLiteral("(") + LangText(8000) + QString::number(tenant + 1) + QStringLiteral(") ");
+}
+
+QString WriterFrame::PairLabel(const QVariant &a, const QVariant &b)
+{
+    const QString first = StationNumber(a);
+    if (first.isEmpty())
+        return {};
+    const QString second = StationNumber(b);
+    return QStringLiteral("(") + RightAlign(first, 4) + QStringLiteral(":") +
+           (second.isEmpty() ? LangText(10000) : RightAlign(second, 4)) + QStringLiteral(") ");
+}
+
+void WriterFrame::Write(const QString &text)
+{
+    out_ += text;
 }
 
 void WriterFrame::WriteLine(const QString &line)

@@ -9,7 +9,8 @@
 //                     number (no 724 row, Null or blank number, empty port) has none, and its row is
 //                     skipped by the writer
 //   item text c       the first applicable item text of code c of the MMC; "" when none
-//   caption k         the first applicable caption k of the MMC's sheet; "" when none
+//   caption k         the first applicable caption k of the MMC's sheet, its lines joined by a
+//                     blank; "" when none
 //   padded to N       the text followed by blanks up to N characters
 //   right-aligned N   blanks before the text up to N characters
 //   items per line K  an item is appended to the line; every K-th item ends the line
@@ -32,6 +33,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace printfile {
 
@@ -62,6 +64,16 @@ QString HexBytes(const dao::Recordset &rs, int first, int count);
 QVariant FoundValue(dao::Recordset &rs, const QString &criteria, int field);
 // Runs `row` on every row of a query of SystemDb, in the query's order, and closes it.
 void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset &rs)> &row);
+// The ports of table 724 at which the rows of the station groups (of 601 and 607) and of the groups
+// of 603 begin, by system model; none on a model without groups. Group g has the row of port
+// g + base, and its station number is the group's number.
+std::optional<int> GroupPortBase(int model);
+std::optional<int> Mmc603PortBase(int model);
+// Whether a row of the reference table item_info (field 3 its country flags, field 4 its model
+// flags) applies to the open system's country and model; its version is not tested. A row without
+// flags applies nowhere.
+bool ItemInfoApplies(const dao::Recordset &row);
+
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 
@@ -136,8 +148,13 @@ public:
     QString Caption(int number);
     QString LangText(int number);
     QString TenantHeading(int tenant); // tenant 0 or 1
+    // The pair label of ports a and b: "(" + a's station number right-aligned in 4 + ":" + b's the
+    // same way, or language text 10000 when b has none, + ") "; "" when a has no station number.
+    QString PairLabel(const QVariant &a, const QVariant &b);
 
     void WriteLine(const QString &line);
+    // Writes text with no line end of its own.
+    void Write(const QString &text);
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).

@@ -1,13 +1,11 @@
 #pragma once
-// The text writers of MMC 100-599 (see WriterFrame.h for what they share). Each takes the MMC's
+// The text writers of MMC 100-719 (see WriterFrame.h for what they share). Each takes the MMC's
 // recordset (not empty; moved, left open) and number, and appends the MMC's lines to `body`; a number
 // without a branch appends nothing.
 #include "platform/dao/Dao.h"
 
 #include <QString>
 #include <QVariant>
-
-#include <optional>
 
 namespace printfile {
 
@@ -19,17 +17,15 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 300-309
 void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 310-399
 void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 400-409
+void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 410-419
+void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 420-499, 4251, 4261
+void PrintFileDataOfMmc_500(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 500-599
 void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 600-609, 6000, 6011, 6031
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
 void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 830-839, 8301
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
-
-// The port of table 724 at which the rows of the station groups (of 601 and 607) begin, or with
-// groups603 those of the groups of 603; none on a model without groups. Group g has the row of port
-// g + base, its station number is the group's number.
-std::optional<int> GroupPortBaseOf(int model, bool groups603);
 
 // The number of a high and a low byte field, unsigned (0 to 65535); a Null half counts 0. Nothing
 // when both are Null.

@@ -1,4 +1,4 @@
-// The writers of MMC 100-409 on the shipped reference data and a copy of the shipped template: every
+// The writers of MMC 100-719 on the shipped reference data and a copy of the shipped template: every
 // caption and item text a writer looks up for a row whose values are empty (so the writer falls back
 // on its fixed codes) must exist for the model the print runs on.
 #include "PrintFixture.h"
@@ -53,7 +53,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
         const QString writer = printfile::WriterNameOf(qint16(mmc));
         if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
                          "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300",
-                         "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_600",
+                         "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_410",
+                         "PrintFileDataOfMmc_420", "PrintFileDataOfMmc_500", "PrintFileDataOfMmc_600",
                          "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
                          "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311"}
                  .contains(writer))
@@ -100,6 +101,9 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     // Field 0 of 8351 is a setting whose codes start at 1, not a key: the 0 this fixture puts there as
     // the first row's key is no value the sheet stores.
     misses.remove(QStringLiteral("8351 I0"));
+    // The 419 sheet shows its two destination numbers as numbers; its reference data names no item
+    // text for them, so the print file's empty fallback (the text of code 0) has none either.
+    misses.remove(QStringLiteral("419 I0"));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();

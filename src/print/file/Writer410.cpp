@@ -1,0 +1,104 @@
+// The text writer of MMC 410-419: station data, one row per port (field 0).
+//
+//   410  1-6 codes (1 and 2 on models 17 and 18)     411  1 a code, 2 a code shown through + 10 or + 20
+//   412, 414, 415  1 a code, several stations a line   413  1-4 codes, two lines a station
+//   416  1 a code, 2 a number                        418, 419  1 and 2 codes, two stations a line
+// 417 prints nothing.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// "(j) " + the item text of code field j, the whole column padded to 10.
+QString CodeColumns410(WriterFrame &w)
+{
+    const int columns = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
+    QString parts;
+    for (int j = 1; j <= columns; ++j)
+        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + w.CodeText(j, 0), 10);
+    return parts;
+}
+
+// The second code's text depends on the first: + 10 when the first is 0, + 20 otherwise. Without a
+// second code, country 1 shows the text of code 4 and the other countries nothing.
+QString SecondValue411(WriterFrame &w)
+{
+    const QVariant first = w.Field(1);
+    const QVariant second = w.Field(2);
+    if (IsEmptyCode(second))
+        return CountryCode == 1 ? w.ItemText(4) : QString();
+    const bool firstIsZero = !IsEmptyCode(first) && first.toInt() == 0;
+    return w.ItemText(second.toInt() + (firstIsZero ? 10 : 20));
+}
+
+// Pair j of a 413 station: its two captions joined by "_", padded to 15 (odd j) or 10 (even j),
+// " : " and the code's text, the whole padded to 35.
+QString Pair413(WriterFrame &w, int j)
+{
+    const QString caption = w.Caption(j + 1) + QStringLiteral("_") + w.Caption(j + 7);
+    return PadTo(PadTo(caption, j % 2 ? 15 : 10) + QStringLiteral(" : ") + w.CodeText(j, 0), 35);
+}
+
+void StationList410(WriterFrame &w, int perLine, int textWidth)
+{
+    w.ForEachStation([&](const QString &label) { w.AddItem(label + PadTo(w.CodeText(1, 0), textWidth), perLine); });
+    w.FlushLine();
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 410:
+        w.ForEachStation([&](const QString &label) { w.WriteLine(label + CodeColumns410(w)); });
+        return;
+    case 411:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 4), 30) + w.Caption(3) +
+                        QStringLiteral(" : ") + SecondValue411(w));
+        });
+        return;
+    case 412:
+        StationList410(w, 4, 11);
+        return;
+    case 414:
+        StationList410(w, 5, 8);
+        return;
+    case 415:
+        StationList410(w, 6, 5);
+        return;
+    case 413:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + Pair413(w, 1) + Pair413(w, 2));
+            w.WriteLine(Indent7 + Pair413(w, 3) + Pair413(w, 4));
+        });
+        return;
+    case 416:
+        w.ForEachStation([&](const QString &label) {
+            const QVariant number = w.Field(2);
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 0), 42) + w.Caption(3) +
+                        QStringLiteral(" : ") + (IsEmptyCode(number) ? QStringLiteral("0") : QString::number(number.toInt())));
+        });
+        return;
+    case 418:
+    case 419:
+        w.ForEachStation([&](const QString &label) {
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + w.CodeText(1, 0) + QStringLiteral("  ") +
+                                        w.Caption(3) + QStringLiteral(": ") + w.CodeText(2, 0),
+                                    32),
+                      2);
+        });
+        w.FlushLine();
+        return;
+    default: // 417 and the numbers without a table
+        return;
+    }
+}
+
+} // namespace printfile

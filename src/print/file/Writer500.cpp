@@ -1,0 +1,414 @@
+// The text writer of MMC 500-599.
+//
+//   500  per tenant nine values (five on models 17 and 18)    501  per tenant the timers, two a line
+//   502, 503  per port values, two a line                     504, 511  one line of settings
+//   505  the system date and time, one line                   506, 510  tones and rings with cadences
+//   507  per tenant and weekday six periods (one on 17, 18)    508  per tenant one line
+//   512  per tenant the holiday dates, six a line              513  per tenant three times of day
+//   514  per tenant seven port assignments                     515  up to ten date ranges
+// 509 and 516-599 print nothing.
+//
+// The lists of timers (501), tones (506) and rings (510) are the item_info rows of the MMC that apply
+// to the system's country and model; a row without an id names no item and is left out.
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+#include <functional>
+
+namespace printfile {
+
+namespace {
+
+bool TwoOnly500()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
+
+// A value as stored, made text; "" when Null.
+QString Stored500(const QVariant &value)
+{
+    return dao::IsNull(value) ? QString() : value.toString();
+}
+
+// A byte value; "" when Null or 255.
+QString Byte500(const QVariant &value)
+{
+    return IsEmptyCode(value) ? QString() : QString::number(value.toInt());
+}
+
+// A byte value with a leading "0" below 10, or `blanks` blanks when Null or 255.
+QString TwoDigitsOr500(const QVariant &value, int blanks = 2)
+{
+    return IsEmptyCode(value) ? QString(blanks, QLatin1Char(' ')) : TwoDigits(value.toInt());
+}
+
+// The applicable item_info rows of an MMC, in the table's order: (id, name).
+QList<QPair<int, QString>> ItemList500(int mmc)
+{
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
+    dao::Recordset list = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    QList<QPair<int, QString>> items;
+    for (; !list.EOF(); list.MoveNext())
+        if (!dao::IsNull(list.Value(1)) && ItemInfoApplies(list))
+            items.append({list.Value(1).toInt(), Stored500(list.Value(2))});
+    list.Close();
+    return items;
+}
+
+QString TenantHeading500(WriterFrame &w, int t)
+{
+    return QStringLiteral("( ") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(" ) ");
+}
+
+void Values500(WriterFrame &w)
+{
+    const int n = TwoOnly500() ? 5 : 9;
+    for (int t = 0; t <= 1; ++t) {
+        const QString heading = TenantHeading500(w, t);
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(heading);
+        for (int k = 1; k <= n; ++k)
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(k + 1), 16) + QStringLiteral(": ") + Byte500(w.Field(k)));
+    }
+}
+
+// The item counter runs on from the first tenant into the second, as the format has it: with an odd
+// number of timers the second tenant's first line holds one timer.
+void Timers501(WriterFrame &w)
+{
+    const QList<QPair<int, QString>> timers = ItemList500(501);
+    for (int t = 0; t <= 1; ++t) {
+        w.WriteLine(TenantHeading500(w, t));
+        w.Line = QStringLiteral(" ");
+        for (const auto &[id, name] : timers) {
+            QString value;
+            if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and timer_no =") + QString::number(id)))
+                value = Stored500(w.Field(2));
+            w.Line += PadTo(name, 28) + QStringLiteral(": ") + PadTo(value, 10);
+            if (w.PrintItemCount % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line = QStringLiteral(" ");
+            }
+            ++w.PrintItemCount;
+        }
+        if (w.Line.size() > 1)
+            w.WriteLine(w.Line);
+    }
+}
+
+void PortValues502(WriterFrame &w)
+{
+    const int n = TwoOnly500() ? 4 : 6;
+    w.ForEachRow([&] {
+        const QVariant port = w.Field(0);
+        if (w.StationNumber(port).isEmpty())
+            return;
+        w.Line = WriterFrame::LabelOf(w.StoredStationNumber(port));
+        for (int k = 2; k <= n; ++k) {
+            const bool even = k % 2 == 0;
+            QString item = PadTo(w.Caption(k) + QStringLiteral(" ") + w.Caption(k + 7), even ? 28 : 23) + QStringLiteral(": ") +
+                           Stored500(w.Field(k - 1));
+            if (even)
+                item = PadTo(item, 37);
+            w.Line += item;
+            if (!even) {
+                w.WriteLine(w.Line);
+                w.Line = Indent7;
+            }
+        }
+        w.FlushLine();
+    });
+}
+
+void PortValues503(WriterFrame &w)
+{
+    const bool twoOnly = TwoOnly500();
+    w.ForEachRow([&] {
+        const QString station = w.StationNumber(w.Field(0));
+        if (station.isEmpty())
+            return;
+        w.Line = WriterFrame::LabelOf(station);
+        w.PrintItemCount = 1;
+        for (int k = 1; k <= 13; ++k) {
+            int field = k;
+            if (twoOnly) {
+                if (k == 11 || (k == 9 && CountryCode == 1))
+                    continue;
+                if (k >= 12)
+                    field = k - 1;
+            }
+            w.Line += PadTo(w.Caption(2 * k + 2) + QStringLiteral(" ") + w.Caption(2 * k + 3), 21) + QStringLiteral(": ") +
+                      PadTo(Stored500(w.Field(field)), 10);
+            if (w.PrintItemCount % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line = Indent7;
+            }
+            ++w.PrintItemCount;
+        }
+        if (w.Line.size() > 7)
+            w.WriteLine(w.Line);
+    });
+}
+
+void DialPulse504(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    const QVariant ratio = w.Field(0);
+    const QVariant speed = w.Field(1);
+    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyCode(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())), 30) +
+                w.Caption(1) + QStringLiteral(" : ") + w.ItemText(IsEmptyCode(speed) ? 0 : speed.toInt()));
+}
+
+// The date line is written without a line end: the two that close the MMC's block end it.
+void DateTime505(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    const QVariant year = w.Field(0);
+    const QVariant weekday = w.Field(3);
+    const QStringList parts = {
+        IsEmptyCode(year) ? QString(4, QLatin1Char(' ')) : QString::number(year.toInt() + 2000),
+        TwoDigitsOr500(w.Field(1)),
+        TwoDigitsOr500(w.Field(2)),
+        IsEmptyCode(weekday) ? QString(3, QLatin1Char(' ')) : w.ItemText(weekday.toInt()),
+        TwoDigitsOr500(w.Field(4)),
+        TwoDigitsOr500(w.Field(5)),
+    };
+    w.Write(parts.join(QLatin1Char('-')));
+}
+
+// Tones (506, times of 50 ms) and rings (510, times of 100 ms): a name line and two cadence lines.
+QString Cadence500(WriterFrame &w, int text, const QString &gap, int caption, const QString &unit, const QString &value)
+{
+    return w.LangText(text) + gap + w.Caption(caption) + QStringLiteral(" (") + unit + QStringLiteral(") : ") + value;
+}
+
+void Tones506(WriterFrame &w)
+{
+    const QString unit = QStringLiteral("50 msec");
+    const QString indent(16, QLatin1Char(' '));
+    for (const auto &[id, name] : ItemList500(506)) {
+        const bool found = w.FindRow(QStringLiteral("tone_no =") + QString::number(id));
+        const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
+        const QVariant kind = found ? w.Field(1) : QVariant();
+        w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") +
+                    w.ItemText(IsEmptyCode(kind) ? 0 : kind.toInt()) + QStringLiteral(")"));
+        w.WriteLine(indent + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(2)), 28) +
+                    Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(3)));
+        w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(4)), 28) +
+                    Cadence500(w, 8617, QStringLiteral(" "), 11, unit, value(5)));
+    }
+}
+
+void Rings510(WriterFrame &w)
+{
+    const QString unit = QStringLiteral("100 msec");
+    const QString indent(13, QLatin1Char(' '));
+    for (const auto &[id, name] : ItemList500(510)) {
+        const bool found = w.FindRow(QStringLiteral("ring_no =") + QString::number(id));
+        const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
+        w.WriteLine(PadTo(name, 11) + QStringLiteral(": ") + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(1)), 28) +
+                    Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(2)));
+        w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(3)), 28) +
+                    Cadence500(w, 8617, QStringLiteral(" "), 11, unit, value(4)));
+    }
+}
+
+// Per weekday its periods "p(hh:mm-hh:mm)": three on the weekday's line, three on a second line
+// after five blanks; one on models 17 and 18.
+void Periods507(WriterFrame &w)
+{
+    const int last = TwoOnly500() ? 5 : 25;
+    for (int t = 0; t <= 1; ++t) {
+        w.WriteLine(QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")"));
+        for (int day = 0; day <= 6; ++day) {
+            QString text = w.Caption(75 + day) + QStringLiteral(": ");
+            if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t) + QStringLiteral(" and week_no =") + QString::number(day))) {
+                w.WriteLine(text + w.LangText(2247));
+                continue;
+            }
+            int period = 1;
+            for (int l = 2; l <= last; ++l) {
+                if ((l - 2) % 4 == 0)
+                    text += QString::number(period++) + QStringLiteral("(");
+                text += TwoDigitsOr500(w.Field(l));
+                text += l % 2 == 0 ? QStringLiteral(":") : (l - 1) % 4 == 0 ? QStringLiteral(")") : QStringLiteral("-");
+                if (l == 5 || l == 9 || l == 17 || l == 21)
+                    text += QStringLiteral("  ");
+                else if (l == 13)
+                    text += LineEnd + QString(5, QLatin1Char(' '));
+            }
+            w.WriteLine(text);
+        }
+    }
+}
+
+// Each value stands beside the caption of the sheet column that shows it: caption 0 names column 0,
+// which shows field 2 (the 16-bit limit), caption 1 column 1, which shows field 1 (the byte).
+void Shares508(WriterFrame &w)
+{
+    for (int t = 0; t <= 1; ++t) {
+        const QString heading = QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(") ");
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        const QVariant share = w.Field(1);
+        const QVariant limit = w.Field(2);
+        w.WriteLine(heading +
+                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyPort(limit) ? QStringLiteral("100") : QString::number(limit.toInt())), 25) +
+                    w.Caption(1) + QStringLiteral(" : ") + (IsEmptyCode(share) ? QStringLiteral("100") : QString::number(share.toInt())));
+    }
+}
+
+void MusicOnHold511(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    const QVariant source = w.Field(0);
+    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(source) ? 0 : source.toInt()), 23);
+    w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + Byte500(w.Field(1)), 50) +
+                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + Byte500(w.Field(2)));
+}
+
+// The holiday plan of the entry-200 row prints plus one; a plan stored as 255 is unset and prints as
+// a Null one does (nothing), not as 256.
+void Holidays512(WriterFrame &w)
+{
+    const int entries = (Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37)) ? 60 : 20;
+    for (int t = 0; t <= 1; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM 512 WHERE tenant_no =") + QString::number(t) + QStringLiteral(" ORDER BY entry_no");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ");
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(heading + w.LangText(2247));
+            rs.Close();
+            continue;
+        }
+        if (!TwoOnly500()) {
+            rs.FindFirst(QStringLiteral("entry_no = 200"));
+            QString plan = w.LangText(10000);
+            if (!rs.NoMatch()) {
+                const QVariant v = rs.Value(2);
+                plan = IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1);
+            }
+            heading += w.Caption(301) + QStringLiteral(" : ") + plan;
+        }
+        w.WriteLine(heading);
+        w.Line.clear();
+        for (int k = 1; k <= entries; ++k) {
+            QString entry = TwoDigits(k) + QStringLiteral(": ");
+            rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(k - 1));
+            if (!rs.NoMatch() && !IsEmptyCode(rs.Value(2)) && !IsEmptyCode(rs.Value(3)))
+                entry += TwoDigits(rs.Value(2).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(3).toInt());
+            w.Line += PadTo(entry, 12);
+            if (k % 6 == 0)
+                w.FlushLine();
+        }
+        w.FlushLine();
+        rs.Close();
+    }
+}
+
+// An hour and minute pair: "(hh:mm)", blanks for an empty half, language text 10000 when both are.
+QString Time513(WriterFrame &w, int hourField)
+{
+    const QVariant hour = w.Field(hourField);
+    const QVariant minute = w.Field(hourField + 1);
+    if (IsEmptyCode(hour) && IsEmptyCode(minute))
+        return QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")");
+    return QStringLiteral("(") + TwoDigitsOr500(hour) + QStringLiteral(":") + TwoDigitsOr500(minute) + QStringLiteral(")");
+}
+
+// 513 and 514 head each tenant with caption 300; a tenant without rows gets the empty-list text.
+bool TenantBlock500(WriterFrame &w, int t)
+{
+    const QString heading = QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(")");
+    if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+        w.WriteLine(heading + QStringLiteral(" ") + w.LangText(2247));
+        return false;
+    }
+    w.WriteLine(heading);
+    return true;
+}
+
+void Times513(WriterFrame &w)
+{
+    for (int t = 0; t <= 1; ++t) {
+        if (!TenantBlock500(w, t))
+            continue;
+        QString line = QString(10, QLatin1Char(' '));
+        for (int i = 0; i < 3; ++i)
+            line += PadTo(w.Caption(3 + i) + Time513(w, 1 + 2 * i), 20);
+        w.WriteLine(line);
+    }
+}
+
+// The station of an assignment is the tenant's station number as the numbering table stores it.
+void Assignments514(WriterFrame &w)
+{
+    const QString indent(10, QLatin1Char(' '));
+    for (int t = 0; t <= 1; ++t) {
+        if (!TenantBlock500(w, t))
+            continue;
+        w.Line = indent;
+        for (int k = 1; k <= 7; ++k) {
+            QString station = w.LangText(10000);
+            if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") + QString::number(k - 1))) {
+                const QVariant port = w.Field(2);
+                if (!IsEmptyPort(port))
+                    station = port.toInt() == 2000 ? w.LangText(10001) : w.StoredStationNumber(port, 2 + t);
+            }
+            w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + station, 35);
+            if (k % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line = indent;
+            }
+        }
+        if (!w.Line.trimmed().isEmpty())
+            w.WriteLine(w.Line);
+    }
+}
+
+// A pair of numbers "aa-bb", blanks for an empty half, nothing when both are empty.
+QString Pair515(WriterFrame &w, int first)
+{
+    const QVariant a = w.Field(first);
+    const QVariant b = w.Field(first + 1);
+    if (IsEmptyCode(a) && IsEmptyCode(b))
+        return {};
+    return TwoDigitsOr500(a) + QStringLiteral("-") + TwoDigitsOr500(b);
+}
+
+void Ranges515(WriterFrame &w)
+{
+    for (int j = 0; j <= 9; ++j) {
+        if (!w.FindRow(QStringLiteral("entry = ") + QString::number(j)))
+            continue;
+        const QVariant year = w.Field(1);
+        w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + TwoDigits(j + 1) + QStringLiteral(" ==> ") +
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + (IsEmptyCode(year) ? QString() : QString::number(year.toInt() + 2000)), 20) +
+                    PadTo(w.Caption(2) + QStringLiteral(": ") + Pair515(w, 2), 20) +
+                    PadTo(w.Caption(4) + QStringLiteral(": ") + Pair515(w, 4), 20));
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_500(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    static const QHash<int, std::function<void(WriterFrame &)>> branches = {
+        {500, Values500},     {501, Timers501},   {502, PortValues502},  {503, PortValues503}, {504, DialPulse504},
+        {505, DateTime505},   {506, Tones506},    {507, Periods507},     {508, Shares508},     {510, Rings510},
+        {511, MusicOnHold511}, {512, Holidays512}, {513, Times513},      {514, Assignments514}, {515, Ranges515},
+    };
+    const auto branch = branches.constFind(mmcNo);
+    if (branch != branches.constEnd())
+        (*branch)(w);
+}
+
+} // namespace printfile
