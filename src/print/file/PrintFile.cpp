@@ -71,6 +71,7 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
         {QStringLiteral("PrintFileDataOfMmc_720"), PrintFileDataOfMmc_720},
+        {QStringLiteral("PrintFileDataOfMmc_730"), PrintFileDataOfMmc_730},
     };
     return table;
 }
