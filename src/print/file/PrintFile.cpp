@@ -72,6 +72,8 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
         {QStringLiteral("PrintFileDataOfMmc_720"), PrintFileDataOfMmc_720},
         {QStringLiteral("PrintFileDataOfMmc_730"), PrintFileDataOfMmc_730},
+        {QStringLiteral("PrintFileDataOfMmc_740"), PrintFileDataOfMmc_740},
+        {QStringLiteral("PrintFileDataOfMmc_750"), PrintFileDataOfMmc_750},
     };
     return table;
 }

@@ -349,6 +349,11 @@ void WriterFrame::WriteLine(const QString &line)
     out_ += LineEnd;
 }
 
+void WriterFrame::WriteText(const QString &text)
+{
+    out_ += text;
+}
+
 void WriterFrame::AddItem(const QString &item, int perLine)
 {
     Line += item;

@@ -139,6 +139,8 @@ public:
     QString TenantHeading(int tenant); // tenant 0 or 1
 
     void WriteLine(const QString &line);
+    // Writes text without a line end (the section's closing line breaks end it).
+    void WriteText(const QString &text);
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
