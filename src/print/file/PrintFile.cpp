@@ -74,6 +74,8 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_730"), PrintFileDataOfMmc_730},
         {QStringLiteral("PrintFileDataOfMmc_740"), PrintFileDataOfMmc_740},
         {QStringLiteral("PrintFileDataOfMmc_750"), PrintFileDataOfMmc_750},
+        {QStringLiteral("PrintFileDataOfMmc_800"), PrintFileDataOfMmc_800},
+        {QStringLiteral("PrintFileDataOfMmc_820"), PrintFileDataOfMmc_820},
     };
     return table;
 }
