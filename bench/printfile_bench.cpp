@@ -1,7 +1,7 @@
-// Print for File on a 672-port file: the per-station MMCs of 100-299, 410-436, 502 and 503, each with a row per port, printed
-// through the dispatcher and its writers, against reading the same rows with plain SQLite in the same
-// run (every row of each table, and the numbering row of each of its ports). Prints both times and
-// their ratio.
+// Print for File on a 672-port file: the per-station MMCs of 100-299, 410-436, 502 and 503, each with a
+// row per port, and the programmed keys of every station (722, twelve keys a port), printed through the
+// dispatcher and its writers, against reading the same rows with plain SQLite in the same run (every
+// row of each table, and the numbering row of each of its ports). Prints both times and their ratio.
 #include "platform/dao/Dao.h"
 #include "print/file/PrintFile.h"
 #include "shell/common/Globals.h"
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int Ports = 672;
+constexpr int KeysPerPort = 12;
 
 struct Printed {
     int mmc;
@@ -73,6 +74,12 @@ void MakeFiles(const QString &dir)
                    " SELECT " + std::to_string(p.mmc) +
                    ", i, 'Text ' || i, NULL, '11111111111111111111111111111111111111111111111',"
                    " '1111111111111111111111111111111111111', '0000099999' FROM n;";
+    // The key function names; codes 17 (a port) and 27 (a digit) have data texts of their own.
+    sql += "CREATE TABLE item_info (mmc_no SHORT, id SHORT, name TEXT(50), country TEXT(64), System TEXT(64),"
+           " item_data TEXT(64), Version TEXT(10));"
+           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 340) INSERT INTO item_info"
+           " SELECT 7223, i, 'KEY' || i, '11111111111111111111111111111111111111111111111',"
+           " '1111111111111111111111111111111111111', NULL, '0000099999' FROM n;";
     Exec(db, sql + "COMMIT;");
     sqlite3_close(db);
 
@@ -108,8 +115,25 @@ void MakeFiles(const QString &dir)
             sql += "INSERT INTO " + name + " VALUES (" + values + ");";
         }
     }
+    sql += "CREATE TABLE \"722\" (port_no SHORT, key_no BYTE, code BYTE, data SHORT);";
+    for (int i = 0; i < Ports; ++i)
+        for (int k = 0; k < KeysPerPort; ++k)
+            sql += "INSERT INTO \"722\" VALUES (" + std::to_string(i) + ", " + std::to_string(k) + ", " +
+                   std::to_string(k % 3 == 0 ? 17 : k % 3 == 1 ? 27 : 40 + k) + ", " + std::to_string((i + k) % Ports) + ");";
     Exec(db, sql + "COMMIT;");
     sqlite3_close(db);
+}
+
+const std::vector<int> &PrintedMmcs()
+{
+    static const std::vector<int> mmcs = [] {
+        std::vector<int> all;
+        for (const Printed &p : Tables)
+            all.push_back(p.mmc);
+        all.push_back(722);
+        return all;
+    }();
+    return mmcs;
 }
 
 // Every row of every table, and the numbering row of each row's port.
@@ -123,9 +147,9 @@ qint64 ReadPlain(const QString &path, int &rowsRead)
     sqlite3_prepare_v2(db, "SELECT tenant1_no FROM \"724\" WHERE port_no = ?", -1, &station, nullptr);
     std::string sink;
     rowsRead = 0;
-    for (const Printed &p : Tables) {
+    for (int mmc : PrintedMmcs()) {
         sqlite3_stmt *rows = nullptr;
-        const std::string sql = "SELECT * FROM \"" + std::to_string(p.mmc) + "\"";
+        const std::string sql = "SELECT * FROM \"" + std::to_string(mmc) + "\"";
         sqlite3_prepare_v2(db, sql.c_str(), -1, &rows, nullptr);
         while (sqlite3_step(rows) == SQLITE_ROW) {
             ++rowsRead;
@@ -150,8 +174,8 @@ qint64 PrintAll(const QString &path, qint64 &bytes)
     QElapsedTimer timer;
     timer.start();
     printfile::OpenPrintFile(path);
-    for (const Printed &p : Tables)
-        printfile::PrintFileForEachMMC(qint16(p.mmc), QStringLiteral("MMC %1").arg(p.mmc));
+    for (int mmc : PrintedMmcs())
+        printfile::PrintFileForEachMMC(qint16(mmc), QStringLiteral("MMC %1").arg(mmc));
     if (!printfile::ClosePrintFile() || !printfile::FailedMmcs().isEmpty())
         std::fprintf(stderr, "the print failed\n");
     const qint64 elapsed = timer.nsecsElapsed();
@@ -185,7 +209,7 @@ int main()
         plain = std::min(plain, ReadPlain(system, rows));
         printed = std::min(printed, PrintAll(dir.filePath(QStringLiteral("Database.txt")), bytes));
     }
-    std::printf("printed %zu MMCs of %d ports (%d rows, %lld bytes): %.1f ms\n", Tables.size(), Ports, rows,
+    std::printf("printed %zu MMCs of %d ports (%d rows, %lld bytes): %.1f ms\n", PrintedMmcs().size(), Ports, rows,
                 static_cast<long long>(bytes), printed / 1e6);
     std::printf("plain SQLite reading the same rows and their numbering rows: %.1f ms\n", plain / 1e6);
     std::printf("ratio print / plain read: %.2f\n", double(printed) / double(plain));

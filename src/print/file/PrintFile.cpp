@@ -73,6 +73,12 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
+        {QStringLiteral("PrintFileDataOfMmc_720"), PrintFileDataOfMmc_720},
+        {QStringLiteral("PrintFileDataOfMmc_730"), PrintFileDataOfMmc_730},
+        {QStringLiteral("PrintFileDataOfMmc_740"), PrintFileDataOfMmc_740},
+        {QStringLiteral("PrintFileDataOfMmc_750"), PrintFileDataOfMmc_750},
+        {QStringLiteral("PrintFileDataOfMmc_800"), PrintFileDataOfMmc_800},
+        {QStringLiteral("PrintFileDataOfMmc_820"), PrintFileDataOfMmc_820},
         {QStringLiteral("PrintFileDataOfMmc_830"), PrintFileDataOfMmc_830},
         {QStringLiteral("PrintFileDataOfMmc_8311"), PrintFileDataOfMmc_8311},
     };

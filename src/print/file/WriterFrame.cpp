@@ -273,6 +273,7 @@ void WriterFrame::LoadNumbering()
             row.stored[i] = dao::IsNull(v) ? QString() : v.toString();
             row.trimmed[i] = row.stored[i].trimmed();
         }
+        row.device = numbering_.Value(1);
         if (!row.trimmed[0].isEmpty())
             row.label = LabelOf(row.trimmed[0]);
         rows.insert(port.toInt(), row);

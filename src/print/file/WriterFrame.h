@@ -90,6 +90,7 @@ struct NumberingRow {
     QString stored[2];   // tenant1_no, tenant2_no as stored ("" for Null)
     QString trimmed[2];
     QString label;       // the station label of tenant1_no; "" when it is Null or blank
+    QVariant device;     // the port's device type as stored
 };
 
 class WriterFrame {
@@ -160,9 +161,11 @@ public:
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
     void FlushLine();
 
+    // The first 724 row of a port; nullptr when the port has none.
+    const NumberingRow *RowOf(const QVariant &port) const;
+
 private:
     void LoadNumbering();
-    const NumberingRow *RowOf(const QVariant &port) const;
 
     QString &out_;
     dao::Recordset numbering_;

@@ -24,6 +24,12 @@ void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
+void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 720-729, 7261
+void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 730-739
+void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 740-749
+void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 750-799
+void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 800-819, 8071
+void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 820-829, 8201, 8202
 void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 830-839, 8301
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
 

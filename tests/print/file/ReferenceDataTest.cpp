@@ -56,10 +56,15 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
                          "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_410",
                          "PrintFileDataOfMmc_420", "PrintFileDataOfMmc_500", "PrintFileDataOfMmc_600",
                          "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
+                         "PrintFileDataOfMmc_720", "PrintFileDataOfMmc_730", "PrintFileDataOfMmc_740",
+                         "PrintFileDataOfMmc_750", "PrintFileDataOfMmc_800", "PrintFileDataOfMmc_820",
                          "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311"}
                  .contains(writer))
             continue;
         mmcs << mmc;
+        // The numbering table keeps the rows every writer reads.
+        if (mmc == 724)
+            continue;
         SystemDb.Execute(QStringLiteral("DELETE FROM ") + table);
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         QStringList fields;
@@ -73,7 +78,7 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
                 if (name == QStringLiteral("tenant_no") || name == QStringLiteral("ring3"))
                     rs.SetValue(f, key);
                 else if (f == 0 && !fields.contains(QStringLiteral("tenant_no")))
-                    rs.SetValue(f, key);
+                    rs.SetValue(f, mmc == 829 ? key + 19 : key); // 829 has the ports 19 to 26
                 else if (name.endsWith(QStringLiteral("_no")) && f > 0)
                     rs.SetValue(f, 0);
             }
@@ -104,6 +109,14 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     // The 419 sheet shows its two destination numbers as numbers; its reference data names no item
     // text for them, so the print file's empty fallback (the text of code 0) has none either.
     misses.remove(QStringLiteral("419 I0"));
+    // Blank captions the sheets keep where a heading spans two cells: the print joins them to the one
+    // before.
+    for (const char *blank : {"733 C48", "804 C9", "804 C10", "804 C11"})
+        misses.remove(QString::fromLatin1(blank));
+    // The 762 sheet's captions 3 to 9 are its entry numbers, one a row; the print's labels (captions
+    // 4, 6, ... 16) have no rows of their own yet.
+    for (const char *label : {"762 C10", "762 C12", "762 C14", "762 C16"})
+        misses.remove(QString::fromLatin1(label));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();

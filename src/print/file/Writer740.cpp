@@ -1,0 +1,261 @@
+// The text writers of MMC 740-749 (codes and numbers of stations and tenants: 741, 743, 744, 745,
+// 747, 748, 749) and of MMC 750-799 (names, flag blocks, codes, entries and rates of each tenant, and
+// seven values: 750, 755, 756, 757, 760, 761, 762).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The item text of a code field; an empty field reads as code 0.
+QString Code740(WriterFrame &w, const QVariant &value)
+{
+    return w.ItemText(IsEmptyCode(value) ? 0 : value.toInt());
+}
+
+QString Trimmed740(const QVariant &value)
+{
+    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+}
+
+void Codes741(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM 741 WHERE tenant_no =%1 ORDER BY port_no").arg(t);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            rs.Close();
+            continue;
+        }
+        w.WriteLine(w.TenantHeading(t));
+        w.Line.clear();
+        w.PrintItemCount = 1;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QString number = w.StationNumber(rs.Value(0), 2 + t);
+            if (!number.isEmpty())
+                w.AddItem(WriterFrame::LabelOf(number) + PadTo(Code740(w, rs.Value(2)), 5), 6);
+        }
+        w.FlushLine();
+        rs.Close();
+    }
+}
+
+void Stations743(WriterFrame &w)
+{
+    w.ForEachRow([&] {
+        const QString number = w.StationNumber(w.Field(0));
+        if (number.isEmpty())
+            return;
+        QString line = WriterFrame::LabelOf(number);
+        for (int i = 1; i <= 2; ++i)
+            line += PadTo(w.Caption(i + 1) + QStringLiteral(": ") + w.StationNumber(w.Field(i)), 20);
+        w.WriteLine(line + w.Caption(4) + QStringLiteral(": ") + Code740(w, w.Field(3)));
+    });
+}
+
+void Codes744(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(w.TenantHeading(t));
+        QString line;
+        for (int j = 1; j <= 6; ++j)
+            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(Code740(w, w.Field(j)), 8);
+        w.WriteLine(line);
+    }
+}
+
+void Station745(WriterFrame &w)
+{
+    const QVariant port = w.Field(0);
+    // No line end: the section's closing line breaks end the line.
+    w.Write(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyPort(port) ? w.LangText(10000) : w.StationNumber(port)));
+}
+
+void Values747(WriterFrame &w)
+{
+    QString line = w.Caption(0) + QStringLiteral(" : ");
+    for (int t = 0; t < 2; ++t) {
+        QString part = w.LangText(8000) + QString::number(t + 1) + QStringLiteral("(");
+        if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
+            const QVariant v = w.Field(1);
+            part += IsEmptyCode(v) ? QStringLiteral("  ") : QString::number(v.toInt());
+        }
+        line += part + QStringLiteral(")") + (t == 0 ? QStringLiteral("     ") : QString());
+    }
+    w.WriteLine(line);
+}
+
+// 748 (a number, six a line) and 749 (a code, four a line).
+void Stations748(WriterFrame &w)
+{
+    const bool codes = w.MmcNo == 749;
+    w.ForEachRow([&] {
+        const QString number = w.StationNumber(w.Field(0));
+        if (number.isEmpty())
+            return;
+        const QString label = WriterFrame::LabelOf(number);
+        if (codes)
+            w.AddItem(label + PadTo(Code740(w, w.Field(1)), 9), 4);
+        else
+            w.AddItem(label + PadTo(PlainValue(w.Field(1), 255), 5), 6);
+    });
+    w.FlushLine();
+}
+
+void Names750(WriterFrame &w)
+{
+    QString line;
+    for (int k = 0; k <= 1; ++k) {
+        line += w.Caption(k + 2) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(": ");
+        if (!IsEmptyText(w.Field(k)))
+            line += w.Field(k).toString().trimmed() + QStringLiteral("     ");
+    }
+    w.WriteLine(line);
+}
+
+void Flags755(WriterFrame &w)
+{
+    const int blocks = SystemModel >= 9 && SystemModel <= 16 ? 1 : 3;
+    const QString flags = Trimmed740(w.Field(0));
+    for (int b = 1; b <= blocks; ++b) {
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" ") + QString::number(b) + QStringLiteral(" )"));
+        QString line = w.Caption(1) + QStringLiteral(": ");
+        for (int j = 1; j <= 8; ++j) {
+            const int at = 8 * (b - 1) + j - 1;
+            const QString mark = at < flags.size() && flags.at(at) == QLatin1Char('1') ? w.LangText(294) : w.LangText(10000);
+            line += PadTo(PadTo(QString::number(j) + QStringLiteral("(") + mark, 6) + QStringLiteral(")"), 10);
+            if (j == 4 || j == 8) {
+                w.WriteLine(line);
+                line = QString(12, QLatin1Char(' '));
+            }
+        }
+    }
+}
+
+void Codes757(WriterFrame &w)
+{
+    QString line;
+    for (int k = 1; k <= 10; ++k) {
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1)), 3) + QStringLiteral(")  ");
+        if (k == 5 || k == 10) {
+            w.WriteLine(line);
+            line.clear();
+        }
+    }
+}
+
+void Entries760(WriterFrame &w, dao::Recordset &rs)
+{
+    for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+        const QVariant number = rs.Value(2);
+        if (IsEmptyPort(number))
+            continue;
+        const QString note = w.Caption(1) + QStringLiteral(": ") + Trimmed740(rs.Value(3));
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(": ") + PadTo(QString::number(number.toInt()), 5) + PadTo(note, 21) +
+                    QStringLiteral(")"));
+        QString line = QStringLiteral(" ") + w.Caption(2) + QStringLiteral(" : ");
+        for (int j = 1; j <= 8; ++j)
+            line += PadTo(QString::number(j) + QStringLiteral("(") + Code740(w, rs.Value(j + 3)), 5) + QStringLiteral(")  ");
+        w.WriteLine(line);
+    }
+}
+
+// Hundredths with two decimals, as the 761 sheet shows them: 1205 "12.05", 5 "0.05"; an unset value
+// "00.00".
+QString Hundredths761(const QVariant &value)
+{
+    if (IsEmptyPort(value))
+        return QStringLiteral("00.00");
+    const int v = value.toInt();
+    const int magnitude = v < 0 ? -v : v;
+    return (v < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QStringLiteral(".") +
+           QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+void Rates761(WriterFrame &w, dao::Recordset &rs)
+{
+    for (int k = 1; k <= 8; ++k) {
+        const QString start = w.Caption(0) + QString::number(k) + QStringLiteral(": ");
+        rs.FindFirst(QStringLiteral("entry_no =") + QString::number(k - 1));
+        if (rs.NoMatch()) {
+            w.WriteLine(start + w.LangText(2247));
+            continue;
+        }
+        const QString a = PadTo(PadTo(w.Caption(3) + QStringLiteral("(") + Trimmed740(rs.Value(4)), 19) + QStringLiteral(")"), 22);
+        const QString b = PadTo(PadTo(w.Caption(1) + QStringLiteral("(") + Code740(w, rs.Value(1)), 20) + QStringLiteral(")"), 23);
+        w.WriteLine(start + a + b + w.Caption(2) + QStringLiteral("(") + Hundredths761(rs.Value(3)) + QStringLiteral(")"));
+    }
+}
+
+void Tenants760(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no ").arg(w.MmcNo).arg(t);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")");
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(heading + w.LangText(2247));
+        } else {
+            w.WriteLine(heading);
+            if (w.MmcNo == 760)
+                Entries760(w, rs);
+            else
+                Rates761(w, rs);
+        }
+        rs.Close();
+    }
+}
+
+void Values762(WriterFrame &w)
+{
+    QString line;
+    for (int j = 0; j <= 6; ++j) {
+        const QString value = w.FindRow(QStringLiteral("entry_no = ") + QString::number(j)) ? PlainValue(w.Field(2), 32767) : QString();
+        line += w.Caption(4 + 2 * j) + QStringLiteral("(") + RightAlign(value, 3) + QStringLiteral(")  ");
+    }
+    w.WriteLine(line);
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    mmc.MoveFirst();
+    switch (mmcNo) {
+    case 741: Codes741(w); break;
+    case 743: Stations743(w); break;
+    case 744: Codes744(w); break;
+    case 745: Station745(w); break;
+    case 747: Values747(w); break;
+    case 748:
+    case 749: Stations748(w); break;
+    default: break;
+    }
+}
+
+void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    mmc.MoveFirst();
+    switch (mmcNo) {
+    case 750: Names750(w); break;
+    case 755: Flags755(w); break;
+    case 756: w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); break;
+    case 757: Codes757(w); break;
+    case 760:
+    case 761: Tenants760(w); break;
+    case 762: Values762(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile

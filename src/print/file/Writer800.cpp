@@ -1,0 +1,231 @@
+// The text writer of MMC 800-819 and 8071: the MMCs open to each tenant (802), the tenant of each card
+// port (803), the input/output ports (804), the system options (805), the type tables with their FX
+// row (807, 8071), the settings of each card (808) and the one-code settings (809, 812).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The code of a field: 0 when it is empty.
+int Code800(const QVariant &value)
+{
+    return IsEmptyCode(value) ? 0 : value.toInt();
+}
+
+QString Value800(const QVariant &value)
+{
+    return dao::IsNull(value) ? QString() : QString::number(value.toInt());
+}
+
+void Tenants802(WriterFrame &w)
+{
+    w.Line.clear();
+    w.PrintItemCount = 1;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyText(rs.Value(0)))
+            return;
+        QString entry = rs.Value(0).toString().trimmed() + QStringLiteral(": ");
+        for (int t = 1; t <= 2; ++t)
+            entry += PadTo(w.LangText(8000) + QString::number(t) + QStringLiteral("(") + w.ItemText(Code800(rs.Value(t))), 11) + QStringLiteral(")  ");
+        w.Line += entry;
+        if (w.PrintItemCount % 2 == 1) {
+            w.Line += QStringLiteral("   ");
+        } else {
+            w.WriteLine(w.Line);
+            w.Line.clear();
+        }
+        ++w.PrintItemCount;
+    });
+    w.FlushLine();
+}
+
+void Ports803(WriterFrame &w)
+{
+    for (int c = 0; c <= 2; ++c) {
+        for (int s = 0; s <= 8; ++s) {
+            SqlText = QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s);
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            if (rs.RecordCount() == 0) {
+                rs.Close();
+                continue;
+            }
+            w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(c + 1) + QStringLiteral("-") + w.LangText(228) +
+                        QString::number(s + 1) + QStringLiteral(")"));
+            w.PrintItemCount = 1;
+            w.Line.clear();
+            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+                const QVariant port = rs.Value(2);
+                if (IsEmptyCode(port))
+                    continue;
+                const QVariant tenant = rs.Value(3);
+                const bool first = IsEmptyCode(tenant) || tenant.toInt() == 0;
+                w.AddItem(PadTo(TwoDigits(port.toInt() + 1) + QStringLiteral("(") + w.LangText(8000) +
+                                    (first ? QStringLiteral("1)") : QStringLiteral("2)")),
+                                17),
+                          4);
+            }
+            w.FlushLine();
+            rs.Close();
+        }
+    }
+}
+
+void IoPorts804(WriterFrame &w)
+{
+    const auto pair = [&](int a, int b) { return w.Caption(a) + QStringLiteral(" ") + w.Caption(b); };
+    const auto coded = [&](int field, int offset, int fallback) {
+        const QVariant v = w.Field(field);
+        return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+    };
+    for (int n = 0; n <= 4; ++n) {
+        if (!w.FindRow(QStringLiteral("ioport =") + QString::number(n)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(n + 1) + QStringLiteral("   ") + pair(1, 10) +
+                    QStringLiteral(": ") + w.ItemText(Code800(w.Field(1))) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(coded(2, 40, 46), 10) + PadTo(pair(3, 12), 12) +
+                    QStringLiteral(": ") + (IsEmptyCode(w.Field(3)) ? QStringLiteral("8") : Value800(w.Field(3))) + QStringLiteral("     ") +
+                    PadTo(pair(4, 13), 13) + QStringLiteral(": ") + coded(4, 55, 55));
+        // An empty field 6 leaves its six places blank.
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") +
+                    PadTo(IsEmptyCode(w.Field(5)) ? QStringLiteral("1") : Value800(w.Field(5)), 10) + PadTo(pair(6, 15), 12) + QStringLiteral(": ") +
+                    PadTo(IsEmptyCode(w.Field(6)) ? QString() : Value800(w.Field(6)), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") +
+                    coded(7, 70, 70));
+        w.WriteLine(QStringLiteral(" ") + pair(8, 17) + QStringLiteral(": ") + PlainValue(w.Field(8), 32767));
+    }
+}
+
+void Options805(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    const auto codeText = [&](int field) { return w.ItemText(Code800(w.Field(field))); };
+    const auto valuesLine = [&] {
+        QString line = QStringLiteral(" ") + w.Caption(131) + QStringLiteral(" : ");
+        for (int i = 0; i <= 7; ++i) {
+            const QVariant v = w.Field(64 + i);
+            line += PadTo(QString::number(i) + QStringLiteral("(") + (IsEmptyCode(v) ? QString() : Value800(v)), 3) + QStringLiteral(")   ");
+        }
+        w.WriteLine(line);
+    };
+    if (SystemModel == 17 || SystemModel == 18) {
+        struct Setting {
+            int left, second, field;
+        };
+        const QList<Setting> settings = SystemModel == 17 ? QList<Setting>{{21, 22, 0}, {21, 24, 1}, {37, 38, 3}, {37, 40, 4}}
+                                                          : QList<Setting>{{21, 25, 0}, {21, 26, 2}, {53, 54, 6}, {53, 55, 8}};
+        for (const Setting &s : settings)
+            w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(s.left), 4) + QStringLiteral(") ") + PadTo(w.Caption(s.second), 4) +
+                        QStringLiteral(": ") + codeText(s.field));
+        valuesLine();
+        return;
+    }
+    for (int r = 0; r <= 6; ++r) {
+        w.WriteLine(QStringLiteral("(") + w.Caption(4 + 2 * r) + QStringLiteral(")"));
+        QString line;
+        for (int c = 0; c <= 6; ++c)
+            line += PadTo(w.Caption(4 + 2 * c), 4) + QStringLiteral(":") + PadTo(codeText(8 * r + c), 6);
+        w.WriteLine(line);
+    }
+    valuesLine();
+    // Fields 73 and 74 are codes, shown as their item texts as the 805 sheet shows them.
+    const struct {
+        QString text;
+        int field;
+    } cells[] = {{w.Caption(147) + QStringLiteral(" ") + w.Caption(148), 72},
+                 {w.Caption(149) + QStringLiteral(" ") + w.Caption(150), 73},
+                 {w.Caption(151) + QStringLiteral(" ") + w.Caption(152), 74},
+                 {w.Caption(153), 75}};
+    QString line;
+    for (const auto &cell : cells) {
+        const QVariant v = w.Field(cell.field);
+        QString value = QStringLiteral(" ");
+        if (!IsEmptyCode(v))
+            value = cell.field == 73 || cell.field == 74 ? w.ItemText(v.toInt()) : Value800(v);
+        line += PadTo(cell.text, 12) + QStringLiteral(":") + value + QStringLiteral("   ");
+    }
+    w.WriteLine(line);
+}
+
+// The cells of one row: caption + ": " + the value shown (stored + 1), three a line.
+void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells)
+{
+    QString line = QStringLiteral(" ");
+    int count = 0;
+    for (const auto &[caption, field] : cells) {
+        const QVariant v = w.Field(field);
+        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1), 5);
+        if (++count % 3 == 0) {
+            w.WriteLine(line);
+            line = QStringLiteral(" ");
+        }
+    }
+    if (count % 3 != 0)
+        w.WriteLine(line);
+}
+
+void Types807(WriterFrame &w)
+{
+    const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
+    int lastType = 13, heading = 16, firstField = 1, caption = 29, fxType = 14, fxOffset = 0;
+    if (compact) {
+        lastType = 2, heading = 13, firstField = 2, caption = 23, fxType = 3, fxOffset = 1;
+    } else if (w.MmcNo == 807) {
+        // From version 3.00 the FX row is type 12 and type 11 is an ordinary type, as the 807 sheet keeps them.
+        const bool v3 = ActiveVersion >= 300;
+        lastType = v3 ? 11 : 10, heading = 13, firstField = 1, caption = 23, fxType = v3 ? 12 : 11, fxOffset = 0;
+    }
+    for (int t = 0; t <= lastType; ++t) {
+        if (!w.FindRow(QStringLiteral("type =") + QString::number(t)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(heading + t) + QStringLiteral(")"));
+        QList<QPair<int, int>> cells;
+        for (int f = firstField; f <= 10; ++f)
+            cells.append({caption + f, f});
+        Cells807(w, cells);
+    }
+    if (!w.FindRow(QStringLiteral("type = ") + QString::number(fxType)))
+        return;
+    w.WriteLine(QStringLiteral("(FX)"));
+    QList<QPair<int, int>> cells;
+    for (int k = 1; k <= 8; ++k)
+        cells.append({39 + k, k + fxOffset});
+    Cells807(w, cells);
+}
+
+void Cards808(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+            return;
+        const QVariant kind = rs.Value(3);
+        w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
+                    TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
+                    w.ItemText(Code800(rs.Value(2))) + QStringLiteral("   ") + w.Caption(3) + QStringLiteral(": ") +
+                    w.ItemText(IsEmptyCode(kind) ? 2 : kind.toInt() + 2));
+    });
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    mmc.MoveFirst();
+    switch (mmcNo) {
+    case 802: Tenants802(w); break;
+    case 803: Ports803(w); break;
+    case 804: IoPorts804(w); break;
+    case 805: Options805(w); break;
+    case 807:
+    case 8071: Types807(w); break;
+    case 808: Cards808(w); break;
+    case 809:
+    case 812: w.WriteLine(QStringLiteral(" ") + w.ItemText(IsEmptyCode(w.Field(0)) ? 1 : w.Field(0).toInt())); break;
+    default: break;
+    }
+}
+
+} // namespace printfile

@@ -1,0 +1,216 @@
+// The text writer of MMC 820-829, 8201 and 8202: named entries three a line (820), the settings of each
+// card (821), the class-of-service table (823), entries with a text and numbers (824), the one record
+// of 825, the slots of entries (826), the settings of each port (829) and the entries with addresses
+// (8201, 8202).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace printfile {
+
+namespace {
+
+// The item text of field + offset; of `fallback` when the field is Null or 255.
+QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
+{
+    return w.ItemText(IsEmptyCode(value) ? fallback : value.toInt() + offset);
+}
+
+QString Trimmed820(const QVariant &value)
+{
+    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+}
+
+// Entry 0 reads language text 9229; entries 1 to 9 text 9230 + "0" + e; the others text 9230 + e.
+QString EntryLabel820(WriterFrame &w, int e)
+{
+    if (e == 0)
+        return w.LangText(9229);
+    return w.LangText(9230) + (e < 10 ? QStringLiteral("0") : QString()) + QString::number(e);
+}
+
+void Entries820(WriterFrame &w)
+{
+    w.Line.clear();
+    for (int e = 0; e <= 19; ++e) {
+        // An entry without a row neither prints nor ends a line.
+        if (!w.FindRow(QStringLiteral("entry_no = ") + QString::number(e)))
+            continue;
+        w.Line += PadTo(EntryLabel820(w, e), 6) + QStringLiteral(": ") + PadTo(w.TextOf(0), 16);
+        if ((e + 1) % 3 == 0) {
+            w.WriteLine(w.Line);
+            w.Line.clear();
+        }
+    }
+    w.FlushLine();
+}
+
+void Cards821(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+            return;
+        w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
+                    TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + Coded820(w, rs.Value(2)));
+    });
+}
+
+void Classes823(WriterFrame &w)
+{
+    // The items of the table: the item_info rows of 823 that apply (their version included, as the
+    // 823 sheet lists them), in id order.
+    QList<QPair<int, QString>> items;
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 823 ORDER BY id");
+    dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rows.EOF(); rows.MoveNext()) {
+        const auto text = [&](int f) { return dao::IsNull(rows.Value(f)) ? QString() : rows.Value(f).toString().trimmed(); };
+        if (!dao::IsNull(rows.Value(1)) && IsItemApplicable(text(3), text(4), text(6)) != 0)
+            items.append({rows.Value(1).toInt(), text(2)});
+    }
+    rows.Close();
+    for (int c = 0; c <= 29; ++c) {
+        const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(c + 1) + QStringLiteral(") ");
+        if (!w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(heading);
+        QString line = QStringLiteral(" ");
+        for (int k = 0; k < items.size(); ++k) {
+            const int id = items[k].first;
+            const QVariant v = w.Field(id + 1);
+            QString value;
+            if (id >= 0 && id <= 47)
+                value = Coded820(w, v, 10, 10);
+            else if (id == 50)
+                value = Coded820(w, v);
+            else
+                value = IsEmptyCode(v) ? QStringLiteral("0") : QString::number(v.toInt());
+            line += PadTo(items[k].second, k % 2 == 0 ? 34 : 26) + QStringLiteral(": ") + PadTo(value, 6);
+            if (k % 2 == 1) {
+                w.WriteLine(line);
+                line = QStringLiteral(" ");
+            }
+        }
+        if (!line.trimmed().isEmpty())
+            w.WriteLine(line);
+    }
+}
+
+void Entries824(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(0)))
+            return;
+        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
+                    PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed820(rs.Value(1)), 20) +
+                    PadTo(w.Caption(3) + QStringLiteral(" : ") + Coded820(w, rs.Value(2)), 16) +
+                    PadTo(w.Caption(4) + QStringLiteral(" : ") + PlainValue(rs.Value(3), 255), 18) + w.Caption(5) + QStringLiteral(" : ") +
+                    PlainValue(rs.Value(4), 255));
+    });
+}
+
+void Record825(WriterFrame &w)
+{
+    w.Mmc.MoveFirst();
+    const auto f = [&](int field) { return w.Field(field); };
+    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0)), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
+                Coded820(w, f(1)));
+    w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) + QStringLiteral(": ") +
+                w.TextOf(3));
+    w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + Coded820(w, f(4)));
+}
+
+void Entries826(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), [&](dao::Recordset &rs) {
+        if (IsEmptyCode(rs.Value(0)))
+            return;
+        QString line = w.Caption(0) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" : ");
+        const QVariant cabinet = rs.Value(1);
+        const QVariant slot = rs.Value(2);
+        // 255 in either place is the entry's own slot, which the 826 sheet shows as "SELF".
+        if ((!dao::IsNull(cabinet) && cabinet.toInt() == 255) || (!dao::IsNull(slot) && slot.toInt() == 255)) {
+            w.WriteLine(line + QStringLiteral("SELF"));
+            return;
+        }
+        line += w.LangText(227) + (dao::IsNull(cabinet) ? QString() : QString::number(cabinet.toInt() + 1)) + QStringLiteral("-") + w.LangText(228);
+        if (!dao::IsNull(slot))
+            line += TwoDigits(slot.toInt() + 1);
+        w.WriteLine(line);
+    });
+}
+
+void Ports829(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 829 ORDER BY prt_port"), [&](dao::Recordset &rs) {
+        if (dao::IsNull(rs.Value(0)))
+            return;
+        const QString port = w.ItemText(rs.Value(0).toInt() + 100);
+        if (port.isEmpty())
+            return;
+        w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + port + QStringLiteral(" )"));
+        const auto coded = [&](int field, int offset) { return Coded820(w, rs.Value(field), offset, offset); };
+        const QString lines[9][2] = {
+            {coded(1, 10), coded(2, 0)},
+            {coded(3, 0), DottedAddress(rs, 4)},
+            {PlainValue(rs.Value(8), 32767), PlainValue(rs.Value(9), 32767)},
+            {coded(10, 10), PlainValue(rs.Value(11), 255)},
+            {PlainValue(rs.Value(12), 255), coded(13, 20)},
+            {coded(14, 30), coded(15, 40)},
+            {coded(16, 50), coded(17, 20)},
+            {coded(18, 60), coded(19, 70)},
+            {coded(20, 80), PlainValue(rs.Value(21), 255)},
+        };
+        for (int i = 0; i < 9; ++i)
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(2 + 2 * i), 20) + QStringLiteral(": ") + PadTo(lines[i][0], 12) +
+                        PadTo(w.Caption(3 + 2 * i), 22) + QStringLiteral(": ") + lines[i][1]);
+    });
+}
+
+// 8201 and 8202: the entries found by number, each under a line naming it.
+void Addresses8201(WriterFrame &w)
+{
+    w.ForEachFound(QStringLiteral("entry_no = "), 0, 49, [&](int e) {
+        w.Line.clear();
+        w.WriteLine(PadTo(QStringLiteral("(") + EntryLabel820(w, e), 9) + PadTo(w.Caption(1) + QStringLiteral(": ") + w.TextOf(0), 23) +
+                    QStringLiteral(")"));
+        if (w.MmcNo == 8202) {
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") + PadTo(DottedAddress(w.Mmc, 3), 25) +
+                        PadTo(w.Caption(3), 8) + QStringLiteral(": ") + Coded820(w, w.Field(7)));
+            return;
+        }
+        for (int line = 0; line < 3; ++line) {
+            QString text = QStringLiteral(" ");
+            for (int n = 2 * line + 1; n <= 2 * line + 2; ++n)
+                text += PadTo(w.Caption(n + 1), 11) + QStringLiteral(": ") + PadTo(DottedAddress(w.Mmc, 4 * n - 1), 20);
+            w.WriteLine(text);
+        }
+        // Every entry ends with a line of one blank.
+        w.WriteLine(QStringLiteral(" "));
+    });
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    mmc.MoveFirst();
+    switch (mmcNo) {
+    case 820: Entries820(w); break;
+    case 821: Cards821(w); break;
+    case 823: Classes823(w); break;
+    case 824: Entries824(w); break;
+    case 825: Record825(w); break;
+    case 826: Entries826(w); break;
+    case 829: Ports829(w); break;
+    case 8201:
+    case 8202: Addresses8201(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile

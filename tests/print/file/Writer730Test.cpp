@@ -1,0 +1,64 @@
+// The writer of MMC 730-739 against expected files composed from their layouts: entry and member
+// lists whose count runs on into tenant 2, the 24 table blocks of 732 and plans of 733 with every kind
+// of value (station numbers of the table's own tenant), and the card slots of 736 and 737 by country
+// and model.
+#include "PrintFixture720.h"
+
+namespace {
+
+TEST_F(PrintFileTest, Writer730To739)
+{
+    AddLangTexts720({227, 228, 8481, 9227, 9329});
+    // The group base of model 12 is port 182: group 3 is port 185.
+    Rows(QStringLiteral("724"), {{185, 0, "G185", "H185"}});
+
+    Table(QStringLiteral("730"), {{"entry_no", 'I'}, {"tenant_no", 'B'}, {"text", 'T'}, {"n", 'B'}});
+    Rows(QStringLiteral("730"), {{98, 0, " Bo ", 3}, {0, 0, "Ann", 0}, {32767, 0, "skip", 1}, {1, 0, Null, 255}, {1, 1, "Y", Null}, {0, 1, "X", 1}});
+    Texts(730);
+    Table(QStringLiteral("732"), {{"tenant_no", 'B'}, {"table_no", 'B'}, {"entry_no", 'B'}, {"text", 'T'}, {"kind", 'B'}, {"value", 'I'}});
+    Rows(QStringLiteral("732"), {{0, 0, 0, " A ", 6, 4}, {0, 0, 1, Null, 2, 3}, {0, 0, 255, "skip", 1, 1}, {0, 0, 9, "J", 4, 1},
+                                  {0, 0, 2, "C", 1, 3}, {0, 0, 3, "D", 6, Null}, {0, 0, 4, "E", 2, 32767}, {0, 0, 5, "F", 7, 1},
+                                  {1, 8, 0, "G", 2, 3}, {1, 8, 1, "H", 5, 1}, {0, 9, 255, "none", 1, 1}});
+    Texts(732);
+    MoreTexts720(732, 41, 41, 301, 301);
+    NamedTable720(QStringLiteral("733"), {QStringLiteral("tenant_no"), QStringLiteral("plan_no")}, "BBBBBBBBBBBBIBBIBBIBBIBBBBB");
+    Rows(QStringLiteral("733"), {{0, 0, 0, 0, 1, 2, 3, 4, 5, 255, 1, 4, 3, 2, 2, 3, Null, 6, 9, 0, 0, 5, 7, 1, 0, 255, 4},
+                                  Row720({0, 0, 9}, 27, 9),
+                                  Row720({1, 11, Null}, 27, QVariant())});
+    SystemDb.Execute(QStringLiteral("UPDATE 733 SET f23 = 255, f14 = 2, f15 = 3 WHERE tenant_no = 1"));
+    Texts(733);
+    MoreTexts720(733, 41, 41, 21, 50);
+    Table(QStringLiteral("734"), {{"tenant_no", 'B'}, {"table_no", 'B'}, {"m1", 'B'}, {"m2", 'B'}, {"m3", 'B'}, {"m4", 'B'}, {"m5", 'B'}});
+    Rows(QStringLiteral("734"), {{0, 1, 255, 255, Null, 255, 255}, {0, 0, 2, 255, 4, Null, 0}, {0, 255, 1, 1, 1, 1, 1}, {1, 4, 1, Null, Null, Null, Null}});
+    Texts(734);
+    Table(QStringLiteral("735"), {{"port_no", 'I'}, {"tenant_no", 'B'}, {"n", 'B'}});
+    Rows(QStringLiteral("735"), {{1, 0, 0}, {4, 0, 1}, {32767, 0, 1}, {2, 0, 255}, {1, 1, 0}, {2, 1, 0}, {3, 1, 9}});
+    Texts(735);
+    Table(QStringLiteral("736"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"n", 'B'}});
+    Rows(QStringLiteral("736"), {{0, 8, 0}, {1, 9, 255}, {0, 255, 1}});
+    Texts(736);
+    Table(QStringLiteral("737"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"a", 'B'}, {"b", 'B'}});
+    Rows(QStringLiteral("737"), {{0, 0, 1, 255}, {Null, 0, 1, 1}, {2, 3, Null, 4}});
+    Texts(737);
+    PortTable(QStringLiteral("731"), "IB");
+    Rows(QStringLiteral("731"), {{1, 1}});
+
+    const struct {
+        int model;
+        int country;
+        QList<int> mmcs;
+        const char *golden;
+    } cases[] = {
+        {12, 1, {730, 731, 732, 733, 734, 735, 736, 737}, "w730.txt"},
+        {17, 1, {737}, "w737-m17.txt"},
+        {12, 2, {737}, "w737-m17.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemModel = c.model;
+        CountryCode = c.country;
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print(c.mmcs)));
+    }
+}
+
+} // namespace

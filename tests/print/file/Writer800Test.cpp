@@ -1,0 +1,71 @@
+// The writer of MMC 800-819 and 8071 against expected files composed from their layouts: entries two
+// a line with a blank MMC number passed over, ports of each slot four a line, I/O ports with empty
+// fields, the options of 805 on models 12, 17 and 18, the type tables of 807 by model and version
+// (from 3.00 the FX row is type 12) and 8071, cards by cabinet and slot, and the first row of 809.
+#include "PrintFixture720.h"
+
+namespace {
+
+TEST_F(PrintFileTest, Writer800To819)
+{
+    AddLangTexts720({227, 228});
+    Table(QStringLiteral("802"), {{"mmc_no", 'T'}, {"t1", 'B'}, {"t2", 'B'}});
+    Rows(QStringLiteral("802"), {{"103", Null, 2}, {" ", 1, 1}, {"101", 1, 255}, {"102", 3, 4}});
+    Texts(802);
+    Table(QStringLiteral("803"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"port_no", 'B'}, {"tenant", 'B'}});
+    Rows(QStringLiteral("803"), {{0, 0, 4, 0}, {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 0, 255, 1}, {0, 0, 2, 255}, {0, 0, 3, Null},
+                                  {1, 8, 9, 0}, {1, 8, 8, 1}});
+    Texts(803);
+    NamedTable720(QStringLiteral("804"), {QStringLiteral("ioport")}, "BBBBBBBBI");
+    Rows(QStringLiteral("804"), {{1, 255, Null, 255, Null, 255, Null, 255, 32767}, {0, 1, 2, 3, 4, 5, 6, 7, 1234}, {7, 1, 1, 1, 1, 1, 1, 1, 1}});
+    Texts(804);
+    MoreTexts720(804, 41, 80, 21, 21);
+    NamedTable720(QStringLiteral("805"), {}, QByteArray(76, 'B').constData());
+    QVariantList options;
+    for (int i = 0; i < 64; ++i)
+        options.append(i == 9 ? 255 : i % 10);
+    options << 0 << 1 << 255 << 12 << 4 << 5 << 6 << 7 << 3 << 2 << 255 << Null;
+    Rows(QStringLiteral("805"), {options});
+    Texts(805);
+    MoreTexts720(805, 41, 41, 21, 153);
+    NamedTable720(QStringLiteral("807"), {QStringLiteral("type")}, "BBBBBBBBBBB");
+    Rows(QStringLiteral("807"), {{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, Row720({1}, 11, QVariant()), Row720({3}, 11, 1), Row720({11}, 11, 5),
+                                  Row720({12}, 11, 7), Row720({13}, 11, 8)});
+    Texts(807);
+    MoreTexts720(807, 41, 41, 21, 47);
+    NamedTable720(QStringLiteral("8071"), {QStringLiteral("type")}, "BBBBBBBBBBB");
+    Rows(QStringLiteral("8071"), {Row720({14}, 11, 2), Row720({13}, 11, 255)});
+    Texts(8071);
+    MoreTexts720(8071, 41, 41, 21, 47);
+    Table(QStringLiteral("808"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"kind", 'B'}, {"more", 'B'}});
+    Rows(QStringLiteral("808"), {{1, 9, 255, 3}, {255, 1, 1, 1}, {0, 0, 1, Null}});
+    Texts(808);
+    for (int mmc : {809, 812}) {
+        PortTable(QString::number(mmc), "B");
+        Texts(mmc);
+    }
+    Rows(QStringLiteral("809"), {{255}, {3}});
+    Rows(QStringLiteral("812"), {{4}});
+    PortTable(QStringLiteral("810"), "IB");
+    Rows(QStringLiteral("810"), {{1, 1}});
+
+    const struct {
+        int model;
+        int version;
+        QList<int> mmcs;
+        const char *golden;
+    } cases[] = {
+        {12, 300, {802, 803, 804, 805, 807, 8071, 808, 809, 810, 812}, "w800.txt"},
+        {12, 299, {807}, "w807-v299.txt"},
+        {17, 300, {805, 807}, "w805-m17.txt"},
+        {18, 300, {805}, "w805-m18.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemModel = c.model;
+        ActiveVersion = qint16(c.version);
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print(c.mmcs)));
+    }
+}
+
+} // namespace
