@@ -2,6 +2,7 @@
 
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
+#include "print/file/Writers840.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
@@ -70,6 +71,9 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
+        {QStringLiteral("PrintFileDataOfMmc_840"), PrintFileDataOfMmc_840},
+        {QStringLiteral("PrintFileDataOfMmc_850"), PrintFileDataOfMmc_850},
+        {QString::fromLatin1(CatchAllWriter), PrintFileDataOfMmc_900},
     };
     return table;
 }
