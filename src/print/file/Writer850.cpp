@@ -30,10 +30,17 @@ int CodeOf850(const QVariant &v)
     return IsEmptyCode(v) ? 0 : v.toInt();
 }
 
+// A field of the current row; a field the file's table does not have reads as Null, as the sheets
+// of 851 and 859 read it (their tables may hold fewer fields than the layouts name).
+QVariant FieldOr850(const dao::Recordset &rs, int field)
+{
+    return field < rs.FieldCount() ? rs.Value(field) : QVariant();
+}
+
 // The trimmed text of a field of `rs`; "" for Null or blank.
 QString TextOf850(const dao::Recordset &rs, int field)
 {
-    const QVariant v = rs.Value(field);
+    const QVariant v = FieldOr850(rs, field);
     return IsEmptyText(v) ? QString() : v.toString().trimmed();
 }
 
@@ -295,10 +302,10 @@ void Versions859(WriterFrame &w)
         const bool withCard = !QList<int>{5, 8, 23, 35, 38, 50, 53}.contains(caption);
         QString card;
         if (withCard) {
-            const QVariant v = w.Field(j);
+            const QVariant v = FieldOr850(w.Mmc, j);
             card = IsEmptyCode(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
         }
-        const QVariant version = w.Field(caption == 5 && SystemModel >= 8 ? 25 : j + 20);
+        const QVariant version = FieldOr850(w.Mmc, caption == 5 && SystemModel >= 8 ? 25 : j + 20);
         QString versionText;
         if (IsEmptyCode(version))
             versionText = w.LangText(9183);

@@ -54,7 +54,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
         if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
                          "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300",
                          "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_600",
-                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710"}
+                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
+                         "PrintFileDataOfMmc_840", "PrintFileDataOfMmc_850", "PrintFileDataOfMmc_900"}
                  .contains(writer))
             continue;
         mmcs << mmc;
@@ -88,7 +89,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     });
     std::sort(mmcs.begin(), mmcs.end());
     for (int mmc : mmcs)
-        EXPECT_FALSE(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n"))) << mmc;
+        // The lists of 8480 have an empty line between them.
+        EXPECT_EQ(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n")), mmc == 8480) << mmc;
     // Three bodies as the shipped texts make them.
     QString bodies;
     for (int mmc : {100, 114, 224})
