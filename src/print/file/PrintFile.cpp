@@ -71,6 +71,7 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_610"), PrintFileDataOfMmc_610},
         {QStringLiteral("PrintFileDataOfMmc_700"), PrintFileDataOfMmc_700},
         {QStringLiteral("PrintFileDataOfMmc_710"), PrintFileDataOfMmc_710},
+        {QStringLiteral("PrintFileDataOfMmc_720"), PrintFileDataOfMmc_720},
         {QStringLiteral("PrintFileDataOfMmc_840"), PrintFileDataOfMmc_840},
         {QStringLiteral("PrintFileDataOfMmc_850"), PrintFileDataOfMmc_850},
         {QString::fromLatin1(CatchAllWriter), PrintFileDataOfMmc_900},

@@ -36,6 +36,70 @@ QString TwoDigits(int value)
     return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
 }
 
+QString PlainValue(const QVariant &value, int empty)
+{
+    return dao::IsNull(value) || value.toInt() == empty ? QString() : QString::number(value.toInt());
+}
+
+QString TwoDigitsOf(const QVariant &value, int add)
+{
+    return dao::IsNull(value) ? QString() : TwoDigits(value.toInt() + add);
+}
+
+QString DottedAddress(const dao::Recordset &rs, int first)
+{
+    QStringList parts;
+    for (int i = first; i < first + 4; ++i) {
+        const QVariant v = rs.Value(i);
+        if (dao::IsNull(v))
+            return {};
+        parts.append(QString::number(v.toInt()));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+QString HexByte(const QVariant &value)
+{
+    if (dao::IsNull(value))
+        return QStringLiteral("FF");
+    return QString::number(value.toInt() & 0xFF, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+QString HexBytes(const dao::Recordset &rs, int first, int count)
+{
+    QString text;
+    for (int i = first; i < first + count; ++i)
+        text += HexByte(rs.Value(i));
+    return text;
+}
+
+QVariant FoundValue(dao::Recordset &rs, const QString &criteria, int field)
+{
+    if (!rs.IsOpen() || rs.RecordCount() == 0)
+        return {};
+    rs.FindFirst(criteria);
+    return rs.NoMatch() ? QVariant() : rs.Value(field);
+}
+
+void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset &rs)> &row)
+{
+    SqlText = sql;
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    try {
+        const int count = rs.RecordCount();
+        if (count > 0)
+            rs.MoveFirst();
+        for (int i = 0; i < count && !rs.EOF(); ++i) {
+            row(rs);
+            rs.MoveNext();
+        }
+    } catch (...) {
+        rs.Close();
+        throw;
+    }
+    rs.Close();
+}
+
 namespace {
 
 bool NumberingShared = false;
@@ -86,7 +150,7 @@ WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool w
 
 WriterFrame::~WriterFrame()
 {
-    for (dao::Recordset *rs : {&numbering_, &items_, &captions_}) {
+    for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_}) {
         try {
             if (rs->IsOpen())
                 rs->Close();
@@ -124,6 +188,26 @@ bool WriterFrame::FindRow(const QString &criteria)
     return !Mmc.NoMatch();
 }
 
+void WriterFrame::ForEachFound(const QString &prefix, int first, int last, const std::function<void(int n)> &row)
+{
+    for (int n = first; n <= last; ++n)
+        if (FindRow(prefix + QString::number(n)))
+            row(n);
+}
+
+void WriterFrame::OpenCards()
+{
+    if (cards_.IsOpen())
+        return;
+    SqlText = QStringLiteral("SELECT * FROM 999");
+    cards_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+}
+
+QVariant WriterFrame::CardValue(const QString &criteria, int field)
+{
+    return FoundValue(cards_, criteria, field);
+}
+
 void WriterFrame::LoadNumbering()
 {
     if (NumberingShared && SharedLoaded) {
@@ -145,6 +229,7 @@ void WriterFrame::LoadNumbering()
             row.stored[i] = dao::IsNull(v) ? QString() : v.toString();
             row.trimmed[i] = row.stored[i].trimmed();
         }
+        row.device = numbering_.Value(1);
         if (!row.trimmed[0].isEmpty())
             row.label = LabelOf(row.trimmed[0]);
         rows.insert(port.toInt(), row);

@@ -14,6 +14,12 @@
 //   right-aligned N   blanks before the text up to N characters
 //   items per line K  an item is appended to the line; every K-th item ends the line
 //   tenant heading    "(" + language text 8000 + tenant number + ") "
+//   two-digit n       "0" before the numbers 0 to 9 ("05", "12")
+//   dotted address    four fields in plain decimal joined by "." ("10.0.0.255"); "" when one is Null
+//   hexadecimal bytes two upper-case digits a byte, no separator; a Null byte reads "FF"
+//   entries in a range the first row found for each number of a range ("entry_no = " + n), in order
+//   found value      a field of the row a search finds; Null when it finds none, never a field of
+//                     the row that happened to be current
 //
 // A text longer than its column is written whole, with no blanks: the one rule of every layout.
 // Widths count characters, not the bytes a character takes in the file.
@@ -22,6 +28,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -41,6 +48,20 @@ QString PadTo(const QString &text, int width);
 QString RightAlign(const QString &text, int width);
 // A number with a leading "0" below 10 ("05", "12").
 QString TwoDigits(int value);
+// A field in plain decimal; "" when it is Null or equals `empty`.
+QString PlainValue(const QVariant &value, int empty);
+// Two digits of a field's value + add; "" when the field is Null.
+QString TwoDigitsOf(const QVariant &value, int add = 0);
+// The four fields from `first` in plain decimal joined by "."; "" when any of them is Null.
+QString DottedAddress(const dao::Recordset &rs, int first);
+// A byte as two upper-case hexadecimal digits; Null reads "FF".
+QString HexByte(const QVariant &value);
+// `count` byte fields from `first` in hexadecimal, with nothing between them.
+QString HexBytes(const dao::Recordset &rs, int first, int count);
+// Field `field` of the first row of `rs` matching the criteria; Null when no row matches.
+QVariant FoundValue(dao::Recordset &rs, const QString &criteria, int field);
+// Runs `row` on every row of a query of SystemDb, in the query's order, and closes it.
+void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset &rs)> &row);
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 
@@ -57,6 +78,7 @@ struct NumberingRow {
     QString stored[2];   // tenant1_no, tenant2_no as stored ("" for Null)
     QString trimmed[2];
     QString label;       // the station label of tenant1_no; "" when it is Null or blank
+    QVariant device;     // the port's device type as stored
 };
 
 class WriterFrame {
@@ -80,6 +102,13 @@ public:
     void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
+    // For n = first to last, the first row matching prefix + n ("entry_no = 7"), current while `row`
+    // runs; a number without a row is passed over.
+    void ForEachFound(const QString &prefix, int first, int last, const std::function<void(int n)> &row);
+    // Opens the card table 999 for CardValue (the writer of the card sub-tables reads it).
+    void OpenCards();
+    // Field `field` of the first card row matching the criteria; Null when there is none.
+    QVariant CardValue(const QString &criteria, int field);
     QVariant Field(int index) const { return Mmc.Value(index); }
     QVariant Field(const QString &name) const { return Mmc.Value(name); }
 
@@ -115,14 +144,17 @@ public:
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
     void FlushLine();
 
+    // The first 724 row of a port; nullptr when the port has none.
+    const NumberingRow *RowOf(const QVariant &port) const;
+
 private:
     void LoadNumbering();
-    const NumberingRow *RowOf(const QVariant &port) const;
 
     QString &out_;
     dao::Recordset numbering_;
     dao::Recordset items_;
     dao::Recordset captions_;
+    dao::Recordset cards_;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
     QHash<int, QString> itemCache_;

@@ -22,6 +22,12 @@ void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
+void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 720-729, 7261
+void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 730-739
+void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 740-749
+void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 750-799
+void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 800-819, 8071
+void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 820-829, 8201, 8202
 
 // The port of table 724 at which the rows of the station groups (of 601 and 607) begin, or with
 // groups603 those of the groups of 603; none on a model without groups. Group g has the row of port

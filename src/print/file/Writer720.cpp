@@ -1,0 +1,451 @@
+// The text writer of MMC 720-729 and 7261: the programmed keys of the stations (722) and of the key
+// sets (723), the numbering by port ranges (724), the settings of each tenant (725, 726, 7261), the
+// board slots (727), the entries with two texts (728) and the rates of each tenant (729).
+#include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
+
+#include "mmc/common/KeyData.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+namespace printfile {
+
+namespace {
+
+QString Trimmed720(const QVariant &value)
+{
+    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+}
+
+QString FieldText720(const dao::Recordset &rs, int field)
+{
+    const QVariant v = rs.Value(field);
+    return dao::IsNull(v) ? QString() : v.toString();
+}
+
+// Whether a reference row (item_info, card_define) applies to the country, model and version.
+bool Applies720(const dao::Recordset &row, int country, int system, int version)
+{
+    return IsItemApplicable(FieldText720(row, country).trimmed(), FieldText720(row, system).trimmed(),
+                            FieldText720(row, version).trimmed()) != 0;
+}
+
+// The keys of one print: the function names and the key data look-ups are opened once and kept for
+// every station and key set, and each function name is looked up once.
+class KeyPrinter720 {
+public:
+    KeyPrinter720()
+    {
+        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
+        names_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    }
+    ~KeyPrinter720()
+    {
+        try {
+            names_.Close();
+        } catch (...) {
+        }
+    }
+    KeyPrinter720(const KeyPrinter720 &) = delete;
+    KeyPrinter720 &operator=(const KeyPrinter720 &) = delete;
+
+    // The name of a key function: the first applicable row of the code, as the key sheets show it.
+    QString FunctionName(int code)
+    {
+        const auto hit = nameOf_.constFind(code);
+        if (hit != nameOf_.constEnd())
+            return *hit;
+        QString name;
+        if (names_.RecordCount() > 0) {
+            const QString criteria = QStringLiteral("id = ") + QString::number(code);
+            for (names_.FindFirst(criteria); !names_.NoMatch(); names_.FindNext(criteria)) {
+                if (Applies720(names_, 3, 4, 6)) {
+                    name = Trimmed720(names_.Value(2));
+                    break;
+                }
+            }
+        }
+        nameOf_.insert(code, name);
+        return name;
+    }
+
+    // "09(" + name in 11 + data in `width` + ")" + five blanks.
+    QString Item(int key, int code, const QVariant &data, int width)
+    {
+        const QString label = key < 9 ? QStringLiteral("0") + QString::number(key + 1) : QString::number(key + 1);
+        const QString text = IsEmptyPort(data) ? QString() : keyData_.Text(quint8(code), qint16(data.toInt()));
+        return label + QStringLiteral("(") + PadTo(FunctionName(code), 11) + PadTo(text, width) + QStringLiteral(")     ");
+    }
+
+private:
+    dao::Recordset names_;
+    QHash<int, QString> nameOf_;
+    KeyDataLookup keyData_;
+};
+
+// Three key items a line, each line starting with one blank; the last line is always written.
+void KeyList720(WriterFrame &w, const QStringList &items)
+{
+    w.Line = QStringLiteral(" ");
+    w.PrintItemCount = 1;
+    for (const QString &item : items) {
+        w.Line += item;
+        if (w.PrintItemCount % 3 == 0) {
+            w.WriteLine(w.Line);
+            w.Line = QStringLiteral(" ");
+        }
+        ++w.PrintItemCount;
+    }
+    w.WriteLine(w.Line);
+}
+
+void StationKeys722(WriterFrame &w)
+{
+    KeyPrinter720 keys;
+    // The whole table in one pass, in port and key order: the keys of each port follow one another.
+    struct Key {
+        int key;
+        int code;
+        QVariant data;
+    };
+    QList<int> ports;
+    QHash<int, QList<Key>> keysOf;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 722 ORDER BY port_no,key_no"), [&](dao::Recordset &rs) {
+        const QVariant port = rs.Value(0);
+        if (dao::IsNull(port))
+            return;
+        if (ports.isEmpty() || ports.last() != port.toInt())
+            ports.append(port.toInt());
+        const QVariant code = rs.Value(2);
+        if (!IsEmptyCode(code))
+            keysOf[port.toInt()].append({dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(3)});
+    });
+    for (int port : ports) {
+        const NumberingRow *row = w.RowOf(port);
+        if (!row || IsEmptyCode(row->device) || row->trimmed[0].isEmpty())
+            continue;
+        w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
+        QStringList items;
+        for (const Key &k : keysOf.value(port))
+            items.append(keys.Item(k.key, k.code, k.data, 7));
+        KeyList720(w, items);
+    }
+}
+
+void KeysetKeys723(WriterFrame &w)
+{
+    KeyPrinter720 keys;
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 340)) ORDER BY id");
+    dao::Recordset sets = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    QList<QPair<int, QString>> applicable;
+    for (; !sets.EOF(); sets.MoveNext())
+        if (!dao::IsNull(sets.Value(1)) && Applies720(sets, 3, 4, 6))
+            applicable.append({sets.Value(1).toInt() - 320, Trimmed720(sets.Value(2))});
+    sets.Close();
+    for (const auto &[set, name] : applicable) {
+        const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
+        QStringList items;
+        bool any = false;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1 ORDER BY key_no").arg(set), [&](dao::Recordset &rs) {
+            any = true;
+            const QVariant code = rs.Value(3);
+            if (!IsEmptyCode(code))
+                items.append(keys.Item(dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(2), 5));
+        });
+        if (!any) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(heading);
+        KeyList720(w, items);
+    }
+}
+
+// The port at which the names of the ports of device 104 begin (item id = port - base).
+int NamedPortBase724()
+{
+    const int m = SystemModel;
+    if (m >= 1 && m <= 4)
+        return 337;
+    if (m >= 5 && m <= 8)
+        return 1028;
+    if (m >= 9 && m <= 16)
+        return 221;
+    if (m == 17 || m == 18)
+        return 64;
+    if (m >= 19 && m <= 21)
+        return 53;
+    if (m >= 30 && m <= 33)
+        return 742;
+    if (m >= 34 && m <= 37)
+        return 1622;
+    return 0;
+}
+
+void Numbering724(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
+    dao::Recordset portNames = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const int base = NamedPortBase724();
+    const auto numberOrNone = [&](const QVariant &v) { return IsEmptyText(v) ? w.LangText(10000) : v.toString().trimmed(); };
+    for (; !ranges.EOF(); ranges.MoveNext()) {
+        const QString heading = QStringLiteral("(") + Trimmed720(ranges.Value(7)) + QStringLiteral(")");
+        bool any = false;
+        QStringList lines;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 724 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no")
+                            .arg(dao::SqlNumber(ranges.Value(4)), dao::SqlNumber(ranges.Value(5))),
+                        [&](dao::Recordset &rs) {
+                            any = true;
+                            const QVariant device = rs.Value(1);
+                            if (IsEmptyCode(device))
+                                return;
+                            const int port = rs.Value(0).toInt();
+                            const QVariant name = device.toInt() == 104
+                                                      ? FoundValue(portNames, QStringLiteral("id = ") + QString::number(port - base), 2)
+                                                      : FoundValue(devices, QStringLiteral("device_id = ") + QString::number(device.toInt()), 1);
+                            lines.append(QStringLiteral(" (") + PadTo(QString::number(port), 4) + QStringLiteral(")") +
+                                         PadTo(Trimmed720(name), 17) +
+                                         PadTo(w.LangText(8000) + QStringLiteral("1 : ") + numberOrNone(rs.Value(2)), 20) +
+                                         w.LangText(8000) + QStringLiteral("2 : ") + numberOrNone(rs.Value(3)));
+                        });
+        if (!any) {
+            w.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(heading);
+        for (const QString &line : lines)
+            w.WriteLine(line);
+    }
+    ranges.Close();
+    devices.Close();
+    portNames.Close();
+}
+
+// Runs `block` on the row of each tenant, or writes the tenant heading and "no data".
+void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
+{
+    for (int t = 0; t < 2; ++t) {
+        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(w.TenantHeading(t));
+        block();
+    }
+}
+
+QString CodeOrZero720(WriterFrame &w, int field, int offset = 0)
+{
+    const QVariant v = w.Field(field);
+    return w.ItemText(IsEmptyCode(v) ? offset : v.toInt() + offset);
+}
+
+void Settings725(WriterFrame &w)
+{
+    const int n = SystemModel == 17 || SystemModel == 18 ? 15 : 23;
+    TenantBlocks720(w, [&] {
+        w.Line.clear();
+        for (int k = 1; k <= n; ++k) {
+            QString v;
+            if (k == 2 || k == 14 || k == 21 || k == 22)
+                v = PlainValue(w.Field(k), 255);
+            else if (k == 12)
+                v = w.TextOf(12);
+            else if (k == 20)
+                v = CodeOrZero720(w, 20, 10);
+            else
+                v = CodeOrZero720(w, k);
+            w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + v, 37);
+            if (k % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line.clear();
+            }
+        }
+        w.FlushLine();
+    });
+}
+
+// 726 and 7261: part A (codes and two texts), then parts B and C of texts under a heading each.
+void Settings726(WriterFrame &w)
+{
+    const bool is726 = w.MmcNo == 726;
+    const int lastA = is726 ? 7 : 6;
+    const int firstText = is726 ? 6 : 5;
+    const int lastB = is726 ? 16 : 15;
+    const int lastC = is726 ? 22 : 21;
+    const int headingB = is726 ? 17 : 15;
+    const int headingC = is726 ? 35 : 33;
+    const QString indent(16, QLatin1Char(' '));
+    TenantBlocks720(w, [&] {
+        w.Line.clear();
+        for (int f = 1; f <= lastA; ++f) {
+            const QString v = f >= firstText ? w.TextOf(f) : CodeOrZero720(w, f);
+            w.Line += PadTo(PadTo(w.Caption(2 * f + 1), 18) + QStringLiteral(": ") + v, 35);
+            if (f % 2 == 0) {
+                w.WriteLine(w.Line);
+                w.Line.clear();
+            }
+        }
+        w.FlushLine();
+        const auto textPart = [&](int heading, int first, int last, int breakOn) {
+            w.Line = QStringLiteral("(") + w.Caption(heading) + (breakOn == 1 ? QStringLiteral(")     ") : QStringLiteral(") "));
+            for (int f = first; f <= last; ++f) {
+                w.Line += PadTo(PadTo(w.Caption(2 * f + 2), 13) + QStringLiteral(": ") + w.TextOf(f), 19);
+                if (f % 2 == breakOn) {
+                    w.WriteLine(w.Line);
+                    w.Line = indent;
+                }
+            }
+            w.FlushLine();
+        };
+        textPart(headingB, lastA + 1, lastB, 1);
+        textPart(headingC, lastB + 1, lastC, 0);
+    });
+}
+
+QString SlotLabel727(WriterFrame &w, int i)
+{
+    const int m = SystemModel;
+    const QString cabinet = w.LangText(227);
+    const QString slot = w.LangText(228);
+    if (i >= 21)
+        return cabinet + QStringLiteral("3-") + slot + QString::number(i - 20);
+    if (i >= 11)
+        return cabinet + QStringLiteral("2-") + slot + QString::number(i - 10);
+    if (m >= 9 && m <= 16) {
+        static const char *const names[] = {"ROM", "Option NEK", "MISC"};
+        if (i <= 2)
+            return QString::fromLatin1(names[i]);
+        return i == 10 ? QStringLiteral("LAN") : QStringLiteral("Expansion ") + QString::number(i - 2);
+    }
+    // The slots the layouts of models 17 to 29 do not name are printed without a label.
+    if (m == 17 || m == 18) {
+        static const char *const names[] = {"ROM ", "Vusk400(AP)", "Vusk400(SP)"};
+        return i <= 2 ? QString::fromLatin1(names[i]) : QString();
+    }
+    if (m >= 19 && m <= 29) {
+        if (i <= 2)
+            return QStringLiteral("BASE ") + QString::number(i + 1);
+        static const char *const names[] = {"MISC", "Exp. Slot", "Opt. Slot"};
+        return i <= 5 ? QString::fromLatin1(names[i - 3]) : QString();
+    }
+    return cabinet + QStringLiteral("1-") + slot + (i == 0 ? QStringLiteral("12") : QString::number(i));
+}
+
+QString TwoDigitsOr727(const QVariant &v, const QString &unset)
+{
+    return IsEmptyCode(v) ? unset : TwoDigits(v.toInt());
+}
+
+void BoardSlots727(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = %1").arg(int(CardKind()));
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    QHash<int, QString> nameOf;
+    const auto cardName = [&](int card) {
+        if (SystemModel >= 17 && SystemModel <= 29) {
+            switch (card) {
+            case 38: return QStringLiteral("AA");
+            case 39: return QStringLiteral("ROM");
+            case 100: return QStringLiteral("Vusk400-AP");
+            case 101: return QStringLiteral("Vusk400-SP");
+            default: break;
+            }
+        }
+        if (nameOf.contains(card))
+            return nameOf.value(card);
+        QString name;
+        if (cards.RecordCount() > 0) {
+            const QString criteria = QStringLiteral("card_id =") + QString::number(card);
+            for (cards.FindFirst(criteria); !cards.NoMatch(); cards.FindNext(criteria))
+                if (Applies720(cards, 3, 4, 6)) {
+                    name = FieldText720(cards, 1);
+                    break;
+                }
+        }
+        nameOf.insert(card, name);
+        return name;
+    };
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 727 ORDER BY index"), [&](dao::Recordset &rs) {
+        const QVariant index = rs.Value(0);
+        if (IsEmptyCode(index))
+            return;
+        const QVariant card = rs.Value(1);
+        const QString c = IsEmptyCode(card) ? w.LangText(10000) : cardName(card.toInt());
+        const QString prefix = IsEmptyText(rs.Value(7)) ? QStringLiteral("?") : rs.Value(7).toString().trimmed();
+        const QString version = prefix + TwoDigitsOr727(rs.Value(5), QStringLiteral("??")) + QStringLiteral(".") +
+                                TwoDigitsOr727(rs.Value(6), QStringLiteral("??"));
+        const QVariant year = rs.Value(2);
+        const QString date = (IsEmptyCode(year) ? QStringLiteral("????")
+                                                : QString::number(year.toInt() + (year.toInt() < 80 ? 2000 : 1900))) +
+                             QStringLiteral("-") + TwoDigitsOr727(rs.Value(3), QStringLiteral("??")) + QStringLiteral("-") +
+                             TwoDigitsOr727(rs.Value(4), QStringLiteral("??"));
+        w.WriteLine(PadTo(SlotLabel727(w, index.toInt()), 16) + QStringLiteral(": ") + PadTo(c, 13) + PadTo(version, 8) + date);
+    });
+    cards.Close();
+}
+
+void Entries728(WriterFrame &w)
+{
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"), [&](dao::Recordset &rs) {
+        const QVariant entry = rs.Value(0);
+        if (IsEmptyPort(entry))
+            return;
+        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed720(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
+                    Trimmed720(rs.Value(2)));
+    });
+}
+
+void Rates729(WriterFrame &w)
+{
+    for (int t = 0; t < 2; ++t) {
+        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+            continue;
+        }
+        w.WriteLine(w.TenantHeading(t));
+        for (int r = 0; r <= 7; ++r) {
+            const QString label = w.Caption(0) + QStringLiteral(" ") + QString::number(r + 1) + QStringLiteral(" : ");
+            if (!w.FindRow(QStringLiteral("tenant_no = %1 and rate = %2").arg(t).arg(r))) {
+                w.WriteLine(label + w.LangText(2247));
+                continue;
+            }
+            const auto v = [&](int field) {
+                const QVariant value = w.Field(field);
+                return IsEmptyPort(value) ? QStringLiteral("0") : QString::number(value.toInt());
+            };
+            const QString indent(14, QLatin1Char(' '));
+            w.WriteLine(label + w.Caption(11) + QStringLiteral(" : ") + v(6));
+            w.WriteLine(indent + PadTo(QStringLiteral("1st ") + w.Caption(7) + QStringLiteral(" : ") + v(2), 28) + QStringLiteral("1st ") +
+                        w.Caption(8) + QStringLiteral(" : ") + v(3));
+            w.WriteLine(indent + PadTo(QStringLiteral("2nd ") + w.Caption(7) + QStringLiteral(" : ") + v(4), 28) + QStringLiteral("2nd ") +
+                        w.Caption(8) + QStringLiteral(" : ") + v(5));
+        }
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    switch (mmcNo) {
+    case 722: StationKeys722(w); break;
+    case 723: KeysetKeys723(w); break;
+    case 724: Numbering724(w); break;
+    case 725: Settings725(w); break;
+    case 726:
+    case 7261: Settings726(w); break;
+    case 727: BoardSlots727(w); break;
+    case 728: Entries728(w); break;
+    case 729: Rates729(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile
