@@ -27,48 +27,6 @@ QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
     return code > 32767 ? QString() : w.ItemText(code);
 }
 
-// A number as stored; "" for Null or 255.
-QString Number840(const QVariant &v)
-{
-    return IsEmptyCode(v) ? QString() : v.toString();
-}
-
-// Four numbers joined by dots; "" when one of them is Null (255 prints as a number).
-QString Dotted840(const WriterFrame &w, int first)
-{
-    QStringList parts;
-    for (int f = first; f < first + 4; ++f) {
-        const QVariant v = w.Field(f);
-        if (dao::IsNull(v))
-            return {};
-        parts << v.toString();
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
-QString DottedOf840(const dao::Recordset &rs, int first)
-{
-    QStringList parts;
-    for (int f = first; f < first + 4; ++f) {
-        const QVariant v = rs.Value(f);
-        if (dao::IsNull(v))
-            return {};
-        parts << v.toString();
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
-// Bytes in upper-case hexadecimal, two digits each, no separator; a Null byte gives FF.
-QString HexOf840(const dao::Recordset &rs, int first, int count)
-{
-    QString text;
-    for (int f = first; f < first + count; ++f) {
-        const QVariant v = rs.Value(f);
-        text += dao::IsNull(v) ? QStringLiteral("FF") : QString::number(v.toInt() & 0xFF, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return text;
-}
-
 // The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
 QString Characters840(const dao::Recordset &rs, int first, int count)
 {
@@ -106,8 +64,8 @@ void Ports840(WriterFrame &w)
 {
     ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](const dao::Recordset &rs) {
         const QString values[7] = {
-            DottedOf840(rs, 1),
-            HexOf840(rs, 5, 6),
+            DottedAddress(rs, 1),
+            HexBytes(rs, 5, 6),
             IsEmptyText(rs.Value(11)) ? QString() : rs.Value(11).toString().trimmed(),
             IsEmptyText(rs.Value(12)) ? QString() : rs.Value(12).toString().trimmed(),
             CodeText840(w, rs.Value(13), 0, 0),
@@ -149,9 +107,9 @@ void Items841(WriterFrame &w)
     };
     for (int f = 0; f <= 4; ++f)
         line(f + 2, Version841(w.Field(f)));
-    line(12, Dotted840(w, 10));
+    line(12, DottedAddress(w.Mmc, 10));
     line(13, CodeText840(w, w.Field(14), 0, 0));
-    line(14, Number840(w.Field(15)));
+    line(14, PlainValue(w.Field(15), 255));
     line(15, Masked841(w.Field(16)));
     line(16, Masked841(w.Field(17)));
     line(17, CodeText840(w, w.Field(18), 0, 0));
@@ -173,9 +131,9 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             zub.WriteLine(QStringLiteral("( ZUB ) "));
             item(zub, 2, Characters840(mmc, 2, 6));
             item(zub, 3, Characters840(mmc, 8, 5));
-            item(zub, 6, Dotted840(w, 30));
-            item(zub, 7, Dotted840(w, 34));
-            item(zub, 8, Dotted840(w, 52));
+            item(zub, 6, DottedAddress(w.Mmc, 30));
+            item(zub, 7, DottedAddress(w.Mmc, 34));
+            item(zub, 8, DottedAddress(w.Mmc, 52));
             for (int f = 48; f <= 51; ++f)
                 item(zub, f - 38, CodeText840(zub, mmc.Value(f), 20, 20));
         }
@@ -188,12 +146,12 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             continue;
         }
         qof.WriteLine(heading);
-        item(qof, 2, Dotted840(w, 2));
-        item(qof, 3, Dotted840(w, 6));
-        item(qof, 4, Dotted840(w, 10));
-        item(qof, 5, HexOf840(mmc, 14, 6));
+        item(qof, 2, DottedAddress(w.Mmc, 2));
+        item(qof, 3, DottedAddress(w.Mmc, 6));
+        item(qof, 4, DottedAddress(w.Mmc, 10));
+        item(qof, 5, HexBytes(mmc, 14, 6));
         item(qof, 6, Characters840(mmc, 20, 20));
-        item(qof, 7, Number840(mmc.Value(40)));
+        item(qof, 7, PlainValue(mmc.Value(40), 255));
     }
 }
 
@@ -208,11 +166,11 @@ void Ports846(WriterFrame &w)
         const std::pair<int, QString> items[11] = {
             {2, CodeText840(w, rs.Value(1), 0, 0)},
             {3, CodeText840(w, rs.Value(2), 10, 10)},
-            {4, Number840(rs.Value(3))},
-            {5, Number840(rs.Value(4))},
-            {7, Number840(rs.Value(6))},
-            {8, DottedOf840(rs, 7)},
-            {9, HexOf840(rs, 11, 6)},
+            {4, PlainValue(rs.Value(3), 255)},
+            {5, PlainValue(rs.Value(4), 255)},
+            {7, PlainValue(rs.Value(6), 255)},
+            {8, DottedAddress(rs, 7)},
+            {9, HexBytes(rs, 11, 6)},
             {10, IsEmptyText(rs.Value(17)) ? QString() : rs.Value(17).toString().trimmed()},
             {11, IsEmptyText(rs.Value(18)) ? QString() : rs.Value(18).toString().trimmed()},
             {13, QString::number(value)},
@@ -240,7 +198,7 @@ void Entries848(WriterFrame &w)
         if (IsEmptyCode(rs.Value(0)))
             continue;
         w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
-                    w.Caption(2) + QStringLiteral(": ") + DottedOf840(rs, 2));
+                    w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
     }
     rs.Close();
 }
@@ -265,10 +223,10 @@ void Lists8480(WriterFrame &w)
                     continue;
                 if (list == 0)
                     w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +
-                                  PadTo(DottedOf840(rs, 4), 20),
+                                  PadTo(DottedAddress(rs, 4), 20),
                               2);
                 else
-                    w.AddItem(EntryNumber840(rs.Value(1)) + PadTo(HexOf840(rs, 4, 6), 20), 3);
+                    w.AddItem(EntryNumber840(rs.Value(1)) + PadTo(HexBytes(rs, 4, 6), 20), 3);
             }
             w.FlushLine();
         }

@@ -103,10 +103,7 @@ void Cards850(WriterFrame &w)
     const auto item = [&](int caption, const QString &text, int captionWidth = 0) {
         return PadTo(PadTo(w.Caption(caption), captionWidth) + QStringLiteral(": ") + text, 17);
     };
-    const auto number = [&](int field) {
-        const QVariant v = w.Field(field);
-        return IsEmptyCode(v) ? QString() : v.toString();
-    };
+    const auto number = [&](int field) { return PlainValue(w.Field(field), 255); };
 
     for (int lineNo = 0; lineNo < 2; ++lineNo) {
         QString line;
