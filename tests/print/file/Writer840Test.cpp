@@ -233,6 +233,8 @@ TEST_F(HighWritersTest, Writer850To899)
 
 TEST_F(HighWritersTest, WriterOfTheOtherNumbers)
 {
+    // The writer of the other numbers reads no numbering table.
+    SystemDb.Execute(QStringLiteral("DROP TABLE [724]"));
     Fields(QStringLiteral("902"), 9, {{0, {nullptr, 'I'}}, {3, {nullptr, 'I'}}, {8, {nullptr, 'I'}}});
     Rows("902", {{5, Null, 0, 300, 1, 2, 3, 4, 32767}, {9, 9, 9, 9, 9, 9, 9, 9, 9}});
     Texts(902);
