@@ -17,12 +17,12 @@ namespace printfile {
 
 namespace {
 
-// The item text of a code plus its base; empty for an empty field (Null or 255) when `fallback` is
-// negative, else the text of `fallback`; a number beyond 32767 shows nothing.
+// The item text of a code plus its base, or of `fallback` for an empty field (Null or 255); a
+// number beyond 32767 shows nothing.
 QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
 {
     if (IsEmptyCode(v))
-        return fallback < 0 ? QString() : w.ItemText(fallback);
+        return w.ItemText(fallback);
     const int code = v.toInt() + base;
     return code > 32767 ? QString() : w.ItemText(code);
 }
@@ -131,9 +131,9 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             zub.WriteLine(QStringLiteral("( ZUB ) "));
             item(zub, 2, Characters840(mmc, 2, 6));
             item(zub, 3, Characters840(mmc, 8, 5));
-            item(zub, 6, DottedAddress(w.Mmc, 30));
-            item(zub, 7, DottedAddress(w.Mmc, 34));
-            item(zub, 8, DottedAddress(w.Mmc, 52));
+            item(zub, 6, DottedAddress(mmc, 30));
+            item(zub, 7, DottedAddress(mmc, 34));
+            item(zub, 8, DottedAddress(mmc, 52));
             for (int f = 48; f <= 51; ++f)
                 item(zub, f - 38, CodeText840(zub, mmc.Value(f), 20, 20));
         }
@@ -146,9 +146,9 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             continue;
         }
         qof.WriteLine(heading);
-        item(qof, 2, DottedAddress(w.Mmc, 2));
-        item(qof, 3, DottedAddress(w.Mmc, 6));
-        item(qof, 4, DottedAddress(w.Mmc, 10));
+        item(qof, 2, DottedAddress(mmc, 2));
+        item(qof, 3, DottedAddress(mmc, 6));
+        item(qof, 4, DottedAddress(mmc, 10));
         item(qof, 5, HexBytes(mmc, 14, 6));
         item(qof, 6, Characters840(mmc, 20, 20));
         item(qof, 7, PlainValue(mmc.Value(40), 255));
