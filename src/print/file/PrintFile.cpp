@@ -2,6 +2,7 @@
 
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
+#include "print/file/Writers840.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
@@ -81,6 +82,9 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_820"), PrintFileDataOfMmc_820},
         {QStringLiteral("PrintFileDataOfMmc_830"), PrintFileDataOfMmc_830},
         {QStringLiteral("PrintFileDataOfMmc_8311"), PrintFileDataOfMmc_8311},
+        {QStringLiteral("PrintFileDataOfMmc_840"), PrintFileDataOfMmc_840},
+        {QStringLiteral("PrintFileDataOfMmc_850"), PrintFileDataOfMmc_850},
+        {QString::fromLatin1(CatchAllWriter), PrintFileDataOfMmc_900},
     };
     return table;
 }

@@ -58,7 +58,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
                          "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
                          "PrintFileDataOfMmc_720", "PrintFileDataOfMmc_730", "PrintFileDataOfMmc_740",
                          "PrintFileDataOfMmc_750", "PrintFileDataOfMmc_800", "PrintFileDataOfMmc_820",
-                         "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311"}
+                         "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311", "PrintFileDataOfMmc_840",
+                         "PrintFileDataOfMmc_850", "PrintFileDataOfMmc_900"}
                  .contains(writer))
             continue;
         mmcs << mmc;
@@ -95,7 +96,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     });
     std::sort(mmcs.begin(), mmcs.end());
     for (int mmc : mmcs)
-        EXPECT_FALSE(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n"))) << mmc;
+        // The lists of 8480 have an empty line between them.
+        EXPECT_EQ(printfile::MmcBody(qint16(mmc)).contains(QStringLiteral("\r\n\r\n")), mmc == 8480) << mmc;
     // Three bodies as the shipped texts make them.
     QString bodies;
     for (int mmc : {100, 114, 224})

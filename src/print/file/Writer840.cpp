@@ -1,0 +1,257 @@
+// The text writer of MMC 840-849 and 8480. Layouts: 840 and 846 (a block per port with a station
+// number), 841 (one line per item of its single row, the two passcodes masked as the sheet shows
+// them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
+// line per entry) and 8480 (its two lists). 842-844, 847 and 849 have none.
+//
+// A failure (a table or field that cannot be read) ends the section where it happened: the lines
+// already written stay, and the run reports the MMC as not written in full. A text longer than its
+// column is written whole, and a code whose text number would pass 32767 shows no text; neither
+// ends the section.
+#include "print/file/Writers840.h"
+#include "print/file/WriterFrame.h"
+
+#include "platform/runtime/Ansi.h"
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The item text of a code plus its base, or of `fallback` for an empty field (Null or 255); a
+// number beyond 32767 shows nothing.
+QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
+{
+    if (IsEmptyCode(v))
+        return w.ItemText(fallback);
+    const int code = v.toInt() + base;
+    return code > 32767 ? QString() : w.ItemText(code);
+}
+
+// The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
+QString Characters840(const dao::Recordset &rs, int first, int count)
+{
+    QByteArray bytes;
+    for (int f = first; f < first + count; ++f) {
+        const QVariant v = rs.Value(f);
+        if (!dao::IsNull(v) && (v.toInt() & 0xFF) != 0)
+            bytes.append(char(v.toInt() & 0xFF));
+    }
+    return runtime::FromAnsi(bytes);
+}
+
+// "(" + entry number + 1 right-aligned in 3 + ") ".
+QString EntryNumber840(const QVariant &v)
+{
+    return QStringLiteral("(") + RightAlign(QString::number(v.toInt() + 1), 3) + QStringLiteral(") ");
+}
+
+// The rows of a query of the MMC's own table whose port (field 0) has a station number, with the
+// station line as stored in table 724; `block` writes the rest of the port's block.
+void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void(const dao::Recordset &)> &block)
+{
+    SqlText = sql;
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (w.StationNumber(rs.Value(0)).isEmpty())
+            continue;
+        w.WriteLine(WriterFrame::LabelOf(w.StoredStationNumber(rs.Value(0))));
+        block(rs);
+    }
+    rs.Close();
+}
+
+void Ports840(WriterFrame &w)
+{
+    ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](const dao::Recordset &rs) {
+        const QString values[7] = {
+            DottedAddress(rs, 1),
+            HexBytes(rs, 5, 6),
+            IsEmptyText(rs.Value(11)) ? QString() : rs.Value(11).toString().trimmed(),
+            IsEmptyText(rs.Value(12)) ? QString() : rs.Value(12).toString().trimmed(),
+            CodeText840(w, rs.Value(13), 0, 0),
+            CodeText840(w, rs.Value(14), 10, 10),
+            CodeText840(w, rs.Value(15), 20, 21),
+        };
+        QString line = Indent7;
+        for (int i = 0; i < 7; ++i) {
+            const int caption = i + 2;
+            line += PadTo(w.Caption(caption), 12) + QStringLiteral(": ") + PadTo(values[i], 20);
+            if (caption % 2 == 1) {
+                w.WriteLine(line);
+                line = Indent7;
+            }
+        }
+        w.WriteLine(line);
+    });
+}
+
+// "V" + major + "." + two-digit minor from major x 100 + minor (304: V3.04); "" for Null or 255.
+QString Version841(const QVariant &v)
+{
+    if (IsEmptyCode(v))
+        return {};
+    const int n = v.toInt();
+    return QStringLiteral("V") + QString::number(n / 100) + (n % 100 <= 9 ? QStringLiteral(".0") : QStringLiteral(".")) + QString::number(n % 100);
+}
+
+// A passcode as the sheet shows it: one mask character per character; "" for Null or blank.
+QString Masked841(const QVariant &v)
+{
+    return IsEmptyText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
+}
+
+void Items841(WriterFrame &w)
+{
+    const auto line = [&](int caption, const QString &value) {
+        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 26) + QStringLiteral(": ") + value);
+    };
+    for (int f = 0; f <= 4; ++f)
+        line(f + 2, Version841(w.Field(f)));
+    line(12, DottedAddress(w.Mmc, 10));
+    line(13, CodeText840(w, w.Field(14), 0, 0));
+    line(14, PlainValue(w.Field(15), 255));
+    line(15, Masked841(w.Field(16)));
+    line(16, Masked841(w.Field(17)));
+    line(17, CodeText840(w, w.Field(18), 0, 0));
+    line(18, CodeText840(w, w.Field(19), 0, 0));
+}
+
+// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451; a missing row
+// is its heading followed by language text 2247.
+void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
+{
+    const auto item = [](WriterFrame &texts, int caption, const QString &value) {
+        texts.WriteLine(PadTo(QStringLiteral(" ") + texts.Caption(caption), 23) + QStringLiteral(": ") + value);
+    };
+    {
+        WriterFrame zub(mmc, 8450, body, false);
+        if (!w.FindRow(QStringLiteral("qof_no = 0"))) {
+            zub.WriteLine(QStringLiteral("( ZUB ) ") + w.LangText(2247));
+        } else {
+            zub.WriteLine(QStringLiteral("( ZUB ) "));
+            item(zub, 2, Characters840(mmc, 2, 6));
+            item(zub, 3, Characters840(mmc, 8, 5));
+            item(zub, 6, DottedAddress(mmc, 30));
+            item(zub, 7, DottedAddress(mmc, 34));
+            item(zub, 8, DottedAddress(mmc, 52));
+            for (int f = 48; f <= 51; ++f)
+                item(zub, f - 38, CodeText840(zub, mmc.Value(f), 20, 20));
+        }
+    }
+    WriterFrame qof(mmc, 8451, body, false);
+    for (int n = 1; n <= 8; ++n) {
+        const QString heading = QStringLiteral("( QOF") + QString::number(n) + QStringLiteral(" ) ");
+        if (!w.FindRow(QStringLiteral("qof_no = ") + QString::number(n))) {
+            qof.WriteLine(heading + w.LangText(2247));
+            continue;
+        }
+        qof.WriteLine(heading);
+        item(qof, 2, DottedAddress(mmc, 2));
+        item(qof, 3, DottedAddress(mmc, 6));
+        item(qof, 4, DottedAddress(mmc, 10));
+        item(qof, 5, HexBytes(mmc, 14, 6));
+        item(qof, 6, Characters840(mmc, 20, 20));
+        item(qof, 7, PlainValue(mmc.Value(40), 255));
+    }
+}
+
+void Ports846(WriterFrame &w)
+{
+    ForEachPort840(w, QStringLiteral("SELECT * FROM 846 ORDER BY port_no"), [&](const dao::Recordset &rs) {
+        // One unsigned 32-bit number, field 20 the most significant byte; a Null byte counts 0.
+        quint32 value = 0;
+        for (int f = 20; f <= 23; ++f)
+            value = (value << 8) | quint32(dao::IsNull(rs.Value(f)) ? 0 : rs.Value(f).toInt() & 0xFF);
+        const QVariant last = rs.Value(24);
+        const std::pair<int, QString> items[11] = {
+            {2, CodeText840(w, rs.Value(1), 0, 0)},
+            {3, CodeText840(w, rs.Value(2), 10, 10)},
+            {4, PlainValue(rs.Value(3), 255)},
+            {5, PlainValue(rs.Value(4), 255)},
+            {7, PlainValue(rs.Value(6), 255)},
+            {8, DottedAddress(rs, 7)},
+            {9, HexBytes(rs, 11, 6)},
+            {10, IsEmptyText(rs.Value(17)) ? QString() : rs.Value(17).toString().trimmed()},
+            {11, IsEmptyText(rs.Value(18)) ? QString() : rs.Value(18).toString().trimmed()},
+            {13, QString::number(value)},
+            {14, IsEmptyCode(last) ? w.LangText(10000) : CodeText840(w, last, 20, 20)},
+        };
+        w.PrintItemCount = 1;
+        QString line = Indent7;
+        for (const auto &[caption, text] : items) {
+            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(text, 20);
+            if (w.PrintItemCount % 2 == 0) {
+                w.WriteLine(line);
+                line = Indent7;
+            }
+            ++w.PrintItemCount;
+        }
+        w.WriteLine(line);
+    });
+}
+
+void Entries848(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (IsEmptyCode(rs.Value(0)))
+            continue;
+        w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
+                    w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
+    }
+    rs.Close();
+}
+
+// List 0 (two entries a line) and list 1 (three a line), each under its heading, an empty line
+// between them.
+void Lists8480(WriterFrame &w)
+{
+    for (int list = 0; list < 2; ++list) {
+        const QString heading = QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )");
+        SqlText = QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(heading + w.LangText(2247));
+        } else {
+            w.WriteLine(heading);
+            w.Line.clear();
+            if (list == 1)
+                w.PrintItemCount = 1;
+            for (; !rs.EOF(); rs.MoveNext()) {
+                if (IsEmptyCode(rs.Value(1)))
+                    continue;
+                if (list == 0)
+                    w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +
+                                  PadTo(DottedAddress(rs, 4), 20),
+                              2);
+                else
+                    w.AddItem(EntryNumber840(rs.Value(1)) + PadTo(HexBytes(rs, 4, 6), 20), 3);
+            }
+            w.FlushLine();
+        }
+        rs.Close();
+        if (list == 0)
+            w.WriteLine(QString());
+    }
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    mmc.MoveLast();
+    mmc.MoveFirst();
+    switch (mmcNo) {
+    case 840: Ports840(w); break;
+    case 841: Items841(w); break;
+    case 845: Units845(w, mmc, body); break;
+    case 846: Ports846(w); break;
+    case 848: Entries848(w); break;
+    case 8480: Lists8480(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile

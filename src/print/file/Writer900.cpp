@@ -1,0 +1,160 @@
+// The text writer of every number no other range takes. It has three layouts: 902 (the system timers),
+// 997 (the restart and software exception logs) and 999 (the card of every slot with the devices of
+// its ports, from table 9991); every other number (990, 3041, 8450, ...) gets nothing below its title.
+// Unlike the other writers it reads no numbering table and leaves the MMC's table where it stands.
+#include "print/file/Writers840.h"
+#include "print/file/WriterFrame.h"
+
+#include "mmc/common/ReferenceNames.h"
+#include "shell/common/Globals.h"
+
+namespace printfile {
+
+namespace {
+
+// The nine timers, in seconds; a Null timer leaves its line ending in ": ".
+void Timers902(WriterFrame &w)
+{
+    for (int i = 2; i <= 10; ++i) {
+        const QVariant v = w.Field(i - 2);
+        w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") + (dao::IsNull(v) ? QString() : v.toString()));
+    }
+}
+
+// A date or time part: the two-digit value and its separator, or the placeholder for Null or 255.
+QString LogPart997(const QVariant &v, const QString &separator, const QString &placeholder)
+{
+    return IsEmptyCode(v) ? placeholder : TwoDigits(v.toInt()) + separator;
+}
+
+// A byte as the logs show it: "0", high digit, blank, "0", low digit, blank ("00 00 " for Null).
+QString LogByte997(const QVariant &v)
+{
+    const int b = dao::IsNull(v) ? 0 : (v.toInt() & 0xFF);
+    return QStringLiteral("0") + QString::number(b >> 4, 16).toUpper() + QStringLiteral(" 0") + QString::number(b & 0xF, 16).toUpper() +
+           QStringLiteral(" ");
+}
+
+void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
+{
+    const QVariant year = rs.Value(9);
+    const QString date = (IsEmptyCode(year) ? QStringLiteral("????-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
+                         LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("??-")) +
+                         LogPart997(rs.Value(7), QString(), QStringLiteral("??"));
+    const QString time = LogPart997(rs.Value(6), QStringLiteral(":"), QStringLiteral("??:")) +
+                         LogPart997(rs.Value(5), QStringLiteral(":"), QStringLiteral("??:")) +
+                         LogPart997(rs.Value(4), QString(), QStringLiteral("??"));
+    const QVariant number = rs.Value(11);
+    w.WriteLine(PadTo(QStringLiteral("(") + RightAlign(QString::number(rs.Value(3).toInt() + 1), 3) + QStringLiteral(") ") + w.Caption(4), 12) +
+                QStringLiteral(": ") + PadTo(date, 15) + w.Caption(6) + QStringLiteral(": ") + PadTo(time, 15) + w.Caption(10) +
+                QStringLiteral(": ") + (IsEmptyPort(number) ? QString() : QString::number(number.toInt() + 1)));
+
+    const QVariant code = rs.Value(10);
+    w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(8), 6) + QStringLiteral(": ") +
+                (IsEmptyPort(code) || code.toInt() + 10 > 32767 ? QString() : w.ItemText(code.toInt() + 10)));
+
+    for (int n = 0; n < 16; ++n) {
+        QString line = n == 0 ? QString(6, QLatin1Char(' ')) + w.Caption(12) + QStringLiteral(": ") : QString(26, QLatin1Char(' '));
+        for (int f = 12 + 8 * n; f <= 19 + 8 * n; ++f)
+            line += LogByte997(rs.Value(f));
+        w.WriteLine(line);
+    }
+}
+
+void Logs997(WriterFrame &w)
+{
+    const QString headings[2] = {QStringLiteral("( Restart ) "), QStringLiteral("( S/W Exception ) ")};
+    for (int k = 0; k < 2; ++k) {
+        SqlText = QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(k) + QStringLiteral(" ORDER BY index");
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (rs.RecordCount() == 0) {
+            w.WriteLine(headings[k] + w.LangText(2247));
+        } else {
+            w.WriteLine(headings[k]);
+            for (; !rs.EOF(); rs.MoveNext())
+                if (!IsEmptyCode(rs.Value(3)))
+                    LogEntry997(w, rs);
+        }
+        rs.Close();
+    }
+}
+
+// The slots of the card configuration with their cards, and under each card the devices of its
+// ports, three to a line. A card or device type without a reference row prints an empty name.
+void Cards999(WriterFrame &w)
+{
+    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool fourPorts = SystemModel == 17 || SystemModel == 18;
+
+    const auto slot = [&](int cabinet, int s) {
+        if (!w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s) : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s)))
+            return;
+        const QVariant card = w.Field(2);
+        const int cabinetNo = w.Field(0).toInt();
+        const int slotNo = w.Field(1).toInt();
+        const QString name = IsEmptyCode(card) ? QString() : ReferenceName(cards, "card_id", card);
+        w.WriteLine(QStringLiteral("( ") + w.LangText(227) + QString::number(cabinetNo + 1) + QStringLiteral("-") + w.LangText(228) +
+                    (fourPorts ? QString::number(slotNo + 1) : TwoDigits(slotNo + 1)) + QStringLiteral(" : ") +
+                    (IsEmptyCode(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
+        if (IsEmptyCode(card))
+            return;
+        int portField = 4;
+        if (fourPorts) {
+            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no").arg(4 * s).arg(4 * s + 3);
+            portField = 0;
+        } else if (s <= 8) {
+            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE cabinet = %1 and slot = %2 ORDER BY port").arg(cabinet).arg(s);
+        } else if (name == QLatin1String("MISC")) {
+            // A MISC module lists the ports of slot 9, whichever of the three option slots holds it.
+            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE cabinet = %1 and slot = 9 ORDER BY port").arg(cabinet);
+        } else {
+            return;
+        }
+        dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        QString line;
+        int items = 0;
+        for (; !ports.EOF(); ports.MoveNext()) {
+            const QVariant device = ports.Value(1);
+            const QString text = IsEmptyCode(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
+            if (line.isEmpty())
+                line = items == 0 ? QStringLiteral(" ") + w.LangText(9012) + QStringLiteral(": ") : Indent7;
+            line += PadTo(QStringLiteral("(") + TwoDigits(ports.Value(portField).toInt() + 1) + QStringLiteral(") ") + text, 22);
+            if (++items % 3 == 0) {
+                w.WriteLine(line);
+                line.clear();
+            }
+        }
+        if (items % 3 != 0)
+            w.WriteLine(line);
+        ports.Close();
+    };
+
+    if (fourPorts) {
+        for (int s = 0; s <= 3; ++s)
+            slot(0, s);
+    } else {
+        for (int c = 0; c <= 2; ++c)
+            for (int s = 0; s <= 11; ++s)
+                slot(c, s);
+    }
+    cards.Close();
+    devices.Close();
+}
+
+} // namespace
+
+void PrintFileDataOfMmc_900(dao::Recordset &mmc, qint16 mmcNo, QString &body)
+{
+    WriterFrame w(mmc, mmcNo, body, false);
+    switch (mmcNo) {
+    case 902: Timers902(w); break;
+    case 997: Logs997(w); break;
+    case 999: Cards999(w); break;
+    default: break;
+    }
+}
+
+} // namespace printfile
