@@ -9,7 +9,11 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
+#include <QEvent>
+#include <QGraphicsView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace preview {
@@ -57,6 +61,8 @@ LineDocWindow::LineDocWindow(Item1 item1, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(815, 612); // 12225 x 9180 twips
+    // Narrow side margins: the widest report line (93 characters) fits A4 portrait.
+    Doc.MarginLeft = Doc.MarginRight = 500;
 
     menuBar = new QMenuBar(this);
     mnuPrint0 = menuBar->addMenu(QString());
@@ -79,6 +85,8 @@ LineDocWindow::LineDocWindow(Item1 item1, QWidget *parent)
     layout->setSpacing(2);
     layout->setMenuBar(menuBar);
     layout->addWidget(vpPrint);
+    if (auto *view = vpPrint->findChild<QGraphicsView *>())
+        view->viewport()->installEventFilter(this);
 }
 
 LineDocWindow::~LineDocWindow() = default;
@@ -107,7 +115,7 @@ void LineDocWindow::SetLines(const QStringList &lines, const QDate &day)
     vpPrint->updatePreview();
     vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vpPrint->setZoomFactor(LineDocZoom);
-    vpPrint->setCurrentPage(1);
+    ScrollToTop();
 }
 
 void LineDocWindow::ShowWindow()
@@ -121,6 +129,32 @@ void LineDocWindow::ShowWindow()
     show();
     raise();
     activateWindow();
+    ScrollToTop();
+}
+
+void LineDocWindow::ScrollToTop()
+{
+    // The preview centres a page taller than the window, and lays its pages out again when it is
+    // first shown and resized; a document is read from its top left, so the view goes there once the
+    // window stands.
+    topPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!topPending_ || !isVisible())
+            return;
+        topPending_ = false;
+        vpPrint->setCurrentPage(1);
+        if (auto *view = vpPrint->findChild<QGraphicsView *>()) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        }
+    });
+}
+
+bool LineDocWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (topPending_ && event->type() == QEvent::Resize)
+        ScrollToTop();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LineDocWindow::ShowModal()

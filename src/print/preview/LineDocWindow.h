@@ -68,8 +68,13 @@ public:
     static std::function<bool(QPrinter &printer, QWidget *parent)> &PageSetupHook();
     QPrinter &Printer() { return printer_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void PageSetup();
+    void ScrollToTop();
+    bool topPending_ = false;
 
     Item1 item1_;
     QPrinter printer_;
