@@ -35,6 +35,11 @@ QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field)
     return first;
 }
 
+QString PadTo(const QString &text, int width)
+{
+    return text.size() > width ? text + QLatin1Char(' ') : text.leftJustified(width);
+}
+
 QString ReportTitle(int group, int item)
 {
     return GetLangText(qint16(500 + group)) + QStringLiteral(" -> ") + GetLangText(qint16(504 + item));

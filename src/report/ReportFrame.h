@@ -5,8 +5,8 @@
 //
 // Every report builds on the print file's writer frame (printfile::WriterFrame): the numbering table
 // 724 with the station label "(" + station number right-aligned in 4 + ") ", the MMC's item texts and
-// captions, a line buffer with its entry counter that packs N entries to a line, and one rule for a
-// value longer than its column: it is printed whole, without blanks.
+// captions, and a line buffer with its entry counter that packs N entries to a line. A value longer
+// than its column is printed whole, with one blank after it (PadTo below).
 //
 // A table a report needs that the file lacks reads as a table without rows; a member field beyond
 // the fields the table holds reads as an empty member.
@@ -48,7 +48,9 @@ QStringList BuildReportLines(qint16 mmc);
 using printfile::IsEmptyCode;
 using printfile::IsEmptyPort;
 using printfile::IsEmptyText;
-using printfile::PadTo;
+// The text left-aligned in a column of `width` characters. A text longer than its column is printed
+// whole and followed by one blank, so that the next column never runs into it.
+QString PadTo(const QString &text, int width);
 using printfile::RightAlign;
 using printfile::TwoDigits;
 
