@@ -81,21 +81,10 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
 void StationGroups(printfile::WriterFrame &f, qint16 mmc)
 {
     const bool is6011 = mmc == 6011;
-    const QList<Row> rows = ReadRows(QString::number(mmc), QStringLiteral("grp_no"));
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        const QString heading = TenantHeading(f, tenant, false);
-        QList<Row> mine;
+    ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("grp_no")), 0, false, [&](const QList<Row> &rows, int tenant) {
         for (const Row &row : rows)
-            if (!dao::IsNull(row[0]) && row.Int(0) == tenant)
-                mine << row;
-        if (mine.isEmpty()) {
-            f.WriteLine(heading + f.LangText(2247));
-            continue;
-        }
-        f.WriteLine(heading);
-        for (const Row &row : mine)
             GroupBlock(f, row, tenant, is6011);
-    }
+    });
 }
 
 void PageZones(printfile::WriterFrame &f, qint16 mmc, const QList<Row> &table)

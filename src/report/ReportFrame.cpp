@@ -51,6 +51,25 @@ QString TenantHeading(printfile::WriterFrame &f, int tenant, bool blank)
     return blank ? heading + QLatin1Char(' ') : heading;
 }
 
+void ForEachTenant(printfile::WriterFrame &f, const QList<Row> &rows, int tenantField, bool blank,
+                   const std::function<void(const QList<Row> &, int)> &print,
+                   const std::function<QString(const QList<Row> &)> &extend)
+{
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        QList<Row> mine;
+        for (const Row &row : rows)
+            if (!dao::IsNull(row[tenantField]) && row.Int(tenantField) == tenant)
+                mine << row;
+        const QString heading = TenantHeading(f, tenant, blank);
+        if (mine.isEmpty()) {
+            f.WriteLine(heading + f.LangText(2247));
+            continue;
+        }
+        f.WriteLine(extend ? heading + extend(mine) : heading);
+        print(mine, tenant);
+    }
+}
+
 QString TrimmedText(const QVariant &value)
 {
     return IsEmptyText(value) ? QString() : value.toString().trimmed();

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace report {
 
 // One row of a table, its fields by position; a position the table does not have reads as Null.
@@ -56,6 +58,12 @@ using printfile::TwoDigits;
 
 // "(" + text 8000 + tenant number + ")", with one blank after it when `blank` is set.
 QString TenantHeading(printfile::WriterFrame &f, int tenant, bool blank);
+// The tenant loop of the tenant reports: for the first tenant, then the second, the rows of `rows`
+// whose field `tenantField` holds the tenant. A tenant without rows prints one line, its heading and
+// text 2247; any other its heading line (extended by `extend` where given) and then `print`.
+void ForEachTenant(printfile::WriterFrame &f, const QList<Row> &rows, int tenantField, bool blank,
+                   const std::function<void(const QList<Row> &rows, int tenant)> &print,
+                   const std::function<QString(const QList<Row> &rows)> &extend = {});
 // A field's text trimmed; "" for Null or blanks.
 QString TrimmedText(const QVariant &value);
 // A number field as stored, or "" when it is Null or 255.

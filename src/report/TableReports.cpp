@@ -10,16 +10,6 @@ namespace {
 
 const QString Six = QString(6, QLatin1Char(' '));
 
-// The rows of tenant `tenant` of rows ordered by entry.
-QList<Row> TenantRows(const QList<Row> &rows, int tenantField, int tenant)
-{
-    QList<Row> mine;
-    for (const Row &row : rows)
-        if (!dao::IsNull(row[tenantField]) && row.Int(tenantField) == tenant)
-            mine << row;
-    return mine;
-}
-
 // The station number of a port for a tenant (trimmed), or text 10000 when it has none.
 QString PortText(printfile::WriterFrame &f, int port, int tenant)
 {
@@ -112,16 +102,8 @@ void ClipTranslation(printfile::WriterFrame &f)
 void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
 {
     const bool short7141 = mmc == 7141;
-    const QList<Row> rows = ReadRows(QString::number(mmc), QStringLiteral("entry_no"));
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        const QString heading = TenantHeading(f, tenant, short7141);
-        const QList<Row> mine = TenantRows(rows, 1, tenant);
-        if (mine.isEmpty()) {
-            f.WriteLine(heading + f.LangText(2247));
-            continue;
-        }
-        f.WriteLine(heading);
-        for (const Row &row : mine) {
+    ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("entry_no")), 1, short7141, [&](const QList<Row> &rows, int tenant) {
+        for (const Row &row : rows) {
             if (IsEmptyPort(row[0]))
                 continue;
             if (short7141)
@@ -129,37 +111,34 @@ void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
             else
                 DidEntry714(f, row, tenant);
         }
-    }
+    });
 }
 
 void HolidaySchedule(printfile::WriterFrame &f)
 {
     const bool threeCabinets = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
     const int slotCount = threeCabinets ? 60 : 20;
-    const QList<Row> rows = ReadRows(QStringLiteral("512"), QStringLiteral("entry_no"));
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        QString heading = TenantHeading(f, tenant, true);
-        const QList<Row> mine = TenantRows(rows, 0, tenant);
-        if (mine.isEmpty()) {
-            f.WriteLine(heading + f.LangText(2247));
-            continue;
-        }
-        const QHash<int, Row> byEntry = FirstRowByField(mine, 1);
-        if (SystemModel != 17 && SystemModel != 18) {
-            heading += f.Caption(301) + QStringLiteral(" : ");
-            const auto setting = byEntry.constFind(200);
-            if (setting == byEntry.constEnd())
-                heading += f.LangText(10000);
-            else if (!dao::IsNull((*setting)[2]))
-                heading += (*setting).Int(2) == 255 ? f.LangText(10000) : QString::number((*setting).Int(2) + 1);
-        }
-        f.WriteLine(heading);
+    // The tenant's setting (the row of entry 200) behind the heading, shown plus one; not on models 17 and 18.
+    const auto setting = [&](const QList<Row> &rows) {
+        if (SystemModel == 17 || SystemModel == 18)
+            return QString();
+        const QHash<int, Row> byEntry = FirstRowByField(rows, 1);
+        const auto row = byEntry.constFind(200);
+        QString text = f.Caption(301) + QStringLiteral(" : ");
+        if (row == byEntry.constEnd() || (!dao::IsNull((*row)[2]) && row->Int(2) == 255))
+            text += f.LangText(10000);
+        else if (!dao::IsNull((*row)[2]))
+            text += QString::number(row->Int(2) + 1);
+        return text;
+    };
+    const auto slotLines = [&](const QList<Row> &rows, int) {
+        const QHash<int, Row> byEntry = FirstRowByField(rows, 1);
         f.Line.clear();
         for (int n = 1; n <= slotCount; ++n) {
             QString slot = TwoDigits(n) + QStringLiteral(": ");
             const auto day = byEntry.constFind(n - 1);
             if (day != byEntry.constEnd() && !IsEmptyCode((*day)[2]) && !IsEmptyCode((*day)[3]))
-                slot += TwoDigits((*day).Int(2)) + QStringLiteral("-") + TwoDigits((*day).Int(3));
+                slot += TwoDigits(day->Int(2)) + QStringLiteral("-") + TwoDigits(day->Int(3));
             f.Line += PadTo(slot, 12);
             if (n % 7 == 0) {
                 f.WriteLine(f.Line);
@@ -167,45 +146,30 @@ void HolidaySchedule(printfile::WriterFrame &f)
             }
         }
         f.FlushLine();
-    }
+    };
+    ForEachTenant(f, ReadRows(QStringLiteral("512"), QStringLiteral("entry_no")), 0, true, slotLines, setting);
 }
 
 void AuthorisationCodes(printfile::WriterFrame &f)
 {
     // The codes go to the report's lines only: nothing of them is logged or kept elsewhere.
-    const QList<Row> rows = ReadRows(QStringLiteral("707"), QStringLiteral("entry_no"));
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        const QString heading = TenantHeading(f, tenant, true);
-        const QList<Row> mine = TenantRows(rows, 1, tenant);
-        if (mine.isEmpty()) {
-            f.WriteLine(heading + f.LangText(2247));
-            continue;
-        }
-        f.WriteLine(heading);
-        for (const Row &row : mine) {
+    ForEachTenant(f, ReadRows(QStringLiteral("707"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
+        for (const Row &row : rows) {
             if (IsEmptyPort(row[0]))
                 continue;
             const QString number = IsEmptyCode(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
                         QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + number);
         }
-    }
+    });
 }
 
 void AccountCodes(printfile::WriterFrame &f)
 {
-    const QList<Row> rows = ReadRows(QStringLiteral("708"), QStringLiteral("entry_no"));
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        const QString heading = TenantHeading(f, tenant, true);
-        const QList<Row> mine = TenantRows(rows, 1, tenant);
-        if (mine.isEmpty()) {
-            f.WriteLine(heading + f.LangText(2247));
-            continue;
-        }
-        f.WriteLine(heading);
+    // The entry counter runs on from the first tenant into the second.
+    ForEachTenant(f, ReadRows(QStringLiteral("708"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
         f.Line.clear();
-        // The entry counter runs on from the first tenant into the second.
-        for (const Row &row : mine) {
+        for (const Row &row : rows) {
             if (IsEmptyPort(row[0]) || IsEmptyText(row[2]))
                 continue;
             f.AddItem(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
@@ -213,7 +177,7 @@ void AccountCodes(printfile::WriterFrame &f)
                       4);
         }
         f.FlushLine();
-    }
+    });
 }
 
 } // namespace report

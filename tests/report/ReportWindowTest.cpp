@@ -95,6 +95,18 @@ TEST_F(ReportWindowTest, OneWindowShowsTheLastReportAndPrintsIt)
     EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(ReportWindowTest, ATableWithoutTheFieldsItsReportReadsGivesAMessageNotACrash)
+{
+    Table(QStringLiteral("728"), {"number", "name"}, "TT");
+    Rows(QStringLiteral("728"), {{"0123", "Head office"}});
+    folder.scripted().Clear();
+    Services().ReportForEachMMC(728, 3, 13);
+    ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts().value(0).startsWith(QStringLiteral("The report could not be built")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmReport::Current(), nullptr); // no empty window left behind
+}
+
 // The shipped reference databases hold every text, caption and item the reports read.
 class ReportReferenceDataTest : public ::testing::Test {
 protected:
