@@ -36,23 +36,25 @@ frmReport *frmReport::Current() { return OpenReportWindow().data(); }
 
 void frmReport::ReportForEachMMC(qint16 mmc, qint16 group, qint16 item)
 {
-    SetHeader(report::ReportTitle(group, item));
     QStringList lines;
+    bool built = true;
     QString failure;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         lines = report::BuildReportLines(mmc);
     } catch (const runtime::RuntimeError &error) {
+        built = false;
         failure = error.Description();
     }
     QApplication::restoreOverrideCursor();
-    if (!failure.isEmpty()) {
+    if (!built) {
         // A damaged table: say so, and leave the window as it was.
         ui::MsgBox(QStringLiteral("The report could not be built from this file: %1").arg(failure), ui::vbExclamation);
         if (!isVisible())
             close();
         return;
     }
+    SetHeader(report::ReportTitle(group, item));
     SetLines(lines);
     ShowWindow();
 }

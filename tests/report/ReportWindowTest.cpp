@@ -105,6 +105,16 @@ TEST_F(ReportWindowTest, ATableWithoutTheFieldsItsReportReadsGivesAMessageNotACr
     EXPECT_TRUE(folder.scripted().MsgBoxTexts().value(0).startsWith(QStringLiteral("The report could not be built")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmReport::Current(), nullptr); // no empty window left behind
+
+    // With a report shown, the window keeps it.
+    Table(QStringLiteral("104"), {"port_no", "name"}, "IT");
+    Services().ReportForEachMMC(104, 0, 0);
+    ASSERT_NE(frmReport::Current(), nullptr);
+    Services().ReportForEachMMC(728, 3, 13);
+    ASSERT_NE(frmReport::Current(), nullptr);
+    EXPECT_EQ(frmReport::Current()->Doc.Header, QStringLiteral("Extension Reports -> Extension List"));
+    EXPECT_EQ(frmReport::Current()->Doc.Lines(), QStringList{QStringLiteral("No data")});
+    EXPECT_EQ(folder.scripted().MsgBoxTexts().size(), 2);
 }
 
 // The shipped reference databases hold every text, caption and item the reports read.
