@@ -23,6 +23,7 @@
 #include "mmc/730/Mmc730Group.h"
 #include "print/preview/PrintPreviewServices.h"
 #include "print/file/frmPrintFile.h"
+#include "report/frmReport.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     RegisterPrintPreviewServices();
     RegisterPrintFileServices();
     RegisterImportServices();
+    RegisterReportServices();
     if (!Main())
         return 0;
     return app.exec();

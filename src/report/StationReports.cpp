@@ -1,0 +1,174 @@
+// The reports that list stations by their ports: extension list and details, key programming, trunk
+// list, pickup groups and the system speed dial.
+#include "report/ReportFrame.h"
+
+#include "mmc/common/KeyData.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <QMap>
+
+namespace report {
+
+namespace {
+
+// The ports of the first table in port order, or those of the second when the first has no rows.
+QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
+{
+    QList<int> ports;
+    for (const Row &row : first.isEmpty() ? second : first)
+        if (!dao::IsNull(row[0]))
+            ports << row.Int(0);
+    return ports;
+}
+
+} // namespace
+
+void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
+{
+    for (const Row &row : table) {
+        const QString label = f.StationLabel(row[0]);
+        if (label.isEmpty())
+            continue;
+        f.AddItem(label + PadTo(TrimmedText(row[1]), 15), 4);
+    }
+    if (!f.Line.trimmed().isEmpty())
+        f.WriteLine(f.Line);
+    f.Line.clear();
+}
+
+void ExtensionDetails(printfile::WriterFrame &f)
+{
+    const QList<Row> types = ReadRows(QStringLiteral("100"), QStringLiteral("port_no"));
+    const QList<Row> values = ReadRows(QStringLiteral("301"), QStringLiteral("port_no"));
+    if (types.isEmpty() && values.isEmpty()) {
+        f.WriteLine(f.LangText(2247));
+        return;
+    }
+    const QHash<int, Row> typeOf = FirstRowByField(types, 0);
+    const QHash<int, Row> valuesOf = FirstRowByField(values, 0);
+    for (int port : PortsOfEither(types, values)) {
+        const QString label = f.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        const Row type = typeOf.value(port);
+        const int code = IsEmptyCode(type[1]) ? 0 : type.Int(1);
+        QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(f.ItemText(code), 17);
+        const auto found = valuesOf.constFind(port);
+        for (int i = 1; i <= 6; ++i) {
+            const QVariant v = found == valuesOf.constEnd() ? QVariant() : (*found)[i];
+            const int shown = IsEmptyCode(v) ? 1 : v.toInt() + 1;
+            line += PadTo(QStringLiteral("RP%1:").arg(i) + TwoDigits(shown), 9);
+        }
+        f.WriteLine(line);
+    }
+}
+
+void KeyProgramming(printfile::WriterFrame &f, const QList<Row> &)
+{
+    // The last applicable name of each feature id.
+    QHash<int, QString> features;
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
+    dao::Recordset info = SheetInfoDb.OpenRecordset(SqlText, dao::Snapshot);
+    for (; !info.EOF(); info.MoveNext()) {
+        if (dao::IsNull(info.Value(QStringLiteral("id"))))
+            continue;
+        const auto text = [&](const char *name) {
+            const QVariant v = info.Value(QString::fromLatin1(name));
+            return dao::IsNull(v) ? QString() : v.toString();
+        };
+        if (IsItemApplicable(text("country"), text("System"), text("Version")))
+            features.insert(info.Value(QStringLiteral("id")).toInt(), TrimmedText(info.Value(2)));
+    }
+    info.Close();
+
+    // Each port's device, from its first numbering row.
+    const QHash<int, Row> numbering = FirstRowByField(ReadRows(QStringLiteral("724")), 0);
+    // Each port's key rows in key order.
+    QMap<int, QList<Row>> keysOf;
+    for (const Row &row : ReadRows(QStringLiteral("722"), QStringLiteral("port_no,key_no")))
+        if (!dao::IsNull(row[0]))
+            keysOf[row.Int(0)] << row;
+
+    KeyDataLookup data;
+    for (auto station = keysOf.cbegin(); station != keysOf.cend(); ++station) {
+        const int port = station.key();
+        const auto number = numbering.constFind(port);
+        if (number == numbering.constEnd() || IsEmptyCode((*number)[1]) || IsEmptyText((*number)[2]))
+            continue;
+        f.WriteLine(f.StationLabel(port));
+        f.PrintItemCount = 1;
+        f.Line = QStringLiteral(" ");
+        for (const Row &key : station.value()) {
+            if (IsEmptyCode(key[2]))
+                continue;
+            const QString keyText = TwoDigits(key.Int(1) + 1);
+            const QString name = features.value(key.Int(2));
+            const QString dataText = IsEmptyPort(key[3]) ? QString() : data.Text(quint8(key.Int(2)), qint16(key.Int(3)));
+            f.Line += keyText + QStringLiteral("(") + PadTo(name, 11) + PadTo(dataText, 7) + QStringLiteral(")") +
+                      QString(5, QLatin1Char(' '));
+            if (f.PrintItemCount % 3 == 0) {
+                f.WriteLine(f.Line);
+                f.Line = QStringLiteral(" ");
+            }
+            ++f.PrintItemCount;
+        }
+        f.WriteLine(f.Line);
+    }
+    f.Line.clear();
+}
+
+void TrunkList(printfile::WriterFrame &f)
+{
+    const QList<Row> first = ReadRows(QStringLiteral("404"), QStringLiteral("port_no"));
+    const QList<Row> second = ReadRows(QStringLiteral("405"), QStringLiteral("port_no"));
+    if (first.isEmpty() && second.isEmpty()) {
+        f.WriteLine(f.LangText(2247));
+        return;
+    }
+    const QHash<int, Row> firstOf = FirstRowByField(first, 0);
+    const QHash<int, Row> secondOf = FirstRowByField(second, 0);
+    for (int port : PortsOfEither(first, second)) {
+        const QString label = f.StationLabel(port);
+        if (label.isEmpty())
+            continue;
+        f.WriteLine(label + f.LangText(8517) + QStringLiteral(" : ") + PadTo(TrimmedText(firstOf.value(port)[1]), 20) +
+                    f.LangText(8518) + QStringLiteral(" : ") + TrimmedText(secondOf.value(port)[1]));
+    }
+}
+
+void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
+{
+    for (const Row &row : table) {
+        const QString label = f.StationLabel(row[0]);
+        if (label.isEmpty())
+            continue;
+        const QString group = IsEmptyPort(row[1]) ? f.LangText(10000) : QString::number(row.Int(1) + 1);
+        f.AddItem(label + PadTo(group, 7), 6);
+    }
+    f.FlushLine();
+}
+
+void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
+{
+    const int systemRow = SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999;
+    const QHash<int, Row> byPort = FirstRowByField(table, 0);
+    const auto system = byPort.constFind(systemRow);
+    const QString systemValue =
+        system == byPort.constEnd() || IsEmptyCode((*system)[1]) ? QStringLiteral("200") : QString::number(system->Int(1) * 10);
+    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + systemValue);
+    f.Line.clear();
+    f.PrintItemCount = 1;
+    for (const Row &row : table) {
+        if (!dao::IsNull(row[0]) && row.Int(0) == systemRow)
+            continue;
+        const QString label = f.StationLabel(row[0]);
+        if (label.isEmpty())
+            continue;
+        const QString value = IsEmptyCode(row[1]) ? QStringLiteral("10") : QString::number(row.Int(1) * 10);
+        f.AddItem(label + PadTo(value, 5), 6);
+    }
+    f.FlushLine();
+}
+
+} // namespace report

@@ -1,0 +1,73 @@
+#include "report/frmReport.h"
+
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Ui.h"
+#include "report/ReportFrame.h"
+#include "shell/common/LangText.h"
+#include "shell/main/MainHooks.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+QPointer<frmReport> &OpenReportWindow()
+{
+    static QPointer<frmReport> window;
+    return window;
+}
+
+} // namespace
+
+frmReport::frmReport(QWidget *parent) : LineDocWindow(Item1::PageSetup, parent)
+{
+    setObjectName(QStringLiteral("frmReport"));
+    SetTexts(GetLangText(360), GetLangText(25), GetLangText(25), GetLangText(362), GetLangText(356));
+    OpenReportWindow() = this;
+}
+
+frmReport::~frmReport()
+{
+    if (OpenReportWindow() == this)
+        OpenReportWindow() = nullptr;
+}
+
+frmReport *frmReport::Current() { return OpenReportWindow().data(); }
+
+void frmReport::ReportForEachMMC(qint16 mmc, qint16 group, qint16 item)
+{
+    QStringList lines;
+    bool built = true;
+    QString failure;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        lines = report::BuildReportLines(mmc);
+    } catch (const runtime::RuntimeError &error) {
+        built = false;
+        failure = error.Description();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!built) {
+        // A damaged table: say so, and leave the window as it was.
+        ui::MsgBox(QStringLiteral("The report could not be built from this file: %1").arg(failure), ui::vbExclamation);
+        if (!isVisible())
+            close();
+        return;
+    }
+    SetHeader(report::ReportTitle(group, item));
+    SetLines(lines);
+    ShowWindow();
+}
+
+void ShowReport(qint16 mmc, qint16 group, qint16 item)
+{
+    frmReport *window = frmReport::Current();
+    if (!window)
+        window = new frmReport(QApplication::activeWindow() ? QApplication::activeWindow()->window() : nullptr);
+    window->ReportForEachMMC(mmc, group, item);
+}
+
+void RegisterReportServices()
+{
+    Services().ReportForEachMMC = [](qint16 mmc, qint16 group, qint16 item) { ShowReport(mmc, group, item); };
+}

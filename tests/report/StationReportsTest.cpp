@@ -1,0 +1,157 @@
+#include "ReportFixture.h"
+
+namespace {
+
+class StationReportTest : public ReportTest {};
+
+TEST_F(StationReportTest, ExtensionListPacksFourStationsALineAndSkipsPortsWithoutNumber)
+{
+    Table(QStringLiteral("104"), {"port_no", "name"}, "IT");
+    struct Case {
+        QList<QVariantList> rows;
+        QStringList lines;
+    };
+    const QString alice = QStringLiteral("( 201) ") + Col(QStringLiteral("Alice"), 15);
+    const QString carol = QStringLiteral("( 203) ") + Col(QStringLiteral("Carol"), 15);
+    const QString dave = QStringLiteral("(2004) ") + Col(QStringLiteral("Dave"), 15);
+    const QString nameless = QStringLiteral("( 202) ") + Blanks(15);
+    const Case cases[] = {
+        // Four entries: one line of 88 characters and nothing after it. Port 4 (Null number) and port 5
+        // (blank number) leave no gap; a Null name is fifteen blanks.
+        {{{0, "Alice"}, {4, "Ghost"}, {1, Nul}, {5, "Blank"}, {2, " Carol "}, {3, "Dave"}}, {alice + nameless + carol + dave}},
+        // Five entries: the fifth on a line of its own; a name longer than its column is printed whole,
+        // one blank after it.
+        {{{0, "Alice"}, {1, Nul}, {2, "Carol"}, {3, "Dave"}, {6, "Bartholomew-Smithson"}},
+         {alice + nameless + carol + dave, QStringLiteral("( 206) Bartholomew-Smithson ")}},
+        // Only ports without station numbers: no lines at all.
+        {{{4, "Ghost"}, {9, "No row"}}, {}},
+    };
+    for (const Case &c : cases) {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 104"));
+        Rows(QStringLiteral("104"), c.rows);
+        EXPECT_TRUE(SameLines(c.lines, Report(104)));
+    }
+    SystemDb.Execute(QStringLiteral("DELETE * FROM 104"));
+    EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(104)));
+}
+
+TEST_F(StationReportTest, ExtensionDetailsShowTypeAndTheSixValuesPlusOne)
+{
+    Texts(100);
+    Table(QStringLiteral("100"), {"port_no", "f1"}, "IB");
+    Table(QStringLiteral("301"), {"port_no"}, "IBBBBBB");
+    const auto line = [](const char *label, const char *type, const QStringList &values) {
+        QString text = QString::fromLatin1(label) + QStringLiteral("C2 : ") + Col(QString::fromLatin1(type), 17);
+        for (const QString &v : values)
+            text += Col(v, 9);
+        return text;
+    };
+    const QStringList unset = {"RP1:01", "RP2:01", "RP3:01", "RP4:01", "RP5:01", "RP6:01"};
+
+    // Both empty: the one line of text 2247.
+    EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(100)));
+
+    // 301 only: its ports, each with the type of code 0.
+    Rows(QStringLiteral("301"), {{2, 0, 0, 0, 0, 0, 0}, {0, 8, 9, 255, 0, Nul, 1}});
+    EXPECT_TRUE(SameLines({line("( 201) ", "I0", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}),
+                           line("( 203) ", "I0", unset)},
+                          Report(100)));
+
+    // 100 has rows: its ports only, in port order; 255 is code 0; a port without a 301 row has no values.
+    Rows(QStringLiteral("100"), {{1, 255}, {4, 2}, {0, 3}});
+    EXPECT_TRUE(SameLines({line("( 201) ", "I3", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}),
+                           line("( 202) ", "I0", unset)},
+                          Report(100)));
+
+    // A file without table 301 reads it as empty.
+    SystemDb.DropTable(QStringLiteral("301"));
+    EXPECT_TRUE(SameLines({line("( 201) ", "I3", unset), line("( 202) ", "I0", unset)}, Report(100)));
+}
+
+TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
+{
+    Table(QStringLiteral("722"), {"port_no", "key_no", "f2", "f3"}, "IBBI");
+    // Feature 5 has two applicable rows (the last wins); feature 6 none for this model.
+    const QString notModel9 = QString(8, QLatin1Char('1')) + QLatin1Char('0') + QString(28, QLatin1Char('1'));
+    Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold", all47, all37, Nul, allVersions});
+    Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 6, "Conf", all47, notModel9, Nul, allVersions});
+    Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold Call", all47, all37, Nul, allVersions});
+    Rows(QStringLiteral("722"), {
+                                    {1, 0, 5, 1}, {1, 1, 5, 2}, {1, 2, 5, 3},                 // three keys
+                                    {0, 9, 6, Nul}, {0, 0, 5, 12}, {0, 1, 27, 10},            // four keys, stored out of order
+                                    {0, 2, 255, 4}, {0, 3, 5, 32767},                         //
+                                    {3, 0, 255, 1}, {3, 1, Nul, 1},                           // none programmed
+                                    {8, 0, 5, 1},                                             // device 255
+                                    {4, 0, 5, 1},                                             // no station number
+                                });
+    const auto key = [](const char *number, const char *name, const char *data) {
+        return QString::fromLatin1(number) + QStringLiteral("(") + Col(QString::fromLatin1(name), 11) + Col(QString::fromLatin1(data), 7) +
+               QStringLiteral(")") + Blanks(5);
+    };
+    EXPECT_TRUE(SameLines({QStringLiteral("( 201) "),
+                           QStringLiteral(" ") + key("01", "Hold Call", "12") + key("02", "", "*") + key("04", "Hold Call", ""),
+                           QStringLiteral(" ") + key("10", "", ""),
+                           QStringLiteral("( 202) "),
+                           QStringLiteral(" ") + key("01", "Hold Call", "1") + key("02", "Hold Call", "2") + key("03", "Hold Call", "3"),
+                           QStringLiteral(" "),
+                           QStringLiteral("(2004) "),
+                           QStringLiteral(" ")},
+                          Report(722)));
+}
+
+TEST_F(StationReportTest, TrunkListShowsTheTextsOf404And405)
+{
+    Table(QStringLiteral("404"), {"port_no", "f1"}, "IT");
+    Table(QStringLiteral("405"), {"port_no", "f1"}, "IT");
+    const auto line = [](const char *label, const QString &first, const char *second) {
+        return QString::fromLatin1(label) + QStringLiteral("Name : ") + Col(first, 20) + QStringLiteral("ID : ") + QString::fromLatin1(second);
+    };
+    EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(404)));
+
+    Rows(QStringLiteral("405"), {{7, "555-7000"}, {0, " 555-1000 "}});
+    EXPECT_TRUE(SameLines({line("( 201) ", QString(), "555-1000"), line("( 207) ", QString(), "555-7000")}, Report(404)));
+
+    // With rows in 404, ports only in 405 are left out; a long first text is printed whole.
+    Rows(QStringLiteral("404"), {{1, "Trunk A"}, {0, "CO line"}, {6, Nul}, {4, "No station"}, {2, "A name of 25 characters.."}});
+    EXPECT_TRUE(SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000"), line("( 202) ", QStringLiteral("Trunk A"), ""),
+                           QStringLiteral("( 203) Name : A name of 25 characters.. ID : "), line("( 206) ", QString(), "")},
+                          Report(404)));
+}
+
+TEST_F(StationReportTest, PickupGroupsShowTheGroupPlusOneSixALine)
+{
+    Table(QStringLiteral("302"), {"port_no", "f1"}, "II");
+    Rows(QStringLiteral("302"), {{0, 0}, {1, 9}, {4, 1}, {2, 32767}, {3, Nul}, {6, 2}, {5, 3}, {7, 4}, {9, 5}, {0, 5}});
+    const auto entry = [](const char *label, const char *group) { return QString::fromLatin1(label) + Col(QString::fromLatin1(group), 7); };
+    EXPECT_TRUE(SameLines({entry("( 201) ", "1") + entry("( 202) ", "10") + entry("( 203) ", "None") + entry("(2004) ", "None") +
+                               entry("( 206) ", "3") + entry("( 207) ", "5"),
+                           entry("( 201) ", "6")},
+                          Report(302)));
+}
+
+TEST_F(StationReportTest, SystemSpeedDialTakesTheSystemRowByModel)
+{
+    Texts(606);
+    Table(QStringLiteral("606"), {"port_no", "f1"}, "IB");
+    Rows(QStringLiteral("606"), {{0, 3}, {999, 20}, {1, Nul}, {5, 2}, {2, 255}, {9999, 4}});
+    const auto entry = [](const char *label, const char *value) { return QString::fromLatin1(label) + Col(QString::fromLatin1(value), 5); };
+    const struct {
+        int model;
+        QStringList lines;
+    } cases[] = {
+        {9, {QStringLiteral("C301 = 200"), entry("( 201) ", "30") + entry("( 202) ", "10") + entry("( 203) ", "10") + entry("(9999) ", "40")}},
+        {30, {QStringLiteral("C301 = 40"), entry("( 201) ", "30") + entry("( 999) ", "200") + entry("( 202) ", "10") + entry("( 203) ", "10")}},
+    };
+    for (const auto &c : cases) {
+        SystemModel = quint8(c.model);
+        EXPECT_TRUE(SameLines(c.lines, Report(606))) << c.model;
+    }
+    // Without a system row, or with 255 in it, the system value is 200.
+    SystemModel = 9;
+    SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = 255 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
+    SystemDb.Execute(QStringLiteral("DELETE * FROM 606 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
+}
+
+} // namespace
