@@ -255,6 +255,10 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
                     continue;
                 MustFind(run, mmc, QStringLiteral("cards"), rows,
                          QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(move.cabinet).arg(move.slot));
+                // A place that holds a card already would lose that card.
+                if (!dao::IsNull(rows.Value(2)) && rows.Value(2).toInt() != 255)
+                    run.Fail(mmc, QStringLiteral("cards"),
+                             QStringLiteral("cabinet %1, slot %2 holds a card already").arg(move.cabinet).arg(move.slot));
                 rows.Edit();
                 rows.SetValue(2, moved[r]);
                 rows.Update();
@@ -357,6 +361,8 @@ void VirtualPortKinds(ConvRun &run, qint16 mmc)
     });
 }
 
+void ConvertMmc(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst, qint16 base, qint16 extra);
+
 void Convert(ConvRun &run, Pair pair)
 {
     run.ports = pair == Pair::M ? Blocks500MTo500LP() : pair == Pair::L ? Blocks500LTo500LP() : Blocks500MPTo500LP();
@@ -367,49 +373,53 @@ void Convert(ConvRun &run, Pair pair)
     const int total = run.mmcs.size();
     for (int i = 0; i < total; ++i) {
         const ConvMmcEntry &entry = run.mmcs.at(i);
-        const qint16 n = entry.mmc_no;
-        if (pair != Pair::MP && IsRestructuredMmc(n)) {
-            QString text = GetLangText(entry.string_id) + Crlf + Six;
-            CopyRestructuredTable(run, n, base, extra, text);
-            run.Progress(i + 1, total);
-            continue;
-        }
-        if (CopyRows(run, n)) {
-            if (n == 724) {
-                Numbering(run, pair, entry, newFirst);
-            } else if (n == 999) {
-                Cards(run, pair, entry);
-            } else if (n == 9991) {
-                Ports(run, pair, entry, newFirst);
-            } else if (pair != Pair::MP && (n == 304 || n == 314 || n == 433)) {
-                RenumberPortFields(run, n, 0, 0);
-                WriteBlock(run, entry,
-                           {Six + QStringLiteral("- Changed the database structure."),
-                            Six + QStringLiteral(" So this MMC doesn't conversion..")});
-            } else {
-                if (n == 606 && pair != Pair::MP) {
-                    RunStep(run, n, QStringLiteral("system row"), [&] {
-                        dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
-                        if (!rs.EOF()) {
-                            rs.Edit();
-                            rs.SetValue(0, 9999);
-                            rs.Update();
-                        }
-                    });
-                }
-                RenumberPortFields(run, n, base, extra);
-            }
-        }
-        if (pair != Pair::MP) {
-            if (n == 822)
-                VirtualPortKinds(run, n);
-            else if (n == 615 || n == 838)
-                WriteBlock(run, entry,
-                           {Six + QStringLiteral("- Added a new table on Corvane 500 system."),
-                            Eight + QStringLiteral("So you must check about the value of each field"),
-                            Eight + QStringLiteral("before upload to system.")});
-        }
+        RunStep(run, entry.mmc_no, QStringLiteral("conversion"), [&] { ConvertMmc(run, pair, entry, newFirst, base, extra); });
         run.Progress(i + 1, total);
+    }
+}
+
+void ConvertMmc(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst, qint16 base, qint16 extra)
+{
+    const qint16 n = entry.mmc_no;
+    if (pair != Pair::MP && IsRestructuredMmc(n)) {
+        QString text = GetLangText(entry.string_id) + Crlf + Six;
+        CopyRestructuredTable(run, n, base, extra, text);
+        return;
+    }
+    if (CopyRows(run, n)) {
+        if (n == 724) {
+            Numbering(run, pair, entry, newFirst);
+        } else if (n == 999) {
+            Cards(run, pair, entry);
+        } else if (n == 9991) {
+            Ports(run, pair, entry, newFirst);
+        } else if (pair != Pair::MP && (n == 304 || n == 314 || n == 433)) {
+            RenumberPortFields(run, n, 0, 0);
+            WriteBlock(run, entry,
+                       {Six + QStringLiteral("- Changed the database structure."),
+                        Six + QStringLiteral(" So this MMC doesn't conversion..")});
+        } else {
+            if (n == 606 && pair != Pair::MP) {
+                RunStep(run, n, QStringLiteral("system row"), [&] {
+                    dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
+                    if (!rs.EOF()) {
+                        rs.Edit();
+                        rs.SetValue(0, 9999);
+                        rs.Update();
+                    }
+                });
+            }
+            RenumberPortFields(run, n, base, extra);
+        }
+    }
+    if (pair != Pair::MP) {
+        if (n == 822)
+            VirtualPortKinds(run, n);
+        else if (n == 615 || n == 838)
+            WriteBlock(run, entry,
+                       {Six + QStringLiteral("- Added a new table on Corvane 500 system."),
+                        Eight + QStringLiteral("So you must check about the value of each field"),
+                        Eight + QStringLiteral("before upload to system.")});
     }
 }
 
