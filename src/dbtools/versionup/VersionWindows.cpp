@@ -31,26 +31,6 @@ namespace {
 constexpr int DetailsFormIndex = 3;
 constexpr int LogPrintFormIndex = 16;
 
-// "dd-mmm-yy" of the footers, with English month names whatever the system's locale.
-QString FooterDate(const QDate &d)
-{
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return QStringLiteral("%1-%2-%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(QString::fromLatin1(months[d.month() - 1]))
-        .arg(d.year() % 100, 2, 10, QLatin1Char('0'));
-}
-
-// Sends a document with pages to the printer the user chooses in the print dialog.
-void PrintWithDialog(const printer::PrintDoc &doc, QPrinter &printer, QWidget *parent)
-{
-    if (doc.PageCount() <= 0 || !frmPrint::PrintDialogHook()(printer, parent))
-        return;
-    if (!doc.PaintAll(printer))
-        ui::MsgBox(QStringLiteral("The document could not be printed: the printer did not start."), ui::vbCritical);
-}
-
 void CentreOnScreen(QWidget *w)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -106,7 +86,7 @@ QStringList HistoryLines(dao::Database &langDb, int position, bool korean)
 void BuildHistoryDoc(printer::PrintDoc &doc, const QString &versionText, const QStringList &lines, const QDate &today)
 {
     doc.Header = QStringLiteral("Orvik ") + GetLangText(132) + QStringLiteral(" : ") + versionText.trimmed();
-    doc.Footer = FooterDate(today) + QStringLiteral("|| Page %d");
+    doc.Footer = preview::FooterDate(today) + QStringLiteral("|| Page %d");
     doc.Flags = 7;
     doc.StartDoc();
     for (const QString &line : lines) {
@@ -117,18 +97,12 @@ void BuildHistoryDoc(printer::PrintDoc &doc, const QString &versionText, const Q
     doc.EndDoc();
 }
 
-void BuildLogDoc(printer::PrintDoc &doc, const QByteArray &log, const QDate &today)
+QStringList LogLines(const QByteArray &log)
 {
-    doc.Header = GetLangText(88);
-    doc.Flags = 7;
-    doc.Footer = FooterDate(today) + QStringLiteral("|| Page %d ");
-    doc.StartDoc();
     QStringList lines = runtime::FromAnsi(log).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the file's last line ends with CR LF
-    for (const QString &line : lines)
-        doc.AddParagraph(line);
-    doc.EndDoc();
+    return lines;
 }
 
 } // namespace versionup
@@ -197,7 +171,7 @@ void frmDetails::Command1_Click(int index)
         lines << lstDetail->item(i)->text();
     versionup::BuildHistoryDoc(Doc, cboList->currentText(), lines, QDate::currentDate());
     QPrinter printer;
-    versionup::PrintWithDialog(Doc, printer, this);
+    preview::PrintLineDoc(Doc, printer, this);
 }
 
 void frmDetails::closeEvent(QCloseEvent *event)
@@ -208,51 +182,23 @@ void frmDetails::closeEvent(QCloseEvent *event)
 
 // ------------------------------------------------------------------ frmLogPrint
 
-frmLogPrint::frmLogPrint(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+frmLogPrint::frmLogPrint(QWidget *parent) : LineDocWindow(Item1::Separator, parent)
 {
-    setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmLogPrint"));
     QByteArray log;
     QFile file(versionup::ConversionLogPath());
     if (file.open(QIODevice::ReadOnly))
         log = file.readAll();
-
-    menuBar = new QMenuBar(this);
-    QMenu *menu = menuBar->addMenu(GetLangText(25));
-    mnuPrint1[0] = menu->addAction(GetLangText(25));
-    mnuPrint1[1] = menu->addSeparator();
-    mnuPrint1[2] = menu->addAction(GetLangText(356));
-    for (int i : {0, 2})
-        connect(mnuPrint1[i], &QAction::triggered, this, [this, i] { mnuPrint1_Click(i); });
-
-    versionup::BuildLogDoc(Doc, log, QDate::currentDate());
-    printer_.setPageLayout(Doc.PageLayout());
-    vpPrint = new QPrintPreviewWidget(&printer_, this);
-    connect(vpPrint, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) { Doc.PaintAll(*p); });
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(vpPrint);
-    setWindowTitle(GetLangText(400));
+    SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
     resize(1000, 760);
-    vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    vpPrint->setZoomFactor(0.98);
-    vpPrint->updatePreview();
-    versionup::CentreOnScreen(this);
+    SetHeader(GetLangText(88));
+    SetLines(versionup::LogLines(log));
     DialogFormLoaded(versionup::LogPrintFormIndex, this);
 }
 
 frmLogPrint::~frmLogPrint()
 {
     DialogFormUnloaded(versionup::LogPrintFormIndex);
-}
-
-void frmLogPrint::mnuPrint1_Click(int index)
-{
-    if (index == 0)
-        versionup::PrintWithDialog(Doc, printer_, this);
-    else if (index == 2)
-        close();
 }
 
 void frmLogPrint::closeEvent(QCloseEvent *event)
@@ -269,6 +215,6 @@ void RegisterVersionWindowServices()
     };
     Services().ShowLogPrint = [] {
         auto *w = new frmLogPrint(QApplication::activeWindow());
-        w->show();
+        w->ShowModal();
     };
 }

@@ -4,20 +4,15 @@
 // log as pages of a print preview). Both only read; both print through the print preview's dialog.
 #include "platform/dao/Dao.h"
 #include "platform/printer/PrintDoc.h"
+#include "print/preview/LineDocWindow.h"
 
 #include <QDate>
-#include <QPrinter>
 #include <QStringList>
 #include <QWidget>
-
-#include <array>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QMenuBar;
-class QAction;
-class QPrintPreviewWidget;
 class QPushButton;
 
 namespace versionup {
@@ -34,8 +29,8 @@ QStringList HistoryLines(dao::Database &langDb, int position, bool korean);
 // line set apart by one more empty line.
 void BuildHistoryDoc(printer::PrintDoc &doc, const QString &versionText, const QStringList &lines, const QDate &today);
 
-// The log as a document: header text 88, footer date and page, the log's own lines.
-void BuildLogDoc(printer::PrintDoc &doc, const QByteArray &log, const QDate &today);
+// The log's lines as written: the file's CR LF pairs divide them, the last line's own CR LF ends it.
+QStringList LogLines(const QByteArray &log);
 
 } // namespace versionup
 
@@ -59,25 +54,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-class frmLogPrint : public QWidget {
+// The upgrade log viewer: the log as pages of header text 88, read once when the window opens.
+class frmLogPrint : public LineDocWindow {
     Q_OBJECT
 
 public:
     explicit frmLogPrint(QWidget *parent = nullptr);
     ~frmLogPrint() override;
 
-    QMenuBar *menuBar = nullptr;
-    std::array<QAction *, 3> mnuPrint1{}; // Print, -, Cancel
-    QPrintPreviewWidget *vpPrint = nullptr;
-    printer::PrintDoc Doc;
-
-    void mnuPrint1_Click(int index);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
-
-private:
-    QPrinter printer_;
 };
 
 // Registers the Help menu's ShowDetails and ShowLogPrint.

@@ -1,11 +1,16 @@
 #include "dbtools/versionup/VersionWindows.h"
 
+#include "dbtools/versionup/VersionUp.h"
+#include "shell/common/LangText.h"
+
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -120,17 +125,26 @@ TEST_F(VersionWindowsTest, TheLogIsShownLineForLineWithItsIndentsOnPagesOfItsHea
     QByteArray log = QByteArray(89, '-') + "\r\n1, System          [X]\r\n\r\n[ Database conversion to V1.04 ]\r\n";
     for (int i = 0; i < 200; ++i)
         log += "  01 : Create a new table [MMC224]\r\n       ==> note\r\n";
-    printer::PrintDoc doc;
-    versionup::BuildLogDoc(doc, log, QDate(2026, 12, 14));
-    EXPECT_EQ(doc.Header, QStringLiteral("Conversion Log"));
-    EXPECT_EQ(doc.Footer, QStringLiteral("14-Dec-26|| Page %d "));
-    const QStringList paragraphs = doc.Paragraphs();
+    QFile file(versionup::ConversionLogPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(log);
+    file.close();
+
+    auto *w = new frmLogPrint;
+    EXPECT_EQ(DialogOpenFlags[16], -1);
+    EXPECT_EQ(w->windowTitle(), GetLangText(400));
+    EXPECT_EQ(w->Doc.Header, QStringLiteral("Conversion Log"));
+    EXPECT_TRUE(w->Doc.Footer.endsWith(QStringLiteral("|| Page %d ")));
+    EXPECT_TRUE(w->mnuPrint1[1]->isSeparator()); // the viewer has no Page Setup
+    const QStringList paragraphs = w->Doc.Paragraphs();
     ASSERT_EQ(paragraphs.size(), 4 + 400);
     EXPECT_EQ(paragraphs[0], QString(89, QLatin1Char('-')));
     EXPECT_EQ(paragraphs[2], QString());
     EXPECT_EQ(paragraphs[5], QStringLiteral("       ==> note"));
-    EXPECT_GE(doc.PageCount(), 3);
-    EXPECT_EQ(doc.Lines().mid(0, 6), paragraphs.mid(0, 6));
+    EXPECT_GE(w->Doc.PageCount(), 3);
+    EXPECT_EQ(w->Doc.Lines().mid(0, 6), paragraphs.mid(0, 6));
+    w->close();
+    EXPECT_EQ(DialogOpenFlags[16], 0);
 }
 
 } // namespace
