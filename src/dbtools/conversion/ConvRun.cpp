@@ -1,5 +1,7 @@
 #include "dbtools/conversion/ConvRun.h"
 
+#include "dbtools/conversion/ConvertTo500LP.h"
+
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
 
@@ -309,13 +311,28 @@ bool RunPairConverter(ConvRun &run)
             CopyTablesSameFamily(run);
             return true;
         }
-        return false;
-    case Family::L500:
         if (to == Family::L500) {
-            CopyTablesSameFamily(run);
+            Convert500MTo500L(run);
+            return true;
+        }
+        if (to == Family::MP500) {
+            Convert500MTo500MP(run);
+            return true;
+        }
+        if (to == Family::LP500) {
+            Convert500MTo500LP(run);
             return true;
         }
         return false;
+    case Family::L500:
+        if (to == Family::L500)
+            CopyTablesSameFamily(run);
+        else
+            Convert500LTo500LP(run);
+        return true;
+    case Family::MP500:
+        Convert500MPTo500LP(run);
+        return true;
     default:
         return false;
     }

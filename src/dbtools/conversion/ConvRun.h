@@ -113,11 +113,6 @@ void CopyTablesSameFamily(ConvRun &run);
 PortRenumbering Blocks500MTo500L();
 PortRenumbering Blocks500MTo500MP();
 
-// The first port of the new place of the card of cabinet 0 slot 8: 32767 when the card, its cabinet
-// or its slot is 255; else cabinet x 200 + slot x 32 for slots 0-2, cabinet x 200 + slot x 16 + 48
-// from slot 3.
-qint16 CardPortBase(const CardMove &move);
-
 void Convert500MTo500L(ConvRun &run);
 void Convert500MTo500MP(ConvRun &run);
 
