@@ -74,6 +74,21 @@ inline void MakeSource(const QString &templatePath, const QString &path, int mod
     db.Close();
 }
 
+// The device of a 500M numbering row: 0 for the ports of the cabinet, then the device of each block
+// (200-215 106, 216-263 100, 264-295 101, 296-325 102, 326-336 103, 337-471 104, 472-479 105).
+inline int Device500M(int port)
+{
+    if (port < 200)
+        return 0;
+    if (port <= 215)
+        return 106;
+    const int firsts[] = {216, 264, 296, 326, 337, 472, 480};
+    for (int b = 0; b < 6; ++b)
+        if (port < firsts[b + 1])
+            return 100 + b;
+    return 255;
+}
+
 // The numbering, slot and port tables of a 500M system: ports 0-479 in 724 (stations up to 215 with
 // a tenant number, the virtual ports with none), cabinet 0 slots 0-11 in 999, ports 0-215 in 9991.
 inline void Fill500M(const QString &path)
@@ -82,7 +97,7 @@ inline void Fill500M(const QString &path)
     db.BeginTrans();
     for (int port = 0; port <= 479; ++port) {
         const QVariant number = port < 216 ? QVariant(QString::number(2000 + port)) : QVariant();
-        AddRow(db, QStringLiteral("724"), {port, port < 200 ? 0 : 106, number, number});
+        AddRow(db, QStringLiteral("724"), {port, Device500M(port), number, number});
     }
     for (int slot = 0; slot <= 11; ++slot)
         AddRow(db, QStringLiteral("999"), {0, slot, slot < 2 ? 1 : 255, 0});
