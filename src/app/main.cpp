@@ -1,3 +1,4 @@
+#include "dbtools/conversion/frmConvDb.h"
 #include "dbtools/import/frmImport.h"
 #include "dbtools/versionup/VersionMap.h"
 #include "dbtools/versionup/VersionUp.h"
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     RegisterPrintPreviewServices();
     RegisterPrintFileServices();
     RegisterImportServices();
+    RegisterConvDbServices();
     if (!Main())
         return 0;
     return app.exec();
