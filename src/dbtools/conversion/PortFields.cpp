@@ -3,7 +3,6 @@
 
 #include "dbtools/conversion/ConvRun.h"
 
-
 namespace conversion {
 
 qint16 CardPortBase(const CardMove &move)
