@@ -35,6 +35,15 @@ INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Versi
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (49, 'PRI3', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, Null, Null);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (50, 'PRI4', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, Null, Null);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (51, 'PRI5', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, Null, Null);
+-- The modules of the second processor card (R2, CID) and the LAN module of the main one, which the
+-- model conversion places anew; the RUF3 cards of the 500M and 500L and the DOB3 cards that replace
+-- them on the 500MP and 500LP.
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (37, 'R2', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, 3, Null);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (38, 'CID', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, 3, Null);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (39, 'LAN', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 255, '0000099999', 1, 3, Null);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (31, 'RUF3', 16, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000000000000', 5, '0000099999', 1, 2, Null);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (56, 'DOB3', 16, '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', 72, '0000099999', 1, 2, Null);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (57, 'DOB3-8', 8, '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', 72, '0000099999', 1, 2, Null);
 -- Card kind 2: models 9-16. Slot 0 always holds the base card 0.
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (0, 'BASE', 18, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 0, '0000099999', 2, Null, Null);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (1, 'TRK4', 4, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 7, '0000099999', 2, Null, 1);

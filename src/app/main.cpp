@@ -1,3 +1,5 @@
+#include "dbtools/conversion/CheckListWindow.h"
+#include "dbtools/conversion/frmConvDb.h"
 #include "dbtools/import/frmImport.h"
 #include "dbtools/versionup/VersionMap.h"
 #include "dbtools/versionup/VersionUp.h"
@@ -77,6 +79,8 @@ int main(int argc, char *argv[])
     RegisterPrintFileServices();
     RegisterImportServices();
     RegisterReportServices();
+    RegisterConvDbServices();
+    RegisterCheckListViewer();
     if (!Main())
         return 0;
     return app.exec();

@@ -1,0 +1,341 @@
+#include "dbtools/conversion/ConvRun.h"
+
+#include "dbtools/conversion/ConvertTo500LP.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/UserPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace conversion {
+namespace {
+
+constexpr qint64 CopyBlockSize = 1048576;
+
+QString RunText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::CStr(v); }
+
+} // namespace
+
+Family FamilyOf(int model)
+{
+    if (model >= 9 && model <= 12)
+        return Family::Mem3;
+    if (model >= 13 && model <= 16)
+        return Family::Mem4;
+    if (model >= 1 && model <= 4)
+        return Family::M500;
+    if (model >= 5 && model <= 8)
+        return Family::L500;
+    if (model >= 30 && model <= 33)
+        return Family::MP500;
+    if (model >= 34 && model <= 37)
+        return Family::LP500;
+    return Family::None;
+}
+
+int FamilyBase(Family family)
+{
+    switch (family) {
+    case Family::Mem3: return 9;
+    case Family::Mem4: return 13;
+    case Family::M500: return 1;
+    case Family::L500: return 5;
+    case Family::MP500: return 30;
+    case Family::LP500: return 34;
+    case Family::None: break;
+    }
+    return -1;
+}
+
+QString TargetPathFor(const QString &sourcePath, const QString &typedName, TargetRefusal *refusal)
+{
+    const auto refuse = [refusal](TargetRefusal why) {
+        if (refusal)
+            *refusal = why;
+        return QString();
+    };
+    if (refusal)
+        *refusal = TargetRefusal::None;
+    const QString name = runtime::Trim(typedName);
+    if (name.isEmpty())
+        return refuse(TargetRefusal::Empty);
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    bool plain = name != QLatin1String(".") && name != QLatin1String("..");
+    for (const QChar c : name)
+        if (forbidden.contains(c) || c.unicode() < 32)
+            plain = false;
+    if (!plain)
+        return refuse(TargetRefusal::NotPlain);
+    QString file = name;
+    if (!file.contains(QLatin1Char('.')))
+        file += QStringLiteral(".zvk");
+    const QFileInfo source(sourcePath);
+    const QString path = QDir::cleanPath(source.absolutePath() + QLatin1Char('/') + file);
+    const QFileInfo target(path);
+    // Names that differ in case only name one file on the systems the files travel to.
+    bool same = path.compare(QDir::cleanPath(source.absoluteFilePath()), Qt::CaseInsensitive) == 0;
+    if (target.exists() && source.exists())
+        same = same || target.canonicalFilePath() == source.canonicalFilePath();
+    if (same)
+        return refuse(TargetRefusal::IsSource);
+    return QDir::toNativeSeparators(path);
+}
+
+QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, int targetModel)
+{
+    QList<ConvMmcEntry> list;
+    dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY mmc_no"), dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QString country = RunText(rs.Value(4));
+        const QString system = RunText(rs.Value(5));
+        if (sourceCountry + 1 > country.size() || targetModel < 1 || targetModel > system.size())
+            continue;
+        if (country.at(sourceCountry) != QLatin1Char('1') || system.at(targetModel - 1) != QLatin1Char('1'))
+            continue;
+        ConvMmcEntry e;
+        e.mmc_no = qint16(runtime::CLng(rs.Value(1)));
+        e.string_id = dao::IsNull(rs.Value(8)) ? 0 : qint16(runtime::CLng(rs.Value(8)));
+        list << e;
+    }
+    rs.Close();
+    if (list.isEmpty())
+        list << ConvMmcEntry{};
+    return list;
+}
+
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error)
+{
+    QFile in(templatePath);
+    QFile out(path);
+    bool created = false;
+    const auto fail = [&](const QString &why) {
+        in.close();
+        out.close();
+        if (created)
+            QFile::remove(path);
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The template database %1 could not be read.").arg(QDir::toNativeSeparators(templatePath)));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(path)));
+    created = true;
+    qint64 left = in.size();
+    while (left > 0) {
+        const QByteArray block = in.read(std::min(left, CopyBlockSize));
+        if (block.isEmpty() || out.write(block) != block.size())
+            return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+        left -= block.size();
+    }
+    if (!out.flush())
+        return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    in.close();
+    out.close();
+    return true;
+}
+
+void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,
+                         const QString &passcode)
+{
+    dao::Recordset rs = target.OpenRecordset(
+        QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(targetModel), dao::Dynaset);
+    if (rs.EOF())
+        throw ConvFailure(0, QStringLiteral("file_info"),
+                          QStringLiteral("The template has no file_info row for system model %1.").arg(targetModel));
+    rs.Edit();
+    rs.SetValue(4, country);
+    const QString name = runtime::Trim(countryText);
+    rs.SetValue(5, name.isEmpty() ? QVariant() : QVariant(name));
+    const QString code = runtime::Trim(passcode);
+    rs.SetValue(9, code.isEmpty() ? QVariant() : QVariant(code));
+    rs.SetValue(10, true);
+    rs.Update();
+    rs.Close();
+}
+
+QString CheckListHeading(int sourceModel, int targetModel)
+{
+    const Family from = FamilyOf(sourceModel), to = FamilyOf(targetModel);
+    if (from == Family::M500 && to == Family::MP500)
+        return QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 MP) ]");
+    if (from == Family::M500 && to == Family::LP500)
+        return QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 LP) ]");
+    if (from == Family::L500 && to != Family::L500)
+        return QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 L) To (Vemo500 LP) ]");
+    return QString();
+}
+
+QString CheckListPath() { return runtime::UserFile(QStringLiteral("ResultConv.log")); }
+
+std::function<void(QWidget *)> &CheckListViewer()
+{
+    static std::function<void(QWidget *)> viewer;
+    return viewer;
+}
+
+void RunStep(ConvRun &run, qint16 mmc, const QString &step, const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const ConvFailure &) {
+        throw;
+    } catch (const runtime::RuntimeError &e) {
+        run.Fail(mmc, step, e.Description());
+    }
+}
+
+namespace {
+
+QString FailureText(const ConvFailure &f)
+{
+    QString where;
+    if (f.Mmc() != 0)
+        where = QStringLiteral("MMC %1, ").arg(f.Mmc());
+    where += f.Step();
+    QString text = QStringLiteral("The conversion failed at %1").arg(where);
+    if (!f.Description().isEmpty())
+        text += QStringLiteral(": ") + f.Description();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+} // namespace
+
+ConvOutcome RunConversion(const ConvRequest &request)
+{
+    ConvOutcome outcome;
+    const QString heading = CheckListHeading(request.sourceModel, request.targetModel);
+    outcome.checkList = !heading.isEmpty();
+
+    // The working copy: a new file beside the target, so the rename at the end stays on one file system.
+    const QFileInfo targetInfo(request.targetPath);
+    QString work;
+    {
+        QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+        temp.setAutoRemove(false);
+        if (!temp.open()) {
+            outcome.error = QStringLiteral("The new file could not be made in the folder %1.")
+                                .arg(QDir::toNativeSeparators(targetInfo.absolutePath()));
+            return outcome;
+        }
+        work = temp.fileName();
+        temp.close();
+        QFile::remove(work);
+    }
+    QString copyError;
+    if (!CopyTemplateFile(request.templatePath, work, &copyError)) {
+        outcome.error = copyError;
+        return outcome;
+    }
+
+    CheckList list;
+    try {
+        ConvRun run;
+        run.sheetInfo = request.sheetInfo;
+        run.sourceModel = request.sourceModel;
+        run.sourceCountry = request.sourceCountry;
+        run.targetModel = request.targetModel;
+        run.cards = request.cards;
+        run.checkList = &list;
+        run.progress = request.progress;
+        RunStep(run, 0, QStringLiteral("opening the source file"),
+                [&] { run.source = dao::Database::Open(request.sourcePath, dao::ReadOnly); });
+        RunStep(run, 0, QStringLiteral("opening the new file"), [&] { run.target = dao::Database::Open(work); });
+        RunStep(run, 0, QStringLiteral("reading the MMC list"),
+                [&] { run.mmcs = ConvMmcListFor(run.sheetInfo, run.sourceCountry, run.targetModel); });
+        run.target.BeginTrans();
+        RunStep(run, 0, QStringLiteral("file_info"), [&] {
+            StampTargetFileInfo(run.target, request.targetModel, request.sourceCountry, request.sourceCountryText,
+                                request.sourcePasscode);
+        });
+        if (!heading.isEmpty()) {
+            list.Line(heading);
+            list.Line();
+        }
+        if (request.beforeConverter)
+            request.beforeConverter(run);
+        if (!RunPairConverter(run))
+            run.Fail(0, QStringLiteral("the start"),
+                     QStringLiteral("the conversion from system model %1 to system model %2 is not available")
+                         .arg(request.sourceModel)
+                         .arg(request.targetModel));
+        RunStep(run, 0, QStringLiteral("saving the new file"), [&] { run.target.CommitTrans(); });
+        run.target.Close();
+        run.source.Close();
+    } catch (const ConvFailure &f) {
+        QFile::remove(work);
+        outcome.error = FailureText(f);
+        return outcome;
+    } catch (const runtime::RuntimeError &e) {
+        QFile::remove(work);
+        outcome.error = QStringLiteral("The conversion failed: %1").arg(e.Description());
+        return outcome;
+    }
+
+    // The check list first: a run whose list cannot be written changes nothing.
+    QDir().mkpath(QFileInfo(request.checkListPath).absolutePath());
+    QSaveFile out(request.checkListPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(list.Bytes()) != list.Bytes().size() || !out.commit()) {
+        QFile::remove(work);
+        outcome.error = QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
+        return outcome;
+    }
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
+        QFile::remove(work);
+        outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+bool RunPairConverter(ConvRun &run)
+{
+    const Family from = FamilyOf(run.sourceModel), to = FamilyOf(run.targetModel);
+    switch (from) {
+    case Family::Mem3:
+    case Family::Mem4:
+        CopyTablesSameFamily(run);
+        return true;
+    case Family::M500:
+        if (to == Family::M500) {
+            CopyTablesSameFamily(run);
+            return true;
+        }
+        if (to == Family::L500) {
+            Convert500MTo500L(run);
+            return true;
+        }
+        if (to == Family::MP500) {
+            Convert500MTo500MP(run);
+            return true;
+        }
+        if (to == Family::LP500) {
+            Convert500MTo500LP(run);
+            return true;
+        }
+        return false;
+    case Family::L500:
+        if (to == Family::L500)
+            CopyTablesSameFamily(run);
+        else
+            Convert500LTo500LP(run);
+        return true;
+    case Family::MP500:
+        Convert500MPTo500LP(run);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace conversion

@@ -1,0 +1,119 @@
+#pragma once
+// The conversion run: the target file is made as a working copy of the template beside the chosen
+// target, stamped with its own file_info row, filled by the converter of the model pair, and renamed
+// into place only when every step succeeded. A failed run discards the copy: the source, an existing
+// target and the earlier check list stay byte for byte as they were, and the error names the MMC and
+// the step. The check list ("ResultConv.log", in the user's folder) is written whole after the run.
+//
+// The converters of the pairs within a family, 500M to 500L and 500M to 500MP live here
+// (ConvSameFamily.cpp, Conv500M.cpp); those to 500LP beside them.
+#include "dbtools/conversion/ConvTypes.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace conversion {
+
+// The model families of the conversion window, in the order of its option buttons.
+enum class Family { None = -1, Mem3 = 0, Mem4 = 1, M500 = 2, L500 = 3, MP500 = 4, LP500 = 5 };
+Family FamilyOf(int model);
+// The first model id of a family (9, 13, 1, 5, 30, 34); -1 for None.
+int FamilyBase(Family family);
+
+// ---- the target path
+
+// Why a typed target name is refused.
+enum class TargetRefusal {
+    None,
+    Empty,    // nothing typed
+    NotPlain, // a folder part, "." or "..", or a character a file name cannot hold
+    IsSource, // the source file itself
+};
+
+// The target's full path: the source's folder, the trimmed name, and ".zvk" when the name holds no
+// point; "" when refused, with the reason in `refusal`.
+QString TargetPathFor(const QString &sourcePath, const QString &typedName, TargetRefusal *refusal);
+
+// ---- the MMC list
+
+// The MMCs of a run: the TREE_TEXT rows in mmc_no order whose country mask has "1" at country + 1
+// and whose system mask has "1" at the target model; a row whose mask is Null or too short is left
+// out. Never empty: with no row taken it holds one entry of MMC 0, which names no table.
+QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, int targetModel);
+
+// ---- making the target
+
+// The template copied into `path` (which must not exist) in blocks of at most 1,048,576 bytes.
+// False when it could not be read or written whole; `path` is then removed.
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error);
+
+// Marks the template's file_info row of `targetModel` as the file's own: country, country name
+// (Null when empty), passcode (Null when empty, else as the source stores it) and use = True.
+// Raises ConvFailure when the template has no row for the model.
+void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,
+                         const QString &passcode);
+
+// ---- the run
+
+// The heading the check list of a pair starts with (followed by CR LF CR LF); "" for the pairs
+// without a check list.
+QString CheckListHeading(int sourceModel, int targetModel);
+
+// Where the check list is kept: the user's folder of the program's files.
+QString CheckListPath();
+
+// The check list viewer, registered by its window; while unset no window follows a run.
+std::function<void(QWidget *parent)> &CheckListViewer();
+
+struct ConvRequest {
+    QString sourcePath;
+    QString targetPath;   // from TargetPathFor
+    QString templatePath;
+    QString checkListPath;
+    dao::Database sheetInfo;
+    int sourceModel = 0;
+    int sourceCountry = 0;
+    QString sourceCountryText;
+    QString sourcePasscode; // as the source stores it; never shown or logged
+    int targetModel = 0;
+    CardMoves cards;
+    std::function<void(int done, int total)> progress;
+    // For tests: called with the run before the converter starts (a step can be made to fail).
+    std::function<void(ConvRun &)> beforeConverter;
+};
+
+struct ConvOutcome {
+    bool ok = false;
+    QString error;          // what failed: the MMC and the step, or the file that could not be made
+    bool checkList = false; // the pair writes a check list (the viewer follows)
+};
+
+// The whole run. On success the target holds the converted file and the check list file is
+// rewritten (empty for the pairs without one); on failure nothing the user has changes.
+ConvOutcome RunConversion(const ConvRequest &request);
+
+// The converter of a pair (same family, 500M to 500L, ...); false when the pair has none.
+bool RunPairConverter(ConvRun &run);
+
+// ---- converters of this folder and the steps they share
+
+// Copies every row of source table `mmc` into the target table, field by field by position (the
+// fields both tables have). A table the source lacks is empty; a table the target lacks fails the
+// run. A copied row replaces a template row of the same key (the primary key, or field 0 of a table
+// without one). Returns the number of rows copied.
+int CopyTableRows(ConvRun &run, qint16 mmc);
+
+// Runs `step` of MMC `mmc`: an engine error becomes a ConvFailure naming both.
+void RunStep(ConvRun &run, qint16 mmc, const QString &step, const std::function<void()> &body);
+
+void CopyTablesSameFamily(ConvRun &run);
+
+// The blocks of the pair, entry 0 first.
+PortRenumbering Blocks500MTo500L();
+PortRenumbering Blocks500MTo500MP();
+
+void Convert500MTo500L(ConvRun &run);
+void Convert500MTo500MP(ConvRun &run);
+
+} // namespace conversion

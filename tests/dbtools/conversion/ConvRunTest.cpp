@@ -1,0 +1,239 @@
+// The conversion run: the target's path, the MMC list, the template copy, the same-family copy, and
+// the safe run (a failed run changes no file the user has).
+#include "dbtools/conversion/ConvRun.h"
+
+#include "ConvSources.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace conversion;
+using convsources::AddRow;
+using convsources::HashOf;
+using convsources::Rows;
+
+namespace {
+
+TEST(ConvTargetPath, NamesInTheSourceFolder)
+{
+    struct Case {
+        const char *typed;
+        const char *path; // "" when refused
+        TargetRefusal refusal;
+    };
+    const Case cases[] = {
+        {"new", "/data/DB_USER/new.zvk", TargetRefusal::None},
+        {"  new  ", "/data/DB_USER/new.zvk", TargetRefusal::None},
+        {"new.db", "/data/DB_USER/new.db", TargetRefusal::None},
+        {"v1.2 copy", "/data/DB_USER/v1.2 copy", TargetRefusal::None},
+        {"   ", "", TargetRefusal::Empty},
+        {"sub/new", "", TargetRefusal::NotPlain},
+        {"..\\new", "", TargetRefusal::NotPlain},
+        {"..", "", TargetRefusal::NotPlain},
+        {"a:b", "", TargetRefusal::NotPlain},
+        {"source", "", TargetRefusal::IsSource},
+        {"Source.ZVK", "", TargetRefusal::IsSource},
+    };
+    for (const Case &c : cases) {
+        TargetRefusal refusal = TargetRefusal::None;
+        const QString path = TargetPathFor(QStringLiteral("/data/DB_USER/source.zvk"), QString::fromUtf8(c.typed), &refusal);
+        EXPECT_EQ(QDir::fromNativeSeparators(path), QString::fromUtf8(c.path)) << c.typed;
+        EXPECT_EQ(refusal, c.refusal) << c.typed;
+    }
+}
+
+TEST(ConvFamilies, ModelsAndBases)
+{
+    const QList<QPair<int, Family>> cases{{0, Family::None},   {1, Family::M500},  {4, Family::M500},
+                                          {5, Family::L500},   {8, Family::L500},  {9, Family::Mem3},
+                                          {12, Family::Mem3},  {13, Family::Mem4}, {16, Family::Mem4},
+                                          {17, Family::None},  {29, Family::None}, {30, Family::MP500},
+                                          {33, Family::MP500}, {34, Family::LP500}, {37, Family::LP500},
+                                          {38, Family::None}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FamilyOf(c.first), c.second) << c.first;
+    EXPECT_EQ(FamilyBase(Family::MP500), 30);
+    EXPECT_EQ(FamilyBase(Family::Mem4), 13);
+}
+
+TEST(ConvHeadings, OnlyThePairsWithACheckList)
+{
+    EXPECT_EQ(CheckListHeading(2, 31), QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 MP) ]"));
+    EXPECT_EQ(CheckListHeading(1, 37), QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 LP) ]"));
+    EXPECT_EQ(CheckListHeading(6, 35), QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 L) To (Vemo500 LP) ]"));
+    for (const auto &pair : {QPair<int, int>{1, 5}, {1, 3}, {5, 8}, {9, 13}, {30, 34}})
+        EXPECT_TRUE(CheckListHeading(pair.first, pair.second).isEmpty()) << pair.first << " " << pair.second;
+}
+
+class ConvRunTest : public convsources::ConvFolderTest {
+protected:
+    ConvRequest Request(const QString &source, const QString &target, int sourceModel, int targetModel)
+    {
+        ConvRequest r;
+        r.sourcePath = source;
+        r.targetPath = target;
+        r.templatePath = templatePath;
+        r.checkListPath = UserFile(QStringLiteral("ResultConv.log"));
+        r.sheetInfo = SheetInfoDb;
+        r.sourceModel = sourceModel;
+        r.sourceCountry = 1;
+        r.sourceCountryText = QStringLiteral("Norway");
+        r.sourcePasscode = QStringLiteral("1234");
+        r.targetModel = targetModel;
+        return r;
+    }
+};
+
+TEST_F(ConvRunTest, MmcListFollowsTheMasks)
+{
+    const QString path = UserFile(QStringLiteral("tree.mdb"));
+    dao::Database db = dao::Database::Create(path);
+    db.CreateTable(QStringLiteral("TREE_TEXT"),
+                   {{QStringLiteral("msg_id"), dao::Byte},     {QStringLiteral("mmc_no"), dao::Integer},
+                    {QStringLiteral("mmc_name"), dao::Text},   {QStringLiteral("mmc_group"), dao::Byte},
+                    {QStringLiteral("country"), dao::Text},    {QStringLiteral("System"), dao::Text},
+                    {QStringLiteral("Version"), dao::Text},    {QStringLiteral("flag"), dao::Byte},
+                    {QStringLiteral("string_id"), dao::Integer}, {QStringLiteral("send_string_id"), dao::Integer}});
+    EXPECT_EQ(ConvMmcListFor(db, 2, 13).size(), 1);
+    EXPECT_EQ(ConvMmcListFor(db, 2, 13).at(0).mmc_no, 0);
+    const QString all = QString(37, QLatin1Char('1'));
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 300, "300", 1, "111", all, "0000099999", 1, 20300, 20300});
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 100, "100", 1, "111", all, "0000099999", 1, 20100, 20100});
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 200, "200", 1, "11", all, "0000099999", 1, 20200, 20200});      // country mask too short
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 250, "250", 1, QVariant(), all, "0000099999", 1, 20250, 20250}); // no mask
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 400, "400", 1, "111", QString(12, QLatin1Char('1')), "0000099999", 1, 20400, 20400}); // model 13 beyond
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 500, "500", 1, "110", all, "0000099999", 1, 20500, 20500});     // not this country
+    const QList<ConvMmcEntry> list = ConvMmcListFor(db, 2, 13);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0).mmc_no, 100);
+    EXPECT_EQ(list.at(0).string_id, 20100);
+    EXPECT_EQ(list.at(1).mmc_no, 300);
+    db.Close();
+}
+
+TEST_F(ConvRunTest, TemplateCopiedWholeInBlocks)
+{
+    for (const qint64 size : {qint64(1048576), qint64(1048577), qint64(3)}) {
+        const QString from = UserFile(QStringLiteral("template.bin"));
+        QByteArray bytes(size, '\0');
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char(i * 7 % 251);
+        QFile f(from);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QString to = UserFile(QStringLiteral("copy.bin"));
+        QFile::remove(to);
+        QString error;
+        ASSERT_TRUE(CopyTemplateFile(from, to, &error)) << error.toStdString();
+        EXPECT_EQ(HashOf(to), HashOf(from)) << size;
+    }
+    // An existing file is never written into.
+    QString error;
+    EXPECT_FALSE(CopyTemplateFile(UserFile(QStringLiteral("template.bin")), UserFile(QStringLiteral("copy.bin")), &error));
+    EXPECT_TRUE(QFile::exists(UserFile(QStringLiteral("copy.bin"))));
+    EXPECT_FALSE(CopyTemplateFile(UserFile(QStringLiteral("missing.bin")), UserFile(QStringLiteral("other.bin")), &error));
+    EXPECT_FALSE(QFile::exists(UserFile(QStringLiteral("other.bin"))));
+}
+
+TEST_F(ConvRunTest, SameFamilyCopiesEveryTable)
+{
+    const QString source = UserFile(QStringLiteral("mem3.zvk"));
+    convsources::MakeSource(templatePath, source, 9, 1);
+    {
+        dao::Database db = dao::Database::Open(source);
+        AddRow(db, QStringLiteral("724"), {100, 0, "", ""});
+        AddRow(db, QStringLiteral("724"), {120, 0, "", ""});
+        AddRow(db, QStringLiteral("724"), {130, 0, QVariant(), QVariant()});
+        AddRow(db, QStringLiteral("724"), {140, 0, "205", ""});
+        AddRow(db, QStringLiteral("724"), {150, 0, "", "206"});
+        db.Execute(QStringLiteral("UPDATE 802 SET tenant1 = 0, tenant2 = 0 WHERE mmc_no = '104'"));
+        db.Close();
+    }
+    const QByteArray sourceHash = HashOf(source);
+    QFile old(UserFile(QStringLiteral("ResultConv.log")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier list\r\n");
+    old.close();
+    const QString target = UserFile(QStringLiteral("mem4.zvk"));
+    QList<int> progress;
+    ConvRequest r = Request(source, target, 9, 14);
+    r.sourceCountryText = QStringLiteral("   ");
+    r.progress = [&progress](int done, int total) {
+        if (progress.isEmpty())
+            progress << total;
+        progress << done;
+    };
+    const ConvOutcome outcome = RunConversion(r);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.checkList);
+    EXPECT_EQ(HashOf(source), sourceHash);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.size(), progress.first() + 1);
+    EXPECT_EQ(progress.last(), progress.first());
+
+    QFile list(UserFile(QStringLiteral("ResultConv.log")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(list.readAll().isEmpty());
+
+    dao::Database db = dao::Database::Open(target, dao::ReadOnly);
+    EXPECT_EQ(Rows(db, QStringLiteral("724"), QString(), QStringLiteral("port_no")),
+              (QList<QStringList>{{"100", "0", "", ""}, {"130", "0", "<null>", "<null>"}, {"140", "0", "205", ""}, {"150", "0", "", "206"}}));
+    // The copied row took the place of the template's row of the same MMC.
+    EXPECT_EQ(Rows(db, QStringLiteral("802"), QStringLiteral("mmc_no = '104'")), (QList<QStringList>{{"104", "0", "0"}}));
+    const QList<QStringList> own = Rows(db, QStringLiteral("file_info"), QStringLiteral("use = true"));
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own.at(0).at(8), QStringLiteral("14"));
+    EXPECT_EQ(own.at(0).at(4), QStringLiteral("1"));
+    EXPECT_EQ(own.at(0).at(5), QStringLiteral("<null>"));
+    EXPECT_EQ(own.at(0).at(9), QStringLiteral("1234"));
+    dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
+    EXPECT_EQ(Rows(db, QStringLiteral("file_info")).size(), Rows(templ, QStringLiteral("file_info")).size());
+    templ.Close();
+    db.Close();
+    EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".mem4")).size(), 0);
+}
+
+TEST_F(ConvRunTest, AFailedRunChangesNoFile)
+{
+    const QString source = UserFile(QStringLiteral("mem3.zvk"));
+    convsources::MakeSource(templatePath, source, 10, 1);
+    {
+        dao::Database db = dao::Database::Open(source);
+        AddRow(db, QStringLiteral("724"), {100, 0, "201", ""});
+        db.Close();
+    }
+    const QString target = UserFile(QStringLiteral("existing.zvk"));
+    convsources::MakeSource(templatePath, target, 13, 1, QStringLiteral("9999"));
+    QFile old(UserFile(QStringLiteral("ResultConv.log")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier list\r\n");
+    old.close();
+    const QByteArray sourceHash = HashOf(source), targetHash = HashOf(target),
+                     listHash = HashOf(UserFile(QStringLiteral("ResultConv.log")));
+
+    ConvRequest r = Request(source, target, 10, 13);
+    r.beforeConverter = [](ConvRun &run) { run.target.DropTable(QStringLiteral("724")); };
+    const ConvOutcome outcome = RunConversion(r);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("MMC 724"))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("copying the table"))) << outcome.error.toStdString();
+    EXPECT_EQ(HashOf(source), sourceHash);
+    EXPECT_EQ(HashOf(target), targetHash);
+    EXPECT_EQ(HashOf(UserFile(QStringLiteral("ResultConv.log"))), listHash);
+    QStringList left = QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("ResultConv.log"), QStringLiteral("existing.zvk"), QStringLiteral("mem3.zvk")}));
+
+    // A template without the target model's row: nothing made either.
+    r.beforeConverter = nullptr;
+    r.targetModel = 25;
+    const ConvOutcome noRow = RunConversion(r);
+    EXPECT_FALSE(noRow.ok);
+    EXPECT_TRUE(noRow.error.contains(QStringLiteral("file_info"))) << noRow.error.toStdString();
+    EXPECT_EQ(HashOf(target), targetHash);
+}
+
+} // namespace
