@@ -7,7 +7,8 @@
 //   less 10: 0 or 1; 2 is kept apart and never shown).
 // Table 854: 0 hour and 1 minute (255 in both: a free entry), 2.. further numbers; one record per
 //   grid row, in order.
-// The saves write only what differs from the stored records (records::RewriteInOrder).
+// The saves write only what differs from the stored records and keep the records the sheet does not show
+// (records::RewriteShown).
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
@@ -117,7 +118,7 @@ void Save852()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
-    records::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
+    records::RewriteShown(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
         const int r = i + 1;
         bool changed = records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1);
         for (int c : {1, 2}) {
@@ -280,7 +281,7 @@ void Save854()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
-    records::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
+    records::RewriteShown(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
         const int r = g->FixedRows() + i;
         bool changed = false;
         const auto set = [&](int field, const QVariant &value) {
