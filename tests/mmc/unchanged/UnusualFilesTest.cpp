@@ -232,11 +232,8 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
 const QMap<qint16, const char *> AwaitingMend = {
     {105, "adds records with '' for entries it shows; tenant 2 with a stored count of 32767 does not end"},
-    {224, "unchanged Save changes a stored record"},
     {407, "a second edit is lost: records are found by positions remembered at the load"},
     {420, "unchanged Save fails: a value is too large"},
-    {505, "unchanged Save changes a stored record"},
-    {511, "unchanged Save changes a stored record"},
     {725, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {728, "unusual file: Save fails on a list reaching entry 32767 (700 group: not mended yet)"},
     {733, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
@@ -249,13 +246,11 @@ const QMap<qint16, const char *> AwaitingMend = {
     {762, "unusual file: unchanged Save deletes or changes stored records (700 group: not mended on this branch yet)"},
     {2101, "unusual file: unchanged Save changes a stored record"},
     {7261, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {811, "unchanged Save changes a stored record"},
-    {816, "unchanged Save changes stored records"},
-    {832, "unchanged Save changes a stored record"},
+    {224, "unchanged Save deletes a stored record"},
     {839, "unchanged Save changes a stored record"},
     {852, "unchanged Save fails on the unusual file"},
     {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
-    {999, "unusual file: unchanged Save fails, a value is too large (900 group: not mended yet)"},
+    {999, "unusual file: unchanged Save fails, a value is too large"},
 };
 
 // ---------------------------------------------------------------- the cases
