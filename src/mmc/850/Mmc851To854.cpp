@@ -102,7 +102,8 @@ void Load852()
     sheets850::LeftAlign(*g, 1, 4);
     for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, QString::number(runtime::CLng(rs.Value(0)) + 1));
+            // The entry number, shown from 1; the stored one stays behind it (Null and 65535 included).
+            ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1), rs.Value(0));
             for (int c : {1, 2})
                 portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
             ShowStored(*g, r, 3, StoredText(rs.Value(3)), rs.Value(3));
@@ -120,7 +121,8 @@ void Save852()
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
     records::RewriteShown(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
         const int r = i + 1;
-        bool changed = records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1);
+        bool changed = false;
+        SaveCell(record, 0, *g, r, 0, [&] { changed |= records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
         for (int c : {1, 2}) {
             SaveCell(record, c, *g, r, c, [&] {
                 qint16 code = 0;

@@ -43,11 +43,11 @@ bool SameKey(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
-// Writes every row into the record of its key, or into a new one; records no row takes stay as stored.
-// A rewrite gives each record to one row (`eachRecordOnce`: a second row of a key gets a record of
-// its own); an update finds the key's record every time.
+// Writes every row into the record of its key, or into a new one. A rewrite gives each record to one
+// row (`eachRecordOnce`: a second row of a key gets a record of its own) and, with `deleteOthers`,
+// removes the records no row took; an update finds the key's record every time.
 void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-               bool eachRecordOnce)
+               bool eachRecordOnce, bool deleteOthers = false)
 {
     if (!rs.IsOpen())
         return;
@@ -77,6 +77,14 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
         write(rs, row, match == nullptr);
         if (!SaveStep([&] { rs.Update(); }))
             SaveStep([&] { rs.CancelUpdate(); });
+    }
+    for (const Stored &s : stored) {
+        if (!deleteOthers || s.taken)
+            continue;
+        SaveStep([&] {
+            rs.SetBookmark(s.mark);
+            rs.Delete();
+        });
     }
 }
 
@@ -123,10 +131,10 @@ void Close(dao::Recordset &rs)
 } // namespace
 
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write)
+             const WriteRow &write, RewriteScope scope)
 {
     dao::Recordset rs = OpenForSave(table, where);
-    WriteRows(rs, keyFields, rows, keyOf, write, true);
+    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll);
     Close(rs);
 }
 

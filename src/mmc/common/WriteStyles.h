@@ -37,9 +37,11 @@ using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)
 
 // Writes rows 0 .. rows - 1 into the records `where` selects in `table`, each row into the first record
 // of its key that no earlier row took, or into a new one. The records no row takes (keys the sheet
-// does not show, rows of other models or versions, repeated keys) stay as stored.
+// does not show, rows of other models or versions, repeated keys) stay as stored; only a list whose
+// rows the user closed up (ReplaceAll) loses the records beyond its rows.
+enum RewriteScope { KeepUnmatched, ReplaceAll };
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write);
+             const WriteRow &write, RewriteScope scope = KeepUnmatched);
 
 // Edits the record of each row's key in `table`, or adds one; other records stay as they are.
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write);

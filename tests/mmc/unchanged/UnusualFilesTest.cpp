@@ -246,9 +246,6 @@ const QMap<qint16, const char *> AwaitingMend = {
     {762, "unusual file: unchanged Save deletes or changes stored records (700 group: not mended on this branch yet)"},
     {2101, "unusual file: unchanged Save changes a stored record"},
     {7261, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {224, "unchanged Save deletes a stored record"},
-    {839, "unchanged Save changes a stored record"},
-    {852, "unchanged Save fails on the unusual file"},
     {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
     {999, "unusual file: unchanged Save fails, a value is too large"},
 };
