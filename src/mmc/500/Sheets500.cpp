@@ -164,8 +164,7 @@ void Save501(qint16 index1)
             SaveNumberCell(rs, 2, *g, row, 2, 0, 32766, 1);
             if (added)
                 writes::Put(rs, 3, 255);
-        },
-        writes::KeepOtherKeys); // timers of other models and versions stay
+        }); // timers of other models and versions stay
 
     // The link's idle limit follows the tenant's lock-out timer, as the log-in takes it; only a save
     // that went through sets it.
@@ -325,8 +324,7 @@ void Save504()
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
                         SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
-                    },
-                    writes::KeepUnmatched); // a second record stays as it is
+                    }); // a second record stays as it is
 }
 
 // ---------------------------------------------------------------- 505
@@ -489,8 +487,7 @@ void Save506()
             SaveCodeCell(rs, 1, *g, row, 2, 506, d.has ? QVariant(d.kind) : QVariant(0));
             for (int k = 0; k < 4; ++k)
                 SaveNumberCell(rs, 2 + k, *g, row, 3 + k, 0, 999, d.has ? QVariant(d.values[k]) : QVariant());
-        },
-        writes::KeepOtherKeys);
+        });
 }
 
 // ---------------------------------------------------------------- 507
@@ -541,8 +538,7 @@ void Save507(qint16 index1)
                 SaveNumberCell(rs, c + 1, *g, row, c, 0, 23, 255);
                 SaveNumberCell(rs, c + 2, *g, row, c + 1, 0, 59, 255);
             }
-        },
-        writes::KeepUnmatched); // weekdays the sheet does not show, and repeated ones, stay as stored
+        }); // weekdays the sheet does not show, and repeated ones, stay as stored
 }
 
 // ---------------------------------------------------------------- 508
@@ -579,8 +575,7 @@ void Save508(qint16 index1)
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
                         SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
-                    },
-                    writes::KeepUnmatched);
+                    });
 }
 
 } // namespace mmc500

@@ -105,8 +105,7 @@ void Save510()
             const int row = SaveSheetRow = qint16(first + i);
             for (int c = 2; c <= 5; ++c)
                 SaveNumberCell(rs, c - 1, *g, row, c, 0, 254, 0);
-        },
-        writes::KeepOtherKeys);
+        });
 }
 
 // ---------------------------------------------------------------- 511
@@ -331,8 +330,7 @@ void Save513(qint16 index1)
                             SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
                             SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
                         }
-                    },
-                    writes::KeepUnmatched);
+                    });
 }
 
 // ---------------------------------------------------------------- 514
@@ -393,8 +391,7 @@ void Save514(qint16 index1)
                                  .arg(text)
                                  .arg(index1 + 1));
             });
-        },
-        writes::KeepUnmatched); // tones the sheet does not show stay as stored
+        }); // tones the sheet does not show stay as stored
 }
 
 // ---------------------------------------------------------------- 515

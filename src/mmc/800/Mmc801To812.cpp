@@ -100,13 +100,23 @@ void LoadOneCode(qint16 mmc)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    if (mmc == 811) { // a one-time choice: always offered from its first item
-        LoadStep([&] { g->Clear(1); });
-        LoadStep([&] { g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0)); });
-        return;
-    }
     dao::Recordset rs;
     LoadStep([&] { rs = OpenOf(mmc); });
+    if (mmc == 811) {
+        // A one-time choice: always offered from its first item. The choice stored last stays behind
+        // the offer, so that a Save that does not change the offer writes nothing.
+        LoadStep([&] { g->Clear(1); });
+        bool stored = false;
+        const QVariant last = FirstValue(rs, &stored);
+        LoadStep([&] {
+            if (stored)
+                ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, 0), last);
+            else
+                g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
+        });
+        LoadStep([&] { rs.Close(); });
+        return;
+    }
     if (mmc == 809)
         LoadStep([&] { g->Clear(1); });
     bool has = false;

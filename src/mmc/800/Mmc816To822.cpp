@@ -58,6 +58,7 @@ void Load816()
         box->setCurrentIndex(index);
         // The choice is data: remembered so that an unchanged one keeps its stored value.
         box->setProperty("stored816", has ? FieldOf(rs, 0) : QVariant());
+        box->setProperty("record816", has);
         box->setProperty("shown816", index);
     });
     int groupNumber = 3;
@@ -98,10 +99,9 @@ void Save816()
         return;
     const int index = box->currentIndex() == 1 ? 1 : 0;
     Fields fields;
-    // An unchanged choice keeps what is stored (2 and 255 among others).
-    const QVariant storedChoice = box->property("stored816");
-    if (storedChoice.isValid() && box->property("shown816").toInt() == index)
-        fields.append(storedChoice);
+    // An unchanged choice keeps what is stored (Null, 2 and 255 among others).
+    if (box->property("record816").toBool() && box->property("shown816").toInt() == index)
+        fields.append(box->property("stored816"));
     else
         fields.append(QVariant(index));
     const auto half = [&](int r, int c) -> std::optional<int> {

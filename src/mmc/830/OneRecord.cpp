@@ -258,19 +258,7 @@ void SaveOneRecord(qint16 table, const std::function<void(dao::Recordset &rs)> &
         return;
     fill(rs);
     groupcells::Store(rs);
-    // The table holds one record: any further ones go.
-    QList<QVariant> others;
-    if (has)
-        SaveStep([&] {
-            rs.MoveFirst();
-            for (rs.MoveNext(); !rs.EOF(); rs.MoveNext())
-                others << rs.Bookmark();
-        });
-    for (const QVariant &mark : others)
-        SaveStep([&] {
-            rs.SetBookmark(mark);
-            rs.Delete();
-        });
+    // The sheet shows the first record; any further ones are kept as they are, since nobody saw them.
     SaveStep([&] { rs.Close(); });
 }
 

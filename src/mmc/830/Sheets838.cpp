@@ -10,7 +10,6 @@
 #include "mmc/830/OneRecord.h"
 
 #include "mmc/common/GroupCells.h"
-#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -117,12 +116,8 @@ void Save839(const SheetCall &call)
     dao::Recordset rs = groupcells::SaveQuery(QStringLiteral("SELECT * FROM 839"));
     if (!rs.IsOpen())
         return;
-    QList<QVariant> kept;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const int entry = r - 1;
-        const bool found = FindRecord(rs, RecordCriterion(entry));
-        if (found)
-            SaveStep([&] { kept << rs.Bookmark(); });
         if (!groupcells::EditOrAdd(rs, RecordCriterion(entry), {{0, entry}}))
             continue;
         for (const Cell &cell : Map839().cells) {
@@ -141,11 +136,8 @@ void Save839(const SheetCall &call)
             SaveMappedCell(cx, cell, r, cell.at, rs);
         }
         groupcells::Store(rs);
-        if (!found)
-            SaveStep([&] { kept << records::NewRecordMark(rs); });
     }
-    // Records of no grid row go (the table holds one record per row).
-    records::DeleteOthers(rs, kept);
+    // Records of no grid row (repeated entries, entries the sheet does not show) stay as stored.
     SaveStep([&] { rs.Close(); });
 }
 

@@ -81,8 +81,7 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetCall &call)
     writes::Rewrite(
         table, QString(), {0, 1}, g.Rows() - first,
         [&](int i) { return KeyOfCells(g, first + i, 0, first + i, 1); },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); },
-        writes::KeepOtherKeys);
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); });
 }
 
 void Save831(const SheetCall &call) { SaveCardRows(831, Map831(), call); }
@@ -223,8 +222,7 @@ void Save836(const SheetCall &call)
             for (int r = g.FixedRows(); r < g.Rows(); ++r)
                 if (const Cell *cell = Map836().At(r))
                     SaveMappedCell(cx, *cell, r, c, rs);
-        },
-        writes::KeepOtherKeys);
+        });
 }
 
 } // namespace

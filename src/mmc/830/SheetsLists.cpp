@@ -98,8 +98,7 @@ void Save832(const SheetCall &call)
                 if (const auto cell = Cell832(r, c))
                     SaveMappedCell(cx, *cell, r, c, rs);
             SaveSheetRow = -1;
-        },
-        writes::KeepOtherKeys); // a table the sheet has no row for stays
+        }); // a table the sheet has no row for stays
 }
 
 // ---------------------------------------------------------------- 8321
@@ -149,8 +148,7 @@ void Save8321(const SheetCall &call)
     writes::Rewrite(
         8321, Direction(call.index2), {0, 1}, g.Rows() - first,
         [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); },
-        writes::KeepOtherKeys);
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); });
 }
 
 // ---------------------------------------------------------------- 833
@@ -234,7 +232,7 @@ void Save833(const SheetCall &call)
     const QString shown = List(call.index2) + QStringLiteral(" AND entry_no < ") + QString::number(g.Rows() - g.FixedRows());
     writes::Rewrite(
         833, shown, {0, 1}, int(saved.size()), [&](int i) { return QVariantList{int(call.index2), i}; },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); });
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); }, writes::ReplaceAll);
 }
 
 } // namespace

@@ -234,12 +234,10 @@ void Save841()
     const int col = ValueColumn();
     SheetCells cells(*g, SaveSheetItemRs, true);
     const bool record = HasRecord(table);
-    // The table holds one record: the first is edited in place, any other is removed.
+    // The sheet shows the first record, edited in place; any further ones are kept as they are.
     QVariant mark;
-    if (record) {
+    if (record)
         SaveStep([&] { mark = table.Bookmark(); });
-        DeleteOthers(table, {mark});
-    }
     if (!SaveStep([&] {
             if (record) {
                 table.SetBookmark(mark);

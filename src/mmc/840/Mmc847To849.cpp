@@ -42,8 +42,8 @@ QComboBox *GroupSelector()
 bool IsSetState(const QVariant &v) { return !netcells::IsUnsetByte(v) && runtime::CLng(v) != 0; }
 
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
-// `write`; records of other indexes, and a second record of an index, are removed. `fixed` sets the
-// key fields of a new record.
+// `write`; records of other indexes, and a second record of an index, are kept as they are, since the
+// sheet does not show them. `fixed` sets the key fields of a new record.
 void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField,
                      const std::function<void(dao::Recordset &rs)> &fixed,
                      const std::function<void(dao::Recordset &rs, int row)> &write)
@@ -82,7 +82,6 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField,
         else
             SaveStep([&] { rs.CancelUpdate(); });
     }
-    DeleteOthers(rs, kept);
 }
 
 } // namespace
@@ -145,9 +144,7 @@ void Save847()
     }
     SheetCells cells(*g, SaveSheetItemRs, false);
     const bool record = HasRecord(rs);
-    QList<QVariant> kept;
-    if (record)
-        SaveStep([&] { kept << rs.Bookmark(); });
+    // The sheet shows the first record; any further ones are kept as they are.
     if (!SaveStep([&] { record ? rs.Edit() : rs.AddNew(); }))
         return;
     // Field 0: the selector's entry; kept as stored while it shows what was loaded.
@@ -171,12 +168,8 @@ void Save847()
         });
         cells.SaveCoded(rs, c + 1, 2, c, 0, 0, rowCodes);
     }
-    if (!SaveStep([&] { rs.Update(); })) {
+    if (!SaveStep([&] { rs.Update(); }))
         SaveStep([&] { rs.CancelUpdate(); });
-    } else if (!record) {
-        SaveStep([&] { kept << NewRecordMark(rs); });
-    }
-    DeleteOthers(rs, kept);
     SaveStep([&] { rs.Close(); });
 }
 

@@ -7,7 +7,8 @@
 //   less 10: 0 or 1; 2 is kept apart and never shown).
 // Table 854: 0 hour and 1 minute (255 in both: a free entry), 2.. further numbers; one record per
 //   grid row, in order.
-// The saves write only what differs from the stored records (records::RewriteInOrder).
+// The saves write only what differs from the stored records and keep the records the sheet does not show
+// (records::RewriteShown).
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
@@ -101,7 +102,8 @@ void Load852()
     sheets850::LeftAlign(*g, 1, 4);
     for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, QString::number(runtime::CLng(rs.Value(0)) + 1));
+            // The entry number, shown from 1; the stored one stays behind it (Null and 65535 included).
+            ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1), rs.Value(0));
             for (int c : {1, 2})
                 portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
             ShowStored(*g, r, 3, StoredText(rs.Value(3)), rs.Value(3));
@@ -117,9 +119,10 @@ void Save852()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
-    records::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
+    records::RewriteShown(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
         const int r = i + 1;
-        bool changed = records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1);
+        bool changed = false;
+        SaveCell(record, 0, *g, r, 0, [&] { changed |= records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
         for (int c : {1, 2}) {
             SaveCell(record, c, *g, r, c, [&] {
                 qint16 code = 0;
@@ -280,7 +283,7 @@ void Save854()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
-    records::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
+    records::RewriteShown(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
         const int r = g->FixedRows() + i;
         bool changed = false;
         const auto set = [&](int field, const QVariant &value) {

@@ -175,7 +175,7 @@ void Save860()
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
     // One record, edited in place: fields that no row covers keep their values, and so does every
     // field whose row still shows what it was loaded with.
-    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+    records::RewriteShown(rs, 1, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             const int f = r - 1;
@@ -239,7 +239,7 @@ void Save8511()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
-    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+    records::RewriteShown(rs, 1, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
             SaveCell(record, k, *g, k, 1, [&] {

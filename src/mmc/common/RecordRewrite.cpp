@@ -32,8 +32,10 @@ bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value)
     return SaveStep([&] { rs.SetValue(field, value); });
 }
 
-void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
-                    const QList<QVariant> *bookmarks)
+namespace {
+
+void RewriteRows(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
+                 const QList<QVariant> *bookmarks, bool deleteRest)
 {
     QList<QVariant> marks;
     if (bookmarks) {
@@ -58,12 +60,25 @@ void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::
             }
         });
     }
-    for (int i = rows; i < marks.size(); ++i) {
+    for (int i = rows; deleteRest && i < marks.size(); ++i) {
         SaveStep([&] {
             rs.SetBookmark(marks[i]);
             rs.Delete();
         });
     }
+}
+
+} // namespace
+
+void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
+                    const QList<QVariant> *bookmarks)
+{
+    RewriteRows(rs, rows, write, bookmarks, true);
+}
+
+void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write)
+{
+    RewriteRows(rs, rows, write, nullptr, false);
 }
 
 // The bookmark of the record just added (a new record joins the end of the record set).

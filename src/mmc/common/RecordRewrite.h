@@ -27,6 +27,10 @@ bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value);
 void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
                     const QList<QVariant> *bookmarks = nullptr);
 
+// As RewriteInOrder, but the records after the last row are kept as they are: a sheet that shows a fixed
+// number of rows (or one record) leaves the records it does not show alone.
+void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write);
+
 // The bookmark of the record just added (a new record joins the end of the record set).
 QVariant NewRecordMark(dao::Recordset &rs);
 // Removes every record of `rs` except those at the bookmarks kept; each removal is a save step.

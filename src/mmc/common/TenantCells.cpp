@@ -177,29 +177,25 @@ void RewriteRecord(qint16 table, const QString &where,
         return; // a refused cell: nothing of this record is written
     if (count == 0 && changes.isEmpty())
         return; // no record and nothing to store: none is added
-    if (count == 1) {
-        bool same = true;
-        for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
-            same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
-        if (same)
-            return;
-    }
-    if (count > 0 && !SaveStep([&] {
-            SqlText = QStringLiteral("DELETE") + condition;
-            SystemDb.Execute(SqlText);
-        }))
+    bool same = count > 0;
+    for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
+        same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
+    if (same)
         return;
     dao::Recordset rs;
     if (!SaveStep([&] {
             SqlText = QStringLiteral("SELECT *") + condition;
             rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            rs.AddNew();
+            if (count > 0) {
+                rs.MoveFirst();
+                rs.Edit();
+            } else {
+                rs.AddNew();
+            }
         }))
         return;
-    for (int i = 0; i < old.size(); ++i)
-        portsheet::SetField(rs, i, old[i]);
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        portsheet::SetField(rs, it.key(), it.value());
+        records::SetIfChanged(rs, it.key(), it.value());
     if (!SaveStep([&] { rs.Update(); }))
         SaveStep([&] { rs.CancelUpdate(); });
     SaveStep([&] { rs.Close(); });

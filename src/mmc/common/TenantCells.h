@@ -64,11 +64,11 @@ void MarkLoadFailed();
 void ClearLoadFailed();
 bool RefuseSaveOfFailedLoad();
 
-// Rewrites the records that `where` selects ("tenant_no = 1", numbers only) in table `table` as one
-// record. `fill` gets the fields of the first selected record (empty when there is none) and returns
-// the fields to set; every other field keeps the value of that record. When exactly one record was
-// selected and nothing differs, the table is left untouched; with none selected and nothing to set, no
-// record is added. Runs inside the save's transaction.
+// Writes the record that `where` selects ("tenant_no = 1", numbers only) in table `table`. `fill` gets
+// the fields of the first selected record (empty when there is none) and returns the fields to set:
+// the first record is edited where a field differs, further selected records (which no sheet shows)
+// stay as stored, and with none selected a record is added only when there is something to set. Runs
+// inside the save's transaction.
 void RewriteRecord(qint16 table, const QString &where,
                    const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill);
 

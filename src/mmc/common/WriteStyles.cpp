@@ -43,24 +43,20 @@ bool SameKey(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
-enum class Others { Keep, Delete, DeleteListedKeys };
-
-// Writes every row into its record; then deletes the records no row took as `others` says.
+// Writes every row into the record of its key, or into a new one. A rewrite gives each record to one
+// row (`eachRecordOnce`: a second row of a key gets a record of its own) and, with `deleteOthers`,
+// removes the records no row took; an update finds the key's record every time.
 void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-               Others others)
+               bool eachRecordOnce, bool deleteOthers = false)
 {
-    const bool deleteOthers = others != Others::Keep;
-    QList<QVariantList> keys;
     if (!rs.IsOpen())
         return;
     QList<Stored> stored = ReadKeys(rs, keyFields);
     for (int row = 0; row < rows; ++row) {
         const QVariantList key = keyOf(row);
-        keys << key;
         Stored *match = nullptr;
         for (Stored &s : stored) {
-            // A rewrite gives each record to one row; an update finds the key's record every time.
-            if ((!s.taken || !deleteOthers) && SameKey(s.key, key)) {
+            if ((!s.taken || !eachRecordOnce) && SameKey(s.key, key)) {
                 match = &s;
                 break;
             }
@@ -82,13 +78,8 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
         if (!SaveStep([&] { rs.Update(); }))
             SaveStep([&] { rs.CancelUpdate(); });
     }
-    if (!deleteOthers)
-        return;
     for (const Stored &s : stored) {
-        if (s.taken)
-            continue;
-        if (others == Others::DeleteListedKeys &&
-            std::none_of(keys.cbegin(), keys.cend(), [&](const QVariantList &k) { return SameKey(k, s.key); }))
+        if (!deleteOthers || s.taken)
             continue;
         SaveStep([&] {
             rs.SetBookmark(s.mark);
@@ -143,15 +134,14 @@ void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, in
              const WriteRow &write, RewriteScope scope)
 {
     dao::Recordset rs = OpenForSave(table, where);
-    const Others others = scope == KeepOtherKeys ? Others::DeleteListedKeys : scope == KeepUnmatched ? Others::Keep : Others::Delete;
-    WriteRows(rs, keyFields, rows, keyOf, write, others);
+    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll);
     Close(rs);
 }
 
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write)
 {
     dao::Recordset rs = OpenForSave(table, QString());
-    WriteRows(rs, keyFields, rows, keyOf, write, Others::Keep);
+    WriteRows(rs, keyFields, rows, keyOf, write, false);
     Close(rs);
 }
 

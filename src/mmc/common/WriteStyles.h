@@ -35,14 +35,13 @@ using KeyOf = std::function<QVariantList(int row)>;
 // Sets the fields of the record of sheet row `row` (in Edit or AddNew); `added` is true for a new one.
 using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)>;
 
-// What a rewrite deletes of the selected records that no row took: all of them, only those whose
-// key some row of the sheet has (the sheet lists some keys only, and the others belong to other
-// models or versions), or none (rows the sheet does not show and repeated keys stay as stored).
-enum RewriteScope { ReplaceAll, KeepOtherKeys, KeepUnmatched };
-
-// Replaces the records `where` selects in `table` by rows 0 .. rows - 1.
+// Writes rows 0 .. rows - 1 into the records `where` selects in `table`, each row into the first record
+// of its key that no earlier row took, or into a new one. The records no row takes (keys the sheet
+// does not show, rows of other models or versions, repeated keys) stay as stored; only a list whose
+// rows the user closed up (ReplaceAll) loses the records beyond its rows.
+enum RewriteScope { KeepUnmatched, ReplaceAll };
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope = ReplaceAll);
+             const WriteRow &write, RewriteScope scope = KeepUnmatched);
 
 // Edits the record of each row's key in `table`, or adds one; other records stay as they are.
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write);

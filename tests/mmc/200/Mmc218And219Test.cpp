@@ -71,11 +71,11 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     EXPECT_TRUE(Rows("724").contains("28,14,280,<null>"));
     EXPECT_TRUE(Rows("724").contains("29,255,290,<null>"));
     EXPECT_EQ(Rows("9991"), (QStringList{"28,14,0,1,0", "29,255,0,1,1"}));
-    EXPECT_EQ(Rows("218"), (QStringList{"29,3", "30,3", "28,2"}));
+    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3", "30,3"})); // edited in place
 
     SetCell(RowOf(30), 2, "Intercom");   // no such device: refused, nothing written
     EXPECT_FALSE(Save(218).Done);
-    EXPECT_EQ(Rows("218"), (QStringList{"29,3", "30,3", "28,2"}));
+    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3", "30,3"}));
 }
 
 TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)

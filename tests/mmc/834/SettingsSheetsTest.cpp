@@ -67,7 +67,7 @@ TEST_F(SettingsSheetsTest, Mmc834SavesTheRecordInPlace)
     Set(3, "XY");
     Set(22, "202");
     ASSERT_TRUE(Save(834).Done) << Problems();
-    ASSERT_EQ(Count("834"), 1);
+    ASSERT_EQ(Count("834"), 2); // the second record, which the sheet does not show, stays
     QStringList expected;
     for (const QVariant &v : Record834())
         expected << (v.isValid() ? v.toString() : QStringLiteral("Null"));
@@ -244,7 +244,7 @@ TEST_F(SettingsSheetsTest, Mmc8361ShowsAndSavesItsRecord)
     Set(10, "");
     Set(16, Item(8361, 30));
     ASSERT_TRUE(Save(8361).Done) << Problems();
-    ASSERT_EQ(Count("8361"), 1);
+    ASSERT_EQ(Count("8361"), 2); // the second record, which the sheet does not show, stays
     const QStringList f = Fields("8361");
     EXPECT_EQ((QStringList{f[2], f[9], f[10], f[11], f[12], f[13], f[15], f[20], f[21], f[30]}),
               (QStringList{"255", "10", "0", "0", "1", "   ", "32767", "255", "0", "9"}));

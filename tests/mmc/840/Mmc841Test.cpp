@@ -85,7 +85,7 @@ TEST_F(Mmc841Test, SavingEditsTheRecordInPlaceAndKeepsWhatTheLayoutDoesNotShow)
     SetCell(3, QStringLiteral("V1.2"));
     SetCell(43, QStringLiteral("310"));
     ASSERT_TRUE(Save(841).Done) << Problems();
-    ASSERT_EQ(Count("841"), 1);
+    ASSERT_EQ(Count("841"), 2); // the second record, which the sheet does not show, stays
     QStringList expected = before;
     expected[2] = QString::number(0x102);
     expected[21] = QStringLiteral("31");

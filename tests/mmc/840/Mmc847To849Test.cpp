@@ -13,7 +13,7 @@ class Mmc847To849Test : public Mmc840Fixture {};
 TEST_F(Mmc847To849Test, Mmc847ShowsItsCodesAndSelectorAndKeepsField1)
 {
     Add("847", {1, 99, 2, 3, 255, QVariant(), 0, 1, 2, 3, 1, 0, 255, QVariant(), 2, 1, 1, 0});
-    Add("847", Values(18, 0)); // a second record: removed by the save
+    Add("847", Values(18, 0)); // a second record, which no cell shows: kept by the save
     Open(847);
     QStringList states, codes;
     for (int c = 1; c <= 8; ++c) {
@@ -25,9 +25,9 @@ TEST_F(Mmc847To849Test, Mmc847ShowsItsCodesAndSelectorAndKeepsField1)
     EXPECT_EQ(codes, (QStringList{Item(847, 2), Item(847, 3), Item(847, 0), Item(847, 0), Item(847, 0), Item(847, 1),
                                   Item(847, 2), Item(847, 3)}));
     EXPECT_EQ(ActiveSheet()->cboGroup->currentIndex(), 1) << "the selector shows field 0";
-    const QString first = Rows(QStringLiteral("SELECT * FROM 847")).first();
+    const QStringList stored = Rows(QStringLiteral("SELECT * FROM 847"));
     ASSERT_TRUE(Save(847).Done) << Problems();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 847")), QStringList{first}) << "one record, unchanged";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 847")), stored) << "both records, unchanged";
 
     ActiveSheet()->cboGroup->setCurrentIndex(0);
     EXPECT_EQ(ActiveSheet()->Modified, vbTrue) << "the selector is a setting, not a reload";
@@ -56,8 +56,10 @@ TEST_F(Mmc847To849Test, Mmc848KeepsOneRecordPerRowInRowOrder)
     Grid().SetTextMatrix(2, 2, QStringLiteral("10.0.0.1"));
     ASSERT_TRUE(Save(848).Done) << Problems();
     const QStringList rows = Rows(QStringLiteral("SELECT * FROM 848 ORDER BY [index]"));
-    ASSERT_EQ(rows.size(), 32);
-    EXPECT_EQ(rows.mid(0, 4), (QStringList{"0/2/192/168/Null/1", "1/0/10/0/0/1", "2/1/10/0/0/254", "3/0/Null/Null/Null/Null"}));
+    ASSERT_EQ(rows.size(), 34); // a record per row, the second of index 0 and the one beyond the list kept
+    EXPECT_EQ(QSet<QString>(rows.begin(), rows.begin() + 2), (QSet<QString>{"0/2/192/168/Null/1", "0/9/1/1/1/1"}));
+    EXPECT_EQ(rows.mid(2, 3), (QStringList{"1/0/10/0/0/1", "2/1/10/0/0/254", "3/0/Null/Null/Null/Null"}));
+    EXPECT_EQ(rows.last(), QStringLiteral("77/1/1/1/1/1"));
 }
 
 TEST_F(Mmc847To849Test, Mmc849ShowsTheZubRowAndColumn3FromItsField)

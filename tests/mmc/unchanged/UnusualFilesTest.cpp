@@ -232,40 +232,22 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
 const QMap<qint16, const char *> AwaitingMend = {
     {105, "adds records with '' for entries it shows; tenant 2 with a stored count of 32767 does not end"},
-    {224, "unchanged Save changes a stored record"},
     {407, "a second edit is lost: records are found by positions remembered at the load"},
     {420, "unchanged Save fails: a value is too large"},
-    {505, "unchanged Save changes a stored record"},
-    {511, "unchanged Save changes a stored record"},
     {725, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {728, "unusual file: Save fails on a list reaching entry 32767 (700 group: not mended yet)"},
     {733, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
     {744, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {761, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
-    {811, "unchanged Save changes a stored record"},
-    {832, "unchanged Save changes a stored record"},
-    {834, "unchanged Save changes a stored record"},
-    {8351, "unchanged Save changes a stored record"},
-    {8361, "unchanged Save changes a stored record"},
-    {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
-    {841, "unchanged Save changes a stored record"},
-    {848, "unchanged Save deletes records past the grid"},
-    {8480, "unchanged Save deletes or changes stored records"},
     {610, "second save: the reloaded sheet or the file does not hold both edits as typed (600 group: not mended yet)"},
     {715, "unusual file: unchanged Save changes stored records; a second save loses an edit (700 group: not mended yet)"},
     {726, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {734, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
     {762, "unusual file: unchanged Save deletes or changes stored records (700 group: not mended on this branch yet)"},
-    {816, "unchanged Save changes stored records"},
-    {835, "unchanged Save changes a stored record"},
-    {839, "unchanged Save changes a stored record"},
-    {847, "unchanged Save changes a stored record"},
-    {852, "unchanged Save fails on the unusual file"},
-    {860, "unchanged Save changes a stored record"},
     {2101, "unusual file: unchanged Save changes a stored record"},
     {7261, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {8511, "unchanged Save changes a stored record"},
-    {999, "unusual file: unchanged Save fails, a value is too large (900 group: not mended yet)"},
+    {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
+    {999, "unusual file: unchanged Save fails, a value is too large"},
 };
 
 // ---------------------------------------------------------------- the cases
@@ -500,8 +482,12 @@ QStringList Differences(const Snapshot &before, const Snapshot &after, const QSe
         const QStringList b = before.Rows(table), a = after.Rows(table);
         if (mayAdd.contains(table)) {
             const QStringList lost = LostRows(b, a);
+            const QStringList gained = LostRows(a, b);
             if (!lost.isEmpty())
-                found << QStringLiteral("table %1: %2 stored rows deleted or changed, e.g.%3").arg(table).arg(lost.size()).arg(lost.first().left(160));
+                found << QStringLiteral("table %1: %2 stored rows deleted or changed, e.g.%3 (now: %4)")
+                             .arg(table)
+                             .arg(lost.size())
+                             .arg(lost.first().left(160), gained.isEmpty() ? QStringLiteral("none") : gained.first().left(160));
             continue;
         }
         int shown = 0;
