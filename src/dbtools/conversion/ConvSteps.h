@@ -7,7 +7,7 @@ namespace conversion::lp {
 
 // Runs one step; a failing operation fails the run with the MMC, the step and the database's words.
 template <class F>
-void RunStep(const ConvRun &run, qint16 mmc, const QString &step, F &&body)
+void Guarded(const ConvRun &run, qint16 mmc, const QString &step, F &&body)
 {
     try {
         body();

@@ -85,7 +85,7 @@ void AddRow(dao::Recordset &rs, const QList<QVariant> &values)
 bool CopyRows(ConvRun &run, qint16 mmc)
 {
     bool hadRows = false;
-    RunStep(run, mmc, QStringLiteral("row copy"), [&] {
+    Guarded(run, mmc, QStringLiteral("row copy"), [&] {
         const QString table = Num(mmc);
         if (!run.source.TableExists(table))
             return;
@@ -116,7 +116,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
 {
     const qint16 mmc = entry.mmc_no;
     if (pair == Pair::L) {
-        RunStep(run, mmc, QStringLiteral("trunk groups and BRI S0 ports"), [&] {
+        Guarded(run, mmc, QStringLiteral("trunk groups and BRI S0 ports"), [&] {
             run.target.Execute(
                 QStringLiteral("DELETE * FROM 724 WHERE (device = 103 and (port_no >= 1008 and port_no <= 1027))"));
             run.target.Execute(QStringLiteral("DELETE * FROM 724 WHERE (device = 101 and (port_no >= 912 and port_no <= 927))"));
@@ -126,7 +126,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
                     Six + QStringLiteral("- Changed [BRI S0] count from 64 to 48. So some [BRI S0] are deleted.")});
     }
     dao::Recordset rows;
-    RunStep(run, mmc, QStringLiteral("numbering blocks"), [&] {
+    Guarded(run, mmc, QStringLiteral("numbering blocks"), [&] {
         rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
         for (const PortBlock &b : run.ports) {
             if (b.OldLastOffset < 1)
@@ -150,7 +150,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
             }
         }
     });
-    RunStep(run, mmc, QStringLiteral("numbering block completion"), [&] {
+    Guarded(run, mmc, QStringLiteral("numbering block completion"), [&] {
         dao::Recordset items = run.sheetInfo.OpenRecordset(
             QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724 and id < 200 ORDER BY id"));
         for (int e = 0; e < run.ports.size(); ++e) {
@@ -180,11 +180,11 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
         }
     });
     if (pair != Pair::L) {
-        RunStep(run, mmc, QStringLiteral("numbering of the new cabinets"), [&] {
+        Guarded(run, mmc, QStringLiteral("numbering of the new cabinets"), [&] {
             for (int p = 200; p <= 599; ++p)
                 AddRow(rows, {p, 255});
         });
-        RunStep(run, mmc, QStringLiteral("numbering of the slot-8 card"), [&] {
+        Guarded(run, mmc, QStringLiteral("numbering of the slot-8 card"), [&] {
             if (newFirst == 176)
                 return; // the card stays where it was
             if (newFirst == NoPort) {
@@ -217,7 +217,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
             }
         });
     }
-    RunStep(run, mmc, QStringLiteral("numbering clean-up"), [&] {
+    Guarded(run, mmc, QStringLiteral("numbering clean-up"), [&] {
         rows.Close();
         if (pair != Pair::MP)
             run.target.Execute(QStringLiteral("UPDATE 724 SET device = 72 WHERE device = 43"));
@@ -232,7 +232,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
 {
     const qint16 mmc = entry.mmc_no;
     if (pair != Pair::L) {
-        RunStep(run, mmc, QStringLiteral("cards"), [&] {
+        Guarded(run, mmc, QStringLiteral("cards"), [&] {
             dao::Recordset rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no"));
             for (int c = 1; c <= 2; ++c)
                 for (int s = 0; s <= 11; ++s)
@@ -255,6 +255,10 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
                     continue;
                 MustFind(run, mmc, QStringLiteral("cards"), rows,
                          QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(move.cabinet).arg(move.slot));
+                // A place that holds a card already would lose that card.
+                if (!dao::IsNull(rows.Value(2)) && rows.Value(2).toInt() != 255)
+                    run.Fail(mmc, QStringLiteral("cards"),
+                             QStringLiteral("cabinet %1, slot %2 holds a card already").arg(move.cabinet).arg(move.slot));
                 rows.Edit();
                 rows.SetValue(2, moved[r]);
                 rows.Update();
@@ -264,7 +268,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
     if (pair == Pair::MP)
         return;
     bool changed = false;
-    RunStep(run, mmc, QStringLiteral("card types"), [&] {
+    Guarded(run, mmc, QStringLiteral("card types"), [&] {
         run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 255 WHERE card_id = 41"));
         changed = run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 56 WHERE card_id = 31")) > 0;
         changed = run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 57 WHERE card_id = 46")) > 0 || changed;
@@ -277,7 +281,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
 void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
 {
     const qint16 mmc = entry.mmc_no;
-    RunStep(run, mmc, QStringLiteral("ports"), [&] {
+    Guarded(run, mmc, QStringLiteral("ports"), [&] {
         dao::Recordset rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
         if (pair != Pair::L) {
             for (int p = 200; p <= 215; ++p) {
@@ -338,7 +342,7 @@ void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
     if (pair == Pair::MP)
         return;
     bool changed = false;
-    RunStep(run, mmc, QStringLiteral("VoIP trunk ports"), [&] {
+    Guarded(run, mmc, QStringLiteral("VoIP trunk ports"), [&] {
         changed = run.target.Execute(QStringLiteral("UPDATE 9991 SET device_id = 72 WHERE device_id = 43")) > 0;
     });
     if (changed)
@@ -348,7 +352,7 @@ void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
 // S12: an 822 row for every virtual port of device 5 from 602 on.
 void VirtualPortKinds(ConvRun &run, qint16 mmc)
 {
-    RunStep(run, mmc, QStringLiteral("virtual ports"), [&] {
+    Guarded(run, mmc, QStringLiteral("virtual ports"), [&] {
         dao::Recordset kinds = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 822"));
         dao::Recordset ports = run.target.OpenRecordset(
             QStringLiteral("SELECT * FROM 724 WHERE (port_no >= 602 and device = 5) ORDER BY port_no"));
@@ -356,6 +360,8 @@ void VirtualPortKinds(ConvRun &run, qint16 mmc)
             AddRow(kinds, {ports.Value(0), 0});
     });
 }
+
+void ConvertMmc(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst, qint16 base, qint16 extra);
 
 void Convert(ConvRun &run, Pair pair)
 {
@@ -367,49 +373,53 @@ void Convert(ConvRun &run, Pair pair)
     const int total = run.mmcs.size();
     for (int i = 0; i < total; ++i) {
         const ConvMmcEntry &entry = run.mmcs.at(i);
-        const qint16 n = entry.mmc_no;
-        if (pair != Pair::MP && IsRestructuredMmc(n)) {
-            QString text = GetLangText(entry.string_id) + Crlf + Six;
-            CopyRestructuredTable(run, n, base, extra, text);
-            run.Progress(i + 1, total);
-            continue;
-        }
-        if (CopyRows(run, n)) {
-            if (n == 724) {
-                Numbering(run, pair, entry, newFirst);
-            } else if (n == 999) {
-                Cards(run, pair, entry);
-            } else if (n == 9991) {
-                Ports(run, pair, entry, newFirst);
-            } else if (pair != Pair::MP && (n == 304 || n == 314 || n == 433)) {
-                RenumberPortFields(run, n, 0, 0);
-                WriteBlock(run, entry,
-                           {Six + QStringLiteral("- Changed the database structure."),
-                            Six + QStringLiteral(" So this MMC doesn't conversion..")});
-            } else {
-                if (n == 606 && pair != Pair::MP) {
-                    RunStep(run, n, QStringLiteral("system row"), [&] {
-                        dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
-                        if (!rs.EOF()) {
-                            rs.Edit();
-                            rs.SetValue(0, 9999);
-                            rs.Update();
-                        }
-                    });
-                }
-                RenumberPortFields(run, n, base, extra);
-            }
-        }
-        if (pair != Pair::MP) {
-            if (n == 822)
-                VirtualPortKinds(run, n);
-            else if (n == 615 || n == 838)
-                WriteBlock(run, entry,
-                           {Six + QStringLiteral("- Added a new table on Corvane 500 system."),
-                            Eight + QStringLiteral("So you must check about the value of each field"),
-                            Eight + QStringLiteral("before upload to system.")});
-        }
+        Guarded(run, entry.mmc_no, QStringLiteral("conversion"), [&] { ConvertMmc(run, pair, entry, newFirst, base, extra); });
         run.Progress(i + 1, total);
+    }
+}
+
+void ConvertMmc(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst, qint16 base, qint16 extra)
+{
+    const qint16 n = entry.mmc_no;
+    if (pair != Pair::MP && IsRestructuredMmc(n)) {
+        QString text = GetLangText(entry.string_id) + Crlf + Six;
+        CopyRestructuredTable(run, n, base, extra, text);
+        return;
+    }
+    if (CopyRows(run, n)) {
+        if (n == 724) {
+            Numbering(run, pair, entry, newFirst);
+        } else if (n == 999) {
+            Cards(run, pair, entry);
+        } else if (n == 9991) {
+            Ports(run, pair, entry, newFirst);
+        } else if (pair != Pair::MP && (n == 304 || n == 314 || n == 433)) {
+            RenumberPortFields(run, n, 0, 0);
+            WriteBlock(run, entry,
+                       {Six + QStringLiteral("- Changed the database structure."),
+                        Six + QStringLiteral(" So this MMC doesn't conversion..")});
+        } else {
+            if (n == 606 && pair != Pair::MP) {
+                Guarded(run, n, QStringLiteral("system row"), [&] {
+                    dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
+                    if (!rs.EOF()) {
+                        rs.Edit();
+                        rs.SetValue(0, 9999);
+                        rs.Update();
+                    }
+                });
+            }
+            RenumberPortFields(run, n, base, extra);
+        }
+    }
+    if (pair != Pair::MP) {
+        if (n == 822)
+            VirtualPortKinds(run, n);
+        else if (n == 615 || n == 838)
+            WriteBlock(run, entry,
+                       {Six + QStringLiteral("- Added a new table on Corvane 500 system."),
+                        Eight + QStringLiteral("So you must check about the value of each field"),
+                        Eight + QStringLiteral("before upload to system.")});
     }
 }
 

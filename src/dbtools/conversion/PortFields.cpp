@@ -126,7 +126,7 @@ void RenumberField(ConvRun &run, dao::Recordset &rs, int field, qint16 base, qin
 void RenumberPortFields(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extra_flag)
 {
     const QString step = QStringLiteral("port renumbering");
-    lp::RunStep(run, mmc_no, step, [&] {
+    lp::Guarded(run, mmc_no, step, [&] {
         const QString table = QString::number(mmc_no);
         dao::Recordset probe =
             run.sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM conv_db WHERE mmc_no = ") + table);
@@ -293,7 +293,7 @@ void CopyRestructuredTable(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extr
     const QString table = QString::number(mmc_no);
     const QString sourceTable = QString::number(mmc_no / 10);
     bool sourceHadRows = false;
-    lp::RunStep(run, mmc_no, QStringLiteral("restructured copy"), [&] {
+    lp::Guarded(run, mmc_no, QStringLiteral("restructured copy"), [&] {
         dao::Recordset target = run.target.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         if (!target.EOF())
             run.target.Execute(QStringLiteral("DELETE * FROM ") + table);
@@ -332,7 +332,7 @@ void CopyRestructuredTable(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extr
     }
     RenumberPortFields(run, mmc_no, base, extra_flag);
     if (mmc_no == 8071) {
-        lp::RunStep(run, mmc_no, QStringLiteral("type 11 to 14"), [&] {
+        lp::Guarded(run, mmc_no, QStringLiteral("type 11 to 14"), [&] {
             dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 8071 WHERE type = 11"));
             if (!rs.EOF())
                 lp::SetField(rs, 0, 14);

@@ -281,17 +281,36 @@ TEST_F(LpConvertTest, From500MPWithTheSlot8CardLeftOut)
     EXPECT_TRUE(checkList.IsEmpty());
 }
 
-TEST_F(LpConvertTest, AMissingRowFailsTheRunNamingTheTable)
+TEST_F(LpConvertTest, AFailingStepFailsTheRunAndLeavesTheTargetAsItWas)
 {
+    struct Case {
+        const char *what;
+        QString sourceDelete;
+        CardMove slot8;
+        qint16 mmc;
+    };
+    const Case cases[] = {
+        // The slot-8 card's ports must be there to move.
+        {"missing port row", QStringLiteral("DELETE * FROM 724 WHERE port_no = 183"), CardMove{12, 1, 8}, 724},
+        // A place that holds a card would lose it.
+        {"occupied place", QString(), CardMove{12, 0, 2}, 999},
+    };
     Source500M();
-    run.source.Execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 183"));
-    List({724});
-    run.cards = {CardMove{12, 1, 8}, CardMove{}, CardMove{}, CardMove{}};
-    try {
-        Convert500MTo500LP(run);
-        FAIL() << "no failure";
-    } catch (const ConvFailure &f) {
-        EXPECT_EQ(f.Mmc(), 724);
-        EXPECT_FALSE(f.Step().isEmpty());
+    for (const Case &c : cases) {
+        run.mmcs.clear();
+        List({c.mmc});
+        if (!c.sourceDelete.isEmpty())
+            run.source.Execute(c.sourceDelete);
+        run.cards = {c.slot8, CardMove{}, CardMove{}, CardMove{}};
+        checkList.Clear();
+        try {
+            Convert500MTo500LP(run);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const ConvFailure &f) {
+            EXPECT_EQ(f.Mmc(), c.mmc) << c.what;
+            EXPECT_FALSE(f.Step().isEmpty()) << c.what;
+        }
+        EXPECT_TRUE(Get(run.target, QStringLiteral("SELECT * FROM 724")).isEmpty()) << c.what;
+        EXPECT_TRUE(Get(run.target, QStringLiteral("SELECT * FROM 999")).isEmpty()) << c.what;
     }
 }
