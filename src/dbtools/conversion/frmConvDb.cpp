@@ -1,5 +1,6 @@
 #include "dbtools/conversion/frmConvDb.h"
 
+#include "dbtools/conversion/CheckListWindow.h"
 #include "dbtools/conversion/ConvRun.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -656,4 +657,8 @@ void ShowConvDb()
     ShowModal(&window);
 }
 
-void RegisterConvDbServices() { Services().ShowConvDb = [] { ShowConvDb(); }; }
+void RegisterConvDbServices()
+{
+    Services().ShowConvDb = [] { ShowConvDb(); };
+    conversion::CheckListViewer() = [](QWidget *parent) { conversion::ShowCheckList(conversion::CheckListPath(), parent); };
+}

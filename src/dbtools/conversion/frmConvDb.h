@@ -104,5 +104,5 @@ private:
 
 // Closes nothing itself: shows frmConvDb modally (the menu closed the sheets).
 void ShowConvDb();
-// Registers ShowConvDb with the shell's services.
+// Registers ShowConvDb with the shell's services, and the check list viewer that follows a run.
 void RegisterConvDbServices();
