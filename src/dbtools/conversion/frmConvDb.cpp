@@ -34,10 +34,8 @@ using conversion::Family;
 
 namespace {
 
-// Sizes of the window in twips: its width, and its heights without and with the card grid.
+// The width of the window in twips.
 constexpr int ConvWidth = 7740;
-constexpr int ConvShortHeight = 2870;
-constexpr int ConvTallHeight = 5400;
 
 // New texts of the window.
 constexpr qint16 TextThreeWrongPasscodes = 12450;
@@ -55,7 +53,7 @@ constexpr quint32 ConvGrey = 0xC0C0C0;
 QString ConvColour(quint32 bgr)
 {
     const QColor c(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    return QStringLiteral("QLabel { background-color: %1; border: 1px solid gray; }").arg(c.name());
+    return QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid gray; }").arg(c.name());
 }
 
 int ConvPixels(int twips) { return twips / grid::TwipsPerPixel; }
@@ -75,6 +73,8 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     setAccessibleName(QStringLiteral("220"));
 
     auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(ConvPixels(ConvWidth));
 
     // The selection frame.
     fraSelect = new QGroupBox(QStringLiteral("Select  database  file"), this);
@@ -86,6 +86,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     lblSource->setFrameShape(QFrame::Panel);
     lblSource->setFrameShadow(QFrame::Sunken);
     lblSource->setMinimumWidth(300);
+    lblSource->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cmdSource = new QPushButton(QStringLiteral("..."), fraSelect);
     cmdSource->setFixedWidth(30);
     select->addWidget(sourceLabel, 0, 0);
@@ -150,6 +151,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     password->addWidget(cmdButtons[1], 1, 1);
     password->setRowStretch(2, 1);
     fraPassword->hide();
+    fraPassword->setMinimumSize(fraSelect->sizeHint());
     outer->addWidget(fraPassword);
 
     // The card relocation frame.
@@ -157,6 +159,8 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     fraMove->setEnabled(false);
     auto *move = new QVBoxLayout(fraMove);
     grdCard = new grid::FlexGrid(fraMove);
+    // Room for the four columns and six rows of the layout, without scroll bars.
+    grdCard->setFixedSize(ConvPixels(600 + 2600 + 1800 + 2400) + 4, ConvPixels(6 * 350) + 6);
     move->addWidget(grdCard);
     outer->addWidget(fraMove);
 
@@ -202,9 +206,10 @@ void frmConvDb::Form_Load()
 
 void frmConvDb::SetTall(bool tall)
 {
+    // The window takes the size its frames need: the card grid's frame shows only when tall.
     tall_ = tall;
     fraMove->setVisible(tall);
-    setFixedSize(ConvPixels(ConvWidth), ConvPixels(tall ? ConvTallHeight : ConvShortHeight));
+    adjustSize();
 }
 
 QString frmConvDb::KindText(int index) const
@@ -455,6 +460,7 @@ void frmConvDb::ShowConversionTargets()
     for (int i = 0; i < 5; ++i)
         lblSystem[i]->setStyleSheet(ConvColour(i == highlighted ? ConvCyan : ConvGrey));
     lblSource->setText(QDir::toNativeSeparators(SourcePath));
+    lblSource->setToolTip(lblSource->text());
 }
 
 // ---------------------------------------------------------------- the target

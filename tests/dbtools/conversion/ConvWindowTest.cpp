@@ -348,7 +348,7 @@ TEST_F(ConvCardGridTest, A500MPSourceNamesItsModules)
     EXPECT_EQ(Cell(3, 3), QStringLiteral("1st slot of JZW2 Card"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("Vemo500MP System"));
     EXPECT_EQ(window->fraMove->title(), GetLangText(9327));
-    EXPECT_EQ(Pick(2, 0).mid(1), (QStringList{QStringLiteral(" 3rd slot of QVX2 Card "), QStringLiteral(" 2nd slot of JZW2 Card")}));
+    EXPECT_EQ(Pick(2, 0).mid(1), (QStringList{QStringLiteral("3rd slot of QVX2 Card"), QStringLiteral("2nd slot of JZW2 Card")}));
 }
 
 TEST_F(ConvWindowTest, StartChecksThenConverts)
