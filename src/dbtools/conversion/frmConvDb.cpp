@@ -561,7 +561,7 @@ void frmConvDb::grdCard_BeforeEdit(int row, int col, bool &cancel)
         return;
     }
     try {
-        dao::Database source = dao::Database::Open(SourcePath, dao::ReadOnly);
+        dao::Database source = dao::Database::Open(lblSource->text(), dao::ReadOnly);
         cardList_ = conversion::CardTargetList(grdCard->TextMatrix(row, 2), IsMpSource(), source);
         source.Close();
     } catch (const runtime::RuntimeError &) {
