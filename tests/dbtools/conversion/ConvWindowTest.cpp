@@ -182,6 +182,29 @@ TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
     Services().UpgradeDatabase = saved;
 }
 
+TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
+{
+    // Ten fields, the model first.
+    prepare = [](const QString &file) {
+        dao::Database db = dao::Database::Open(file);
+        db.DropTable(QStringLiteral("file_info"));
+        db.CreateTable(QStringLiteral("file_info"),
+                       {{QStringLiteral("System_id"), dao::Byte},   {QStringLiteral("ver_major"), dao::Text},
+                        {QStringLiteral("ver_minor"), dao::Text},   {QStringLiteral("ver_suffix"), dao::Text},
+                        {QStringLiteral("country_id"), dao::Byte},  {QStringLiteral("country_name"), dao::Text},
+                        {QStringLiteral("country_mask"), dao::Text}, {QStringLiteral("System"), dao::Text},
+                        {QStringLiteral("passcode"), dao::Text},    {QStringLiteral("use"), dao::YesNo}});
+        convsources::AddRow(db, QStringLiteral("file_info"), {14, "3", "03", "", 3, "Chile", "1111", "Vemo100 MEM4 E", "2468", true});
+        db.Close();
+    };
+    Accept(9, QStringLiteral("2468"));
+    EXPECT_EQ(window->SourceModel, 14);
+    EXPECT_EQ(window->SourceCountry, 3);
+    EXPECT_EQ(window->SourceCountryText, QStringLiteral("Chile"));
+    EXPECT_EQ(window->TargetModel, 14);
+    EXPECT_EQ(window->lblSource->text(), path);
+}
+
 TEST_F(ConvWindowTest, TargetsOfEachFamily)
 {
     struct Case {
