@@ -1,3 +1,4 @@
+#include "dbtools/conversion/CheckListWindow.h"
 #include "dbtools/conversion/frmConvDb.h"
 #include "dbtools/import/frmImport.h"
 #include "dbtools/versionup/VersionMap.h"
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     RegisterPrintFileServices();
     RegisterImportServices();
     RegisterConvDbServices();
+    RegisterCheckListViewer();
     if (!Main())
         return 0;
     return app.exec();

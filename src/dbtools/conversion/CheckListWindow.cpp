@@ -1,6 +1,7 @@
 // The check list's viewer.
 #include "dbtools/conversion/CheckListWindow.h"
 
+#include "dbtools/conversion/ConvRun.h"
 #include "dbtools/versionup/VersionWindows.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -53,3 +54,8 @@ void ShowCheckList(const QString &checkListPath, QWidget *parent)
 }
 
 } // namespace conversion
+
+void RegisterCheckListViewer()
+{
+    conversion::CheckListViewer() = [](QWidget *parent) { conversion::ShowCheckList(conversion::CheckListPath(), parent); };
+}

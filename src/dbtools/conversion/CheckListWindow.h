@@ -22,3 +22,6 @@ namespace conversion {
 void ShowCheckList(const QString &checkListPath, QWidget *parent);
 
 } // namespace conversion
+
+// Lets the conversion window show its check list in the viewer after the runs that write one.
+void RegisterCheckListViewer();

@@ -2,7 +2,7 @@
 // blocks and in the steps they take.
 #include "dbtools/conversion/ConvertTo500LP.h"
 
-#include "dbtools/conversion/ConvSteps.h"
+#include "dbtools/conversion/ConvRun.h"
 #include "dbtools/conversion/PortFields.h"
 #include "shell/common/LangText.h"
 
@@ -85,7 +85,7 @@ void AddRow(dao::Recordset &rs, const QList<QVariant> &values)
 bool CopyRows(ConvRun &run, qint16 mmc)
 {
     bool hadRows = false;
-    Guarded(run, mmc, QStringLiteral("row copy"), [&] {
+    RunStep(run, mmc, QStringLiteral("row copy"), [&] {
         const QString table = Num(mmc);
         if (!run.source.TableExists(table))
             return;
@@ -116,7 +116,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
 {
     const qint16 mmc = entry.mmc_no;
     if (pair == Pair::L) {
-        Guarded(run, mmc, QStringLiteral("trunk groups and BRI S0 ports"), [&] {
+        RunStep(run, mmc, QStringLiteral("trunk groups and BRI S0 ports"), [&] {
             run.target.Execute(
                 QStringLiteral("DELETE * FROM 724 WHERE (device = 103 and (port_no >= 1008 and port_no <= 1027))"));
             run.target.Execute(QStringLiteral("DELETE * FROM 724 WHERE (device = 101 and (port_no >= 912 and port_no <= 927))"));
@@ -126,7 +126,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
                     Six + QStringLiteral("- Changed [BRI S0] count from 64 to 48. So some [BRI S0] are deleted.")});
     }
     dao::Recordset rows;
-    Guarded(run, mmc, QStringLiteral("numbering blocks"), [&] {
+    RunStep(run, mmc, QStringLiteral("numbering blocks"), [&] {
         rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
         for (const PortBlock &b : run.ports) {
             if (b.OldLastOffset < 1)
@@ -150,7 +150,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
             }
         }
     });
-    Guarded(run, mmc, QStringLiteral("numbering block completion"), [&] {
+    RunStep(run, mmc, QStringLiteral("numbering block completion"), [&] {
         dao::Recordset items = run.sheetInfo.OpenRecordset(
             QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724 and id < 200 ORDER BY id"));
         for (int e = 0; e < run.ports.size(); ++e) {
@@ -180,11 +180,11 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
         }
     });
     if (pair != Pair::L) {
-        Guarded(run, mmc, QStringLiteral("numbering of the new cabinets"), [&] {
+        RunStep(run, mmc, QStringLiteral("numbering of the new cabinets"), [&] {
             for (int p = 200; p <= 599; ++p)
                 AddRow(rows, {p, 255});
         });
-        Guarded(run, mmc, QStringLiteral("numbering of the slot-8 card"), [&] {
+        RunStep(run, mmc, QStringLiteral("numbering of the slot-8 card"), [&] {
             if (newFirst == 176)
                 return; // the card stays where it was
             if (newFirst == NoPort) {
@@ -217,7 +217,7 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
             }
         });
     }
-    Guarded(run, mmc, QStringLiteral("numbering clean-up"), [&] {
+    RunStep(run, mmc, QStringLiteral("numbering clean-up"), [&] {
         rows.Close();
         if (pair != Pair::MP)
             run.target.Execute(QStringLiteral("UPDATE 724 SET device = 72 WHERE device = 43"));
@@ -232,7 +232,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
 {
     const qint16 mmc = entry.mmc_no;
     if (pair != Pair::L) {
-        Guarded(run, mmc, QStringLiteral("cards"), [&] {
+        RunStep(run, mmc, QStringLiteral("cards"), [&] {
             dao::Recordset rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no"));
             for (int c = 1; c <= 2; ++c)
                 for (int s = 0; s <= 11; ++s)
@@ -268,7 +268,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
     if (pair == Pair::MP)
         return;
     bool changed = false;
-    Guarded(run, mmc, QStringLiteral("card types"), [&] {
+    RunStep(run, mmc, QStringLiteral("card types"), [&] {
         run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 255 WHERE card_id = 41"));
         changed = run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 56 WHERE card_id = 31")) > 0;
         changed = run.target.Execute(QStringLiteral("UPDATE 999 SET card_id = 57 WHERE card_id = 46")) > 0 || changed;
@@ -281,7 +281,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
 void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
 {
     const qint16 mmc = entry.mmc_no;
-    Guarded(run, mmc, QStringLiteral("ports"), [&] {
+    RunStep(run, mmc, QStringLiteral("ports"), [&] {
         dao::Recordset rows = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
         if (pair != Pair::L) {
             for (int p = 200; p <= 215; ++p) {
@@ -342,7 +342,7 @@ void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
     if (pair == Pair::MP)
         return;
     bool changed = false;
-    Guarded(run, mmc, QStringLiteral("VoIP trunk ports"), [&] {
+    RunStep(run, mmc, QStringLiteral("VoIP trunk ports"), [&] {
         changed = run.target.Execute(QStringLiteral("UPDATE 9991 SET device_id = 72 WHERE device_id = 43")) > 0;
     });
     if (changed)
@@ -352,7 +352,7 @@ void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
 // S12: an 822 row for every virtual port of device 5 from 602 on.
 void VirtualPortKinds(ConvRun &run, qint16 mmc)
 {
-    Guarded(run, mmc, QStringLiteral("virtual ports"), [&] {
+    RunStep(run, mmc, QStringLiteral("virtual ports"), [&] {
         dao::Recordset kinds = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 822"));
         dao::Recordset ports = run.target.OpenRecordset(
             QStringLiteral("SELECT * FROM 724 WHERE (port_no >= 602 and device = 5) ORDER BY port_no"));
@@ -373,7 +373,7 @@ void Convert(ConvRun &run, Pair pair)
     const int total = run.mmcs.size();
     for (int i = 0; i < total; ++i) {
         const ConvMmcEntry &entry = run.mmcs.at(i);
-        Guarded(run, entry.mmc_no, QStringLiteral("conversion"), [&] { ConvertMmc(run, pair, entry, newFirst, base, extra); });
+        RunStep(run, entry.mmc_no, QStringLiteral("conversion"), [&] { ConvertMmc(run, pair, entry, newFirst, base, extra); });
         run.Progress(i + 1, total);
     }
 }
@@ -400,7 +400,7 @@ void ConvertMmc(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFi
                         Six + QStringLiteral(" So this MMC doesn't conversion..")});
         } else {
             if (n == 606 && pair != Pair::MP) {
-                Guarded(run, n, QStringLiteral("system row"), [&] {
+                RunStep(run, n, QStringLiteral("system row"), [&] {
                     dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
                     if (!rs.EOF()) {
                         rs.Edit();

@@ -1,9 +1,7 @@
 // Port-field renumbering and the copies of restructured tables.
 #include "dbtools/conversion/PortFields.h"
 
-#include "dbtools/conversion/ConvSteps.h"
-
-#include <QSet>
+#include "dbtools/conversion/ConvRun.h"
 
 namespace conversion {
 
@@ -126,7 +124,7 @@ void RenumberField(ConvRun &run, dao::Recordset &rs, int field, qint16 base, qin
 void RenumberPortFields(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extra_flag)
 {
     const QString step = QStringLiteral("port renumbering");
-    lp::Guarded(run, mmc_no, step, [&] {
+    RunStep(run, mmc_no, step, [&] {
         const QString table = QString::number(mmc_no);
         dao::Recordset probe =
             run.sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM conv_db WHERE mmc_no = ") + table);
@@ -293,7 +291,7 @@ void CopyRestructuredTable(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extr
     const QString table = QString::number(mmc_no);
     const QString sourceTable = QString::number(mmc_no / 10);
     bool sourceHadRows = false;
-    lp::Guarded(run, mmc_no, QStringLiteral("restructured copy"), [&] {
+    RunStep(run, mmc_no, QStringLiteral("restructured copy"), [&] {
         dao::Recordset target = run.target.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         if (!target.EOF())
             run.target.Execute(QStringLiteral("DELETE * FROM ") + table);
@@ -332,7 +330,7 @@ void CopyRestructuredTable(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extr
     }
     RenumberPortFields(run, mmc_no, base, extra_flag);
     if (mmc_no == 8071) {
-        lp::Guarded(run, mmc_no, QStringLiteral("type 11 to 14"), [&] {
+        RunStep(run, mmc_no, QStringLiteral("type 11 to 14"), [&] {
             dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 8071 WHERE type = 11"));
             if (!rs.EOF())
                 lp::SetField(rs, 0, 14);
