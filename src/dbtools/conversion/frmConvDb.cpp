@@ -1,6 +1,5 @@
 #include "dbtools/conversion/frmConvDb.h"
 
-#include "dbtools/conversion/CheckListWindow.h"
 #include "dbtools/conversion/ConvRun.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -663,8 +662,4 @@ void ShowConvDb()
     ShowModal(&window);
 }
 
-void RegisterConvDbServices()
-{
-    Services().ShowConvDb = [] { ShowConvDb(); };
-    conversion::CheckListViewer() = [](QWidget *parent) { conversion::ShowCheckList(conversion::CheckListPath(), parent); };
-}
+void RegisterConvDbServices() { Services().ShowConvDb = [] { ShowConvDb(); }; }

@@ -103,5 +103,5 @@ private:
 
 // Closes nothing itself: shows frmConvDb modally (the menu closed the sheets).
 void ShowConvDb();
-// Registers ShowConvDb with the shell's services, and the check list viewer that follows a run.
+// Registers ShowConvDb with the shell's services.
 void RegisterConvDbServices();
