@@ -297,6 +297,7 @@ void frmConvDb::cmdButtons_Click(int index)
     }
     QVariant passcode, model, country, countryName;
     qint16 version = 0;
+    qint16 hotel = 0; // field 5 of table 860: the upgrade's steps ask for it
     try {
         dao::Database file = dao::Database::Open(SourcePath, dao::ReadOnly);
         dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info"), dao::Snapshot);
@@ -311,6 +312,14 @@ void frmConvDb::cmdButtons_Click(int index)
         countryName = rs.Value(QStringLiteral("country_name"));
         version = qint16(runtime::Val(runtime::CStr(rs.Value(1))) * 100 + runtime::Val(runtime::CStr(rs.Value(2))));
         rs.Close();
+        if (file.TableExists(QStringLiteral("860"))) {
+            dao::Recordset flags = file.OpenRecordset(QStringLiteral("SELECT * FROM 860"), dao::Snapshot);
+            if (!flags.EOF() && flags.FieldCount() > 5) {
+                const QVariant five = flags.Value(5);
+                hotel = dao::IsNull(five) || runtime::CLng(five) == 0 || runtime::CLng(five) == 255 ? 0 : -1;
+            }
+            flags.Close();
+        }
         file.Close();
     } catch (const runtime::RuntimeError &) {
         ClearPasscodeBox(txtPassword);
@@ -357,11 +366,14 @@ void frmConvDb::cmdButtons_Click(int index)
             BackToSelection();
             return;
         }
-        // The upgrade decides by the file's own country.
+        // The upgrade decides by the file's own country and hotel switch; no file is open meanwhile.
         const quint8 country = CountryCode;
+        const qint16 flag5 = Mmc860Flag5;
         CountryCode = SourceCountry;
+        Mmc860Flag5 = hotel;
         const bool upgraded = Services().UpgradeDatabase(ActiveVersion);
         CountryCode = country;
+        Mmc860Flag5 = flag5;
         if (!upgraded) {
             BackToSelection();
             return;

@@ -150,6 +150,9 @@ TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
     bool succeed = true;
     Services().UpgradeDatabase = [&](qint16 version) {
         asked << version;
+        // The upgrade decides by the source's own country and hotel switch.
+        EXPECT_EQ(CountryCode, 1);
+        EXPECT_EQ(Mmc860Flag5, -1);
         return succeed;
     };
     struct Case {
@@ -162,6 +165,11 @@ TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
             dao::Database db = dao::Database::Open(file);
             db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '%1', ver_minor = '%2' WHERE use = true")
                            .arg(QString::fromLatin1(c.major), QString::fromLatin1(c.minor)));
+            dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 860"));
+            rs.AddNew();
+            rs.SetValue(5, 1);
+            rs.Update();
+            rs.Close();
             db.Close();
         };
         Accept(13);
@@ -175,6 +183,7 @@ TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
     prepare = [](const QString &file) {
         dao::Database db = dao::Database::Open(file);
         db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '2' WHERE use = true"));
+        convsources::AddRow(db, QStringLiteral("860"), {0, 0, 0, 0, 0, 2});
         db.Close();
     };
     Accept(13);
