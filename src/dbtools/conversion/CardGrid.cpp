@@ -20,12 +20,12 @@ struct CgModule {
 const QList<CgModule> &CgModules()
 {
     static const QList<CgModule> modules{
-        {"MISC", {{" 3rd slot of QVX%1 Card ", 8}, {" 2nd slot of JZW%1 Card", 10}}},
-        {"LAN", {{" 3rd slot of QVX%1 Card", 8}}},
-        {"YUX", {{" 1st slot of JZW%1", 9}}},
-        {"R2", {{" 1st slot of JZW%1 Card ", 9}, {" 2nd slot of JZW%1 Card ", 10}, {" 3rd slot of JZW%1 Card", 11}}},
-        {"CID", {{" 1st slot of JZW%1 Card ", 9}, {" 2nd slot of JZW%1 Card ", 10}, {" 3rd slot of JZW%1 Card", 11}}},
-        {"ZOJ", {{" 1st slot of JZW%1 Card ", 9}, {" 2nd slot of JZW%1 Card ", 10}, {" 3rd slot of JZW%1 Card", 11}}},
+        {"MISC", {{"3rd slot of QVX%1 Card", 8}, {"2nd slot of JZW%1 Card", 10}}},
+        {"LAN", {{"3rd slot of QVX%1 Card", 8}}},
+        {"YUX", {{"1st slot of JZW%1", 9}}},
+        {"R2", {{"1st slot of JZW%1 Card", 9}, {"2nd slot of JZW%1 Card", 10}, {"3rd slot of JZW%1 Card", 11}}},
+        {"CID", {{"1st slot of JZW%1 Card", 9}, {"2nd slot of JZW%1 Card", 10}, {"3rd slot of JZW%1 Card", 11}}},
+        {"ZOJ", {{"1st slot of JZW%1 Card", 9}, {"2nd slot of JZW%1 Card", 10}, {"3rd slot of JZW%1 Card", 11}}},
     };
     return modules;
 }

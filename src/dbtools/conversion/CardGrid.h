@@ -4,7 +4,8 @@
 // The choices go into CardMoves, row r for grid row r + 2.
 //
 // Every pick-list entry carries the position it names, so a choice is never read back from its
-// (translated) text, and two choices are the same place exactly when their positions are.
+// (translated) text, and two choices are the same place exactly when their positions are. Entries are
+// written without blanks around them, so the text a cell shows is found in its list.
 #include "dbtools/conversion/ConvTypes.h"
 
 #include <QList>

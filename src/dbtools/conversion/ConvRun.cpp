@@ -150,6 +150,17 @@ void StampTargetFileInfo(dao::Database &target, int targetModel, int country, co
     if (rs.EOF())
         throw ConvFailure(0, QStringLiteral("file_info"),
                           QStringLiteral("The template has no file_info row for system model %1.").arg(targetModel));
+    // The row of the model that serves the file's country, as a new file takes it; else the first.
+    const QVariant first = rs.Bookmark();
+    bool found = false;
+    for (; !rs.EOF() && !found; rs.MoveNext()) {
+        const QString mask = RunText(rs.Value(6));
+        found = country + 1 <= mask.size() && mask.at(country) == QLatin1Char('1');
+        if (found)
+            break;
+    }
+    if (!found)
+        rs.SetBookmark(first);
     rs.Edit();
     rs.SetValue(4, country);
     const QString name = runtime::Trim(countryText);

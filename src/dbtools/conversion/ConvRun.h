@@ -48,7 +48,8 @@ QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, 
 // False when it could not be read or written whole; `path` is then removed.
 bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error);
 
-// Marks the template's file_info row of `targetModel` as the file's own: country, country name
+// Marks the template's file_info row of `targetModel` (the one whose country mask holds the country,
+// else the first) as the file's own: country, country name
 // (Null when empty), passcode (Null when empty, else as the source stores it) and use = True.
 // Raises ConvFailure when the template has no row for the model.
 void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,

@@ -33,10 +33,8 @@ using conversion::Family;
 
 namespace {
 
-// Sizes of the window in twips: its width, and its heights without and with the card grid.
+// The width of the window in twips.
 constexpr int ConvWidth = 7740;
-constexpr int ConvShortHeight = 2870;
-constexpr int ConvTallHeight = 5400;
 
 // New texts of the window.
 constexpr qint16 TextThreeWrongPasscodes = 12450;
@@ -54,7 +52,7 @@ constexpr quint32 ConvGrey = 0xC0C0C0;
 QString ConvColour(quint32 bgr)
 {
     const QColor c(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    return QStringLiteral("QLabel { background-color: %1; border: 1px solid gray; }").arg(c.name());
+    return QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid gray; }").arg(c.name());
 }
 
 int ConvPixels(int twips) { return twips / grid::TwipsPerPixel; }
@@ -74,6 +72,8 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     setAccessibleName(QStringLiteral("220"));
 
     auto *outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(ConvPixels(ConvWidth));
 
     // The selection frame.
     fraSelect = new QGroupBox(QStringLiteral("Select  database  file"), this);
@@ -85,6 +85,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     lblSource->setFrameShape(QFrame::Panel);
     lblSource->setFrameShadow(QFrame::Sunken);
     lblSource->setMinimumWidth(300);
+    lblSource->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cmdSource = new QPushButton(QStringLiteral("..."), fraSelect);
     cmdSource->setFixedWidth(30);
     select->addWidget(sourceLabel, 0, 0);
@@ -149,6 +150,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     password->addWidget(cmdButtons[1], 1, 1);
     password->setRowStretch(2, 1);
     fraPassword->hide();
+    fraPassword->setMinimumSize(fraSelect->sizeHint());
     outer->addWidget(fraPassword);
 
     // The card relocation frame.
@@ -156,6 +158,8 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     fraMove->setEnabled(false);
     auto *move = new QVBoxLayout(fraMove);
     grdCard = new grid::FlexGrid(fraMove);
+    // Room for the four columns and six rows of the layout, without scroll bars.
+    grdCard->setFixedSize(ConvPixels(600 + 2600 + 1800 + 2400) + 4, ConvPixels(6 * 350) + 6);
     move->addWidget(grdCard);
     outer->addWidget(fraMove);
 
@@ -201,9 +205,10 @@ void frmConvDb::Form_Load()
 
 void frmConvDb::SetTall(bool tall)
 {
+    // The window takes the size its frames need: the card grid's frame shows only when tall.
     tall_ = tall;
     fraMove->setVisible(tall);
-    setFixedSize(ConvPixels(ConvWidth), ConvPixels(tall ? ConvTallHeight : ConvShortHeight));
+    adjustSize();
 }
 
 QString frmConvDb::KindText(int index) const
@@ -292,6 +297,7 @@ void frmConvDb::cmdButtons_Click(int index)
     }
     QVariant passcode, model, country, countryName;
     qint16 version = 0;
+    qint16 hotel = 0; // field 5 of table 860: the upgrade's steps ask for it
     try {
         dao::Database file = dao::Database::Open(SourcePath, dao::ReadOnly);
         dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info"), dao::Snapshot);
@@ -306,6 +312,14 @@ void frmConvDb::cmdButtons_Click(int index)
         countryName = rs.Value(QStringLiteral("country_name"));
         version = qint16(runtime::Val(runtime::CStr(rs.Value(1))) * 100 + runtime::Val(runtime::CStr(rs.Value(2))));
         rs.Close();
+        if (file.TableExists(QStringLiteral("860"))) {
+            dao::Recordset flags = file.OpenRecordset(QStringLiteral("SELECT * FROM 860"), dao::Snapshot);
+            if (!flags.EOF() && flags.FieldCount() > 5) {
+                const QVariant five = flags.Value(5);
+                hotel = dao::IsNull(five) || runtime::CLng(five) == 0 || runtime::CLng(five) == 255 ? 0 : -1;
+            }
+            flags.Close();
+        }
         file.Close();
     } catch (const runtime::RuntimeError &) {
         ClearPasscodeBox(txtPassword);
@@ -352,11 +366,14 @@ void frmConvDb::cmdButtons_Click(int index)
             BackToSelection();
             return;
         }
-        // The upgrade decides by the file's own country.
+        // The upgrade decides by the file's own country and hotel switch; no file is open meanwhile.
         const quint8 country = CountryCode;
+        const qint16 flag5 = Mmc860Flag5;
         CountryCode = SourceCountry;
+        Mmc860Flag5 = hotel;
         const bool upgraded = Services().UpgradeDatabase(ActiveVersion);
         CountryCode = country;
+        Mmc860Flag5 = flag5;
         if (!upgraded) {
             BackToSelection();
             return;
@@ -454,6 +471,7 @@ void frmConvDb::ShowConversionTargets()
     for (int i = 0; i < 5; ++i)
         lblSystem[i]->setStyleSheet(ConvColour(i == highlighted ? ConvCyan : ConvGrey));
     lblSource->setText(QDir::toNativeSeparators(SourcePath));
+    lblSource->setToolTip(lblSource->text());
 }
 
 // ---------------------------------------------------------------- the target
@@ -554,7 +572,7 @@ void frmConvDb::grdCard_BeforeEdit(int row, int col, bool &cancel)
         return;
     }
     try {
-        dao::Database source = dao::Database::Open(SourcePath, dao::ReadOnly);
+        dao::Database source = dao::Database::Open(lblSource->text(), dao::ReadOnly);
         cardList_ = conversion::CardTargetList(grdCard->TextMatrix(row, 2), IsMpSource(), source);
         source.Close();
     } catch (const runtime::RuntimeError &) {

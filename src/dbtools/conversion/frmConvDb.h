@@ -97,7 +97,6 @@ private:
     QString sourcePasscode_; // the source's stored passcode; never shown or logged
     bool tall_ = false;
     int wrongTries_ = 0;
-    bool sourceOpen_ = false;
     QList<conversion::CardTargetEntry> cardList_;
     QString madeFile_;
 };

@@ -196,6 +196,23 @@ TEST_F(ConvRunTest, SameFamilyCopiesEveryTable)
     EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".mem4")).size(), 0);
 }
 
+TEST_F(ConvRunTest, TheOwnRowServesTheCountry)
+{
+    for (const int country : {1, 5}) {
+        const QString path = UserFile(QStringLiteral("stamp%1.zvk").arg(country));
+        QString error;
+        ASSERT_TRUE(CopyTemplateFile(templatePath, path, &error));
+        dao::Database db = dao::Database::Open(path);
+        StampTargetFileInfo(db, 13, country, QStringLiteral(" Chile "), QStringLiteral("  "));
+        const QList<QStringList> own = Rows(db, QStringLiteral("file_info"), QStringLiteral("use = true"));
+        ASSERT_EQ(own.size(), 1);
+        EXPECT_EQ(own.at(0).at(6).at(country), QLatin1Char('1')) << country;
+        EXPECT_EQ(own.at(0).mid(4, 2), (QStringList{QString::number(country), "Chile"}));
+        EXPECT_EQ(own.at(0).at(9), QStringLiteral("<null>"));
+        db.Close();
+    }
+}
+
 TEST_F(ConvRunTest, AFailedRunChangesNoFile)
 {
     const QString source = UserFile(QStringLiteral("mem3.zvk"));

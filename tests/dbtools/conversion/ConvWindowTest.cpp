@@ -1,0 +1,444 @@
+// The conversion window: the source and its passcode, the targets each family may go to, the card
+// relocation grid and Start.
+#include "dbtools/conversion/frmConvDb.h"
+
+#include "ConvSources.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/common/LangText.h"
+#include "shell/main/MainHooks.h"
+#include "support/QtApp.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using convsources::HashOf;
+
+namespace {
+
+class ConvWindowTest : public convsources::ConvFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ConvFolderTest::SetUp();
+        window = std::make_unique<frmConvDb>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ConvFolderTest::TearDown();
+    }
+    // A source of `model`, chosen and its passcode typed.
+    void Accept(int model, const QString &typed = QStringLiteral("1234"), const QVariant &passcode = QStringLiteral("1234"),
+                int country = 1)
+    {
+        path = UserFile(QStringLiteral("source.zvk"));
+        convsources::MakeSource(templatePath, path, model, country, passcode);
+        if (prepare)
+            prepare(path);
+        Choose(path);
+        window->txtPassword->setText(typed);
+        window->cmdButtons_Click(0);
+    }
+    void Choose(const QString &file)
+    {
+        scripted().AnswerOpenFile(file);
+        window->cmdSource_Click();
+    }
+    QList<int> EnabledOptions() const
+    {
+        QList<int> on;
+        for (int i = 0; i < 6; ++i)
+            if (window->optSystem[i]->isEnabled())
+                on << i;
+        return on;
+    }
+    QString Caption(const QString &from, const QString &to) const
+    {
+        return GetLangText(220) + QStringLiteral(" From [") + from + QStringLiteral("] To [") + to + QStringLiteral("]");
+    }
+
+    std::unique_ptr<frmConvDb> window;
+    QString path;
+    std::function<void(const QString &)> prepare;
+};
+
+TEST_F(ConvWindowTest, LoadsEmpty)
+{
+    EXPECT_EQ(window->windowTitle(), Caption(QString(), QString()));
+    EXPECT_FALSE(window->fraSystem->isEnabled());
+    EXPECT_FALSE(window->Tall());
+    EXPECT_TRUE(window->SourcePath.isEmpty());
+}
+
+TEST_F(ConvWindowTest, ChoosingAFile)
+{
+    // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
+    Choose(UserFile(QStringLiteral("missing")));
+    EXPECT_EQ(window->SourcePath, UserFile(QStringLiteral("missing.zvk")));
+    EXPECT_EQ(DbPath, window->SourcePath);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9151)});
+    EXPECT_TRUE(window->fraPassword->isHidden());
+    // A point in a folder's name counts as an extension.
+    Choose(folder.Path() + QStringLiteral("/dir.v2/file"));
+    EXPECT_EQ(window->SourcePath, folder.Path() + QStringLiteral("/dir.v2/file"));
+}
+
+TEST_F(ConvWindowTest, PasscodeTriesAndRefusals)
+{
+    const QByteArray before = [&] {
+        path = UserFile(QStringLiteral("source.zvk"));
+        convsources::MakeSource(templatePath, path, 2, 1, QStringLiteral("Ab12"));
+        return HashOf(path);
+    }();
+    Choose(path);
+    // Blank: back to the selection, nothing read, nothing said.
+    window->txtPassword->setText(QStringLiteral("   "));
+    window->cmdButtons_Click(0);
+    EXPECT_TRUE(window->fraPassword->isHidden());
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+    // Letters must match in case; the third wrong passcode ends the tries.
+    Choose(path);
+    for (int i = 0; i < 2; ++i) {
+        window->txtPassword->setText(QStringLiteral("ab12"));
+        window->cmdButtons_Click(0);
+        EXPECT_FALSE(window->fraPassword->isHidden());
+        EXPECT_TRUE(window->txtPassword->text().isEmpty());
+    }
+    window->txtPassword->setText(QStringLiteral("AB12"));
+    window->cmdButtons_Click(0);
+    EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2226), GetLangText(2226), GetLangText(12450)}));
+    EXPECT_TRUE(window->fraPassword->isHidden());
+    EXPECT_TRUE(window->lblSource->text().isEmpty());
+    EXPECT_EQ(HashOf(path), before);
+
+    struct Case {
+        int model;
+        QVariant passcode;
+        int country;
+        int text;
+    };
+    const Case cases[] = {{2, QVariant(), 1, 9150}, {255, QStringLiteral("1234"), 1, 9148}, {2, QStringLiteral("1234"), 255, 9148},
+                          {17, QStringLiteral("1234"), 1, 9149}, {35, QStringLiteral("1234"), 1, 9149}};
+    for (const Case &c : cases) {
+        scripted().Clear();
+        path = UserFile(QStringLiteral("refused.zvk"));
+        convsources::MakeSource(templatePath, path, c.model == 255 ? 2 : c.model, c.country, c.passcode);
+        if (c.model == 255) {
+            dao::Database db = dao::Database::Open(path);
+            db.Execute(QStringLiteral("UPDATE file_info SET System_id = 255 WHERE use = true"));
+            db.Close();
+        }
+        Choose(path);
+        window->txtPassword->setText(QStringLiteral("1234"));
+        window->cmdButtons_Click(0);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(qint16(c.text))}) << c.model;
+        EXPECT_TRUE(window->lblSource->text().isEmpty()) << c.model;
+    }
+}
+
+TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
+{
+    const auto saved = Services().UpgradeDatabase;
+    QList<int> asked;
+    bool succeed = true;
+    Services().UpgradeDatabase = [&](qint16 version) {
+        asked << version;
+        // The upgrade decides by the source's own country and hotel switch.
+        EXPECT_EQ(CountryCode, 1);
+        EXPECT_EQ(Mmc860Flag5, -1);
+        return succeed;
+    };
+    struct Case {
+        const char *major, *minor;
+        int upgradedFrom; // 0: no upgrade
+    };
+    for (const Case &c : {Case{"1", "50", 150}, Case{"2", "50", 250}, Case{"3", "03", 0}, Case{"3", "10", 0}}) {
+        asked.clear();
+        prepare = [&c](const QString &file) {
+            dao::Database db = dao::Database::Open(file);
+            db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '%1', ver_minor = '%2' WHERE use = true")
+                           .arg(QString::fromLatin1(c.major), QString::fromLatin1(c.minor)));
+            dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 860"));
+            rs.AddNew();
+            rs.SetValue(5, 1);
+            rs.Update();
+            rs.Close();
+            db.Close();
+        };
+        Accept(13);
+        EXPECT_EQ(asked, c.upgradedFrom ? QList<int>{c.upgradedFrom} : QList<int>{}) << c.major << c.minor;
+        EXPECT_EQ(window->lblSource->text(), path);
+        EXPECT_EQ(DbPath, path);
+    }
+    // A failed upgrade (the service told the user) accepts nothing.
+    window = std::make_unique<frmConvDb>();
+    succeed = false;
+    prepare = [](const QString &file) {
+        dao::Database db = dao::Database::Open(file);
+        db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '2' WHERE use = true"));
+        convsources::AddRow(db, QStringLiteral("860"), {0, 0, 0, 0, 0, 2});
+        db.Close();
+    };
+    Accept(13);
+    EXPECT_TRUE(window->lblSource->text().isEmpty());
+    Services().UpgradeDatabase = saved;
+}
+
+TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
+{
+    // Ten fields, the model first.
+    prepare = [](const QString &file) {
+        dao::Database db = dao::Database::Open(file);
+        db.DropTable(QStringLiteral("file_info"));
+        db.CreateTable(QStringLiteral("file_info"),
+                       {{QStringLiteral("System_id"), dao::Byte},   {QStringLiteral("ver_major"), dao::Text},
+                        {QStringLiteral("ver_minor"), dao::Text},   {QStringLiteral("ver_suffix"), dao::Text},
+                        {QStringLiteral("country_id"), dao::Byte},  {QStringLiteral("country_name"), dao::Text},
+                        {QStringLiteral("country_mask"), dao::Text}, {QStringLiteral("System"), dao::Text},
+                        {QStringLiteral("passcode"), dao::Text},    {QStringLiteral("use"), dao::YesNo}});
+        convsources::AddRow(db, QStringLiteral("file_info"), {14, "3", "03", "", 3, "Chile", "1111", "Vemo100 MEM4 E", "2468", true});
+        db.Close();
+    };
+    Accept(9, QStringLiteral("2468"));
+    EXPECT_EQ(window->SourceModel, 14);
+    EXPECT_EQ(window->SourceCountry, 3);
+    EXPECT_EQ(window->SourceCountryText, QStringLiteral("Chile"));
+    EXPECT_EQ(window->TargetModel, 14);
+    EXPECT_EQ(window->lblSource->text(), path);
+}
+
+TEST_F(ConvWindowTest, TargetsOfEachFamily)
+{
+    struct Case {
+        int model;
+        QList<int> options;
+        int selected;
+        int target;
+        bool kind;
+        bool tall;
+        QString from, to;
+    };
+    const Case cases[] = {
+        {10, {0, 1}, 0, 10, true, false, "Vemo100 MEM3_Enhanced", "Vemo100 MEM3_Enhanced"},
+        {16, {1}, 1, 16, true, false, "Vemo100 MEM4_All", "Vemo100 MEM4_All"},
+        {2, {2, 3, 4, 5}, 2, 2, true, false, "Vemo500M_Enhanced", "Vemo500M_Enhanced"},
+        {7, {3, 5}, 3, 7, true, false, "Vemo500L_Hotel", "Vemo500L_Hotel"},
+        {31, {5}, 5, 35, false, true, "Vemo500MP", "Vemo500LP"},
+    };
+    for (const Case &c : cases) {
+        window = std::make_unique<frmConvDb>();
+        Accept(c.model);
+        EXPECT_EQ(EnabledOptions(), c.options) << c.model;
+        EXPECT_TRUE(window->optSystem[c.selected]->isChecked()) << c.model;
+        EXPECT_EQ(window->TargetModel, c.target) << c.model;
+        EXPECT_EQ(window->cboSystem->isEnabled(), c.kind) << c.model;
+        EXPECT_EQ(window->Tall(), c.tall) << c.model;
+        EXPECT_EQ(window->windowTitle(), Caption(c.from, c.to)) << c.model;
+        EXPECT_EQ(window->lblSource->text(), path) << c.model;
+        EXPECT_TRUE(window->fraSystem->isEnabled());
+    }
+}
+
+TEST_F(ConvWindowTest, OptionsOfA500MSource)
+{
+    Accept(3);
+    window->optSystem[4]->setChecked(true);
+    window->optSystem_Click(4);
+    EXPECT_EQ(window->TargetModel, 33);
+    EXPECT_FALSE(window->cboSystem->isEnabled());
+    EXPECT_EQ(window->windowTitle(), Caption("Vemo500M_Hotel", "Corvane 500M"));
+    window->optSystem[5]->setChecked(true);
+    window->optSystem_Click(5);
+    EXPECT_EQ(window->TargetModel, 37);
+    EXPECT_TRUE(window->Tall());
+    window->optSystem[3]->setChecked(true);
+    window->optSystem_Click(3);
+    EXPECT_TRUE(window->cboSystem->isEnabled());
+    EXPECT_TRUE(window->Tall());
+    EXPECT_EQ(window->TargetModel, 7);
+    window->cboSystem->setCurrentIndex(0);
+    window->cboSystem_Click();
+    EXPECT_EQ(window->TargetModel, 5);
+    EXPECT_EQ(window->windowTitle(), Caption("Vemo500M_Hotel", "Vemo500L_Standard"));
+    window->optSystem[2]->setChecked(true);
+    window->optSystem_Click(2);
+    EXPECT_FALSE(window->Tall());
+    EXPECT_EQ(window->TargetModel, 1);
+}
+
+class ConvCardGridTest : public ConvWindowTest {
+protected:
+    // Cards of slots 8 to 11 of cabinet 0 (255: none); slot 2 holds a card too.
+    void Cards(std::array<int, 4> cards)
+    {
+        prepare = [cards](const QString &file) {
+            convsources::Fill500M(file);
+            dao::Database db = dao::Database::Open(file);
+            for (int r = 0; r < 4; ++r)
+                db.Execute(QStringLiteral("UPDATE 999 SET card_id = %1 WHERE cabinet_no = 0 and slot_no = %2").arg(cards[r]).arg(r + 8));
+            db.Execute(QStringLiteral("UPDATE 999 SET card_id = 3 WHERE cabinet_no = 0 and slot_no = 2"));
+            db.Close();
+        };
+    }
+    QString Cell(int row, int col) const { return window->grdCard->TextMatrix(row, col); }
+    // Picks entry `index` of the row's list; the list's texts.
+    QStringList Pick(int row, int index)
+    {
+        window->grdCard->Select(row, 3);
+        window->grdCard_Click();
+        window->grdCard->EditCell();
+        const QStringList entries = window->grdCard->ComboEntries();
+        if (window->grdCard->IsEditing()) {
+            window->grdCard->SetComboIndex(index);
+            window->grdCard->CommitEdit();
+        }
+        return entries;
+    }
+};
+
+TEST_F(ConvCardGridTest, FilledFromTheSource)
+{
+    Cards({40, 37, 99, 41});
+    Accept(1);
+    const QString none = GetLangText(10000);
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("MISC"));
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("Cabinet2-Slot9"));
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("R2"));
+    EXPECT_EQ(Cell(3, 3), QStringLiteral("1st slot of JZW Card"));
+    EXPECT_EQ(Cell(4, 2), none); // a card without a name
+    EXPECT_EQ(Cell(4, 3), none);
+    EXPECT_EQ(Cell(5, 2), QStringLiteral("YUX"));
+    EXPECT_EQ(Cell(5, 3), QStringLiteral("3rd slot of QVX Card"));
+    EXPECT_EQ(Cell(3, 1), QStringLiteral("1st slot of JZW Card"));
+    EXPECT_EQ(Cell(0, 3), QStringLiteral("Vemo500L System"));
+    const conversion::CardMoves &m = window->CardMoves;
+    EXPECT_EQ((std::array<int, 3>{m[0].cardId, m[0].cabinet, m[0].slot}), (std::array<int, 3>{40, 1, 8}));
+    EXPECT_EQ((std::array<int, 3>{m[1].cardId, m[1].cabinet, m[1].slot}), (std::array<int, 3>{37, 0, 9}));
+    EXPECT_EQ((std::array<int, 3>{m[2].cardId, m[2].cabinet, m[2].slot}), (std::array<int, 3>{99, 0, 255}));
+    EXPECT_EQ((std::array<int, 3>{m[3].cardId, m[3].cabinet, m[3].slot}), (std::array<int, 3>{41, 0, 8}));
+    EXPECT_EQ(window->fraMove->title(), GetLangText(9328));
+    // A row without a named card takes no edit.
+    window->grdCard->Select(4, 3);
+    window->grdCard_Click();
+    EXPECT_EQ(window->grdCard->Editable(), 0);
+}
+
+TEST_F(ConvCardGridTest, ChoicesByPosition)
+{
+    Cards({40, 1, 255, 37});
+    Accept(2);
+    // The line card of slot 9 is offered the free slots of cabinet 1 and every slot of cabinets 2 and 3.
+    QStringList list = Pick(3, 0);
+    ASSERT_GE(list.size(), 2);
+    EXPECT_EQ(list.at(0), GetLangText(10000));
+    EXPECT_EQ(list.at(1), QStringLiteral("Cabinet1-Slot4"));
+    EXPECT_FALSE(list.contains(QStringLiteral("Cabinet1-Slot3"))); // holds a card
+    EXPECT_EQ(list.last(), QStringLiteral("Cabinet3-Slot9"));
+    // Row 2's default place (cabinet 2, slot 9) is taken: refused, the cell and the moves kept.
+    const int taken = int(list.indexOf(QStringLiteral("Cabinet2-Slot9")));
+    ASSERT_GT(taken, 0);
+    scripted().Clear();
+    Pick(3, taken);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9158)});
+    EXPECT_EQ(Cell(3, 3), GetLangText(10000));
+    EXPECT_EQ(window->CardMoves[1].slot, 255);
+    // Another place is taken with its position.
+    Pick(3, int(list.indexOf(QStringLiteral("Cabinet2-Slot5"))));
+    EXPECT_EQ(Cell(3, 3), QStringLiteral("Cabinet2-Slot5"));
+    EXPECT_EQ(window->CardMoves[1].cabinet, 1);
+    EXPECT_EQ(window->CardMoves[1].slot, 4);
+    // The R2 module of slot 11 to the JZW's second slot; then the MISC module may not follow it there.
+    list = Pick(5, 2);
+    EXPECT_EQ(list.size(), 4);
+    EXPECT_EQ(window->CardMoves[3].slot, 10);
+    scripted().Clear();
+    Pick(2, 2);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9158)});
+    // A module place leaves the new cabinet: the MISC card goes to cabinet 0, slot 8.
+    Pick(2, 1);
+    EXPECT_EQ(window->CardMoves[0].cabinet, 0);
+    EXPECT_EQ(window->CardMoves[0].slot, 8);
+    // "None" twice is allowed.
+    Pick(2, 0);
+    Pick(5, 0);
+    EXPECT_EQ(window->CardMoves[0].slot, 255);
+    EXPECT_EQ(window->CardMoves[3].slot, 255);
+}
+
+TEST_F(ConvCardGridTest, A500MPSourceNamesItsModules)
+{
+    Cards({40, 37, 255, 255});
+    Accept(30);
+    EXPECT_EQ(Cell(3, 1), QStringLiteral("1st slot of JZW2 Card"));
+    EXPECT_EQ(Cell(3, 3), QStringLiteral("1st slot of JZW2 Card"));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("Vemo500MP System"));
+    EXPECT_EQ(window->fraMove->title(), GetLangText(9327));
+    EXPECT_EQ(Pick(2, 0).mid(1), (QStringList{QStringLiteral("3rd slot of QVX2 Card"), QStringLiteral("2nd slot of JZW2 Card")}));
+}
+
+TEST_F(ConvWindowTest, StartChecksThenConverts)
+{
+    window->txtName->setText(QStringLiteral("new"));
+    window->cmdStart_Click();
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9152)});
+
+    Accept(9);
+    const QByteArray sourceHash = HashOf(path);
+    struct Case {
+        const char *name;
+        int text;
+    };
+    for (const Case &c : {Case{"", 9154}, Case{"../new", 12451}, Case{"source", 12452}}) {
+        scripted().Clear();
+        window->txtName->setText(QString::fromUtf8(c.name));
+        window->cmdStart_Click();
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(qint16(c.text))}) << c.name;
+        EXPECT_TRUE(window->isEnabled());
+    }
+    // An existing target asks first; No changes nothing.
+    const QString target = UserFile(QStringLiteral("new.zvk"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older");
+    old.close();
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbNo);
+    window->txtName->setText(QStringLiteral("new"));
+    window->cmdStart_Click();
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156)});
+    EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
+    EXPECT_EQ(window->txtName->text(), QStringLiteral("new"));
+
+    // A failed run says what failed, shows no closing message, and keeps the older file.
+    QFile::rename(templatePath, templatePath + QStringLiteral(".away"));
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    window->cmdStart_Click();
+    QFile::rename(templatePath + QStringLiteral(".away"), templatePath);
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 2);
+    EXPECT_TRUE(scripted().MsgBoxTexts().at(1).startsWith(GetLangText(12453)));
+    EXPECT_FALSE(scripted().MsgBoxTexts().contains(GetLangText(9157)));
+    EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
+    EXPECT_TRUE(window->isEnabled());
+
+    // Yes: the file is made, the closing message follows, the window goes.
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    window->cmdStart_Click();
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9157));
+    EXPECT_EQ(window->result(), int(QDialog::Accepted));
+    EXPECT_EQ(window->MadeFile(), target);
+    EXPECT_EQ(HashOf(path), sourceHash);
+    dao::Database made = dao::Database::Open(target, dao::ReadOnly);
+    EXPECT_EQ(convsources::Rows(made, QStringLiteral("file_info"), QStringLiteral("use = true")).value(0).value(8), QStringLiteral("9"));
+    made.Close();
+}
+
+} // namespace
