@@ -43,6 +43,15 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO excep_info (mmc_no, list_kind, list_param, country, System, Version) VALUES (722, 1, NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, country, System, Version)
   VALUES (722, 6, 0, 26, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- The pick lists of the keys' extra values that name a port (the editing rules pass the kind): 17
+-- (STN), 35 (INTERCOM) and 200 (DSSB, MONITOR) the stations, 87 (POOL, BUSYLAMP) the stations and
+-- the lines. The group and block B features offer the ports of their block (no rows here).
+INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version) VALUES
+  (17, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
+  (35, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
+  (200, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, device10, device11, device12, country, System, Version) VALUES
+  (87, 12, 0, 5, 19, 26, 30, 39, 49, 50, 53, 7, 24, 32, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 -- The feature is typed by name (the editing rules offer the list), the extra value up to 4 characters.
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, country, System, Version) VALUES (722, 0, '011', 20, 4, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, country, System, Version) VALUES (723, 0, '011', 20, 4, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
