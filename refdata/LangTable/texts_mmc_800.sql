@@ -7,3 +7,9 @@ INSERT INTO lang_table (lang_id, english) VALUES (11604, '%1: "%2" is not an add
 INSERT INTO lang_table (lang_id, english) VALUES (11606, 'The system passcode cannot be removed: type a new passcode of %1 characters.');
 INSERT INTO lang_table (lang_id, english) VALUES (11607, '"%1" is not an MMC number.');
 INSERT INTO lang_table (lang_id, english) VALUES (11608, 'MMC %1 is shown in more than one row with different choices: give its rows the same choice.');
+-- The captions of the MMC 810 views (System Halt, Rack Halt, Card Halt).
+INSERT INTO lang_table (lang_id, english) VALUES (12480, 'System Halt');
+INSERT INTO lang_table (lang_id, english) VALUES (12481, 'Cabinet');
+INSERT INTO lang_table (lang_id, english) VALUES (12482, 'Status');
+INSERT INTO lang_table (lang_id, english) VALUES (12483, 'Slot');
+INSERT INTO lang_table (lang_id, english) VALUES (12484, 'Card Name');

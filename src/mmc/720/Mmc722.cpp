@@ -101,6 +101,16 @@ std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
     return std::nullopt;
 }
 
+// The stored key code behind a feature cell the user left as it was loaded; nothing for a changed
+// cell. A code without a feature name shows its number and is kept so, whatever its extra value.
+std::optional<quint8> UnchangedCode(const grid::FlexGrid &g, int row)
+{
+    const std::optional<QVariant> stored = StoredValue(g, row, 1);
+    if (!stored || dao::IsNull(*stored) || portsheet::IsUnsetByte(*stored))
+        return std::nullopt;
+    return quint8(runtime::CInt(*stored));
+}
+
 bool IsEmptyCell(const QString &text)
 {
     const QString t = runtime::Trim(text);
@@ -200,8 +210,9 @@ void Save722(qint16 mmc, qint16 index2)
         qint16 value = NoKeyData;
         if (!IsEmptyCell(feature)) {
             const QString name = runtime::Trim(feature);
-            std::optional<quint8> found;
-            SaveStep([&] { found = FeatureCodeOf(names, name); });
+            std::optional<quint8> found = UnchangedCode(*g, row);
+            if (!found)
+                SaveStep([&] { found = FeatureCodeOf(names, name); });
             if (!found) {
                 SaveFailure(Message(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
                                 .arg(QString::number(key), ownerName, name));

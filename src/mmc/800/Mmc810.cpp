@@ -18,6 +18,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 
 #include <QComboBox>
 
@@ -29,6 +30,13 @@ namespace {
 enum View { SystemHalt = 0, RackHalt = 1, CardHalt = 2 };
 
 constexpr int ShownRowHeight = 400;
+
+// The captions of the views (language texts).
+constexpr qint16 SystemHaltText = 12480;
+constexpr qint16 CabinetText = 12481;
+constexpr qint16 StatusText = 12482;
+constexpr qint16 SlotText = 12483;
+constexpr qint16 CardNameText = 12484;
 
 
 QString Status(qint16 code) { return GetItemText(SetSheetItemRs, code); }
@@ -97,7 +105,7 @@ void Load810(qint16 group)
             g->SetFixedCols(1);
             g->SetColWidth(0, 2000);
             g->SetColWidth(1, 1500);
-            g->SetTextMatrix(0, 0, QStringLiteral("System Halt"));
+            g->SetTextMatrix(0, 0, GetLangText(SystemHaltText));
             ShowAllRows(*g);
         });
         SetGroupEnabled(true);
@@ -124,8 +132,8 @@ void Load810(qint16 group)
             g->SetFixedCols(1);
             g->SetColWidth(0, 1500);
             g->SetColWidth(1, 1500);
-            g->SetTextMatrix(0, 0, QStringLiteral("Cabinet No"));
-            g->SetTextMatrix(0, 1, QStringLiteral("Status"));
+            g->SetTextMatrix(0, 0, GetLangText(CabinetText));
+            g->SetTextMatrix(0, 1, GetLangText(StatusText));
             ShowAllRows(*g);
         });
         for (int r = 1; r <= 3; ++r)
@@ -144,10 +152,10 @@ void Load810(qint16 group)
         LoadStep([&] { slotTable = Open(QStringLiteral("SELECT * FROM 999")); });
         LoadStep([&] { CardLayout(*g); });
         LoadStep([&] {
-            g->SetTextMatrix(0, 0, QStringLiteral("Cabinet No"));
-            g->SetTextMatrix(0, 1, QStringLiteral("Slot No"));
-            g->SetTextMatrix(0, 2, QStringLiteral("Card Name"));
-            g->SetTextMatrix(0, 3, QStringLiteral("Status"));
+            g->SetTextMatrix(0, 0, GetLangText(CabinetText));
+            g->SetTextMatrix(0, 1, GetLangText(SlotText));
+            g->SetTextMatrix(0, 2, GetLangText(CardNameText));
+            g->SetTextMatrix(0, 3, GetLangText(StatusText));
             g->SetRowHeightMin(0);
         });
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {

@@ -12,6 +12,7 @@
 // sub-features, a number a port of the numbering table carries (of the block, for the block rules),
 // a number that fits 16 bits.
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/SetSheet.h" // BlockBPortBase, FeaturePortBase
 
 #include <QString>
 
@@ -19,11 +20,6 @@
 
 // The extra value that means "none".
 inline constexpr qint16 NoKeyData = 32767;
-
-// The first port of the second block of table 724 (block B) and of the feature ports (item id n of
-// MMC 724 is port base + n), by SystemModel; 0 for a model without one.
-qint16 BlockBPortBase();
-qint16 FeaturePortBase();
 
 // The look-ups of one load, save or print: the MMC 7223 names and table 724 are opened once, on
 // first use, and searched for every key after that. Keep one alive only while the tables stay as

@@ -500,7 +500,8 @@ void FlexGrid::Impl::HandleKeyDown(int keyCode, int shift, int ch)
         q->KeyDown(key, shift);
     if (key == 0)
         return;
-    const bool printable = ch >= 32 && !(shift & (CtrlMask | 4));
+    // DEL (127, what the Delete key types on some platforms) is no character of a cell.
+    const bool printable = ch >= 32 && ch != 127 && !(shift & (CtrlMask | 4));
     if (editing) {
         // The handler opened the editor: the typed character goes into it.
         if (printable || ch == VkBack)

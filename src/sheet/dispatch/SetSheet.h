@@ -40,6 +40,12 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
 // without group ports).
 qint16 GroupPortBase();
 
+// The first port of the second block of table 724 (block B, the trunk groups) and of the feature
+// ports (item id n of MMC 724 is port base + n), by SystemModel; 0 for a model without them. The
+// group ports run from GroupPortBase up to block B, block B up to the feature ports.
+qint16 BlockBPortBase();
+qint16 FeaturePortBase();
+
 // The caption of text number `number` in a recordset of mmc_text rows: the language text its row
 // names (field 3), or the row's own text when it names none; "" without an applicable row. With
 // twoLines -1 the caption of `second` follows after a line feed and a carriage return (LF CR).

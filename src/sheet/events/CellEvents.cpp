@@ -18,6 +18,7 @@ constexpr int KeyEnter = 13;
 constexpr int KeyBack = 8;
 constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
+constexpr int KeyDelete = 46;
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
@@ -123,12 +124,39 @@ static bool TypesACharacter(int keyCode)
         || (keyCode >= 186 && keyCode <= 222);
 }
 
+// Delete on a key of MMC 722 or 723 empties the cell as an edit to "" would: the after-edit rules
+// see it (an emptied feature empties its extra value too) and the sheet counts as modified.
+static void DeleteKeyCell(frmChild &sheet)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    const int row = g->Row();
+    const int col = g->Col();
+    if (row < g->FixedRows() || col < g->FixedCols() || row >= g->Rows() || col >= g->Cols())
+        return;
+    OldCellText = runtime::Trim(g->TextMatrix(row, col));
+    qint16 ruleMmc = sheet.RuleMmc();
+    EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+    if (g->Editable() == 0 || OldCellText.isEmpty())
+        return;
+    g->SetTextMatrix(row, col, QString());
+    grdForm_AfterEdit(sheet, row, col);
+}
+
 void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
 {
     grid::FlexGrid *g = sheet.grdForm;
     // Shift, Ctrl or Alt pressed alone changes nothing yet: the key that comes with it decides.
     if (keyCode == 16 || keyCode == 17 || keyCode == 18)
         return;
+    // Delete types nothing: it opens no editor (which would take it as a character). On the key
+    // sheets it empties the cell.
+    if (keyCode == KeyDelete) {
+        const qint16 mmc = sheet.MmcNumber();
+        if (shift == 0 && (mmc == 722 || mmc == 723))
+            DeleteKeyCell(sheet);
+        keyCode = 0;
+        return;
+    }
     // Shift with a cursor key extends the selection and opens nothing; Shift with a letter types it.
     const bool plain = shift == 0 && keyCode != KeyUp && keyCode != KeyDown;
     if (plain || (shift == 1 && TypesACharacter(keyCode)))

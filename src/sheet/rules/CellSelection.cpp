@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -71,7 +72,12 @@ public:
     QStringList entries;
 
 private:
-    QString TenantField() const { return tenant_ == 0 ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no"); }
+    // The key sheets show and store tenant-1 numbers whatever tenant they show.
+    QString TenantField() const
+    {
+        const bool keys = mmc_ == 722 || mmc_ == 723;
+        return tenant_ == 0 || keys ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no");
+    }
 
     // One port number: true when it equals the typed text; otherwise added when not blank.
     bool Offer(const QString &number)
@@ -113,9 +119,20 @@ private:
         return false;
     }
 
+    // The numbered ports from `first` up to (not including) `end`.
+    bool OfferBlock(int first, int end)
+    {
+        if (first <= 0 || end <= first)
+            return false;
+        return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no >= ") + QString::number(first) +
+                          QStringLiteral(" and port_no < ") + QString::number(end) + QStringLiteral(" ORDER BY port_no"));
+    }
+
     bool MainList(bool lineTypeFound)
     {
         switch (kind_) {
+        case GroupPortsKind: return OfferBlock(GroupPortBase(), BlockBPortBase());
+        case BlockBPortsKind: return OfferBlock(BlockBPortBase(), FeaturePortBase());
         case 55: return OfferGroups(QStringLiteral("(type = 1 or type = 4)"));
         case 74: return OfferGroups(QStringLiteral("type = 2"));
         case 224: return OfferGroups(QStringLiteral("type = 3"));

@@ -31,11 +31,19 @@ private:
     void HandleKey(QKeyEvent *event);
 };
 
+// The list kinds of the port blocks of table 724 that a key's group and block B features name: the
+// numbered ports from GroupPortBase up to BlockBPortBase (the station groups), and from there up to
+// FeaturePortBase (block B, the trunk groups).
+inline constexpr qint16 GroupPortsKind = 7202;
+inline constexpr qint16 BlockBPortsKind = 420;
+
 // Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (55, 74,
-// 224: groups of a type; 6011: the ports of table 207; any other: the ports of the device types of
+// 224: groups of a type; 6011: the ports of table 207; GroupPortsKind and BlockBPortsKind: the ports
+// of a block; any other: the ports of the device types of
 // the LineType row `kind`, with the extra entries of some kinds and sheets). A typed allowed value
 // is accepted at once. Otherwise the cell is emptied and the popup offers the values: the chosen one
 // is written into the cell; closing without a choice puts OldCellText back and sets CellEditAccepted
 // to 0; with no allowed value at all, message 2023 (title 2024), the cell stays empty and
-// CellEditAccepted becomes 0.
+// CellEditAccepted becomes 0. The key sheets (MMC 722, 723) store and show the tenant-1 number of a
+// port whatever tenant they show, so their lists hold tenant-1 numbers.
 void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col);

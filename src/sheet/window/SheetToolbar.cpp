@@ -64,29 +64,27 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     } running(sheet);
     DropUncommittedSelectorText(sheet);
     ResetCursors(sheet);
-    ShowWaitMessage(GetLangText(6022), GetLangText(6020));
+    // The save itself may ask questions and report what it could not save: the wait window comes up
+    // only afterwards, for the wait for the system, so that no message shows behind it.
     qint16 mmc = sheet.MmcNumber();
     const qint16 sheetMmc = mmc;
     const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
     if (!outcome.Done) {
         // The dispatcher has told the user what could not be saved; a changed sheet stays modified,
         // an unchanged one unchanged, and nothing is sent.
-        HideWaitMessage();
         return;
     }
     sheet.Modified = vbFalse;
     ForgetChangedCells(*sheet.grdForm);
-    if (OnlineFlag != vbTrue) {
-        HideWaitMessage();
+    if (OnlineFlag != vbTrue)
         return;
-    }
 
     const auto upload = Services().UploadTable;
     if (!upload) {
-        HideWaitMessage();
         ui::MsgBox(UploadNotAvailableText, ui::vbInformation);
         return; // SheetUploaded keeps its value: the data wait in the scratch database
     }
+    ShowWaitMessage(GetLangText(6022), GetLangText(6020));
     // The wait for the system's answers can be cancelled.
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(true);

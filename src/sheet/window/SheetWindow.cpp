@@ -430,8 +430,7 @@ void frmChild::ApplyHint(qint16 mmc)
     if (In(mmc, {722, 723}))
         hint = QStringLiteral(" If you want to view a list of features, type [?] and press Enter ");
     else if (mmc == 761)
-        hint = QStringLiteral(" in [Tax Value] field, Avariable input value is only numeric data.")
-               + QStringLiteral("    (ex, 11.11% -> 1111, 11% -> 1100)");
+        hint = GetLangText(12485); // the Percent column takes the percentage times 100
     else if (In(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
         hint = IpAddressHint;
     else if (mmc == 120)

@@ -48,7 +48,7 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
 {
     ASSERT_NE(OpenSheet(724), nullptr);
     // Card ports: card position and port on the card; a port on no card leaves both empty.
-    EXPECT_EQ(Row(0), (QStringList{"Port", "Device", "Card", "Port", "Name", "Tenant 1", "Tenant 2"}));
+    EXPECT_EQ(Row(0), (QStringList{"Port", "Device", "Card", "Card Port", "Name", "Tenant 1", "Tenant 2"}));
     ASSERT_EQ(Grid().Rows(), 4);
     EXPECT_EQ(Row(1), (QStringList{"0", "0", "3", "1", "Digital Keyset", "201", "301"}));
     EXPECT_EQ(Row(2), (QStringList{"1", "26", "3", "2", "Keyset 12 Button", "202", ""}));

@@ -121,8 +121,8 @@ TEST_P(Mmc810ViewTest, TheViewFollowsModelAndSelector)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Mmc810ViewTest,
-                         ::testing::Values(HaltView{6, 0, "System Halt"}, HaltView{6, 1, "Cabinet No"}, HaltView{6, 3, "System Halt"},
-                                           HaltView{9, 1, "Cabinet No"}, HaltView{9, 2, "System Halt"}));
+                         ::testing::Values(HaltView{6, 0, "System Halt"}, HaltView{6, 1, "Cabinet"}, HaltView{6, 3, "System Halt"},
+                                           HaltView{9, 1, "Cabinet"}, HaltView{9, 2, "System Halt"}));
 
 TEST_F(CardSheetsTest, Mmc810HaltsCardsOfKnownSlotsAndLocksTheSelectorWhileHalted)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "shell/common/WaitWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -257,6 +258,38 @@ TEST_F(SheetWindowTest, AnUploadThatFailsLeavesTheSheetModified)
     EXPECT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2010));
     EXPECT_EQ(saves, 2);
     EXPECT_TRUE(s->IsUnloaded());
+}
+
+// A save asks its questions and reports what it could not save with no wait window in front of
+// or behind the message; the wait window stands only while the system takes the data.
+TEST_F(SheetWindowTest, TheWaitWindowIsDownWhileASaveCanShowAMessage)
+{
+    OnlineFlag = vbTrue;
+    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 1; };
+    RegisterGroupOf(300, 5);
+    frmChild *s = Open(300);
+    ASSERT_NE(s, nullptr);
+    QList<bool> waitShown;
+    bool fails = true;
+    RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [&](qint16 &, qint16 &, qint16 &) {
+        waitShown << IsDispMsgLoaded();
+        if (fails)
+            SaveFailure(QStringLiteral("Port 2 cannot be stored."));
+    });
+    Services().UploadTable = [&](quint8, quint8) {
+        waitShown << IsDispMsgLoaded();
+        LinkState = 1;
+    };
+    for (bool failing : {true, false}) {
+        fails = failing;
+        waitShown.clear();
+        s->Modified = vbTrue;
+        scripted().Clear();
+        s->ExcutetbrChildFunction(FnSave);
+        EXPECT_EQ(waitShown, failing ? QList<bool>{false} : (QList<bool>{false, true})) << failing;
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), failing ? 1 : 0);
+        EXPECT_FALSE(IsDispMsgLoaded());
+    }
 }
 
 // The report of a save that failed on many rows names each problem once, with the rows it concerns.

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
@@ -170,7 +171,15 @@ void ExtraValue(AfterEditContext &c)
     grid::FlexGrid &g = *c.sheet.grdForm;
     const double value = WholeOf(c.editedText);
     const bool small = ModelIn(17, 18);
-    switch (code) {
+    // A stored code without a feature name (it shows its number) keeps working: its extra value is
+    // a plain number (32767 means none).
+    const std::optional<QVariant> stored = code == 255 ? StoredValue(g, c.row, 1) : std::nullopt;
+    const bool unnamed = stored && !dao::IsNull(*stored) && runtime::CInt(*stored) != 255;
+    switch (unnamed ? -1 : code) {
+    case -1:
+        if (Range(c, -32768, 32766, value))
+            SetCell(c, c.row, 2, QString::number(qint64(value)));
+        break;
     case 0: Range(c, 0, 999, value); break;
     case 8: Range(c, 1, 4, value); break;
     case 10: Range(c, 1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)), value); break;
@@ -189,10 +198,10 @@ void ExtraValue(AfterEditContext &c)
     case 55: PickList(c, 55); break;
     case 70: if (small) PickList(c, 200); break;
     case 73: case 74: small ? Empty(c) : PickList(c, 74); break;
-    case 81: if (small) PickList(c, 600); break;
+    case 81: if (small) PickList(c, GroupPortsKind); break;
     case 82: if (small) PickList(c, 87); break;
     case 85: small ? Empty(c) : PickList(c, 200); break;
-    case 86: small ? Empty(c) : PickList(c, 600); break;
+    case 86: small ? Empty(c) : PickList(c, GroupPortsKind); break;
     case 87: case 92: PickList(c, 87); break;
     case 94: Range(c, 1, 6, value); break;
     case 97: PickList(c, 207); break;
@@ -201,8 +210,8 @@ void ExtraValue(AfterEditContext &c)
     case 128: Range(c, 0, 49, value); break;
     case 200: PickList(c, 200); break;
     case 201: PickList(c, 400); break;
-    case 202: PickList(c, 600); break;
-    case 203: PickList(c, 420); break;
+    case 202: PickList(c, GroupPortsKind); break;
+    case 203: PickList(c, BlockBPortsKind); break;
     default: Empty(c); break;
     }
     // A refused value is back to its old text and is not compared again.

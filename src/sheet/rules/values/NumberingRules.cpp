@@ -71,11 +71,11 @@ frmDuplicate::frmDuplicate(QWidget *parent) : QDialog(parent)
     Picture1->setPalette(pal);
     lblInfo2 = new QLabel(QStringLiteral("Below data are duplication."), Picture1);
     lblInfo2->setObjectName(QStringLiteral("lblInfo2"));
-    lblInfo2->setGeometry(Twips(180 - 30, 240 - 30, 2895, 225));
+    lblInfo2->setGeometry(Twips(180 - 30, 240 - 30, 3150, 225)); // up to the buttons
     SetTag(lblInfo2, 231);
     lblInfo3 = new QLabel(QStringLiteral("Do you want to [OverWrite] ? "), Picture1);
     lblInfo3->setObjectName(QStringLiteral("lblInfo3"));
-    lblInfo3->setGeometry(Twips(180 - 30, 510 - 30, 2895, 225));
+    lblInfo3->setGeometry(Twips(180 - 30, 510 - 30, 3150, 225));
     SetTag(lblInfo3, 232);
     cmdSave = new QPushButton(QStringLiteral("OverWrite"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

@@ -1,0 +1,165 @@
+// Programming keys as a user does: the feature typed into its cell, the extra value typed into the
+// next one, a pick list when the value is not one the feature takes, then Save; and Delete on a key.
+#include "Mmc720Fixture.h"
+
+#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/after/AfterTableRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class KeyPickListTest : public Mmc720Test {
+protected:
+    void SetUp() override
+    {
+        Mmc720Test::SetUp();
+        RegisterAfterTableRules();
+        SystemDb.BeginTrans();
+        Port(0, 0, "201", "301");
+        Port(1, 26, "202", "302");
+        Port(2, 5, "203", "303");
+        Port(4, 39, "205", "305");
+        Port(64, 7, "701");
+        Port(65, 7, QVariant());   // a line without a number
+        Port(182, 102, "500");     // station groups 0 and 1
+        Port(183, 102, "501");
+        Port(184, 102, QVariant());
+        Port(202, 103, "800");     // block B: trunk group 0
+        SystemDb.CommitTrans();
+    }
+
+    static void Key(int port, int key, const QVariant &code, const QVariant &value)
+    {
+        Add(QStringLiteral("722"), {port, key, code, value});
+    }
+    static QStringList KeysOf(int port)
+    {
+        return Rows(QStringLiteral("SELECT * FROM 722 WHERE port_no = %1 ORDER BY key_no").arg(port));
+    }
+
+    // Types `typed` into cell (row, col) through the editor. When the pick list pops up, its entries
+    // are kept and `choice` is chosen with Enter ("" closes it with Escape).
+    QStringList Type(int row, int col, const QString &typed, const QString &choice = QString())
+    {
+        QStringList entries;
+        bool shown = false;
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *popup = qobject_cast<frmCellSelection *>(w);
+                if (!popup || !popup->isVisible())
+                    continue;
+                timer.stop();
+                shown = true;
+                entries = popup->Entries();
+                const auto found = popup->lstCellItem->findItems(choice, Qt::MatchExactly);
+                if (!choice.isEmpty() && !found.isEmpty())
+                    popup->lstCellItem->setCurrentItem(found.first());
+                QKeyEvent key(QEvent::KeyPress, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
+                              choice.isEmpty() ? QStringLiteral("\x1b") : QStringLiteral("\r"));
+                QCoreApplication::sendEvent(popup->lstCellItem, &key);
+                return;
+            }
+        });
+        timer.start();
+        EXPECT_TRUE(Grid().SimulateEdit(row, col, typed)) << "cell " << row << "," << col << " takes no editor";
+        timer.stop();
+        if (!shown)
+            entries << QStringLiteral("(no list)");
+        return entries;
+    }
+};
+
+TEST_F(KeyPickListTest, EveryFeatureWithAListOffersItAndWhatItOffersSaves)
+{
+    struct Case {
+        const char *feature;
+        const char *typed;          // into the extra value
+        QStringList offered;        // the pick list; "(no list)" when the typed value stands
+        const char *choice;
+        const char *stored;         // the key row after the save
+    };
+    const QString none = QStringLiteral("(no list)");
+    const Case cases[] = {
+        {"STN", "205", {none}, "", "0/0/17/4"},
+        {"STN", "9", {"201", "202", "203", "205"}, "203", "0/0/17/2"},
+        {"INTERCOM", "7", {"201", "202", "203", "205"}, "202", "0/0/121/1"},
+        {"DSSB", "205", {none}, "", "0/0/200/4"},
+        {"MONITOR", "1", {"201", "202", "203", "205"}, "201", "0/0/85/0"},
+        {"POOL", "1", {"201", "202", "203", "205", "701"}, "701", "0/0/87/64"},
+        {"BUSYLAMP", "701", {none}, "", "0/0/92/64"},
+        {"GRPB", "203", {"500", "501"}, "501", "0/0/202/1"},
+        {"GRPB", "500", {none}, "", "0/0/202/0"},
+        {"UCD", "2", {"500", "501"}, "500", "0/0/86/0"},
+        {"BLOCKB", "5", {"800"}, "800", "0/0/203/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.feature) + " " + c.typed);
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 722"));
+        ASSERT_NE(OpenSheet(722), nullptr);
+        EXPECT_EQ(Type(1, 1, QString::fromLatin1(c.feature)), QStringList{none});
+        ASSERT_EQ(Grid().TextMatrix(1, 1), QString::fromLatin1(c.feature));
+        EXPECT_EQ(Type(1, 2, QString::fromLatin1(c.typed), QString::fromLatin1(c.choice)), c.offered);
+        const SaveOutcome outcome = Save(722, 0, 0);
+        ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+        EXPECT_EQ(KeysOf(0), QStringList{QString::fromLatin1(c.stored)});
+    }
+}
+
+TEST_F(KeyPickListTest, TheKeySheetsListTenantOneNumbersWhateverTenantTheyShow)
+{
+    ASSERT_NE(OpenSheet(722), nullptr);
+    ActiveSheet()->cboTenant->setCurrentIndex(1);
+    Reload(722, 1, 0); // station 301, port 0
+    ASSERT_EQ(ActiveSheet()->cboGroup->currentText(), QStringLiteral("301"));
+    Type(1, 1, QStringLiteral("STN"));
+    EXPECT_EQ(Type(1, 2, QStringLiteral("302"), QStringLiteral("202")), (QStringList{"201", "202", "203", "205"}));
+    const SaveOutcome outcome = Save(722, 1, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(0), QStringList{"0/0/17/1"});
+}
+
+TEST_F(KeyPickListTest, AStoredCodeWithoutANameKeepsWorkingWhenOnlyItsValueIsEdited)
+{
+    Key(0, 0, 250, 5);
+    Key(0, 1, 17, 4);
+    ASSERT_NE(OpenSheet(722), nullptr);
+    ASSERT_EQ(Row(1), (QStringList{"1", "250", "5"}));
+    EXPECT_EQ(Type(1, 2, QStringLiteral("12")), QStringList{"(no list)"});
+    EXPECT_EQ(Grid().TextMatrix(1, 2), QStringLiteral("12"));
+    const SaveOutcome outcome = Save(722, 0, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/250/12", "0/1/17/4"}));
+}
+
+TEST_F(KeyPickListTest, DeleteEmptiesAKeyCellWithoutOpeningAnEditor)
+{
+    Key(0, 0, 17, 4);
+    Key(0, 1, 11, 2);
+    ASSERT_NE(OpenSheet(722), nullptr);
+    grid::FlexGrid &g = Grid();
+
+    g.Select(1, 2);
+    g.SimulateKey(46, 0, QStringLiteral("\x7f"));
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(Row(1), (QStringList{"1", "STN", ""}));
+
+    g.Select(2, 1); // the feature: its extra value goes with it
+    g.SimulateKey(46, 0, QStringLiteral("\x7f"));
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(Row(2), (QStringList{"2", "", ""}));
+    EXPECT_EQ(ActiveSheet()->Modified, vbTrue);
+
+    const SaveOutcome outcome = Save(722, 0, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/17/32767", "0/1/255/32767"}));
+}
+
+} // namespace
