@@ -81,13 +81,14 @@ int EntryCount(dao::Recordset &entries, dao::Recordset &blocks)
     if (OnlineFlag == vbTrue && entries.IsOpen() && !entries.EOF()) {
         entries.MoveFirst();
         const QVariant count = entries.Value(FieldCount);
-        if (!IsUnsetByte(count))
+        // A count is a byte: anything above 254 is no count the system sends.
+        if (!IsUnsetByte(count) && runtime::CLng(count) < 255)
             return qMax(0, int(runtime::CLng(count)));
     }
     if (!blocks.IsOpen() || blocks.EOF())
         return EntriesPerBlock;
     const QVariant count = blocks.Value(1);
-    if (IsUnsetWord(count) || runtime::CLng(count) == 255)
+    if (IsUnsetWord(count) || runtime::CLng(count) >= 255)
         return EntriesPerBlock;
     return qMax(0, int(runtime::CLng(count))) * EntriesPerBlock;
 }
@@ -193,19 +194,23 @@ void Save105(qint16, qint16 index1, qint16 index2)
     }
 
     // The grid's rows become the station's rows: an entry row that is stored already is updated in
-    // place (a cell the user did not change keeps its stored value, whatever it is), one that is not
-    // is added, and the station's rows the grid does not show any more are deleted. The save
-    // dispatcher runs this inside one transaction: when any step fails, everything is undone.
+    // place (a cell the user did not change keeps its stored value, whatever it is) and one that is not
+    // is added; the station's rows the grid does not show (entries beyond its rows, repeated entries)
+    // stay as stored. The save dispatcher runs this inside one transaction: when any step fails,
+    // everything is undone.
     dao::Recordset &entries = SaveSheetTableRs;
     SaveStep([&] { entries = RowsOfPort(105, *port); });
-    QList<QVariant> stored; // bookmarks of the station's rows before the save
-    SaveStep([&] {
-        if (entries.IsOpen() && entries.RecordCount() > 0)
-            for (entries.MoveFirst(); !entries.EOF(); entries.MoveNext())
-                stored.append(entries.Bookmark());
-    });
     QList<QVariant> written;
     const int count = grid.Rows() - grid.FixedRows();
+    // Changed: a stored entry with a cell the user changed, or an entry without a record that now
+    // holds something.
+    bool listChanged = false;
+    for (int row = grid.FixedRows(); row < grid.Rows() && !listChanged; ++row) {
+        bool stored = false;
+        SaveStep([&] { stored = FindUnwrittenEntry(entries, runtime::Val(grid.TextMatrix(row, ColEntry)), {}); });
+        for (int col = ColName; col <= ColNumber && !listChanged; ++col)
+            listChanged = stored ? !IsUnchanged(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
+    }
     for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
@@ -223,8 +228,10 @@ void Save105(qint16, qint16 index1, qint16 index2)
         });
         if (!open)
             continue;
+        // The entry count goes with every row the sheet shows once the user changed the list, and
+        // with a new row; an unchanged list keeps the counts stored with it.
         const QVariant storedCount = found ? entries.Value(FieldCount) : QVariant();
-        if (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count)
+        if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
             portsheet::SetField(entries, FieldCount, count);
         // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
         const auto saveText = [&](int col, int field, quint8 bytes) {
@@ -238,14 +245,6 @@ void Save105(qint16, qint16 index1, qint16 index2)
         saveText(ColNumber, FieldNumber, NumberBytes);
         if (!SaveStep([&] { entries.Update(); }))
             SaveStep([&] { entries.CancelUpdate(); });
-    }
-    for (const QVariant &bookmark : stored) {
-        if (written.contains(bookmark))
-            continue;
-        SaveStep([&] {
-            entries.SetBookmark(bookmark);
-            entries.Delete();
-        });
     }
     runtime::SkipOnError([&] { entries.Close(); });
 }

@@ -278,7 +278,7 @@ TEST_F(Mmc105Test, StoredValuesShowTrimmedWithTheLineInTheSelectedTenant)
 TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
 {
     Blocks(0, 2);
-    for (int k = 0; k < 25; ++k) // more rows than the sheet shows: all of them are replaced
+    for (int k = 0; k < 25; ++k) // more rows than the sheet shows: those it does not show stay
         Store({0, 30, k, QStringLiteral("old%1").arg(k), QVariant(), "1"});
     Store({1, 10, 0, "Keep", 65, "2"});
     frmChild *s = Open();
@@ -306,13 +306,16 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
     const SaveOutcome outcome = Save(0, 0);
     ASSERT_TRUE(outcome.Done) << outcome.Problems.join(QLatin1Char('\n')).toStdString();
     const QStringList table = Table105();
-    ASSERT_EQ(table.size(), 21);
+    ASSERT_EQ(table.size(), 26);
     EXPECT_EQ(table[0], "0/20/0/Mother/65/9P01234#");
-    // What nobody changed keeps its stored value (the Null lines stay Null).
+    // What nobody changed keeps its stored value (the Null lines stay Null); the list's count goes
+    // with every entry the sheet shows.
     EXPECT_EQ(table[1], "0/20/1/old1/Null/55");
     EXPECT_EQ(table[3], "0/20/3/A very long/Null/" + QString(24, QLatin1Char('5')));
     EXPECT_EQ(table[19], "0/20/19/old19/Null/1");
-    EXPECT_EQ(table[20], "1/10/0/Keep/65/2");
+    // Entries the sheet does not show stay as stored.
+    EXPECT_EQ(table[20], "0/30/20/old20/Null/1");
+    EXPECT_EQ(table[25], "1/10/0/Keep/65/2");
 
     s->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -321,7 +324,9 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
     EXPECT_EQ(Row(4), (QStringList{"3", "A very long", "", QString(24, QLatin1Char('5'))}));
 }
 
-TEST_F(Mmc105Test, AStationWithoutEntryRowsLosesAllItsRows)
+// A station whose blocks were set to none shows no entries; a Save keeps the entries stored for it,
+// since nobody saw them.
+TEST_F(Mmc105Test, AStationWithoutEntryRowsKeepsItsStoredRows)
 {
     Blocks(0, 0);
     Store({0, 10, 0, "Home", 64, "1"});
@@ -329,8 +334,9 @@ TEST_F(Mmc105Test, AStationWithoutEntryRowsLosesAllItsRows)
     Store({1, 10, 0, "Keep", 65, "3"});
     Open();
     ASSERT_EQ(Grid().Rows(), 1);
+    const QStringList before = Table105();
     ASSERT_TRUE(Save(0, 0).Done);
-    EXPECT_EQ(Table105(), (QStringList{"1/10/0/Keep/65/3"}));
+    EXPECT_EQ(Table105(), before);
 }
 
 // The rewrite runs inside the save's transaction: when any entry cannot be stored, the delete is
