@@ -41,7 +41,7 @@ TEST_F(ConfigTablesTest, CardAndPortTablesAreReplacedAndSentAsStored)
     pbx->SystemDb().Execute(QStringLiteral("DELETE * FROM 999"));
     ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), 12, nullptr));
     EXPECT_EQ(Rows(QStringLiteral("999")), 12);
-    EXPECT_EQ(Rows(QStringLiteral("9991")), 30);
+    EXPECT_EQ(Rows(QStringLiteral("9991")), 34);
 }
 
 TEST_F(ConfigTablesTest, AlteredRepliesOnDemandLeaveTheDatabaseAlone)

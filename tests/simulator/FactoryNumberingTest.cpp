@@ -35,15 +35,15 @@ TEST(FactoryNumberingTest, FillsAnEmptyNumberingOnceAndOnlyForModels9To16)
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 0);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error)) << error.toStdString();
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 35);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 39);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 15 and device = 0 and tenant1_no = '216'")), 1);
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 103 and device = 5 and tenant1_no = '226'")), 1);
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 35 and device = 7 and tenant1_no = '704'")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 39 and device = 5 and tenant1_no = '226'")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 71 and device = 7 and tenant1_no = '708'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 182 and device = 102 and tenant1_no = '500'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 202 and device = 103 and tenant1_no = '800'")), 1);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error));
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 35); // a numbering is never written twice
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 39); // a numbering is never written twice
 }
 
 // A made system holds its factory settings: a table with a transfer layout whose only key is the port
@@ -82,8 +82,8 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
         const int records = Count(path, QStringLiteral("SELECT * FROM ") + table);
         // (735 and 741 hold a record per port of each tenant.)
         if (records > 0 && layout->mmcNo != 9991 && layout->mmcNo != 735 && layout->mmcNo != 741) {
-            EXPECT_LE(records, 30); // 26 stations and 4 trunks, those the sheet lists
-            EXPECT_LE(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 35")), 1);
+            EXPECT_LE(records, 34); // 26 stations and 8 trunks, those the sheet lists
+            EXPECT_LE(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
         }
     }
 
@@ -93,7 +93,7 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
     } cases[] = {{100, 26}, {109, 26}, {204, 26}, {221, 26},             // the port alone: the stations
                  {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
                  {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
-                 {203, 2},  {741, 8},                                    // the tenants' station, trunks of each tenant
+                 {203, 2},  {741, 16},                                    // the tenants' station, trunks of each tenant
                  {729, 0},  {210, 0},                                    // tenant and rate, item
                  {501, 18},                                              // nine timers of each tenant
                  {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
@@ -176,9 +176,9 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
     } cases[] = {
         {"SELECT * FROM 304", 27},                                      // a row per station, the list
         {"SELECT * FROM 304 WHERE port_no = 0 AND mask1 = 255 AND mask15 = 255", 1}, // every bit set
-        // the list: ports 0-15, 16-17, 32-35 and 96-103
-        {"SELECT * FROM 314 WHERE port_no = 2000 AND mask2 = 255 AND mask3 = 3 AND mask4 = 0 AND mask5 = 15 AND mask13 = 255", 1},
-        {"SELECT * FROM 433 WHERE port_no = 35", 1},                    // a trunk table
+        // the list: ports 0-15, 16-17, 32-39 and 64-71
+        {"SELECT * FROM 314 WHERE port_no = 2000 AND mask2 = 255 AND mask3 = 3 AND mask4 = 0 AND mask5 = 255 AND mask9 = 255", 1},
+        {"SELECT * FROM 433 WHERE port_no = 71", 1},                    // a trunk table
         {"SELECT * FROM 433 WHERE port_no = 0", 0},
         {"SELECT * FROM 840", 0},                                       // IP phones: none
         {"SELECT * FROM 805 WHERE option0 = 255", 1},                   // one record of settings, unset
@@ -210,7 +210,7 @@ TEST(FactoryNumberingTest, BoardsReportTheSystemVersionAndEachCard)
     QString error;
     ASSERT_TRUE(sim::FillFactoryConfiguration(path, 12, &error)) << error.toStdString();
     ASSERT_TRUE(sim::FillFactoryBoards(path, 139, &error)) << error.toStdString();
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 4); // processor + three cards
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 3); // processor + the cards of slots 0 and 3
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 0 AND ver_major = 1 AND ver_minor = 39")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 6 AND card_id = 5")), 1);
 

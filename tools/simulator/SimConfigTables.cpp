@@ -66,12 +66,13 @@ bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error
         dao::Database db = dao::Database::Open(systemDb);
         if (!db.OpenRecordset(QStringLiteral("SELECT * FROM 999")).EOF())
             return true;
-        // Card ids of card kind 2 (models 9-16): 0 BASE, 1 TRK4, 5 SLI8. The first port of a slot is
-        // where the model's port ranges put it (slot 0: 0, slot 1: 32, slot 3: 96).
+        // Card ids of card kind 2 (models 9-16): 0 BASE, 5 SLI8, 6 TRK8. The first port of a slot is
+        // where the model's slot ranges put it (slot 0: 0-17, slot 3: 32-39, slot 7: 64-71), within the
+        // numbering's station (0-63) and trunk (64-111) ranges.
         struct Card {
             int slot, cardId, firstPort, ports;
         };
-        static const Card fitted[] = {{0, 0, 0, 18}, {1, 1, 32, 4}, {3, 5, 96, 8}};
+        static const Card fitted[] = {{0, 0, 0, 18}, {3, 5, 32, 8}, {7, 6, 64, 8}};
         QList<CardSlot> cards;
         for (int slot = 0; slot < 12; ++slot)
             cards.append({0, slot, 255});
@@ -80,7 +81,7 @@ bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error
             cards[c.slot].cardId = c.cardId;
             for (int i = 0; i < c.ports; ++i) {
                 // The base card's last two ports are single line ports; the others take the card's device.
-                const int device = c.cardId == 1 ? 7 : c.cardId == 5 ? 5 : (i < 16 ? 0 : 5);
+                const int device = c.cardId == 6 ? 7 : c.cardId == 5 ? 5 : (i < 16 ? 0 : 5);
                 ports.append({c.firstPort + i, device, 0, c.slot, i});
             }
         }

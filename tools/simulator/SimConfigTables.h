@@ -31,9 +31,9 @@ bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *er
 
 // The factory configuration beside the factory numbering (SimFactory.h) for models 9 to 16, written
 // when table 999 holds no row: cabinet 0 with the base card BASE in slot 0 (ports 0-17: keysets on
-// 0-15, single line phones on 16 and 17), a TRK4 trunk card in the trunk slot 1 (ports 32-35), an SLI8
-// single line card in the first universal slot 3 (ports 96-103) and no card in the other slots of the
-// twelve; every port of those cards with its device, cabinet, slot and number on the card.
+// 0-15, single line phones on 16 and 17), an SLI8 single line card in the first universal slot 3
+// (ports 32-39), a TRK8 trunk card in universal slot 7 (ports 64-71) and no card in the other slots of
+// the twelve; every port of those cards with its device, cabinet, slot and number on the card.
 bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error);
 
 // The software of the boards (table 727) of a system that has just been made, written when the table

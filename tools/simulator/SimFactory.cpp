@@ -17,8 +17,8 @@ bool FillFactoryNumbering(const QString &systemDb, int model, QString *error)
     };
     // Stations and trunks on card ports; station groups (device 102) and a trunk group (device 103)
     // at the group bases of these models.
-    static const Range ranges[] = {{0, 15, 0, 201},     {16, 17, 5, 217},     {96, 103, 5, 219},
-                                   {32, 35, 7, 701},     {182, 185, 102, 500}, {202, 202, 103, 800}};
+    static const Range ranges[] = {{0, 15, 0, 201},    {16, 17, 5, 217},     {32, 39, 5, 219},
+                                   {64, 71, 7, 701},   {182, 185, 102, 500}, {202, 202, 103, 800}};
     try {
         dao::Database db = dao::Database::Open(systemDb);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));

@@ -288,6 +288,46 @@ int FieldIndex(dao::Recordset &rs, const char *name)
 
 } // namespace
 
+void SimTables::AddFactoryFeatureCodes()
+{
+    // The feature codes of the numbering: every applicable MMC 724 item at the item port base of the
+    // model plus its id, device 104, with its factory number (item_info field 5).
+    const int m = identity_.model;
+    const int base = (m >= 1 && m <= 4)     ? 337
+                     : (m >= 5 && m <= 8)   ? 1028
+                     : (m >= 9 && m <= 16)  ? 221
+                     : (m == 17 || m == 18) ? 64
+                     : (m >= 19 && m <= 21) ? 53
+                     : (m >= 30 && m <= 33) ? 742
+                     : (m >= 34 && m <= 37) ? 1622
+                                            : -1;
+    if (base < 0 || !systemDb_.TableExists(QStringLiteral("724")) ||
+        !systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = 104"), dao::Snapshot).EOF())
+        return;
+    dao::Database info = sheetInfo_;
+    dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
+    QMap<int, QVariant> numbers; // port -> number; the last applicable item of an id names it
+    for (; !items.EOF(); items.MoveNext()) {
+        const int id = items.Value(1).toInt();
+        if (!Applies(items) || id < 0 || id > 150)
+            continue;
+        const QString number = items.Value(5).toString().trimmed();
+        numbers.insert(base + id, number.isEmpty() ? QVariant() : QVariant(number));
+    }
+    dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+        if (!systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(it.key()),
+                                     dao::Snapshot)
+                 .EOF())
+            continue;
+        numbering.AddNew();
+        numbering.SetValue(0, it.key());
+        numbering.SetValue(1, 104);
+        numbering.SetValue(2, it.value());
+        numbering.Update();
+    }
+}
+
 QList<int> SimTables::LineTypes(int mmcNo) const
 {
     QList<int> devices;
@@ -313,6 +353,7 @@ bool SimTables::FillFactoryRecords(QString *error)
     if (!sheetInfo_.IsOpen() || !sheetInfo_.TableExists(QStringLiteral("db_info")))
         return true;
     try {
+        AddFactoryFeatureCodes();
         Factory f;
         {
             dao::Recordset numbering =

@@ -63,7 +63,8 @@ public:
     // direction) on that version and model: the system keeps such a table as the bytes it was sent.
     static bool HasHandWrittenLayout(int mmcNo, int version = 303, int model = 12);
 
-    // The factory settings of a system that has just been made, from its numbering (table 724), its
+    // The factory settings of a system that has just been made, from its numbering (table 724, whose
+    // feature codes it adds: every applicable MMC 724 item with its factory number), its
     // card configuration (tables 999 and 9991) and the reference rows. Every table with a transfer
     // layout for this system that holds no rows gets the records a new system holds:
     // - a table keyed by the port alone (first field port_no): a record for every port of the
@@ -105,6 +106,8 @@ private:
     QByteArray EncodeRows(const TransferLayout &layout, const QString &table) const;
     struct Factory;
     void AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &f, bool keptAsBytes);
+    // The feature codes of a numbering that has none (table 724, device 104).
+    void AddFactoryFeatureCodes();
     // The device types that the port rows of MMC mmcNo list (its first applicable LineType row); empty
     // when the MMC has none.
     QList<int> LineTypes(int mmcNo) const;

@@ -117,9 +117,9 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     } cases[] = {
         {860, 1}, {812, 1}, {504, 1}, {505, 1}, {809, 1}, {811, 1}, {801, 1},
         {201, 2}, {203, 2}, {420, 2},            // per tenant
-        {735, 2 * 26}, {741, 2 * 4},             // per station, per trunk of each tenant
-        {407, 4}, {409, 4},                      // per trunk
-        {108, 26 + 4},                           // per station and trunk
+        {735, 2 * 26}, {741, 2 * 8},             // per station, per trunk of each tenant
+        {407, 8}, {409, 8},                      // per trunk
+        {108, 26 + 8},                           // per station and trunk
         {424, 1}, {808, 1},                      // per trunk card
         {731, 3}, {821, 3}, {836, 3},            // per fitted card
         {601, 4}, {603, 1},                      // per group of the numbering
@@ -133,9 +133,15 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     EXPECT_EQ(file.OpenRecordset(QStringLiteral("SELECT * FROM 201")).Value(1).toString(), pbx->Config().passcode);
     // Trunk tables list trunks only.
     const QList<int> trunks = Ints(file, QStringLiteral("SELECT * FROM 724 WHERE device = 7 ORDER BY port_no"));
-    EXPECT_EQ(trunks, (QList<int>{32, 33, 34, 35}));
+    EXPECT_EQ(trunks, (QList<int>{64, 65, 66, 67, 68, 69, 70, 71}));
     EXPECT_EQ(Ints(file, QStringLiteral("SELECT * FROM 407 ORDER BY port_no")), trunks);
     EXPECT_EQ(Ints(file, QStringLiteral("SELECT * FROM 409 ORDER BY port_no")), trunks);
+    // The feature range holds the feature codes, numbered, at the ports of their items.
+    const QList<int> features = Ints(file, QStringLiteral("SELECT * FROM 724 WHERE device = 104 ORDER BY port_no"));
+    ASSERT_FALSE(features.isEmpty());
+    EXPECT_EQ(features.first(), 221); // item 0, Call Pickup
+    EXPECT_EQ(file.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = 221")).Value(2).toString(),
+              QStringLiteral("600"));
     // Item codes the sheets show, not the word of an unset field.
     for (int table : {746, 749}) {
         SCOPED_TRACE(table);
@@ -188,7 +194,7 @@ TEST_F(FreshSystemTest, TheCardsAndPortsAreThoseOfTheProgramsCardList)
         ASSERT_TRUE(cardOfSlot.contains(slot)) << "a port on a slot without a card";
         EXPECT_LT(position, cardOfSlot.value(slot).second);
         dao::Recordset range = SheetInfoDb.OpenRecordset(
-            QStringLiteral("SELECT * FROM port_info WHERE syskind = 2 AND cabinet = 0 AND slot = ") + QString::number(slot),
+            QStringLiteral("SELECT * FROM port_info WHERE syskind = 3 AND cabinet = 0 AND slot = ") + QString::number(slot),
             dao::Snapshot);
         ASSERT_FALSE(range.EOF());
         EXPECT_EQ(port, range.Value(4).toInt() + position);
