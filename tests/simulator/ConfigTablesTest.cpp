@@ -40,8 +40,8 @@ TEST_F(ConfigTablesTest, CardAndPortTablesAreReplacedAndSentAsStored)
     EXPECT_EQ(Rows(QStringLiteral("999")), 1);
     pbx->SystemDb().Execute(QStringLiteral("DELETE * FROM 999"));
     ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), 12, nullptr));
-    EXPECT_EQ(Rows(QStringLiteral("999")), 6);
-    EXPECT_EQ(Rows(QStringLiteral("9991")), 32);
+    EXPECT_EQ(Rows(QStringLiteral("999")), 12);
+    EXPECT_EQ(Rows(QStringLiteral("9991")), 34);
 }
 
 TEST_F(ConfigTablesTest, AlteredRepliesOnDemandLeaveTheDatabaseAlone)

@@ -35,20 +35,21 @@ TEST(FactoryNumberingTest, FillsAnEmptyNumberingOnceAndOnlyForModels9To16)
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 0);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error)) << error.toStdString();
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 37);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 39);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 15 and device = 0 and tenant1_no = '216'")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 39 and device = 5 and tenant1_no = '226'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 71 and device = 7 and tenant1_no = '708'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 182 and device = 102 and tenant1_no = '500'")), 1);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724 WHERE port_no = 202 and device = 103 and tenant1_no = '800'")), 1);
 
     ASSERT_TRUE(sim::FillFactoryNumbering(path, 12, &error));
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 37); // a numbering is never written twice
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 724")), 39); // a numbering is never written twice
 }
 
 // A made system holds its factory settings: a table with a transfer layout whose only key is the port
-// gets a record for each port of the numbering, whichever tables the reference data has; one whose
-// only key is the tenant, a record for each of the two tenants. Tables with a second key, tenant
-// tables with texts (an unset text reads as "no text"), passcodes and entry lists stay empty.
+// gets a record for each port of the numbering that its sheet lists, whichever tables the reference
+// data has; one whose only key is the tenant, a record for each of the two tenants. Tables with a
+// second key, tenant tables with texts (an unset text reads as "no text") and entry lists stay empty.
 TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
 {
     QTemporaryDir dir;
@@ -79,22 +80,24 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
             continue;
         SCOPED_TRACE(layout->mmcNo);
         const int records = Count(path, QStringLiteral("SELECT * FROM ") + table);
-        if (records > 0 && layout->mmcNo != 9991) {
-            EXPECT_EQ(records, 32);
-            EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
+        // (735 and 741 hold a record per port of each tenant.)
+        if (records > 0 && layout->mmcNo != 9991 && layout->mmcNo != 735 && layout->mmcNo != 741) {
+            EXPECT_LE(records, 34); // 26 stations and 8 trunks, those the sheet lists
+            EXPECT_LE(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no = 71")), 1);
         }
     }
 
     const struct {
         int table;
         int records;
-    } cases[] = {{100, 32}, {109, 32}, {204, 32}, {221, 32},             // the port alone
+    } cases[] = {{100, 26}, {109, 26}, {204, 26}, {221, 26},             // the port alone: the stations
                  {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
                  {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
-                 {203, 0},  {741, 0},                                    // a port and a tenant
-                 {729, 0},  {210, 0},  {501, 0},                         // tenant and rate, item, timer
+                 {203, 2},  {741, 16},                                    // the tenants' station, trunks of each tenant
+                 {729, 0},  {210, 0},                                    // tenant and rate, item
+                 {501, 18},                                              // nine timers of each tenant
                  {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
-                 {201, 0},  {728, 0}};                                   // passcodes, an entry list
+                 {201, 2},  {728, 0}};                                   // passcodes, an entry list
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         const QString table = QString::number(c.table);
@@ -105,7 +108,7 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
 
     // Settings already there are the system's own: nothing is added a second time.
     ASSERT_TRUE(pbx.Tables().FillFactoryRecords(&error));
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 100")), 32);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 100")), 26);
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 206")), 2);
 }
 
@@ -171,17 +174,19 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
         const char *sql;
         int records;
     } cases[] = {
-        {"SELECT * FROM 304", 33},                                      // a row per station and trunk, the list
+        {"SELECT * FROM 304", 27},                                      // a row per station, the list
         {"SELECT * FROM 304 WHERE port_no = 0 AND mask1 = 255 AND mask15 = 255", 1}, // every bit set
-        {"SELECT * FROM 314 WHERE port_no = 2000 AND mask3 = 255 AND mask4 = 0 AND mask9 = 255", 1}, // the list
-        {"SELECT * FROM 433 WHERE port_no = 71", 1},
-        {"SELECT * FROM 840", 32},                                      // a port table
+        // the list: ports 0-15, 16-17, 32-39 and 64-71
+        {"SELECT * FROM 314 WHERE port_no = 2000 AND mask2 = 255 AND mask3 = 3 AND mask4 = 0 AND mask5 = 255 AND mask9 = 255", 1},
+        {"SELECT * FROM 433 WHERE port_no = 71", 1},                    // a trunk table
+        {"SELECT * FROM 433 WHERE port_no = 0", 0},
+        {"SELECT * FROM 840", 0},                                       // IP phones: none
         {"SELECT * FROM 805 WHERE option0 = 255", 1},                   // one record of settings, unset
         {"SELECT * FROM 850", 1},
         {"SELECT * FROM 899", 1},
         {"SELECT * FROM 823", 30},                                      // a record per class of service
         {"SELECT * FROM 823 WHERE cos_no = 29 AND feature0 = 255", 1},
-        {"SELECT * FROM 601", 0},  // groups: the sheet shows each group of the numbering from its defaults
+        {"SELECT * FROM 601", 4},  // a record per station group of the numbering
         {"SELECT * FROM 997", 0},  // an empty log
         {"SELECT * FROM 841", 0},  // texts: unset would read as "no text", the sheet shows its own defaults
     };
@@ -205,9 +210,9 @@ TEST(FactoryNumberingTest, BoardsReportTheSystemVersionAndEachCard)
     QString error;
     ASSERT_TRUE(sim::FillFactoryConfiguration(path, 12, &error)) << error.toStdString();
     ASSERT_TRUE(sim::FillFactoryBoards(path, 139, &error)) << error.toStdString();
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 4); // processor + three cards
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727")), 3); // processor + the cards of slots 0 and 3
     EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 0 AND ver_major = 1 AND ver_minor = 39")), 1);
-    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 5 AND card_id = 3")), 1);
+    EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM 727 WHERE index = 6 AND card_id = 5")), 1);
 
     dao::Database db = dao::Database::Open(path);
     db.Execute(QStringLiteral("DELETE * FROM 727 WHERE index > 0"));

@@ -53,6 +53,7 @@ bool PbxSimulator::Start(QString *error)
         dao::Database system = dao::Database::Open(systemDbPath_);
         dao::Database layouts = dao::Database::Open(sheetInfo, dao::ReadOnly);
         tables_ = SimTables(system, layouts, config_.identity);
+        tables_.SetPasscode(config_.passcode);
         // The old variant carries no passcode in its connect reply: the program reads the system's
         // passcode from table 801 (field 0), so the system keeps its passcode there.
         if (config_.oldProtocol && system.TableExists(QStringLiteral("801"))) {

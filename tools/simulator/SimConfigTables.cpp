@@ -49,6 +49,11 @@ bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *er
                    [](dao::Recordset &rs, const PortDevice &p) {
                        rs.SetValue(0, p.port);
                        rs.SetValue(1, p.deviceId);
+                       if (rs.FieldCount() > 4) {
+                           rs.SetValue(2, p.cabinet);
+                           rs.SetValue(3, p.slot);
+                           rs.SetValue(4, p.position);
+                       }
                    },
                    error);
 }
@@ -61,14 +66,25 @@ bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error
         dao::Database db = dao::Database::Open(systemDb);
         if (!db.OpenRecordset(QStringLiteral("SELECT * FROM 999")).EOF())
             return true;
-        const QList<CardSlot> cards{{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 255}, {0, 4, 255}, {0, 5, 255}};
+        // Card ids of card kind 2 (models 9-16): 0 BASE, 5 SLI8, 6 TRK8. The first port of a slot is
+        // where the model's slot ranges put it (slot 0: 0-17, slot 3: 32-39, slot 7: 64-71), within the
+        // numbering's station (0-63) and trunk (64-111) ranges.
+        struct Card {
+            int slot, cardId, firstPort, ports;
+        };
+        static const Card fitted[] = {{0, 0, 0, 18}, {3, 5, 32, 8}, {7, 6, 64, 8}};
+        QList<CardSlot> cards;
+        for (int slot = 0; slot < 12; ++slot)
+            cards.append({0, slot, 255});
         QList<PortDevice> ports;
-        for (int p = 0; p <= 15; ++p)
-            ports.append({p, 0});
-        for (int p = 16; p <= 23; ++p)
-            ports.append({p, 5});
-        for (int p = 64; p <= 71; ++p)
-            ports.append({p, 7});
+        for (const Card &c : fitted) {
+            cards[c.slot].cardId = c.cardId;
+            for (int i = 0; i < c.ports; ++i) {
+                // The base card's last two ports are single line ports; the others take the card's device.
+                const int device = c.cardId == 6 ? 7 : c.cardId == 5 ? 5 : (i < 16 ? 0 : 5);
+                ports.append({c.firstPort + i, device, 0, c.slot, i});
+            }
+        }
         return SetCardTable(db, cards, error) && SetPortTable(db, ports, error);
     } catch (const runtime::RuntimeError &e) {
         if (error)

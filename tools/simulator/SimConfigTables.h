@@ -18,6 +18,10 @@ struct CardSlot {
 struct PortDevice {
     int port = 0;
     int deviceId = 255; // 255: no device
+    // Where the port sits: its card's cabinet and slot and its number on the card (from 0); 255: not said.
+    int cabinet = 255;
+    int slot = 255;
+    int position = 255;
 };
 
 // Replace the rows of table 999 or 9991 with these, in one transaction. False, with the reason,
@@ -26,8 +30,10 @@ bool SetCardTable(dao::Database &db, const QList<CardSlot> &cards, QString *erro
 bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *error = nullptr);
 
 // The factory configuration beside the factory numbering (SimFactory.h) for models 9 to 16, written
-// when table 999 holds no row: cabinet 0 with a keyset card (slot 0), a single line card (slot 1), an
-// analog trunk card (slot 2) and empty cards 3 to 5; ports 0-15, 16-23 and 64-71 with their devices.
+// when table 999 holds no row: cabinet 0 with the base card BASE in slot 0 (ports 0-17: keysets on
+// 0-15, single line phones on 16 and 17), an SLI8 single line card in the first universal slot 3
+// (ports 32-39), a TRK8 trunk card in universal slot 7 (ports 64-71) and no card in the other slots of
+// the twelve; every port of those cards with its device, cabinet, slot and number on the card.
 bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error);
 
 // The software of the boards (table 727) of a system that has just been made, written when the table

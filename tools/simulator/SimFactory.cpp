@@ -1,5 +1,8 @@
 #include "SimFactory.h"
 
+#include "PbxSimulator.h"
+#include "SimConfigTables.h"
+
 #include "platform/dao/Dao.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -14,8 +17,8 @@ bool FillFactoryNumbering(const QString &systemDb, int model, QString *error)
     };
     // Stations and trunks on card ports; station groups (device 102) and a trunk group (device 103)
     // at the group bases of these models.
-    static const Range ranges[] = {{0, 15, 0, 201},     {16, 23, 5, 217},    {64, 71, 7, 701},
-                                   {182, 185, 102, 500}, {202, 202, 103, 800}};
+    static const Range ranges[] = {{0, 15, 0, 201},    {16, 17, 5, 217},     {32, 39, 5, 219},
+                                   {64, 71, 7, 701},   {182, 185, 102, 500}, {202, 202, 103, 800}};
     try {
         dao::Database db = dao::Database::Open(systemDb);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
@@ -39,6 +42,15 @@ bool FillFactoryNumbering(const QString &systemDb, int model, QString *error)
             *error = QStringLiteral("cannot write the factory numbering: ") + e.Description();
         return false;
     }
+}
+
+bool MakeFactoryFresh(PbxSimulator &pbx, QString *error)
+{
+    const SimConfig &cfg = pbx.Config();
+    const int software = cfg.softwareVersion > 0 ? cfg.softwareVersion : cfg.identity.version;
+    return FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, error) &&
+           FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, error) &&
+           FillFactoryBoards(pbx.SystemDbPath(), software, error) && pbx.Tables().FillFactoryRecords(error);
 }
 
 } // namespace sim

@@ -5,11 +5,22 @@
 #include <QString>
 
 namespace sim {
+class PbxSimulator;
+}
 
-// Fills table 724 of the database file when it holds no row: ports 0-15 keysets 201-216, ports 16-23
-// single line phones 217-224, ports 64-71 analog trunks 701-708, station groups 500-503 on ports
-// 182-185 and trunk group 800 on port 202 (tenant 1 only). Models outside 9 to
-// 16 are left alone. False, with the reason, when the file cannot be written.
+namespace sim {
+
+// Fills table 724 of the database file when it holds no row, on the ports of the factory cards
+// (SimConfigTables.h): ports 0-15 keysets 201-216, ports 16-17 single line phones 217-218, ports
+// 32-39 single line phones 219-226, ports 64-71 analog trunks 701-708, station groups 500-503 on
+// ports 182-185 and trunk group 800 on port 202 (tenant 1 only). Models outside 9 to 16 are left
+// alone (the feature codes come with the factory records, SimTables::FillFactoryRecords). False,
+// with the reason, when the file cannot be written.
 bool FillFactoryNumbering(const QString &systemDb, int model, QString *error);
+
+// Makes the system of pbx (started, its database just made from the template) factory-fresh: the
+// numbering, the card configuration, the boards' software and the factory records of every table
+// (SimTables::FillFactoryRecords), in this order. False, with the reason, when a step fails.
+bool MakeFactoryFresh(PbxSimulator &pbx, QString *error);
 
 } // namespace sim

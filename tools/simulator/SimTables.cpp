@@ -4,6 +4,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QDateTime>
 #include <QSet>
 
 namespace sim {
@@ -244,19 +245,150 @@ bool SimTables::HasHandWrittenLayout(int mmcNo, int version, int model)
     return false;
 }
 
+// What a made system's factory records are built from.
+struct SimTables::Factory {
+    QMap<int, int> ports;      // the numbering's station and trunk ports and their devices
+    QList<int> stationGroups;  // ports of the station groups (device 102), in port order
+    QList<int> trunkGroups;    // ports of the trunk groups (device 103)
+    QList<QPair<int, int>> cards;      // (cabinet, slot) of every fitted card
+    QList<QPair<int, int>> trunkCards; // (cabinet, slot) of the cards with trunk ports
+};
+
+namespace {
+
+// Tables of the trunks alone, which have no line types of their own.
+const QSet<int> kTrunkTables = {407, 409, 425, 430, 4251};
+// The trunk card tables among those keyed by cabinet and slot.
+const QSet<int> kTrunkCardTables = {424, 429, 431, 808};
+// One record per tenant naming the tenant's (operator) station: the first station.
+const QSet<int> kTenantStationTables = {203, 420};
+// A record per port of each tenant.
+const QSet<int> kPortTenantTables = {735, 741};
+// One record of settings.
+const QSet<int> kSingleRecordTables = {504, 505, 511, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859, 860, 902, 8301, 8511};
+// Station lists: a new system has none.
+const QSet<int> kListTables = {303};
+// Devices of trunk ports.
+bool IsTrunkDevice(int device) { return device == 7 || device == 9 || device == 24; }
+constexpr int kStationGroupDevice = 102;
+constexpr int kTrunkGroupDevice = 103;
+
+bool FieldNamed(dao::Recordset &rs, int field, const char *name)
+{
+    return field < rs.FieldCount() && rs.Fields(field).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+int FieldIndex(dao::Recordset &rs, const char *name)
+{
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (FieldNamed(rs, i, name))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void SimTables::AddFactoryFeatureCodes()
+{
+    // The feature codes of the numbering: every applicable MMC 724 item at the item port base of the
+    // model plus its id, device 104, with its factory number (item_info field 5).
+    const int m = identity_.model;
+    const int base = (m >= 1 && m <= 4)     ? 337
+                     : (m >= 5 && m <= 8)   ? 1028
+                     : (m >= 9 && m <= 16)  ? 221
+                     : (m == 17 || m == 18) ? 64
+                     : (m >= 19 && m <= 21) ? 53
+                     : (m >= 30 && m <= 33) ? 742
+                     : (m >= 34 && m <= 37) ? 1622
+                                            : -1;
+    if (base < 0 || !systemDb_.TableExists(QStringLiteral("724")) ||
+        !systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = 104"), dao::Snapshot).EOF())
+        return;
+    dao::Database info = sheetInfo_;
+    dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
+    QMap<int, QVariant> numbers; // port -> number; the last applicable item of an id names it
+    for (; !items.EOF(); items.MoveNext()) {
+        const int id = items.Value(1).toInt();
+        if (!Applies(items) || id < 0 || id > 150)
+            continue;
+        const QString number = items.Value(5).toString().trimmed();
+        numbers.insert(base + id, number.isEmpty() ? QVariant() : QVariant(number));
+    }
+    dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+        if (!systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(it.key()),
+                                     dao::Snapshot)
+                 .EOF())
+            continue;
+        numbering.AddNew();
+        numbering.SetValue(0, it.key());
+        numbering.SetValue(1, 104);
+        numbering.SetValue(2, it.value());
+        numbering.Update();
+    }
+}
+
+QList<int> SimTables::LineTypes(int mmcNo) const
+{
+    QList<int> devices;
+    if (!sheetInfo_.TableExists(QStringLiteral("LineType")))
+        return devices;
+    dao::Database db = sheetInfo_;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (!Applies(rs))
+            continue;
+        const int count = rs.Value(1).toInt();
+        for (int i = 0; i < count && 2 + i < rs.FieldCount(); ++i)
+            if (!dao::IsNull(rs.Value(2 + i)))
+                devices.append(rs.Value(2 + i).toInt());
+        break;
+    }
+    return devices;
+}
+
 bool SimTables::FillFactoryRecords(QString *error)
 {
     if (!sheetInfo_.IsOpen() || !sheetInfo_.TableExists(QStringLiteral("db_info")))
         return true;
     try {
-        QList<int> ports;
+        AddFactoryFeatureCodes();
+        Factory f;
         {
-            dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Snapshot);
-            // The ports of stations and trunks: devices from 100 on are groups, features and the like.
+            dao::Recordset numbering =
+                systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), dao::Snapshot);
+            // Stations and trunks have devices below 100; from 100 on are groups, features and the like.
             for (; !numbering.EOF(); numbering.MoveNext()) {
                 const QVariant port = numbering.Value(0), device = numbering.Value(1);
-                if (!dao::IsNull(port) && !ports.contains(port.toInt()) && !dao::IsNull(device) && device.toInt() < 100)
-                    ports.append(port.toInt());
+                if (dao::IsNull(port) || dao::IsNull(device))
+                    continue;
+                if (device.toInt() < 100 && !f.ports.contains(port.toInt()))
+                    f.ports.insert(port.toInt(), device.toInt());
+                else if (device.toInt() == kStationGroupDevice)
+                    f.stationGroups.append(port.toInt());
+                else if (device.toInt() == kTrunkGroupDevice)
+                    f.trunkGroups.append(port.toInt());
+            }
+        }
+        if (systemDb_.TableExists(QStringLiteral("999"))) {
+            QSet<int> trunkSlots;
+            if (systemDb_.TableExists(QStringLiteral("9991"))) {
+                dao::Recordset ports = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 9991"), dao::Snapshot);
+                for (; !ports.EOF(); ports.MoveNext())
+                    if (ports.FieldCount() > 3 && !dao::IsNull(ports.Value(1)) && IsTrunkDevice(ports.Value(1).toInt()) &&
+                        !dao::IsNull(ports.Value(2)) && !dao::IsNull(ports.Value(3)))
+                        trunkSlots.insert(ports.Value(2).toInt() * 100 + ports.Value(3).toInt());
+            }
+            dao::Recordset cards =
+                systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"), dao::Snapshot);
+            for (; !cards.EOF(); cards.MoveNext()) {
+                if (dao::IsNull(cards.Value(2)) || cards.Value(2).toInt() == 255)
+                    continue;
+                const QPair<int, int> at(cards.Value(0).toInt(), cards.Value(1).toInt());
+                f.cards.append(at);
+                if (trunkSlots.contains(at.first * 100 + at.second))
+                    f.trunkCards.append(at);
             }
         }
         QList<int> codes;
@@ -268,8 +400,8 @@ bool SimTables::FillFactoryRecords(QString *error)
                     codes.append(rs.Value(0).toInt());
         }
         // Tables that hold the numbering, the configuration and the boards themselves, not settings
-        // (written on their own), and the tenants' passcodes, which a made system does not invent.
-        static const QSet<int> notSettings = {201, 724, 727, 999, 9991, 20000};
+        // (written on their own).
+        static const QSet<int> notSettings = {724, 727, 999, 9991, 20000};
         QSet<int> done;
         systemDb_.BeginTrans();
         for (int code : codes) {
@@ -288,7 +420,7 @@ bool SimTables::FillFactoryRecords(QString *error)
                 continue;
             const bool added = rs.EOF();
             if (added)
-                AddFactoryRecords(rs, ports, raw);
+                AddFactoryRecords(rs, layout->mmcNo, f, raw);
             if (!raw)
                 continue;
             SetRawTable(layout->mmcNo, EncodeRows(*layout, TableName(layout->mmcNo)));
@@ -306,42 +438,141 @@ bool SimTables::FillFactoryRecords(QString *error)
     }
 }
 
-void SimTables::AddFactoryRecords(dao::Recordset &rs, const QList<int> &ports, bool keptAsBytes)
+void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &f, bool keptAsBytes)
 {
+    // Fields whose factory value is not "unset": the item code the system starts with.
+    static const QMap<int, QMap<int, int>> factoryValues = {{746, {{1, 0}}}, {749, {{1, 0}}}};
+    const QMap<int, int> values = factoryValues.value(mmcNo);
+    const auto add = [&rs, &values](const QList<QPair<int, QVariant>> &fields) {
+        rs.AddNew();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (it.key() < rs.FieldCount())
+                rs.SetValue(it.key(), it.value());
+        for (const auto &field : fields)
+            if (field.first >= 0 && field.first < rs.FieldCount())
+                rs.SetValue(field.first, field.second);
+        rs.Update();
+    };
+    const int tenantField = FieldIndex(rs, "tenant_no");
+    QList<int> stations;
+    for (auto it = f.ports.begin(); it != f.ports.end(); ++it)
+        if (!IsTrunkDevice(it.value()))
+            stations.append(it.key());
+
+    if (kListTables.contains(mmcNo))
+        return;
+    if (kSingleRecordTables.contains(mmcNo)) {
+        QList<QPair<int, QVariant>> fields;
+        if (mmcNo == 812)
+            fields.append({0, identity_.country});
+        else if (mmcNo == 801)
+            fields.append({0, passcode_});
+        else if (mmcNo == 505) {
+            const QDateTime now = QDateTime::currentDateTime();
+            fields = {{0, now.date().year() - 2000}, {1, now.date().month()}, {2, now.date().day()},
+                      {3, now.date().dayOfWeek() % 7}, {4, now.time().hour()}, {5, now.time().minute()}};
+        }
+        add(fields);
+        return;
+    }
+    if (mmcNo == 201) {
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            add({{0, tenant}, {1, passcode_}});
+        return;
+    }
+    if (kTenantStationTables.contains(mmcNo) && tenantField > 0) {
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            add({{0, stations.isEmpty() ? QVariant() : QVariant(stations.first())}, {tenantField, tenant}});
+        return;
+    }
+    if (mmcNo == 601 || mmcNo == 603) {
+        const QList<int> &groups = mmcNo == 601 ? f.stationGroups : f.trunkGroups;
+        for (int i = 0; i < groups.size(); ++i)
+            add({{0, 0}, {1, i}});
+        return;
+    }
+    if (mmcNo == 501) {
+        // The timers of each tenant: every applicable timer of MMC 501 at its factory value (field 5).
+        dao::Database info = sheetInfo_;
+        QList<QPair<int, QVariant>> timers;
+        dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 501"), dao::Snapshot);
+        for (; !items.EOF(); items.MoveNext()) {
+            if (!Applies(items))
+                continue;
+            bool ok = false;
+            const int value = items.Value(5).toString().trimmed().toInt(&ok);
+            timers.append({items.Value(1).toInt(), ok ? QVariant(value) : QVariant()});
+        }
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            for (const auto &timer : timers)
+                add({{0, tenant}, {1, timer.first}, {2, timer.second}});
+        return;
+    }
+    if (mmcNo == 701) {
+        // Every applicable feature in every class: 1, the marker feature 0 but 7 in the last class.
+        const int m = identity_.model;
+        const int lastClass = (m == 17 || m == 18) ? 3 : (m >= 19 && m <= 29) ? 9 : 29;
+        const int marker = (m >= 30 && m <= 37) ? 248 : 240;
+        QList<int> features;
+        dao::Database info = sheetInfo_;
+        dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701"), dao::Snapshot);
+        for (; !items.EOF(); items.MoveNext())
+            if (Applies(items))
+                features.append(items.Value(1).toInt());
+        for (int c = 0; c <= lastClass; ++c)
+            for (int feature : features)
+                add({{0, 0}, {1, c}, {2, feature}, {3, feature != marker ? 1 : (c == lastClass ? 7 : 0)}});
+        return;
+    }
+    if (FieldNamed(rs, 0, "cabinet_no") && FieldNamed(rs, 1, "slot_no")) {
+        bool secondKey = false;
+        for (int i = 2; i < rs.FieldCount(); ++i)
+            secondKey = secondKey || IsSecondKey(rs.Fields(i).Name());
+        if (secondKey)
+            return;
+        for (const auto &card : kTrunkCardTables.contains(mmcNo) ? f.trunkCards : f.cards)
+            add({{0, card.first}, {1, card.second}});
+        return;
+    }
+    if (kPortTenantTables.contains(mmcNo) && tenantField > 0) {
+        const QList<int> lineTypes = LineTypes(mmcNo);
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            for (auto it = f.ports.begin(); it != f.ports.end(); ++it)
+                if (lineTypes.isEmpty() || lineTypes.contains(it.value()))
+                    add({{0, it.key()}, {tenantField, tenant}});
+        return;
+    }
+
     const FactoryKey key = KeyOf(rs, keptAsBytes);
     if (key.kind == FactoryKey::Single) {
-        rs.AddNew();
-        rs.Update();
+        add({});
     } else if (key.kind == FactoryKey::Numbered) {
-        for (int n = 0; n < key.count; ++n) {
-            rs.AddNew();
-            rs.SetValue(key.field, n);
-            rs.Update();
+        for (int n = 0; n < key.count; ++n)
+            add({{key.field, n}});
+    } else if (key.kind == FactoryKey::Port) {
+        const QList<int> lineTypes = LineTypes(mmcNo);
+        QList<int> ports;
+        for (auto it = f.ports.begin(); it != f.ports.end(); ++it) {
+            const bool listed = kTrunkTables.contains(mmcNo) ? IsTrunkDevice(it.value())
+                                                              : lineTypes.isEmpty() || lineTypes.contains(it.value());
+            if (listed)
+                ports.append(it.key());
         }
-    }
-    if (key.kind == FactoryKey::Port) {
-        for (int port : ports) {
-            rs.AddNew();
-            rs.SetValue(0, port);
-            rs.Update();
-        }
+        for (int port : ports)
+            add({{0, port}});
         if (keptAsBytes && IsPortMaskTable(rs)) {
             QMap<int, int> bytes; // mask field -> its bits
-            for (int port : ports)
-                if (1 + port / 8 < rs.FieldCount())
-                    bytes[1 + port / 8] |= 1 << (port % 8);
-            rs.AddNew();
-            rs.SetValue(0, kPortListRow);
+            for (auto it = f.ports.begin(); it != f.ports.end(); ++it)
+                if (1 + it.key() / 8 < rs.FieldCount())
+                    bytes[1 + it.key() / 8] |= 1 << (it.key() % 8);
+            QList<QPair<int, QVariant>> fields{{0, kPortListRow}};
             for (int field = 1; field < rs.FieldCount(); ++field)
-                rs.SetValue(field, bytes.value(field));
-            rs.Update();
+                fields.append({field, bytes.value(field)});
+            add(fields);
         }
     } else if (key.kind == FactoryKey::Tenant) {
-        for (int tenant = 0; tenant < kFactoryTenants; ++tenant) {
-            rs.AddNew();
-            rs.SetValue(key.field, tenant);
-            rs.Update();
-        }
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            add({{key.field, tenant}});
     }
 }
 
@@ -446,29 +677,86 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
     const QString table = TableName(layout.mmcNo);
     systemDb_.BeginTrans();
     try {
-        systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
         dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         const int fieldCount = rs.FieldCount();
+        const bool keysetTable = FieldIndex(rs, "keyset") == 0;
+        // The fields that tell whose record it is: the port (first field), the tenant, the key set, the
+        // card's cabinet and slot. An upload replaces the records of the keys it carries; the system's
+        // other records stay. A list (303, 407) and a table without such a field are replaced whole.
+        QList<int> keyFields;
+        if (layout.mmcNo != 303 && layout.mmcNo != 407) {
+            if (FieldNamed(rs, 0, "port_no"))
+                keyFields.append(0);
+            for (const char *name : {"tenant_no", "keyset", "cabinet_no", "slot_no"})
+                if (FieldIndex(rs, name) >= 0)
+                    keyFields.append(FieldIndex(rs, name));
+        }
+        QList<QList<QVariant>> decoded;
         for (int r = 0; r < records; ++r) {
             int pos = r * layout.recordSize;
-            rs.AddNew();
+            QList<QVariant> row(std::max(fieldCount, layout.fieldsCnt));
             for (int k = 0; k < layout.fieldsCnt; ++k) {
                 const int w = layout.widths.at(k);
                 if (w <= 0)
                     continue;
                 if (pos + w > data.size())
                     break;
-                QVariant value;
                 if (w >= 3 || IsShortText(layout.mmcNo, k, w)) {
-                    value = TextValue(data.mid(pos, w));
+                    row[k] = TextValue(data.mid(pos, w));
                 } else if (w == 1) {
-                    value = int(quint8(data.at(pos)));
+                    row[k] = int(quint8(data.at(pos)));
                 } else {
                     const int high = std::min<int>(quint8(data.at(pos)), 127);
-                    value = high * 256 + quint8(data.at(pos + 1));
+                    row[k] = high * 256 + quint8(data.at(pos + 1));
                 }
                 pos += w;
-                if (k >= fieldCount)
+            }
+            decoded.append(row);
+        }
+        // Fields the link does not carry (width 0) keep what the system holds for the record's key:
+        // the device of a numbering port (724) is the card configuration's, not the program's.
+        QMap<QString, QList<QVariant>> kept;
+        const auto keyOf = [&keyFields](const QList<QVariant> &row) {
+            QStringList parts;
+            for (int field : keyFields)
+                parts.append(field < row.size() && row.at(field).isValid() ? row.at(field).toString() : QString());
+            return parts.join(QLatin1Char('/'));
+        };
+        if (keyFields.isEmpty()) {
+            systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
+        } else {
+            QSet<QString> sent;
+            for (const QList<QVariant> &row : decoded)
+                sent.insert(keyOf(row));
+            QList<QList<QVariant>> matched;
+            for (dao::Recordset held = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Snapshot);
+                 !held.EOF(); held.MoveNext()) {
+                QList<QVariant> row;
+                for (int i = 0; i < fieldCount; ++i)
+                    row.append(dao::IsNull(held.Value(i)) ? QVariant() : held.Value(i));
+                if (sent.contains(keyOf(row)) && !kept.contains(keyOf(row))) {
+                    kept.insert(keyOf(row), row);
+                    matched.append(row);
+                }
+            }
+            for (const QList<QVariant> &row : matched) {
+                QStringList where;
+                for (int field : keyFields)
+                    where.append(rs.Fields(field).Name() +
+                                 (row.at(field).isValid() ? QStringLiteral(" = ") + dao::SqlNumber(row.at(field).toInt())
+                                                          : QStringLiteral(" IS NULL")));
+                systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table + QStringLiteral(" WHERE ") +
+                                  where.join(QStringLiteral(" AND ")));
+            }
+            rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        }
+        for (const QList<QVariant> &row : decoded) {
+            rs.AddNew();
+            const QList<QVariant> before = kept.value(keyOf(row));
+            for (int k = 0; k < fieldCount; ++k) {
+                const bool carried = k < layout.fieldsCnt && layout.widths.at(k) > 0;
+                const QVariant value = carried ? row.at(k) : before.value(k);
+                if (!value.isValid())
                     continue;
                 try {
                     rs.SetValue(k, value);
@@ -478,12 +766,81 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
             }
             rs.Update();
         }
+        rs.Close();
+        if (layout.mmcNo == 723 && keysetTable) {
+            QSet<int> keysets;
+            for (const QList<QVariant> &row : decoded)
+                if (row.value(0).isValid())
+                    keysets.insert(row.value(0).toInt());
+            CopyKeysetsToStations(keysets);
+        }
         systemDb_.CommitTrans();
     } catch (const runtime::RuntimeError &) {
         systemDb_.Rollback();
         return false;
     }
     return true;
+}
+
+void SimTables::CopyKeysetsToStations(const QSet<int> &keysets)
+{
+    // The key sets' telephone types: item_info rows of MMC 7223 from id 320 on, field 5 the key count
+    // (characters 1-3) and the device (characters 4-6). A key set of device 26, 39, 49 or 50 goes to
+    // the stations of that device; any other to the stations of every device with that many keys.
+    if (!systemDb_.TableExists(QStringLiteral("722")))
+        return;
+    dao::Database info = sheetInfo_;
+    for (int keyset : keysets) {
+        dao::Recordset item = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 AND id = ") +
+                                                     dao::SqlNumber(320 + keyset),
+                                                 dao::Snapshot);
+        for (; !item.EOF() && !Applies(item); item.MoveNext()) {
+        }
+        if (item.EOF())
+            continue;
+        const QString data = item.Value(5).toString();
+        const int keyCount = data.mid(0, 3).toInt();
+        const int device = data.mid(3, 3).toInt();
+        QList<int> devices;
+        if (device == 26 || device == 39 || device == 49 || device == 50) {
+            devices.append(device);
+        } else {
+            dao::Recordset types = info.OpenRecordset(
+                QStringLiteral("SELECT * FROM device_define WHERE port = ") + dao::SqlNumber(keyCount) +
+                    QStringLiteral(" ORDER BY device_id"),
+                dao::Snapshot);
+            for (; !types.EOF(); types.MoveNext())
+                if (Applies(types))
+                    devices.append(types.Value(0).toInt());
+        }
+        QList<QList<QVariant>> keys;
+        dao::Recordset rows = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 723 WHERE keyset = ") +
+                                                          dao::SqlNumber(keyset),
+                                                      dao::Snapshot);
+        for (; !rows.EOF(); rows.MoveNext())
+            keys.append({rows.Value(1), rows.Value(2), rows.Value(3)});
+        if (keys.isEmpty())
+            continue; // no keys: the stations keep theirs
+        for (int d : devices) {
+            dao::Recordset stations = systemDb_.OpenRecordset(
+                QStringLiteral("SELECT * FROM 724 WHERE device = ") + dao::SqlNumber(d) + QStringLiteral(" ORDER BY port_no"),
+                dao::Snapshot);
+            for (; !stations.EOF(); stations.MoveNext()) {
+                const int port = stations.Value(0).toInt();
+                systemDb_.Execute(QStringLiteral("DELETE * FROM 722 WHERE port_no = ") + dao::SqlNumber(port));
+                dao::Recordset station = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 722"));
+                for (const QList<QVariant> &key : keys) {
+                    // The key code and the extra value change places between 723 and 722.
+                    station.AddNew();
+                    station.SetValue(0, port);
+                    station.SetValue(1, key.at(0));
+                    station.SetValue(2, key.at(2));
+                    station.SetValue(3, key.at(1));
+                    station.Update();
+                }
+            }
+        }
+    }
 }
 
 QByteArray SimTables::MergeKeptRows(const TransferLayout &layout, const QByteArray &data) const

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -39,6 +40,8 @@ public:
     SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity);
 
     bool IsOpen() const { return systemDb_.IsOpen(); }
+    // The system passcode, which a made system keeps in tables 801 and 201.
+    void SetPasscode(const QString &passcode) { passcode_ = passcode; }
     dao::Database &SystemDb() { return systemDb_; }
 
     // The first db_info row of the code whose country, System and Version apply to this system.
@@ -60,16 +63,30 @@ public:
     // direction) on that version and model: the system keeps such a table as the bytes it was sent.
     static bool HasHandWrittenLayout(int mmcNo, int version = 303, int model = 12);
 
-    // The factory settings of a system that has just been made: every table with a transfer
-    // layout for this system that is kept as rows and holds none gets a record for every port of the
-    // numbering (table 724) when the port (first field port_no) is its only key, or for each of the
-    // two tenants when the tenant (a tenant_no field) is its only key and it holds numbers only; all
-    // other fields are left unset, which stands for the factory value. Tables with a second key
-    // (keys, timers, entries, messages, rates, or a port beside the tenant), tenant tables with texts,
-    // single records and entry lists stay empty, as a new file has them. A port bit-mask table also
-    // gets its list row (port 2000) with a bit for every port of the numbering. A table kept as bytes
-    // (a layout written out by hand) gets the bytes of its template rows, or else of its factory
-    // records, packed by that layout for this version and model; its rows are left as they were.
+    // The factory settings of a system that has just been made, from its numbering (table 724, whose
+    // feature codes it adds: every applicable MMC 724 item with its factory number), its
+    // card configuration (tables 999 and 9991) and the reference rows. Every table with a transfer
+    // layout for this system that holds no rows gets the records a new system holds:
+    // - a table keyed by the port alone (first field port_no): a record for every port of the
+    //   numbering whose device the MMC's line types (LineType) list, or, without line types, every
+    //   station and trunk port; the trunk tables (407, 409, 425, 430, 4251) a record per trunk;
+    // - a table keyed by the tenant alone, numbers only: a record for each of the two tenants; the
+    //   operator tables 203 and 420 one per tenant naming the first station; 735 and 741 a record per
+    //   port of each tenant; the tenant passcodes (201) the system passcode;
+    // - a table keyed by cabinet and slot: a record per fitted card (424, 429, 431, 808: per trunk card);
+    // - the station and trunk groups (601, 603): a record per group of the numbering;
+    // - the classes of service (701): every applicable feature in every class, as a new file gets them;
+    // - the timers (501): every applicable timer of each tenant at its factory value;
+    // - the one-record tables (504, 505, 511, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859,
+    //   860, 902, 8301, 8511): their record, with the system's country in 812, its passcode in 801
+    //   and the date and time in 505;
+    // - the classes of service of 823 (a record per class 0-29), a port bit-mask table's list row
+    //   (port 2000) with a bit for every station and trunk port.
+    // Fields not named are left unset, which stands for the factory value (746 and 749: code 0).
+    // The station lists (303) and the tables with a second key (keys, timers, entries, messages,
+    // rates) stay empty, as in a new file. A table kept as bytes (a layout written out by hand) gets
+    // the bytes of its template rows, or else of its factory records, packed by that layout for this
+    // version and model; its rows are left as they were.
     // In one transaction; false, with the reason, when a table cannot be written.
     bool FillFactoryRecords(QString *error = nullptr);
 
@@ -87,13 +104,22 @@ private:
     QByteArray EncodeRecords(const TransferLayout &layout, const QString &table) const;
     // The rows of `table` by the layout of the link, written out by hand or generic.
     QByteArray EncodeRows(const TransferLayout &layout, const QString &table) const;
-    void AddFactoryRecords(dao::Recordset &rs, const QList<int> &ports, bool keptAsBytes);
+    struct Factory;
+    void AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &f, bool keptAsBytes);
+    // The feature codes of a numbering that has none (table 724, device 104).
+    void AddFactoryFeatureCodes();
+    // The device types that the port rows of MMC mmcNo list (its first applicable LineType row); empty
+    // when the MMC has none.
+    QList<int> LineTypes(int mmcNo) const;
+    // A key set (723) stored: the system gives its keys to every station of its telephone type (722).
+    void CopyKeysetsToStations(const QSet<int> &keysets);
     bool Applies(const dao::Recordset &rs) const;
     bool UsesRaw(const TransferLayout &layout) const;
 
     dao::Database systemDb_;
     dao::Database sheetInfo_;
     Identity identity_;
+    QString passcode_ = QStringLiteral("1234");
     mutable QMap<int, int> alterReplies_;
 };
 

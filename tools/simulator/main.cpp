@@ -172,10 +172,7 @@ int main(int argc, char **argv)
         err << "pbx-sim: " << error << "\n";
         return 1;
     }
-    if (newSystem && !(sim::FillFactoryNumbering(pbx.SystemDbPath(), cfg.identity.model, &error) &&
-                       sim::FillFactoryConfiguration(pbx.SystemDbPath(), cfg.identity.model, &error) &&
-                       sim::FillFactoryBoards(pbx.SystemDbPath(), cfg.softwareVersion, &error) &&
-                       pbx.Tables().FillFactoryRecords(&error))) {
+    if (newSystem && !sim::MakeFactoryFresh(pbx, &error)) {
         err << "pbx-sim: " << error << "\n";
         return 1;
     }
