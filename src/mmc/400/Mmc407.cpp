@@ -5,8 +5,9 @@
 // takes its port off the list when the sheet is saved; nothing else is written. Listed ports that the
 // sheet cannot show (a 724 row without a number in either tenant) stay listed.
 //
-// Each row remembers, behind its port cell, the position of its record in table order, so that a
-// save removes exactly the records of the rows taken off, whatever order the rows were sorted in.
+// Each row remembers, behind its port cell, the position of its record in table order at the load, so
+// that a save removes exactly the records of the rows taken off, whatever order the rows were sorted
+// in; after an earlier Save the record is found by its port.
 #include "mmc/400/Mmc400Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -96,12 +97,38 @@ void Save407()
         else if (!position && keep)
             added << runtime::Trim(g->TextMatrix(row, 0));
     }
-    int position = 0;
-    for (; !table.EOF(); table.MoveNext(), ++position) {
-        const auto it = takenOff.constFind(position);
-        if (it != takenOff.constEnd() && runtime::CStr(table.Value(0)) == *it)
-            SaveStep([&] { table.Delete(); });
+    // The records as they stand now: an earlier Save of the same sheet may have removed records, so a
+    // remembered position finds its record only while the port there is still the row's port; else the
+    // first record of that port not taken yet goes.
+    struct Stored {
+        QVariant mark;
+        QString port;
+        bool taken = false;
+    };
+    QList<Stored> records;
+    SaveStep([&] {
+        for (; !table.EOF(); table.MoveNext())
+            records.append({table.Bookmark(), dao::IsNull(table.Value(0)) ? QString() : runtime::CStr(table.Value(0))});
+    });
+    QList<QString> unmatched;
+    for (auto it = takenOff.constBegin(); it != takenOff.constEnd(); ++it) {
+        if (it.key() < records.size() && !records[it.key()].taken && records[it.key()].port == it.value())
+            records[it.key()].taken = true;
+        else
+            unmatched << it.value();
     }
+    for (const QString &port : unmatched)
+        for (Stored &r : records)
+            if (!r.taken && r.port == port) {
+                r.taken = true;
+                break;
+            }
+    for (const Stored &r : records)
+        if (r.taken)
+            SaveStep([&] {
+                table.SetBookmark(r.mark);
+                table.Delete();
+            });
     for (const QString &port : added)
         SaveStep([&] {
             table.AddNew();

@@ -85,6 +85,21 @@ TEST_F(TrunkSheetsTest, Mmc407ListsItsTrunksAndASaveRemovesOnlyTheRowsTakenOff)
     EXPECT_EQ(Column(0), (QStringList{"67", "66"}));
 }
 
+// A second Save of the same sheet, without a reload, after the first took a record out from before the
+// next one: the next row taken off still finds its own record.
+TEST_F(TrunkSheetsTest, Mmc407SecondSaveRemovesTheRowTakenOffSince)
+{
+    for (int port : {67, 3, 64, 300, 66})
+        Insert("407", {port});
+    ASSERT_NE(OpenFor(407), nullptr);
+    SetCell(RowOf(64), 2, "Remove from list");
+    ASSERT_TRUE(Save(407).Done);
+    EXPECT_EQ(Rows("407"), (QStringList{"67", "3", "300", "66"}));
+    SetCell(RowOf(66), 2, "Remove from list");
+    ASSERT_TRUE(Save(407).Done);
+    EXPECT_EQ(Rows("407"), (QStringList{"67", "3", "300"}));
+}
+
 TEST_F(TrunkSheetsTest, Mmc411SubSettingFollowsTheCountryAndTheLineKind)
 {
     struct Case { int country; int line; int sub; QString kind; QString shown; };

@@ -231,7 +231,7 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 // skipped (some do not end on these files); a fault marked "unusual file" only there, one marked
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
 const QMap<qint16, const char *> AwaitingMend = {
-    {407, "second save: a second edit is lost (records are found by positions remembered at the load)"},
+    {407, "second save: the two edits of this test are station numbers, which the 407 sheet does not store (its one stored choice is the list column, tested on its own)"},
     {610, "second save: the second Save adds records nobody typed"},
     {725, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {728, "unusual file: Save fails on a list reaching entry 32767 (700 group: not mended yet)"},
