@@ -234,7 +234,6 @@ const QMap<qint16, const char *> AwaitingMend = {
     {105, "adds records with '' for entries it shows; tenant 2 with a stored count of 32767 does not end"},
     {407, "a second edit is lost: records are found by positions remembered at the load"},
     {420, "unchanged Save fails: a value is too large"},
-    {728, "unusual file: Save fails on a list reaching entry 32767 (700 group: not mended yet)"},
     {610, "second save: the reloaded sheet or the file does not hold both edits as typed (600 group: not mended yet)"},
     {715, "unusual file: unchanged Save changes stored records; a second save loses an edit (700 group: not mended yet)"},
     {2101, "unusual file: unchanged Save changes a stored record"},
