@@ -235,7 +235,6 @@ const QMap<qint16, const char *> AwaitingMend = {
     {407, "a second edit is lost: records are found by positions remembered at the load"},
     {420, "unchanged Save fails: a value is too large"},
     {610, "second save: the reloaded sheet or the file does not hold both edits as typed (600 group: not mended yet)"},
-    {715, "unusual file: unchanged Save changes stored records; a second save loses an edit (700 group: not mended yet)"},
     {2101, "unusual file: unchanged Save changes a stored record"},
     {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
     {999, "unusual file: unchanged Save fails, a value is too large"},
