@@ -11,6 +11,7 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -316,8 +317,9 @@ void Load715(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
-            // A message the tenant does not hold yet shows its default, which the next save stores.
-            LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
+            // A message the tenant does not hold yet shows its default; it is stored once the user
+            // changes it.
+            LoadStep([&] { ShowNoRecord(*g, r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
             continue;
         }
         LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -325,19 +327,27 @@ void Load715(qint16 index1)
     Close(rs);
 }
 
+// Each changed row writes the record of its message (a message without one gets it); the rows the
+// user left, and the tenant's records no row shows (a second record of a message, a message beyond
+// the rows), stay as stored.
 void Save715(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, 1, 1, 1))
+    if (!g)
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
-    RewriteList(*g, {QStringLiteral("715"), scope, scope, 1, -1,
-                     [&](dao::Recordset &rs, int r, int) {
-                         portsheet::SetField(rs, 0, index1);
-                         portsheet::SetField(rs, 1, r - 1);
-                         SaveText(rs, 2, *g, r, 1, 16, QString());
-                     },
-                     {}});
+    QList<int> changed;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!IsUnchanged(*g, r, 1))
+            changed << r;
+    if (changed.isEmpty())
+        return;
+    writes::Rewrite(
+        715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, int(changed.size()),
+        [&](int i) { return QVariantList{index1, changed[i] - 1}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            SaveSheetRow = qint16(changed[i]);
+            SaveText(rs, 2, *g, changed[i], 1, 16, QString());
+        });
 }
 
 // ------------------------------------------------------------------ 717

@@ -106,11 +106,12 @@ void Finish(dao::Recordset &rs)
 bool IsNumberRow725(int r) { return In(r, {2, 14, 21, 22}); }
 
 // The text of a stored code: its item text (of code + offset), or the number itself when the code
-// has no item text, so that the user sees what is stored.
-QString CodeText(dao::Recordset &items, qint16 code, qint16 offset)
+// has no item text, so that the user sees what is stored. A field may hold any value, 65535 too.
+QString CodeText(dao::Recordset &items, qint64 code, qint16 offset)
 {
-    const QString text = GetItemText(items, qint16(code + offset));
-    return text.isEmpty() ? QString::number(code + offset) : text;
+    const qint64 shown = code + offset;
+    const QString text = shown >= -32768 && shown <= 32767 ? GetItemText(items, qint16(shown)) : QString();
+    return text.isEmpty() ? QString::number(shown) : text;
 }
 
 // Field r of table 725 from the text of row r (a changed cell, or a new record).
@@ -188,7 +189,7 @@ void Load725(qint16 index1)
             else if (IsNumberRow725(r) || r == 12)
                 ShowStored(*g, r, 1, runtime::CStr(v), v);
             else
-                ShowStored(*g, r, 1, CodeText(SetSheetItemRs, runtime::CInt(v), r == 20 ? 10 : 0), v);
+                ShowStored(*g, r, 1, CodeText(SetSheetItemRs, runtime::CLng(v), r == 20 ? 10 : 0), v);
         });
     }
     g->SetRowHeightMin(0);
@@ -261,7 +262,7 @@ void Load726(qint16 mmc, qint16 index1)
             if (IsEmptyField(v))
                 ShowStored(*g, r, 2, r < limit ? fallback : QString(), v);
             else if (r < limit)
-                ShowStored(*g, r, 2, CodeText(SetSheetItemRs, runtime::CInt(v), 0), v);
+                ShowStored(*g, r, 2, CodeText(SetSheetItemRs, runtime::CLng(v), 0), v);
             else
                 ShowStored(*g, r, 2, runtime::Trim(v.toString()), v);
         });

@@ -1,9 +1,11 @@
 // MMC 728, the number list, and MMC 729, the rates of each tenant.
 //
-// Table 728: 0 entry_no (from 0, packed on save), 1 the number (14 bytes), 2 its name (16 bytes).
-// Grid row r shows entry r - 1. A save rewrites the list from the rows that hold something, numbered
-// again from 0 (cells the user left keep their stored texts); an untouched sheet writes nothing. Records
-// the sheet cannot show (a second record of an entry, one without an entry number) are kept.
+// Table 728: 0 entry_no (from 0, packed on save; Null or 32767: no entry), 1 the number (14 bytes), 2
+// its name (16 bytes).
+// Grid row r shows entry r - 1. A save writes each changed row into the record of its entry (a row
+// emptied by the user loses its record), so entries keep their numbers and the rows the user left
+// stay as stored; an untouched sheet writes nothing. Records the sheet cannot show (a second record of
+// an entry, one without an entry number, entry 32767) are kept.
 //
 // Table 729: 0 tenant_no, 1 rate (from 0), 2 to 6 five values (32767 or Null: not set; the fifth shows
 // "100" then). Grid row r (two fixed rows) shows rate r - 2, column c field c + 1. A save writes every
@@ -18,7 +20,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
-#include <QSet>
+#include <QMap>
 
 #include <cmath>
 #include <optional>
@@ -65,12 +67,17 @@ void Load728()
         return;
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); });
-    // The grid holds every stored entry, also one beyond the layout's rows.
+    // The grid holds every stored entry, also one beyond the layout's rows. Entry 32767 (like Null)
+    // means no entry and is not shown; nor is an entry past the last row the grid can number.
     LoadStep([&] {
+        const int lastShown = 32766 - g->FixedRows();
         int highest = -1;
         for (; rs.IsOpen() && !rs.EOF(); rs.MoveNext())
-            if (!dao::IsNull(rs.Value(0)))
-                highest = std::max(highest, int(runtime::CInt(rs.Value(0))));
+            if (!dao::IsNull(rs.Value(0))) {
+                const qint64 entry = runtime::CLng(rs.Value(0));
+                if (entry <= lastShown)
+                    highest = std::max(highest, int(entry));
+            }
         if (highest + g->FixedRows() >= g->Rows())
             g->SetRows(highest + g->FixedRows() + 1);
     });
@@ -106,52 +113,65 @@ void Save728()
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); }))
         return;
-    // The records the sheet showed go: the first record of each entry of the grid. A second record of
-    // an entry, or one without an entry number, was never shown and stays as it is.
+    // The record each row shows: the first record of its entry. A second record of an entry, or one
+    // without an entry number, was never shown and stays as it is.
+    QMap<int, QVariant> shown;
     SaveStep([&] {
-        QSet<int> shown;
-        QList<QVariant> marks;
         const int entries = g->Rows() - g->FixedRows();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(0);
             if (dao::IsNull(entry))
                 continue;
-            const int n = runtime::CInt(entry);
-            if (n < 0 || n >= entries || shown.contains(n))
-                continue;
-            shown.insert(n);
-            marks << rs.Bookmark();
-        }
-        for (const QVariant &mark : marks) {
-            rs.SetBookmark(mark);
-            rs.Delete();
+            const qint64 n = runtime::CLng(entry);
+            if (n >= 0 && n < entries && !shown.contains(int(n)))
+                shown.insert(int(n), rs.Bookmark());
         }
     });
-    SaveSheetIndex3 = 0;
+    // Each changed row is written into the record of its entry: a row the user emptied loses its
+    // record, a row that had none gets one. Entries keep their numbers, so the rows the user left
+    // (and a gap between entries) stay as stored.
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const QString t1 = runtime::Trim(g->TextMatrix(SaveSheetRow, 1));
-        const QString t2 = runtime::Trim(g->TextMatrix(SaveSheetRow, 2));
-        if (t1.isEmpty() && t2.isEmpty())
-            continue;
         const int r = SaveSheetRow;
+        if (IsUnchanged(*g, r, 1) && IsUnchanged(*g, r, 2))
+            continue;
+        const int entry = r - 1;
+        const QString t1 = runtime::Trim(g->TextMatrix(r, 1));
+        const QString t2 = runtime::Trim(g->TextMatrix(r, 2));
+        const bool stored = shown.contains(entry);
+        if (t1.isEmpty() && t2.isEmpty()) {
+            if (stored)
+                SaveStep([&] {
+                    rs.SetBookmark(shown.value(entry));
+                    rs.Delete();
+                });
+            continue;
+        }
         if (!SaveStep([&] {
-                rs.AddNew();
-                rs.SetValue(0, SaveSheetIndex3);
+                if (stored) {
+                    rs.SetBookmark(shown.value(entry));
+                    rs.Edit();
+                } else {
+                    rs.AddNew();
+                    rs.SetValue(0, entry);
+                }
             }))
             continue;
         SaveCell(rs, 1, *g, r, 1, [&] { portsheet::SetField(rs, 1, t1.isEmpty() ? QVariant() : QVariant(LeftBytes(t1, 14))); });
         SaveCell(rs, 2, *g, r, 2, [&] { portsheet::SetField(rs, 2, t2.isEmpty() ? QVariant() : QVariant(LeftBytes(t2, 16))); });
         if (!SaveStep([&] { rs.Update(); }))
             SaveStep([&] { rs.CancelUpdate(); });
-        ++SaveSheetIndex3;
     }
-    if (SaveSheetIndex3 == 0) // the list keeps one (empty) entry
-        SaveStep([&] {
-            rs.AddNew();
-            rs.SetValue(0, 0);
-            rs.Update();
-        });
     SaveStep([&] { rs.Close(); });
+    // The list keeps one (empty) entry.
+    SaveStep([&] {
+        dao::Recordset all = Open(QStringLiteral("SELECT * FROM 728 "));
+        if (all.EOF()) {
+            all.AddNew();
+            all.SetValue(0, 0);
+            all.Update();
+        }
+        all.Close();
+    });
 }
 
 void Load729(qint16 index1)

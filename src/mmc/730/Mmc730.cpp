@@ -33,7 +33,7 @@ constexpr int KindGroup = 2;
 constexpr int KindPlan = 6;
 
 // The letter a kind without a number shows ("" for the other kinds).
-QString LetterOfKind(int kind)
+QString LetterOfKind(qint64 kind)
 {
     switch (kind) {
     case 4: return QStringLiteral("B");
@@ -45,10 +45,14 @@ QString LetterOfKind(int kind)
 
 QString PlanText(qint64 index) { return (index < 9 ? QStringLiteral("P0") : QStringLiteral("P")) + N(index + 1); }
 
+// A stored kind as a number (-1 for Null or 255). A kind field may hold any 16-bit value (65535 too),
+// which is no kind and shows no letter.
+qint64 KindCode(const QVariant &kind) { return IsUnsetByte(kind) ? -1 : runtime::CLng(kind); }
+
 // The text of a destination of kind `kind` (a stored kind; Null or 255: none).
 QString TargetText(const QVariant &kind, const QVariant &target, qint16 tenant)
 {
-    const int k = IsUnsetByte(kind) ? -1 : runtime::CInt(kind);
+    const qint64 k = KindCode(kind);
     if (IsUnsetWord(target))
         return LetterOfKind(k);
     const qint64 v = runtime::CLng(target);
@@ -63,7 +67,7 @@ std::optional<QVariant> TargetValue(const QString &text, const QVariant &kind, q
 {
     if (text.isEmpty())
         return QVariant(32767);
-    const int k = IsUnsetByte(kind) ? -1 : runtime::CInt(kind);
+    const qint64 k = KindCode(kind);
     if (!LetterOfKind(k).isEmpty() && text.compare(LetterOfKind(k), Qt::CaseInsensitive) == 0)
         return QVariant(32767);
     if (k == KindPlan) {
@@ -358,7 +362,8 @@ void Save733(qint16 index1)
                          w.fields.insert(c + 1, *v);
                  }
                  return true;
-             });
+             },
+             {}, KeepUnlisted::Yes);
 }
 
 // ---------------------------------------------------------------- 734
@@ -400,7 +405,8 @@ void Save734(qint16 index1)
                      if (auto v = CellValue(g, r, c, Number(1, 0, 254, 255, ColumnName(g, c))))
                          w.fields.insert(c + 1, *v);
                  return true;
-             });
+             },
+             {}, KeepUnlisted::Yes);
 }
 
 } // namespace mmc730

@@ -39,7 +39,8 @@ void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 default
 }
 
 // Rewrites the one record of `table` that `where` selects ("tenant_no = 1"; empty: the whole
-// table) with the fields of `fields` (nothing written when they are what it holds).
+// table) with the fields of `fields` (nothing written when they are what it holds). The sheet shows
+// the first record only: a second one stays as stored.
 void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &fields)
 {
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
@@ -48,7 +49,7 @@ void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &f
     if (SaveStep([&] {
             rs = Open(QStringLiteral("SELECT * FROM ") + N(table) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
         }))
-        RewriteByKey(rs, {}, {Wanted{fields, {}}});
+        RewriteByKey(rs, {}, {Wanted{fields, {}}}, Untaken::Keep);
     SaveStep([&] { rs.Close(); });
 }
 

@@ -509,7 +509,8 @@ void Save761(qint16 index1)
                      w.fields.insert(4, *v);
                  w.source = {{0, index1}, {2, r - 1}};
                  return true;
-             });
+             },
+             {}, KeepUnlisted::Yes);
 }
 
 // ---------------------------------------------------------------- 762, 765
@@ -545,7 +546,7 @@ void Save762()
             w.fields.insert(2, *v);
         w.source = {{0, entry}};
         return true;
-    });
+    }, {}, KeepUnlisted::Yes);
 }
 
 void Load765()

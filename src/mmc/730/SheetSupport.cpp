@@ -150,7 +150,7 @@ Converter Text(int maxBytes, const QVariant &empty)
     };
 }
 
-void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Wanted> &wanted)
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Wanted> &wanted, Untaken untaken)
 {
     struct Old {
         QVariant bookmark;
@@ -215,7 +215,7 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
         });
     }
     for (const Old &o : old) {
-        if (o.taken)
+        if (o.taken || untaken == Untaken::Keep)
             continue;
         SaveStep([&] {
             rs.SetBookmark(o.bookmark);
@@ -242,35 +242,7 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(sql); }))
         return;
-    if (keep == KeepUnlisted::Yes)
-        SaveStep([&] {
-            // Each record no wanted record takes is wanted as it is: its key only, nothing written.
-            QList<QMap<int, QVariant>> keys;
-            for (const Wanted &w : wanted) {
-                QMap<int, QVariant> k;
-                for (int f : key)
-                    k.insert(f, w.fields.value(f));
-                keys << k;
-            }
-            QList<Wanted> unlisted;
-            if (rs.EOF() && rs.BOF())
-                return;
-            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-                QMap<int, QVariant> k;
-                for (int f : key)
-                    k.insert(f, rs.Value(f));
-                const bool listed = std::any_of(keys.cbegin(), keys.cend(), [&](const QMap<int, QVariant> &w) {
-                    for (int f : key)
-                        if (!records::SameValue(w.value(f), k.value(f)))
-                            return false;
-                    return true;
-                });
-                if (!listed)
-                    unlisted << Wanted{k, {}};
-            }
-            wanted << unlisted;
-        });
-    RewriteByKey(rs, key, wanted);
+    RewriteByKey(rs, key, wanted, keep == KeepUnlisted::Yes ? Untaken::Keep : Untaken::Delete);
     SaveStep([&] { rs.Close(); });
 }
 

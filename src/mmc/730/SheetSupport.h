@@ -68,9 +68,13 @@ struct Wanted {
 // Rewrites the records of `rs` (the scope: the whole table or a tenant's part, opened by the caller)
 // into `wanted`: each wanted record takes the record whose key fields hold the same values, and is
 // edited there (only fields that differ are written), or is added; a field it does not write gets
-// the value of its source record when it has one. Records that no wanted record takes are deleted.
-// An unchanged sheet thus leaves the table byte for byte as it was. Every write is one save step.
-void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Wanted> &wanted);
+// the value of its source record when it has one. Records that no wanted record takes are deleted,
+// or with Untaken::Keep (a sheet of fixed rows, which cannot remove a record) kept as they are: a
+// second record of a key, one of a key no row shows. An unchanged sheet thus leaves the table byte for
+// byte as it was. Every write is one save step.
+enum class Untaken { Delete, Keep };
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Wanted> &wanted,
+                  Untaken untaken = Untaken::Delete);
 
 // Writes field `field` of the record being edited or added from cell (r, c) (SaveCell: a cell the
 // user left keeps its stored value).
@@ -88,8 +92,8 @@ std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex);
 // to lastCol (-1: the last column) was changed. fill(g, r, n, w) gives the record of row r, n being
 // the number of rows stored before it, and returns false for a row that is not stored. When no row
 // is stored, `empty` (when it has fields) is the one record the scope keeps.
-// With KeepUnlisted::Yes a record whose key no row of the sheet holds (a record the sheet does not
-// list) is kept as it is instead of deleted.
+// With KeepUnlisted::Yes every record no row takes (a key the sheet does not list, a second record
+// of a key, one whose key is Null) is kept as it is instead of deleted.
 using RowFiller = std::function<bool(grid::FlexGrid &g, int r, int n, Wanted &w)>;
 enum class KeepUnlisted { No, Yes };
 void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,

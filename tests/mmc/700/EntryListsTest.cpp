@@ -176,12 +176,11 @@ TEST_F(EntryListsTest, Mmc715ShowsDefaultsUntilSavedAndKeepsTheOtherTenant)
     Type(2, 1, QString());
     Type(3, 1, QStringLiteral("  A message longer than sixteen  "));
     ASSERT_TRUE(Save(715, 1).Done);
-    const QStringList rows = Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no");
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows[0], "1/0/Back Soon");
-    EXPECT_EQ(rows[1], "1/1/");
-    EXPECT_EQ(rows[2], "1/2/A message longer");
+    // Only the messages the user changed are stored: the defaults he left are not written for him.
+    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no"),
+              (QStringList{"1/1/", "1/2/A message longer"}));
     Reload(715, 1, 0);
+    EXPECT_EQ(Cell(1, 1), "Back Soon");
     EXPECT_EQ(Cell(2, 1), "") << "an emptied message stays empty, not its default";
     EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 0"), QStringList{"0/0/Tenant one"});
 }

@@ -156,7 +156,7 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
     EXPECT_EQ(Grid().TextMatrix(0, 0), "Position");
 }
 
-TEST_F(TenantSheetsTest, Mmc728PacksTheListAndKeepsEveryStoredEntry)
+TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry)
 {
     SystemDb.BeginTrans();
     Add(QStringLiteral("728"), {0, " 5551234 ", "Home"});
@@ -173,9 +173,11 @@ TEST_F(TenantSheetsTest, Mmc728PacksTheListAndKeepsEveryStoredEntry)
     Grid().SetTextMatrix(5, 1, QString(20, QLatin1Char('9')));
     Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!"));
     ASSERT_TRUE(Save(728, 0, 0).Done);
+    // The entries keep their numbers: the list is not closed up, which would renumber (and rewrite)
+    // the entries the user left.
     EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no"),
-              (QStringList{"0/ 5551234 /Home", "1/5559/Null", "2/Null/Only a name",
-                           "3/" + QString(14, QLatin1Char('9')) + "/Seventeen bytes!", "4/777/Far"}));
+              (QStringList{"0/ 5551234 /Home", "2/5559/Null", "3/Null/Only a name",
+                           "4/" + QString(14, QLatin1Char('9')) + "/Seventeen bytes!", "60/777/Far"}));
 
     ASSERT_NE(OpenSheet(728), nullptr);
     for (int r = 1; r < Grid().Rows(); ++r) {
@@ -193,14 +195,16 @@ TEST_F(TenantSheetsTest, Mmc728KeepsTheRecordsItCannotShow)
     Add(QStringLiteral("728"), {0, "5552", "Again"}); // a second record of entry 0
     Add(QStringLiteral("728"), {QVariant(), "5553", "No entry"});
     Add(QStringLiteral("728"), {1, "5554", QVariant()});
+    Add(QStringLiteral("728"), {32767, "5555", "Not an entry"}); // 32767: no entry, not a row
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(728), nullptr);
+    EXPECT_EQ(Grid().Rows(), 51);
     EXPECT_EQ(Row(1), (QStringList{"1", "5551", "Home"}));
     Grid().SetTextMatrix(2, 2, QStringLiteral("Work"));
     const SaveOutcome outcome = Save(728, 0, 0);
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no, number"),
-              (QStringList{"Null/5553/No entry", "0/5551/Home", "0/5552/Again", "1/5554/Work"}));
+              (QStringList{"Null/5553/No entry", "0/5551/Home", "0/5552/Again", "1/5554/Work", "32767/5555/Not an entry"}));
 }
 
 TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)

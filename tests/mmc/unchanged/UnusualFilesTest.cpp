@@ -233,16 +233,6 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 const QMap<qint16, const char *> AwaitingMend = {
     {407, "second save: the two edits of this test are station numbers, which the 407 sheet does not store (its one stored choice is the list column, tested on its own)"},
     {610, "second save: the second Save adds records nobody typed"},
-    {725, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {728, "unusual file: Save fails on a list reaching entry 32767 (700 group: not mended yet)"},
-    {733, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
-    {744, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {761, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
-    {715, "unusual file: unchanged Save changes stored records; a second save loses an edit (700 group: not mended yet)"},
-    {726, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
-    {734, "unusual file: unchanged Save changes stored records (700 group: not mended on this branch yet)"},
-    {762, "unusual file: unchanged Save deletes or changes stored records (700 group: not mended on this branch yet)"},
-    {7261, "unusual file: unchanged Save changes a stored record (700 group: not mended on this branch yet)"},
     {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
     {999, "unusual file: unchanged Save fails, a value is too large"},
 };
