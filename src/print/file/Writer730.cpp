@@ -24,7 +24,7 @@ QString KindValue730(WriterFrame &w, const QVariant &kind, const QVariant &value
         return {};
     switch (kind.toInt()) {
     case 2: {
-        const std::optional<int> base = GroupPortBaseOf(SystemModel, false);
+        const std::optional<int> base = GroupPortBase(SystemModel);
         return base && !IsEmptyPort(value) ? w.StationNumber(value.toInt() + *base, 2 + tenant) : QString();
     }
     case 6:
