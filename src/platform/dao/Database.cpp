@@ -299,6 +299,20 @@ Stmt DatabaseImpl::Prepare(const QString &sql, bool cached)
     return Stmt(entry);
 }
 
+Stmt DatabaseImpl::PrepareKept(const QString &sql, std::weak_ptr<detail::CachedStatement> &kept)
+{
+    CheckOpen();
+    if (statementsVersion == file->schemaVersion) {
+        if (auto entry = kept.lock(); entry && !entry->busy && !entry->dropped) {
+            entry->busy = true;
+            return Stmt(std::move(entry));
+        }
+    }
+    Stmt s = Prepare(sql, true);
+    kept = s.Cached();
+    return s;
+}
+
 int DatabaseImpl::Step(sqlite3_stmt *stmt, const char *action, const QString &table)
 {
     const int rc = sqlite3_step(stmt);

@@ -450,7 +450,22 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData()));
         return;
     case QMetaType::QString: {
-        const QByteArray utf8 = static_cast<const QString *>(value.constData())->toUtf8();
+        const QString &text = *static_cast<const QString *>(value.constData());
+        // Short plain-ASCII texts (nearly every value of a sheet) go through a buffer on the stack;
+        // SQLite copies them, so nothing is allocated here.
+        constexpr qsizetype shortText = 256;
+        if (text.size() <= shortText) {
+            char ascii[shortText];
+            const char16_t *c = reinterpret_cast<const char16_t *>(text.constData());
+            qsizetype i = 0;
+            for (; i < text.size() && c[i] < 0x80; ++i)
+                ascii[i] = char(c[i]);
+            if (i == text.size()) {
+                sqlite3_bind_text(stmt, index, ascii, int(i), SQLITE_TRANSIENT);
+                return;
+            }
+        }
+        const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         return;
     }

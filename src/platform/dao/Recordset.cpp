@@ -136,7 +136,7 @@ void RecordsetImpl::Refresh()
     const int count = int(rows.size());
     std::vector<char> alive(count, 0);
     if (count <= 32) {
-        Stmt s = db->Prepare(selectByRowidSql, true);
+        Stmt s = db->PrepareKept(selectByRowidSql, selectByRowidStmt);
         for (int i = 0; i < count; ++i) {
             sqlite3_bind_int64(s, 1, rows[i].rowid);
             if (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
@@ -240,22 +240,24 @@ void RecordsetImpl::CancelEdit()
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
+    // The shape first: a criterion of a known shape needs no hash of its whole text.
+    const bool shaped = jet::ShapeOf(criteria, shapeScratch);
+    auto it = shaped ? criteriaShapes.find(shapeScratch.key) : criteriaShapes.end();
+    if (it != criteriaShapes.end() && it->second) {
+        jet::CriteriaTemplate &t = *it->second;
+        if (t.text != criteria) {
+            jet::SetLiterals(t, shapeScratch.literals);
+            t.text = criteria;
+        }
+        return *t.expr;
+    }
     const size_t hash = qHash(criteria);
     for (const CompiledCriteria &c : criteriaCache)
         if (c.expr && c.hash == hash && c.text == criteria)
             return *c.expr;
 
     jet::ExprPtr e;
-    if (jet::ShapeOf(criteria, shapeScratch)) {
-        auto it = criteriaShapes.find(shapeScratch.key);
-        if (it != criteriaShapes.end() && it->second) {
-            jet::CriteriaTemplate &t = *it->second;
-            if (t.text != criteria) {
-                jet::SetLiterals(t, shapeScratch.literals);
-                t.text = criteria;
-            }
-            return *t.expr;
-        }
+    if (shaped) {
         if (it == criteriaShapes.end()) {
             auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
             if (criteriaShapes.size() >= 64)
@@ -634,8 +636,9 @@ void Recordset::Update()
     }
     auto found = r.writeSql.find(shape);
     if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
-        found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), QString());
-    QString &sql = found.value();
+        found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), {});
+    QString &sql = found.value().sql;
+    std::weak_ptr<detail::CachedStatement> &kept = found.value().stmt;
     const auto tableName = [&] { return QuoteName(t.name); };
 
     if (r.editMode == 2) {
@@ -657,7 +660,7 @@ void Recordset::Update()
         }
         qint64 rowid = 0;
         {
-            Stmt s = d.Prepare(sql, true);
+            Stmt s = d.PrepareKept(sql, kept);
             for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
             d.Step(s, "Adding a row to", t.name);
@@ -667,7 +670,7 @@ void Recordset::Update()
         Row row;
         row.rowid = rowid;
         {
-            Stmt s = d.Prepare(r.selectByRowidSql, true);
+            Stmt s = d.PrepareKept(r.selectByRowidSql, r.selectByRowidStmt);
             sqlite3_bind_int64(s, 1, rowid);
             if (d.Step(s, "Reading the new row of", t.name) == SQLITE_ROW)
                 ReadRow(s, t, 0, row.values);
@@ -691,7 +694,7 @@ void Recordset::Update()
                           .arg(tableName(), sets.join(QStringLiteral(", ")))
                           .arg(int(bound.size()) + 1);
             }
-            Stmt s = d.Prepare(sql, true);
+            Stmt s = d.PrepareKept(sql, kept);
             for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
             sqlite3_bind_int64(s, int(bound.size()) + 1, r.editRowid);
