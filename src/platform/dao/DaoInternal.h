@@ -82,6 +82,10 @@ struct DatabaseImpl {
         std::shared_ptr<detail::TableInfo> table;
         QString select;
         QString selectByRowid;
+        // For a whole table in the order of a one-field numeric key: the rows in the file's order
+        // and the key's column, sorted in memory (no index walk); -1 where the query asks otherwise.
+        QString scan;
+        int sortColumn = -1;
     };
     const Query &QueryFor(const QString &sql);
     QHash<QString, Query> queries;

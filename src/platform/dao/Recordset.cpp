@@ -81,6 +81,11 @@ const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
     q.table = table;
     q.select = text;
     q.selectByRowid = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, QuoteName(table->name));
+    if (!st.where && st.order.empty() && table->primaryKey.size() == 1
+        && detail::IsNumericField(table->fields[table->primaryKey[0]].type)) {
+        q.scan = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns, QuoteName(table->name));
+        q.sortColumn = table->primaryKey[0];
+    }
     return q;
 }
 
@@ -96,15 +101,35 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->tableWrites = db->file->TableWrites(table->name);
     rs->seenVersion = rs->DataVersion();
     rs->selectByRowidSql = query.selectByRowid;
-    {
-        Stmt s = db->Prepare(query.select, true);
+    auto read = [&](const QString &select) {
+        Stmt s = db->Prepare(select, true);
         while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
             Row row;
             row.rowid = sqlite3_column_int64(s, 0);
             ReadRow(s, *table, 1, row.values);
             rs->rows.push_back(std::move(row));
         }
+    };
+    bool sorted = false;
+    if (query.sortColumn >= 0) {
+        // Keys that are all whole numbers sort here as the query would sort them (key, then row id);
+        // anything else (a Null key, a text, a fraction) is left to the query's own order.
+        read(query.scan);
+        const int k = query.sortColumn;
+        sorted = std::all_of(rs->rows.begin(), rs->rows.end(),
+                             [k](const Row &row) { return row.values[k].typeId() == QMetaType::Int; });
+        if (sorted) {
+            std::sort(rs->rows.begin(), rs->rows.end(), [k](const Row &a, const Row &b) {
+                const int ka = *static_cast<const int *>(a.values[k].constData());
+                const int kb = *static_cast<const int *>(b.values[k].constData());
+                return ka != kb ? ka < kb : a.rowid < b.rowid;
+            });
+        } else {
+            rs->rows.clear();
+        }
     }
+    if (!sorted)
+        read(query.select);
     rs->fields.reserve(table->fields.size());
     for (int i = 0; i < table->fields.size(); ++i)
         rs->fields.push_back(rs->MakeField(i));
