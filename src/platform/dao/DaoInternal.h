@@ -160,6 +160,8 @@ struct RecordsetImpl {
     std::array<CompiledCriteria, 16> criteriaCache;
     size_t criteriaNext = 0;
     std::unordered_map<QString, std::unique_ptr<jet::CriteriaTemplate>> criteriaShapes; // nullptr: parsed each time
+    // The usable shape found last (finds in a loop repeat one shape); null after criteriaShapes clears.
+    std::pair<const QString, std::unique_ptr<jet::CriteriaTemplate>> *lastShape = nullptr;
     jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     std::weak_ptr<detail::CachedStatement> selectByRowidStmt;
@@ -168,6 +170,8 @@ struct RecordsetImpl {
         std::weak_ptr<detail::CachedStatement> stmt;
     };
     QHash<QByteArray, WriteStatement> writeSql; // by edit mode and assigned fields
+    WriteStatement *lastWrite = nullptr; // the entry of writeSql used last, and its key
+    QByteArray lastWriteShape;
     QByteArray writeShapeScratch;        // reused by every Update
     std::vector<int> boundScratch;
 

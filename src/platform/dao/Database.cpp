@@ -56,8 +56,7 @@ Stmt::~Stmt()
     if (!s_)
         return;
     if (cached_ && !cached_->dropped) {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
+        sqlite3_reset(s_); // every holder of a kept statement binds all its parameters anew
         cached_->busy = false;
     } else {
         sqlite3_finalize(s_);

@@ -217,6 +217,9 @@ void RecordsetImpl::RequireCurrent() const
 
 int RecordsetImpl::FieldIndex(const QString &name) const
 {
+    for (int i = 0; i < table->fields.size(); ++i) // callers mostly spell the name as it is stored
+        if (table->fields[i].name == name)
+            return i;
     for (int i = 0; i < table->fields.size(); ++i)
         if (table->fields[i].name.size() == name.size()
             && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -267,8 +270,17 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
     // The shape first: a criterion of a known shape needs no hash of its whole text.
     const bool shaped = jet::ShapeOf(criteria, shapeScratch);
+    if (shaped && lastShape && lastShape->first == shapeScratch.key) {
+        jet::CriteriaTemplate &t = *lastShape->second;
+        if (t.text != criteria) {
+            jet::SetLiterals(t, shapeScratch.literals);
+            t.text = criteria;
+        }
+        return *t.expr;
+    }
     auto it = shaped ? criteriaShapes.find(shapeScratch.key) : criteriaShapes.end();
     if (it != criteriaShapes.end() && it->second) {
+        lastShape = &*it;
         jet::CriteriaTemplate &t = *it->second;
         if (t.text != criteria) {
             jet::SetLiterals(t, shapeScratch.literals);
@@ -285,8 +297,10 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     if (shaped) {
         if (it == criteriaShapes.end()) {
             auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
-            if (criteriaShapes.size() >= 64)
+            if (criteriaShapes.size() >= 64) {
                 criteriaShapes.clear();
+                lastShape = nullptr;
+            }
             if (t->usable) {
                 t->text = criteria;
                 const jet::Expr &expr = *t->expr;
@@ -443,6 +457,7 @@ void Recordset::Close()
     for (auto &c : impl_->criteriaCache)
         c = {};
     impl_->criteriaShapes.clear();
+    impl_->lastShape = nullptr;
     impl_->DropIndexes();
 }
 
@@ -659,11 +674,16 @@ void Recordset::Update()
         if (r.assigned[i])
             bound.push_back(i);
     }
-    auto found = r.writeSql.find(shape);
-    if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
-        found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), {});
-    QString &sql = found.value().sql;
-    std::weak_ptr<detail::CachedStatement> &kept = found.value().stmt;
+    // Rows of a save are written with one shape after another: the last one is tried first.
+    if (!r.lastWrite || r.lastWriteShape != shape) {
+        auto found = r.writeSql.find(shape);
+        if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
+            found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), {});
+        r.lastWrite = &found.value(); // stays valid until the next insert, which sets it anew
+        r.lastWriteShape = found.key();
+    }
+    QString &sql = r.lastWrite->sql;
+    std::weak_ptr<detail::CachedStatement> &kept = r.lastWrite->stmt;
     const auto tableName = [&] { return QuoteName(t.name); };
 
     if (r.editMode == 2) {
@@ -735,10 +755,10 @@ void Recordset::Update()
                         index = i;
             }
             if (index >= 0) {
+                QVariantList &values = r.rows[index].values;
                 for (int i : bound) {
-                    const QVariant before = r.rows[index].values[i];
-                    r.rows[index].values[i] = r.buffer[i];
-                    r.IndexChanged(index, i, before);
+                    values[i].swap(r.buffer[i]); // the buffer, dropped below, keeps the value before
+                    r.IndexChanged(index, i, r.buffer[i]);
                 }
             }
         }
