@@ -253,7 +253,9 @@ QVariant ToInteger(const FieldDef &def, const QVariant &value, qint64 lo, qint64
 {
     const int id = value.typeId();
     qint64 n = 0;
-    if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar
+    if (id == QMetaType::Int) { // the common case, read without a conversion
+        n = *static_cast<const int *>(value.constData());
+    } else if (id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar
         || id == QMetaType::Char || id == QMetaType::SChar || id == QMetaType::UShort || id == QMetaType::UInt
         || id == QMetaType::Long) {
         n = value.toLongLong();
@@ -340,7 +342,8 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
     case Memo: {
         if (value.typeId() == QMetaType::QByteArray)
             Conversion(def, value);
-        const QString text = ValueText(value);
+        const bool isText = value.typeId() == QMetaType::QString; // kept as it is, without a copy
+        const QString text = isText ? *static_cast<const QString *>(value.constData()) : ValueText(value);
         const int limit = def.type == Text ? (def.size > 0 ? def.size : 255) : std::numeric_limits<int>::max();
         if (text.size() > limit)
             throw DaoError(ErrFieldTooSmall,
@@ -349,7 +352,7 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
                                .arg(def.name)
                                .arg(limit)
                                .arg(text.size()));
-        return QVariant(text);
+        return isText ? value : QVariant(text);
     }
     }
     Conversion(def, value);
