@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -259,15 +260,19 @@ private:
 
 } // namespace
 
-BENCHMARK(Dao_Load)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sqlite_Load)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Dao_Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sqlite_Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Dao_ReadWhileSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sqlite_ReadWhileSave)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char **argv)
 {
+    // DAO_BENCH_ITERATIONS=N runs every case exactly N times: two runs under callgrind with different
+    // N give the instructions of one iteration without the set-up.
+    const char *fixed = std::getenv("DAO_BENCH_ITERATIONS");
+    const long iterations = fixed ? std::atol(fixed) : 0;
+    for (auto [name, fn] : {std::pair{"Dao_Load", &Dao_Load}, {"Sqlite_Load", &Sqlite_Load}, {"Dao_Save", &Dao_Save},
+                            {"Sqlite_Save", &Sqlite_Save}, {"Dao_ReadWhileSave", &Dao_ReadWhileSave},
+                            {"Sqlite_ReadWhileSave", &Sqlite_ReadWhileSave}}) {
+        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+        if (iterations > 0)
+            b->Iterations(iterations);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -50,10 +50,12 @@ class Stmt {
 public:
     explicit Stmt(sqlite3_stmt *s) : s_(s) {}
     explicit Stmt(std::shared_ptr<CachedStatement> cached) : s_(cached->s), cached_(std::move(cached)) {}
+    Stmt(Stmt &&other) noexcept : s_(other.s_), cached_(std::move(other.cached_)) { other.s_ = nullptr; }
     Stmt(const Stmt &) = delete;
     Stmt &operator=(const Stmt &) = delete;
     ~Stmt();
     sqlite3_stmt *get() const { return s_; }
+    const std::shared_ptr<CachedStatement> &Cached() const { return cached_; }
     operator sqlite3_stmt *() const { return s_; }
 
 private:
@@ -80,6 +82,10 @@ struct DatabaseImpl {
         std::shared_ptr<detail::TableInfo> table;
         QString select;
         QString selectByRowid;
+        // For a whole table in the order of a one-field numeric key: the rows in the file's order
+        // and the key's column, sorted in memory (no index walk); -1 where the query asks otherwise.
+        QString scan;
+        int sortColumn = -1;
     };
     const Query &QueryFor(const QString &sql);
     QHash<QString, Query> queries;
@@ -96,6 +102,9 @@ struct DatabaseImpl {
     // A statement of the SQL text. A cached one is reused by the next Prepare of the same text once
     // its holder ended; while it is held, the same text gets a statement of its own.
     detail::Stmt Prepare(const QString &sql, bool cached = false);
+    // Prepare(sql, true) for a caller that runs the same text again and again: `kept` remembers the
+    // statement, so the next call skips the look-up by text while the statement is still cached.
+    detail::Stmt PrepareKept(const QString &sql, std::weak_ptr<detail::CachedStatement> &kept);
     void DropStatements();
     void Exec(const QString &sql);           // one statement without results
     // SQLITE_ROW or SQLITE_DONE; raises on error, naming the action and the table.
@@ -151,9 +160,18 @@ struct RecordsetImpl {
     std::array<CompiledCriteria, 16> criteriaCache;
     size_t criteriaNext = 0;
     std::unordered_map<QString, std::unique_ptr<jet::CriteriaTemplate>> criteriaShapes; // nullptr: parsed each time
+    // The usable shape found last (finds in a loop repeat one shape); null after criteriaShapes clears.
+    std::pair<const QString, std::unique_ptr<jet::CriteriaTemplate>> *lastShape = nullptr;
     jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
-    QHash<QByteArray, QString> writeSql; // by edit mode and assigned fields
+    std::weak_ptr<detail::CachedStatement> selectByRowidStmt;
+    struct WriteStatement {
+        QString sql;
+        std::weak_ptr<detail::CachedStatement> stmt;
+    };
+    QHash<QByteArray, WriteStatement> writeSql; // by edit mode and assigned fields
+    WriteStatement *lastWrite = nullptr; // the entry of writeSql used last, and its key
+    QByteArray lastWriteShape;
     QByteArray writeShapeScratch;        // reused by every Update
     std::vector<int> boundScratch;
 

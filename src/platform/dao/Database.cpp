@@ -56,8 +56,7 @@ Stmt::~Stmt()
     if (!s_)
         return;
     if (cached_ && !cached_->dropped) {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
+        sqlite3_reset(s_); // every holder of a kept statement binds all its parameters anew
         cached_->busy = false;
     } else {
         sqlite3_finalize(s_);
@@ -297,6 +296,20 @@ Stmt DatabaseImpl::Prepare(const QString &sql, bool cached)
     entry->busy = true;
     statementCache.insert(sql, entry);
     return Stmt(entry);
+}
+
+Stmt DatabaseImpl::PrepareKept(const QString &sql, std::weak_ptr<detail::CachedStatement> &kept)
+{
+    CheckOpen();
+    if (statementsVersion == file->schemaVersion) {
+        if (auto entry = kept.lock(); entry && !entry->busy && !entry->dropped) {
+            entry->busy = true;
+            return Stmt(std::move(entry));
+        }
+    }
+    Stmt s = Prepare(sql, true);
+    kept = s.Cached();
+    return s;
 }
 
 int DatabaseImpl::Step(sqlite3_stmt *stmt, const char *action, const QString &table)

@@ -253,7 +253,9 @@ QVariant ToInteger(const FieldDef &def, const QVariant &value, qint64 lo, qint64
 {
     const int id = value.typeId();
     qint64 n = 0;
-    if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar
+    if (id == QMetaType::Int) { // the common case, read without a conversion
+        n = *static_cast<const int *>(value.constData());
+    } else if (id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar
         || id == QMetaType::Char || id == QMetaType::SChar || id == QMetaType::UShort || id == QMetaType::UInt
         || id == QMetaType::Long) {
         n = value.toLongLong();
@@ -340,7 +342,8 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
     case Memo: {
         if (value.typeId() == QMetaType::QByteArray)
             Conversion(def, value);
-        const QString text = ValueText(value);
+        const bool isText = value.typeId() == QMetaType::QString; // kept as it is, without a copy
+        const QString text = isText ? *static_cast<const QString *>(value.constData()) : ValueText(value);
         const int limit = def.type == Text ? (def.size > 0 ? def.size : 255) : std::numeric_limits<int>::max();
         if (text.size() > limit)
             throw DaoError(ErrFieldTooSmall,
@@ -349,7 +352,7 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
                                .arg(def.name)
                                .arg(limit)
                                .arg(text.size()));
-        return QVariant(text);
+        return isText ? value : QVariant(text);
     }
     }
     Conversion(def, value);
@@ -450,7 +453,22 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData()));
         return;
     case QMetaType::QString: {
-        const QByteArray utf8 = static_cast<const QString *>(value.constData())->toUtf8();
+        const QString &text = *static_cast<const QString *>(value.constData());
+        // Short plain-ASCII texts (nearly every value of a sheet) go through a buffer on the stack;
+        // SQLite copies them, so nothing is allocated here.
+        constexpr qsizetype shortText = 256;
+        if (text.size() <= shortText) {
+            char ascii[shortText];
+            const char16_t *c = reinterpret_cast<const char16_t *>(text.constData());
+            qsizetype i = 0;
+            for (; i < text.size() && c[i] < 0x80; ++i)
+                ascii[i] = char(c[i]);
+            if (i == text.size()) {
+                sqlite3_bind_text(stmt, index, ascii, int(i), SQLITE_TRANSIENT);
+                return;
+            }
+        }
+        const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         return;
     }

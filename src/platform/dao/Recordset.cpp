@@ -81,6 +81,11 @@ const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
     q.table = table;
     q.select = text;
     q.selectByRowid = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, QuoteName(table->name));
+    if (!st.where && st.order.empty() && table->primaryKey.size() == 1
+        && detail::IsNumericField(table->fields[table->primaryKey[0]].type)) {
+        q.scan = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns, QuoteName(table->name));
+        q.sortColumn = table->primaryKey[0];
+    }
     return q;
 }
 
@@ -96,15 +101,35 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->tableWrites = db->file->TableWrites(table->name);
     rs->seenVersion = rs->DataVersion();
     rs->selectByRowidSql = query.selectByRowid;
-    {
-        Stmt s = db->Prepare(query.select, true);
+    auto read = [&](const QString &select) {
+        Stmt s = db->Prepare(select, true);
         while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
             Row row;
             row.rowid = sqlite3_column_int64(s, 0);
             ReadRow(s, *table, 1, row.values);
             rs->rows.push_back(std::move(row));
         }
+    };
+    bool sorted = false;
+    if (query.sortColumn >= 0) {
+        // Keys that are all whole numbers sort here as the query would sort them (key, then row id);
+        // anything else (a Null key, a text, a fraction) is left to the query's own order.
+        read(query.scan);
+        const int k = query.sortColumn;
+        sorted = std::all_of(rs->rows.begin(), rs->rows.end(),
+                             [k](const Row &row) { return row.values[k].typeId() == QMetaType::Int; });
+        if (sorted) {
+            std::sort(rs->rows.begin(), rs->rows.end(), [k](const Row &a, const Row &b) {
+                const int ka = *static_cast<const int *>(a.values[k].constData());
+                const int kb = *static_cast<const int *>(b.values[k].constData());
+                return ka != kb ? ka < kb : a.rowid < b.rowid;
+            });
+        } else {
+            rs->rows.clear();
+        }
     }
+    if (!sorted)
+        read(query.select);
     rs->fields.reserve(table->fields.size());
     for (int i = 0; i < table->fields.size(); ++i)
         rs->fields.push_back(rs->MakeField(i));
@@ -136,7 +161,7 @@ void RecordsetImpl::Refresh()
     const int count = int(rows.size());
     std::vector<char> alive(count, 0);
     if (count <= 32) {
-        Stmt s = db->Prepare(selectByRowidSql, true);
+        Stmt s = db->PrepareKept(selectByRowidSql, selectByRowidStmt);
         for (int i = 0; i < count; ++i) {
             sqlite3_bind_int64(s, 1, rows[i].rowid);
             if (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
@@ -192,6 +217,9 @@ void RecordsetImpl::RequireCurrent() const
 
 int RecordsetImpl::FieldIndex(const QString &name) const
 {
+    for (int i = 0; i < table->fields.size(); ++i) // callers mostly spell the name as it is stored
+        if (table->fields[i].name == name)
+            return i;
     for (int i = 0; i < table->fields.size(); ++i)
         if (table->fields[i].name.size() == name.size()
             && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -240,26 +268,39 @@ void RecordsetImpl::CancelEdit()
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
+    // The shape first: a criterion of a known shape needs no hash of its whole text.
+    const bool shaped = jet::ShapeOf(criteria, shapeScratch);
+    if (shaped && lastShape && lastShape->first == shapeScratch.key) {
+        jet::CriteriaTemplate &t = *lastShape->second;
+        if (t.text != criteria) {
+            jet::SetLiterals(t, shapeScratch.literals);
+            t.text = criteria;
+        }
+        return *t.expr;
+    }
+    auto it = shaped ? criteriaShapes.find(shapeScratch.key) : criteriaShapes.end();
+    if (it != criteriaShapes.end() && it->second) {
+        lastShape = &*it;
+        jet::CriteriaTemplate &t = *it->second;
+        if (t.text != criteria) {
+            jet::SetLiterals(t, shapeScratch.literals);
+            t.text = criteria;
+        }
+        return *t.expr;
+    }
     const size_t hash = qHash(criteria);
     for (const CompiledCriteria &c : criteriaCache)
         if (c.expr && c.hash == hash && c.text == criteria)
             return *c.expr;
 
     jet::ExprPtr e;
-    if (jet::ShapeOf(criteria, shapeScratch)) {
-        auto it = criteriaShapes.find(shapeScratch.key);
-        if (it != criteriaShapes.end() && it->second) {
-            jet::CriteriaTemplate &t = *it->second;
-            if (t.text != criteria) {
-                jet::SetLiterals(t, shapeScratch.literals);
-                t.text = criteria;
-            }
-            return *t.expr;
-        }
+    if (shaped) {
         if (it == criteriaShapes.end()) {
             auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
-            if (criteriaShapes.size() >= 64)
+            if (criteriaShapes.size() >= 64) {
                 criteriaShapes.clear();
+                lastShape = nullptr;
+            }
             if (t->usable) {
                 t->text = criteria;
                 const jet::Expr &expr = *t->expr;
@@ -416,6 +457,7 @@ void Recordset::Close()
     for (auto &c : impl_->criteriaCache)
         c = {};
     impl_->criteriaShapes.clear();
+    impl_->lastShape = nullptr;
     impl_->DropIndexes();
 }
 
@@ -632,10 +674,16 @@ void Recordset::Update()
         if (r.assigned[i])
             bound.push_back(i);
     }
-    auto found = r.writeSql.find(shape);
-    if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
-        found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), QString());
-    QString &sql = found.value();
+    // Rows of a save are written with one shape after another: the last one is tried first.
+    if (!r.lastWrite || r.lastWriteShape != shape) {
+        auto found = r.writeSql.find(shape);
+        if (found == r.writeSql.end()) // a copy of its own, so the scratch shape stays unshared
+            found = r.writeSql.insert(QByteArray(shape.constData(), shape.size()), {});
+        r.lastWrite = &found.value(); // stays valid until the next insert, which sets it anew
+        r.lastWriteShape = found.key();
+    }
+    QString &sql = r.lastWrite->sql;
+    std::weak_ptr<detail::CachedStatement> &kept = r.lastWrite->stmt;
     const auto tableName = [&] { return QuoteName(t.name); };
 
     if (r.editMode == 2) {
@@ -657,7 +705,7 @@ void Recordset::Update()
         }
         qint64 rowid = 0;
         {
-            Stmt s = d.Prepare(sql, true);
+            Stmt s = d.PrepareKept(sql, kept);
             for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
             d.Step(s, "Adding a row to", t.name);
@@ -667,7 +715,7 @@ void Recordset::Update()
         Row row;
         row.rowid = rowid;
         {
-            Stmt s = d.Prepare(r.selectByRowidSql, true);
+            Stmt s = d.PrepareKept(r.selectByRowidSql, r.selectByRowidStmt);
             sqlite3_bind_int64(s, 1, rowid);
             if (d.Step(s, "Reading the new row of", t.name) == SQLITE_ROW)
                 ReadRow(s, t, 0, row.values);
@@ -691,7 +739,7 @@ void Recordset::Update()
                           .arg(tableName(), sets.join(QStringLiteral(", ")))
                           .arg(int(bound.size()) + 1);
             }
-            Stmt s = d.Prepare(sql, true);
+            Stmt s = d.PrepareKept(sql, kept);
             for (int k = 0; k < int(bound.size()); ++k)
                 detail::BindValue(s, k + 1, r.buffer[bound[k]]);
             sqlite3_bind_int64(s, int(bound.size()) + 1, r.editRowid);
@@ -707,10 +755,10 @@ void Recordset::Update()
                         index = i;
             }
             if (index >= 0) {
+                QVariantList &values = r.rows[index].values;
                 for (int i : bound) {
-                    const QVariant before = r.rows[index].values[i];
-                    r.rows[index].values[i] = r.buffer[i];
-                    r.IndexChanged(index, i, before);
+                    values[i].swap(r.buffer[i]); // the buffer, dropped below, keeps the value before
+                    r.IndexChanged(index, i, r.buffer[i]);
                 }
             }
         }

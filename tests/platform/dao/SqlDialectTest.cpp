@@ -166,4 +166,37 @@ TEST_F(DaoTest, QuotingHelpersKeepOutsideValuesInsideTheirLiteral)
     EXPECT_FALSE(rs.NoMatch());
 }
 
+// A whole table comes in the order of its one-field number key whatever the keys hold: whole
+// numbers in any order, Null (first), a text or a fraction kept in the number field, a key past 32
+// bits; rows with equal keys would follow in the order they were added.
+TEST_F(DaoTest, AWholeTableComesInTheOrderOfItsNumberKeyWhateverTheKeysHold)
+{
+    struct Case {
+        const char *what;
+        const char *inserts; // (n, v) rows, in the order they are added
+        QStringList order;   // v of every row in recordset order
+    };
+    const Case cases[] = {
+        {"whole numbers", "(5, 'e'), (-2, 'a'), (0, 'b'), (3, 'd')", {"a", "b", "d", "e"}},
+        {"a Null key", "(2, 'c'), (NULL, 'a'), (1, 'b')", {"a", "b", "c"}},
+        {"a text key", "('x', 'c'), (2, 'b'), (1, 'a')", {"a", "b", "c"}},
+        {"a fraction", "(2, 'c'), (1.5, 'b'), (1, 'a')", {"a", "b", "c"}},
+        {"a key past 32 bits", "(5000000000, 'b'), (1, 'a')", {"a", "b"}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray sql = QByteArray("CREATE TABLE k (n LONG PRIMARY KEY, v TEXT(8)); INSERT INTO k VALUES ")
+                               + c.inserts + ";";
+        Database db = Database::Open(MakeDb(QStringLiteral("order%1.zvk").arg(++n), sql.constData()));
+        for (int round = 0; round < 2; ++round) { // the second open reuses the kept query
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM k"));
+            QStringList order;
+            for (; !rs.EOF(); rs.MoveNext())
+                order << rs.Value(1).toString();
+            EXPECT_EQ(order, c.order);
+        }
+    }
+}
+
 } // namespace
