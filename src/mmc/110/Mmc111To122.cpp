@@ -50,7 +50,7 @@ std::vector<ValueColumn> ColumnsOf(qint16 mmc, grid::FlexGrid &g, dao::Recordset
     std::vector<ValueColumn> columns;
     switch (mmc) {
     case 111:
-        columns.push_back(Number(2, 1, QStringLiteral("5"), 4, 1, 255));
+        columns.push_back(Number(2, 1, QStringLiteral("5"), 4, 1, 8)); // the ring tones 1 to 8 of the cell's rule
         break;
     case 114:
         for (int col = 2; col <= 7; ++col) {

@@ -96,6 +96,7 @@ void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device
 // ---------------------------------------------------------------- 219
 
 constexpr qint16 TextBadTime = 11807;  // %1:%2 (%3) is not a time of day
+constexpr qint16 TextBadRings = 12523; // %1 the column: "%2" is not a number of one or two digits
 
 // The two cells of a stored time: four characters give hours and minutes of two digits each; three
 // (or more than four) one digit of hours and two of minutes; less than three nothing.
@@ -317,8 +318,10 @@ void Save219(qint16 index1)
             set.insert(3, stored3.value);
         else if (value.isEmpty())
             set.insert(3, QVariant());
-        else
-            set.insert(3, value.size() == 1 ? QStringLiteral("0") + value : value.left(2));
+        else if (IsNumber(value, 0, 99))
+            set.insert(3, value.size() == 1 ? QStringLiteral("0") + value : value);
+        else // never a letter padded to "0a" nor a number cut to its first two digits
+            SaveFailure(GetLangText(TextBadRings).arg(Caption219(*g, 3), value));
         for (int f = 4; f <= 9; ++f)
             time(f, 2 * f - 4);
         return set;

@@ -101,6 +101,20 @@ std::optional<qint32> RateValue(const QString &text, quint8 country)
     const QString t = runtime::Trim(text);
     if (t.isEmpty())
         return std::nullopt;
+    // Digits with at most one point, as a rate is typed: no exponent ("1e2"), sign or blank that
+    // the number reader would take.
+    int points = 0;
+    bool digit = false;
+    for (const QChar ch : t) {
+        if (ch == QLatin1Char('.'))
+            ++points;
+        else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digit = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit || points > 1)
+        return std::nullopt;
     bool ok = false;
     double value = 0;
     if (country == 13) {

@@ -65,9 +65,19 @@ bool Applicable(dao::Recordset &rs)
     return IsItemApplicable(text("country"), text("System"), text("Version")) == vbTrue;
 }
 
-// The whole number a text begins with, rounded; nothing beyond 16 bits.
+// The whole number a text is (digits, a minus sign before them; "" is 0); nothing for any other text, so
+// that "abc", "#", "12abc" or "1e3" are refused instead of read as the number they begin with, and
+// nothing beyond 16 bits.
 std::optional<qint16> NumberOf(const QString &text)
 {
+    if (text.isEmpty())
+        return qint16(0); // an empty cell keeps meaning 0, as it always has
+    const QString t = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
     const double v = runtime::RoundHalfEven(runtime::Val(text));
     if (!std::isfinite(v) || v < -32768 || v > 32767)
         return std::nullopt;

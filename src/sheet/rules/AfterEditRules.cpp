@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/events/EditRules.h"
+#include "sheet/rules/CellRules.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/RuleSupport.h"
@@ -207,6 +208,15 @@ void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
         ClearedCellRules(c, raw);
     } else {
         c.editedText = text;
+        // The list takes typing to find an entry, not to make up a new one; the value rules of their
+        // MMCs look typed names up themselves.
+        if (DispatchOf(mmc, row, col) == Dispatch::RuleTable && IsUnlistedItemText(sheet, mmc, row, col, text)) {
+            ui::MsgBox(GetLangText(2012), ui::vbCritical, GetLangText(2024));
+            rules::RefuseEdit(sheet, row, col);
+            c.items.Close();
+            c.portInfo.Close();
+            return;
+        }
         switch (DispatchOf(mmc, row, col)) {
         case Dispatch::ValueRule: RunRegistered(AfterEditRuleProcedures().valueRules, c); break;
         case Dispatch::RuleTable: RuleTable(c); break;

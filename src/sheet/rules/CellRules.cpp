@@ -471,9 +471,35 @@ void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
     v.items.Close();
 }
 
+namespace {
+
+// The cell whose list was last built from item texts (BeforeEdit kind 2): its editor offers those
+// texts and takes typing as well, and a typed text must still be one of them.
+struct ItemListCell {
+    const frmChild *sheet = nullptr;
+    qint16 mmc = 0;
+    qint32 row = -1;
+    qint32 col = -1;
+} itemListCell;
+
+} // namespace
+
+bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
+{
+    const ItemListCell &c = itemListCell;
+    if (c.sheet != &sheet || c.mmc != mmc || c.row != row || c.col != col)
+        return false;
+    // A number typed beside the texts is the number rules' matter.
+    bool number = !text.isEmpty();
+    for (const QChar ch : text)
+        number = number && ch.isDigit();
+    return !number && !sheet.grdForm->ComboEntries().contains(text);
+}
+
 void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position)
 {
     grid::FlexGrid &g = *sheet.grdForm;
+    itemListCell = ItemListCell();
     const qint16 group = rules::SelectorIndex(sheet.cboGroup);
     const qint16 tenant = rules::SelectorIndex(sheet.cboTenant);
     CellView v{sheet, mmc, row, col, rules::OpenItemTexts(mmc)};
@@ -484,12 +510,15 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
         list = Mmc999List(v, group);
     } else {
         const QString param = runtime::Trim(rules::RuleParam(rule, position));
-        switch (rules::RuleKind(rule, position)) {
+        const int kind = rules::RuleKind(rule, position);
+        switch (kind) {
         case 1: list = StationList(v, param, tenant); break;
         case 2:
-        case 3: list = RangeList(v, rules::RuleKind(rule, position), param); break;
+        case 3: list = RangeList(v, kind, param); break;
         default: break;
         }
+        if (kind == 2)
+            itemListCell = {&sheet, mmc, row, col};
         if ((mmc == 115 || mmc == 1151) && col > 2 && col % 3 == 2) {
             list = v.Left() == QLatin1String("/")
                        ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec")

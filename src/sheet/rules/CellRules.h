@@ -19,6 +19,10 @@ void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col);
 // and 999, and the lists of MMC 115, 1151, 804 and 8351 that replace the table's.
 void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position);
 
+// True when cell (row, col) is the cell whose editor was last given a list of item texts, and `text`
+// is none of them and no number: a text typed there that the list lacks cannot be stored.
+bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text);
+
 // Filters one key typed into the editor of cell (row, col); a refused key is set to 0. An MMC
 // without an applicable KeyPressEdit row accepts no key.
 void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii);

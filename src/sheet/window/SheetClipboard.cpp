@@ -108,40 +108,106 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
     }
 }
 
-bool PasteIntoCell(grid::FlexGrid &g, int row, int col, const QString &value)
+namespace {
+
+// Language texts of a value a cell does not take: "%1" the value, %2 the row, %3 the column.
+constexpr qint16 TextKeysRefused = 12520;
+constexpr qint16 TextNotAChoice = 12521;
+
+// Open: the value stands in the open editor, which is closed in every other case.
+enum class Typed { NotEditable, Open, KeyRefused, NotAChoice };
+
+// Opens the editor of cell (row, col) as the user does and puts the value in it: an entry of the
+// cell's list, or every character through the key filter, as typed into an empty editor. A value
+// with a key the filter drops (a character the cell refuses, or one more than it holds) is refused
+// whole: a paste or fill that kept the rest would store another value than the one given.
+Typed TypeIntoCell(grid::FlexGrid &g, int row, int col, const QString &value)
 {
     // Entering the cell records its old text and decides whether it may be edited.
     g.Select(row, col);
     if (g.Editable() == 0)
-        return true;
+        return Typed::NotEditable;
     g.EditCell(); // BeforeEdit: the cell's pick list
     if (!g.IsEditing() || g.EditRow() != row || g.EditCol() != col)
-        return true; // the cell refused the editor
-    if (!g.ComboEntries().isEmpty() && !g.ComboEditable()) {
-        if (!g.ComboEntries().contains(value)) {
-            g.CancelEdit();
-            return false;
-        }
+        return Typed::NotEditable; // the cell refused the editor
+    // An entry of the cell's list is picked, as the user picks it; a list that takes typing as well
+    // lets another text through the key filter.
+    if (g.ComboEntries().contains(value)) {
         g.SetEditText(value);
-    } else {
-        // Every character through the key filter, as typed into an empty editor.
-        g.SetEditText(QString());
-        for (const QChar ch : value) {
-            if (!g.IsEditing())
-                return false;
-            if (!g.TypeEditKey(ch.unicode())) {
-                g.CancelEdit();
-                return false;
-            }
-        }
+        return Typed::Open;
+    }
+    if (!g.ComboEntries().isEmpty() && !g.ComboEditable()) {
+        g.CancelEdit();
+        return Typed::NotAChoice;
+    }
+    g.SetEditText(QString());
+    for (const QChar ch : value) {
         if (!g.IsEditing())
-            return false;
+            return Typed::KeyRefused;
+        if (!g.TypeEditKey(ch.unicode())) {
+            g.CancelEdit();
+            return Typed::KeyRefused;
+        }
+    }
+    return g.IsEditing() ? Typed::Open : Typed::KeyRefused;
+}
+
+// The row as the user finds it (the text of its last fixed column, else its number) and the
+// column's caption (the last fixed row), for the messages.
+QString RowLabelOf(const grid::FlexGrid &g, int row)
+{
+    QString label;
+    if (g.FixedCols() > 0)
+        label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1));
+    return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
+}
+
+QString ColumnLabelOf(const grid::FlexGrid &g, int col)
+{
+    QString label = g.FixedRows() > 0 ? g.TextMatrix(g.FixedRows() - 1, col) : QString();
+    label.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    label = runtime::Trim(label);
+    return label.isEmpty() ? QString::number(col) : label;
+}
+
+QString RefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, qint16 text)
+{
+    return GetLangText(text).arg(value, RowLabelOf(g, row), ColumnLabelOf(g, col));
+}
+
+// Tells the user why a pasted or filled value did not go into its cell.
+void TellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, Typed typed)
+{
+    const qint16 text = typed == Typed::NotAChoice ? TextNotAChoice : TextKeysRefused;
+    ui::MsgBox(RefusalText(g, row, col, value, text), ui::vbExclamation);
+}
+
+enum class Pasted { Skipped, Stood, Refused };
+
+// One value through the edit road. The after-edit rules tell of their own refusals; a key the
+// filter drops and a text a pick-only list lacks are told here, so a paste never fails in silence.
+Pasted PasteValue(grid::FlexGrid &g, int row, int col, const QString &value)
+{
+    const Typed typed = TypeIntoCell(g, row, col, value);
+    if (typed == Typed::NotEditable)
+        return Pasted::Skipped;
+    if (typed != Typed::Open) {
+        TellRefused(g, row, col, value, typed);
+        return Pasted::Refused;
     }
     CellEditAccepted = vbTrue;
     g.CommitEdit();
     if (g.IsEditing())
         g.CancelEdit();
-    return CellEditAccepted != vbFalse;
+    return CellEditAccepted != vbFalse ? Pasted::Stood : Pasted::Refused;
+}
+
+} // namespace
+
+bool PasteIntoCell(grid::FlexGrid &g, int row, int col, const QString &value)
+{
+    return PasteValue(g, row, col, value) != Pasted::Refused;
 }
 
 void PasteCells(frmChild &sheet, grid::FlexGrid &target)
@@ -164,7 +230,7 @@ void PasteCells(frmChild &sheet, grid::FlexGrid &target)
                 const int j = c - s.col1;
                 if (j >= rows[i].size())
                     break;
-                if (!PasteIntoCell(target, r, c, rows[i][j]))
+                if (PasteValue(target, r, c, rows[i][j]) == Pasted::Refused)
                     return;
             }
         }
@@ -175,7 +241,7 @@ void PasteCells(frmChild &sheet, grid::FlexGrid &target)
         value.chop(1);
     for (int r = s.row1; r <= s.row2; ++r)
         for (int c = s.col1; c <= s.col2; ++c)
-            if (!PasteIntoCell(target, r, c, value))
+            if (PasteValue(target, r, c, value) == Pasted::Refused)
                 return;
 }
 
@@ -201,7 +267,7 @@ void RepeatFill(frmChild &sheet)
         // Each filled cell goes the road of a typed value, as a paste does: entering it records its
         // old text, its pick list and the key filter (allowed characters, byte limit) apply, and the
         // after-edit rules run; a value one of them refuses ends the fill with that cell's own text.
-        if (!PasteIntoCell(g, r, col, prefix + number)) {
+        if (PasteValue(g, r, col, prefix + number) == Pasted::Refused) {
             runtime::SkipOnError([&] { g.Select(s.row1, s.col1, s.row2, s.col2); });
             return;
         }

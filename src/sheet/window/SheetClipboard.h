@@ -7,7 +7,8 @@
 // opened (BeforeEdit sets its pick list), every character passes the key filter (KeyPressEdit) and the
 // value is committed, which runs the after-edit rules (AfterEdit). A cell that may not be edited is
 // skipped; a dropped key, a value not in a pick-only list or a refused value ends the paste with the
-// cell's old text in place.
+// cell's old text in place, and the user is told which cell refused what (the after-edit rules tell
+// of their own refusals).
 #include <QString>
 #include <QStringList>
 

@@ -90,7 +90,7 @@ TEST_F(Mmc110Test, ValueSheetsRefuseWhatTheirFieldsCannotHold)
         QString text;
     };
     const Case cases[] = {
-        {111, 2, "x"},     {111, 2, "0"},           {122, 2, "300"}, {122, 2, "2.5"},
+        {111, 2, "x"},     {111, 2, "0"},           {111, 2, "9"},   {122, 2, "300"}, {122, 2, "2.5"},
         {120, 3, "Slow"},  {120, 7, "often"},       {119, 2, "Maybe"}, {121, 2, "Klingon"},
     };
     for (const Case &c : cases) {

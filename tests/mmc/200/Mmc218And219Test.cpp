@@ -115,6 +115,33 @@ TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
     }
 }
 
+TEST_F(Mmc218And219Test, RingsAreOneOrTwoDigitsAndNeverPaddedOrCut)
+{
+    Insert("219", {0, 1, "0830", "05", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    Reopen(219);
+    const int row = Grid().FixedRows();
+    const struct {
+        QString rings;
+        bool saved;
+        QString stored; // field 3
+    } cases[] = {{"7", true, "07"}, {"12", true, "12"}, {"a", false, ""}, {"123", false, ""}, {"1a", false, ""}};
+    for (const auto &c : cases) {
+        Reload(219);
+        SetCell(row, 3, c.rings);
+        const QStringList old = Rows("219");
+        const SaveOutcome outcome = Save(219);
+        EXPECT_EQ(outcome.Done, c.saved) << c.rings.toStdString();
+        if (c.saved) {
+            EXPECT_EQ(Rows("219")[0].section(',', 3, 3), c.stored);
+        } else {
+            EXPECT_EQ(Rows("219"), old);
+            ASSERT_EQ(outcome.Problems.size(), 1);
+            EXPECT_TRUE(outcome.Problems[0].contains("\"" + c.rings + "\" is not a number of one or two digits"))
+                << outcome.Problems[0].toStdString();
+        }
+    }
+}
+
 TEST_F(Mmc218And219Test, TenantWithoutTimesGetsARowByModelAndCard)
 {
     struct Case {

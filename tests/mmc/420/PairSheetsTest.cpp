@@ -191,4 +191,22 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
     EXPECT_FALSE(Save(427).Done);
 }
 
+// The device list of 427 takes typing to find one of its texts; a text it lacks is refused as it is
+// typed, with a message, not first at Save.
+TEST_F(PairSheetsTest, Mmc427RefusesATypedDeviceItsListLacks)
+{
+    Insert("427", {80, 2});
+    ASSERT_NE(OpenFor(427), nullptr);
+    const int row = RowOf(80);
+    SheetModified = vbFalse;
+    scripted().Clear();
+    Grid().SimulateEdit(row, 3, "Foo");
+    EXPECT_EQ(Cell(row, 3), "Analogue pair, metered (24)");
+    EXPECT_EQ(SheetModified, vbFalse);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2012)}); // no entry of the list matches
+    Grid().SimulateEdit(row, 3, "Digital pair (32)");
+    EXPECT_EQ(Cell(row, 3), "Digital pair (32)");
+    EXPECT_EQ(SheetModified, vbTrue);
+}
+
 } // namespace

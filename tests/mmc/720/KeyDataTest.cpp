@@ -59,7 +59,11 @@ TEST_F(KeyDataTest, TypedTextsStoreOnlyWhatTheirRuleAllows)
     };
     const TextCase cases[] = {
         {9, 27, "*", 10},           {9, 27, "7", 7},            {9, 27, "", 0},
-        {9, 255, "12", 12},         {9, 5, "12abc", 12},        {9, 5, "2.5", 2},          {9, 5, "40000", std::nullopt},
+        {9, 255, "12", 12},         {9, 255, "-5", -5},         {9, 5, "40000", std::nullopt},
+        // Only a whole number is one: no text is read as the number it begins with.
+        {9, 5, "12abc", std::nullopt}, {9, 5, "2.5", std::nullopt}, {9, 5, "abc", std::nullopt},
+        {9, 5, "#", std::nullopt},  {9, 5, "1e3", std::nullopt}, {9, 27, "abc", std::nullopt},
+        {9, 27, "#", std::nullopt}, {9, 27, "1e3", std::nullopt},
         {9, 202, "520", 3},         {9, 202, "210", std::nullopt}, // a port outside the group block
         {20, 203, "349", 0},        {17, 81, "332", 0},         {9, 81, "7", 7},
         {9, 17, "210", 10},         {9, 17, "999", std::nullopt}, {9, 17, "2'1", std::nullopt},

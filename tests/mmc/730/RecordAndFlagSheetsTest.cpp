@@ -113,7 +113,9 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
     };
     for (const Typed &t : {Typed{"12.5", 1, 1250}, Typed{"12.05", 1, 1205}, Typed{"12", 1, 1200}, Typed{".5", 1, 50},
                            Typed{"3.", 1, 300}, Typed{"1205", 13, 1205}, Typed{"abc", 1, std::nullopt},
-                           Typed{"400", 1, std::nullopt}, Typed{"12.5", 13, std::nullopt}})
+                           Typed{"400", 1, std::nullopt}, Typed{"12.5", 13, std::nullopt}, Typed{"1e2", 1, std::nullopt},
+                           Typed{"1e2", 13, std::nullopt}, Typed{"+5", 1, std::nullopt}, Typed{"1.2.3", 1, std::nullopt},
+                           Typed{".", 1, std::nullopt}})
         EXPECT_EQ(mmc730::RateValue(QString::fromLatin1(t.text), t.country), t.stored) << t.text;
 
     Add("761", {0, 255, 0, 1205, "Tax"});

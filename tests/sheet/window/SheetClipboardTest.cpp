@@ -93,21 +93,29 @@ TEST_F(SheetClipboardTest, PasteGoesThroughTheKeyFilterAndTheAfterEditRules)
     struct Case {
         QString clip;
         QStringList column1; // rows 1 to 3 afterwards
+        bool told;           // the paste itself tells the user, naming the value and the cell
     };
     const QList<Case> cases = {
-        {"ab\r\n", {"ab", "ab", "ab"}},          // a trailing line break is not part of the value
-        {"abxd", {"r1c1", "r2c1", "r3c1"}},      // a refused key ends the paste, the cell keeps its text
-        {"abcdef", {"r1c1", "r2c1", "r3c1"}},    // longer than the filter lets through
-        {"bad", {"r1c1", "r2c1", "r3c1"}},       // refused after the edit: old text back, paste ends
+        {"ab\r\n", {"ab", "ab", "ab"}, false},          // a trailing line break is not part of the value
+        {"abxd", {"r1c1", "r2c1", "r3c1"}, true},       // a refused key ends the paste, the cell keeps its text
+        {"abcdef", {"r1c1", "r2c1", "r3c1"}, true},     // longer than the filter lets through
+        {"bad", {"r1c1", "r2c1", "r3c1"}, false},       // refused after the edit (its rule tells): paste ends
     };
     for (const Case &c : cases) {
         for (int r = 1; r <= 3; ++r)
             g->SetTextMatrix(r, 1, QStringLiteral("r%1c1").arg(r));
         QGuiApplication::clipboard()->setText(c.clip);
         afterEdits = 0;
+        scripted().Clear();
         g->Select(1, 1, 3, 1);
         Run(FnPaste);
         EXPECT_EQ((QStringList{Cell(1, 1), Cell(2, 1), Cell(3, 1)}), c.column1) << c.clip.toStdString();
+        const QStringList told = scripted().MsgBoxTexts();
+        ASSERT_EQ(told.size(), c.told ? 1 : 0) << c.clip.toStdString();
+        if (c.told)
+            EXPECT_EQ(told[0], QStringLiteral("Row 1, column Station: the cell does not take \"%1\" (a character it "
+                                              "refuses, or more characters than it holds).")
+                                   .arg(c.clip));
         EXPECT_FALSE(g->IsEditing());
         if (c.clip == "bad")
             EXPECT_EQ(afterEdits, 1);
@@ -214,11 +222,12 @@ TEST_F(SheetClipboardTest, RepeatValuesPassTheKeyFilter)
         int col;
         QStringList rows1to3;
         bool modified;
+        QString told; // the value the fill names when it stops at a cell that refuses it
     } cases[] = {
-        {"ab-8", 1, {"ab-8", "ab-9", "r3c1"}, true}, // "ab-10" is a byte too long: the fill stops there
-        {"Long-1", 1, {"r1c1", "r2c1", "r3c1"}, false},
-        {"x1", 2, {"r1c2", "r2c2", "r3c2"}, false},  // a refused character
-        {"7", 3, {"r1c3", "r2c3", "r3c3"}, false},   // column 3 is never editable
+        {"ab-8", 1, {"ab-8", "ab-9", "r3c1"}, true, "ab-10"}, // a byte too long: the fill stops there
+        {"Long-1", 1, {"r1c1", "r2c1", "r3c1"}, false, "Long-1"},
+        {"x-1", 2, {"r1c2", "r2c2", "r3c2"}, false, "x-1"}, // a refused character
+        {"7", 3, {"r1c3", "r2c3", "r3c3"}, false, ""},     // column 3 is never editable
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
@@ -230,6 +239,14 @@ TEST_F(SheetClipboardTest, RepeatValuesPassTheKeyFilter)
         Run(FnRepeat);
         EXPECT_EQ((QStringList{Cell(1, c.col), Cell(2, c.col), Cell(3, c.col)}), c.rows1to3);
         EXPECT_EQ(s->Modified == vbTrue, c.modified);
+        const QStringList told = scripted().MsgBoxTexts();
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(told.isEmpty());
+        } else {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(c.told))) << told[0].toStdString();
+        }
+        scripted().Clear();
     }
 }
 
