@@ -70,8 +70,11 @@ void Load740()
             g->SetRows(g->FixedRows());
             return;
         }
-        // The flag is set: the row shows, and keeps, the text of code 1.
-        ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, 1), rs.Value(0));
+        // A record sets the flag: the row shows, and keeps, the text of code 1; a record holding 0
+        // shows what it holds, the text of code 0.
+        const QVariant v = rs.Value(0);
+        const bool off = !dao::IsNull(v) && runtime::CLng(v) == 0;
+        ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, off ? 0 : 1), v);
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -253,7 +256,7 @@ void Load746(qint16 index1)
         // A tenant without a row shows the text of code 0, so that its value can be set.
         if (!rs.IsOpen() || rs.EOF())
             g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
-        else if (dao::IsNull(rs.Value(1)))
+        else if (IsUnsetWord(rs.Value(1))) // a 16-bit field: Null and 32767 are "not set"
             ShowStored(*g, 1, 0, QString(), rs.Value(1));
         else
             ShowCode(*g, 1, 0, rs.Value(1), 0);
@@ -316,6 +319,8 @@ void Load748(qint16 mmc, qint16 index1)
                 ShowStored(*g, r, 2, IsUnsetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
         } else if (!record) {
             g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
+        } else if (IsUnsetWord(record->Value(1))) { // a 16-bit field: Null and 32767 are "not set"
+            ShowStored(*g, r, 2, QString(), record->Value(1));
         } else {
             ShowCode(*g, r, 2, record->Value(1), 0);
         }

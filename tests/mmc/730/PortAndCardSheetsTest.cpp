@@ -31,6 +31,7 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
         {735, "735", {0, 0, 4}, "0|201|5", "12", "0/0/11"},
         {748, "748", {0, 255}, "0|201|", "12x", "0/12"},
         {749, "749", {0, 1}, "0|201|On", "Off", "0/0"},
+        {749, "749", {0, 32767}, "0|201|", "On", "0/1"}, // 16-bit: 32767 is "not set", shown empty
         {741, "741", {64, 0, 255}, "64|701|Allowed", "Blocked", "64/0/0"},
         {7511, "7511", {64, 255, 1, 42}, "64|701|Enabled|High", "Disabled", "64/0/1/42"},
     };
@@ -197,10 +198,12 @@ TEST_F(PortAndCardSheetsTest, OneValueSheets)
     };
     const Case cases[] = {
         {740, 0, {{1}}, "On", "Off", {}},
+        {740, 0, {{0}}, "Off", "On", {"1"}}, // a stored 0 shows as what it is
         {745, 0, {{2}}, "203", "202", {"1"}},
         {745, 0, {}, "", "", {"32767"}},
         {746, 1, {}, "Off", "Automatic", {"1/2"}},
         {746, 0, {{0, 1}}, "On", "Off", {"0/0"}},
+        {746, 0, {{0, 32767}}, "", "On", {"0/1"}}, // 16-bit: 32767 is "not set", shown empty
         {747, 0, {{0, 255}}, "80", "", {"0/99"}},
         {756, 0, {{255}}, "Off", "On", {"1"}},
     };
