@@ -401,6 +401,8 @@ void cboTenant_Click(frmChild &sheet)
     case 1081:
     case 1082: SwitchStationSheet(sheet, t, g); return;
     case 105:
+    case 117: // the stations of the chosen tenant, as for 105
+    case 118:
     case 304:
     case 314:
     case 433:

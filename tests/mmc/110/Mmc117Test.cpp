@@ -60,6 +60,25 @@ TEST_F(Mmc117Test, MessagesOfAPortAcrossTenants)
     EXPECT_EQ(Grid().TextMatrix(2, 1), "A message of mor");
 }
 
+// Choosing tenant 2 in the selector lists the stations in tenant 2's numbers, shows that station's
+// messages and saves them.
+TEST_F(Mmc117Test, TheTenantSelectorListsTheTenantsStations)
+{
+    Insert("117", {4, 0, 7, "Hello"});
+    for (qint16 mmc : {qint16(117), qint16(118)}) {
+        ASSERT_NE(Open(mmc), nullptr) << mmc;
+        ActiveSheet()->cboTenant->setCurrentIndex(1);
+        EXPECT_EQ(Entries(), (QStringList{"301", "302"})) << mmc;
+        EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), QStringLiteral("301")) << mmc;
+        if (mmc == 117)
+            EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("Hello"));
+        ASSERT_EQ(ActiveSheet()->lblIndex1->text(), QStringLiteral("1")) << mmc;
+        const SaveOutcome outcome = Save(mmc, 1);
+        EXPECT_TRUE(outcome.Done) << mmc << ": " << outcome.Problems.join(QLatin1Char('|')).toStdString();
+        ActiveSheet()->Unload();
+    }
+}
+
 TEST_F(Mmc117Test, AStationWithoutAPortSavesNothing)
 {
     ASSERT_NE(Open(117), nullptr);
