@@ -162,4 +162,18 @@ TEST_F(KeyPickListTest, DeleteEmptiesAKeyCellWithoutOpeningAnEditor)
     EXPECT_EQ(KeysOf(0), (QStringList{"0/0/17/32767", "0/1/255/32767"}));
 }
 
+// Cut on a feature cell empties its extra value on screen too, as what is stored then holds.
+TEST_F(KeyPickListTest, CutOfAFeatureTakesItsExtraValueWithIt)
+{
+    Key(0, 1, 11, 2);
+    ASSERT_NE(OpenSheet(722), nullptr);
+    grid::FlexGrid &g = Grid();
+    g.Select(2, 1);
+    ActiveSheet()->ExcutetbrChildFunction(FnCut);
+    EXPECT_EQ(Row(2), (QStringList{"2", "", ""}));
+    const SaveOutcome outcome = Save(722, 0, 0);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(KeysOf(0), QStringList{"0/1/255/32767"});
+}
+
 } // namespace
