@@ -69,7 +69,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConvDb"));
     setWindowTitle(QStringLiteral("Database Conversion "));
-    setAccessibleName(QStringLiteral("220"));
+    SetTag(this, 220);
 
     auto *outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -77,10 +77,10 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
 
     // The selection frame.
     fraSelect = new QGroupBox(QStringLiteral("Select  database  file"), this);
-    fraSelect->setAccessibleName(QStringLiteral("9326"));
+    SetTag(fraSelect, 9326);
     auto *select = new QGridLayout(fraSelect);
     auto *sourceLabel = new QLabel(QStringLiteral("Source"), fraSelect);
-    sourceLabel->setAccessibleName(QStringLiteral("222"));
+    SetTag(sourceLabel, 222);
     lblSource = new QLabel(fraSelect);
     lblSource->setFrameShape(QFrame::Panel);
     lblSource->setFrameShadow(QFrame::Sunken);
@@ -112,7 +112,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
         connect(optSystem[i], &QRadioButton::clicked, this, [this, i] { optSystem_Click(i); });
     }
     auto *kindLabel = new QLabel(QStringLiteral("System Kind"), fraSystem);
-    kindLabel->setAccessibleName(QStringLiteral("2137"));
+    SetTag(kindLabel, 2137);
     cboSystem = new QComboBox(fraSystem);
     for (const char *kind : ConvKindNames)
         cboSystem->addItem(QString::fromLatin1(kind));
@@ -123,12 +123,12 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     select->addWidget(fraSystem, 3, 0, 1, 6);
 
     auto *targetLabel = new QLabel(QStringLiteral("Target"), fraSelect);
-    targetLabel->setAccessibleName(QStringLiteral("223"));
+    SetTag(targetLabel, 223);
     txtName = new QLineEdit(fraSelect);
     cmdStart = new QPushButton(QStringLiteral("Start"), fraSelect);
-    cmdStart->setAccessibleName(QStringLiteral("224"));
+    SetTag(cmdStart, 224);
     cmdClose = new QPushButton(QStringLiteral("Close"), fraSelect);
-    cmdClose->setAccessibleName(QStringLiteral("102"));
+    SetTag(cmdClose, 102);
     select->addWidget(targetLabel, 4, 0);
     select->addWidget(txtName, 4, 1, 1, 3);
     select->addWidget(cmdStart, 4, 4);
@@ -143,9 +143,9 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     MakePasscodeBox(txtPassword);
     password->addWidget(txtPassword, 0, 1);
     cmdButtons[0] = new QPushButton(QStringLiteral("OK"), fraPassword);
-    cmdButtons[0]->setAccessibleName(QStringLiteral("205"));
+    SetTag(cmdButtons[0], 205);
     cmdButtons[1] = new QPushButton(QStringLiteral("Cancel"), fraPassword);
-    cmdButtons[1]->setAccessibleName(QStringLiteral("225"));
+    SetTag(cmdButtons[1], 225);
     password->addWidget(cmdButtons[0], 1, 0);
     password->addWidget(cmdButtons[1], 1, 1);
     password->setRowStretch(2, 1);

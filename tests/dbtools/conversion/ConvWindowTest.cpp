@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,26 @@ TEST_F(ConvWindowTest, LoadsEmpty)
     EXPECT_FALSE(window->fraSystem->isEnabled());
     EXPECT_FALSE(window->Tall());
     EXPECT_TRUE(window->SourcePath.isEmpty());
+}
+
+TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
+{
+    // Text 9326 and 2137 differ from the captions the window is built with, so a caption left as
+    // built shows here.
+    ASSERT_NE(GetLangText(9326), QStringLiteral("Select  database  file"));
+    ASSERT_NE(GetLangText(2137), QStringLiteral("System Kind"));
+    EXPECT_EQ(window->fraSelect->title(), GetLangText(9326));
+    EXPECT_EQ(window->cmdStart->text(), GetLangText(224));
+    EXPECT_EQ(window->cmdClose->text(), GetLangText(102));
+    EXPECT_EQ(window->cmdButtons[0]->text(), GetLangText(205));
+    EXPECT_EQ(window->cmdButtons[1]->text(), GetLangText(225));
+    QStringList labels;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        labels << label->text();
+    for (const qint16 number : {222, 223, 2137}) {
+        ASSERT_FALSE(GetLangText(number).isEmpty()) << number;
+        EXPECT_TRUE(labels.contains(GetLangText(number))) << number;
+    }
 }
 
 TEST_F(ConvWindowTest, ChoosingAFile)
