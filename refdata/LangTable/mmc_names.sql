@@ -118,8 +118,8 @@ INSERT INTO lang_table (lang_id, english) VALUES (20604, '604 : Internal Page Zo
 INSERT INTO lang_table (lang_id, english) VALUES (20605, '605 : External Page Zones');
 INSERT INTO lang_table (lang_id, english) VALUES (20606, '606 : Speed Dial Blocks');
 INSERT INTO lang_table (lang_id, english) VALUES (20607, '607 : Group Records');
-INSERT INTO lang_table (lang_id, english) VALUES (20608, '608 : Station Value per Port');
-INSERT INTO lang_table (lang_id, english) VALUES (20609, '609 : Station Value per Card Port');
+INSERT INTO lang_table (lang_id, english) VALUES (20608, '608 : Port Allotments in Tens');
+INSERT INTO lang_table (lang_id, english) VALUES (20609, '609 : Card Port Allotments in Tens');
 INSERT INTO lang_table (lang_id, english) VALUES (20610, '610 : Group List Settings');
 INSERT INTO lang_table (lang_id, english) VALUES (20611, '611 : Text Message Stations');
 INSERT INTO lang_table (lang_id, english) VALUES (20612, '612 : Conference Stations');
@@ -219,7 +219,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20847, '847 : Network List');
 INSERT INTO lang_table (lang_id, english) VALUES (20848, '848 : Address List');
 INSERT INTO lang_table (lang_id, english) VALUES (20849, '849 : Network Entries');
 INSERT INTO lang_table (lang_id, english) VALUES (20850, '850 : Card Flags');
-INSERT INTO lang_table (lang_id, english) VALUES (20851, '851 : Entry List');
+INSERT INTO lang_table (lang_id, english) VALUES (20851, '851 : Port Entry Values (View Only)');
 INSERT INTO lang_table (lang_id, english) VALUES (20852, '852 : Day and Night Ring Entries');
 INSERT INTO lang_table (lang_id, english) VALUES (20853, '853 : Port States');
 INSERT INTO lang_table (lang_id, english) VALUES (20854, '854 : Timed Tones per Zone');
@@ -233,7 +233,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20997, '997 : Restart and Exce
 INSERT INTO lang_table (lang_id, english) VALUES (20999, '999 : Card Configuration');
 INSERT INTO lang_table (lang_id, english) VALUES (21021, '1021 : Call Forward with Digits');
 INSERT INTO lang_table (lang_id, english) VALUES (21022, '1022 : Call Forward, Extra and Outside Destinations');
-INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station Setting, Part 2');
+INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station On/Off Flags');
 INSERT INTO lang_table (lang_id, english) VALUES (21081, '1081 : Station Overview by Card');
 INSERT INTO lang_table (lang_id, english) VALUES (21101, '1101 : Station Option Flags, Part 2');
 INSERT INTO lang_table (lang_id, english) VALUES (21151, '1151 : Station Programmed Messages');
@@ -245,7 +245,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (23141, '3141 : Port Access Mas
 INSERT INTO lang_table (lang_id, english) VALUES (24251, '4251 : Port Pair Programming, Type 32');
 INSERT INTO lang_table (lang_id, english) VALUES (24261, '4261 : Port Pair Groups, Type 24');
 INSERT INTO lang_table (lang_id, english) VALUES (24331, '4331 : Trunk Access Flags, Large Systems');
-INSERT INTO lang_table (lang_id, english) VALUES (26000, '6000 : Group 0 Setting');
+INSERT INTO lang_table (lang_id, english) VALUES (26000, '6000 : Group 0 Ring Mode and Times');
 INSERT INTO lang_table (lang_id, english) VALUES (26011, '6011 : Station Groups');
 INSERT INTO lang_table (lang_id, english) VALUES (26031, '6031 : Group Members, Part 2');
 INSERT INTO lang_table (lang_id, english) VALUES (27091, '7091 : Special Codes');
