@@ -261,6 +261,26 @@ const QList<Row> *SubMap(int item)
     }
 }
 
+// Row captions of an item: each item has rows of its own, named by the captions of the sub-sheet
+// called after it (8370 for item 0, 8371 for item 1, ...), so every sheet names the rows of the
+// item it shows: column 0 of row r is caption text r + 1 of that sub-sheet.
+void WriteItemCaptions(grid::FlexGrid &g, int item)
+{
+    if (item < 0 || item > 5)
+        return;
+    dao::Recordset captions;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + dao::SqlNumber(8370 + item);
+        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    });
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        QString text;
+        runtime::SkipOnError([&] { text = GetItemText(captions, qint16(r + 1)); });
+        LoadStep([&] { g.SetTextMatrix(r, 0, text); });
+    }
+    runtime::SkipOnError([&] { captions.Close(); });
+}
+
 void LoadSub(const SheetCall &call)
 {
     SheetContext sx = LoadContextOf(call);
@@ -270,6 +290,7 @@ void LoadSub(const SheetCall &call)
     const CellContext cx = sx.Cells();
     const int item = call.index2;
     dao::Recordset rs = OpenQuery(ItemQuery(item));
+    WriteItemCaptions(g, item);
     AlignCaptions(g, g.FixedRows());
     // The sheet is loaded again, without a new layout, when another item is chosen: nothing of the
     // item shown before stays.

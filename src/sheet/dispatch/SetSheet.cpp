@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString Hint117 = QStringLiteral(" If you want to set text message, You must assigned the MMC611");
-const QString Hint118 = QStringLiteral(" If you want to set conference group, You must assigned the MMC612");
 
 // The applicability of the current row of a reference recordset.
 bool RowApplies(const dao::Recordset &rs)
@@ -49,7 +47,7 @@ void ShowEmptySheet(frmChild &sheet, qint16 mmc)
     LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
     LoadStep([&] { sheet.SetButtonEnabled(FnPrint, false); });
     if (mmc == 117 || mmc == 118) {
-        LoadStep([&] { Need(sheet.lblInfo).setText(mmc == 117 ? Hint117 : Hint118); });
+        LoadStep([&] { Need(sheet.lblInfo).setText(GetLangText(mmc == 117 ? 12581 : 12582)); });
         LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
     }
 }

@@ -51,9 +51,6 @@ void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(left / Twips, top / Twips, std::max(1, width / Twips), std::max(1, height / Twips));
 }
 
-const QString IpAddressHint = QStringLiteral(" in [IP Address] field, Available input value is only numeric data.")
-                              + QStringLiteral("    (ex, 111.11.1.111 -> 111011001111)");
-
 // Tooltip text numbers of the toolbar buttons (the button's tag); 0 for none.
 int ButtonTag(int index)
 {
@@ -428,15 +425,15 @@ void frmChild::ApplyHint(qint16 mmc)
         return;
     QString hint;
     if (In(mmc, {722, 723}))
-        hint = QStringLiteral(" If you want to view a list of features, type [?] and press Enter ");
+        hint = GetLangText(12580);
     else if (mmc == 761)
         hint = GetLangText(12485); // the Percent column takes the percentage times 100
     else if (In(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
-        hint = IpAddressHint;
+        hint = GetLangText(12585);
     else if (mmc == 120)
-        hint = QStringLiteral("[AOM Cursor] 0 : Previous Position");
+        hint = GetLangText(12583);
     else if (mmc == 736)
-        hint = QStringLiteral("This MMC is Available, When [MOH] is set at [AA Card] in the [Card Configuration].");
+        hint = GetLangText(12584);
     if (hint.isEmpty()) {
         lblInfo->hide();
         return;

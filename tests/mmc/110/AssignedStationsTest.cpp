@@ -34,8 +34,8 @@ TEST_F(AssignedStationsTest, StationsAssignedInTheirSheetAreListed)
         QString hint;
         QString assigned;
     };
-    const QList<Case> cases = {{611, 117, "MMC611", "Assigned: may send text messages"},
-                               {612, 118, "MMC612", "Assigned: may join conference groups"}};
+    const QList<Case> cases = {{611, 117, "MMC 611", "Assigned: may send text messages"},
+                               {612, 118, "MMC 612", "Assigned: may join conference groups"}};
     for (const Case &k : cases) {
         ASSERT_NE(Open(k.listing), nullptr) << k.listing;
         EXPECT_EQ(Grid().Rows(), Grid().FixedRows()) << k.listing;

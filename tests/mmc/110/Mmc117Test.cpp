@@ -149,7 +149,7 @@ TEST_F(Mmc117Test, NoEnabledStationGivesAnEmptySheet)
     SystemDb.Execute(QStringLiteral("DELETE FROM 612"));
     ASSERT_NE(Open(118), nullptr);
     EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
-    EXPECT_TRUE(ActiveSheet()->lblInfo->text().contains("MMC612"));
+    EXPECT_TRUE(ActiveSheet()->lblInfo->text().contains("MMC 612"));
 }
 
 } // namespace

@@ -213,6 +213,25 @@ TEST_F(PagesAndListsTest, BothEditorsOfTable837RoundTrip)
     EXPECT_EQ((QStringList{item3[0], item3[1], item3[2], item3[65]}), (QStringList{"3", "Null", "115", "32"}));
 }
 
+// Whichever sub-sheet shows an item, its rows carry the captions of that item's own rows.
+TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
+{
+    SystemModel = 31;
+    for (qint16 mmc : {qint16(8370), qint16(8371), qint16(8373)}) {
+        Open(mmc);
+        EXPECT_EQ((QStringList{Cell(1, 0), Cell(5, 0), Cell(20, 0)}),
+                  (QStringList{"User Agent Name", "DTMF Mode", "Transport"}))
+            << mmc << " on item 0";
+        Choose(1);
+        EXPECT_EQ((QStringList{Cell(1, 0), Cell(2, 0), Cell(20, 0)}), (QStringList{"SIP URI", "", ""}))
+            << mmc << " on item 1";
+        Choose(2);
+        EXPECT_EQ((QStringList{Cell(1, 0), Cell(3, 0), Cell(7, 0), Cell(8, 0)}),
+                  (QStringList{"Server Registration", "SIP Server IP Address", "Outbound Proxy IP Address", ""}))
+            << mmc << " on item 2";
+    }
+}
+
 // ---------------------------------------------------------------- 838, 839
 
 TEST_F(PagesAndListsTest, Mmc838FindsEntriesByEntryNo)

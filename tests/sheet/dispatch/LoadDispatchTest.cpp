@@ -126,7 +126,7 @@ TEST_F(LoadDispatchTest, Mmc117CountsAnEmptyGroupListAsEmptyAndShowsItsHint)
     EXPECT_TRUE(EmptyMessageShown());
     EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
     EXPECT_FALSE(sheet->lblInfo->isHidden());
-    EXPECT_EQ(sheet->lblInfo->text(), QStringLiteral(" If you want to set text message, You must assigned the MMC611"));
+    EXPECT_EQ(sheet->lblInfo->text(), QStringLiteral("To set a text message, first assign the station in MMC 611"));
 
     scripted().Clear();
     sheet->lblInfo->setText(QString());

@@ -3,6 +3,7 @@
 
 #include "shell/main/MmcTree.h"
 
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -230,6 +231,27 @@ TEST_F(CatalogueTest, EverySupportedSystemGetsAUsableListWithNamedEntries)
                 ASSERT_LE(e.mmc_group, 8);
             }
         }
+    }
+}
+
+TEST_F(CatalogueTest, TreeNamesSayWhatTheSheetSets)
+{
+    // Names built from a number or a bare "setting" tell an installer nothing about the sheet.
+    const QList<QRegularExpression> placeholders = {
+        QRegularExpression(QStringLiteral(R"(\bDevice \d+\b)")),
+        QRegularExpression(QStringLiteral(R"(\b(Group|Type|Port) \d+ Settings?$)")),
+        QRegularExpression(QStringLiteral(R"(^\d+ : (Station |System )?Settings?, Part \d+$)")),
+        QRegularExpression(QStringLiteral(R"(\bValue per\b)")),
+        QRegularExpression(QStringLiteral(R"(^\d+ : Entry List$)")),
+    };
+    for (int model : {9, 13}) {
+        SystemModel = quint8(model);
+        CountryCode = 0;
+        ActiveVersion = 303;
+        LoadMmcList(ListBitTree, MmcList);
+        for (const MmcEntry &e : MmcList)
+            for (const QRegularExpression &re : placeholders)
+                EXPECT_FALSE(re.match(e.EntryName).hasMatch()) << e.EntryName.toStdString();
     }
 }
 
