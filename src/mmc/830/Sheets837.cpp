@@ -149,15 +149,31 @@ void Load837(const SheetCall &call)
         HideRow(g, row);
 }
 
-// Edits (or adds) the record of `item` and writes `rows` from column 1 into it.
-void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
+// What a row of an item without a record showed at the load.
+using FreshOf = std::function<QString(const Row &row)>;
+
+// Edits (or adds) the record of `item` and writes `rows` from column 1 into it. A row that stores its
+// default when emptied, but whose default does not fit it (or that has none), showed empty at the load
+// of an item without a record: while it still shows nothing and its fields hold no value, it is left
+// as it is instead of refused (nobody typed anything there).
+void SaveItem(const CellContext &cx, int item, const QList<Row> &rows, const FreshOf &fresh)
 {
     dao::Recordset rs = groupcells::SaveQuery(ItemQuery(item));
     if (!rs.IsOpen())
         return;
     if (!groupcells::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}))
         return;
-    SaveRecordRows(cx, rows, rs);
+    const grid::FlexGrid &g = cx.grid;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const Row *row = RowAt(rows, r);
+        if (!row)
+            continue;
+        const Cell &cell = row->cell;
+        if (!row->display && cell.empty.how == Fill::Default && CellText(g, r, 1).isEmpty()
+            && runtime::Trim(fresh(*row)).isEmpty() && IsNotSet(cell, FieldsOf(rs, cell.field, cell.FieldCount())))
+            continue;
+        SaveRow(cx, *row, r, 1, rs);
+    }
     groupcells::Store(rs);
     SaveStep([&] { rs.Close(); });
 }
@@ -168,8 +184,9 @@ void Save837(const SheetCall &call)
     if (!sx.Ok())
         return;
     const CellContext cx = sx.Cells();
-    SaveItem(cx, 0, Map837Item0());
-    SaveItem(cx, 2, Map837Item2());
+    const FreshOf fresh = [&](const Row &row) { return DefaultText(cx, row.cell.at); };
+    SaveItem(cx, 0, Map837Item0(), fresh);
+    SaveItem(cx, 2, Map837Item2(), fresh);
 }
 
 // ---------------------------------------------------------------- 8370 to 8375
@@ -303,7 +320,9 @@ void SaveSub(const SheetCall &call)
     const QList<Row> *rows = SubMap(call.index2);
     if (!rows)
         return;
-    SaveItem(sx.Cells(), call.index2, *rows);
+    const CellContext cx = sx.Cells();
+    const bool defaults = call.index2 == 0 || call.index2 == 2;
+    SaveItem(cx, call.index2, *rows, [&](const Row &row) { return defaults ? FreshDefault(cx, row.cell) : QString(); });
 }
 
 } // namespace
