@@ -149,14 +149,11 @@ void Load837(const SheetCall &call)
         HideRow(g, row);
 }
 
-// What a row of an item without a record showed at the load.
-using FreshOf = std::function<QString(const Row &row)>;
-
-// Edits (or adds) the record of `item` and writes `rows` from column 1 into it. A row that stores its
-// default when emptied, but whose default does not fit it (or that has none), showed empty at the load
-// of an item without a record: while it still shows nothing and its fields hold no value, it is left
-// as it is instead of refused (nobody typed anything there).
-void SaveItem(const CellContext &cx, int item, const QList<Row> &rows, const FreshOf &fresh)
+// Edits (or adds) the record of `item` and writes `rows` from column 1 into it. A row that shows
+// nothing while what its fields hold (nothing, in a record just added) shows nothing too is left as it
+// is: an item without a record shows rows whose default does not fit them empty, and an unchanged Save
+// neither refuses them nor stores a value that would show otherwise.
+void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
 {
     dao::Recordset rs = groupcells::SaveQuery(ItemQuery(item));
     if (!rs.IsOpen())
@@ -169,8 +166,8 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows, const Fre
         if (!row)
             continue;
         const Cell &cell = row->cell;
-        if (!row->display && cell.empty.how == Fill::Default && CellText(g, r, 1).isEmpty()
-            && runtime::Trim(fresh(*row)).isEmpty() && IsNotSet(cell, FieldsOf(rs, cell.field, cell.FieldCount())))
+        if (!row->display && CellText(g, r, 1).isEmpty()
+            && runtime::Trim(TextOf(cx, cell, FieldsOf(rs, cell.field, cell.FieldCount()))).isEmpty())
             continue;
         SaveRow(cx, *row, r, 1, rs);
     }
@@ -184,9 +181,8 @@ void Save837(const SheetCall &call)
     if (!sx.Ok())
         return;
     const CellContext cx = sx.Cells();
-    const FreshOf fresh = [&](const Row &row) { return DefaultText(cx, row.cell.at); };
-    SaveItem(cx, 0, Map837Item0(), fresh);
-    SaveItem(cx, 2, Map837Item2(), fresh);
+    SaveItem(cx, 0, Map837Item0());
+    SaveItem(cx, 2, Map837Item2());
 }
 
 // ---------------------------------------------------------------- 8370 to 8375
@@ -320,9 +316,7 @@ void SaveSub(const SheetCall &call)
     const QList<Row> *rows = SubMap(call.index2);
     if (!rows)
         return;
-    const CellContext cx = sx.Cells();
-    const bool defaults = call.index2 == 0 || call.index2 == 2;
-    SaveItem(cx, call.index2, *rows, [&](const Row &row) { return defaults ? FreshDefault(cx, row.cell) : QString(); });
+    SaveItem(sx.Cells(), call.index2, *rows);
 }
 
 } // namespace
