@@ -82,6 +82,20 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
     SaveStep([&] { table.Close(); });
 }
 
+// True when the tenant's table holds a record of entry `entry`.
+bool HasEntry(dao::Recordset &rs, qint32 entry)
+{
+    bool found = false;
+    runtime::SkipOnError([&] {
+        if (rs.RecordCount() == 0)
+            return;
+        rs.MoveFirst();
+        rs.FindFirst(QStringLiteral("entry_no = %1").arg(entry));
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- 610
@@ -127,9 +141,14 @@ void Save610(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 entry = r - 1;
+        // An entry without a record that still shows nothing stays without one: only what the user
+        // typed adds a record.
+        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty()
+            && !HasEntry(rs, entry))
+            continue;
         if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}))
             continue;
         std::optional<QVariant> text = StoredValue(*g, r, 1);

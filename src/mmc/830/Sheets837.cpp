@@ -149,7 +149,10 @@ void Load837(const SheetCall &call)
         HideRow(g, row);
 }
 
-// Edits (or adds) the record of `item` and writes `rows` from column 1 into it.
+// Edits (or adds) the record of `item` and writes `rows` from column 1 into it. A row that shows
+// nothing while what its fields hold (nothing, in a record just added) shows nothing too is left as it
+// is: an item without a record shows rows whose default does not fit them empty, and an unchanged Save
+// neither refuses them nor stores a value that would show otherwise.
 void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
 {
     dao::Recordset rs = groupcells::SaveQuery(ItemQuery(item));
@@ -157,7 +160,17 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
         return;
     if (!groupcells::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}))
         return;
-    SaveRecordRows(cx, rows, rs);
+    const grid::FlexGrid &g = cx.grid;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const Row *row = RowAt(rows, r);
+        if (!row)
+            continue;
+        const Cell &cell = row->cell;
+        if (!row->display && CellText(g, r, 1).isEmpty()
+            && runtime::Trim(TextOf(cx, cell, FieldsOf(rs, cell.field, cell.FieldCount()))).isEmpty())
+            continue;
+        SaveRow(cx, *row, r, 1, rs);
+    }
     groupcells::Store(rs);
     SaveStep([&] { rs.Close(); });
 }

@@ -99,8 +99,8 @@ void Load999(qint16 index2)
             dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (slotRows.FieldCount() > 3)
                 for (; !slotRows.EOF(); slotRows.MoveNext())
-                    if (!dao::IsNull(slotRows.Value(1)) && !flags.contains(runtime::CInt(slotRows.Value(1))))
-                        flags.insert(runtime::CInt(slotRows.Value(1)), slotRows.Value(3));
+                    if (!dao::IsNull(slotRows.Value(1)) && !flags.contains(runtime::CLng(slotRows.Value(1))))
+                        flags.insert(runtime::CLng(slotRows.Value(1)), slotRows.Value(3));
             slotRows.Close();
         });
     }
@@ -115,7 +115,7 @@ void Load999(qint16 index2)
         g.SetTextMatrix(r, 1, CardName(cardRows, SlotCards[size_t(cabinet)][size_t(slot)]));
         if (HasActionFlags() && g.Cols() > 2) {
             const QVariant stored = flags.value(cards::TableSlotOf(SystemModel, cabinet, slot));
-            const qint16 code = !dao::IsNull(stored) && runtime::CInt(stored) == 1 ? 1 : 0;
+            const qint16 code = !dao::IsNull(stored) && runtime::CLng(stored) == 1 ? 1 : 0;
             ShowStored(g, r, 2, GetItemText(SetSheetItemRs, code), stored);
         }
     }
@@ -164,7 +164,7 @@ void Save999(qint16 index2)
                     return;
                 }
                 const QVariant stored = slotRows.Value(2);
-                if ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CInt(stored) == card))
+                if ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card))
                     return;
                 slotRows.Edit();
                 slotRows.SetValue(2, card);
@@ -185,7 +185,7 @@ void Save999(qint16 index2)
                 const QVariant key = ports.Value(0);
                 if (dao::IsNull(key))
                     continue;
-                const int port = runtime::CInt(key);
+                const int port = runtime::CLng(key);
                 if (port < 0 || port > lastPort || seen.contains(port))
                     continue;
                 seen.insert(port);
@@ -193,7 +193,7 @@ void Save999(qint16 index2)
                 if (device == cards::LoadedPortDevice(port))
                     continue; // not changed since the load
                 const QVariant stored = ports.Value(1);
-                if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CInt(stored) == device))
+                if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;
                 SaveStep([&] {
                     ports.Edit();
@@ -233,7 +233,7 @@ void Save999(qint16 index2)
                     if (slotRows.NoMatch())
                         return;
                     const QVariant stored = slotRows.Value(3);
-                    if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CInt(stored) == code))
+                    if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CLng(stored) == code))
                         return;
                     slotRows.Edit();
                     slotRows.SetValue(3, code);

@@ -232,6 +232,23 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
     }
 }
 
+// A sub-sheet showing an item that has no record: rows whose default does not fit them show empty, and
+// an unchanged Save stores the item without refusing them; saved again and reloaded, nothing moves.
+TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedUnchangedWhereItsDefaultsDoNotFit)
+{
+    SystemModel = 31;
+    Open(8372);
+    const QStringList shown = Column(Grid(), 1);
+    ASSERT_TRUE(shown.contains(QString()));
+    ASSERT_TRUE(Save(8372).Done) << Problems();
+    const QStringList first = FieldsWhere("SELECT * FROM 837 WHERE item = 0");
+    ASSERT_GT(first.size(), 1);
+    ASSERT_TRUE(Save(8372).Done) << Problems();
+    EXPECT_EQ(FieldsWhere("SELECT * FROM 837 WHERE item = 0"), first);
+    Open(8372);
+    EXPECT_EQ(Column(Grid(), 1), shown);
+}
+
 // ---------------------------------------------------------------- 838, 839
 
 TEST_F(PagesAndListsTest, Mmc838FindsEntriesByEntryNo)

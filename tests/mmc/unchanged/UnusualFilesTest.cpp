@@ -232,9 +232,6 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
 const QMap<qint16, const char *> AwaitingMend = {
     {407, "second save: the two edits of this test are station numbers, which the 407 sheet does not store (its one stored choice is the list column, tested on its own)"},
-    {610, "second save: the second Save adds records nobody typed"},
-    {8372, "the file as the system holds it: unchanged Save fails (an empty cell without a default)"},
-    {999, "unusual file: unchanged Save fails, a value is too large"},
 };
 
 // ---------------------------------------------------------------- the cases
