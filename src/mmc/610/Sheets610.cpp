@@ -221,7 +221,9 @@ void Save614(qint16 index2)
         if (text.isEmpty())
             return QVariant(qint16(32767));
         const double value = runtime::Val(text);
-        if (value < 1 || value > 32767) {
+        // A number beyond the view's bound would be stored and then show empty: refused, as its
+        // message says.
+        if (value < 1 || value > highest) {
             Refuse(TextOutOfRange, "\"%1\" is not a number from 1 to %2 (%3).",
                    {text, QString::number(highest), RowWhere(614, g, r)});
             return std::nullopt;

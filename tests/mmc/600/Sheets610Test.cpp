@@ -68,9 +68,11 @@ TEST_F(Sheets610Test, PortNumbersShowFromOneWithinTheBoundOfTheirView)
     SetCell(RowOf(3), 2, "");
     ASSERT_TRUE(Save(614).Done);
     EXPECT_EQ(Rows("SELECT * FROM 614 ORDER BY port_no"), (QStringList{"0,4", "1,299", "2,300", "3,32767", "64,300"}));
-    SetCell(RowOf(1), 2, "0");
-    EXPECT_FALSE(Save(614).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 614 WHERE port_no = 1"), QStringList{"1,299"});
+    for (const char *refused : {"0", "301"}) { // view 1 shows 1 to 300
+        SetCell(RowOf(1), 2, refused);
+        EXPECT_FALSE(Save(614).Done) << refused;
+        EXPECT_EQ(Rows("SELECT * FROM 614 WHERE port_no = 1"), QStringList{"1,299"}) << refused;
+    }
 }
 
 TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
