@@ -37,7 +37,7 @@ QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field)
 
 QString PadTo(const QString &text, int width)
 {
-    return text.size() > width ? text + QLatin1Char(' ') : text.leftJustified(width);
+    return text.leftJustified(width); // a longer text is written whole, with no blank after it
 }
 
 QString ReportTitle(int group, int item)

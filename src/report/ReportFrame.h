@@ -6,7 +6,7 @@
 // Every report builds on the print file's writer frame (printfile::WriterFrame): the numbering table
 // 724 with the station label "(" + station number right-aligned in 4 + ") ", the MMC's item texts and
 // captions, and a line buffer with its entry counter that packs N entries to a line. A value longer
-// than its column is printed whole, with one blank after it (PadTo below).
+// than its column is printed whole, with no blank after it (PadTo below).
 //
 // A table a report needs that the file lacks reads as a table without rows; a member field beyond
 // the fields the table holds reads as an empty member.
@@ -51,7 +51,7 @@ using printfile::IsEmptyCode;
 using printfile::IsEmptyPort;
 using printfile::IsEmptyText;
 // The text left-aligned in a column of `width` characters. A text longer than its column is printed
-// whole and followed by one blank, so that the next column never runs into it.
+// whole, with no blank after it (the next column then follows it directly).
 QString PadTo(const QString &text, int width);
 using printfile::RightAlign;
 using printfile::TwoDigits;

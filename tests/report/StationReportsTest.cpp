@@ -20,9 +20,9 @@ TEST_F(StationReportTest, ExtensionListPacksFourStationsALineAndSkipsPortsWithou
         // (blank number) leave no gap; a Null name is fifteen blanks.
         {{{0, "Alice"}, {4, "Ghost"}, {1, Nul}, {5, "Blank"}, {2, " Carol "}, {3, "Dave"}}, {alice + nameless + carol + dave}},
         // Five entries: the fifth on a line of its own; a name longer than its column is printed whole,
-        // one blank after it.
+        // with no blank after it.
         {{{0, "Alice"}, {1, Nul}, {2, "Carol"}, {3, "Dave"}, {6, "Bartholomew-Smithson"}},
-         {alice + nameless + carol + dave, QStringLiteral("( 206) Bartholomew-Smithson ")}},
+         {alice + nameless + carol + dave, QStringLiteral("( 206) Bartholomew-Smithson")}},
         // Only ports without station numbers: no lines at all.
         {{{4, "Ghost"}, {9, "No row"}}, {}},
     };
@@ -114,7 +114,7 @@ TEST_F(StationReportTest, TrunkListShowsTheTextsOf404And405)
     // With rows in 404, ports only in 405 are left out; a long first text is printed whole.
     Rows(QStringLiteral("404"), {{1, "Trunk A"}, {0, "CO line"}, {6, Nul}, {4, "No station"}, {2, "A name of 25 characters.."}});
     EXPECT_TRUE(SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000"), line("( 202) ", QStringLiteral("Trunk A"), ""),
-                           QStringLiteral("( 203) Name : A name of 25 characters.. ID : "), line("( 206) ", QString(), "")},
+                           QStringLiteral("( 203) Name : A name of 25 characters..ID : "), line("( 206) ", QString(), "")},
                           Report(404)));
 }
 
