@@ -2,6 +2,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -182,23 +183,11 @@ void RewriteRecord(qint16 table, const QString &where,
         same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
     if (same)
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT *") + condition;
-            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (count > 0) {
-                rs.MoveFirst();
-                rs.Edit();
-            } else {
-                rs.AddNew();
-            }
-        }))
-        return;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        records::SetIfChanged(rs, it.key(), it.value());
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
-    SaveStep([&] { rs.Close(); });
+    // The first selected record is edited where a field differs, or one is added.
+    writes::UpdateInPlace(table, where, {}, {}, [&](dao::Recordset &rs, bool) {
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            records::SetIfChanged(rs, it.key(), it.value());
+    });
 }
 
 QString Where(qint16 mmc, const QString &detail)
