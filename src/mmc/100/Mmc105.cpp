@@ -200,25 +200,32 @@ void Save105(qint16, qint16 index1, qint16 index2)
     // everything is undone.
     dao::Recordset &entries = SaveSheetTableRs;
     SaveStep([&] { entries = RowsOfPort(105, *port); });
-    QList<QVariant> written;
     const int count = grid.Rows() - grid.FixedRows();
-    // Changed: a stored entry with a cell the user changed, or an entry without a record that now
-    // holds something.
+    // Each row's stored record, found once (a repeated entry number goes to one row only); the list
+    // counts as changed when a stored entry has a cell the user changed, or an entry without a record
+    // now holds something.
+    QList<QVariant> written;    // the records taken so far
+    QList<QVariant> recordOf;   // each row's record, or nothing
     bool listChanged = false;
-    for (int row = grid.FixedRows(); row < grid.Rows() && !listChanged; ++row) {
-        bool stored = false;
-        SaveStep([&] { stored = FindUnwrittenEntry(entries, runtime::Val(grid.TextMatrix(row, ColEntry)), {}); });
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        bool found = false;
+        SaveStep([&] {
+            found = FindUnwrittenEntry(entries, runtime::Val(grid.TextMatrix(row, ColEntry)), written);
+            if (found)
+                written.append(entries.Bookmark());
+        });
+        recordOf.append(found ? written.last() : QVariant());
         for (int col = ColName; col <= ColNumber && !listChanged; ++col)
-            listChanged = stored ? !IsUnchanged(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
+            listChanged = found ? !IsUnchanged(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
     }
     for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
-        bool found = false;
-        SaveStep([&] { found = FindUnwrittenEntry(entries, entry, written); });
+        const QVariant record = recordOf.value(row - grid.FixedRows());
+        const bool found = record.isValid();
         const bool open = SaveStep([&] {
             if (found) {
-                written.append(entries.Bookmark());
+                entries.SetBookmark(record);
                 entries.Edit();
             } else {
                 entries.AddNew();
