@@ -98,55 +98,34 @@ void IoPorts804(WriterFrame &w)
     }
 }
 
+// One line per option the model uses, labelled as the 805 sheet labels its row: the option's number
+// (the caption of column 0) and its name (column 1). Fields 0-63 and 73-74 are codes, shown as their
+// item texts; the other fields from 64 on are numbers.
 void Options805(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
-    const auto codeText = [&](int field) { return w.ItemText(Code800(w.Field(field))); };
-    const auto valuesLine = [&] {
-        QString line = QStringLiteral(" ") + w.Caption(131) + QStringLiteral(" : ");
-        for (int i = 0; i <= 7; ++i) {
-            const QVariant v = w.Field(64 + i);
-            line += PadTo(QString::number(i) + QStringLiteral("(") + (IsEmptyCode(v) ? QString() : Value800(v)), 3) + QStringLiteral(")   ");
-        }
-        w.WriteLine(line);
-    };
-    if (SystemModel == 17 || SystemModel == 18) {
-        struct Setting {
-            int left, second, field;
-        };
-        const QList<Setting> settings = SystemModel == 17 ? QList<Setting>{{21, 22, 0}, {21, 24, 1}, {37, 38, 3}, {37, 40, 4}}
-                                                          : QList<Setting>{{21, 25, 0}, {21, 26, 2}, {53, 54, 6}, {53, 55, 8}};
-        for (const Setting &s : settings)
-            w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(s.left), 4) + QStringLiteral(") ") + PadTo(w.Caption(s.second), 4) +
-                        QStringLiteral(": ") + codeText(s.field));
-        valuesLine();
-        return;
+    QList<int> fields;
+    if (SystemModel == 17)
+        fields = {0, 1, 3, 4};
+    else if (SystemModel == 18)
+        fields = {0, 2, 6, 8};
+    else
+        for (int group = 0; group < 7; ++group)
+            for (int f = 8 * group; f < 8 * group + 7; ++f)
+                fields.append(f);
+    const int lastNumber = SystemModel == 17 || SystemModel == 18 ? 71 : 75;
+    for (int f = 64; f <= lastNumber; ++f)
+        fields.append(f);
+    for (int f : fields) {
+        const QVariant v = w.Field(f);
+        QString value;
+        if (f < 64)
+            value = w.ItemText(Code800(v));
+        else if (!IsEmptyCode(v))
+            value = f == 73 || f == 74 ? w.ItemText(v.toInt()) : Value800(v);
+        w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(3 + 2 * f), 4) + QStringLiteral(") ") + PadTo(w.Caption(4 + 2 * f), 4) +
+                    QStringLiteral(": ") + value);
     }
-    for (int r = 0; r <= 6; ++r) {
-        w.WriteLine(QStringLiteral("(") + w.Caption(4 + 2 * r) + QStringLiteral(")"));
-        QString line;
-        for (int c = 0; c <= 6; ++c)
-            line += PadTo(w.Caption(4 + 2 * c), 4) + QStringLiteral(":") + PadTo(codeText(8 * r + c), 6);
-        w.WriteLine(line);
-    }
-    valuesLine();
-    // Fields 73 and 74 are codes, shown as their item texts as the 805 sheet shows them.
-    const struct {
-        QString text;
-        int field;
-    } cells[] = {{w.Caption(147) + QStringLiteral(" ") + w.Caption(148), 72},
-                 {w.Caption(149) + QStringLiteral(" ") + w.Caption(150), 73},
-                 {w.Caption(151) + QStringLiteral(" ") + w.Caption(152), 74},
-                 {w.Caption(153), 75}};
-    QString line;
-    for (const auto &cell : cells) {
-        const QVariant v = w.Field(cell.field);
-        QString value = QStringLiteral(" ");
-        if (!IsEmptyCode(v))
-            value = cell.field == 73 || cell.field == 74 ? w.ItemText(v.toInt()) : Value800(v);
-        line += PadTo(cell.text, 12) + QStringLiteral(":") + value + QStringLiteral("   ");
-    }
-    w.WriteLine(line);
 }
 
 // The cells of one row: caption + ": " + the value shown (stored + 1), three a line.
@@ -169,13 +148,16 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells)
 void Types807(WriterFrame &w)
 {
     const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
+    // The headings and value labels are the captions of the sheet's grid: row 1 names the type of each
+    // column after the "Value" corner, the fixed column of rows 2-11 names value fields 1-10. The 8071
+    // grid has fifteen columns, every 807 layout thirteen (types 0-11 and the FX type's column).
     int lastType = 13, heading = 16, firstField = 1, caption = 29, fxType = 14, fxOffset = 0;
     if (compact) {
-        lastType = 2, heading = 13, firstField = 2, caption = 23, fxType = 3, fxOffset = 1;
+        lastType = 2, heading = 14, firstField = 2, caption = 25, fxType = 3, fxOffset = 1;
     } else if (w.MmcNo == 807) {
         // From version 3.00 the FX row is type 12 and type 11 is an ordinary type, as the 807 sheet keeps them.
         const bool v3 = ActiveVersion >= 300;
-        lastType = v3 ? 11 : 10, heading = 13, firstField = 1, caption = 23, fxType = v3 ? 12 : 11, fxOffset = 0;
+        lastType = v3 ? 11 : 10, heading = 14, firstField = 1, caption = 25, fxType = v3 ? 12 : 11, fxOffset = 0;
     }
     for (int t = 0; t <= lastType; ++t) {
         if (!w.FindRow(QStringLiteral("type =") + QString::number(t)))

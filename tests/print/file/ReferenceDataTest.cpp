@@ -115,13 +115,52 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     // before.
     for (const char *blank : {"733 C48", "804 C9", "804 C10", "804 C11"})
         misses.remove(QString::fromLatin1(blank));
-    // The 762 sheet's captions 3 to 9 are its entry numbers, one a row; the print's labels (captions
-    // 4, 6, ... 16) have no rows of their own yet.
-    for (const char *label : {"762 C10", "762 C12", "762 C14", "762 C16"})
-        misses.remove(QString::fromLatin1(label));
     QStringList sorted(misses.begin(), misses.end());
     sorted.sort();
     EXPECT_TRUE(sorted.isEmpty()) << sorted.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The labels and headings these writers read are the captions of their sheets' grids: on the shipped
+// reference data each prints the name the sheet shows beside the value, not a caption of another cell.
+TEST_F(ReferencePrintTest, LabelsAreTheCaptionsTheSheetsShowBesideTheValues)
+{
+    const struct {
+        int mmc;
+        QList<QVariantList> rows; // field values by position, the rest left Null
+        QStringList pieces;       // texts the body holds, in this order
+    } cases[] = {
+        {762, {{0, 0, 5}, {6, 0, 100}}, {QStringLiteral("Entry 0(  5)  Entry 1(   )  Entry 2(   )  Entry 3(   )  Entry 4(   )  Entry 5(   )  Entry 6(100)  ")}},
+        {807, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
+        {8071, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
+        {805, {{1}}, {QStringLiteral("(   1) Automatic Hold: "), QStringLiteral("\r\n(   2) Reserved: ")}},
+        {726, {{0, 1, 1, 1, 1, 1, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}},
+         {QStringLiteral("Digit Code 1      : 7"), QStringLiteral("\r\nDigit Code 2      : 8"),
+          QStringLiteral("\r\n(Digit Code)     3            : 9   4            : ")}},
+    };
+    SystemModel = 12;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        const QString table = QString::number(c.mmc);
+        SystemDb.Execute(QStringLiteral("DELETE FROM [") + table + QStringLiteral("]"));
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        for (const QVariantList &row : c.rows) {
+            rs.AddNew();
+            for (int f = 0; f < row.size(); ++f)
+                rs.SetValue(f, row[f]);
+            rs.Update();
+        }
+        rs.Close();
+        const QString body = printfile::MmcBody(qint16(c.mmc));
+        qsizetype at = 0;
+        for (const QString &piece : c.pieces) {
+            at = body.indexOf(piece, at);
+            EXPECT_GE(at, 0) << piece.toStdString() << "\n" << body.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The writer of MMC 800-819 and 8071 against expected files composed from their layouts: entries two
 // a line with a blank MMC number passed over, ports of each slot four a line, I/O ports with empty
-// fields, the options of 805 on models 12, 17 and 18, the type tables of 807 by model and version
-// (from 3.00 the FX row is type 12) and 8071, cards by cabinet and slot, and the first row of 809.
+// fields, the options of 805 on models 12, 17 and 18 (a line each, by the number and name its sheet
+// shows), the type tables of 807 by model and version (from 3.00 the FX row is type 12) and 8071,
+// cards by cabinet and slot, and the first row of 809.
 #include "PrintFixture720.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(PrintFileTest, Writer800To819)
     options << 0 << 1 << 255 << 12 << 4 << 5 << 6 << 7 << 3 << 2 << 255 << Null;
     Rows(QStringLiteral("805"), {options});
     Texts(805);
-    MoreTexts720(805, 41, 41, 21, 153);
+    MoreTexts720(805, 41, 41, 21, 154);
     NamedTable720(QStringLiteral("807"), {QStringLiteral("type")}, "BBBBBBBBBBB");
     Rows(QStringLiteral("807"), {{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, Row720({1}, 11, QVariant()), Row720({3}, 11, 1), Row720({11}, 11, 5),
                                   Row720({12}, 11, 7), Row720({13}, 11, 8)});
