@@ -558,8 +558,13 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             if (listed)
                 ports.append(it.key());
         }
+        // The overviews (108, 1081, 409) report each port's device as the system knows it.
+        const bool deviceField = FieldNamed(rs, 1, "device");
         for (int port : ports)
-            add({{0, port}});
+            if (deviceField)
+                add({{0, port}, {1, f.ports.value(port)}});
+            else
+                add({{0, port}});
         if (keptAsBytes && IsPortMaskTable(rs)) {
             QMap<int, int> bytes; // mask field -> its bits
             for (auto it = f.ports.begin(); it != f.ports.end(); ++it)

@@ -203,6 +203,7 @@ void BuildMmcTree(QTreeWidget *tree)
             return;
         auto *node = new QTreeWidgetItem(parent, {caption});
         node->setData(0, KeyRole, key);
+        node->setToolTip(0, caption);
         keys.insert(key);
     };
     auto caption = [](int textNumber) {
@@ -261,4 +262,5 @@ void ShowMmcTree()
                      byFunction ? QStringLiteral("1") : QStringLiteral("0"));
     if (main->picForm->isHidden())
         main->picForm->show();
+    main->FitTreePane();
 }

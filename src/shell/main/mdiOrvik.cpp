@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -38,6 +40,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 QPointer<mdiOrvik> theMainWindow;
@@ -46,7 +51,7 @@ QPointer<mdiOrvik> theMainWindow;
 constexpr int TwipsPerPixel = 15;
 constexpr int PaneDesignWidth = 3015 / TwipsPerPixel;
 constexpr int PaneMinWidth = 1800 / TwipsPerPixel;
-constexpr int PaneMaxWidth = 4800 / TwipsPerPixel;
+constexpr int PaneMaxWidth = 7200 / TwipsPerPixel;
 
 struct MenuItemDef {
     const char *caption; // "-" for a separator
@@ -182,6 +187,10 @@ void mdiOrvik::BuildTreePane()
     tvTreeView->setHeaderHidden(true);
     tvTreeView->setRootIsDecorated(true);
     tvTreeView->setColumnCount(1);
+    // A name wider than the pane scrolls sideways instead of being cut; the tooltip shows it too.
+    tvTreeView->header()->setStretchLastSection(false);
+    tvTreeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tvTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(tvTreeView, 1);
 
     connect(tvTreeView, &QTreeWidget::itemClicked, this,
@@ -515,6 +524,33 @@ void mdiOrvik::imgCancel_Click()
 {
     picForm->hide();
     TreeByFunction = qint16(~TreeByFunction);
+}
+
+void mdiOrvik::FitTreePane()
+{
+    // Every node counts, the collapsed ones too: a group opened later must not be cut either.
+    const QFontMetrics metrics(tvTreeView->font());
+    int widest = 0;
+    std::function<void(QTreeWidgetItem *, int)> measure = [&](QTreeWidgetItem *item, int depth) {
+        widest = std::max(widest, (depth + 1) * tvTreeView->indentation() +
+                                      metrics.horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            measure(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tvTreeView->topLevelItemCount(); ++i)
+        measure(tvTreeView->topLevelItem(i), 0);
+    if (widest == 0)
+        return;
+    const QMargins margins = picForm->layout()->contentsMargins();
+    const int wanted = widest + 2 * tvTreeView->frameWidth() + margins.left() + margins.right() +
+                       tvTreeView->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth();
+    const int total = imgSplitter->width() > 0 ? imgSplitter->width() : width();
+    const int fitted = std::min({wanted, PaneMaxWidth, std::max(PaneMinWidth, total / 2)});
+    QList<int> sizes = imgSplitter->sizes();
+    if (sizes.size() != 2 || sizes[0] >= fitted)
+        return;
+    const int all = sizes[0] + sizes[1];
+    imgSplitter->setSizes({fitted, std::max(0, all - fitted)});
 }
 
 void mdiOrvik::tvTreeView_NodeClick(QTreeWidgetItem *node)

@@ -82,6 +82,8 @@ public:
     void tvTreeView_NodeClick(QTreeWidgetItem *node);
     void tvTreeView_DblClick();
     void tvTreeView_KeyDown(int keyCode, int shift);
+    // Widens the tree pane, up to its limit and half the window, until its longest name shows whole.
+    void FitTreePane();
 
     void File_Menu_Click(int index);
     void Link_Menu_Click(int index);

@@ -1444,5 +1444,5 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
     EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") + QString(8, QLatin1Char(' ')) +
                               QStringLiteral("\r\n\r\n\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("[ 839 : Numbered Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 839 : Name and Number Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
 }

@@ -229,7 +229,7 @@ TEST_F(LpConvertTest, From500LTheLostTrunkGroupsAndBriPortsHaveNoPlace)
               QByteArray("724 : Numbering Plan\r\n"
                          "      - Changed [Trunk Group] count from 50 to 30. So some [Trunk Group] are deleted.\r\n"
                          "      - Changed [BRI S0] count from 64 to 48. So some [BRI S0] are deleted.\r\n"
-                         "8341 : Network Settings, Part 2\r\n"
+                         "8341 : SIP Domain and Registration\r\n"
                          "      - Changed the database structure.\r\n"
                          "        So you must check about the value of each field\r\n"
                          "        before upload to system.\r\n"));

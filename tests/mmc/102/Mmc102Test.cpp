@@ -244,6 +244,16 @@ TEST_F(Mmc102Test, ColumnsAndCaptionsFollowModelAndCountry)
     }
 }
 
+TEST_F(Mmc102Test, EachDigitsColumnNamesTheForwardItBelongsTo)
+{
+    // One caption row: a caption shown twice cannot tell its columns apart.
+    Open(1021);
+    EXPECT_EQ(CaptionsShownTwice(Grid()), QStringList());
+    EXPECT_EQ(Grid().TextMatrix(0, 3), "All Calls");
+    EXPECT_EQ(Grid().TextMatrix(0, 4), "All Calls Digits");
+    EXPECT_EQ(Grid().TextMatrix(0, 10), "Follow Me Digits");
+}
+
 TEST_F(Mmc102Test, EditsThroughTheEditingRulesSurviveSaveAndReload)
 {
     Add("102", {11, 10, Null, Null, 12, Null, Null, Null, Null, Null, Null, Null, Null, Null, 1});

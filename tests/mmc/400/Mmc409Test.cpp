@@ -59,6 +59,15 @@ TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
     EXPECT_FALSE(HasSheetSaver(409));
 }
 
+TEST_F(Mmc409Test, AColumnWithoutAGroupShowsItsCaptionOnceOverBothHeaderRows)
+{
+    Trunk(64, 7, {});
+    ASSERT_NE(OpenFor(409), nullptr);
+    EXPECT_EQ(CaptionsShownTwice(Grid()), QStringList());
+    EXPECT_EQ(Grid().MergedRange(0, 1), QRect(1, 0, 1, 2)); // "Device"
+    EXPECT_EQ(Grid().MergedRange(0, 2), QRect(2, 0, 4, 1)); // "Location" over cabinet, slot, port, tenant
+}
+
 TEST_F(Mmc409Test, ColumnsAreHiddenByModelAndCountry)
 {
     struct Case { int model; int country; QList<int> hidden; QList<int> shown; bool dayNight; };

@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRect>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,29 @@
 inline const QString AllCountries = QString(47, QLatin1Char('1'));
 inline const QString AllModels = QString(37, QLatin1Char('1'));
 inline const QString AllVersions = QStringLiteral("0000099999");
+
+// The captions that the fixed rows of a grid show in more than one place ("text at row,col"): cells of
+// one caption that merge into one show it once and do not count; hidden columns do not count.
+inline QStringList CaptionsShownTwice(const grid::FlexGrid &g)
+{
+    QHash<QString, QList<QRect>> shown;
+    for (int r = 0; r < g.FixedRows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) {
+            const QString text = g.TextMatrix(r, c).trimmed();
+            if (text.isEmpty() || g.ColWidth(c) == 0)
+                continue;
+            const QRect range = g.MergedRange(r, c);
+            if (!shown[text].contains(range))
+                shown[text].append(range);
+        }
+    QStringList twice;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (it.value().size() > 1)
+            for (const QRect &range : it.value())
+                twice << QStringLiteral("%1 at %2,%3").arg(it.key()).arg(range.y()).arg(range.x());
+    twice.sort();
+    return twice;
+}
 
 class SheetTest : public ProgramFolderTest {
 protected:

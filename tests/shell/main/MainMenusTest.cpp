@@ -84,7 +84,7 @@ TEST_F(MainMenusTest, TreePaneWidthStaysBetweenItsLimits)
     window->imgSplitter->setSizes({10, 990}); // dragged far to the left
     EXPECT_EQ(window->picForm->width(), 1800 / 15);
     window->imgSplitter->setSizes({990, 10}); // far to the right
-    EXPECT_EQ(window->picForm->width(), 4800 / 15);
+    EXPECT_EQ(window->picForm->width(), 7200 / 15);
 }
 
 TEST_F(MainMenusTest, CommandLineSwitches)

@@ -243,6 +243,9 @@ TEST_F(CatalogueTest, TreeNamesSayWhatTheSheetSets)
         QRegularExpression(QStringLiteral(R"(^\d+ : (Station |System )?Settings?, Part \d+$)")),
         QRegularExpression(QStringLiteral(R"(\bValue per\b)")),
         QRegularExpression(QStringLiteral(R"(^\d+ : Entry List$)")),
+        // "..., Part 2" or "... A" / "... B" only tell two sheets apart, not what either sets.
+        QRegularExpression(QStringLiteral(R"(, Part \d+$)")),
+        QRegularExpression(QStringLiteral(R"( [A-Z]$)")),
     };
     for (int model : {9, 13}) {
         SystemModel = quint8(model);

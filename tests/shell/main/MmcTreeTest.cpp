@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTreeWidget>
 
 namespace {
@@ -148,6 +150,42 @@ TEST_F(MmcTreeTest, WithoutTheSheetFrameworkTheUserIsToldSheetsAreNotAvailable)
     ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
     EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("not available yet")));
     EXPECT_TRUE(SelectedMmc.isEmpty());
+}
+
+TEST_F(MmcTreeTest, LongNamesWidenThePaneOrScrollIntoViewWithATooltip)
+{
+    window->resize(1200, 700);
+    window->show();
+    QApplication::processEvents();
+    QTreeWidget *tree = window->tvTreeView;
+    const struct {
+        QString name;
+        bool fitsThePane;
+    } cases[] = {
+        {QStringLiteral("7261 : Tenant Dial Codes without Tone Mode"), true},
+        {QStringLiteral("8375 : ") + QString(90, QLatin1Char('W')), false}, // wider than the pane's limit
+    };
+    for (const auto &c : cases) {
+        MmcList = {Entry(0, 100, 1), Entry(1, 7261, 4)};
+        MmcList[1].EntryName = c.name;
+        TreeByFunction = vbTrue;
+        window->imgSplitter->setSizes({200, 1000});
+        ShowMmcTree();
+        tree->expandAll();
+        QApplication::processEvents();
+        QTreeWidgetItem *node = FindNode(tree, QStringLiteral("sy1"));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->toolTip(0), c.name);
+        const int textRight = tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(c.name);
+        if (c.fitsThePane) {
+            EXPECT_LE(textRight, tree->viewport()->width()) << c.name.toStdString();
+            EXPECT_GT(window->picForm->width(), 200);
+        } else {
+            EXPECT_EQ(window->picForm->width(), 7200 / 15);
+            EXPECT_GE(tree->horizontalScrollBar()->maximum(), textRight - tree->viewport()->width() - 8);
+            EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
+        }
+    }
 }
 
 } // namespace

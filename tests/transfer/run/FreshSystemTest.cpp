@@ -136,6 +136,19 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     EXPECT_EQ(trunks, (QList<int>{64, 65, 66, 67, 68, 69, 70, 71}));
     EXPECT_EQ(Ints(file, QStringLiteral("SELECT * FROM 407 ORDER BY port_no")), trunks);
     EXPECT_EQ(Ints(file, QStringLiteral("SELECT * FROM 409 ORDER BY port_no")), trunks);
+    // The overviews carry each port's device as the numbering has it, which their sheets name.
+    for (int table : {108, 1081, 409}) {
+        SCOPED_TRACE(table);
+        int rows = 0;
+        for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table));
+             !rs.EOF(); rs.MoveNext(), ++rows) {
+            dao::Recordset numbering = file.OpenRecordset(
+                QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
+            ASSERT_FALSE(numbering.EOF()) << rs.Value(0).toInt();
+            EXPECT_EQ(rs.Value(1).toInt(), numbering.Value(1).toInt()) << "port " << rs.Value(0).toInt();
+        }
+        EXPECT_TRUE(table == 1081 || rows > 0);
+    }
     // The feature range holds the feature codes, numbered, at the ports of their items.
     const QList<int> features = Ints(file, QStringLiteral("SELECT * FROM 724 WHERE device = 104 ORDER BY port_no"));
     ASSERT_FALSE(features.isEmpty());
