@@ -101,6 +101,8 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
 {
     const int row = v.row;
     const int col = v.col;
+    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
+        return 0; // a row the item shown does not have
     switch (v.mmc) {
     case 112:
         // The alarm the model lacks (models 17 to 29): its hidden columns are never saved.
