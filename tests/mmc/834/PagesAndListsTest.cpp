@@ -234,7 +234,8 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
 }
 
 // Each sub-sheet opens on the item it is named after, under that item's captions, with that item's
-// values; rows the item does not have are hidden and closed, and an unchanged Save writes nothing.
+// values (a control byte in a text as a visible escape); rows the item does not have are hidden and
+// closed, and an unchanged Save writes nothing.
 TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
 {
     const auto text = [](int item, const QString &t) {
@@ -250,7 +251,7 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
     item2[5] = 0;
     item2[6] = 0;
     item2[7] = 7;
-    Store({{"837", text(1, "sip:one")}, {"837", item2}, {"837", text(3, "sip:three")}, {"837", text(4, "sip:four")}});
+    Store({{"837", text(1, "sip:one")}, {"837", item2}, {"837", text(3, "sip:\tthree")}, {"837", text(4, "sip:four")}});
     const QString others = QStringLiteral("SELECT * FROM 837 WHERE item > 0 ORDER BY item");
     const QStringList before = Rows(others);
     struct Case {
@@ -261,8 +262,10 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
         int rowsShown;    // data rows not hidden
     };
     const Case cases[] = {
-        {8370, 1, "User Agent Name", "", 20},       {8371, 1, "SIP URI", "sip:one", 1},
-        {8372, 3, "SIP Server IP Address", "10.0.0.7", 7}, {8373, 1, "Server URI 1", "sip:three", 1},
+        {8370, 1, "User Agent Name", "", 20},
+        {8371, 1, "SIP URI", "sip:one", 1},
+        {8372, 3, "SIP Server IP Address", "10.0.0.7", 7},
+        {8373, 1, "Server URI 1", "sip:\\x09three", 1}, // a control byte shown as an escape
         {8374, 1, "Server URI 2", "sip:four", 1},
     };
     for (const qint16 model : {qint16(13), qint16(31)}) {
@@ -285,6 +288,13 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
         }
     }
     EXPECT_EQ(Rows(others), before) << "items 1 to 4 stay as stored";
+
+    // An edit that keeps the escape stores the control byte again.
+    Open(8373);
+    ASSERT_TRUE(Grid().SimulateEdit(1, 1, "sip:\\x09tree"));
+    ASSERT_TRUE(Save(8373, 3).Done) << Problems();
+    const QStringList item3 = FieldsWhere("SELECT * FROM 837 WHERE item = 3");
+    EXPECT_EQ(item3.mid(2, 9), (QStringList{"115", "105", "112", "58", "9", "116", "114", "101", "101"}));
 }
 
 // A sub-sheet showing an item that has no record: rows whose default does not fit them show empty, and
