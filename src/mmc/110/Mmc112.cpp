@@ -98,6 +98,9 @@ void Load112(qint16 mmc, qint16 index1)
         }
     }
     LoadStep([&] { table.Close(); });
+    // The third alarm of models 17 to 29 is never saved: its columns are hidden, not offered.
+    for (int c = 0; c < grid->Cols(); ++c)
+        LoadStep([&] { grid->SetColHidden(c, c >= 2 + 4 * (LastAlarm() + 1) && c < 2 + 4 * 3); });
 }
 
 void Save112(qint16, qint16)

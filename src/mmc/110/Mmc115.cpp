@@ -184,6 +184,10 @@ void Load115(qint16 mmc, qint16 index1)
             }
         }
     });
+    // The entries the model does not have are not offered: their columns are hidden (and the editing
+    // rules keep hidden columns of this sheet closed), and a save leaves their fields as stored.
+    for (int c = 0; c < grid->Cols(); ++c)
+        LoadStep([&] { grid->SetColHidden(c, c >= EntryColumn(shown + 1)); });
     LoadStep([&] { table.Close(); });
     LoadStep([&] { messages.Close(); });
 }

@@ -23,9 +23,10 @@
 //
 // 427: the ports of device 24 or 32, two at a time in port order (a last port alone when their number
 // is odd): column 0 the first port, columns 1 and 2 the station numbers ("None" without one), column
-// 3 the item text of the first port's code in table 427 (item text 1 without a record). A changed row
-// stores its code for the ports it shows and sets their device in tables 724 and 9991: 24 for a code
-// other than 0, 32 for code 0; a port without a row there is not touched.
+// 3 the item text of the first port's code in table 427 (without a record or with none set: item text
+// 1 for a port of device 24, an empty cell for one of device 32). A changed row stores its code for
+// the ports it shows and sets their device in tables 724 and 9991: 24 for a code other than 0, 32 for
+// code 0; a port without a row there is not touched.
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/420/Cells420.h"
@@ -255,6 +256,8 @@ void Load427(qint16 index1)
     if (!g)
         return;
     const QList<qint16> ports = PortsOfDevices({24, 32});
+    // A pair of device 32 without a setting shows none: the text of code 1 would name device 24.
+    const QList<qint16> digital = PortsOfDevices({32});
     dao::Recordset table = portsheet::OpenTable(427);
     const QString none = GetLangText(NoStationText);
     const auto station = [&](int port) {
@@ -274,10 +277,13 @@ void Load427(qint16 index1)
             g->SetTextMatrix(row, 0, QString::number(ports[i]));
             g->SetTextMatrix(row, 1, station(ports[i]));
             g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
-            if (FindKey(table, ports[i]))
-                portsheet::ShowCoded(*g, row, PairKindCol, SetSheetItemRs, table.Value(1), 1);
+            const QVariant stored = FindKey(table, ports[i]) ? table.Value(1) : QVariant();
+            if (!portsheet::IsUnsetByte(stored))
+                portsheet::ShowCoded(*g, row, PairKindCol, SetSheetItemRs, stored, 1);
+            else if (digital.contains(ports[i]))
+                portsheet::ShowStored(*g, row, PairKindCol, QString(), stored); // nothing set: shown empty
             else
-                portsheet::ShowStored(*g, row, PairKindCol, GetItemText(SetSheetItemRs, 1), QVariant());
+                portsheet::ShowStored(*g, row, PairKindCol, GetItemText(SetSheetItemRs, 1), stored);
         });
     }
     LoadStep([&] { table.Close(); });

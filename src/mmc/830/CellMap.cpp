@@ -180,7 +180,7 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
 QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stored)
 {
     if (cell.kind == Kind::Characters)
-        return netcells::CharacterText(stored);
+        return netcells::EscapeControls(netcells::CharacterText(stored)); // a control byte stays on the line
     if (IsNotSet(cell, stored))
         return FillText(cx, cell, cell.shown);
     const QVariant &v = stored[0];
@@ -309,8 +309,9 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
         return QVariantList{text};
     }
     case Kind::Characters: {
-        const auto codes = netcells::CharacterCodes(text, cell.size);
-        if (!codes || text.size() > cell.size) {
+        const QString plain = netcells::UnescapeControls(text); // as shown: control bytes as \xNN
+        const auto codes = netcells::CharacterCodes(plain, cell.size);
+        if (!codes || plain.size() > cell.size) {
             Refuse(cx, codes ? TextLengthText : CharactersText, row, col, {QString::number(cell.size)});
             return std::nullopt;
         }

@@ -313,6 +313,9 @@ void LoadSub(const SheetCall &call)
         g.Clear(1);
     });
     const QList<Row> *rows = SubMap(item);
+    // Rows the item does not have are hidden: the save writes only the item's own rows.
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        LoadStep([&] { g.SetRowHidden(r, !rows || !RowAt(*rows, r)); });
     if (rows) {
         if (HasRecord(rs)) {
             for (const Row &row : *rows)

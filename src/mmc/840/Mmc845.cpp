@@ -15,7 +15,8 @@
 //   row 13 fields 47, 46 flag bits, bit 0 first, shown only (hidden)
 //
 // A text is stored one ANSI character per field, blanks after it; it is cut to its run and never
-// runs on into the fields after it. Saving writes the chosen unit's record only, and only what the
+// runs on into the fields after it. A control character in a stored text shows as the escape \xNN, and
+// an edited text turns such escapes back into the character. Saving writes the chosen unit's record only, and only what the
 // user changed; field 1, and fields 46 and 47 of the ZUB card, are never written from the sheet.
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/840/SheetCells.h"
@@ -71,7 +72,7 @@ void Load845(qint16 unit)
             LoadStep([&] { g->SetTextMatrix(13, 1, QString(15, QLatin1Char('0'))); });
         } else {
             for (const Run &run : CardTexts)
-                LoadStep([&] { cells.Show(run.row, 1, netcells::CharacterText(FieldsOf(rs, run.first, run.width)), rs, run.first, run.width); });
+                LoadStep([&] { cells.Show(run.row, 1, netcells::EscapeControls(netcells::CharacterText(FieldsOf(rs, run.first, run.width))), rs, run.first, run.width); });
             LoadStep([&] { cells.ShowCoded(3, 1, rs, 13, 0, 1); });
             for (const auto &[row, first] : CardAddresses)
                 LoadStep([&] { cells.ShowAddress(row, 1, rs, first); });
@@ -90,7 +91,7 @@ void Load845(qint16 unit)
         for (int r = 1; r <= 3; ++r)
             LoadStep([&] { cells.ShowAddress(r, 1, rs, 2 + 4 * (r - 1)); });
         LoadStep([&] { cells.ShowHardware(4, 1, rs, 14); });
-        LoadStep([&] { cells.Show(5, 1, netcells::CharacterText(FieldsOf(rs, 20, 20)), rs, 20, 20); });
+        LoadStep([&] { cells.Show(5, 1, netcells::EscapeControls(netcells::CharacterText(FieldsOf(rs, 20, 20))), rs, 20, 20); });
         LoadStep([&] {
             const QVariant v = FieldOf(rs, 40);
             const bool none = dao::IsNull(v) || runtime::CLng(v) >= 15;

@@ -284,7 +284,7 @@ void SheetCells::SaveLong(dao::Recordset &rs, int first, int row, int col)
 void SheetCells::SaveCharacters(dao::Recordset &rs, int first, int width, int row, int col)
 {
     SaveChanged(rs, first, width, row, col, [&] {
-        const auto codes = netcells::CharacterCodes(Text(row, col), width);
+        const auto codes = netcells::CharacterCodes(netcells::UnescapeControls(Text(row, col)), width);
         if (!codes) {
             Refuse(CharactersText, row, col);
             return;

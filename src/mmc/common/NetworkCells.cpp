@@ -259,4 +259,41 @@ std::optional<QByteArray> CharacterCodes(const QString &text, int width)
     return bytes;
 }
 
+namespace {
+
+bool IsControl(uint code) { return (code >= 1 && code < 32) || code == 127; }
+
+} // namespace
+
+QString EscapeControls(const QString &text)
+{
+    QString shown;
+    for (const QChar ch : text) {
+        if (IsControl(ch.unicode()))
+            shown += QStringLiteral("\\x") + QString::number(ch.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
+QString UnescapeControls(const QString &text)
+{
+    const auto hex = [](QChar c) { return c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')); };
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\\') && i + 3 < text.size() && text.at(i + 1).toLower() == QLatin1Char('x') &&
+            hex(text.at(i + 2)) && hex(text.at(i + 3))) {
+            const uint code = text.mid(i + 2, 2).toUInt(nullptr, 16);
+            if (IsControl(code)) {
+                plain += QChar(code);
+                i += 3;
+                continue;
+            }
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}
+
 } // namespace netcells

@@ -70,4 +70,11 @@ QString CharacterText(const QVariantList &codes);
 // when a character is not one byte of the code page.
 std::optional<QByteArray> CharacterCodes(const QString &text, int width);
 
+// A text as a cell shows it: each control character (codes 1 to 31 and 127) written as a visible
+// escape \xNN (two upper-case hexadecimal digits), so that it neither breaks nor hides the line.
+QString EscapeControls(const QString &text);
+// The text an edited cell stands for: each escape \xNN of a control character turned back into it;
+// any other backslash stays as typed.
+QString UnescapeControls(const QString &text);
+
 } // namespace netcells

@@ -101,13 +101,23 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
 {
     const int row = v.row;
     const int col = v.col;
+    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
+        return 0; // a row the item shown does not have
     switch (v.mmc) {
+    case 112:
+        // The alarm the model lacks (models 17 to 29): its hidden columns are never saved.
+        if (v.Grid().ColHidden(col))
+            return 0;
+        break;
     case 102:
         if (In(col, {9, 11, 13, 15}) && v.Left().isEmpty())
             return 0;
         break;
     case 115:
     case 1151:
+        // Entries the model lacks: hidden by the loader, never saved.
+        if (v.Grid().ColHidden(col))
+            return 0;
         if (v.mmc == 1151 && col == 3)
             return Exactly(v.Value(2) > 15);
         if (col > 3 && (col % 3 == 0 || col % 3 == 2))

@@ -374,7 +374,10 @@ void frmChild::Form_Initialize()
 
         qint16 mmc = MmcNumber();
         qint16 tenant = 0;
-        qint16 group = 0;
+        // The SIP sub-sheets each open on the item they are named after (8370 "SIP Option", 8371
+        // "SIP URI", ...); the group selector still offers the others.
+        const bool sipItem = mmc >= 8370 && mmc <= 8374;
+        qint16 group = sipItem ? qint16(mmc - 8370) : qint16(0);
         DrawSheet(mmc, tenant, group);
 
         if (MmcNumber() == 606) {
@@ -385,6 +388,12 @@ void frmChild::Form_Initialize()
                     cboGroup->setCurrentIndex(0);
             });
             txtTemp->setText(QStringLiteral("8450"));
+        } else if (sipItem) {
+            runtime::SkipOnError([&] {
+                if (group < cboGroup->count())
+                    cboGroup->setCurrentIndex(group);
+            });
+            lblIndex2->setText(QString::number(group));
         }
         ApplyToolbarStates(MmcNumber());
     }

@@ -1,6 +1,6 @@
 // MMC 115 and 1151: message numbers with their texts (table 715, the MMC 715 defaults, "Cancel PGM
 // MSG"), the time and date entries split into three cells and joined with leading zeros, entries
-// hidden by model, and the custom messages of MMC 1151.
+// hidden by model, and the custom messages of MMC 1151; the columns a model cannot store (115, 112).
 #include "Mmc110Fixture.h"
 
 #include "shell/common/LangText.h"
@@ -91,6 +91,40 @@ TEST_F(Mmc110Test, Mmc115HidesEntriesByModelAndKeepsThemOnSave)
         SetCell(4, 2, QStringLiteral("2"));
         ASSERT_TRUE(Save(115).Done) << c.model;
         EXPECT_EQ(Record(115, 4), (QVariantList{2, "09:05A", "Dec/25", "10:00P", "Jan/01", "Feb/02"})) << c.model;
+        ActiveSheet()->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Columns the model cannot store (115's entries 2-5 or all five, 112's third alarm) are hidden and
+// refuse the editor; the columns it stores stay open.
+TEST_F(Mmc110Test, ColumnsTheModelCannotStoreAreNotOffered)
+{
+    Insert("115", {4, 1, "09:05A", "Dec/25", "10:00P", "Jan/01", "Feb/02"});
+    Insert("112", {4, 2, 1, 12, 0, "Lunch"});
+    struct Case {
+        qint16 mmc;
+        qint16 model;
+        int firstHidden; // -1: none
+        int lastCol;
+        int openCol;     // a column of the row that still takes typing
+    };
+    const Case cases[] = {
+        {115, 9, 7, 18, 5}, {115, 17, 4, 18, 2}, {115, 5, -1, 18, 17},
+        {112, 18, 10, 13, 7}, {112, 9, -1, 13, 11},
+    };
+    for (const Case &c : cases) {
+        SystemModel = c.model;
+        ASSERT_NE(Open(c.mmc), nullptr);
+        const QString where = QStringLiteral("%1 on model %2").arg(c.mmc).arg(c.model);
+        for (int col = 2; col <= c.lastCol; ++col)
+            EXPECT_EQ(Grid().ColHidden(col), c.firstHidden >= 0 && col >= c.firstHidden) << where.toStdString() << " col " << col;
+        if (c.firstHidden >= 0) {
+            const QString before = Cell(4, c.lastCol);
+            EXPECT_FALSE(Grid().SimulateEdit(RowOf(4), c.lastCol, QStringLiteral("7"))) << where.toStdString();
+            EXPECT_EQ(Cell(4, c.lastCol), before) << where.toStdString();
+        }
+        EXPECT_TRUE(Grid().SimulateEdit(RowOf(4), c.openCol, QStringLiteral("3"))) << where.toStdString();
         ActiveSheet()->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

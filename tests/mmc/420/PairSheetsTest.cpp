@@ -168,8 +168,8 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
     ASSERT_NE(OpenFor(427), nullptr);
     EXPECT_EQ(Column(0), (QStringList{"80", "82", "84", "86"}));
     EXPECT_EQ(Column(2), (QStringList{"602", "None", "605", ""}));
-    EXPECT_EQ(Column(3), (QStringList{"Analogue pair, metered (24)", "Analogue pair (24)", "Analogue pair (24)",
-                                      "Analogue pair (24)"}));
+    // Without a record: the text of code 1 on a pair of device 24, nothing on one of device 32.
+    EXPECT_EQ(Column(3), (QStringList{"Analogue pair, metered (24)", "Analogue pair (24)", "", ""}));
     ASSERT_TRUE(Save(427).Done);   // unchanged: nothing written
     EXPECT_EQ(Rows("427"), QStringList{"80,2"});
     SetCell(RowOf(80), 3, "Digital pair (32)");
@@ -189,6 +189,35 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
     ASSERT_NE(OpenFor(427), nullptr);
     SetCell(RowOf(82), 3, "Perhaps");
     EXPECT_FALSE(Save(427).Done);
+}
+
+// A pair of device 32 whose setting is not stored shows none, and keeps its device until the user
+// picks a setting for it.
+TEST_F(PairSheetsTest, Mmc427ShowsAnUnsetDigitalPairAsUnset)
+{
+    Insert("9991", {84, 32});
+    Insert("9991", {85, 32});
+    Insert("427", {84, QVariant()});
+    ASSERT_NE(OpenFor(427), nullptr);
+    const int row = RowOf(84);
+    EXPECT_EQ(Cell(row, 3), "");
+    ASSERT_TRUE(Save(427).Done);
+    const auto devices = [] {
+        QStringList d;
+        for (const QString &row : Rows("9991"))
+            d << row.section(',', 0, 1);
+        return d << RecordOf(724, 84).section(',', 0, 0) << RecordOf(724, 85).section(',', 0, 0);
+    };
+    EXPECT_EQ(Rows("427"), QStringList{"84,<null>"}) << "an unchanged save writes nothing";
+    EXPECT_EQ(devices(), (QStringList{"84,32", "85,32", "32", "32"}));
+
+    ASSERT_TRUE(Grid().SimulateEdit(row, 3, "Digital pair (32)"));
+    EXPECT_EQ(Cell(row, 3), "Digital pair (32)");
+    ASSERT_TRUE(Save(427).Done);
+    EXPECT_EQ(Rows("427"), (QStringList{"84,0", "85,0"}));
+    EXPECT_EQ(devices(), (QStringList{"84,32", "85,32", "32", "32"}));
+    ASSERT_NE(OpenFor(427), nullptr);
+    EXPECT_EQ(Cell(RowOf(84), 3), "Digital pair (32)");
 }
 
 // The device list of 427 takes typing to find one of its texts; a text it lacks is refused as it is

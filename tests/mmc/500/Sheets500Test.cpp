@@ -2,6 +2,7 @@
 #include "Mmc500Fixture.h"
 
 #include "platform/clock/Clock.h"
+#include "sheet/rules/after/AfterTableRules.h"
 #include "shell/common/LangText.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheI
     Insert("501", {0, 51, 12, 0});
     Insert("501", {0, 48, 3, 0});           // a timer of models 17 and 18: kept on model 12
     ASSERT_NE(OpenFor(501), nullptr);
-    EXPECT_EQ(Cell(RowOf("1"), 2), "30");
+    EXPECT_EQ(Cell(RowOf("1"), 2), "25");
     EXPECT_EQ(Cell(RowOf("2"), 2), "15");   // no record: its own default
     EXPECT_EQ(Cell(RowOf("3"), 2), "45");
     EXPECT_EQ(Cell(RowOf("51"), 2), "12");
@@ -119,6 +120,26 @@ TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheI
         SetCell(RowOf(c.timer), 2, c.typed);
         EXPECT_EQ(Save(501, 1).Done, c.typed != "x") << Problems().toStdString();
         EXPECT_EQ(LockOutMinutes, c.limit) << c.typed.toStdString();
+    }
+}
+
+// Every timer's default, typed into its cell as a user would, passes the timer's own range.
+TEST_F(Mmc500Test, Mmc501DefaultsPassTheirTimersRanges)
+{
+    RegisterAfterTableRules(); // the timers' ranges
+    for (const quint8 model : {quint8(9), quint8(13), quint8(17), quint8(31)}) {
+        SystemModel = model;
+        ASSERT_NE(OpenFor(501), nullptr) << int(model);
+        for (int row = Grid().FixedRows(); row < Grid().Rows(); ++row) {
+            const QString shown = Cell(row, 2);
+            ASSERT_FALSE(shown.isEmpty()) << int(model) << " timer " << Cell(row, 0).toStdString();
+            scripted().Clear();
+            SetCell(row, 2, QString());
+            Grid().SimulateEdit(row, 2, shown);
+            EXPECT_EQ(Cell(row, 2), shown) << int(model) << " timer " << Cell(row, 0).toStdString();
+            EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty())
+                << int(model) << " timer " << Cell(row, 0).toStdString() << ": " << Problems().toStdString();
+        }
     }
 }
 

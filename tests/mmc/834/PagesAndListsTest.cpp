@@ -219,6 +219,7 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
     SystemModel = 31;
     for (qint16 mmc : {qint16(8370), qint16(8371), qint16(8373)}) {
         Open(mmc);
+        Choose(0);
         EXPECT_EQ((QStringList{Cell(1, 0), Cell(5, 0), Cell(20, 0)}),
                   (QStringList{"User Agent Name", "DTMF Mode", "Transport"}))
             << mmc << " on item 0";
@@ -232,12 +233,77 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
     }
 }
 
+// Each sub-sheet opens on the item it is named after, under that item's captions, with that item's
+// values (a control byte in a text as a visible escape); rows the item does not have are hidden and
+// closed, and an unchanged Save writes nothing.
+TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
+{
+    const auto text = [](int item, const QString &t) {
+        QVariantList r = Values(66, 32);
+        r[0] = item;
+        for (int i = 0; i < t.size(); ++i)
+            r[2 + i] = int(t.at(i).unicode());
+        return r;
+    };
+    QVariantList item2 = Values(18);
+    item2[0] = 2;
+    item2[4] = 10;
+    item2[5] = 0;
+    item2[6] = 0;
+    item2[7] = 7;
+    Store({{"837", text(1, "sip:one")}, {"837", item2}, {"837", text(3, "sip:\tthree")}, {"837", text(4, "sip:four")}});
+    const QString others = QStringLiteral("SELECT * FROM 837 WHERE item > 0 ORDER BY item");
+    const QStringList before = Rows(others);
+    struct Case {
+        qint16 mmc;
+        int row;          // a row of the item's own
+        QString caption;  // its caption
+        QString value;    // and what it shows
+        int rowsShown;    // data rows not hidden
+    };
+    const Case cases[] = {
+        {8370, 1, "User Agent Name", "", 20},
+        {8371, 1, "SIP URI", "sip:one", 1},
+        {8372, 3, "SIP Server IP Address", "10.0.0.7", 7},
+        {8373, 1, "Server URI 1", "sip:\\x09three", 1}, // a control byte shown as an escape
+        {8374, 1, "Server URI 2", "sip:four", 1},
+    };
+    for (const qint16 model : {qint16(13), qint16(31)}) {
+        SystemModel = quint8(model);
+        for (const Case &c : cases) {
+            const int item = c.mmc - 8370;
+            Open(c.mmc);
+            const std::string where = std::to_string(c.mmc) + " on model " + std::to_string(model);
+            EXPECT_EQ(ActiveSheet()->cboGroup->currentIndex(), item) << where;
+            EXPECT_EQ(ActiveSheet()->GroupIndex(), item) << where;
+            EXPECT_EQ(Cell(c.row, 0), c.caption) << where;
+            EXPECT_EQ(Cell(c.row, 1), c.value) << where;
+            int shown = 0;
+            for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+                shown += Grid().RowHidden(r) ? 0 : 1;
+            EXPECT_EQ(shown, c.rowsShown) << where;
+            if (c.rowsShown < Grid().Rows() - 1)
+                EXPECT_FALSE(Grid().SimulateEdit(c.rowsShown + 1, 1, "5")) << where << ": a hidden row";
+            ASSERT_TRUE(Save(c.mmc, qint16(item)).Done) << where << ' ' << Problems();
+        }
+    }
+    EXPECT_EQ(Rows(others), before) << "items 1 to 4 stay as stored";
+
+    // An edit that keeps the escape stores the control byte again.
+    Open(8373);
+    ASSERT_TRUE(Grid().SimulateEdit(1, 1, "sip:\\x09tree"));
+    ASSERT_TRUE(Save(8373, 3).Done) << Problems();
+    const QStringList item3 = FieldsWhere("SELECT * FROM 837 WHERE item = 3");
+    EXPECT_EQ(item3.mid(2, 9), (QStringList{"115", "105", "112", "58", "9", "116", "114", "101", "101"}));
+}
+
 // A sub-sheet showing an item that has no record: rows whose default does not fit them show empty, and
 // an unchanged Save stores the item without refusing them; saved again and reloaded, nothing moves.
 TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedUnchangedWhereItsDefaultsDoNotFit)
 {
     SystemModel = 31;
     Open(8372);
+    Choose(0); // item 0 under the defaults of 8372
     const QStringList shown = Column(Grid(), 1);
     ASSERT_TRUE(shown.contains(QString()));
     ASSERT_TRUE(Save(8372).Done) << Problems();
@@ -246,6 +312,7 @@ TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedUnchangedWhereItsDefaultsDo
     ASSERT_TRUE(Save(8372).Done) << Problems();
     EXPECT_EQ(FieldsWhere("SELECT * FROM 837 WHERE item = 0"), first);
     Open(8372);
+    Choose(0);
     EXPECT_EQ(Column(Grid(), 1), shown);
 }
 

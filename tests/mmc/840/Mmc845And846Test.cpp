@@ -110,6 +110,44 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     EXPECT_EQ(Record(Unit(0)).split('/').value(1), QStringLiteral("42")) << "the other units stay as they are";
 }
 
+// A control byte stored in a text shows as a visible escape on one line; the text keeps its bytes
+// on an unchanged Save and on a Save of another cell, and an edit that keeps the escape stores the byte.
+TEST_F(Mmc845And846Test, ControlBytesInATextShowAsEscapesAndStayAsStored)
+{
+    QVariantList zub = Values(56, 0);
+    const QVariantList name = {65, 10, 66, 32, 32, 32};
+    for (int i = 0; i < 6; ++i)
+        zub[2 + i] = name[i];
+    Add("845", zub);
+    QVariantList station = Values(56);
+    station[0] = 3;
+    station[20] = 'X';
+    station[21] = 9;
+    station[22] = 'Y';
+    Add("845", station);
+
+    Open(845);
+    EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("A\\x0AB"));
+    const QString card = Record(Unit(0));
+    ASSERT_TRUE(Save(845, 0).Done) << Problems();
+    EXPECT_EQ(Record(Unit(0)), card);
+    ASSERT_TRUE(Grid().SimulateEdit(2, 1, QStringLiteral("CD")));
+    ASSERT_TRUE(Save(845, 0).Done) << Problems();
+    QStringList f = Record(Unit(0)).split('/');
+    EXPECT_EQ(f.mid(2, 11), (QStringList{"65", "10", "66", "32", "32", "32", "67", "68", "32", "32", "32"}));
+
+    Grid().SetTextMatrix(1, 1, QStringLiteral("Z\\x0AB"));
+    ASSERT_TRUE(Save(845, 0).Done) << Problems();
+    f = Record(Unit(0)).split('/');
+    EXPECT_EQ(f.mid(2, 3), (QStringList{"90", "10", "66"}));
+
+    Reload(845, 3);
+    EXPECT_EQ(Grid().TextMatrix(5, 1), QStringLiteral("X\\x09Y"));
+    const QString base = Record(Unit(3));
+    ASSERT_TRUE(Save(845, 3).Done) << Problems();
+    EXPECT_EQ(Record(Unit(3)), base);
+}
+
 TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
 {
     QVariantList r = Values(25);
