@@ -71,8 +71,9 @@ struct Layout {
 };
 
 // Model 30 is the model of 672 ports (0-671; its groups start at 672; 200 and 201 are the internal
-// music and modem); model 12 the model whose reference data gives every port range a group of the
-// numbering sheet.
+// music and modem). Its numbering sheet shows no row (port_info gives its system kind no port group)
+// and MMC 999 is not in its MMC list (the list keeps 256 entries and 999 comes last): model 12, whose
+// reference data give every port range a group of the numbering sheet, has both.
 const QList<Layout> Layouts = {
     {30, "672 ports", {{0, 199}, {202, 599}}, 600, 671, 672, 30, 712, 30, {}},
     // BASE, TRK4, MISC, then DLI8 in every universal slot.
@@ -186,12 +187,12 @@ void CloseSheets()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The rows the sheet reads of the file and the one it writes for its edit, read and written by the
-// layer alone: every field of every row of each query.
+// The rows the sheet reads of the file when it opens and when it saves, read (and for the edit
+// written) by the layer alone.
 struct LayerWork {
-    QStringList reads;
-    QString edited;   // a query whose first row gets the edit
-    int field = 0;    // the field the edit writes
+    QStringList opening;
+    QStringList saving; // the first query holds the row the edit writes
+    int field = 0;      // the field the edit writes
 };
 
 struct SheetCase {
@@ -204,25 +205,22 @@ struct SheetCase {
 
 QList<SheetCase> Cases()
 {
-    const QString firstStation = QStringLiteral("port_no = 0");
+    const QString numbering = QStringLiteral("SELECT * FROM 724");
+    const auto ofFirstStation = [](const char *table) {
+        return QStringLiteral("SELECT * FROM %1 WHERE port_no = 0").arg(QLatin1String(table));
+    };
     return {
-        {724, "numbering, the stations' group", {{QStringLiteral("SELECT * FROM 724")}, QStringLiteral("SELECT * FROM 724 WHERE port_no = 0"), 2},
-         1, 5, {QStringLiteral("2990"), QStringLiteral("2991")}},
-        {105, "speed dial, 50 blocks",
-         {{QStringLiteral("SELECT * FROM 724"), QStringLiteral("SELECT * FROM 105 WHERE ") + firstStation,
-           QStringLiteral("SELECT * FROM 606 WHERE ") + firstStation},
-          QStringLiteral("SELECT * FROM 105 WHERE ") + firstStation, 3},
+        {724, "numbering, the stations' group", {{numbering}, {numbering}, 2}, 1, 5, {QStringLiteral("2990"), QStringLiteral("2991")}},
+        {105, "speed dial, 50 blocks", {{numbering, ofFirstStation("105"), ofFirstStation("606")}, {ofFirstStation("105")}, 3},
          1, 1, {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
-        {722, "keys, every station",
-         {{QStringLiteral("SELECT * FROM 724"), QStringLiteral("SELECT * FROM 722 WHERE ") + firstStation},
-          QStringLiteral("SELECT * FROM 722 WHERE ") + firstStation, 2},
+        {722, "keys, every station", {{numbering, ofFirstStation("722")}, {ofFirstStation("722")}, 2},
          5, 1, {QStringLiteral(""), QStringLiteral("HOLD")}},
         {601, "station groups, 48 members",
-         {{QStringLiteral("SELECT * FROM 724"), QStringLiteral("SELECT * FROM 601")}, QStringLiteral("SELECT * FROM 601"), 55},
+         {{numbering, QStringLiteral("SELECT * FROM 601")}, {QStringLiteral("SELECT * FROM 601"), numbering}, 55},
          2, 1, {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
         {999, "cards and ports, every slot",
-         {{QStringLiteral("SELECT * FROM 724"), QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991")},
-          QStringLiteral("SELECT * FROM 999"), 2},
+         {{numbering, QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991")},
+          {QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991"), numbering}, 2},
          6, 1, {QStringLiteral("SLI8"), QStringLiteral("DLI8")}},
     };
 }
@@ -255,28 +253,37 @@ private:
     qint64 cpu_ = 0, wall_ = 0;
 };
 
-Spent LayerRead(const LayerWork &work, int round, bool edit)
+// The layer reading every row of the queries, in a transaction for a save; for an edit, the first
+// row of the first query is written (the sheet's save writes one row).
+Spent LayerWorks(const QStringList &queries, bool save, bool edit, int field)
 {
     Stopwatch timer;
     QString sink;
-    SystemDb.BeginTrans();
-    for (const QString &sql : work.reads) {
+    if (save)
+        SystemDb.BeginTrans();
+    for (const QString &sql : queries) {
         dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
         const int fields = rs.FieldCount();
         for (; !rs.EOF(); rs.MoveNext())
             for (int f = 0; f < fields; ++f)
                 sink = rs.Value(f).toString();
+        if (edit && sql == queries.first() && rs.RecordCount() > 0) {
+            // Another value, and the stored one back: the file keeps what the sheets showed, and the
+            // commit has a changed row to write as the sheet's has.
+            rs.MoveFirst();
+            const QVariant stored = rs.Value(field);
+            const bool text = rs.Fields(field).Type() == dao::Text;
+            rs.Edit();
+            rs.SetValue(field, text ? QVariant(QStringLiteral("x")) : QVariant(stored.toInt() == 1 ? 0 : 1));
+            rs.Update();
+            rs.Edit();
+            rs.SetValue(field, stored);
+            rs.Update();
+        }
         rs.Close();
     }
-    if (edit) {
-        dao::Recordset rs = SystemDb.OpenRecordset(work.edited, dao::Dynaset);
-        rs.Edit();
-        rs.SetValue(work.field, rs.Value(work.field).toString() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-        rs.Update();
-        rs.Close();
-        Q_UNUSED(round);
-    }
-    SystemDb.CommitTrans();
+    if (save)
+        SystemDb.CommitTrans();
     return timer.Elapsed();
 }
 
@@ -311,7 +318,7 @@ void Run(const SheetCase &c, int rounds)
         Stopwatch timer;
         frmChild *sheet = OpenSheet(c.mmc);
         const Spent openTime = timer.Elapsed();
-        open.Take(openTime, LayerRead(c.layer, round, false));
+        open.Take(openTime, LayerWorks(c.layer.opening, false, false, 0));
         if (!sheet) {
             problems << (OpenSheetCount == 0 && !InMmcList(c.mmc) ? QStringLiteral("no entry in the MMC list of this model")
                                                                   : QStringLiteral("the sheet did not open"))
@@ -327,14 +334,14 @@ void Run(const SheetCase &c, int rounds)
         scripted.Clear();
         timer.Restart();
         sheet->ExcutetbrChildFunction(FnSave);
-        unchanged.Take(timer.Elapsed(), LayerRead(c.layer, round, false));
+        unchanged.Take(timer.Elapsed(), LayerWorks(c.layer.saving, true, false, 0));
 
         const bool typed = c.row > 0 && c.row < g.Rows() && g.SimulateEdit(c.row, c.col, c.text[round % 2]);
         if (c.row > 0 && !typed)
             ++rejected;
         timer.Restart();
         sheet->ExcutetbrChildFunction(FnSave);
-        edited.Take(timer.Elapsed(), LayerRead(c.layer, round, c.row > 0));
+        edited.Take(timer.Elapsed(), LayerWorks(c.layer.saving, true, typed, c.layer.field));
         if (!scripted.MsgBoxTexts().isEmpty())
             problems << scripted.MsgBoxTexts();
         CloseSheets();
@@ -347,9 +354,9 @@ void Run(const SheetCase &c, int rounds)
     Print("open", open);
     Print("save, one edit", edited);
     Print("save, no edit", unchanged);
-    if (c.row <= 0)
-        std::printf("  (no cell edited: the edit save is an unchanged save)\n");
-    if (rejected)
+    if (rows <= 1)
+        std::printf("  (the sheet shows no data row: no cell was edited)\n");
+    else if (rejected)
         std::printf("  the edit was refused %d times\n", rejected);
     problems.removeDuplicates();
     for (const QString &p : problems)
