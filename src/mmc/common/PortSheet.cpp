@@ -8,6 +8,11 @@
 #include "shell/common/LangText.h"
 #include "sheet/rules/RuleSupport.h"
 
+#include <QHash>
+
+#include <limits>
+#include <utility>
+
 namespace portsheet {
 
 grid::FlexGrid *SheetGrid()
@@ -154,10 +159,70 @@ bool IsItemText(dao::Recordset &items, const QString &cellText)
     return false;
 }
 
+namespace {
+
+// The numbering as one load sees it: table 724 does not change while a sheet loads, so a load that
+// shows many ports reads it once (the first row of each port, as the query by port finds it) instead
+// of once for every cell.
+struct LoadNumbering {
+    quint64 load = 0;  // LoadContext::Serial of the load it was read for; 0: none
+    bool read = false; // false: the table could not be read, each look-up queries it
+    QHash<qint32, std::pair<QVariant, QVariant>> numbers; // port -> tenant 1 and tenant 2 fields
+};
+
+// The numbering of the running load; nothing outside a load.
+const LoadNumbering *NumberingOfLoad()
+{
+    const LoadContext *load = LoadContext::Current();
+    if (!load)
+        return nullptr;
+    static LoadNumbering numbering;
+    if (numbering.load != load->Serial()) {
+        numbering = LoadNumbering();
+        numbering.load = load->Serial();
+        try {
+            SqlText = QStringLiteral("SELECT * FROM 724");
+            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const QVariant key = rs.Value(0);
+                // A port the query by number could find: a whole number (rows come by port and row id).
+                if (key.typeId() != QMetaType::Int && key.typeId() != QMetaType::LongLong)
+                    continue;
+                const qint64 port = key.toLongLong();
+                if (port < std::numeric_limits<qint32>::min() || port > std::numeric_limits<qint32>::max()
+                    || numbering.numbers.contains(qint32(port)))
+                    continue;
+                numbering.numbers.insert(qint32(port), {rs.Value(2), rs.Value(3)});
+            }
+            numbering.read = true;
+        } catch (const runtime::RuntimeError &) {
+            numbering.numbers.clear();
+        }
+    }
+    return numbering.read ? &numbering : nullptr;
+}
+
+} // namespace
+
 QString StationOfPort(const QVariant &port, qint16 tenantIndex)
 {
     if (IsUnsetWord(port))
         return QString();
+    if (tenantIndex == 0 || tenantIndex == 1) {
+        if (const LoadNumbering *numbering = NumberingOfLoad()) {
+            QString text;
+            try {
+                const auto it = numbering->numbers.constFind(runtime::CLng(port));
+                if (it == numbering->numbers.constEnd())
+                    return QString();
+                const QVariant &number = tenantIndex == 0 ? it->first : it->second;
+                text = dao::IsNull(number) ? QString() : runtime::CStr(number);
+            } catch (const runtime::RuntimeError &) {
+                return QString();
+            }
+            return text;
+        }
+    }
     try {
         SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(port));
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);

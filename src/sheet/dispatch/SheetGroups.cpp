@@ -71,7 +71,12 @@ SheetProc SheetSaverFor(qint16 mmc)
 bool HasSheetLoader(qint16 mmc) { return bool(SheetLoaderFor(mmc)); }
 bool HasSheetSaver(qint16 mmc) { return bool(SheetSaverFor(mmc)); }
 
-LoadContext::LoadContext() : outer_(currentLoad) { currentLoad = this; }
+LoadContext::LoadContext() : outer_(currentLoad)
+{
+    static quint64 loads = 0;
+    serial_ = ++loads;
+    currentLoad = this;
+}
 LoadContext::~LoadContext() { currentLoad = outer_; }
 LoadContext *LoadContext::Current() { return currentLoad; }
 

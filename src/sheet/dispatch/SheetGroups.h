@@ -79,11 +79,14 @@ public:
     void BlockSave() { saveBlocked_ = true; }
     bool SaveBlocked() const { return saveBlocked_; }
     static LoadContext *Current();
+    // Tells this load from every other one of the run (what a load reads once may be kept by it).
+    quint64 Serial() const { return serial_; }
 
 private:
     int failedSteps_ = 0;
     bool saveBlocked_ = false;
     LoadContext *outer_ = nullptr;
+    quint64 serial_ = 0;
 };
 
 // What one save went through: every failed step with its reason. The save dispatcher owns one for
