@@ -404,6 +404,13 @@ void tmrAlive_Timer()
         QByteArray dropped;
         ReceiveFrame(dropped);
     }
+    // A keep-alive that found the port gone (the device failed while it was sent: the wait took the
+    // notice) ends the on-line mode as a loss while idle does; an unanswered one is ignored.
+    comm::Transport *port = SerialPort();
+    if (OnlineFlag == vbTrue && CurrentLinkKind != 2 && port && !port->IsOpen()) {
+        ReportLinkLost();
+        return;
+    }
     if (alive && OnlineFlag == vbTrue)
         alive->SetEnabled(true);
 }

@@ -288,6 +288,17 @@ TEST_F(SerialTimersTest, KeepAliveSendsAndDropsTheAnswer)
     peer->answerEnq = false;
     osclock::Advance(AliveMs);
     EXPECT_TRUE(tmrAlive->Enabled()) << "a failed keep-alive is ignored";
+    EXPECT_EQ(OnlineFlag, vbTrue);
+
+    // The port gone (a device that failed, its notice taken by the keep-alive's own wait): the
+    // on-line mode ends with the one message of a lost link.
+    folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
+    sio->Close();
+    osclock::Advance(AliveMs);
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(tmrAlive->Enabled());
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
+              QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
 }
 
 // The system goes away while the program sits on line with nothing under way (TCP closed by the
