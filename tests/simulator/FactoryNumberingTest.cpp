@@ -94,7 +94,8 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
                  {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
                  {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
                  {203, 2},  {741, 16},                                    // the tenants' station, trunks of each tenant
-                 {729, 0},  {210, 0},                                    // tenant and rate, item
+                 {729, 0},                                               // tenant and rate
+                 {210, 16},                                              // eight items of each tenant
                  {501, 18},                                              // nine timers of each tenant
                  {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
                  {201, 2},  {728, 0}};                                   // passcodes, an entry list

@@ -273,6 +273,19 @@ bool IsTrunkDevice(int device) { return device == 7 || device == 9 || device == 
 constexpr int kStationGroupDevice = 102;
 constexpr int kTrunkGroupDevice = 103;
 
+// The port of trunk group 0 in the numbering, by model; -1 for models without trunk groups there.
+int TrunkGroupPortBase(int m)
+{
+    return (m >= 1 && m <= 4)     ? 326
+           : (m >= 5 && m <= 8)   ? 978
+           : (m >= 9 && m <= 16)  ? 202
+           : (m == 17 || m == 18) ? 48
+           : (m >= 19 && m <= 21) ? 49
+           : (m >= 30 && m <= 33) ? 712
+           : (m >= 34 && m <= 37) ? 1592
+                                  : -1;
+}
+
 bool FieldNamed(dao::Recordset &rs, int field, const char *name)
 {
     return field < rs.FieldCount() && rs.Fields(field).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -485,10 +498,29 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             add({{0, stations.isEmpty() ? QVariant() : QVariant(stations.first())}, {tenantField, tenant}});
         return;
     }
-    if (mmcNo == 601 || mmcNo == 603) {
-        const QList<int> &groups = mmcNo == 601 ? f.stationGroups : f.trunkGroups;
-        for (int i = 0; i < groups.size(); ++i)
+    if (mmcNo == 601) {
+        for (int i = 0; i < f.stationGroups.size(); ++i)
             add({{0, 0}, {1, i}});
+        return;
+    }
+    if (mmcNo == 603) {
+        // The trunk groups of the numbering, numbered from the model's group port; the first holds
+        // every trunk of the factory set (fields 2 on, in port order), hunting sequential (field 101,
+        // code 0). Members after the last are unset and go out as 32767.
+        const int base = TrunkGroupPortBase(identity_.model);
+        const QList<int> lineTypes = LineTypes(603);
+        QList<QPair<int, QVariant>> members;
+        for (auto it = f.ports.begin(); it != f.ports.end() && members.size() < 99; ++it)
+            if (lineTypes.isEmpty() ? IsTrunkDevice(it.value()) : lineTypes.contains(it.value()))
+                members.append({2 + members.size(), it.key()});
+        for (int port : f.trunkGroups) {
+            if (base < 0 || port - base < 0 || port - base > 254)
+                continue;
+            QList<QPair<int, QVariant>> fields{{0, 0}, {1, port - base}, {101, 0}};
+            if (port == f.trunkGroups.first())
+                fields += members;
+            add(fields);
+        }
         return;
     }
     if (mmcNo == 501) {
@@ -506,6 +538,49 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
         for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
             for (const auto &timer : timers)
                 add({{0, tenant}, {1, timer.first}, {2, timer.second}});
+        return;
+    }
+    if (mmcNo == 210) {
+        // Each tenant's items at their default in this country: the digit of field 5 at the country.
+        dao::Database info = sheetInfo_;
+        QList<QPair<int, int>> items; // item, code
+        dao::Recordset rows = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210"), dao::Snapshot);
+        for (; !rows.EOF(); rows.MoveNext()) {
+            const int id = rows.Value(1).toInt();
+            bool seen = false;
+            for (const auto &item : items)
+                seen = seen || item.first == id;
+            if (!Applies(rows) || seen)
+                continue;
+            items.append({id, rows.Value(5).toString().mid(identity_.country, 1).toInt()});
+        }
+        for (int tenant = 0; tenant < kFactoryTenants; ++tenant)
+            for (const auto &item : items)
+                add({{0, tenant}, {1, item.first}, {2, item.second}});
+        return;
+    }
+    if (mmcNo == 506 || mmcNo == 510) {
+        // A record per tone (506) or ring (510) at the defaults of its item row (field 5): 506 a kind
+        // digit and four values of three digits, 510 four values of two digits.
+        const int first = mmcNo == 506 ? 1 : 0, width = mmcNo == 506 ? 3 : 2;
+        dao::Database info = sheetInfo_;
+        QSet<int> ids;
+        dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") +
+                                                      dao::SqlNumber(mmcNo),
+                                                  dao::Snapshot);
+        for (; !items.EOF(); items.MoveNext()) {
+            const int id = items.Value(1).toInt();
+            if (!Applies(items) || ids.contains(id))
+                continue;
+            ids.insert(id);
+            const QString defaults = items.Value(5).toString().trimmed();
+            QList<QPair<int, QVariant>> fields{{0, id}};
+            if (first == 1)
+                fields.append({1, defaults.left(1).toInt()});
+            for (int k = 0; k < 4; ++k)
+                fields.append({1 + first + k, defaults.mid(first + k * width, width).toInt()});
+            add(fields);
+        }
         return;
     }
     if (mmcNo == 701) {

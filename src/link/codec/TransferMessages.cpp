@@ -29,14 +29,7 @@ void ClearStoreFailure()
 
 void ShowLinkDownMessage()
 {
-    HideWaitMessage();
-    // A lost link ends the on-line mode here, once: the status bar leaves "On line" and no later
-    // sheet asks the system again.
-    if (OnlineFlag == vbTrue) {
-        OnlineFlag = vbFalse;
-        olink::DisconnectFromSystem();
-    }
-    ui::MsgBox(GetLangText(2227) + CrLf + GetLangText(9191), ui::vbExclamation, GetLangText(2228));
+    olink::ReportLinkLost();
 }
 
 void ShowRequestFailure()

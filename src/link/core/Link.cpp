@@ -38,6 +38,8 @@ Media &TheMedia()
 const QString CrLf = QStringLiteral("\r\n");
 quint16 remotePort = LanPort;
 qint64 requestDeadline = 0; // tick count; 0 when no request deadline is armed
+int waitsRunning = 0;       // link waits (WaitFor) in progress, nested ones counted
+bool lossReported = false;  // the loss of this link has been told; cleared when a link opens
 qint32 countedBlocks = 0;   // whole blocks of LanRxBuffer the progress bar has seen
 
 void StopTimer(osclock::Timer *t)
@@ -86,6 +88,7 @@ void EndLanWait(quint8 state)
 void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const LinkTimers &timers)
 {
     DetachLink();
+    lossReported = false;
     Media &m = TheMedia();
     m.sio = sioSocket;
     m.clt = cltSocket;
@@ -98,6 +101,7 @@ void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const Li
         sioSocket->SetReceiveNotify(false);
         m.connections << QObject::connect(sioSocket, &comm::Transport::DataArrived, sioSocket,
                                           [](qint64) { sioSocket_OnComm(); });
+        m.connections << QObject::connect(sioSocket, &comm::Transport::Disconnected, sioSocket, [] { sioSocket_Close(); });
     }
     if (cltSocket) {
         m.connections << QObject::connect(cltSocket, &comm::Transport::Connected, cltSocket, [] { cltSocket_Connect(); });
@@ -163,6 +167,10 @@ bool LanSend(const QByteArray &bytes)
 
 WaitEnd WaitFor(const std::function<bool()> &done, qint64 timeoutMs)
 {
+    struct Running {
+        Running() { ++waitsRunning; }
+        ~Running() { --waitsRunning; }
+    } running;
     bool cancelled = false;
     // An armed request deadline shortens every wait of the request.
     if (requestDeadline != 0) {
@@ -198,6 +206,59 @@ void cltSocket_Connect()
     EndLanWait(1);
 }
 
+namespace {
+
+// The medium the link uses now.
+comm::Transport *CurrentMedium()
+{
+    return CurrentLinkKind == 2 ? LanSocket() : SerialPort();
+}
+
+// Nothing of the link runs: no request, upload or connect is waiting and no transfer run is on.
+bool LinkIdle()
+{
+    return waitsRunning == 0 && requestDeadline == 0 && TransferKind != 1 && TransferKind != 2;
+}
+
+// A medium closed by the peer or by its own failure. While the program sits on line with nothing
+// under way, the loss is noticed now rather than at the next request: from the event loop, once
+// whatever event delivered it has ended, and only when the link is still idle, on line and lost (a
+// request started meanwhile notices the loss itself).
+void NoticeLossWhenIdle(comm::Transport *medium)
+{
+    if (OnlineFlag != vbTrue || medium != CurrentMedium())
+        return;
+    QMetaObject::invokeMethod(
+        medium,
+        [medium] {
+            if (OnlineFlag == vbTrue && LinkIdle() && medium == CurrentMedium() && !medium->IsOpen())
+                ReportLinkLost();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void ReportLinkLost()
+{
+    HideWaitMessage();
+    // The on-line mode ends here, once: the status bar leaves "On line" and no later sheet asks
+    // the system again.
+    if (OnlineFlag == vbTrue) {
+        OnlineFlag = vbFalse;
+        DisconnectFromSystem();
+    }
+    if (lossReported)
+        return;
+    lossReported = true;
+    ui::MsgBox(GetLangText(2227) + CrLf + GetLangText(9191), ui::vbExclamation, GetLangText(2228));
+}
+
+void sioSocket_Close()
+{
+    NoticeLossWhenIdle(SerialPort());
+}
+
 void cltSocket_Close()
 {
     // The connection went away without the system's disconnect message (a cable pulled, the system
@@ -212,6 +273,7 @@ void cltSocket_Close()
     LanRxCount = 0;
     if (ReplyWaitDone != vbTrue)
         EndLanWait(0);
+    NoticeLossWhenIdle(s);
 }
 
 void cltSocket_DataArrival(qint64 bytesTotal)
@@ -342,6 +404,13 @@ void tmrAlive_Timer()
         QByteArray dropped;
         ReceiveFrame(dropped);
     }
+    // A keep-alive that found the port gone (the device failed while it was sent: the wait took the
+    // notice) ends the on-line mode as a loss while idle does; an unanswered one is ignored.
+    comm::Transport *port = SerialPort();
+    if (OnlineFlag == vbTrue && CurrentLinkKind != 2 && port && !port->IsOpen()) {
+        ReportLinkLost();
+        return;
+    }
     if (alive && OnlineFlag == vbTrue)
         alive->SetEnabled(true);
 }
@@ -351,6 +420,7 @@ void tmrAlive_Timer()
 qint16 OpenLink()
 {
     LinkState = 1;
+    lossReported = false;
     if (CurrentLinkKind == 1)
         return vbTrue;
     if (CurrentLinkKind == 0) {

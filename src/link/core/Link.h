@@ -102,6 +102,9 @@ void cltSocket_DataArrival(qint64 bytesTotal);
 // The TCP connection closed by the peer or failed: a pending wait ends as failed (LinkState 0).
 void cltSocket_Close();
 void sioSocket_OnComm();         // received data on the serial port while a modem dials
+// The serial port failed (a device gone): on line and idle, the loss is reported as ReportLinkLost.
+// The TCP client's close does the same after ending a pending wait.
+void sioSocket_Close();
 void tmrSioLink_Timer();
 void tmrModem_Timer();
 void tmrMsgWait_Timer();
@@ -123,6 +126,10 @@ void ParseConnectReply(const QByteArray &reply);
 // Ends the link: tool windows unloaded, log-off message while on line, link closed, timers off,
 // mode 3, trace closed.
 void DisconnectFromSystem();
+// The link was lost (noticed at a request or while idle on line): the wait window goes, the on-line
+// mode ends (link closed without a log-off) and the user is told, once per link: a second notice of
+// the same loss says nothing. Opening a link (OpenLink) starts the count again.
+void ReportLinkLost();
 
 // The start-up message codes sent after an accepted connect, by UserMode and OldProtocol.
 QList<quint8> StartUpCodes();

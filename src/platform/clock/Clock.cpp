@@ -70,6 +70,13 @@ void RunEventsFor(qint64 ms, const std::function<bool()> &stop)
     }
 }
 
+// Runs whatever the event loop has ready without waiting for more; true when anything ran.
+bool RunReadyEvents()
+{
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    return dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
 } // namespace
 
 // ---- manual clock ----
@@ -260,6 +267,10 @@ WaitResult WaitUntil(const std::function<bool()> &done, qint64 timeoutMs, const 
         // Give real events (loopback sockets) their window, then move the time on.
         RunEventsFor(clock->d->realIdleWait, finished);
         if (finished() || Installed() != clock)
+            continue;
+        // A peer that was busy through the whole window (a loaded machine) may have its answer
+        // ready by now: the time moves on only when nothing is ready.
+        if (clock->d->realIdleWait > 0 && RunReadyEvents())
             continue;
         std::optional<qint64> target = clock->d->NextDue();
         if (limited && (!target || deadline < *target))

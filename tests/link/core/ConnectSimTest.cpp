@@ -238,6 +238,26 @@ TEST_P(LanHangUpTest, ALostLinkEndsTheOnLineModeOnce)
     EXPECT_EQ(Messages(), QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
 }
 
+// The system goes away (its TCP connection closed) while the program sits on line: noticed without
+// a request, one message, and the next request adds none. (A pseudo terminal whose far end closes
+// reports nothing to a reader until the next write, as a serial line without modem signals: the
+// serial side of this is tested on a scripted port, IdleLossTest.)
+TEST_P(LanHangUpTest, ASystemGoneWhileIdleIsNoticedAtOnce)
+{
+    ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString();
+    OnlineFlag = vbTrue;
+    pbx->Stop();
+    osclock::WaitUntil([] { return OnlineFlag != vbTrue; }, 5000);
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(sio.IsOpen());
+    EXPECT_FALSE(clt.IsOpen());
+    const QStringList lost{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)};
+    EXPECT_EQ(Messages(), lost);
+    FileHooks().RequestFromSystem(144, 255, QString());
+    EXPECT_EQ(LinkState, 0);
+    EXPECT_EQ(Messages(), lost);
+}
+
 // Cancel while the system does not answer the connect, then a time-out and a dropped link: each
 // leaves the link as new, and the next Go On Line connects.
 TEST_P(LanHangUpTest, EveryEndOfAConnectLeavesTheLinkAsNew)

@@ -1,6 +1,10 @@
 // The main window's link events: LAN reassembly with its acknowledgements, the connect event, the
-// time-outs, the idle lock-out and the keep-alive.
+// time-outs, the idle lock-out, the keep-alive and a link lost while idle.
 #include "LinkRig.h"
+
+#include "platform/ui/ScriptedService.h"
+#include "shell/common/LangText.h"
+#include "shell/main/ProgramMode.h"
 
 #include <QProgressBar>
 
@@ -284,4 +288,75 @@ TEST_F(SerialTimersTest, KeepAliveSendsAndDropsTheAnswer)
     peer->answerEnq = false;
     osclock::Advance(AliveMs);
     EXPECT_TRUE(tmrAlive->Enabled()) << "a failed keep-alive is ignored";
+    EXPECT_EQ(OnlineFlag, vbTrue);
+
+    // The port gone (a device that failed, its notice taken by the keep-alive's own wait): the
+    // on-line mode ends with the one message of a lost link.
+    folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
+    sio->Close();
+    osclock::Advance(AliveMs);
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    EXPECT_FALSE(tmrAlive->Enabled());
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
+              QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
+}
+
+// The system goes away while the program sits on line with nothing under way (TCP closed by the
+// peer, the serial port failing): the loss is noticed when it happens, the on-line mode ends with one
+// message, and the next request of a sheet adds none. A loss during a wait is that wait's to report.
+class IdleLossTest : public LinkRigTest {
+protected:
+    QStringList Messages()
+    {
+        QStringList out;
+        for (const ui::Question &q : folder.scripted().Questions())
+            out << q.text;
+        return out;
+    }
+};
+
+TEST_F(IdleLossTest, ALinkLostWhileIdleEndsTheOnLineModeOnce)
+{
+    folder.scripted().SetDefaultMsgBoxAnswer(ui::vbOK);
+    IpAddress = QStringLiteral("127.0.0.1");
+    SerialPortNo = 1;
+    const QString lost = GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191);
+    for (const int kind : {2, 0, 2}) {
+        SCOPED_TRACE(kind == 2 ? "LAN" : "serial");
+        folder.scripted().Clear();
+        comm::MemoryTransport *medium = kind == 2 ? clt.get() : sio.get();
+        CurrentLinkKind = qint16(kind);
+        ASSERT_EQ(OpenLink(), vbTrue) << "each link tells of its own loss";
+        ReplyWaitDone = vbTrue;
+        OnlineFlag = vbTrue;
+        SetProgramMode(ModeOnline);
+
+        // Lost while a wait runs: the wait ends and its request tells of it.
+        bool hungUp = false;
+        WaitFor([&] {
+            if (!hungUp) {
+                hungUp = true;
+                medium->PeerHangUp();
+                medium->Close();
+            }
+            return false;
+        }, 1000);
+        osclock::DoEvents();
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(OnlineFlag, vbTrue);
+
+        // Lost while idle: noticed at once.
+        ASSERT_TRUE(medium->Open());
+        osclock::DoEvents();
+        medium->PeerHangUp();
+        medium->Close();
+        for (int i = 0; i < 5 && OnlineFlag == vbTrue; ++i)
+            osclock::DoEvents();
+        EXPECT_EQ(OnlineFlag, vbFalse);
+        EXPECT_FALSE(medium->IsOpen());
+        EXPECT_EQ(Messages(), QStringList{lost});
+        // The next request meets the closed link: the same loss, not told again.
+        ReportLinkLost();
+        EXPECT_EQ(Messages(), QStringList{lost});
+    }
 }

@@ -82,8 +82,8 @@ const QMap<int, QString> &EmptyOnPurpose()
               732, 733, 734, 754, 760, 761, 762, 765, 803, 807, 8071, 810, 820, 824, 826, 8201, 832, 833, 839, 851,
               852, 856, 8321}},
             {"tenant records with texts: an unset text reads as no text, where the sheet shows its own defaults",
-             {202, 210, 219, 715, 725, 726, 7261, 2021, 750}},
-            {"a row per tone, ring, period or time of day the installer sets", {506, 507, 510, 512, 515, 711, 729, 854}},
+             {202, 219, 715, 725, 726, 7261, 2021, 750}},
+            {"a row per period or time of day the installer sets", {507, 512, 515, 711, 729, 854}},
             {"IP and LAN settings of phones, cards and ports the factory set has none of",
              {829, 834, 837, 840, 841, 845, 846, 847, 848, 849, 8361}},
             {"flags and ports kept only once set (740 holds its row only while the flag is on)", {740, 755, 804}},
@@ -123,6 +123,8 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
         {424, 1}, {808, 1},                      // per trunk card
         {731, 3}, {821, 3}, {836, 3},            // per fitted card
         {601, 4}, {603, 1},                      // per group of the numbering
+        {506, 7}, {510, 5},                      // per tone and ring of the reference data
+        {210, 2 * 8},                            // per tenant and item
         {303, 0},
     };
     for (const auto &c : cases) {
@@ -130,6 +132,19 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
         EXPECT_EQ(RowCount(file, c.table), c.records);
     }
     EXPECT_EQ(Ints(file, QStringLiteral("SELECT * FROM 812")), QList<int>{1});
+    // Tones and rings at their reference defaults: 506 a kind and four values, 510 four values.
+    const auto row = [&file](const QString &sql) {
+        QList<int> out;
+        dao::Recordset rs = file.OpenRecordset(sql);
+        for (int i = 0; !rs.EOF() && i < rs.FieldCount(); ++i)
+            out.append(dao::IsNull(rs.Value(i)) ? -1 : rs.Value(i).toInt());
+        return out;
+    };
+    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 506 WHERE tone_no = 2")), (QList<int>{2, 1, 20, 40, 0, 0}));
+    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 510 WHERE ring_no = 2")), (QList<int>{2, 4, 2, 4, 20}));
+    // Item 2 of 210 defaults to 1 in country 1 (its digit at the country), 0 in country 0.
+    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 1 AND item_no = 2")).mid(0, 3),
+              (QList<int>{1, 2, 1}));
     EXPECT_EQ(file.OpenRecordset(QStringLiteral("SELECT * FROM 201")).Value(1).toString(), pbx->Config().passcode);
     // Trunk tables list trunks only.
     const QList<int> trunks = Ints(file, QStringLiteral("SELECT * FROM 724 WHERE device = 7 ORDER BY port_no"));

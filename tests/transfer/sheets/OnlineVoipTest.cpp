@@ -52,7 +52,7 @@ TEST_F(OnlineVoipTest, FixedLayoutsCarryTheEditsBothWays)
     }
     for (const Edit &e : edits) {
         frmChild *sheet = OpenOnLine(e.mmc, e.msgId);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
+        ASSERT_NE(sheet, nullptr) << e.mmc << " " << MsgBoxes().join(QLatin1Char('|')).toStdString();
         if (e.group != 0)
             sheet->cboGroup->setCurrentIndex(e.group);
         EXPECT_EQ(sheet->grdForm->TextMatrix(e.row, 1), e.text) << e.mmc << " row " << e.row;
