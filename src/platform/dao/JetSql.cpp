@@ -788,7 +788,13 @@ QString ToSql(const Expr &e, const TableInfo &table)
         return QStringLiteral("(%1 OR %2)").arg(ToSql(*e.a, table), ToSql(*e.b, table));
     case Expr::Compare: {
         static const char *const ops[] = {"=", "<>", "<", "<=", ">", ">="};
-        return QStringLiteral("(%1 %2 %3 COLLATE ORVIK_NOCASE)")
+        // A collation only takes part when both sides are texts. A number field met by a number
+        // never compares two texts, so the comparison goes without one and can use the field's
+        // index (with it, a find on a large table reads every row).
+        const auto numberSide = [&](const Expr &x) { return x.kind == Expr::Literal && detail::IsNumberType(x.value.typeId()); };
+        const auto numberField = [&](const Expr &x) { return x.kind == Expr::Column && detail::IsNumericField(table.fields[x.column].type); };
+        const bool plain = (numberField(*e.a) && numberSide(*e.b)) || (numberSide(*e.a) && numberField(*e.b));
+        return (plain ? QStringLiteral("(%1 %2 %3)") : QStringLiteral("(%1 %2 %3 COLLATE ORVIK_NOCASE)"))
             .arg(ToSql(*e.a, table), QLatin1String(ops[e.op]), ToSql(*e.b, table));
     }
     case Expr::Like:
