@@ -149,9 +149,6 @@ public:
     // The values are as ConvertForField makes them, and read back as they are.
     size_t Rewrite(size_t row, const std::vector<FieldType> &types, const QVariantList &values,
                    const std::vector<bool> &assigned);
-    // Appends a copy of row `row` of `from`; returns its offset.
-    size_t Copy(const RowStore &from, size_t row, size_t columns);
-    size_t Size() const { return size_; }
     static constexpr size_t npos = size_t(-1);
     void Clear();
     void Swap(RowStore &other) noexcept;
@@ -177,7 +174,9 @@ private:
 struct Row {
     qint64 rowid = 0;
     size_t cells = 0;    // where its cells are in the recordset's store
-    bool rewritten = false; // its cells were written anew by an Update: a second one makes it hold values
+    // Its cells were written anew by an Update; the next Update makes it hold values (so the store
+    // holds at most two copies of a row).
+    bool rewritten = false;
     QVariantList values; // the row's values once it was edited (or added from the buffer); empty: its cells
 };
 
@@ -219,8 +218,6 @@ struct RecordsetImpl {
     std::vector<bool> assigned;
     QVariantList editValues;
     size_t editCells = 0;
-    size_t storeGarbage = 0; // bytes of the store no row uses any more
-    void CompactStore();
 
     // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one resolved
     // expression per shape of criteria ("port_no = 1", "port_no = 2", ... share one) whose literals

@@ -217,7 +217,6 @@ void RecordsetImpl::Refresh()
             editValues.append(detail::CellValue(store.Cell(editCells, i), types[i]));
     }
     store = std::move(fresh);
-    storeGarbage = 0;
     DropIndexes();
     if (keyOrder >= 0) { // the order holds while every key is still a whole number in its place
         for (int i = 0; i < int(rows.size()) && keyOrder >= 0; ++i) {
@@ -306,7 +305,6 @@ void RecordsetImpl::ClearRows()
 {
     rows.clear();
     store.Clear();
-    storeGarbage = 0;
     keyOrder = -1;
 }
 
@@ -336,15 +334,6 @@ void RecordsetImpl::CancelEdit()
     editValues = QVariantList();
 }
 
-void RecordsetImpl::CompactStore()
-{
-    detail::RowStore fresh;
-    for (Row &row : rows)
-        if (row.values.isEmpty())
-            row.cells = fresh.Copy(store, row.cells, types.size());
-    store = std::move(fresh);
-    storeGarbage = 0;
-}
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
@@ -893,13 +882,11 @@ void Recordset::Update()
                 if (!r.indexes.empty() && row.values.isEmpty() && !row.rewritten)
                     for (int i : bound)
                         before.append(r.indexes.count(i) ? r.Cell(index, i) : QVariant());
-                const size_t sizeBefore = r.store.Size();
                 // A row written once gets new cells; one written again and again holds its values.
                 const size_t rewritten = row.values.isEmpty() && !row.rewritten
                                              ? r.store.Rewrite(row.cells, r.types, r.buffer, r.assigned)
                                              : detail::RowStore::npos;
                 if (rewritten != detail::RowStore::npos) {
-                    r.storeGarbage += r.store.Size() - sizeBefore; // about what the old copy held
                     row.cells = rewritten;
                     row.rewritten = true;
                     for (int k = 0; k < int(bound.size()); ++k)
@@ -920,8 +907,6 @@ void Recordset::Update()
     }
     r.seenVersion = r.DataVersion(); // this recordset already holds its own change
     r.CancelEdit();
-    if (r.storeGarbage > (size_t(1) << 20) && r.storeGarbage > r.store.Size() / 4 * 3)
-        r.CompactStore(); // a row written again and again leaves its old copies behind
 }
 
 void Recordset::CancelUpdate()

@@ -152,25 +152,6 @@ size_t RowStore::Rewrite(size_t row, const std::vector<FieldType> &types, const 
     return copy;
 }
 
-size_t RowStore::Copy(const RowStore &from, size_t row, size_t columns)
-{
-    const size_t copy = Grow(columns * sizeof(Slot));
-    std::memcpy(data_ + copy, from.data_ + row, columns * sizeof(Slot));
-    for (size_t c = 0; c < columns; ++c) {
-        Slot slot;
-        std::memcpy(&slot, data_ + copy + c * sizeof(Slot), sizeof(Slot));
-        if (slot.kind != RawCell::Text && slot.kind != RawCell::Blob)
-            continue;
-        const size_t bytes = Grow(size_t(slot.size));
-        if (slot.size > 0)
-            std::memcpy(data_ + bytes, from.data_ + slot.offset, size_t(slot.size));
-        slot.offset = bytes;
-        std::memcpy(data_ + copy + c * sizeof(Slot), &slot, sizeof(Slot));
-    }
-    Grow((alignof(Slot) - size_ % alignof(Slot)) % alignof(Slot));
-    return copy;
-}
-
 void RowStore::Clear()
 {
     std::free(data_);
