@@ -132,7 +132,7 @@ public:
         Swap(other);
         return *this;
     }
-    ~RowStore() { std::free(data_); }
+    ~RowStore() { Clear(); }
 
     // Appends the current row of `stmt` (one column per type from `firstColumn`); returns its offset.
     size_t Append(sqlite3_stmt *stmt, int firstColumn, const std::vector<FieldType> &types);
@@ -148,7 +148,7 @@ public:
     // returns its offset, or npos when a value has no cell of its own (a date: the caller keeps it).
     // The values are as ConvertForField makes them, and read back as they are.
     size_t Rewrite(size_t row, const std::vector<FieldType> &types, const QVariantList &values,
-                   const std::vector<bool> &assigned);
+                   const std::vector<char> &assigned);
     static constexpr size_t npos = size_t(-1);
     void Clear();
     void Swap(RowStore &other) noexcept;
@@ -163,7 +163,16 @@ private:
             size_t offset; // of a text's or binary's bytes
         };
     };
-    size_t Grow(size_t bytes); // room for `bytes` more at the end; returns where it starts
+    // Room for `bytes` more at the end; returns where it starts.
+    size_t Grow(size_t bytes)
+    {
+        if (size_ + bytes > capacity_)
+            Reserve(bytes);
+        const size_t at = size_;
+        size_ += bytes;
+        return at;
+    }
+    void Reserve(size_t bytes);
     char *data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
@@ -215,7 +224,7 @@ struct RecordsetImpl {
     // AddNew: every field. Edit: the assigned fields; the others read from the edited row as it was
     // at Edit (its values, or else its cells).
     QVariantList buffer;
-    std::vector<bool> assigned;
+    std::vector<char> assigned; // by field: 1 once assigned
     QVariantList editValues;
     size_t editCells = 0;
 

@@ -54,7 +54,6 @@ bool IsNumericField(FieldType type)
     }
 }
 
-bool IsTextField(FieldType type) { return type == Text || type == Memo; }
 
 bool IsNumberType(int id)
 {
@@ -381,34 +380,6 @@ QString SqlLiteral(const QVariant &value)
         text.replace(QLatin1Char('\''), QStringLiteral("''"));
         return QLatin1Char('\'') + text + QLatin1Char('\'');
     }
-}
-
-RawCell ReadRawColumn(sqlite3_stmt *stmt, int col, FieldType type)
-{
-    // One call for the column's value, then the value's own accessors (no look-up per call).
-    sqlite3_value *v = sqlite3_column_value(stmt, col);
-    RawCell cell;
-    const int storage = sqlite3_value_type(v);
-    auto bytes = [&](RawCell::Kind kind, const void *p) {
-        cell.kind = kind;
-        cell.bytes = static_cast<const char *>(p);
-        cell.size = sqlite3_value_bytes(v);
-        return cell;
-    };
-    if (storage == SQLITE_NULL)
-        return cell;
-    if (storage == SQLITE_BLOB)
-        return bytes(RawCell::Blob, sqlite3_value_blob(v));
-    if (storage == SQLITE_TEXT || IsTextField(type))
-        return bytes(RawCell::Text, sqlite3_value_text(v)); // a number in a text field: the file's text of it
-    if (storage == SQLITE_INTEGER && WholeNumberField(type)) {
-        cell.kind = RawCell::Int;
-        cell.i = sqlite3_value_int64(v);
-        return cell;
-    }
-    cell.kind = RawCell::Real;
-    cell.d = sqlite3_value_double(v);
-    return cell;
 }
 
 QVariant CellValue(const RawCell &cell, FieldType type)

@@ -63,7 +63,7 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);
 // Kinds used by comparisons.
 bool IsNumberType(int metaTypeId);
 bool IsNumericField(FieldType type);
-bool IsTextField(FieldType type);
+inline bool IsTextField(FieldType type) { return type == Text || type == Memo; }
 // Byte, Integer, Long and Counter: a stored whole number reads as one.
 inline bool WholeNumberField(FieldType type) { return type == Byte || type == Integer || type == Long || type == Counter; }
 

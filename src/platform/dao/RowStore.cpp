@@ -1,13 +1,77 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
 namespace dao::detail {
 
-size_t RowStore::Grow(size_t bytes)
+// Here rather than with the other conversions, so that reading a row's cells inlines it.
+RawCell ReadRawColumn(sqlite3_stmt *stmt, int col, FieldType type)
 {
-    const size_t at = size_;
+    // One call for the column's value, then the value's own accessors (no look-up per call).
+    sqlite3_value *v = sqlite3_column_value(stmt, col);
+    RawCell cell;
+    const int storage = sqlite3_value_type(v);
+    auto bytes = [&](RawCell::Kind kind, const void *p) {
+        cell.kind = kind;
+        cell.bytes = static_cast<const char *>(p);
+        cell.size = sqlite3_value_bytes(v);
+        return cell;
+    };
+    if (storage == SQLITE_NULL)
+        return cell;
+    if (storage == SQLITE_BLOB)
+        return bytes(RawCell::Blob, sqlite3_value_blob(v));
+    if (storage == SQLITE_TEXT || IsTextField(type))
+        return bytes(RawCell::Text, sqlite3_value_text(v)); // a number in a text field: the file's text of it
+    if (storage == SQLITE_INTEGER && WholeNumberField(type)) {
+        cell.kind = RawCell::Int;
+        cell.i = sqlite3_value_int64(v);
+        return cell;
+    }
+    cell.kind = RawCell::Real;
+    cell.d = sqlite3_value_double(v);
+    return cell;
+}
+
+namespace {
+
+// Blocks of stores that ended, kept for the next stores of the thread: recordsets are opened and
+// closed one after another, and a block of their size handed back to the system and asked for again
+// costs a fault for every page of it.
+struct SpareBlocks {
+    static constexpr size_t MaxBytes = size_t(8) << 20;
+    std::array<std::pair<char *, size_t>, 2> blocks{}; // data, capacity
+    bool ended = false; // the thread is ending: stores still alive (statics) free their own blocks
+    ~SpareBlocks()
+    {
+        for (auto &b : blocks) {
+            std::free(b.first);
+            b = {nullptr, 0};
+        }
+        ended = true;
+    }
+};
+thread_local SpareBlocks spareBlocks;
+
+} // namespace
+
+void RowStore::Reserve(size_t bytes)
+{
+    if (!data_) {
+        for (auto &b : spareBlocks.blocks) {
+            if (b.first) {
+                data_ = b.first;
+                capacity_ = b.second;
+                b = {nullptr, 0};
+                break;
+            }
+        }
+    }
     if (size_ + bytes > capacity_) {
         size_t capacity = capacity_ ? capacity_ * 2 : 4096;
         while (capacity < size_ + bytes)
@@ -18,8 +82,6 @@ size_t RowStore::Grow(size_t bytes)
         data_ = static_cast<char *>(data);
         capacity_ = capacity;
     }
-    size_ += bytes;
-    return at;
 }
 
 size_t RowStore::Append(sqlite3_stmt *stmt, int firstColumn, const std::vector<FieldType> &types)
@@ -81,7 +143,7 @@ RawCell RowStore::Cell(size_t row, int column) const
 }
 
 size_t RowStore::Rewrite(size_t row, const std::vector<FieldType> &types, const QVariantList &values,
-                         const std::vector<bool> &assigned)
+                         const std::vector<char> &assigned)
 {
     for (size_t c = 0; c < types.size(); ++c) {
         if (!assigned[c])
@@ -154,7 +216,17 @@ size_t RowStore::Rewrite(size_t row, const std::vector<FieldType> &types, const 
 
 void RowStore::Clear()
 {
-    std::free(data_);
+    if (data_) {
+        // Kept in place of a smaller spare block, or else freed.
+        auto smallest = std::min_element(spareBlocks.blocks.begin(), spareBlocks.blocks.end(),
+                                         [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (!spareBlocks.ended && capacity_ <= SpareBlocks::MaxBytes && capacity_ > smallest->second) {
+            std::free(smallest->first);
+            *smallest = {data_, capacity_};
+        } else {
+            std::free(data_);
+        }
+    }
     data_ = nullptr;
     size_ = 0;
     capacity_ = 0;
