@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace dao::detail {
 
@@ -43,20 +44,28 @@ namespace {
 // Blocks of stores that ended, kept for the next stores of the thread: recordsets are opened and
 // closed one after another, and a block of their size handed back to the system and asked for again
 // costs a fault for every page of it.
+// Plain data (it outlives the thread's objects): the blocks are freed by SpareBlocksEnd below, after
+// which stores that still end (statics) free their own blocks.
 struct SpareBlocks {
     static constexpr size_t MaxBytes = size_t(8) << 20;
     std::array<std::pair<char *, size_t>, 2> blocks{}; // data, capacity
-    bool ended = false; // the thread is ending: stores still alive (statics) free their own blocks
-    ~SpareBlocks()
+    bool ended = false;
+};
+static_assert(std::is_trivially_destructible_v<SpareBlocks>);
+thread_local SpareBlocks spareBlocks;
+
+struct SpareBlocksEnd {
+    ~SpareBlocksEnd()
     {
-        for (auto &b : blocks) {
+        for (auto &b : spareBlocks.blocks) {
             std::free(b.first);
             b = {nullptr, 0};
         }
-        ended = true;
+        spareBlocks.ended = true;
     }
+    void Arm() {}
 };
-thread_local SpareBlocks spareBlocks;
+thread_local SpareBlocksEnd spareBlocksEnd;
 
 } // namespace
 
@@ -221,6 +230,7 @@ void RowStore::Clear()
         auto smallest = std::min_element(spareBlocks.blocks.begin(), spareBlocks.blocks.end(),
                                          [](const auto &a, const auto &b) { return a.second < b.second; });
         if (!spareBlocks.ended && capacity_ <= SpareBlocks::MaxBytes && capacity_ > smallest->second) {
+            spareBlocksEnd.Arm(); // made for this thread now, so it frees the blocks when the thread ends
             std::free(smallest->first);
             *smallest = {data_, capacity_};
         } else {
