@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -115,9 +117,76 @@ struct DatabaseImpl {
     void SchemaChanged(); // after every change of a table definition
 };
 
+namespace detail {
+
+// The cells of a recordset's rows as the file gave them, in one growing block of memory: a row is
+// the offset of its cells, and a cell becomes a QVariant only when it is read.
+class RowStore {
+public:
+    RowStore() = default;
+    RowStore(const RowStore &) = delete;
+    RowStore &operator=(const RowStore &) = delete;
+    RowStore(RowStore &&other) noexcept { Swap(other); }
+    RowStore &operator=(RowStore &&other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
+    ~RowStore() { Clear(); }
+
+    // Appends the current row of `stmt` (one column per type from `firstColumn`); returns its offset.
+    size_t Append(sqlite3_stmt *stmt, int firstColumn, const std::vector<FieldType> &types);
+    RawCell Cell(size_t row, int column) const;
+    // A cell that reads as a whole number, as that number.
+    int WholeNumber(size_t row, int column) const
+    {
+        Slot slot;
+        std::memcpy(&slot, data_ + row + size_t(column) * sizeof(Slot), sizeof(Slot));
+        return slot.kind == RawCell::Int ? int(slot.i) : int(slot.d);
+    }
+    // Appends a copy of `row` whose columns marked in `assigned` hold the values of `values` instead;
+    // returns its offset, or npos when a value has no cell of its own (a date: the caller keeps it).
+    // The values are as ConvertForField makes them, and read back as they are.
+    size_t Rewrite(size_t row, const std::vector<FieldType> &types, const QVariantList &values,
+                   const std::vector<char> &assigned);
+    static constexpr size_t npos = size_t(-1);
+    void Clear();
+    void Swap(RowStore &other) noexcept;
+
+private:
+    struct Slot {
+        RawCell::Kind kind;
+        int size;
+        union {
+            qint64 i;
+            double d;
+            size_t offset; // of a text's or binary's bytes
+        };
+    };
+    // Room for `bytes` more at the end; returns where it starts.
+    size_t Grow(size_t bytes)
+    {
+        if (size_ + bytes > capacity_)
+            Reserve(bytes);
+        const size_t at = size_;
+        size_ += bytes;
+        return at;
+    }
+    void Reserve(size_t bytes);
+    char *data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
+} // namespace detail
+
 struct Row {
     qint64 rowid = 0;
-    QVariantList values;
+    size_t cells = 0;    // where its cells are in the recordset's store
+    // Its cells were written anew by an Update; the next Update makes it hold values (so the store
+    // holds at most two copies of a row).
+    bool rewritten = false;
+    QVariantList values; // the row's values once it was edited (or added from the buffer); empty: its cells
 };
 
 // Row positions by value of one field, for finds on "field = value".
@@ -135,7 +204,13 @@ struct RecordsetImpl {
     QString sql;
     std::shared_ptr<detail::TableInfo> table;
     std::vector<Field> fields;
+    std::vector<FieldType> types; // of the fields, in column order
     std::vector<Row> rows;
+    detail::RowStore store; // the cells of the rows
+    // The column whose whole numbers the rows are in ascending order of (finds on it search by
+    // halves); -1 once a row is added, that column edited or the rows read again.
+    int keyOrder = -1;
+    int KeyAt(int row) const;
     int cur = -1;            // -1 before the first row; rows.size() after the last
     bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
     bool noMatch = false;
@@ -146,8 +221,12 @@ struct RecordsetImpl {
 
     int editMode = 0; // 0 none, 1 Edit, 2 AddNew
     qint64 editRowid = 0;
+    // AddNew: every field. Edit: the assigned fields; the others read from the edited row as it was
+    // at Edit (its values, or else its cells).
     QVariantList buffer;
-    std::vector<bool> assigned;
+    std::vector<char> assigned; // by field: 1 once assigned
+    QVariantList editValues;
+    size_t editCells = 0;
 
     // The criteria compiled last (finds repeat a criterion: FindFirst, then FindNext), and one resolved
     // expression per shape of criteria ("port_no = 1", "port_no = 2", ... share one) whose literals
@@ -191,7 +270,11 @@ struct RecordsetImpl {
     void RequireCurrent() const;
     int FieldIndex(const QString &name) const; // raises ErrItemNotFound
     void CheckIndex(int index) const;
-    const QVariant &Read(int index);
+    QVariant Read(int index);
+    QVariant Cell(int row, int column) const; // the value of a field of a row
+    QVariantList &Held(int row);              // the row's values, made from its cells when it has none
+    void ReadRow(Row &row, sqlite3_stmt *stmt, int firstColumn); // the row's cells from the statement
+    void ClearRows();
     void Write(int index, const QVariant &value);
     void CancelEdit();
     void Find(const QString &criteria, int start, int step);

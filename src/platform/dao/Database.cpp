@@ -211,7 +211,7 @@ void DatabaseImpl::Close()
     for (auto &weak : recordsets) {
         if (auto rs = weak.lock()) {
             rs->open = false;
-            rs->rows.clear();
+            rs->ClearRows();
             rs->editMode = 0;
         }
     }

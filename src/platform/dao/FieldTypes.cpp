@@ -54,7 +54,6 @@ bool IsNumericField(FieldType type)
     }
 }
 
-bool IsTextField(FieldType type) { return type == Text || type == Memo; }
 
 bool IsNumberType(int id)
 {
@@ -383,63 +382,47 @@ QString SqlLiteral(const QVariant &value)
     }
 }
 
-QVariant ReadColumn(sqlite3_stmt *stmt, int col, FieldType type)
+QVariant CellValue(const RawCell &cell, FieldType type)
 {
-    const int storage = sqlite3_column_type(stmt, col);
-    if (storage == SQLITE_NULL)
+    switch (cell.kind) {
+    case RawCell::Null:
         return QVariant();
-    if (storage == SQLITE_BLOB) {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt, col));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, col)));
+    case RawCell::Blob:
+        return QVariant(QByteArray(cell.bytes, cell.size));
+    case RawCell::Text: {
+        QString text = QString::fromUtf8(cell.bytes, cell.size);
+        if (type == DateTime) {
+            if (auto dt = ParseDateText(text))
+                return QVariant(*dt);
+        }
+        return QVariant(std::move(text));
     }
-    auto text = [&] {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-        return QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
-    };
+    case RawCell::Int:
+        // (read so for whole-number fields only)
+        if (cell.i >= std::numeric_limits<int>::min() && cell.i <= std::numeric_limits<int>::max())
+            return QVariant(int(cell.i));
+        return QVariant(cell.i);
+    case RawCell::Real:
+        break;
+    }
+    const double d = cell.d;
     switch (type) {
     case Byte:
     case Integer:
     case Long:
     case Counter:
-        if (storage == SQLITE_INTEGER) {
-            const qint64 n = sqlite3_column_int64(stmt, col);
-            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-                return QVariant(int(n));
-            return QVariant(n);
-        }
-        if (storage == SQLITE_FLOAT) {
-            const double d = sqlite3_column_double(stmt, col);
-            if (d == std::floor(d) && std::fabs(d) < 2147483648.0)
-                return QVariant(int(d));
-            return QVariant(d);
-        }
-        return QVariant(text());
+        if (d == std::floor(d) && std::fabs(d) < 2147483648.0)
+            return QVariant(int(d));
+        return QVariant(d);
     case YesNo:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col) != 0.0 ? -1 : 0);
-        return QVariant(text());
+        return QVariant(d != 0.0 ? -1 : 0);
     case Single:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(float(sqlite3_column_double(stmt, col)));
-        return QVariant(text());
-    case Double:
-    case Currency:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col));
-        return QVariant(text());
+        return QVariant(float(d));
     case DateTime:
-        if (storage == SQLITE_TEXT) {
-            const QString t = text();
-            if (auto dt = ParseDateText(t))
-                return QVariant(*dt);
-            return QVariant(t);
-        }
-        return QVariant(DateFromSerial(sqlite3_column_double(stmt, col)));
-    case Text:
-    case Memo:
-        return QVariant(text());
+        return QVariant(DateFromSerial(d));
+    default:
+        return QVariant(d);
     }
-    return QVariant(text());
 }
 
 void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)

@@ -37,15 +37,35 @@ QString DateText(const QDateTime &dt);
 std::optional<QDateTime> ParseDateText(const QString &text); // ISO, or the engine's m/d/yyyy form
 QDateTime DateFromSerial(double serial);                      // days since 1899-12-30
 
+// One cell as the file gives it for a field of some type, before it becomes a QVariant: Null, a
+// whole number, a real number, or bytes (text in UTF-8, or binary data). The bytes are not owned.
+struct RawCell {
+    enum Kind : quint8 { Null, Int, Real, Text, Blob };
+    Kind kind = Null;
+    qint64 i = 0;
+    double d = 0;
+    const char *bytes = nullptr;
+    int size = 0;
+};
+// Column `col` of the current row of `stmt` as it is read for a field of the type: a number where
+// the type reads a number, the file's text where it reads a text. Valid until the statement moves.
+RawCell ReadRawColumn(sqlite3_stmt *stmt, int col, FieldType type);
+// The value of a cell read for a field of the type.
+QVariant CellValue(const RawCell &cell, FieldType type);
 // Reads column `col` of the current row of `stmt` as a value of the field type.
-QVariant ReadColumn(sqlite3_stmt *stmt, int col, FieldType type);
+inline QVariant ReadColumn(sqlite3_stmt *stmt, int col, FieldType type)
+{
+    return CellValue(ReadRawColumn(stmt, col, type), type);
+}
 // Binds a converted value to parameter `index` (1-based).
 void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);
 
 // Kinds used by comparisons.
 bool IsNumberType(int metaTypeId);
 bool IsNumericField(FieldType type);
-bool IsTextField(FieldType type);
+inline bool IsTextField(FieldType type) { return type == Text || type == Memo; }
+// Byte, Integer, Long and Counter: a stored whole number reads as one.
+inline bool WholeNumberField(FieldType type) { return type == Byte || type == Integer || type == Long || type == Counter; }
 
 // The text form of a value as the engine converts it (numbers without exponent where possible).
 QString ValueText(const QVariant &value);

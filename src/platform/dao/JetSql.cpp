@@ -908,10 +908,10 @@ int CompareValues(const QVariant &x, const QVariant &y)
     return CompareText(a, b);
 }
 
-const QVariant &Operand(const Expr &e, const QVariantList &row, QVariant &tmp)
+const QVariant &Operand(const Expr &e, const RowFields &row, QVariant &tmp)
 {
     if (e.kind == Expr::Column)
-        return row[e.column];
+        return row.Field(e.column, tmp);
     if (e.kind == Expr::Literal)
         return e.value;
     if (e.kind == Expr::Negate) {
@@ -1019,7 +1019,7 @@ bool LikeMatch(const QString &value, const QString &pattern)
     return LikeAt(value.toCaseFolded(), 0, pattern.toCaseFolded(), 0);
 }
 
-int Evaluate(const Expr &e, const QVariantList &row)
+int Evaluate(const Expr &e, const RowFields &row)
 {
     switch (e.kind) {
     case Expr::And: {

@@ -101,8 +101,18 @@ void Resolve(Statement &s, const detail::TableInfo &table);
 QString ToSql(const Expr &e, const detail::TableInfo &table);
 QString QuoteName(const QString &name);
 
+// The fields of the row an evaluation reads. Field() gives the value of a column: a reference to
+// the value the row holds, or to `scratch` where it made the value there.
+class RowFields {
+public:
+    virtual const QVariant &Field(int column, QVariant &scratch) const = 0;
+
+protected:
+    ~RowFields() = default;
+};
+
 // Three-valued evaluation on a row: 1 true, 0 false, -1 Null.
-int Evaluate(const Expr &e, const QVariantList &row);
+int Evaluate(const Expr &e, const RowFields &row);
 
 // Equality look-ups: two values that the comparison finds equal always share a key (values with
 // the same key still need the comparison). Kind None: the value is never equal to anything by key.

@@ -29,22 +29,6 @@ QString OrderTerm(const FieldDef &f)
     return QuoteName(f.name) + QStringLiteral(" COLLATE ORVIK_NOCASE");
 }
 
-void ReadRow(sqlite3_stmt *s, const TableInfo &t, int firstColumn, QVariantList &values)
-{
-    const qsizetype n = t.fields.size();
-    if (values.size() == n && !values.isDetached())
-        values = QVariantList(); // shared with an edit buffer: read into a list of its own
-    if (values.size() != n) {
-        values.clear();
-        values.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            values.emplace_back(detail::ReadColumn(s, firstColumn + int(i), t.fields[i].type));
-        return;
-    }
-    for (qsizetype i = 0; i < n; ++i)
-        values[i] = detail::ReadColumn(s, firstColumn + int(i), t.fields[i].type);
-}
-
 } // namespace
 
 const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
@@ -101,13 +85,15 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->tableWrites = db->file->TableWrites(table->name);
     rs->seenVersion = rs->DataVersion();
     rs->selectByRowidSql = query.selectByRowid;
+    rs->types.reserve(table->fields.size());
+    for (const FieldDef &f : table->fields)
+        rs->types.push_back(f.type);
     auto read = [&](const QString &select) {
         Stmt s = db->Prepare(select, true);
         while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
-            Row row;
+            Row &row = rs->rows.emplace_back();
             row.rowid = sqlite3_column_int64(s, 0);
-            ReadRow(s, *table, 1, row.values);
-            rs->rows.push_back(std::move(row));
+            rs->ReadRow(row, s, 1);
         }
     };
     bool sorted = false;
@@ -116,16 +102,35 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
         // anything else (a Null key, a text, a fraction) is left to the query's own order.
         read(query.scan);
         const int k = query.sortColumn;
-        sorted = std::all_of(rs->rows.begin(), rs->rows.end(),
-                             [k](const Row &row) { return row.values[k].typeId() == QMetaType::Int; });
+        struct Keyed {
+            int key;
+            qint64 rowid;
+            size_t cells;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(rs->rows.size());
+        sorted = true;
+        for (const Row &row : rs->rows) {
+            const QVariant key = CellValue(rs->store.Cell(row.cells, k), rs->types[k]);
+            if (key.typeId() != QMetaType::Int) {
+                sorted = false;
+                break;
+            }
+            keyed.push_back({*static_cast<const int *>(key.constData()), row.rowid, row.cells});
+        }
         if (sorted) {
-            std::sort(rs->rows.begin(), rs->rows.end(), [k](const Row &a, const Row &b) {
-                const int ka = *static_cast<const int *>(a.values[k].constData());
-                const int kb = *static_cast<const int *>(b.values[k].constData());
-                return ka != kb ? ka < kb : a.rowid < b.rowid;
-            });
+            const auto before = [](const Keyed &a, const Keyed &b) {
+                return a.key != b.key ? a.key < b.key : a.rowid < b.rowid;
+            };
+            if (!std::is_sorted(keyed.begin(), keyed.end(), before)) // a file mostly holds them in order
+                std::sort(keyed.begin(), keyed.end(), before);
+            for (size_t i = 0; i < keyed.size(); ++i) {
+                rs->rows[i].rowid = keyed[i].rowid;
+                rs->rows[i].cells = keyed[i].cells;
+            }
+            rs->keyOrder = k;
         } else {
-            rs->rows.clear();
+            rs->ClearRows();
         }
     }
     if (!sorted)
@@ -160,12 +165,15 @@ void RecordsetImpl::Refresh()
     const quint64 version = DataVersion();
     const int count = int(rows.size());
     std::vector<char> alive(count, 0);
+    // The rows read again go to a store of their own, which replaces the old one once all are read.
+    detail::RowStore fresh;
+    std::vector<size_t> cells(count);
     if (count <= 32) {
         Stmt s = db->PrepareKept(selectByRowidSql, selectByRowidStmt);
         for (int i = 0; i < count; ++i) {
             sqlite3_bind_int64(s, 1, rows[i].rowid);
             if (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
-                ReadRow(s, *table, 0, rows[i].values);
+                cells[i] = fresh.Append(s, 0, types);
                 alive[i] = 1;
             }
             sqlite3_reset(s);
@@ -180,7 +188,7 @@ void RecordsetImpl::Refresh()
             const auto it = index.constFind(sqlite3_column_int64(s, 0));
             if (it == index.constEnd())
                 continue; // a row this recordset does not hold
-            ReadRow(s, *table, 1, rows[it.value()].values);
+            cells[it.value()] = fresh.Append(s, 1, types);
             alive[it.value()] = 1;
         }
     }
@@ -193,7 +201,10 @@ void RecordsetImpl::Refresh()
         if (alive[i]) {
             if (i < cur)
                 ++newCur;
-            kept.push_back(std::move(rows[i]));
+            Row &row = kept.emplace_back(std::move(rows[i]));
+            row.cells = cells[i];
+            row.rewritten = false;
+            row.values = QVariantList(); // what it held before the file changed
         } else if (i == cur) {
             newCurDeleted = true;
         }
@@ -201,7 +212,18 @@ void RecordsetImpl::Refresh()
     if (cur >= count)
         newCur = int(kept.size());
     rows = std::move(kept);
+    if (editMode == 1 && editValues.isEmpty()) { // the edited row as it was at Edit outlives its cells
+        for (int i = 0; i < int(types.size()); ++i)
+            editValues.append(detail::CellValue(store.Cell(editCells, i), types[i]));
+    }
+    store = std::move(fresh);
     DropIndexes();
+    if (keyOrder >= 0) { // the order holds while every key is still a whole number in its place
+        for (int i = 0; i < int(rows.size()) && keyOrder >= 0; ++i) {
+            if (Cell(i, keyOrder).typeId() != QMetaType::Int || (i > 0 && KeyAt(i - 1) > KeyAt(i)))
+                keyOrder = -1;
+        }
+    }
     cur = newCur;
     curDeleted = newCurDeleted && cur >= 0;
     seenVersion = version;
@@ -238,15 +260,60 @@ void RecordsetImpl::CheckIndex(int index) const
                                             .arg(table->fields.size()));
 }
 
-const QVariant &RecordsetImpl::Read(int index)
+QVariant RecordsetImpl::Read(int index)
 {
     CheckOpen();
     CheckIndex(index);
-    if (editMode != 0)
+    if (editMode == 2 || (editMode == 1 && assigned[index]))
         return buffer[index];
+    if (editMode == 1) {
+        if (!editValues.isEmpty())
+            return editValues[index];
+        return detail::CellValue(store.Cell(editCells, index), types[index]);
+    }
     Sync();
     RequireCurrent();
-    return rows[cur].values[index];
+    return Cell(cur, index);
+}
+
+QVariant RecordsetImpl::Cell(int row, int column) const
+{
+    const Row &r = rows[row];
+    if (!r.values.isEmpty())
+        return r.values[column];
+    return detail::CellValue(store.Cell(r.cells, column), types[column]);
+}
+
+QVariantList &RecordsetImpl::Held(int row)
+{
+    Row &r = rows[row];
+    if (r.values.isEmpty()) {
+        r.values.reserve(qsizetype(types.size()));
+        for (int i = 0; i < int(types.size()); ++i)
+            r.values.append(detail::CellValue(store.Cell(r.cells, i), types[i]));
+    }
+    return r.values;
+}
+
+void RecordsetImpl::ReadRow(Row &row, sqlite3_stmt *stmt, int firstColumn)
+{
+    row.cells = store.Append(stmt, firstColumn, types);
+    row.values = QVariantList(); // what it held before the file changed
+}
+
+void RecordsetImpl::ClearRows()
+{
+    rows.clear();
+    store.Clear();
+    keyOrder = -1;
+}
+
+int RecordsetImpl::KeyAt(int row) const
+{
+    const Row &r = rows[row];
+    if (!r.values.isEmpty())
+        return *static_cast<const int *>(r.values[keyOrder].constData());
+    return store.WholeNumber(r.cells, keyOrder);
 }
 
 void RecordsetImpl::Write(int index, const QVariant &value)
@@ -264,7 +331,9 @@ void RecordsetImpl::CancelEdit()
     editMode = 0;
     buffer.clear();
     assigned.clear();
+    editValues = QVariantList();
 }
+
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
@@ -363,7 +432,7 @@ const std::vector<int> *RecordsetImpl::Candidates(int column, const QVariant &li
             return nullptr;
         it = indexes.emplace(column, ColumnIndex()).first;
         for (int i = 0; i < int(rows.size()); ++i)
-            if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(rows[i].values[column]), true))
+            if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(Cell(i, column)), true))
                 slot->push_back(i);
     }
     const std::vector<int> *slot = it->second.Slot(key, false);
@@ -373,7 +442,7 @@ const std::vector<int> *RecordsetImpl::Candidates(int column, const QVariant &li
 void RecordsetImpl::IndexAppended(int row)
 {
     for (auto &[column, index] : indexes)
-        if (std::vector<int> *slot = index.Slot(jet::KeyOf(rows[row].values[column]), true))
+        if (std::vector<int> *slot = index.Slot(jet::KeyOf(Cell(row, column)), true))
             slot->push_back(row);
 }
 
@@ -387,9 +456,30 @@ void RecordsetImpl::IndexChanged(int row, int column, const QVariant &before)
         if (pos != old->end() && *pos == row)
             old->erase(pos);
     }
-    if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(rows[row].values[column]), true))
+    if (std::vector<int> *slot = it->second.Slot(jet::KeyOf(Cell(row, column)), true))
         slot->insert(std::lower_bound(slot->begin(), slot->end(), row), row);
 }
+
+namespace {
+
+// A row of a recordset as a find reads it.
+class RowOf final : public jet::RowFields {
+public:
+    RowOf(const RecordsetImpl &rs, int row) : rs_(rs), row_(rs.rows[row]) {}
+    const QVariant &Field(int column, QVariant &scratch) const override
+    {
+        if (!row_.values.isEmpty())
+            return row_.values[column];
+        scratch = detail::CellValue(rs_.store.Cell(row_.cells, column), rs_.types[column]);
+        return scratch;
+    }
+
+private:
+    const RecordsetImpl &rs_;
+    const Row &row_;
+};
+
+} // namespace
 
 void RecordsetImpl::Find(const QString &criteria, int start, int step)
 {
@@ -406,17 +496,43 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
     int column = -1;
     const QVariant *literal = nullptr;
     if (jet::EqualityTerm(e, column, literal)) {
+        const jet::EqualityKey key = column == keyOrder ? jet::KeyOf(*literal) : jet::EqualityKey();
+        if (key.kind == jet::EqualityKey::Int) {
+            // The rows holding the number are one run of the ordered rows.
+            int lo = 0, hi = n;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (KeyAt(mid) < key.i)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            int end = lo;
+            while (end < n && KeyAt(end) == key.i)
+                ++end;
+            if (step > 0) {
+                for (int i = std::max(lo, start); i < end; ++i)
+                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                        return found(i);
+            } else {
+                for (int i = std::min(end - 1, start); i >= lo; --i)
+                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                        return found(i);
+            }
+            noMatch = true;
+            return;
+        }
         if (const std::vector<int> *rowsWithValue = Candidates(column, *literal)) {
             if (step > 0) {
                 for (auto it = std::lower_bound(rowsWithValue->begin(), rowsWithValue->end(), start);
                      it != rowsWithValue->end(); ++it)
-                    if (jet::Evaluate(e, rows[*it].values) == 1)
+                    if (jet::Evaluate(e, RowOf(*this, *it)) == 1)
                         return found(*it);
             } else {
                 for (auto it = std::upper_bound(rowsWithValue->begin(), rowsWithValue->end(), start);
                      it != rowsWithValue->begin();) {
                     --it;
-                    if (jet::Evaluate(e, rows[*it].values) == 1)
+                    if (jet::Evaluate(e, RowOf(*this, *it)) == 1)
                         return found(*it);
                 }
             }
@@ -425,7 +541,7 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
         }
     }
     for (int i = start; i >= 0 && i < n; i += step) {
-        if (jet::Evaluate(e, rows[i].values) == 1)
+        if (jet::Evaluate(e, RowOf(*this, i)) == 1)
             return found(i);
     }
     noMatch = true;
@@ -452,7 +568,7 @@ void Recordset::Close()
     if (!impl_)
         return;
     impl_->open = false;
-    impl_->rows.clear();
+    impl_->ClearRows();
     impl_->CancelEdit();
     for (auto &c : impl_->criteriaCache)
         c = {};
@@ -648,8 +764,11 @@ void Recordset::Edit()
     r.RequireCurrent();
     r.CancelEdit();
     r.editMode = 1;
-    r.editRowid = r.rows[r.cur].rowid;
-    r.buffer = r.rows[r.cur].values;
+    const Row &row = r.rows[r.cur];
+    r.editRowid = row.rowid;
+    r.editValues = row.values;
+    r.editCells = row.cells;
+    r.buffer.resize(r.table->fields.size());
     r.assigned.assign(r.table->fields.size(), false);
 }
 
@@ -718,13 +837,14 @@ void Recordset::Update()
             Stmt s = d.PrepareKept(r.selectByRowidSql, r.selectByRowidStmt);
             sqlite3_bind_int64(s, 1, rowid);
             if (d.Step(s, "Reading the new row of", t.name) == SQLITE_ROW)
-                ReadRow(s, t, 0, row.values);
+                r.ReadRow(row, s, 0);
             else
                 row.values = r.buffer;
         }
         // The new row joins the end of the recordset without becoming current.
         const bool atEnd = r.rows.empty() || r.cur >= int(r.rows.size());
         r.rows.push_back(std::move(row));
+        r.keyOrder = -1;
         r.IndexAppended(int(r.rows.size()) - 1);
         if (atEnd)
             r.cur = int(r.rows.size());
@@ -755,11 +875,33 @@ void Recordset::Update()
                         index = i;
             }
             if (index >= 0) {
-                QVariantList &values = r.rows[index].values;
-                for (int i : bound) {
-                    values[i].swap(r.buffer[i]); // the buffer, dropped below, keeps the value before
-                    r.IndexChanged(index, i, r.buffer[i]);
+                r.editValues = QVariantList(); // the row's values stay unshared, so they change in place
+                Row &row = r.rows[index];
+                // The values before, for the indexes on the fields written.
+                QVariantList before;
+                if (!r.indexes.empty() && row.values.isEmpty() && !row.rewritten)
+                    for (int i : bound)
+                        before.append(r.indexes.count(i) ? r.Cell(index, i) : QVariant());
+                // A row written once gets new cells; one written again and again holds its values.
+                const size_t rewritten = row.values.isEmpty() && !row.rewritten
+                                             ? r.store.Rewrite(row.cells, r.types, r.buffer, r.assigned)
+                                             : detail::RowStore::npos;
+                if (rewritten != detail::RowStore::npos) {
+                    row.cells = rewritten;
+                    row.rewritten = true;
+                    for (int k = 0; k < int(bound.size()); ++k)
+                        if (!before.isEmpty())
+                            r.IndexChanged(index, bound[k], before[k]);
+                } else {
+                    QVariantList &values = r.Held(index);
+                    for (int i : bound) {
+                        values[i].swap(r.buffer[i]); // the buffer, dropped below, keeps the value before
+                        r.IndexChanged(index, i, r.buffer[i]);
+                    }
                 }
+                for (int i : bound)
+                    if (i == r.keyOrder)
+                        r.keyOrder = -1;
             }
         }
     }
