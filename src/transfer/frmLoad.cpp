@@ -123,6 +123,9 @@ void frmLoad::Form_Load()
     }
     lblLoad->setText(GetLangText(qint16(340 + TransferKind)));
     TranslateForm(this);
+    // The result grid lies under the message list until a verification compares; hidden meanwhile,
+    // it is not painted beneath the list at every step.
+    grdMMC->hide();
     if (VerifyAfterUpload != vbTrue) {
         setFixedSize(width, Px(4500));
         return;

@@ -217,6 +217,7 @@ void frmLoad::UploadAndVerify()
                      QDir::toNativeSeparators(runtime::ScratchFile(QStringLiteral("workdb.mdb"))));
             log.Line();
             lstLoad->hide();
+            grdMMC->show();
             for (int r = 1; r <= n; ++r) {
                 grdMMC->SetRow(r);
                 grdMMC->SetCol(1);
