@@ -3,6 +3,11 @@
 // loopback TCP, with the progress window. The system runs on a thread of its own, so the CPU time of
 // the program's thread is the program's own share of the run; it is reported beside the bytes moved
 // and the time those same bytes take on a 38,400 baud line.
+//
+// The window cases do the same through the program's own windows, the main window shown: the
+// transfer item dialog's Down and Up buttons (the Up button once with "Verify After Uploading"), the
+// progress window painting as it does for the user. Their line time is that of the bytes the link
+// really moved, both ways.
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "platform/clock/Timer.h"
@@ -14,12 +19,19 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/main/MmcTree.h"
+#include "shell/main/mdiOrvik.h"
+#include "platform/runtime/UserPath.h"
 #include "transfer/TransferRun.h"
+#include "transfer/TransferState.h"
+#include "transfer/frmLoad.h"
+#include "transfer/frmSelectItem.h"
 
 #include "simulator/PbxSimulator.h"
 #include "simulator/SimConfigTables.h"
+#include "simulator/SimFactory.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -70,6 +82,23 @@ void FillTable(dao::Database &db, const sim::TransferLayout &layout)
     db.CommitTrans();
 }
 
+// The program's socket, counting the bytes that go over it both ways.
+class CountingTcpTransport : public comm::TcpTransport {
+public:
+    bool Write(const QByteArray &bytes) override
+    {
+        moved += bytes.size();
+        return TcpTransport::Write(bytes);
+    }
+    QByteArray Read(qint64 maxBytes = -1) override
+    {
+        QByteArray bytes = TcpTransport::Read(maxBytes);
+        moved += bytes.size();
+        return bytes;
+    }
+    qint64 moved = 0;
+};
+
 struct Rig {
     QTemporaryDir folder;
     QThread simThread;
@@ -80,10 +109,12 @@ struct Rig {
     int tables = 0;        // requests the system answers with a table
     qint64 replyBytes = 0; // bytes of the requests, replies and acknowledgements of one run
     QObject owner;
-    std::unique_ptr<comm::TcpTransport> socket;
+    std::unique_ptr<CountingTcpTransport> socket;
     QString error;
 
-    Rig()
+    // factoryFresh: the system as pbx-sim starts a new one (model 9, country 0, factory numbering and
+    // records); otherwise model 12 with RowsPerTable made-up records in every table kept as rows.
+    explicit Rig(bool factoryFresh = false)
     {
         const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100");
         QDir().mkpath(folder.filePath(QStringLiteral("DB_100")));
@@ -91,6 +122,11 @@ struct Rig {
         for (const QString &f : {"SheetInfo.mdb", "LangTable.mdb", "daruzez.mdb"})
             QFile::copy(build + QLatin1Char('/') + f, folder.filePath(QStringLiteral("DB_100/") + f));
         runtime::SetAppPath(folder.path());
+        QDir().mkpath(folder.filePath(QStringLiteral("user")));
+        QDir().mkpath(folder.filePath(QStringLiteral("scratch")));
+        runtime::SetUserPath(folder.filePath(QStringLiteral("user")));
+        runtime::SetScratchPath(folder.filePath(QStringLiteral("scratch")));
+        QFile::copy(build + QStringLiteral("/daruzez.mdb"), folder.filePath(QStringLiteral("scratch/workdb.mdb")));
         ui::Install(std::make_unique<ui::ScriptedService>());
         const QString db100 = folder.filePath(QStringLiteral("DB_100"));
         QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), db100 + QStringLiteral("/workdb.mdb"));
@@ -99,8 +135,8 @@ struct Rig {
         LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
         SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
-        CountryCode = 1;
-        SystemModel = 12;
+        CountryCode = factoryFresh ? 0 : 1;
+        SystemModel = factoryFresh ? 9 : 12;
         ActiveVersion = 303;
         CurrentLinkKind = 2;
         OldProtocol = vbFalse; // as the connect exchange decided it
@@ -116,10 +152,21 @@ struct Rig {
             sim::SimConfig config;
             config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
             config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
+            if (factoryFresh) {
+                config.identity.country = 0;
+                config.identity.model = 9;
+            }
             pbx = new sim::PbxSimulator(config);
             if (!pbx->Start(&error) || !pbx->ListenTcp(QHostAddress::LocalHost, 0, &error))
                 return;
             port = pbx->TcpPort();
+            if (factoryFresh) {
+                sim::MakeFactoryFresh(*pbx, &error);
+                // ORVIK_BENCH_REPLY_DELAY_MS slows the system's answers towards a real line's pace, so
+                // that the window paints as often as it would there (the share stays CPU / line time).
+                pbx->SetReplyDelay(qEnvironmentVariableIntValue("ORVIK_BENCH_REPLY_DELAY_MS"));
+                return;
+            }
             QSet<int> filled;
             for (const TransferItem &item : items) {
                 ++messages;
@@ -146,7 +193,7 @@ struct Rig {
             *t = new osclock::Timer(0, &owner);
         timers.tmrSioLink->SetInterval(olink::SioLinkMs);
         timers.tmrMsgWait->SetInterval(olink::MsgWaitMs);
-        socket = std::make_unique<comm::TcpTransport>();
+        socket = std::make_unique<CountingTcpTransport>();
         olink::AttachLink(nullptr, socket.get(), timers);
         comm::Endpoint where;
         where.host = QStringLiteral("127.0.0.1");
@@ -168,9 +215,16 @@ struct Rig {
     olink::LinkTimers timers;
 };
 
-void BM_DownloadEveryMmc(benchmark::State &state)
+// One system and one link for every case.
+Rig &TheRig()
 {
     static Rig rig;
+    return rig;
+}
+
+void BM_DownloadEveryMmc(benchmark::State &state)
+{
+    Rig &rig = TheRig();
     if (!rig.error.isEmpty()) {
         state.SkipWithError(rig.error.toStdString().c_str());
         return;
@@ -214,12 +268,154 @@ void BM_DownloadEveryMmc(benchmark::State &state)
 }
 BENCHMARK(BM_DownloadEveryMmc)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The system and link of the window cases: a new system as pbx-sim starts it.
+Rig &TheWindowRig()
+{
+    static Rig rig(true);
+    return rig;
+}
+
+// The main window of the program, shown, its link on the window rig's socket.
+mdiOrvik *MainWindow()
+{
+    static mdiOrvik *window = nullptr;
+    if (!window) {
+        window = new mdiOrvik;
+        window->resize(1024, 700);
+        window->show();
+        // The window's link runs over the rig's counting socket, already connected to the system.
+        olink::AttachLink(window->sioSocket, TheWindowRig().socket.get(),
+                          {window->tmrSioLink, window->tmrModem, window->tmrMsgWait, window->tmrLockOut,
+                           window->tmrAlive});
+        osclock::DoEvents();
+    }
+    MainForm = window;
+    return window;
+}
+
+enum class WindowRun { Download, Upload, UploadAndVerify };
+
+// One run through the transfer item dialog on the file `path`: every item chosen, Down or Up pressed.
+// Returns what went wrong, or an empty text.
+QString RunThroughWindow(WindowRun kind, const QString &path)
+{
+    MainWindow();
+    SystemDb = dao::Database::Open(path);
+    DbPath = path;
+    OnlineFlag = vbTrue;
+    TransferKind = kind == WindowRun::Download ? 2 : 1;
+    auto &asked = static_cast<ui::ScriptedService &>(ui::Current());
+    asked.Clear();
+    asked.SetDefaultMsgBoxAnswer(ui::vbOK);
+    {
+        frmSelectItem dialog(MainForm);
+        dialog.chkAll->setChecked(true);
+        dialog.chkAll_Click();
+        if (kind == WindowRun::UploadAndVerify) {
+            dialog.chkUpload->setChecked(true);
+            VerifyAfterUpload = vbTrue;
+        }
+        dialog.cmdButton_Click(0);
+    }
+    QString failure;
+    if (kind == WindowRun::UploadAndVerify) {
+        frmLoad *form = IsLoadFormLoaded() ? LoadForm() : nullptr;
+        if (!form || form->SameCount() == 0)
+            failure = QStringLiteral("the verification compared nothing: ");
+        else
+            std::printf("  verified: %d same, %d not same, %d without data\n", form->SameCount(), form->NotSameCount(),
+                        form->NoDataCount());
+        UnloadLoadForm();
+        VerifyAfterUpload = vbFalse;
+    }
+    if (OnlineFlag != vbTrue || TransferKind != 0)
+        failure = QStringLiteral("the run did not complete: ");
+    if (!failure.isEmpty())
+        failure += asked.MsgBoxTexts().join(QLatin1Char('|'));
+    return failure;
+}
+
+// The program's CPU time of one run through the windows as a share of the time its bytes take on the
+// line at 38,400 baud (ten bits a byte).
+void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
+{
+    Rig &rig = TheWindowRig();
+    if (!rig.error.isEmpty()) {
+        state.SkipWithError(rig.error.toStdString().c_str());
+        return;
+    }
+    // The file an upload sends: what a download brought.
+    static QString downloaded;
+    if (downloaded.isEmpty() && kind != WindowRun::Download) {
+        downloaded = rig.folder.filePath(QStringLiteral("DB_USER/source.zvk"));
+        QFile::copy(rig.folder.filePath(QStringLiteral("DB_100/daruzez.mdb")), downloaded);
+        const QString why = RunThroughWindow(WindowRun::Download, downloaded);
+        if (!why.isEmpty()) {
+            static std::string text;
+            text = why.toStdString();
+            state.SkipWithError(text.c_str());
+            return;
+        }
+    }
+    MainWindow();
+    double programMs = 0, wallMs = 0, lineMs = 0;
+    int run = 0;
+    for (auto _ : state) {
+        QString path = downloaded;
+        if (kind == WindowRun::Download) {
+            path = rig.folder.filePath(QStringLiteral("DB_USER/window%1.zvk").arg(run++));
+            QFile::copy(rig.folder.filePath(QStringLiteral("DB_100/daruzez.mdb")), path);
+        }
+        const qint64 bytes0 = rig.socket->moved;
+        const double cpu0 = ThreadCpuMs();
+        const qint64 wall0 = osclock::TickCount();
+        const QString why = RunThroughWindow(kind, path);
+        programMs += ThreadCpuMs() - cpu0;
+        wallMs += double(osclock::TickCount() - wall0);
+        lineMs += double(rig.socket->moved - bytes0) * 10.0 / 38400.0 * 1000.0;
+        if (!why.isEmpty()) {
+            static std::string text;
+            text = why.toStdString();
+            state.SkipWithError(text.c_str());
+            return;
+        }
+    }
+    const double runs = double(state.iterations());
+    state.counters["program_cpu_ms"] = programMs / runs;
+    state.counters["wall_ms"] = wallMs / runs;
+    state.counters["link_ms_38400"] = lineMs / runs;
+    state.counters["program_share"] = programMs / lineMs;
+    std::printf("\n%s in the windows: program CPU %.0f ms against %.0f ms of line time at 38,400 baud (%.1f%%); "
+                "wall %.0f ms\n",
+                title, programMs / runs, lineMs / runs, 100.0 * programMs / lineMs, wallMs / runs);
+}
+
+void BM_WindowDownload(benchmark::State &state)
+{
+    WindowCase(state, WindowRun::Download, "Download");
+}
+void BM_WindowUpload(benchmark::State &state)
+{
+    WindowCase(state, WindowRun::Upload, "Upload");
+}
+void BM_WindowUploadAndVerify(benchmark::State &state)
+{
+    WindowCase(state, WindowRun::UploadAndVerify, "Upload with verification");
+}
+BENCHMARK(BM_WindowDownload)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowUpload)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowUploadAndVerify)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings the main window reads and writes stay out of the user's own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include "transfer/Verify.h"
 #include "transfer/frmLoad.h"
 
+#include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "link/core/LinkMessage.h"
@@ -16,6 +17,7 @@
 #include "shell/main/ProgramMode.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QLabel>
@@ -45,6 +47,24 @@ bool ReplaceFile(const QString &from, const QString &to)
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     return QFile::remove(to) && QFile::rename(from, to);
+}
+
+// Copies `from` to `to` whole and on the disk before it returns (a temporary file beside `to`, flushed,
+// then renamed), so a copy that later takes the place of a file never holds less than was copied.
+bool CopyToDisk(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
 }
 
 TransferItem Item(quint8 code, qint16 textNumber)
@@ -226,6 +246,19 @@ RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, i
     return RunEnd::Completed;
 }
 
+bool CommitRunTransaction()
+{
+    try {
+        while (SystemDb.TransactionLevel() > 1)
+            SystemDb.Rollback();
+        if (SystemDb.TransactionLevel() == 1)
+            SystemDb.CommitTrans();
+        return true;
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+}
+
 void EndRunCleanUp()
 {
     try {
@@ -260,6 +293,7 @@ void ReportRunRefused(const QString &line)
 
 void RunTransfer()
 {
+    const linkcodec::DbInfoRowsKept layouts;
     const bool upload = TransferKind == 1;
     QList<TransferItem> items;
     try {
@@ -284,7 +318,10 @@ void RunTransfer()
         }
     }
     // A download writes into a copy beside the file; the file takes the copy's place only when the
-    // run ends by itself or by Cancel, so a failure leaves it as it was.
+    // run ends by itself or by Cancel, so a failure leaves it as it was. The whole run is one
+    // transaction on the copy (each table's own transaction nests inside it): the copy goes to the
+    // disk once, at the end, instead of once for every table. A crash meanwhile leaves the file
+    // untouched; the next download makes the copy afresh.
     QString target, partial;
     if (!upload && SystemDb.IsOpen()) {
         target = SystemDb.Path();
@@ -292,10 +329,12 @@ void RunTransfer()
         try {
             SystemDb.Close();
             QFile::remove(partial);
-            if (!QFile::copy(target, partial))
+            if (!CopyToDisk(target, partial))
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, partial);
             SystemDb = dao::Database::Open(partial);
+            SystemDb.BeginTrans();
         } catch (const runtime::RuntimeError &error) {
+            SystemDb.Close();
             QFile::remove(partial);
             SystemDb = dao::Database::Open(target);
             ui::MsgBox(GetLangText(TextDownloadNoCopy) + CrLf + error.Description(), ui::vbExclamation,
@@ -311,15 +350,17 @@ void RunTransfer()
     const qint64 start = osclock::TickCount();
     int failed = 0;
     RunEnd end = RunEnd::Cancelled;
+    form->BeginPacedPaint();
     try {
         end = SendItems(form, items, upload, &failed);
     } catch (const runtime::RuntimeError &) {
         end = RunEnd::Cancelled;
     }
+    form->EndPacedPaint();
     UnloadLoadForm();
     if (!partial.isEmpty()) {
+        const bool keep = (end == RunEnd::Completed || end == RunEnd::Cancelled) && CommitRunTransaction();
         SystemDb.Close();
-        const bool keep = end == RunEnd::Completed || end == RunEnd::Cancelled;
         if (!keep || !ReplaceFile(partial, target)) {
             QFile::remove(partial);
             ui::MsgBox(GetLangText(TextDownloadFileKept), ui::vbExclamation, GetLangText(TextRunStoppedTitle));

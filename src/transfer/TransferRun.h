@@ -55,6 +55,11 @@ RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, i
 // message, clean-up, or the failure exit).
 void RunTransfer();
 
+// A run that receives tables keeps one transaction open on SystemDb, so the file waits for the disk
+// once instead of once a table. This ends it: what a table left open is undone, the rest committed.
+// False when the commit failed.
+bool CommitRunTransaction();
+
 // End of a run that keeps the link: when on line, SystemDb becomes a fresh handle on workdb.mdb,
 // TransferKind 0, program mode 4, receive state reset, link timers on. The main window is enabled.
 void EndRunCleanUp();

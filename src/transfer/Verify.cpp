@@ -13,13 +13,6 @@
 
 namespace {
 
-bool AppliesHere(const dao::Recordset &rs)
-{
-    return IsItemApplicable(rs.Value(QStringLiteral("country")).toString().trimmed(),
-                            rs.Value(QStringLiteral("System")).toString().trimmed(),
-                            rs.Value(QStringLiteral("Version")).toString().trimmed()) == vbTrue;
-}
-
 bool IsText(const QVariant &v)
 {
     return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
@@ -49,31 +42,17 @@ bool SameValue(const QVariant &a, const QVariant &b)
 
 qint16 GetMmcNoOfMsgId(quint8 msgId)
 {
-    try {
-        SqlText = QStringLiteral("SELECT * FROM db_info WHERE msg_id = ") + QString::number(msgId);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText);
-        for (; !rs.EOF(); rs.MoveNext())
-            if (AppliesHere(rs))
-                return qint16(rs.Value(QStringLiteral("mmc_no")).toInt());
-    } catch (const runtime::RuntimeError &) {
-    }
-    return 0;
+    const std::optional<linkcodec::DbInfoRow> row = linkcodec::FindDbInfoRow(SheetInfoDb, msgId);
+    return row ? row->mmc_no : 0;
 }
 
 QString MakeSQL(qint16 table)
 {
     try {
-        SqlText = QStringLiteral("SELECT * FROM db_info WHERE mmc_no = ") + QString::number(table);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText);
-        int fieldsCnt = -1;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            if (AppliesHere(rs)) {
-                fieldsCnt = rs.Value(QStringLiteral("fields_cnt")).toInt();
-                break;
-            }
-        }
-        if (fieldsCnt < 0)
+        const std::optional<linkcodec::DbInfoRow> row = linkcodec::FindDbInfoRowOfTable(SheetInfoDb, table);
+        if (!row)
             return QString();
+        const int fieldsCnt = row->fields_cnt;
         const QList<dao::FieldDef> fields = SystemDb.TableFields(QString::number(table));
         if (fields.size() < fieldsCnt)
             return QString();

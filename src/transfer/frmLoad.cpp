@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,7 +57,13 @@ frmLoad::frmLoad(QWidget *parent)
     Place(grdMMC, 30, 30, 4965, 3150);
     lstLoad = new QListWidget(Picture1);
     lstLoad->setObjectName(QStringLiteral("lstLoad"));
-    lstLoad->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+    // A grey ground through the palette: a style sheet would paint the list and its scroll bars
+    // through the much slower style sheet style.
+    QPalette grey = lstLoad->palette();
+    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    lstLoad->setPalette(grey);
+    // One line of text each: moving the current line then needs no measuring of every line.
+    lstLoad->setUniformItemSizes(true);
     Place(lstLoad, 30, 30, 4965, 3150);
     lstLoad->raise();
 
@@ -116,6 +123,9 @@ void frmLoad::Form_Load()
     }
     lblLoad->setText(GetLangText(qint16(340 + TransferKind)));
     TranslateForm(this);
+    // The result grid lies under the message list until a verification compares; hidden meanwhile,
+    // it is not painted beneath the list at every step.
+    grdMMC->hide();
     if (VerifyAfterUpload != vbTrue) {
         setFixedSize(width, Px(4500));
         return;

@@ -2,6 +2,8 @@
 // frmLoad: the progress window of a whole-database transfer. It lists the messages of the run, marks
 // the one in progress and shows the progress of the MMC and of the run; for an upload with
 // verification (UploadAndVerify) also the result grid and the grid of the three steps.
+#include "platform/ui/PaintPacer.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +42,11 @@ public:
     // Selects line k of n, sets the overall bar and the counter.
     void ShowStep(int k, int n);
 
+    // While a run moves the bars, the list and the counter message by message, the window is painted
+    // about ten times a second instead of at every change; ending it paints the final state.
+    void BeginPacedPaint() { pacer_.Start(this); }
+    void EndPacedPaint() { pacer_.Stop(); }
+
     // The upload with verification (three steps, result grid, "Verify.txt").
     void UploadAndVerify();
     // Double-click of the result grid: the difference viewer of the row's table.
@@ -57,6 +64,7 @@ protected:
 private:
     void Form_Load();
     void SetResult(int row, const QString &result);
+    ui::PaintPacer pacer_;
     bool cancelPressed_ = false;
     int same_ = 0, notSame_ = 0, noData_ = 0, notCompared_ = 0;
 };

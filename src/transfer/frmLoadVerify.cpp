@@ -7,6 +7,7 @@
 #include "transfer/Verify.h"
 #include "transfer/diff/DiffViewer.h"
 
+#include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "platform/clock/Clock.h"
 #include "platform/grid/FlexGrid.h"
@@ -138,6 +139,7 @@ void frmLoad::SetResult(int row, const QString &result)
 
 void frmLoad::UploadAndVerify()
 {
+    const linkcodec::DbInfoRowsKept layouts;
     const QList<TransferItem> items = BuildUploadList(TransferList);
     const int n = int(items.size());
     TransferMsgIds.clear();
@@ -154,6 +156,7 @@ void frmLoad::UploadAndVerify()
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
     VerifyLog log;
+    BeginPacedPaint();
     try {
         // Step 1: upload every listed table that holds rows in the user's file.
         qint64 start = osclock::TickCount();
@@ -183,6 +186,7 @@ void frmLoad::UploadAndVerify()
             SystemDb.Close();
             start = osclock::TickCount();
             SystemDb = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb")));
+            SystemDb.BeginTrans();
             lblLoad->setText(GetLangText(342));
             TransferKind = 2;
             grdStatus->SetTextMatrix(2, 2, "Running");
@@ -196,6 +200,9 @@ void frmLoad::UploadAndVerify()
             linkcodec::RequestFromSystem(items[k].code, 255, QString());
             end = AfterMessage(this);
         }
+        // What was read back stays in workdb.mdb whatever ended the step, as a download keeps it.
+        if (!CommitRunTransaction())
+            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, runtime::ScratchFile(QStringLiteral("workdb.mdb")));
         if (end == StepEnd::Done) {
             grdStatus->SetTextMatrix(2, 2, ElapsedText(osclock::TickCount() - start));
 
@@ -210,6 +217,7 @@ void frmLoad::UploadAndVerify()
                      QDir::toNativeSeparators(runtime::ScratchFile(QStringLiteral("workdb.mdb"))));
             log.Line();
             lstLoad->hide();
+            grdMMC->show();
             for (int r = 1; r <= n; ++r) {
                 grdMMC->SetRow(r);
                 grdMMC->SetCol(1);
@@ -272,6 +280,7 @@ void frmLoad::UploadAndVerify()
             log.Line();
             log.Line();
             log.Close();
+            EndPacedPaint();
             ui::MsgBox(QStringLiteral("Verifying the database was completed.\r\n( Same : ") + QString::number(same_) +
                            QStringLiteral(", Not Same : ") + QString::number(notSame_) +
                            QStringLiteral(", No Data : ") + QString::number(noData_) +
@@ -283,11 +292,14 @@ void frmLoad::UploadAndVerify()
         }
     } catch (const runtime::RuntimeError &error) {
         // The run's own step failed (the file, a listed table, the log): say so, then end as after Cancel.
+        CommitRunTransaction();
         log.Close();
+        EndPacedPaint();
         end = StepEnd::Cancelled;
         ui::MsgBox(GetLangText(TextVerifyStopped) + QStringLiteral("\r\n") + error.Description(), ui::vbExclamation,
                    GetLangText(2351));
     }
+    EndPacedPaint();
 
     if (end == StepEnd::LinkFailed) {
         UnloadLoadForm();

@@ -7,6 +7,7 @@
 #include "shell/common/ItemText.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace linkcodec {
 
@@ -244,30 +245,128 @@ int DbInfoRow::Width(int k) const
     return runtime::CLng(widths.at(k));
 }
 
+namespace {
+
+struct KeptDbInfoRows {
+    int holders = 0;
+    QSet<QString> read;                             // databases whose db_info has been read whole
+    QHash<QString, std::optional<DbInfoRow>> rows; // by database path and code
+    QHash<QString, DbInfoRow> tableRows;           // by database path and table: the first that applies
+};
+
+KeptDbInfoRows &KeptRows()
+{
+    static KeptDbInfoRows kept;
+    return kept;
+}
+
+QString KeptRowKey(const QString &path, int msgId)
+{
+    return path + QLatin1Char('|') + QString::number(msgId);
+}
+
+// The row the recordset stands on when it applies to this system.
+std::optional<DbInfoRow> ApplicableDbInfoRow(dao::Recordset &rs, quint8 msgId)
+{
+    const QString country = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("country")), false));
+    const QString system = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("System")), false));
+    const QString version = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("Version")), false));
+    if (IsItemApplicable(country, system, version) != vbTrue)
+        return std::nullopt;
+    DbInfoRow row;
+    row.msg_id = msgId;
+    row.mmc_no = runtime::CInt(rs.Value(1));
+    row.fields_cnt = runtime::IsNull(rs.Value(2)) ? 0 : runtime::CByte(rs.Value(2));
+    row.record_size = runtime::IsNull(rs.Value(3)) ? 0 : runtime::CLng(rs.Value(3));
+    const int last = std::min(rs.FieldCount(), DbInfoFirstWidth + DbInfoWidthColumns);
+    for (int i = DbInfoFirstWidth; i < last; ++i)
+        row.widths.append(rs.Value(i));
+    return row;
+}
+
+// Reads db_info whole once (one query instead of one per code) and keeps the first applicable row
+// of every code. False when it could not be read.
+bool KeepEveryDbInfoRow(dao::Database &sheetInfo)
+{
+    KeptDbInfoRows &kept = KeptRows();
+    const QString path = sheetInfo.Path();
+    if (kept.read.contains(path))
+        return true;
+    try {
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant code = rs.Value(QStringLiteral("msg_id"));
+            if (runtime::IsNull(code))
+                continue;
+            const int msgId = runtime::CInt(code);
+            if (msgId < 0 || msgId > 255)
+                continue;
+            const QString key = KeptRowKey(path, msgId);
+            const std::optional<DbInfoRow> row = ApplicableDbInfoRow(rs, quint8(msgId));
+            if (row && !kept.tableRows.contains(KeptRowKey(path, row->mmc_no)))
+                kept.tableRows.insert(KeptRowKey(path, row->mmc_no), *row);
+            if (kept.rows.value(key))
+                continue; // an earlier row of the code applies
+            kept.rows.insert(key, row);
+        }
+        rs.Close();
+    } catch (const runtime::RuntimeError &) {
+        return false;
+    }
+    kept.read.insert(path);
+    return true;
+}
+
+} // namespace
+
+DbInfoRowsKept::DbInfoRowsKept()
+{
+    ++KeptRows().holders;
+}
+
+DbInfoRowsKept::~DbInfoRowsKept()
+{
+    if (--KeptRows().holders == 0) {
+        KeptRows().rows.clear();
+        KeptRows().tableRows.clear();
+        KeptRows().read.clear();
+    }
+}
+
 std::optional<DbInfoRow> FindDbInfoRow(dao::Database &sheetInfo, quint8 msgId)
 {
+    if (KeptRows().holders > 0 && KeepEveryDbInfoRow(sheetInfo))
+        return KeptRows().rows.value(KeptRowKey(sheetInfo.Path(), msgId));
     std::optional<DbInfoRow> found;
     runtime::SkipOnError([&] {
-        // Only the code's rows: the whole table is some 300 rows of 262 fields, and this runs for
-        // every message of a transfer.
+        // Only the code's rows: the whole table is some 300 rows of 262 fields.
         const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
         dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info WHERE ") + criteria);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
-            const QString country = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("country")), false));
-            const QString system = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("System")), false));
-            const QString version = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("Version")), false));
-            if (IsItemApplicable(country, system, version) != vbTrue)
-                continue;
-            DbInfoRow row;
-            row.msg_id = msgId;
-            row.mmc_no = runtime::CInt(rs.Value(1));
-            row.fields_cnt = runtime::IsNull(rs.Value(2)) ? 0 : runtime::CByte(rs.Value(2));
-            row.record_size = runtime::IsNull(rs.Value(3)) ? 0 : runtime::CLng(rs.Value(3));
-            const int last = std::min(rs.FieldCount(), DbInfoFirstWidth + DbInfoWidthColumns);
-            for (int i = DbInfoFirstWidth; i < last; ++i)
-                row.widths.append(rs.Value(i));
-            found = row;
-            break;
+            found = ApplicableDbInfoRow(rs, msgId);
+            if (found)
+                break;
+        }
+        rs.Close();
+    });
+    return found;
+}
+
+std::optional<DbInfoRow> FindDbInfoRowOfTable(dao::Database &sheetInfo, int table)
+{
+    if (KeptRows().holders > 0 && KeepEveryDbInfoRow(sheetInfo)) {
+        const auto it = KeptRows().tableRows.constFind(KeptRowKey(sheetInfo.Path(), table));
+        if (it == KeptRows().tableRows.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    std::optional<DbInfoRow> found;
+    runtime::SkipOnError([&] {
+        dao::Recordset rs =
+            sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info WHERE mmc_no = ") + QString::number(table));
+        for (; !rs.EOF() && !found; rs.MoveNext()) {
+            const QVariant code = rs.Value(QStringLiteral("msg_id"));
+            found = ApplicableDbInfoRow(rs, quint8(runtime::IsNull(code) ? 0 : runtime::CInt(code)));
         }
         rs.Close();
     });

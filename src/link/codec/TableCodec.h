@@ -32,6 +32,21 @@ struct DbInfoRow {
 // System and Version pass IsItemApplicable; nullopt when there is none.
 std::optional<DbInfoRow> FindDbInfoRow(dao::Database &sheetInfo, quint8 msgId);
 
+// The first row of db_info, in the table's order, whose mmc_no is `table` and which applies as above;
+// nullopt when there is none.
+std::optional<DbInfoRow> FindDbInfoRowOfTable(dao::Database &sheetInfo, int table);
+
+// While one of these lives, FindDbInfoRow and FindDbInfoRowOfTable read db_info whole once for each
+// database and answer from memory: a whole-database transfer looks a code up for every message, and neither the
+// reference data nor the system's model, country and version change while it runs.
+class DbInfoRowsKept {
+public:
+    DbInfoRowsKept();
+    ~DbInfoRowsKept();
+    DbInfoRowsKept(const DbInfoRowsKept &) = delete;
+    DbInfoRowsKept &operator=(const DbInfoRowsKept &) = delete;
+};
+
 // Whether the generic layout carries field k of `table` as a short text instead of a number (tables
 // 219, 420, 726, 7261, and 727 field 7).
 bool IsShortTextField(int table, int field, int width);

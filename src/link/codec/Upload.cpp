@@ -39,8 +39,9 @@ int UploadTextNumber(quint8 msgId)
 {
     int number = 0;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM tree_text"));
+        // Only the code's rows: this runs for every message of an upload.
         const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM tree_text WHERE ") + criteria);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
             if (IsItemApplicable(TextOfValue(rs.Value(QStringLiteral("country"))),
                                  TextOfValue(rs.Value(QStringLiteral("System"))),

@@ -309,3 +309,37 @@ TEST_F(TableCodecTest, Table724GetsTheDeviceOfEachPort)
 }
 
 } // namespace
+
+// While a run keeps db_info in memory, every look-up answers as the query does: the first applicable
+// row of a code or a table, a code without a row, a row for another version; and once the run ends,
+// rows changed meanwhile are seen again.
+TEST_F(CodecFixture, KeptDbInfoRowsAnswerAsTheQueryDoes)
+{
+    AddLayout(20, 520, {1, 1}, -1, -1, QStringLiteral("0000000299")); // not for version 3.00
+    AddLayout(20, 521, {2, 2});
+    AddLayout(21, 521, {1});
+    AddLayout(22, 522, {1, 2, 3});
+    auto describe = [](const std::optional<linkcodec::DbInfoRow> &row) {
+        return row ? QStringLiteral("%1/%2/%3/%4").arg(row->msg_id).arg(row->mmc_no).arg(row->fields_cnt).arg(row->record_size)
+                   : QStringLiteral("none");
+    };
+    auto lookups = [&] {
+        QStringList seen;
+        for (int code : {20, 21, 22, 23})
+            seen << describe(linkcodec::FindDbInfoRow(sheetInfo, quint8(code)));
+        for (int table : {520, 521, 522, 523})
+            seen << describe(linkcodec::FindDbInfoRowOfTable(sheetInfo, table));
+        return seen;
+    };
+    const QStringList expected{"20/521/2/4", "21/521/1/1", "22/522/3/6", "none",
+                               "none",       "20/521/2/4", "22/522/3/6", "none"};
+    EXPECT_EQ(lookups(), expected);
+    {
+        const linkcodec::DbInfoRowsKept kept;
+        EXPECT_EQ(lookups(), expected);
+        sheetInfo.Execute(QStringLiteral("DELETE * FROM db_info WHERE msg_id = 22"));
+        EXPECT_EQ(linkcodec::FindDbInfoRow(sheetInfo, 22).has_value(), true) << "kept for the run";
+    }
+    EXPECT_FALSE(linkcodec::FindDbInfoRow(sheetInfo, 22).has_value());
+    EXPECT_FALSE(linkcodec::FindDbInfoRowOfTable(sheetInfo, 522).has_value());
+}
