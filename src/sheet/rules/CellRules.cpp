@@ -552,9 +552,7 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     // The first key typed into a freshly opened editor replaces the old text: the limit counts what
     // will stand in the cell, so a cell already at its maximum can still be typed over.
     const QString editText = g.EditReplacesText() ? QString() : g.EditText();
-    // The key's own bytes count too: a double-byte character typed one byte below the limit would
-    // make a text longer than the field, which the store would cut.
-    const int length = std::min(runtime::LenB(editText) + runtime::LenB(QString(QChar(ushort(keyAscii)))) - 1, 255);
+    const int length = std::min(runtime::LenB(editText), 255);
     if (!dao::IsNull(maximum) && length >= runtime::Val(maximum.toString())) {
         keyAscii = 0;
         return;

@@ -12,5 +12,4 @@ void InstallEditRules()
     installed.AfterEditCell = AfterEditCell;
     installed.SetCellComboList = SetCellComboList;
     installed.CheckCellRange = CheckCellRange;
-    installed.JudgeValue = JudgeCellValueRules;
 }

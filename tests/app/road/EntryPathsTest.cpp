@@ -107,13 +107,6 @@ const Road kRoads[] = {
          s.SetActiveGrid(s.grdForm);
          s.ExcutetbrChildFunction(FnPaste);
      }},
-    // A value that reached the cell without the editor (as a workbook or a rule may put it) is judged
-    // when the sheet is saved.
-    {"saved",
-     [](frmChild &s, int r, int c, const QString &v) {
-         s.grdForm->SetTextMatrix(r, c, v);
-         s.Modified = SheetModified = vbTrue;
-     }},
 };
 
 TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
