@@ -4,3 +4,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (12520, 'Row %2, column %3: the
 INSERT INTO lang_table (lang_id, english) VALUES (12521, 'Row %2, column %3: "%1" is not one of the cell''s choices.');
 -- MMC 219: %1 the column, %2 the text.
 INSERT INTO lang_table (lang_id, english) VALUES (12523, '%1: "%2" is not a number of one or two digits.');
+-- MMC 218, a door-phone number: %1 the column, %2 the number, %3 the port that has it already / the
+-- door-phone port.
+INSERT INTO lang_table (lang_id, english) VALUES (12611, '%1: the number %2 is already the number of port %3 in the numbering (MMC 724).');
+INSERT INTO lang_table (lang_id, english) VALUES (12612, '%1: the number %2 cannot be stored: port %3 has no row in the numbering (MMC 724).');

@@ -93,6 +93,35 @@ void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device
     });
 }
 
+// Language texts of a door-phone number that cannot be stored: %1 the column, %2 the number, %3 the
+// port that has it / the door-phone port.
+constexpr qint16 TextNumberTaken = 12611;
+constexpr qint16 TextNoNumberingRow = 12612;
+
+// The port other than `ownPort` that has `number` in the numbering (either tenant); none when free.
+std::optional<int> OtherPortWith(const QString &number, int ownPort)
+{
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = %1 OR tenant2_no = %1").arg(dao::SqlString(number));
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    std::optional<int> other;
+    for (; !rs.EOF() && !other; rs.MoveNext()) {
+        const int port = runtime::CInt(rs.Value(0));
+        if (port != ownPort)
+            other = port;
+    }
+    rs.Close();
+    return other;
+}
+
+bool HasNumberingRow(int port)
+{
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool found = !rs.EOF();
+    rs.Close();
+    return found;
+}
+
 // ---------------------------------------------------------------- 219
 
 constexpr qint16 TextBadTime = 11807;  // %1:%2 (%3) is not a time of day
@@ -221,8 +250,20 @@ void Save218()
                 for (const Port218 &p : PortsOf218(true))
                     if (p.port == port)
                         shown = p.fixedNumber;
-            if (typed != shown)
-                number = typed;
+            if (typed == shown)
+                return;
+            // The number joins the numbering: it must be free there, and the port must have its row.
+            const QString column = runtime::Trim(g->TextMatrix(0, 1));
+            if (!typed.isEmpty())
+                if (const std::optional<int> other = OtherPortWith(typed, port)) {
+                    SaveFailure(GetLangText(TextNumberTaken).arg(column, typed, QString::number(*other)));
+                    return;
+                }
+            if (!HasNumberingRow(port)) {
+                SaveFailure(GetLangText(TextNoNumberingRow).arg(column, typed, QString::number(port)));
+                return;
+            }
+            number = typed;
         });
         std::optional<QVariant> device;
         if (changedCode)

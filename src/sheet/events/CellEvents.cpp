@@ -52,6 +52,16 @@ bool Mmc112KeyPasses(const frmChild &sheet, int row, int n)
     }
 }
 
+// True when the code page texts are stored and sent in holds the character: under the Western code
+// page a Korean syllable has no byte form and would be stored as a '?'.
+bool StorableKey(int keyAscii)
+{
+    if (keyAscii < 128)
+        return true;
+    const QString ch{QChar(char16_t(keyAscii))};
+    return runtime::FromAnsi(runtime::ToAnsi(ch)) == ch;
+}
+
 void Refuse(int &key, bool pass)
 {
     if (!pass)
@@ -189,6 +199,10 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
     }
     if (keyAscii == KeyBack)
         return;
+    if (!StorableKey(keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
     const qint16 mmc = sheet.MmcNumber();
     const int n = EditorBytes(*g);
     const bool digit = IsDigit(keyAscii);

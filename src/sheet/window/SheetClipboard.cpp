@@ -8,6 +8,7 @@
 #include "shell/common/LangText.h"
 #include "sheet/events/CellEvents.h"
 #include "sheet/selectors/GroupLists.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QApplication>
@@ -119,77 +120,10 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
 
 namespace {
 
-// Language texts of a value a cell does not take: "%1" the value, %2 the row, %3 the column.
-constexpr qint16 TextKeysRefused = 12520;
-constexpr qint16 TextNotAChoice = 12521;
-
-// Open: the value stands in the open editor, which is closed in every other case.
-enum class Typed { NotEditable, Open, KeyRefused, NotAChoice };
-
-// Opens the editor of cell (row, col) as the user does and puts the value in it: an entry of the
-// cell's list, or every character through the key filter, as typed into an empty editor. A value
-// with a key the filter drops (a character the cell refuses, or one more than it holds) is refused
-// whole: a paste or fill that kept the rest would store another value than the one given.
-Typed TypeIntoCell(grid::FlexGrid &g, int row, int col, const QString &value)
-{
-    // Entering the cell records its old text and decides whether it may be edited.
-    g.Select(row, col);
-    if (g.Editable() == 0)
-        return Typed::NotEditable;
-    g.EditCell(); // BeforeEdit: the cell's pick list
-    if (!g.IsEditing() || g.EditRow() != row || g.EditCol() != col)
-        return Typed::NotEditable; // the cell refused the editor
-    // An entry of the cell's list is picked, as the user picks it; a list that takes typing as well
-    // lets another text through the key filter.
-    if (g.ComboEntries().contains(value)) {
-        g.SetEditText(value);
-        return Typed::Open;
-    }
-    if (!g.ComboEntries().isEmpty() && !g.ComboEditable()) {
-        g.CancelEdit();
-        return Typed::NotAChoice;
-    }
-    g.SetEditText(QString());
-    for (const QChar ch : value) {
-        if (!g.IsEditing())
-            return Typed::KeyRefused;
-        if (!g.TypeEditKey(ch.unicode())) {
-            g.CancelEdit();
-            return Typed::KeyRefused;
-        }
-    }
-    return g.IsEditing() ? Typed::Open : Typed::KeyRefused;
-}
-
-// The row as the user finds it (the text of its last fixed column, else its number) and the
-// column's caption (the last fixed row), for the messages.
-QString RowLabelOf(const grid::FlexGrid &g, int row)
-{
-    QString label;
-    if (g.FixedCols() > 0)
-        label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1));
-    return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
-}
-
-QString ColumnLabelOf(const grid::FlexGrid &g, int col)
-{
-    QString label = g.FixedRows() > 0 ? g.TextMatrix(g.FixedRows() - 1, col) : QString();
-    label.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    label = runtime::Trim(label);
-    return label.isEmpty() ? QString::number(col) : label;
-}
-
-QString RefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, qint16 text)
-{
-    return GetLangText(text).arg(value, RowLabelOf(g, row), ColumnLabelOf(g, col));
-}
-
 // Tells the user why a pasted or filled value did not go into its cell.
-void TellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, Typed typed)
+void TellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict)
 {
-    const qint16 text = typed == Typed::NotAChoice ? TextNotAChoice : TextKeysRefused;
-    ui::MsgBox(RefusalText(g, row, col, value, text), ui::vbExclamation);
+    ui::MsgBox(CellRefusalText(g, row, col, value, verdict), ui::vbExclamation);
 }
 
 enum class Pasted { Skipped, Stood, Refused };
@@ -198,11 +132,11 @@ enum class Pasted { Skipped, Stood, Refused };
 // filter drops and a text a pick-only list lacks are told here, so a paste never fails in silence.
 Pasted PasteValue(grid::FlexGrid &g, int row, int col, const QString &value)
 {
-    const Typed typed = TypeIntoCell(g, row, col, value);
-    if (typed == Typed::NotEditable)
+    const CellVerdict verdict = TypeCellValue(g, row, col, value);
+    if (verdict == CellVerdict::NotEditable)
         return Pasted::Skipped;
-    if (typed != Typed::Open) {
-        TellRefused(g, row, col, value, typed);
+    if (verdict != CellVerdict::Stands) {
+        TellRefused(g, row, col, value, verdict);
         return Pasted::Refused;
     }
     CellEditAccepted = vbTrue;
