@@ -4,13 +4,15 @@
 // text by position) and 719 (numbered texts).
 //
 // Row r of a list shows entry r - FixedRows (707, 708, 709, 710, 713, 715, 718, 719: one fixed row;
-// 702 and 703: two). The packed lists (702, 703, 707, 709, 710) drop the rows whose key text is blank
-// and number the others from 0, keeping one placeholder entry when none is left; the positional lists
-// (708, 713, 715, 718, 719) store every row. A list saved without an edit is not written at all.
+// 702 and 703: two). A Save writes only the rows the user changed, each into the record of its entry;
+// the rows left alone, further records of an entry and entries no row shows stay as stored, and the
+// entries keep their numbers. In the lists with a key text (702, 703, 707, 709, 710) a row whose key
+// the user emptied loses its entry, and one placeholder entry is kept when none is left.
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -18,7 +20,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-#include <QMap>
 
 namespace mmc700 {
 namespace {
@@ -40,8 +41,8 @@ QString NumberShown(const QVariant &v, int none, int plus = 0)
 }
 
 
-// The number in column 0 less one: the entry of a positional list.
-int EntryOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(g.TextMatrix(row, 0))) - 1; }
+// The criterion of a tenant's records.
+QString TenantOf(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
 
 } // namespace
 
@@ -76,9 +77,9 @@ void Save702(qint16 mmc)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
         return;
     const int cols = g->Cols();
-    RewriteList(*g, {QString::number(mmc), QString(), QString(), g->FixedRows(), 1,
+    RewriteList(*g, {mmc, QString(), g->FixedRows(), 1, cols - 1,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         portsheet::SetField(rs, 0, entry);
+                         writes::Put(rs, 0, entry);
                          SaveText(rs, 1, *g, r, 1, 12, QVariant());
                          for (int c = 2; c < cols; ++c)
                              SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
@@ -120,11 +121,10 @@ void Save707(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
-    RewriteList(*g, {QStringLiteral("707"), scope, scope, g->FixedRows(), 1,
+    RewriteList(*g, {707, TenantOf(index1), g->FixedRows(), 1, 2,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         portsheet::SetField(rs, 0, entry);
-                         portsheet::SetField(rs, 1, index1);
+                         writes::Put(rs, 0, entry);
+                         writes::Put(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 10, QVariant());
                          SaveNumber(rs, 3, *g, r, 2, 0, -1, ByteRange, 707);
                      },
@@ -160,11 +160,10 @@ void Save708(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
-    RewriteList(*g, {QStringLiteral("708"), scope, scope, g->FixedRows(), -1,
-                     [&](dao::Recordset &rs, int r, int) {
-                         portsheet::SetField(rs, 0, EntryOfRow(*g, r));
-                         portsheet::SetField(rs, 1, index1);
+    RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
+                     [&](dao::Recordset &rs, int r, int entry) {
+                         writes::Put(rs, 0, entry);
+                         writes::Put(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 12, QVariant());
                      },
                      {}});
@@ -197,11 +196,10 @@ void Save709(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
-    RewriteList(*g, {QString::number(mmc), scope, scope, g->FixedRows(), 1,
+    RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), 1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         portsheet::SetField(rs, 0, index1);
-                         portsheet::SetField(rs, 1, entry);
+                         writes::Put(rs, 0, index1);
+                         writes::Put(rs, 1, entry);
                          SaveText(rs, 2, *g, r, 1, mmc == 7092 ? 14 : 4, QVariant());
                      },
                      [&](dao::Recordset &rs) {
@@ -242,11 +240,10 @@ void Save710(qint16 index1)
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
     const double offset = IsModel1718() ? 0 : -1;
-    RewriteList(*g, {QStringLiteral("710"), QStringLiteral(" WHERE tenant_no =") + QString::number(index1),
-                     QStringLiteral(" WHERE tenant_no = ") + QString::number(index1), g->FixedRows(), 1,
+    RewriteList(*g, {710, TenantOf(index1), g->FixedRows(), 1, 3,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         portsheet::SetField(rs, 0, entry);
-                         portsheet::SetField(rs, 1, index1);
+                         writes::Put(rs, 0, entry);
+                         writes::Put(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 10, QVariant());
                          SaveNumber(rs, 3, *g, r, 2, 255, 0, Range{0, 254}, 710);
                          SaveNumber(rs, 4, *g, r, 3, 255, offset, Range{0, 254}, 710);
@@ -290,12 +287,13 @@ void Save713(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
-    RewriteList(*g, {QString::number(mmc), scope, scope, g->FixedRows(), -1,
+    RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), -1, 3,
                      [&](dao::Recordset &rs, int r, int) {
-                         SaveStep([&] { rs.SetValue(QStringLiteral("entry_no"), EntryOfRow(*g, r)); });
-                         SaveStep([&] { rs.SetValue(QStringLiteral("tenant_no"), index1); });
+                         SaveStep([&] {
+                             if (!records::SameValue(rs.Value(QStringLiteral("tenant_no")), index1))
+                                 rs.SetValue(QStringLiteral("tenant_no"), index1);
+                         });
                          SaveNumber(rs, 2, *g, r, 1, 255, 0, ByteRange, mmc);
                          SaveText(rs, 3, *g, r, 2, bytes, QString());
                          SaveText(rs, 4, *g, r, 3, bytes, QString());
@@ -335,10 +333,7 @@ void Save715(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    QList<int> changed;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (!IsUnchanged(*g, r, 1))
-            changed << r;
+    const QList<int> changed = ChangedRows(*g, 1);
     if (changed.isEmpty())
         return;
     writes::Rewrite(
@@ -431,43 +426,26 @@ void Load718(qint16 index1)
     Close(rs);
 }
 
+// Each changed row writes the record of its entry (or a new one); the fields the sheet does not show,
+// the rows left alone and the records no row shows stay as stored.
 void Save718(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
+    if (!g)
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no = ") + QString::number(index1);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718") + scope); }))
+    const QList<int> changed = ChangedRows(*g, 2);
+    if (changed.isEmpty())
         return;
-    // Fields the sheet does not show keep their values, entry by entry.
-    QMap<int, QVariantList> kept;
-    SaveStep([&] {
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QVariantList fields;
-            for (int f = 4; f < rs.FieldCount(); ++f)
-                fields << rs.Value(f);
-            const int entry = int(runtime::CLng(rs.Value(0)));
-            if (!kept.contains(entry))
-                kept.insert(entry, fields);
-        }
-    });
-    ClearScope(rs, QStringLiteral("DELETE * FROM 718") + scope);
-    const quint8 bytes = TextWidth(rs, 2);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        const int entry = EntryOfRow(*g, r);
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, entry);
+    writes::Rewrite(
+        718, TenantOf(index1), {0}, int(changed.size()),
+        [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int r = changed[i];
+            SaveSheetRow = qint16(r);
             SaveStation(rs, 1, *g, r, 1, index1, 718);
-            SaveText(rs, 2, *g, r, 2, bytes, QVariant());
-            portsheet::SetField(rs, 3, index1);
-            const QVariantList others = kept.value(entry);
-            for (int i = 0; i < others.size(); ++i)
-                portsheet::SetField(rs, 4 + i, others[i]);
+            SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
+            writes::Put(rs, 3, index1);
         });
-    }
-    Close(rs);
 }
 
 // ------------------------------------------------------------------ 719
@@ -491,36 +469,23 @@ void Load719()
     Close(rs);
 }
 
+// Each changed row writes the text of its position; field 1, the rows left alone and the positions
+// beyond the sheet stay as stored.
 void Save719()
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g)
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 719")); }))
+    const QList<int> changed = ChangedRows(*g, 1);
+    if (changed.isEmpty())
         return;
-    // Field 1 is not the sheet's: each position keeps it.
-    QMap<int, QVariant> kinds;
-    SaveStep([&] {
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int position = int(runtime::CLng(rs.Value(0)));
-            if (!kinds.contains(position))
-                kinds.insert(position, rs.Value(1));
-        }
-    });
-    ClearScope(rs, QStringLiteral("DELETE * FROM 719 "));
-    const quint8 bytes = TextWidth(rs, 2);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        const int position = EntryOfRow(*g, r);
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, position);
-            if (kinds.contains(position))
-                portsheet::SetField(rs, 1, kinds.value(position));
-            SaveText(rs, 2, *g, r, 1, bytes, QVariant());
+    writes::Rewrite(
+        719, QString(), {0}, int(changed.size()),
+        [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            SaveSheetRow = qint16(changed[i]);
+            SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());
         });
-    }
-    Close(rs);
 }
 
 } // namespace mmc700

@@ -18,6 +18,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -247,12 +248,11 @@ void Save714(qint16 index1)
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     grid::FlexGrid &g = *sheet;
-    RewriteList(g, {QStringLiteral("714"), scope, scope, g.FixedRows(), 1,
+    RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        portsheet::SetField(rs, 0, entry);
-                        portsheet::SetField(rs, 1, index1);
+                        writes::Put(rs, 0, entry);
+                        writes::Put(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         SaveField(rs, 4, g, r, 16, [&] {
@@ -332,12 +332,11 @@ void Save7141(qint16 index1)
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1);
     grid::FlexGrid &g = *sheet;
-    RewriteList(g, {QStringLiteral("7141"), scope, scope, g.FixedRows(), 1,
+    RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        portsheet::SetField(rs, 0, entry);
-                        portsheet::SetField(rs, 1, index1);
+                        writes::Put(rs, 0, entry);
+                        writes::Put(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 6, 0, 0, Range{0, 254}, 7141);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         for (int k = 0; k <= 1; ++k) {

@@ -1,7 +1,9 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -104,21 +106,86 @@ void Close(dao::Recordset &rs)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
+namespace {
+
+// The index of the entry number among the fields of `table` (files of some models order them
+// differently); 0 when it cannot be read.
+int EntryField(qint16 table)
+{
+    int index = 0;
+    runtime::SkipOnError([&] {
+        const QList<dao::FieldDef> fields = SystemDb.TableFields(QString::number(table));
+        for (int f = 0; f < fields.size(); ++f)
+            if (fields[f].name.compare(QLatin1String("entry_no"), Qt::CaseInsensitive) == 0) {
+                index = f;
+                return;
+            }
+    });
+    return index;
+}
+
+} // namespace
+
+QList<int> ChangedRows(const grid::FlexGrid &g, int lastCol)
+{
+    QList<int> rows;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        for (int c = 1; c <= lastCol && c < g.Cols(); ++c)
+            if (!IsUnchanged(g, r, c)) {
+                rows << r;
+                break;
+            }
+    return rows;
+}
+
 void RewriteList(const grid::FlexGrid &g, const ListSave &list)
 {
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + list.table + list.scope); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM ") + list.table + list.deleteScope);
-    SaveSheetIndex3 = 0;
-    for (SaveSheetRow = qint16(list.firstRow); SaveSheetRow < g.Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (list.keyCol >= 0 && CellText(g, r, list.keyCol).isEmpty())
+    QList<int> written;   // changed rows that hold an entry
+    QList<int> emptied;   // entries whose key the user emptied
+    for (const int r : ChangedRows(g, list.lastCol)) {
+        if (r < list.firstRow)
             continue;
-        AddRecord(rs, [&] { list.fill(rs, r, SaveSheetIndex3); });
-        ++SaveSheetIndex3;
+        if (list.keyCol < 0 || !CellText(g, r, list.keyCol).isEmpty()) {
+            written << r;
+        } else if (!IsUnchanged(g, r, list.keyCol)) {
+            emptied << r - list.firstRow;
+        }
     }
-    if (SaveSheetIndex3 == 0 && list.placeholder)
+    const int entryField = EntryField(list.table);
+    writes::Rewrite(
+        list.table, list.where, {entryField}, int(written.size()),
+        [&](int i) { return QVariantList{written[i] - list.firstRow}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            SaveSheetRow = qint16(written[i]);
+            list.fill(rs, written[i], written[i] - list.firstRow);
+        });
+    if (emptied.isEmpty())
+        return;
+    dao::Recordset rs = writes::OpenRows(list.table, list.where);
+    if (!rs.IsOpen())
+        return;
+    // The first record of each emptied entry is the one its row showed; further ones stay.
+    QList<QVariant> gone;
+    SaveStep([&] {
+        QList<int> left = emptied;
+        for (; !rs.EOF() && !left.isEmpty(); rs.MoveNext()) {
+            const QVariant entry = rs.Value(entryField);
+            for (int k = 0; k < left.size(); ++k)
+                if (records::SameValue(entry, left[k])) {
+                    gone << rs.Bookmark();
+                    left.removeAt(k);
+                    break;
+                }
+        }
+    });
+    for (const QVariant &mark : gone)
+        SaveStep([&] {
+            rs.SetBookmark(mark);
+            rs.Delete();
+        });
+    bool none = false;
+    SaveStep([&] { none = rs.RecordCount() == 0; });
+    if (none && list.placeholder)
         AddRecord(rs, [&] { list.placeholder(rs); });
     Close(rs);
 }

@@ -8,6 +8,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +23,8 @@ using groupsheet::Open;
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // True when some cell of rows firstRow.. and columns firstCol..lastCol is not as it was loaded.
 bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol);
+// The rows from FixedRows on with a cell of columns 1..lastCol that is not as it was loaded.
+QList<int> ChangedRows(const grid::FlexGrid &g, int lastCol);
 // Executes the delete of a rewrite save when the scope's recordset holds rows.
 void ClearScope(dao::Recordset &scope, const QString &deleteSql);
 // FindFirst on the criterion; false when nothing matches or the recordset is not open.
@@ -29,17 +32,21 @@ bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.
 void Close(dao::Recordset &rs);
 
-// The rewrite save of a list: "SELECT * FROM <table><scope>" is opened and, when it holds rows,
-// "DELETE * FROM <table><deleteScope>" run; then one record per grid row from firstRow on, filled by
-// fill(rs, row, entry). With a key column the rows whose key is blank are skipped and entry counts the
-// stored rows from 0 (SaveSheetIndex3); when none is stored, `placeholder` fills one record. Without
-// a key column every row is stored and entry is its position from 0.
+// The save of a list whose row r shows entry r - firstRow of the records `where` selects in `table`
+// (the whole table when empty). Only the rows the user changed (a cell of columns 1..lastCol not as
+// loaded) are written: each into the first record of its entry, or into a new one, by fill(rs, row,
+// entry) through SaveCell, so that the rows left alone, further records of an entry and entries no
+// row shows stay as stored. Entries keep their numbers: the list is not closed up.
+// With a key column, a row whose key the user emptied loses its entry's record, a row without a key
+// holds no entry and is not written (the entry rules let no setting be typed beside an empty key),
+// and a list left without records gets one from `placeholder`. Without a key column every changed
+// row is written.
 struct ListSave {
-    QString table;
-    QString scope;
-    QString deleteScope;
+    qint16 table = 0;
+    QString where;
     int firstRow = 1;
     int keyCol = -1;
+    int lastCol = 1;
     std::function<void(dao::Recordset &rs, int row, int entry)> fill;
     std::function<void(dao::Recordset &rs)> placeholder;
 };

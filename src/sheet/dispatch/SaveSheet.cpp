@@ -12,6 +12,11 @@
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Language texts of the save report.
@@ -48,6 +53,36 @@ QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
         });
     }
     return uploads;
+}
+
+// What table `table` of SystemDb holds, as a digest of every value with its type; nothing when the
+// table cannot be read.
+std::optional<QByteArray> TableDigest(qint16 table)
+{
+    std::optional<QByteArray> digest;
+    runtime::SkipOnError([&] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            for (int f = 0; f < rs.FieldCount(); ++f) {
+                const QVariant v = rs.Value(f);
+                hash.addData(dao::IsNull(v) ? QByteArrayLiteral("\x01N") : QByteArrayLiteral("\x01") + v.typeName() + ':' + v.toString().toUtf8());
+            }
+            hash.addData(QByteArrayLiteral("\x02"));
+        }
+        rs.Close();
+        digest = hash.result();
+    });
+    return digest;
+}
+
+// The digests of the tables an on-line save of the sheet sends.
+QList<std::optional<QByteArray>> UploadDigests(qint16 sheetMmc)
+{
+    QList<std::optional<QByteArray>> digests;
+    for (qint16 table : UploadTablesOf(sheetMmc))
+        digests << TableDigest(table);
+    return digests;
 }
 
 // The row a saver works on (SaveSheetRow), as the user finds it in the sheet: the text of its last
@@ -127,12 +162,23 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     SaveStep([&] { SaveSheetItemRs = OpenItemRows(mmc); });
     SaveStep([&] { SaveSheetDefaultRs = OpenDefaultRows(mmc); });
 
+    // On line, a save that changes none of the sheet's tables (and names no other) sends nothing: the
+    // system keeps what it holds, also where opening the sheet added rows to the working copy.
+    const bool online = OnlineFlag == vbTrue;
+    QList<std::optional<QByteArray>> before;
+    if (online && !save.Failed())
+        before = UploadDigests(sheetMmc);
+
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
         SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
 
-    if (!save.Failed() && OnlineFlag == vbTrue)
-        outcome.Uploads = ResolveUploads(sheetMmc, save);
+    if (!save.Failed() && online) {
+        const QList<std::optional<QByteArray>> after = UploadDigests(sheetMmc);
+        const bool unknown = std::any_of(after.begin(), after.end(), [](const auto &d) { return !d.has_value(); });
+        if (unknown || after != before || !save.AlsoSent().isEmpty())
+            outcome.Uploads = ResolveUploads(sheetMmc, save);
+    }
 
     runtime::SkipOnError([] { SaveSheetItemRs.Close(); });
     runtime::SkipOnError([] { SaveSheetDefaultRs.Close(); });

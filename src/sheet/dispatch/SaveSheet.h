@@ -15,7 +15,8 @@ struct SaveOutcome {
     bool Done = false;          // the whole grid was written and committed
     bool NoSaver = false;       // the MMC's group has no saver yet; nothing was written
     QStringList Problems;       // what could not be saved (shown to the user already)
-    QList<SheetUpload> Uploads; // on line and Done: the tables to send, in this order
+    QList<SheetUpload> Uploads; // on line and Done: the tables to send, in this order; none when the
+                                // save changed none of the sheet's tables and named no other
 };
 
 // The save dispatcher. MMC 845 becomes 8450 (group index 0) or 8451 in the caller's variable. Opens

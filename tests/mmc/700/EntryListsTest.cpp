@@ -1,5 +1,5 @@
-// The list sheets: packed lists renumber their entries and keep one placeholder, positional lists
-// store every row, texts are cut at the field width on a character boundary, and each sheet saves
+// The list sheets: a Save writes the rows changed into their own entries (a list is not closed up),
+// a list whose keys were all emptied keeps one placeholder, texts are cut at the field width on a character boundary, and each sheet saves
 // only its own table and tenant.
 #include "Mmc700Fixture.h"
 
@@ -17,7 +17,7 @@ struct PackedCase {
     QString placeholder;   // the only row left when every key cell is blank
 };
 
-TEST_F(EntryListsTest, PackedListsDropBlankRowsAndRenumberFromZero)
+TEST_F(EntryListsTest, KeyedListsKeepTheirEntryNumbersAndOnePlaceholder)
 {
     const PackedCase cases[] = {
         {702, 2, "702", "", "0/Null/0/0/0/0/0/0"},
@@ -40,9 +40,9 @@ TEST_F(EntryListsTest, PackedListsDropBlankRowsAndRenumberFromZero)
         const QStringList rows = Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope);
         EXPECT_EQ(rows.size(), 3) << c.mmc;
         Reload(c.mmc, tenant, 0);
-        EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 3), (QStringList{"11", "22", "44", ""})) << c.mmc;
+        EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 3), (QStringList{"11", "22", "", "44"})) << c.mmc;
 
-        for (int r = c.firstRow; r < c.firstRow + 3; ++r)
+        for (int r = c.firstRow; r <= c.firstRow + 3; ++r)
             Type(r, 1, QString());
         ASSERT_TRUE(Save(c.mmc, tenant).Done) << c.mmc;
         EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table) + c.tenantScope), QStringList{c.placeholder}) << c.mmc;
@@ -57,27 +57,23 @@ struct PositionalCase {
     int textCol;
     QString typed;
     QString query;
-    int rows;          // data rows of the layout
     QString fifth;     // the stored row of entry 4
-    QString first;     // the stored row of entry 0
 };
 
-TEST_F(EntryListsTest, PositionalListsStoreEveryRow)
+// Only the edited row is stored: the rows nobody typed get no record.
+TEST_F(EntryListsTest, PositionalListsStoreTheEditedRow)
 {
     const PositionalCase cases[] = {
-        {708, 1, "1234", "SELECT * FROM \"708\" WHERE tenant_no = 0 ORDER BY entry_no", 50, "4/0/1234", "0/0/Null"},
-        {718, 2, "ab", "SELECT * FROM \"718\" WHERE tenant_no = 0 ORDER BY entry_no", 20, "4/32767/ab/0/Null", "0/32767/Null/0/Null"},
-        {719, 1, "  Hello ", "SELECT * FROM \"719\" ORDER BY text_no", 10, "4/Null/Hello", "0/Null/Null"},
-        {713, 2, "Text", "SELECT * FROM \"713\" WHERE tenant_no = 0 ORDER BY entry_no", 10, "4/0/255/Text/", "0/0/255//"},
+        {708, 1, "1234", "SELECT * FROM \"708\"", "4/0/1234"},
+        {718, 2, "ab", "SELECT * FROM \"718\"", "4/32767/ab/0/Null"},
+        {719, 1, "  Hello ", "SELECT * FROM \"719\"", "4/Null/Hello"},
+        {713, 2, "Text", "SELECT * FROM \"713\"", "4/0/255/Text/"},
     };
     for (const PositionalCase &c : cases) {
         ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
         Type(5, c.textCol, c.typed);
         ASSERT_TRUE(Save(c.mmc).Done) << c.mmc << Problems(Save(c.mmc)).toStdString();
-        const QStringList rows = Rows(c.query);
-        ASSERT_EQ(rows.size(), c.rows) << c.mmc;
-        EXPECT_EQ(rows[4], c.fifth) << c.mmc;
-        EXPECT_EQ(rows[0], c.first) << c.mmc;
+        EXPECT_EQ(Rows(c.query), QStringList{c.fifth}) << c.mmc;
         Reload(c.mmc, 0, 0);
         EXPECT_EQ(Cell(5, c.textCol), c.typed.trimmed()) << c.mmc;
     }
@@ -206,17 +202,14 @@ TEST_F(EntryListsTest, Mmc717OffersItsThirdRowByVersionCountryAndModel)
     EXPECT_EQ(Table("717"), QStringList{" Name /Greeting/Third"}) << "untouched rows keep their texts as stored";
 }
 
-TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndDropsPositionsBeyondTheSheet)
+TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndPositionsBeyondTheSheet)
 {
     Exec({"INSERT INTO \"719\" VALUES (3, 7, 'Four')", "INSERT INTO \"719\" VALUES (12, 1, 'Beyond')"});
     ASSERT_NE(OpenSheet(719), nullptr);
     EXPECT_EQ(Cell(4, 1), "Four");
     Type(1, 1, QStringLiteral("One"));
     ASSERT_TRUE(Save(719).Done);
-    const QStringList rows = Rows("SELECT * FROM \"719\" ORDER BY text_no");
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows[0], "0/Null/One");
-    EXPECT_EQ(rows[3], "3/7/Four");
+    EXPECT_EQ(Rows("SELECT * FROM \"719\" ORDER BY text_no"), (QStringList{"0/Null/One", "3/7/Four", "12/1/Beyond"}));
 }
 
 } // namespace

@@ -64,14 +64,19 @@ TEST_F(Mmc714Test, StoredKindsShowTheirGroupOrPort)
     EXPECT_EQ(Cell(3, 16), "140");
     EXPECT_EQ(Cell(3, 15), "");
 
-    // Emptying the digits of entry 0 drops it; the others move up, unchanged cells keep their values.
+    // Emptying the digits of entry 0 removes its record only: the other entries keep their numbers
+    // and every field, the record without digits included.
+    const QString second = "2/0/3/22/40/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/255/Null/5/2";
+    const QString none = "1/0/0/Null/0/0/0/0/0/0/0/0/0/0/0/0/0/0/hidden/0/0";
     Type(1, 1, QString());
     ASSERT_TRUE(Save(714).Done);
-    EXPECT_EQ(Table("714"), QStringList{"0/0/3/22/40/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/255/Null/5/2"});
+    EXPECT_EQ(Table("714"), (QStringList{second, none}));
     Reload(714, 0, 0);
-    Type(1, 1, QString());
+    EXPECT_EQ(Cell(1, 1), "");
+    EXPECT_EQ(Cell(3, 1), "22");
+    Type(3, 1, QString());
     ASSERT_TRUE(Save(714).Done);
-    EXPECT_EQ(Table("714"), QStringList{"0/0/0/Null/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/Null/Null"});
+    EXPECT_EQ(Table("714"), QStringList{none}) << "no placeholder while the list holds a record";
 }
 
 TEST_F(Mmc714Test, RowsAndColumnsHideByModelAndVersion)

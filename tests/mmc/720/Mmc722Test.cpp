@@ -162,7 +162,7 @@ TEST_F(Mmc722Test, AKeySetSavedUnchangedLeavesTheStationsKeysAndOnLineAChangedOn
     QList<qint16> sent;
     for (const SheetUpload &u : outcome.Uploads)
         sent << u.table;
-    EXPECT_EQ(sent, QList<qint16>{723});
+    EXPECT_EQ(sent, QList<qint16>()) << "an unchanged save sends nothing";
 
     Grid().SetTextMatrix(2, 1, QStringLiteral("HOLD"));
     outcome = Save(723, 0, 3);

@@ -68,7 +68,8 @@ TEST_F(Mmc830Frame, OnLineTheAddressSheetsAskBeforeWritingAndYesClosesTheLinkAft
         for (const Case &c : cases) {
             SCOPED_TRACE(QStringLiteral("MMC %1, online %2").arg(mmc).arg(c.online).toStdString());
             ASSERT_NE(Open(mmc), nullptr);
-            Grid().SetTextMatrix(1, 1, mmc == 830 ? QStringLiteral("10") : QStringLiteral("10.0.0.1"));
+            const QString part = QString::number(10 + int(&c - cases.data())); // each save changes the address
+            Grid().SetTextMatrix(1, 1, mmc == 830 ? part : QStringLiteral("10.0.0.") + part);
             DisconnectAfterUpload = vbTrue; // left from an earlier save
             OnlineFlag = c.online;
             scripted().Clear();
@@ -79,6 +80,35 @@ TEST_F(Mmc830Frame, OnLineTheAddressSheetsAskBeforeWritingAndYesClosesTheLinkAft
             EXPECT_EQ(scripted().MsgBoxTexts(), c.answer ? QStringList{GetLangText(2330)} : QStringList());
             EXPECT_EQ(Fields(QStringLiteral("SELECT * FROM ") + QString::number(mmc)).value(16), c.flag);
             EXPECT_EQ(DisconnectAfterUpload, c.disconnect);
+        }
+    }
+}
+
+// A Save with no cell changed writes nothing, not even the flag: a 2 stored by the system stays, and on
+// line nothing is asked (there is nothing to send that would change the address).
+TEST_F(Mmc830Frame, AnUntouchedAddressSheetWritesNothingAndAsksNothing)
+{
+    AddCards();
+    QVariantList addresses = Record(17, {192, 168, 0, 10, 255, 255, QVariant(), 0});
+    addresses[16] = 2;
+    Add("830", addresses);
+    QVariantList lan = Record(22, {10, 0, 0, 5});
+    lan[16] = 2;
+    Add("8301", lan);
+    for (const qint16 mmc : {qint16(830), qint16(8301)}) {
+        for (const qint16 online : {vbFalse, vbTrue}) {
+            SCOPED_TRACE(QStringLiteral("MMC %1, online %2").arg(mmc).arg(online).toStdString());
+            const QStringList before = Tables({"830", "8301"});
+            ASSERT_EQ(Fields(QStringLiteral("SELECT * FROM ") + QString::number(mmc)).value(16), "2");
+            ASSERT_NE(Open(mmc), nullptr);
+            DisconnectAfterUpload = vbTrue; // left from an earlier save
+            OnlineFlag = online;
+            scripted().Clear();
+            ASSERT_TRUE(Save(mmc).Done) << Problems();
+            OnlineFlag = vbFalse;
+            EXPECT_EQ(scripted().MsgBoxTexts(), QStringList());
+            EXPECT_EQ(Tables({"830", "8301"}), before);
+            EXPECT_EQ(DisconnectAfterUpload, vbFalse);
         }
     }
 }

@@ -167,6 +167,33 @@ TEST_F(SaveDispatchTest, OnLineTheTablesToSendComeWithTheirMessageCodes)
     EXPECT_TRUE(scripted().Questions().isEmpty());
 }
 
+// On line, a save that leaves the sheet's tables as they were sends nothing, also when it rewrote
+// its rows with the same values; one that changed a value sends the table.
+TEST_F(SaveDispatchTest, OnLineASaveThatChangesNothingSendsNothing)
+{
+    OnlineFlag = vbTrue;
+    struct Case {
+        const char *what;
+        SheetProc saver;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"writes nothing", [](qint16 &, qint16 &, qint16 &) {}, false},
+        {"rewrites the same rows", [](qint16 &, qint16 &, qint16 &) {
+             SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
+             Insert(0, QStringLiteral("old0"));
+             Insert(1, QStringLiteral("old1"));
+         }, false},
+        {"changes a value", RewritingSaver(), true},
+    };
+    for (const Case &c : cases) {
+        Register(100, {}, c.saver);
+        const SaveOutcome outcome = Save(105);
+        ASSERT_TRUE(outcome.Done) << c.what;
+        EXPECT_EQ(outcome.Uploads.size(), c.sent ? 1 : 0) << c.what;
+    }
+}
+
 TEST_F(SaveDispatchTest, OnLineATableWithoutTreeTextRowFailsTheSave)
 {
     OnlineFlag = vbTrue;
