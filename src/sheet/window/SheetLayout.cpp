@@ -133,11 +133,15 @@ void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
     } else if (In(mmc, {425, 4251})) {
         SkipOnError([&] { g.SetMergeCells(grid::MergeFixedOnly); });
         SkipOnError([&] { g.SetMergeRow(0, true); });
+        // Column 0 shows each pair's port: it carries its caption like the other columns.
+        set(0, 0, Caption(rs, 0));
         set(0, 1, Caption(rs, 1));
         set(0, 2, Caption(rs, 2));
         for (int c = g.FixedCols(); c < cols; ++c)
             set(0, c, Caption2(rs, c, cols + c));
     } else if (In(mmc, {413, 415, 430, 502})) {
+        if (mmc == 430) // its column 0 shows the port
+            set(0, 0, Caption(rs, 0));
         set(0, 1, Caption(rs, 1));
         for (int c = g.FixedCols(); c < cols; ++c)
             set(0, c, Caption2(rs, c, cols + c));

@@ -238,4 +238,15 @@ TEST_F(PairSheetsTest, Mmc427RefusesATypedDeviceItsListLacks)
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
+// Every shown column of the pair sheets carries a caption the grid shows whole: the port column of
+// 425, 4251 and 430 had none.
+TEST_F(PairSheetsTest, EveryShownColumnHasAWholeCaption)
+{
+    for (qint16 mmc : {425, 4251, 426, 427, 430}) {
+        ASSERT_NE(OpenFor(mmc, mmc == 430 ? 1 : 0), nullptr) << mmc;
+        ASSERT_GT(Grid().Rows(), Grid().FixedRows()) << mmc;
+        EXPECT_EQ(CaptionsNotShownWhole(Grid()), QStringList()) << mmc;
+    }
+}
+
 } // namespace

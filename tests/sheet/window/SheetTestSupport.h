@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHash>
 #include <QRect>
 #include <QVariantMap>
@@ -53,6 +54,41 @@ inline QStringList CaptionsShownTwice(const grid::FlexGrid &g)
                 twice << QStringLiteral("%1 at %2,%3").arg(it.key()).arg(range.y()).arg(range.x());
     twice.sort();
     return twice;
+}
+
+// The captions of the fixed rows that the grid cannot show whole ("text at row,col": a line wider than
+// its cell, which the grid ends in an ellipsis) and the shown columns whose fixed rows are all empty
+// ("empty at col"); hidden columns do not count.
+inline QStringList CaptionsNotShownWhole(const grid::FlexGrid &g)
+{
+    const QFontMetrics metrics(g.font());
+    QStringList faults;
+    for (int c = 0; c < g.Cols(); ++c) {
+        if (g.ColWidth(c) == 0)
+            continue;
+        bool empty = true;
+        for (int r = 0; r < g.FixedRows(); ++r) {
+            const QString text = g.TextMatrix(r, c).trimmed();
+            if (text.isEmpty())
+                continue;
+            empty = false;
+            const QRect range = g.MergedRange(r, c);
+            if (range.x() != c)
+                continue; // measured at the first column of its range
+            int twips = 0;
+            for (int k = range.left(); k <= range.right(); ++k)
+                twips += g.ColWidth(k);
+            const int room = twips / grid::TwipsPerPixel - 6; // the cell's text margins
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line.trimmed()) > room) {
+                    faults << QStringLiteral("%1 at %2,%3").arg(text).arg(r).arg(c);
+                    break;
+                }
+        }
+        if (empty)
+            faults << QStringLiteral("empty at %1").arg(c);
+    }
+    return faults;
 }
 
 class SheetTest : public ProgramFolderTest {
