@@ -1,25 +1,10 @@
 // The off-line road of an installer through the real windows: a new file, the MMC 100 sheet opened
 // from the tree, a cell edited through the editing rules, Save, the file closed and opened again
 // with its passcode, and the edit is there.
+#include "mmc/common/MmcGroups.h"
 #include "shell/file/FileFixture.h"
 
-#include "mmc/100/Mmc100Group.h"
-#include "mmc/110/Mmc110Group.h"
-#include "mmc/200/Mmc200Group.h"
-#include "mmc/500/Mmc500Group.h"
-#include "mmc/600/Mmc600Group.h"
-#include "mmc/400/Mmc400Group.h"
-#include "mmc/420/Mmc420Group.h"
-#include "mmc/300/Mmc300Group.h"
-#include "mmc/830/Mmc830Group.h"
-#include "mmc/840/Mmc840Group.h"
-#include "mmc/850/Mmc850Group.h"
 #include "mmc/900/CardView.h"
-#include "mmc/900/Mmc900Group.h"
-#include "mmc/700/Mmc700Group.h"
-#include "mmc/720/Mmc720Group.h"
-#include "mmc/800/Mmc800Group.h"
-#include "mmc/730/Mmc730Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "print/preview/ExcelExport.h"
 #include "print/preview/PrintPreviewServices.h"
@@ -63,22 +48,7 @@ protected:
         RegisterStationValueRules();
         RegisterValueRules();
         RegisterAfterTableRules();
-        RegisterMmc100Group();
-        RegisterMmc110Group();
-        RegisterMmc200Group();
-        RegisterMmc500Group();
-        RegisterMmc600Group();
-        RegisterMmc400Group();
-        RegisterMmc420Group();
-        RegisterMmc300Group();
-        RegisterMmc830Group();
-        RegisterMmc840Group();
-        RegisterMmc850Group();
-        RegisterMmc900Group();
-        RegisterMmc700Group();
-        RegisterMmc720Group();
-        RegisterMmc800Group();
-        RegisterMmc730Group();
+        RegisterMmcGroups();
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override

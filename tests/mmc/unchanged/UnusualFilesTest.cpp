@@ -11,10 +11,7 @@
 // CI runs each sheet on the unusual file on one model of each layout it has (the sheet_draw row that
 // applies) in Korean, and on the File New and simulator files of model 12 in English. ORVIK_SAVE_NET=full runs every model
 // the shell opens (9 to 16), in both languages, on all three kinds of file (ctest -C full -L save-net).
-#include "mmc/110/Mmc110Group.h"
-#include "mmc/720/Mmc720Group.h"
-#include "mmc/850/Mmc850Group.h"
-#include "mmc/900/Mmc900Group.h"
+#include "mmc/common/MmcGroups.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/file/DialNumberPlan.h"
@@ -291,25 +288,6 @@ QMap<qint16, QList<quint8>> SheetModels(bool everyModel)
     return models;
 }
 
-void RegisterBuiltGroups()
-{
-    RegisterMmc100Group();
-    RegisterMmc110Group();
-    RegisterMmc200Group();
-    RegisterMmc500Group();
-    RegisterMmc600Group();
-    RegisterMmc400Group();
-    RegisterMmc420Group();
-    RegisterMmc300Group();
-    RegisterMmc830Group();
-    RegisterMmc840Group();
-    RegisterMmc850Group();
-    RegisterMmc900Group();
-    RegisterMmc700Group();
-    RegisterMmc720Group();
-    RegisterMmc800Group();
-    RegisterMmc730Group();
-}
 const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600, 610, 700,
                                    710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
 
@@ -320,7 +298,7 @@ QList<NetCase> NetCases()
     // Registering leaves hooks behind that the other suites of this program do not expect.
     const auto groupListHooks = GroupListHooks();
     const MainServices services = Services();
-    RegisterBuiltGroups();
+    RegisterMmcGroups();
     // The selector choices the unchanged-save test makes, and the first entry of every other sheet.
     QMap<qint16, QList<QPair<qint16, qint16>>> choices;
     for (const SheetCase &c : Sheets())
@@ -496,7 +474,7 @@ protected:
         SheetTest::SetUp();
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
-        RegisterBuiltGroups();
+        RegisterMmcGroups();
         registeredGroups_ << BuiltGroups;
         const NetCase &c = GetParam();
         CountryCode = 1;
