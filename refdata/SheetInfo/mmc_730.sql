@@ -198,7 +198,7 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, V
 -- Two levels per music card: numbers on country 1 (models up to 16 and 30 to 37), decibel texts
 -- elsewhere.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, col_width3, country, System, Version)
-  VALUES (737, '00', 1, 1, 4, 1, 1100, 300, NULL, 'card levels', 1000, 1000, 1300, 1300, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+  VALUES (737, '00', 1, 1, 4, 1, 1100, 300, NULL, 'card levels', 1000, 1000, 1500, 1500, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (737, 0, 'Cabinet', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (737, 1, 'Slot', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),

@@ -18,6 +18,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/WaitWindow.h"
 
 namespace mmc700 {
 namespace {
@@ -308,6 +309,8 @@ void Load705(qint16 index1)
     } else if (size.IsOpen() && !size.EOF()) {
         g->SetRows(rowsFor(size.Value(1), 10));
     } else {
+        // The message stands alone: the "Opening the sheet" wait window would otherwise stay under it.
+        HideWaitMessage();
         ui::MsgBox(GetLangText(2342) + QStringLiteral("\n\r") + GetLangText(2343), ui::vbInformation, GetLangText(2344));
         g->SetRows(g->FixedRows());
         if (LoadContext *load = LoadContext::Current())

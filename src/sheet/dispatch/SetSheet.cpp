@@ -127,6 +127,10 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
                 Need(sheet.grdForm).SetRowMasked(1, true);
         });
 
+    // Captions are read whole: a shown column is widened to its widest caption line, before any
+    // message of an empty sheet, which the user reads with the sheet behind it.
+    LoadStep([&] { FitColumnsToCaptions(Need(sheet.grdForm)); });
+
     // Empty sheet and hints. A group that is not built yet shows nothing and says so.
     if (!loaded) {
         LoadStep([&] { Need(sheet.grdForm).SetRows(sheet.grdForm->FixedRows()); });
@@ -167,9 +171,6 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
             }
         });
     }
-
-    // Captions are read whole: a shown column is widened to its widest caption line.
-    LoadStep([&] { FitColumnsToCaptions(Need(sheet.grdForm)); });
 
     // Selection back at the top-left cell.
     LoadStep([&] { Need(sheet.grdForm).Select(0, 0); });

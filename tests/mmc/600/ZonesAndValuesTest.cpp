@@ -187,6 +187,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
         const QString name = QStringLiteral("model %1 card %2 online %3").arg(k.model).arg(k.card.toString()).arg(k.online);
         EXPECT_EQ(Grid().Rows() > Grid().FixedRows(), k.listed) << name.toStdString();
         EXPECT_EQ(sheet->ButtonEnabled(FnSave), k.saveOn && k.listed) << name.toStdString();
+        EXPECT_EQ(CaptionsNotShownWhole(Grid()), QStringList()) << name.toStdString();
         if (k.listed)
             EXPECT_EQ(Cell(RowOf(1), 2), "0") << name.toStdString();
         CloseAll();

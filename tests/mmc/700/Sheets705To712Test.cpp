@@ -2,7 +2,21 @@
 // country presets) and 712 (least-cost routing: stations of the tenant, ports kept as stored).
 #include "Mmc700Fixture.h"
 
+#include "shell/common/WaitWindow.h"
+
 namespace {
+
+// Answers as the scripted service does and notes, for each message box, whether the wait window
+// was up when it showed.
+class WaitWatchingService : public ui::ScriptedService {
+public:
+    int MsgBox(const QString &text, int style, const QString &title) override
+    {
+        waitShown << IsDispMsgLoaded();
+        return ScriptedService::MsgBox(text, style, title);
+    }
+    QList<bool> waitShown;
+};
 
 class Sheets705To712Test : public Mmc700Test {
 protected:
@@ -56,9 +70,19 @@ TEST_F(Sheets705To712Test, Mmc705TakesItsLengthAndFirstEntryFromModelVersionAndF
 
 TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheListWhole)
 {
-    ASSERT_NE(OpenSheet(705), nullptr);
+    {
+        // The message shows with the "Opening the sheet" wait window down.
+        auto watch = std::make_unique<WaitWatchingService>();
+        WaitWatchingService *watching = watch.get();
+        std::unique_ptr<ui::Service> before = ui::Install(std::move(watch));
+        const frmChild *opened = OpenSheet(705);
+        EXPECT_EQ(watching->MsgBoxTexts(), QStringList{GetLangText(2342) + "\n\r" + GetLangText(2343)});
+        EXPECT_EQ(watching->waitShown, QList<bool>{false});
+        EXPECT_FALSE(IsDispMsgLoaded());
+        ui::Install(std::move(before));
+        ASSERT_NE(opened, nullptr);
+    }
     EXPECT_EQ(Grid().Rows(), 1);
-    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
 
     Exec({"INSERT INTO \"606\" VALUES (999, 3)"});
     ASSERT_NE(OpenSheet(705, 1), nullptr);

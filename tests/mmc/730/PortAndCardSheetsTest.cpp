@@ -126,6 +126,7 @@ TEST_F(PortAndCardSheetsTest, CardListsFollowTheCardConfigurationByModel)
         EXPECT_EQ(Shown(), c.listed736) << "736, model " << c.model;
         ASSERT_NE(OpenSheet(737), nullptr);
         EXPECT_EQ(Shown(), c.listed737) << "737, model " << c.model;
+        EXPECT_EQ(CaptionsNotShownWhole(Grid()), QStringList()) << "737, model " << c.model;
     }
 }
 

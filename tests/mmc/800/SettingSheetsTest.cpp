@@ -4,6 +4,7 @@
 #include "Mmc800Fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -125,6 +126,18 @@ TEST_F(SettingSheetsTest, Mmc807SavesOneViewAndKeepsTheOther)
     ASSERT_TRUE(SaveAs(807, 0, 1).Done);
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 807")).contains(QStringLiteral("12/0/15/2/3/4/5/6/7/8/9")));
     EXPECT_EQ(Count(QStringLiteral("807")), 14);
+}
+
+// The ALL / FX selector of the type-code sheets says what it chooses, as the other view selectors do.
+TEST_F(SettingSheetsTest, TypeCodeSheetsNameTheirViewSelector)
+{
+    for (qint16 mmc : {807, 8071}) {
+        Open(mmc);
+        ASSERT_NE(ActiveSheet(), nullptr) << mmc;
+        EXPECT_FALSE(ActiveSheet()->cboGroup->isHidden()) << mmc;
+        EXPECT_FALSE(ActiveSheet()->lblGroup->isHidden()) << mmc;
+        EXPECT_EQ(ActiveSheet()->lblGroup->text(), QStringLiteral("View")) << mmc;
+    }
 }
 
 TEST_F(SettingSheetsTest, Mmc816PacksTwoCodesAndTheSelector)

@@ -292,6 +292,36 @@ TEST_F(SheetWindowTest, TheWaitWindowIsDownWhileASaveCanShowAMessage)
     }
 }
 
+// The message of an empty sheet shows with the sheet behind it: its captions are whole by then.
+TEST_F(SheetWindowTest, AnEmptySheetShowsItsCaptionsWholeBehindItsMessage)
+{
+    class CaptionWatchingService : public ui::ScriptedService {
+    public:
+        int MsgBox(const QString &text, int style, const QString &title) override
+        {
+            if (frmChild *sheet = ActiveSheet())
+                cutAtMessage << CaptionsNotShownWhole(*sheet->grdForm);
+            return ScriptedService::MsgBox(text, style, title);
+        }
+        QList<QStringList> cutAtMessage;
+    };
+    AddSimpleDraw(300, 3, 1);
+    AddCaption(300, 0, QStringLiteral("Port"), true);
+    AddCaption(300, 2, QStringLiteral("Station")); // two lines to a caption: ids 0 and 1 are column 0's
+    AddCaption(300, 4, QStringLiteral("A caption far wider than its column"));
+    RegisterGroupOf(300, 1);
+    auto watch = std::make_unique<CaptionWatchingService>();
+    CaptionWatchingService *watching = watch.get();
+    std::unique_ptr<ui::Service> before = ui::Install(std::move(watch));
+    const frmChild *opened = Open(300);
+    const QStringList texts = watching->MsgBoxTexts();
+    const QList<QStringList> cut = watching->cutAtMessage;
+    ui::Install(std::move(before));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(texts, QStringList{GetLangText(2247)});
+    EXPECT_EQ(cut, QList<QStringList>{QStringList()});
+}
+
 // The report of a save that failed on many rows names each problem once, with the rows it concerns.
 TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
 {
