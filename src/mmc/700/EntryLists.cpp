@@ -371,33 +371,20 @@ void Load717()
     Close(rs);
 }
 
-// One record: the fields of the sheet's rows from the grid, any other field as the first record had it.
+// One record: the fields of the rows the user changed are written into the first record (or a new one);
+// its other fields and any further records stay as stored.
 void Save717()
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 717")); }))
-        return;
-    QVariantList old;
-    SaveStep([&] {
-        if (!rs.EOF())
-            for (int f = 0; f < rs.FieldCount(); ++f)
-                old << rs.Value(f);
-    });
-    ClearScope(rs, QStringLiteral("DELETE * FROM 717"));
-    AddRecord(rs, [&] {
-        for (int f = 0; f < old.size(); ++f)
-            if (f + 1 < g->FixedRows() || f + 1 >= g->Rows())
-                portsheet::SetField(rs, f, old[f]);
+    writes::UpdateInPlace(717, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
             if (r - 1 < rs.FieldCount())
                 SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
         }
     });
-    Close(rs);
 }
 
 // ------------------------------------------------------------------ 718

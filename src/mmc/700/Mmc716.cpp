@@ -4,12 +4,14 @@
 // the option code, views 1 and 2 entry - 1, view 3 PIN No - 1; 255 none), 4 the code (views 1 and 2),
 // 5 the use-PIN code (view 1; else 255). Option codes show as item texts from 10, use-PIN codes from
 // 20. View 3 lists the tenant's stations (port in the hidden column 0, station in the fixed column 1).
-// A save rewrites the rows of the tenant and view; codes and PINs are never named in a message.
+// A save writes the rows the user changed into the records of the tenant and view; codes and PINs are
+// never named in a message.
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -172,43 +174,62 @@ void Save716(qint16 index1, qint16 index2)
         SaveFailure(text.isEmpty() ? QStringLiteral("MMC 716: no view is chosen.") : text);
         return;
     }
-    if (!AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
+    const QString where = QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no = ") + QString::number(index2);
+    // The fields a new record takes besides the cells: the tenant and view, and the "none" values of
+    // the fields the view does not show.
+    const auto fillNew = [&](dao::Recordset &rs, int r) {
+        writes::Put(rs, 0, index1);
+        writes::Put(rs, 1, quint8(index2));
+        if (index2 != 3)
+            writes::Put(rs, 2, 32767);
+        if (index2 == 1 || index2 == 2)
+            writes::Put(rs, 3, r - 1);
+        if (index2 != 1)
+            writes::Put(rs, 5, 255);
+    };
+    if (index2 == 0) {
+        // One record: the option code.
+        if (!AnyChanged(*g, 1, 1, 1))
+            return;
+        writes::UpdateInPlace(716, where, {}, {}, [&](dao::Recordset &rs, bool added) {
+            SaveSheetRow = 1;
+            if (added)
+                fillNew(rs, 1);
+            SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false);
+        });
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); }))
-        return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM ") + Query(index1, index2));
-    const quint8 codeBytes = TextWidth(rs, 4, 10);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, index1);
-            portsheet::SetField(rs, 1, quint8(index2));
-            switch (index2) {
-            case 0:
-                portsheet::SetField(rs, 2, 32767);
-                SaveCodeFrom(rs, 3, *g, r, 1, OptionCodes, false);
-                portsheet::SetField(rs, 5, 255);
-                break;
-            case 1:
-            case 2:
-                portsheet::SetField(rs, 2, 32767);
-                portsheet::SetField(rs, 3, r - 1);
-                SaveText(rs, 4, *g, r, 1, codeBytes, QVariant());
-                if (index2 == 1)
-                    SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
-                else
-                    portsheet::SetField(rs, 5, 255);
-                break;
-            default:
-                portsheet::SetField(rs, 2, qint16(runtime::Val(g->TextMatrix(r, 0))));
-                SaveNumber(rs, 3, *g, r, 2, 255, -1, Range{0, 254}, 716);
-                portsheet::SetField(rs, 5, 255);
+    }
+    // Views 1 and 2: a record per entry (entry_data); view 3: a record per port. Only the rows the user
+    // changed are written, each into the first record of its key or a new one.
+    QList<int> changed;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        for (int c = g->FixedCols(); c < g->Cols(); ++c)
+            if (!IsUnchanged(*g, r, c)) {
+                changed << r;
                 break;
             }
+    if (changed.isEmpty())
+        return;
+    const bool ports = index2 == 3;
+    writes::Rewrite(
+        716, where, {ports ? 2 : 3}, int(changed.size()),
+        [&](int i) {
+            const int r = changed[i];
+            return QVariantList{ports ? QVariant(qint16(runtime::Val(g->TextMatrix(r, 0)))) : QVariant(r - 1)};
+        },
+        [&](dao::Recordset &rs, int i, bool added) {
+            const int r = changed[i];
+            SaveSheetRow = qint16(r);
+            if (added)
+                fillNew(rs, r);
+            if (ports) {
+                SaveNumber(rs, 3, *g, r, 2, 255, -1, Range{0, 254}, 716);
+                return;
+            }
+            SaveText(rs, 4, *g, r, 1, TextWidth(rs, 4, 10), QVariant());
+            if (index2 == 1)
+                SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
         });
-    }
-    runtime::SkipOnError([&] { rs.Close(); });
 }
 
 } // namespace mmc700

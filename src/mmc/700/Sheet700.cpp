@@ -74,14 +74,6 @@ bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol
     return false;
 }
 
-void ClearScope(dao::Recordset &scope, const QString &deleteSql)
-{
-    SaveStep([&] {
-        if (scope.IsOpen() && scope.RecordCount() > 0)
-            SystemDb.Execute(deleteSql);
-    });
-}
-
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
 {
     int size = 0;

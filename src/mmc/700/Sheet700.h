@@ -25,8 +25,6 @@ QString CellText(const grid::FlexGrid &g, int row, int col);
 bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol);
 // The rows from FixedRows on with a cell of columns 1..lastCol that is not as it was loaded.
 QList<int> ChangedRows(const grid::FlexGrid &g, int lastCol);
-// Executes the delete of a rewrite save when the scope's recordset holds rows.
-void ClearScope(dao::Recordset &scope, const QString &deleteSql);
 // FindFirst on the criterion; false when nothing matches or the recordset is not open.
 bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.

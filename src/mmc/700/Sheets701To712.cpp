@@ -11,6 +11,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -265,25 +266,28 @@ void Load704()
     Close(rs);
 }
 
+// Each column the user changed writes the record of its character (the first one, or a new one); the
+// other columns, further records of a character and the fields beyond the sheet stay as stored.
 void Save704()
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->FixedCols(), g->Cols() - 1))
+    if (!g)
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 704")); }))
+    QList<int> changed;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c)
+        if (AnyChanged(*g, g->FixedRows(), c, c))
+            changed << c;
+    if (changed.isEmpty())
         return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 704"));
-    for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
-        const int c = SaveSheetIndex;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, c - 1);
+    writes::Rewrite(
+        704, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - 1}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const int c = changed[i];
+            SaveSheetIndex = qint16(c);
             for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow)
                 if (SaveSheetRow < rs.FieldCount())
                     SaveCode(rs, SaveSheetRow, *g, SaveSheetRow, c, SaveSheetItemRs, 0, 0, 704);
         });
-    }
-    Close(rs);
 }
 
 // ------------------------------------------------------------------ 705
@@ -338,26 +342,28 @@ void Load705(qint16 index1)
     Close(size);
 }
 
+// Each changed row writes the record of its entry (the first one, or a new one that takes the list's
+// size); the rows left alone, further records of an entry and the entries beyond the list stay as stored.
 void Save705(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+    if (!g)
         return;
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 705 ")); }))
+    const QList<int> changed = ChangedRows(*g, 3);
+    if (changed.isEmpty())
         return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 705"));
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        AddRecord(rs, [&] {
-            portsheet::SetField(rs, 0, g->Rows() - 1);
-            portsheet::SetField(rs, 1, runtime::Val(g->TextMatrix(r, 0)));
+    const int base = SpeedDialBase();
+    writes::Rewrite(
+        705, QString(), {1}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - 1 + base}; },
+        [&](dao::Recordset &rs, int i, bool added) {
+            const int r = changed[i];
+            SaveSheetRow = qint16(r);
+            if (added)
+                writes::Put(rs, 0, g->Rows() - 1);
             SaveStation(rs, 2, *g, r, 2, index1, 705);
             SaveText(rs, 3, *g, r, 3, 24, QVariant());
             SaveText(rs, 4, *g, r, 1, 11, QVariant());
         });
-    }
-    Close(rs);
 }
 
 // ------------------------------------------------------------------ 711
@@ -466,31 +472,36 @@ void Load712(qint16 index1, qint16 index2)
     Close(rs);
 }
 
+// Each zone and class whose cells the user changed writes its record (the first one, or a new one);
+// the others, further records of a zone and class and zones beyond the sheet stay as stored.
 void Save712(qint16 index1, qint16 index2)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    if (!g)
         return;
-    const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(index1) + QStringLiteral(" and route_no =") + QString::number(index2);
-    dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 712") + scope); }))
+    QList<QPair<int, int>> changed; // (row, class)
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c)
+            if (!IsUnchanged(*g, r, 2 * c + 1) || !IsUnchanged(*g, r, 2 * c + 2))
+                changed << qMakePair(r, c);
+    if (changed.isEmpty())
         return;
-    ClearScope(rs, QStringLiteral("DELETE * FROM 712") + scope);
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        for (SaveSheetIndex = 0; SaveSheetIndex <= 7 && 2 * SaveSheetIndex + 2 < g->Cols(); ++SaveSheetIndex) {
-            const int c = SaveSheetIndex;
-            AddRecord(rs, [&] {
-                portsheet::SetField(rs, 0, index1);
-                portsheet::SetField(rs, 1, quint8(index2));
-                portsheet::SetField(rs, 2, r - g->FixedRows());
-                portsheet::SetField(rs, 3, c);
-                SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
-                SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);
-            });
-        }
-    }
-    Close(rs);
+    writes::Rewrite(
+        712, QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2),
+        {2, 3}, int(changed.size()),
+        [&](int i) { return QVariantList{changed[i].first - g->FixedRows(), changed[i].second}; },
+        [&](dao::Recordset &rs, int i, bool added) {
+            const int r = changed[i].first;
+            const int c = changed[i].second;
+            SaveSheetRow = qint16(r);
+            SaveSheetIndex = qint16(c);
+            if (added) {
+                writes::Put(rs, 0, index1);
+                writes::Put(rs, 1, quint8(index2));
+            }
+            SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
+            SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);
+        });
 }
 
 } // namespace mmc700

@@ -43,8 +43,8 @@ TEST_F(Mmc716Test, EachViewLoadsAndSavesItsOwnRows)
         Type(c.row, c.col, c.typed);
         ASSERT_TRUE(Save(716, 0, c.view).Done) << c.view << Problems(Save(716, 0, c.view)).toStdString();
         const QStringList rows = Rows(QStringLiteral("SELECT * FROM \"716\" WHERE item_no = %1 ORDER BY entry_data").arg(c.view));
-        EXPECT_EQ(rows.size(), c.rows - 1) << c.view;
-        EXPECT_TRUE(rows.contains(c.stored)) << c.view << ": " << rows.join(' ').toStdString();
+        // Only the edited row gets a record: the rows nobody typed stay without one.
+        EXPECT_EQ(rows, QStringList{c.stored}) << c.view;
         Reload(716, 0, c.view);
         EXPECT_EQ(Cell(c.row, c.col), c.typed.trimmed()) << c.view;
     }

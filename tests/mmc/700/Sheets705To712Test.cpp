@@ -68,7 +68,7 @@ TEST_F(Sheets705To712Test, Mmc705TakesItsLengthAndFirstEntryFromModelVersionAndF
     }
 }
 
-TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheListWhole)
+TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheEditedEntry)
 {
     {
         // The message shows with the "Opening the sheet" wait window down.
@@ -91,9 +91,8 @@ TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheListWhole)
     Type(2, 3, QStringLiteral("0123456789012345678901234567"));
     ASSERT_TRUE(Save(705, 1).Done);
     const QStringList rows = Rows("SELECT * FROM \"705\" ORDER BY spd_no");
-    ASSERT_EQ(rows.size(), 30);
-    EXPECT_EQ(rows[0], "30/500/32767/Null/Null");
-    EXPECT_EQ(rows[1], "30/501/5/012345678901234567890123/A name long");
+    // Only the edited entry gets a record, with the list's size; entry 500, untouched, gets none.
+    EXPECT_EQ(rows, QStringList{"30/501/5/012345678901234567890123/A name long"});
     Reload(705, 0, 0);
     EXPECT_EQ(Cell(2, 2), "202") << "the first tenant's number of the same port";
 
@@ -160,10 +159,10 @@ TEST_F(Sheets705To712Test, Mmc712StoresStationsOfTheTenantAndKeepsPortsItCannotS
     Type(3, 4, QStringLiteral("1"));
     ASSERT_TRUE(Save(712, 0, 2).Done);
     const QStringList rows = Rows("SELECT * FROM \"712\" WHERE route_no = 2 ORDER BY zone_no, lcr_class");
-    ASSERT_EQ(rows.size(), 4 * 8);
+    // Only the edited zone and class gets a record; the others nobody typed stay without one.
+    ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], "0/2/0/0/9/255") << "the port without a number survives";
     EXPECT_EQ(rows[1], "0/2/0/1/5/0");
-    EXPECT_EQ(rows[2], "0/2/0/2/32767/255");
     EXPECT_EQ(Rows("SELECT * FROM \"712\" WHERE route_no = 1"), QStringList{"0/1/0/0/4/0"}) << "another route stays";
 
     Reload(712, 1, 2);

@@ -1,6 +1,7 @@
-// The list sheets of MMC 702 to 719: an edit of one row is written into that row's record only. A
-// second record of the same entry, entries the sheet does not show, the other tenant and the entries
-// after an emptied one stay as stored (the list is not closed up), and no other table changes.
+// The list sheets of MMC 702 to 719: an edit of one row (or column, zone and class, view) is written
+// into that row's record only. A second record of the same entry, entries the sheet does not show, the
+// other tenant, route or view and the entries after an emptied one stay as stored (the list is not
+// closed up), and no other table changes.
 #include "KeepFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct ListEdit {
     int row, col;
     const char *typed;         // "\b": Backspace empties the cell
     QStringList after;         // the whole table after the Save, in storage order
+    int group = 0;             // the view chosen in the group selector
 };
 
 const ListEdit ListEdits[] = {
@@ -51,6 +53,30 @@ const ListEdit ListEdits[] = {
      R"(INSERT INTO "719" VALUES (0, 7, 'One'), (0, 8, 'Dup'), (50, 1, 'Far'))",
      1, 1, "Uno",
      {"0|7|Uno", "0|8|Dup", "50|1|Far"}},
+    {"Mmc704EditsTheFirstRecordOfItsPress", 704,
+     R"(INSERT INTO "704" VALUES (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12), (0, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, NULL), (1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), (7, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5))",
+     2, 1, "C",
+     {"0|1|3|3|4|5|6|7|8|9|10|11|12", "0|26|26|26|26|26|26|26|26|26|26|26|<null>", "1|1|1|1|1|1|1|1|1|1|1|1|1", "7|5|5|5|5|5|5|5|5|5|5|5|5"}},
+    {"Mmc705KeepsTheEntriesBeyondItsList", 705,
+     R"(INSERT INTO "705" VALUES (3, 500, 32767, '111', 'A'), (3, 500, 32767, '999', 'Dup'), (3, 502, 32767, '333', 'C'), (3, 750, 32767, '7', 'Far'))",
+     3, 1, "Cee",
+     {"3|500|32767|111|A", "3|500|32767|999|Dup", "3|502|32767|333|Cee", "3|750|32767|7|Far"}},
+    {"Mmc712WritesOnlyTheEditedZoneAndClass", 712,
+     R"(INSERT INTO "712" VALUES (0, 2, 0, 0, 9, 255), (0, 2, 0, 0, 4, 1), (0, 2, 0, 1, 32767, 3), (0, 2, 99, 0, 5, 5), (0, 1, 0, 1, 4, 0), (1, 2, 0, 1, 4, 0))",
+     3, 4, "5",
+     {"0|2|0|0|9|255", "0|2|0|0|4|1", "0|2|0|1|32767|4", "0|2|99|0|5|5", "0|1|0|1|4|0", "1|2|0|1|4|0"}, 2},
+    {"Mmc716OptionEditsTheFirstRecordOfItsView", 716,
+     R"(INSERT INTO "716" VALUES (0, 0, 32767, 0, NULL, 255), (0, 0, 32767, 0, 'x', 7), (0, 1, 32767, 0, '11', 0), (1, 0, 32767, 0, NULL, 255))",
+     1, 1, "Enable",
+     {"0|0|32767|1|<null>|255", "0|0|32767|0|x|7", "0|1|32767|0|11|0", "1|0|32767|0|<null>|255"}},
+    {"Mmc716CodeEditsTheFirstRecordOfItsEntry", 716,
+     R"(INSERT INTO "716" VALUES (0, 1, 32767, 0, '11', 0), (0, 1, 32767, 0, '12', 1), (0, 1, 32767, 1, '22', 0), (0, 1, 32767, 30, 'far', 0), (0, 0, 32767, 1, NULL, 255), (1, 1, 32767, 1, 'T2', 0))",
+     2, 1, "77",
+     {"0|1|32767|0|11|0", "0|1|32767|0|12|1", "0|1|32767|1|77|0", "0|1|32767|30|far|0", "0|0|32767|1|<null>|255", "1|1|32767|1|T2|0"}, 1},
+    {"Mmc717KeepsFurtherRecords", 717,
+     R"(INSERT INTO "717" VALUES ('a', 'b', 'c'), ('x', 'y', 'z'))",
+     1, 1, "New",
+     {"New|b|c", "x|y|z"}},
 };
 
 class ListEditTest : public KeepFixture, public ::testing::WithParamInterface<ListEdit> {};
@@ -61,7 +87,7 @@ TEST_P(ListEditTest, AnEditReachesItsOwnRecordOnly)
     MakeFile(12, QString::fromLatin1(c.sql));
     const QString table = QString::number(c.mmc);
     const QStringList before = Dump();
-    frmChild *sheet = OpenSheet(c.mmc);
+    frmChild *sheet = OpenSheet(c.mmc, 0, c.group);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
     ASSERT_TRUE(g.SimulateEdit(c.row, c.col, QString::fromLatin1(c.typed)));
