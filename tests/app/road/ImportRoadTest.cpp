@@ -6,7 +6,6 @@
 #include "dbtools/import/frmImport.h"
 #include "mmc/100/Mmc100Group.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/file/frmNewPW.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/OpenSheet.h"
@@ -33,13 +32,7 @@ protected:
         RegisterMmc100Group();
         RegisterImportServices();
         DbPath = UserFile(QStringLiteral("site.zvk"));
-        auto dialog = std::make_unique<frmNewPW>();
-        dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(0);
-        dialog->txtPassword->setText(QStringLiteral("4321"));
-        dialog->txtConfirm->setText(QStringLiteral("4321"));
-        dialog->cmdOk_Click();
+        NewFile();
         for (int port = 0; port < 4; ++port)
             SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
     }

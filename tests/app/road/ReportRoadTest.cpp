@@ -5,7 +5,6 @@
 
 #include "print/preview/frmPrint.h"
 #include "report/frmReport.h"
-#include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
 #include <QAction>
@@ -57,15 +56,7 @@ protected:
 TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas)
 {
     // A new model 9 file with stations, names and a DID entry.
-    {
-        auto dialog = std::make_unique<frmNewPW>();
-        dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(0);
-        dialog->txtPassword->setText(QStringLiteral("4321"));
-        dialog->txtConfirm->setText(QStringLiteral("4321"));
-        dialog->cmdOk_Click();
-    }
+    NewFile();
     ASSERT_TRUE(SystemDb.IsOpen());
     ASSERT_EQ(SystemModel, 9);
     for (int port = 0; port < 30; ++port)

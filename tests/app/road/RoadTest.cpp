@@ -17,7 +17,6 @@
 #include "sheet/window/SheetHooks.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 #include "shell/main/MmcTree.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -83,18 +82,6 @@ protected:
         RegisterSheetGroup(740, {}, {});
         RegisterSheetGroup(750, {}, {});
         FileRoadTest::TearDown();
-    }
-
-    // A new file of the first model, or of the model named.
-    void NewFile(const QString &passcode, const QString &system = QString())
-    {
-        auto dialog = std::make_unique<frmNewPW>();
-        dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(system.isEmpty() ? 0 : dialog->cboSystem->findText(system));
-        dialog->txtPassword->setText(passcode);
-        dialog->txtConfirm->setText(passcode);
-        dialog->cmdOk_Click();
     }
 
     void OpenFile(const QString &passcode)
@@ -1067,15 +1054,6 @@ TEST_F(RoadTest, IpSheetsEditSaveCloseReopen)
 // the editing rules and saved; the file is closed and opened again, and every edit is there.
 TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
 {
-    const auto newFile = [&](const QString &model) {
-        auto dialog = std::make_unique<frmNewPW>();
-        dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(dialog->cboSystem->findText(model));
-        dialog->txtPassword->setText(QStringLiteral("4321"));
-        dialog->txtConfirm->setText(QStringLiteral("4321"));
-        dialog->cmdOk_Click();
-    };
     const auto save = [](frmChild *sheet) {
         sheet->ExcutetbrChildFunction(1);
         EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
@@ -1087,7 +1065,7 @@ TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
         return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
     };
 
-    newFile(QStringLiteral("Vemo100 MEM4 S"));
+    NewFile(QStringLiteral("4321"), QStringLiteral("Vemo100 MEM4 S"));
     ASSERT_TRUE(SystemDb.IsOpen());
     ASSERT_EQ(SystemModel, 13);
     frmChild *sheet = OpenFromTree(834);
@@ -1136,7 +1114,7 @@ TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
     EXPECT_EQ(cell(839, 1, 1), QStringLiteral("Office"));
     main->File_Menu_Click(2);
 
-    newFile(QStringLiteral("Vemo100 MEM3 E"));
+    NewFile(QStringLiteral("4321"), QStringLiteral("Vemo100 MEM3 E"));
     ASSERT_TRUE(SystemDb.IsOpen());
     ASSERT_EQ(SystemModel, 10);
     EXPECT_EQ(OpenFromTree(8370), nullptr);

@@ -5,7 +5,6 @@
 
 #include "mmc/100/Mmc100Group.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/file/frmNewPW.h"
 #include "shell/main/MmcTree.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
@@ -36,13 +35,7 @@ protected:
         RegisterAfterTableRules();
         RegisterMmc100Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));
-        auto dialog = std::make_unique<frmNewPW>();
-        dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
-        dialog->cboSystem->setCurrentIndex(0);
-        dialog->txtPassword->setText(QStringLiteral("4321"));
-        dialog->txtConfirm->setText(QStringLiteral("4321"));
-        dialog->cmdOk_Click();
+        NewFile();
         for (int port = 0; port < 4; ++port)
             SystemDb.Execute(
                 QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));

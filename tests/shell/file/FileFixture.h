@@ -13,6 +13,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileDialog.h"
 #include "shell/file/FileHooks.h"
+#include "shell/file/frmNewPW.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
 #include "shell/main/mdiOrvik.h"
@@ -47,6 +48,18 @@ protected:
         main = std::make_unique<mdiOrvik>();
         main->MDIForm_Load();
         scripted().Clear();
+    }
+
+    // File > New in the United Kingdom: a new file of the first model, or of the model named.
+    void NewFile(const QString &passcode = QStringLiteral("4321"), const QString &system = QString())
+    {
+        auto dialog = std::make_unique<frmNewPW>();
+        dialog->Form_Load();
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboSystem->setCurrentIndex(system.isEmpty() ? 0 : dialog->cboSystem->findText(system));
+        dialog->txtPassword->setText(passcode);
+        dialog->txtConfirm->setText(passcode);
+        dialog->cmdOk_Click();
     }
 
     void TearDown() override
