@@ -12,7 +12,20 @@ std::unique_ptr<Service> &Slot()
     return installed;
 }
 
+void (*beforeMessage)() = nullptr;
+
 } // namespace
+
+void SetBeforeMessage(void (*step)())
+{
+    beforeMessage = step;
+}
+
+void RunBeforeMessage()
+{
+    if (beforeMessage)
+        beforeMessage();
+}
 
 Buttons ButtonsOf(int style)
 {

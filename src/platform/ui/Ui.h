@@ -88,13 +88,20 @@ Service &Current();
 // it can be put back. Installing nullptr goes back to a built-in QtService.
 std::unique_ptr<Service> Install(std::unique_ptr<Service> service);
 
+// A step run before every message box and input box the shorthands below show: the shell sets one
+// that takes its wait window down, so that no message ever stands behind it. nullptr: none.
+void SetBeforeMessage(void (*step)());
+void RunBeforeMessage();
+
 // Shorthands for Current().X(...).
 inline int MsgBox(const QString &text, int style = vbOKOnly, const QString &title = {})
 {
+    RunBeforeMessage();
     return Current().MsgBox(text, style, title);
 }
 inline QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {})
 {
+    RunBeforeMessage();
     return Current().InputBox(prompt, title, defaultText);
 }
 

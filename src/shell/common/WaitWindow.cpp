@@ -5,6 +5,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -150,10 +151,23 @@ void frmDispMsg::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+namespace {
+
+// A message or question never shows over the wait window: whatever put the window up, it comes down
+// (and the main window is enabled again) before the message box opens.
+void TakeDownWaitWindowBeforeMessage()
+{
+    UnloadDispMsg();
+}
+
+} // namespace
+
 frmDispMsg *DispMsgForm()
 {
-    if (!Instance())
+    if (!Instance()) {
+        ui::SetBeforeMessage(&TakeDownWaitWindowBeforeMessage);
         Instance() = new frmDispMsg();
+    }
     return Instance();
 }
 

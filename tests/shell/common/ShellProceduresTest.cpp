@@ -9,6 +9,7 @@
 
 #include "platform/clock/Timer.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/ScriptedService.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -85,6 +86,55 @@ TEST_F(ShellProceduresTest, WaitWindowStaysAwayDuringATransferUnlessAnUpgradeRun
     EXPECT_TRUE(IsDispMsgLoaded());
     HideWaitMessage();
     EXPECT_FALSE(IsDispMsgLoaded());
+}
+
+// Notes, for each message box and input box, whether the wait window was up and the main window
+// disabled when it showed.
+class WaitNotingService : public ui::ScriptedService {
+public:
+    int MsgBox(const QString &text, int style, const QString &title) override
+    {
+        seen << QStringLiteral("%1/%2").arg(IsDispMsgLoaded()).arg(MainForm->isEnabled());
+        return ScriptedService::MsgBox(text, style, title);
+    }
+    QString InputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        seen << QStringLiteral("%1/%2").arg(IsDispMsgLoaded()).arg(MainForm->isEnabled());
+        return ScriptedService::InputBox(prompt, title, defaultText);
+    }
+    QStringList seen;
+};
+
+TEST_F(ShellProceduresTest, AMessageTakesTheWaitWindowDownBeforeItShows)
+{
+    auto noting = std::make_unique<WaitNotingService>();
+    WaitNotingService *service = noting.get();
+    std::unique_ptr<ui::Service> before = ui::Install(std::move(noting));
+
+    ShowWaitMessage(QStringLiteral("Opening the sheet..."), QString());
+    ASSERT_TRUE(IsDispMsgLoaded());
+    EXPECT_EQ(ui::MsgBox(QStringLiteral("No data."), ui::vbOKCancel), ui::vbOK);
+    EXPECT_FALSE(IsDispMsgLoaded());
+    ShowWaitMessage(QStringLiteral("Saving..."), QString());
+    ui::InputBox(QStringLiteral("Passcode"));
+    // A message with no wait window up changes nothing; one while a transfer keeps the wait window
+    // away finds none either.
+    ui::MsgBox(QStringLiteral("Done."));
+    TransferKind = 1;
+    ShowWaitMessage(QStringLiteral("a"), QString());
+    ui::MsgBox(QStringLiteral("Failed."));
+    // The progress bar of a loader that writes to the window after a message is a fresh, hidden one.
+    TransferKind = 0;
+    ShowWaitMessage(QStringLiteral("Loading"), QString());
+    ui::MsgBox(QStringLiteral("Some rows were skipped."));
+    DispMsgForm()->prgLoad->setValue(50);
+    EXPECT_FALSE(DispMsgForm()->isVisible());
+    HideWaitMessage();
+
+    EXPECT_EQ(service->seen, (QStringList{"0/1", "0/1", "0/1", "0/1", "0/1"}));
+    EXPECT_FALSE(IsDispMsgLoaded());
+    EXPECT_TRUE(main->isEnabled());
+    ui::Install(std::move(before));
 }
 
 TEST_F(ShellProceduresTest, CancelCountsOnceAndOnlyOnLineEnablesTheButton)
