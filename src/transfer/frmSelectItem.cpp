@@ -16,11 +16,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,6 +125,14 @@ void frmSelectItem::Form_Load()
         grdMMC->SetCellAlignment(grid::AlignCenterCenter);
     }
     LoadMmcList(TransferKind == 1 ? 4 : 8, TransferList);
+    // The name column is as wide as the longest name of any hundred, so that no name is cut and the
+    // column keeps its width when another hundred is chosen.
+    const QFontMetrics metrics(grdMMC->font());
+    int nameWidth = widths[2];
+    for (const MmcEntry &entry : TransferList)
+        nameWidth = std::max(nameWidth, (metrics.horizontalAdvance(entry.EntryName) + 12) * grid::TwipsPerPixel);
+    grdMMC->SetColWidth(2, nameWidth);
+    grdMMC->setMinimumWidth((widths[1] + nameWidth + widths[3] + 400) / grid::TwipsPerPixel);
     cboKinds->setCurrentIndex(0);
     DialogFormLoaded(DialogIndex, this);
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -51,6 +52,30 @@ TEST_F(TransferRig, SelectItemKeepsChoicesAcrossHundreds)
     EXPECT_EQ(TransferKind, 0);
     EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(),
               QFileInfo(folder.Db100() + QStringLiteral("/workdb.mdb")).canonicalFilePath());
+}
+
+TEST_F(TransferRig, SelectItemShowsEveryNameWhole)
+{
+    TransferKind = 2;
+    frmSelectItem dialog;
+    grid::FlexGrid *g = dialog.grdMMC;
+    const QFontMetrics metrics(g->font());
+    const int width = g->ColWidth(2);
+    QStringList cut;
+    bool longNameSeen = false;
+    for (int h = 0; h < dialog.cboKinds->count(); ++h) {
+        dialog.cboKinds->setCurrentIndex(h);
+        EXPECT_EQ(g->ColWidth(2), width) << "the column keeps its width across hundreds";
+        for (int r = 1; r < g->Rows(); ++r) {
+            const QString name = g->TextMatrix(r, 2);
+            longNameSeen = longNameSeen || name.startsWith(QStringLiteral("1022 : "));
+            if (metrics.horizontalAdvance(name) > width / grid::TwipsPerPixel - 6)
+                cut << name;
+        }
+    }
+    EXPECT_TRUE(longNameSeen);
+    EXPECT_EQ(cut, QStringList());
+    EXPECT_GE(g->minimumWidth(), (g->ColWidth(1) + width + g->ColWidth(3)) / grid::TwipsPerPixel);
 }
 
 TEST_F(TransferRig, SelectItemForADownloadOffersNoVerification)
