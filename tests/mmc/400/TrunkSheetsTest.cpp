@@ -7,6 +7,30 @@ namespace {
 
 class TrunkSheetsTest : public TrunkSheetTest {};
 
+// Column 1 of every trunk sheet holds the trunk's own number (701 for port 64), and its caption says so
+// as 207 and 408 do: "Station" over trunk numbers sent installers looking for a station.
+TEST_F(TrunkSheetsTest, TheNumberColumnIsCaptionedTrunk)
+{
+    for (int model : {12, 20}) {
+        SystemModel = qint16(model);
+        for (qint16 mmc = 400; mmc <= 419; ++mmc) {
+            if (mmc == 408 || mmc == 409)
+                continue; // 408 belongs to the 300 group; 409 has its own two-row header
+            SCOPED_TRACE(QStringLiteral("%1 on model %2").arg(mmc).arg(model).toStdString());
+            ASSERT_NE(OpenFor(mmc), nullptr);
+            QStringList captions;
+            for (int r = 0; r < Grid().FixedRows(); ++r)
+                if (Grid().RowHeight(r) != 0 && !Cell(r, 1).trimmed().isEmpty())
+                    captions << Cell(r, 1).trimmed();
+            captions.removeDuplicates();
+            EXPECT_EQ(captions, QStringList{"Trunk"});
+            const int row = RowOf(64);
+            if (row >= Grid().FixedRows())
+                EXPECT_EQ(Cell(row, 1), "701");
+        }
+    }
+}
+
 TEST_F(TrunkSheetsTest, TextsAreCutAt11BytesAndAnEmptiedCellClearsTheText)
 {
     struct Case { QString typed; QString stored; };
