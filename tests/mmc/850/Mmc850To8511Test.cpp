@@ -117,6 +117,26 @@ TEST_F(Mmc850GroupTest, Mmc853KeepsTheRowsItDoesNotShow)
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"7", "8", "Enabled"}));
 }
 
+// The labels of the fixed columns below the header ("text at row,col") that the grid cannot show
+// whole; hidden rows and columns do not count.
+QStringList RowLabelsNotShownWhole(const grid::FlexGrid &g)
+{
+    const QFontMetrics metrics(g.font());
+    QStringList cut;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (g.RowHeight(r) == 0)
+            continue;
+        for (int c = 0; c < g.FixedCols(); ++c) {
+            const QString text = g.TextMatrix(r, c).trimmed();
+            if (text.isEmpty() || g.ColWidth(c) == 0)
+                continue;
+            if (metrics.horizontalAdvance(text) > g.ColWidth(c) / grid::TwipsPerPixel - 6)
+                cut << QStringLiteral("%1 at %2,%3").arg(text).arg(r).arg(c);
+        }
+    }
+    return cut;
+}
+
 TEST_F(Mmc850GroupTest, Mmc856And859ShowWhatTheSystemReports)
 {
     SystemModel = 9;
@@ -146,6 +166,7 @@ TEST_F(Mmc850GroupTest, Mmc856And859ShowWhatTheSystemReports)
         EXPECT_EQ(Grid().TextMatrix(3, 3), GetLangText(10000));
         EXPECT_EQ(Grid().TextMatrix(4, 2), GetLangText(10000)) << "a card the model's kind lacks";
         EXPECT_EQ(Grid().RowHeight(6) == 0, model == 6) << model;
+        EXPECT_EQ(RowLabelsNotShownWhole(Grid()), QStringList()) << model;
         s->Unload();
     }
 }
