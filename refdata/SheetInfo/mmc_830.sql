@@ -27,7 +27,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8301, 6, 'DNS Server', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8301, 0, 'Static address', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8301, 1, 'Address from DHCP', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, pos5, pos6, country, System, Version) VALUES (8301, 1, '022212', 12, 12, 12, 0, 12, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, pos5, pos6, country, System, Version) VALUES (8301, 1, '055515', 15, 15, 15, 0, 15, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos5, country, System, Version) VALUES (8301, 1, '00002', '000001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 831: per IP card (a row each): three addresses a byte per column, settings and the card's
@@ -98,7 +98,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8311, 12, '10 Mbit/s full duplex', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8311, 13, '100 Mbit/s half duplex', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (8311, 14, '100 Mbit/s full duplex', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, country, System, Version) VALUES (8311, 0, '0022221112', 12, 12, 12, 2, 6, 0, 0, 12, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, country, System, Version) VALUES (8311, 0, '0055521115', 15, 15, 15, 2, 6, 0, 0, 15, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos8, pos9, country, System, Version) VALUES (8311, 0, '000000022', '000002', '010014', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 832: the numbered codec tables (table 0 in row 1); column 1 is not used.
@@ -179,7 +179,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (836, 5, 'Registration on', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (836, 6, 'Normal start', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (836, 7, 'Fast start', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, pos11, pos12, pos13, pos14, country, System, Version) VALUES (836, 1, '00112111221111', 0, 0, 12, 16, 16, 16, 3, 12, 0, 0, 0, 0, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, pos7, pos8, pos9, pos10, pos11, pos12, pos13, pos14, country, System, Version) VALUES (836, 1, '00115111251111', 0, 0, 15, 16, 16, 16, 3, 15, 0, 0, 0, 0, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos11, pos12, pos13, pos14, country, System, Version) VALUES (836, 1, '00220000002222', '000001', '002003', '004005', '006007', '000001', '000001', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- Transfer layouts of the tables (field widths in bytes: 1 a byte, 2 a 16-bit number, n a text).

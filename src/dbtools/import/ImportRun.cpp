@@ -14,6 +14,7 @@
 
 #include "mmc/700/Mmc700Group.h"
 #include "platform/dao/Dao.h"
+#include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
@@ -61,10 +62,18 @@ bool IsDidKey(const QString &text)
 
 bool Present(const QVariant &v) { return !dao::IsNull(v) && !runtime::Trim(runtime::CStr(v)).isEmpty(); }
 QString StoredText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
-// A text field's value: Null for an empty text, else the text cut to the field's bytes.
-QVariant TextValue(const QString &trimmed, quint8 bytes)
+// Why a text cannot go into a field of `bytes` bytes as the sheet's cell takes it typed: a character
+// the code page of the stored texts has no byte form for, or more bytes than the field holds. Empty
+// when it fits. A text is never cut: a cut text would store another value than the one given.
+QString TextRefusal(const QString &text, int bytes)
 {
-    return trimmed.isEmpty() ? QVariant() : QVariant(LeftBytes(trimmed, bytes));
+    for (const QChar ch : text)
+        if (ch.unicode() >= 128 && runtime::FromAnsi(runtime::ToAnsi(QString(ch))) != QString(ch))
+            return QStringLiteral("\"%1\" holds a character that cannot be stored (%2).").arg(text, QString(ch));
+    const int length = runtime::LenB(text);
+    if (length > bytes)
+        return QStringLiteral("\"%1\" is %2 bytes long; the field holds %3.").arg(text).arg(length).arg(bytes);
+    return QString();
 }
 // The case-blind key a stored or cut text is looked up by (the database compares texts without case).
 QString KeyOf(const QString &text) { return text.toUpper(); }
@@ -168,6 +177,25 @@ private:
         }
     }
     [[noreturn]] void Refuse(int field, const QString &text) { throw Refusal{ColumnOf(field), text}; }
+
+    // The trimmed cell of a text field: Null when empty; refused when the field cannot hold it.
+    QVariant TextOf(int field, int bytes)
+    {
+        const QString text = Cell(field);
+        if (text.isEmpty())
+            return QVariant();
+        if (const QString why = TextRefusal(text, bytes); !why.isEmpty())
+            Refuse(field, why);
+        return text;
+    }
+    // A key or code stored as its text: refused when longer than the field's width.
+    QString KeyText(int field, int width)
+    {
+        const QString text = Cell(field);
+        if (const QString why = TextRefusal(text, width); !why.isEmpty())
+            Refuse(field, why);
+        return text;
+    }
 
     // A number cell as the sheets store one: blank gives `blank`, another text the number it begins
     // with; a number outside low..high (or with a fraction) is refused.
@@ -311,7 +339,7 @@ private:
             const std::optional<Station> station = StationOf(key);
             if (!station || !Serves(mmc, *station))
                 continue;
-            const QVariant text = TextValue(Cell(1), 11);
+            const QVariant text = TextOf(1, 11);
             const QString portKey = QString::number(station->port);
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
@@ -365,8 +393,8 @@ private:
             const double entry = runtime::Val(Cell(1));
             if (entry < 0 || entry > highest || entry != std::floor(entry))
                 continue;
-            const QVariant name = TextValue(Cell(2), 11);
-            const QVariant number = TextValue(Cell(4), 24);
+            const QVariant name = TextOf(2, 11);
+            const QVariant number = TextOf(4, 24);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
@@ -441,8 +469,8 @@ private:
             const double entry = runtime::Val(key);
             if (entry < base || entry > base + size - 1 || entry != std::floor(entry))
                 continue;
-            const QVariant name = TextValue(Cell(1), 11);
-            const QVariant number = TextValue(Cell(3), 24);
+            const QVariant name = TextOf(1, 11);
+            const QVariant number = TextOf(3, 24);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
@@ -547,7 +575,7 @@ private:
             const QString key = Cell(0);
             if (!IsNumberText(key))
                 continue;
-            const QString code = LeftBytes(key, width);
+            const QString code = KeyText(0, width);
             if (Seek(rs, index, KeyOf(code))) {
                 rs.Edit();
             } else {
@@ -583,7 +611,7 @@ private:
             const QString key = Cell(0);
             if (!IsDidKey(key))
                 continue;
-            const QString digits = LeftBytes(key, 16);
+            const QString digits = KeyText(0, 16);
             const bool found = Seek(rs, index, KeyOf(digits));
             if (found) {
                 rs.Edit();
@@ -615,7 +643,7 @@ private:
                 Put(rs, 10 + k, d->kind, k);
             }
             if (Mapped(7))
-                Put(rs, 18, TextValue(Cell(7), 11), 7);
+                Put(rs, 18, TextOf(7, 11), 7);
             if (Mapped(8)) {
                 if (!items.IsOpen())
                     items = OpenItemRows(714);
@@ -653,7 +681,7 @@ private:
             const QString key = Cell(0);
             if (!IsNumberText(key))
                 continue;
-            const QString number = LeftBytes(key, 14);
+            const QString number = KeyText(0, 14);
             if (Seek(rs, index, KeyOf(number))) {
                 rs.Edit();
             } else {
@@ -662,7 +690,7 @@ private:
             }
             Put(rs, 1, number, 0);
             if (Mapped(1))
-                Put(rs, 2, TextValue(Cell(1), 16), 1);
+                Put(rs, 2, TextOf(1, 16), 1);
             Store(rs, index, KeyOf(number));
         }
         rs.Close();
@@ -746,13 +774,15 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
     return result;
 }
 
-QString ImportFailureText(const ImportResult &result)
+QString ImportFailureText(const ImportResult &result, const QString &worksheet)
 {
     QString where;
     if (result.sheetRow > 0 && result.column > 0)
         where = QStringLiteral("Sheet row %1, column %2: ").arg(result.sheetRow).arg(result.column);
     else if (result.sheetRow > 0)
         where = QStringLiteral("Sheet row %1: ").arg(result.sheetRow);
+    if (!worksheet.isEmpty() && !where.isEmpty())
+        where = QStringLiteral("Worksheet \"%1\", s").arg(worksheet) + where.mid(1);
     return where + result.problem + QStringLiteral("\nNothing was imported: the tables are as they were.");
 }
 

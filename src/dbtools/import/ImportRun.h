@@ -5,9 +5,10 @@
 // A run is one transaction: every delete, edit and addition commits together, or, when a value is
 // refused or the database fails, the tables stay as they were and the result names the sheet row and
 // the preview column (1-based) and says why. Values go in as the MMC's sheet stores them when a user
-// types them (texts cut by bytes, stations looked up in the tenant, 714 kinds and bases, 705 list
-// size, 707 and 708 codes cut to their width); a value that sheet would refuse is refused here too,
-// never replaced by another. Keys are looked up in the form they are stored in, so importing the same
+// types them (stations looked up in the tenant, 714 kinds and bases, 705 list size); a value that
+// sheet would refuse is refused here too, never replaced by another: a text or code longer than its
+// field (bytes in the code page of the stored texts) or with a character that code page lacks is
+// refused whole, never cut. Keys are looked up in the form they are stored in, so importing the same
 // sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
@@ -63,7 +64,8 @@ struct ImportResult {
 // Runs the import. Needs SystemDb open, SheetInfoDb, SystemModel and the language texts.
 ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask);
 
-// The message that tells the user why a run stopped (names the sheet row and column when known).
-QString ImportFailureText(const ImportResult &result);
+// The message that tells the user why a run stopped (names the worksheet when given, the sheet row
+// and column when known).
+QString ImportFailureText(const ImportResult &result, const QString &worksheet = QString());
 
 } // namespace dbimport

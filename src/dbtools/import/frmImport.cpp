@@ -413,6 +413,7 @@ void frmImport::ImportRange()
     if (grdFile->Rows() > 1)
         grdFile->Select(1, 0);
     grdFile->SetRedraw(true);
+    previewSheet_ = sheet;
     cmdButton[1]->setEnabled(true);
     SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
 }
@@ -497,7 +498,7 @@ void frmImport::Create()
     if (result.committed)
         Tell(2181, ui::vbInformation, 2160);
     else
-        ui::MsgBox(dbimport::ImportFailureText(result), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+        ui::MsgBox(dbimport::ImportFailureText(result, previewSheet_), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
 }
 
 // While a run lasts only the prompt takes input.

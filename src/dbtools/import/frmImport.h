@@ -86,6 +86,7 @@ private:
 
     bool running_ = false;
     QList<dbimport::ImportField> fields_;
+    QString previewSheet_; // the worksheet the preview was read from, for the messages of a run
 };
 
 // Shows the dialog modally (the Option menu's File Import).

@@ -6,6 +6,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/events/EditRules.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -59,7 +60,7 @@ RowRule Mmc841(int row)
         return Rule(K::Digits, 3, C::Range, 0, 63);
     switch (row) {
     case 6: return Rule(K::Digits, 8, C::RangeNumber, 0, 254);
-    case 21: return Rule(K::Digits, 13, C::Address);
+    case 21: return Rule(K::DigitsAndDots, 15, C::Address);
     case 27: return NotEmptyList(K::Any, Span(10, 12));
     case 28:
     case 34: return Rule(K::AnyBelow, 9, C::AtMost8);
@@ -202,32 +203,23 @@ void VersionRule(frmChild &sheet, const RowRule &rule, qint32 row, qint32 col, c
 
 void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
 {
-    const QString s = runtime::Trim(text);
-    // The length is taken of the trimmed text, so blanks around the digits cannot make up for missing
-    // digits and shift the groups.
-    if (s.size() < 12) {
-        ShowLengthMessage(12);
+    // The trimmed text is read, so blanks around the digits cannot make up for missing digits and
+    // shift the groups.
+    QString dotted;
+    const rules::AddressFault fault = rules::ReadAddress(runtime::Trim(text), dotted);
+    if (fault == rules::AddressFault::PartAbove255) {
+        ui::MsgBox(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") +
+                       GetLangText(2027),
+                   ui::vbCritical, GetLangText(2028));
         Refuse(sheet, row, col);
         return;
     }
-    if (s.contains(QLatin1Char('.'))) {
-        ui::MsgBox(GetLangText(2390) + CrLf + GetLangText(2391), ui::vbCritical, GetLangText(2024));
+    if (fault != rules::AddressFault::None) {
+        ui::MsgBox(rules::AddressFaultText(fault), ui::vbCritical, GetLangText(2024));
         Refuse(sheet, row, col);
         return;
     }
-    QStringList parts;
-    for (int i = 0; i < 4; ++i) {
-        const qint32 v = NumericValue(s.mid(i * 3, 3));
-        if (v > 255 || v < 0) {
-            ui::MsgBox(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") +
-                           GetLangText(2027),
-                       ui::vbCritical, GetLangText(2028));
-            Refuse(sheet, row, col);
-            return;
-        }
-        parts.append(QString::number(v));
-    }
-    sheet.grdForm->SetTextMatrix(row, col, parts.join(QLatin1Char('.')));
+    sheet.grdForm->SetTextMatrix(row, col, dotted);
 }
 
 } // namespace
@@ -267,6 +259,7 @@ void RowRuleKeyPress(frmChild &sheet, qint32 row, int n, int &keyAscii)
     case K::Any: pass = true; break;
     case K::AnyBelow: pass = n < r.keyLimit; break;
     case K::Digits: pass = digit && n < r.keyLimit; break;
+    case K::DigitsAndDots: pass = (digit || keyAscii == '.') && n < r.keyLimit; break;
     case K::ZeroOne: pass = (keyAscii == '0' || keyAscii == '1') && n < r.keyLimit; break;
     case K::Refused: pass = false; break;
     }

@@ -11,7 +11,8 @@
 
 class frmChild;
 
-enum class RowKeyRule { Refused, Any, AnyBelow, Digits, ZeroOne };
+// DigitsAndDots: an address, typed as twelve digits or as the dotted form it shows.
+enum class RowKeyRule { Refused, Any, AnyBelow, Digits, ZeroOne, DigitsAndDots };
 enum class RowCheckRule {
     None,
     Range,          // CheckCellRange(low, high, numeric value)

@@ -581,6 +581,9 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     case 3:
         accepted = IsDigit(keyAscii) || key == QLatin1Char('#') || key == QLatin1Char('*');
         break;
+    case 5: // an address: twelve digits, or the dotted form the cell shows (rules::ReadAddress)
+        accepted = IsDigit(keyAscii) || key == QLatin1Char('.');
+        break;
     case 4:
         if (IsDigit(keyAscii)) {
             accepted = mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');

@@ -5,6 +5,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 
 #include <QComboBox>
 
@@ -67,6 +68,50 @@ void RefuseEdit(frmChild &sheet, qint32 row, qint32 col)
     if (row >= 0 && col >= 0 && row < g->Rows() && col < g->Cols())
         g->SetTextMatrix(row, col, OldCellText);
     CellEditAccepted = vbFalse;
+}
+
+AddressFault ReadAddress(const QString &trimmed, QString &dotted)
+{
+    const auto digitsOnly = [](const QString &text) {
+        for (const QChar ch : text)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return false;
+        return !text.isEmpty();
+    };
+    QStringList parts;
+    if (trimmed.contains(QLatin1Char('.'))) {
+        parts = trimmed.split(QLatin1Char('.'));
+        if (parts.size() != 4)
+            return AddressFault::Malformed;
+        for (const QString &part : parts)
+            if (part.size() > 3 || !digitsOnly(part))
+                return AddressFault::Malformed;
+    } else {
+        if (trimmed.size() < 12)
+            return AddressFault::Short;
+        // Only twelve digits make an address: a letter or a further digit would shift the parts.
+        if (trimmed.size() != 12 || !digitsOnly(trimmed))
+            return AddressFault::Malformed;
+        for (int i = 0; i < 4; ++i)
+            parts << trimmed.mid(3 * i, 3);
+    }
+    QStringList numbers;
+    for (const QString &part : parts) {
+        const int n = part.toInt();
+        if (n > 255)
+            return AddressFault::PartAbove255;
+        numbers << QString::number(n);
+    }
+    dotted = numbers.join(QLatin1Char('.'));
+    return AddressFault::None;
+}
+
+QString AddressFaultText(AddressFault fault)
+{
+    // 12614: the two forms an address is typed in.
+    if (fault == AddressFault::Short)
+        return GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034);
+    return GetLangText(12614);
 }
 
 } // namespace rules

@@ -40,4 +40,17 @@ dao::Recordset OpenItemTexts(qint16 mmc);
 // becomes 0.
 void RefuseEdit(frmChild &sheet, qint32 row, qint32 col);
 
+// An address cell (key rule kind 5, digits and dots) takes an address typed as twelve digits, three
+// a part ("192168001010"), or as it shows it: four numbers 0 to 255 joined by dots ("192.168.1.10").
+// Either form reads the same, whether typed, pasted or judged at Save.
+enum class AddressFault {
+    None,         // `dotted` holds the address
+    Short,        // fewer than twelve digits and no dot
+    Malformed,    // another character, a number of digits other than twelve, not four dotted parts
+    PartAbove255, // a part above 255
+};
+AddressFault ReadAddress(const QString &trimmed, QString &dotted);
+// The message of a fault other than PartAbove255 (which has the range message).
+QString AddressFaultText(AddressFault fault);
+
 } // namespace rules

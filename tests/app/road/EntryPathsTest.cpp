@@ -1,8 +1,10 @@
 // One rule judges a value for a cell, however it enters: typed into the editor, pasted from the
-// toolbar, filled over a selection, or found changed at Save. Each case is a real sheet of a new file
-// with its own rules; every road must give the same verdict, and a refused value is never stored.
+// toolbar, filled over a selection, or imported from a workbook. Each case is a
+// real sheet of a new file with its own rules; every road must give the same verdict, and a refused
+// value is never stored.
 #include "shell/file/FileFixture.h"
 
+#include "dbtools/import/ImportRun.h"
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/210/Mmc210Group.h"
 #include "platform/grid/FlexGrid.h"
@@ -23,6 +25,7 @@
 #include <QGuiApplication>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -80,7 +83,23 @@ struct Road {
     const char *name;
     // Puts `value` into cell (row, col) of the sheet's grid, rows row and row + 1 for a fill.
     std::function<void(frmChild &, int row, int col, const QString &value)> put;
+    // A road that writes the file without the sheet (the workbook import) instead: the result of
+    // writing `value` for the row's station, or nothing when the road does not serve the MMC.
+    std::function<std::optional<dbimport::ImportResult>(qint16 mmc, const QString &station, const QString &value)> write;
 };
+
+// The workbook import of one row: the station and the value of the cell (104: the name).
+std::optional<dbimport::ImportResult> ImportOneRow(qint16 mmc, const QString &station, const QString &value)
+{
+    if (mmc != 104)
+        return std::nullopt;
+    dbimport::ImportRequest request;
+    request.mmc = mmc;
+    request.rows = {{station, value}};
+    request.columns = {0, 1};
+    request.captions = {QStringLiteral("Station"), QStringLiteral("Name")};
+    return dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerYes; });
+}
 
 const Road kRoads[] = {
     {"typed", [](frmChild &s, int r, int c, const QString &v) { s.grdForm->SimulateEdit(r, c, v); }},
@@ -100,6 +119,7 @@ const Road kRoads[] = {
          s.SetActiveGrid(s.grdForm);
          s.ExcutetbrChildFunction(FnPaste);
      }},
+    {"imported", nullptr, ImportOneRow},
 };
 
 TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
@@ -129,6 +149,31 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             ASSERT_NE(s, nullptr);
             grid::FlexGrid &g = *s->grdForm;
             ASSERT_GT(g.Rows(), c.row + 1);
+            if (road.write) {
+                // Written without the sheet: the station of the row gets the value or keeps its own,
+                // and a refused value names the workbook row and column.
+                const QString station = runtime::Trim(g.TextMatrix(c.row, 1));
+                s->ExcutetbrChildFunction(FnClose);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const QString port = Stored(QStringLiteral("724"), QStringLiteral("tenant1_no = '%1'").arg(station), 0);
+                ASSERT_FALSE(port.isEmpty()) << station.toStdString();
+                const QString where = QStringLiteral("port_no = ") + port;
+                const QString before = Stored(QString::number(c.mmc), where, 1);
+                const std::optional<dbimport::ImportResult> result = road.write(c.mmc, station, c.value);
+                if (!result)
+                    continue;
+                if (c.stands) {
+                    EXPECT_TRUE(result->committed) << result->problem.toStdString();
+                    EXPECT_EQ(Stored(QString::number(c.mmc), where, 1), c.value);
+                    SystemDb.Execute(QStringLiteral("UPDATE %1 SET name = Null WHERE %2").arg(c.mmc).arg(where));
+                } else {
+                    EXPECT_FALSE(result->committed);
+                    EXPECT_EQ(result->sheetRow, 1);
+                    EXPECT_EQ(result->column, 2);
+                    EXPECT_EQ(Stored(QString::number(c.mmc), where, 1), before);
+                }
+                continue;
+            }
             // The item list's first entry, as the cell's editor offers it.
             QString value = c.value;
             if (value.isEmpty()) {

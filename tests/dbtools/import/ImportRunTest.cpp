@@ -51,7 +51,7 @@ TEST_F(ImportRunTest, PortTextsAddFillAskAndSkip)
                                                  {
                                                      {" 201 ", "Front desk", "x"},         // new row for port 0
                                                      {"202", "New", ""},                   // differs: asked, Yes
-                                                     {"203", "Reception desk 15", ""},     // stored blank: filled, cut to 11
+                                                     {"203", "Reception d", ""},           // stored blank: filled
                                                      {"204", "Keep", ""},                  // same text: overwritten, no question
                                                      {"0201", "Leading zero", ""},         // "0201" is not "201"
                                                      {"301", "Tenant two", ""},            // only tenant 2 has 301
@@ -149,7 +149,7 @@ TEST_F(ImportRunTest, SystemSpeedDialListSizeAndBounds)
         Rows(QStringLiteral("606"), c.blocks);
         QList<QStringList> sheet{{"499", "Low", "", "1"}, {c.outside, "High", "", "2"}};
         if (c.inside)
-            sheet << QStringList{c.inside, "Name of fifteen", "701", "0123456789012345678901234567"};
+            sheet << QStringList{c.inside, "Name of fif", "701", "012345678901234567890123"};
         ASSERT_TRUE(Import(705, sheet, {0, 1, 2, 3}).committed);
         const TableRows expected = c.inside ? TableRows{Row({c.size, QString(c.inside).toInt(), 5, "012345678901234567890123", "Name of fif"})}
                                             : TableRows{};
@@ -174,7 +174,7 @@ TEST_F(ImportRunTest, CodesOfOneTenant)
     const FileSnapshot before = Snapshot();
     const QList<QStringList> sheet{
         {"123", ""},             // short: stored whole
-        {"12345678901234", "1"}, // cut to ten
+        {"1234567890", "1"},     // ten: its whole width
         {"2000", "30"},
         {"2001", "31"},          // above 30: class 1
         {"2002", "0"},           // below 1: class 1
@@ -188,12 +188,12 @@ TEST_F(ImportRunTest, CodesOfOneTenant)
     EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
     ExpectOthersUnchanged(before, {QStringLiteral("707")});
 
-    // Again, answering No: the cut codes are found, nothing is added.
+    // Again, answering No: the codes are found, nothing is added.
     answers = {AnswerNo};
     ASSERT_TRUE(Import(707, sheet, {0, 1}, 1).committed);
     EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
 
-    ASSERT_TRUE(Import(708, {{"1234567890123"}, {"12"}, {"3"}}, {0}).committed);
+    ASSERT_TRUE(Import(708, {{"123456789012"}, {"12"}, {"3"}}, {0}).committed);
     EXPECT_EQ(TableOf(QStringLiteral("708"), QStringLiteral(" ORDER BY entry_no")),
               TableRows({Row({0, 0, "12"}), Row({1, 0, "123456789012"}), Row({2, 0, "3"})}));
 }
@@ -223,10 +223,10 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
     const FileSnapshot before = Snapshot();
     // key, dest 1-6, name, ring plan, separate destination, digits to delete, call count
     const QList<QStringList> sheet{
-        {"*12#", "500", "800", "b", "d", "301", "9", "Name longer than 11", "distinct ring", "TONE", "12abc", ""},
+        {"*12#", "500", "800", "b", "d", "301", "9", "Name longer", "distinct ring", "TONE", "12abc", ""},
         {"12A4", "201", "", "", "", "", "", "", "", "", "", ""},          // not a DID key
         {"12 34", "201", "", "", "", "", "", "", "", "", "", ""},         // inner blank
-        {"12345678901234567", "402", "", "", "", "", "", "", "", "401", "", "7"}, // cut to 16
+        {"1234567890123456", "402", "", "", "", "", "", "", "", "401", "", "7"}, // sixteen: the whole width
     };
     answers = {AnswerNo}; // tenant 2 has no list: no question
     ASSERT_TRUE(Import(714, sheet, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1).committed);
@@ -243,7 +243,7 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
 
     // The same key again, with No: the entry is updated, not added.
     answers = {AnswerNo};
-    ASSERT_TRUE(Import(714, {{"12345678901234567", "301"}}, {0, 1}, 1).committed);
+    ASSERT_TRUE(Import(714, {{"1234567890123456", "301"}}, {0, 1}, 1).committed);
     const TableRows after = TableOf(QStringLiteral("714"), QStringLiteral(" WHERE tenant_no = 1 ORDER BY entry_no"));
     ASSERT_EQ(after.size(), 2);
     EXPECT_EQ(after[1].mid(3, 4), Row({"1234567890123456", 400, 0, 32767}));
@@ -272,6 +272,18 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         {105, {{"201", "1", "", "", "0"}, {"201", "2", "", "'; DROP TABLE 104 --", "0"}}, {0, 1, 2, 3, 4}, 2, 4},
         // 30 blocks give 300 entries: more than the table's count field holds
         {105, {{"201", "1", "", "", "0"}, {"202", "1", "", "", "0"}}, {0, 1, 2, 3, 4}, 2, 0},
+        // texts and codes longer than their field, or with a character the code page lacks: refused
+        // whole, as typing refuses them, never cut
+        {104, {{"202", "Front"}, {"201", "Reception desk"}}, {0, 1}, 2, 2},
+        {104, {{"201", "\uD55C\uAD6D"}}, {0, 1}, 1, 2},
+        {105, {{"201", "1", "Name of twelve", "", "0"}}, {0, 1, 2, 3, 4}, 1, 3},
+        {705, {{"500", "", "", "0123456789012345678901234"}}, {0, 1, 2, 3}, 1, 4},
+        {707, {{"12345678901"}}, {0, NotMapped}, 1, 1},
+        {708, {{"1234567890123"}}, {0}, 1, 1},
+        {714, {{"12345678901234567", "201"}}, {0, 1}, 1, 1},
+        {714, {{"100", "201", "", "", "", "", "", "Twelve bytes"}}, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 8},
+        {728, {{"123456789012345", ""}}, {0, 1}, 1, 1},
+        {728, {{"5", "Seventeen letters"}}, {0, 1}, 1, 2},
     };
     for (const auto &c : cases) {
         const FileSnapshot before = Snapshot();
@@ -281,6 +293,8 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         EXPECT_EQ(result.sheetRow, c.row) << result.problem.toStdString();
         EXPECT_EQ(result.column, c.column) << result.problem.toStdString();
         EXPECT_TRUE(dbimport::ImportFailureText(result).contains(QStringLiteral("Sheet row %1").arg(c.row)));
+        EXPECT_TRUE(dbimport::ImportFailureText(result, QStringLiteral("Names"))
+                        .startsWith(QStringLiteral("Worksheet \"Names\", sheet row %1").arg(c.row)));
         ExpectOthersUnchanged(before, {});
     }
 }
@@ -292,7 +306,7 @@ TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
     const FileSnapshot before = Snapshot();
     answers = {AnswerYes};
     ASSERT_TRUE(Import(728,
-                       {{" 2 ", "Two"}, {"10", "Ten and a very long name"}, {"abc", "Letters"}, {"1.5", ""}, {"-7", "Minus"}, {"123456789012345", ""}},
+                       {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"1.5", ""}, {"-7", "Minus"}, {"12345678901234", ""}},
                        {0, 1})
                     .committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));

@@ -7,7 +7,7 @@ namespace {
 const QString kAll = AllCountries;
 
 QString LengthMsg() { return GetLangText(2033) + " (12) " + GetLangText(2034); }
-QString DotMsg() { return GetLangText(2390) + "\r\n" + GetLangText(2391); }
+QString FormsMsg() { return GetLangText(12614); }
 QString PartMsg() { return GetLangText(2025) + " 0 " + GetLangText(2026) + " 255 " + GetLangText(2027); }
 
 class AfterTableTest : public AfterFixture {};
@@ -282,11 +282,13 @@ TEST_F(AfterTableTest, NumbersAndAddresses)
     const QList<Case> cases = {
         {840, 1, 2, "01000100200", "old", LengthMsg()},
         {840, 1, 2, "010001002003", "10.1.2.3", ""},
-        {840, 1, 2, "0100010020031", "10.1.2.3", ""},
+        {840, 1, 2, "0100010020031", "old", FormsMsg()}, // a thirteenth digit is refused, never dropped
         {840, 1, 2, "256001002003", "old", PartMsg()},
-        {840, 1, 2, "10.1.2.3", "old", LengthMsg()},
-        {840, 1, 2, "192.168.100.1", "old", DotMsg()},
-        {840, 1, 2, "0100010020a3", "old", GetLangText(2391)}, // a letter is no digit of a part
+        {840, 1, 2, "10.1.2.3", "10.1.2.3", ""}, // the dotted form, as the cell shows it
+        {840, 1, 2, "192.168.100.1", "192.168.100.1", ""},
+        {840, 1, 2, "10.1.2", "old", FormsMsg()},
+        {840, 1, 2, "10.1.2.256", "old", PartMsg()},
+        {840, 1, 2, "0100010020a3", "old", FormsMsg()}, // a letter is no digit of a part
         {8361, 5, 1, "10.1.2.3", "10.1.2.3", ""},
         {8361, 5, 1, "010001002003", "10.1.2.3", ""},
         {837, 23, 1, "111011001111", "111.11.1.111", ""},

@@ -45,7 +45,8 @@ TEST_F(RowRulesTest, Mmc841AfterEditRules)
         {21, "010000000001", "10.0.0.1", true, nullptr},
         {21, "30016800101", "old", false, " (12) "},
         {21, "300168001010", "old", false, " 255 "},
-        {21, "192.16800101", "old", false, "without dots"},
+        {21, "192.16800101", "old", false, "with dots"},
+        {21, "192.168.1.10", "192.168.1.10", true, nullptr},
         {43, "0", "0", true, nullptr},
         {43, "1800", "1800", true, nullptr},
         {43, "25", "old", false, " 1800"},
@@ -110,7 +111,8 @@ TEST_F(RowRulesTest, Mmc841ClickAndKeys)
     };
     const Case cases[] = {
         {15, "", '1', false},      {3, "1234567", '8', true}, {3, "12345678", '9', false}, {3, "", 'a', false},
-        {21, "123456789012", '3', true}, {21, "1234567890123", '4', false}, {51, "0101", '1', true}, {51, "0101", '2', false},
+        {21, "123456789012", '3', true}, {21, "192.168.100.10", '0', true}, {21, "192.168.100.100", '.', false},
+        {21, "192", '.', true}, {21, "192", 'a', false}, {51, "0101", '1', true}, {51, "0101", '2', false},
         {28, "12345678", 'x', true}, {28, "123456789", 'x', false}, {27, "anything", '#', true},
     };
     for (const Case &c : cases) {

@@ -11,7 +11,7 @@ const QString TooShort12() { return GetLangText(2033) + " (12) " + GetLangText(2
 
 TEST_F(NetworkTest, AddressCells)
 {
-    const QString dots = GetLangText(2390) + "\r\n" + GetLangText(2391);
+    const QString forms = GetLangText(12614);
     const QString range = GetLangText(2025) + " 0 " + GetLangText(2026) + " 255 " + GetLangText(2027);
     struct Case {
         QString typed;
@@ -22,12 +22,14 @@ TEST_F(NetworkTest, AddressCells)
         {"192168001010", "192.168.1.10", ""},
         {"000000000000", "0.0.0.0", ""},
         {"255255255255", "255.255.255.255", ""},
-        {"1921680010109", "192.168.1.10", ""},  // the thirteenth digit is dropped
+        {"1921680010109", "old", forms},  // a thirteenth digit is refused, never dropped
         {"19216800101", "old", TooShort12()},
-        {"192.168.1.10", "old", dots},
+        {"192.168.1.10", "192.168.1.10", ""},  // the dotted form, as the cell shows it
+        {"192.168.1", "old", forms},
+        {"192.168.256.1", "old", range},
         {"192168256001", "old", range},
-        {"19216800101A", "old", GetLangText(2391)},  // a letter is no digit
-        {"192 68001010", "old", GetLangText(2391)},
+        {"19216800101A", "old", forms},  // a letter is no digit
+        {"192 68001010", "old", forms},
     };
     Sheet(838, 4, 3);
     for (const Case &k : cases) {

@@ -65,35 +65,20 @@ void AskCut(AfterEditContext &c, int limit)
 
 void AddressCell(AfterEditContext &c)
 {
-    // Blanks around the digits do not count towards the twelve, so they cannot shift the parts.
-    const QString s = runtime::Trim(c.sheet.grdForm->TextMatrix(c.row, c.col));
-    if (s.size() < 12) {
-        Refuse(c, GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034));
+    // Blanks around the address do not count, so they cannot shift the parts.
+    QString dotted;
+    const rules::AddressFault fault = rules::ReadAddress(runtime::Trim(c.sheet.grdForm->TextMatrix(c.row, c.col)), dotted);
+    if (fault == rules::AddressFault::PartAbove255) {
+        Refuse(c, GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
+               GetLangText(2028));
         return;
     }
-    if (s.contains(QLatin1Char('.'))) {
-        Refuse(c, GetLangText(2390) + QStringLiteral("\r\n") + GetLangText(2391));
+    if (fault != rules::AddressFault::None) {
+        Refuse(c, rules::AddressFaultText(fault)); // a part is read as a number, never guessed
         return;
     }
-    const QString digits = s.left(12);
-    for (const QChar ch : digits) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-            Refuse(c, GetLangText(2391)); // a part must be read as a number, never guessed from letters
-            return;
-        }
-    }
-    QStringList parts;
-    for (int i = 0; i < 4; ++i) {
-        const int part = digits.mid(i * 3, 3).toInt();
-        if (part > 255) {
-            Refuse(c, GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
-                   GetLangText(2028));
-            return;
-        }
-        parts << QString::number(part);
-    }
-    SetCell(c, c.row, c.col, parts.join(QLatin1Char('.')));
-    c.editedText = parts.join(QLatin1Char('.'));
+    SetCell(c, c.row, c.col, dotted);
+    c.editedText = dotted;
 }
 
 QString ChooseEntry(frmChild &sheet, const QStringList &entries)

@@ -65,34 +65,20 @@ void AddressRule(AfterEditContext &c)
         ui::MsgBox(text, ui::vbCritical, title);
         rules::RefuseEdit(c.sheet, c.row, c.col);
     };
-    // Blanks around the digits do not count towards the twelve (as in AddressCell): "192168001   "
-    // is refused, never read as 192.168.1.0.
-    if (c.editedText.size() < 12) {
-        refuse(GetLangText(2033) + QStringLiteral(" (12) ") + GetLangText(2034), GetLangText(2024));
+    // Blanks around the address do not count: "192168001   " is refused, never read as 192.168.1.0.
+    QString dotted;
+    const rules::AddressFault fault = rules::ReadAddress(runtime::Trim(c.editedText), dotted);
+    if (fault == rules::AddressFault::PartAbove255) {
+        refuse(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
+               GetLangText(2028));
         return;
     }
-    if (c.editedText.contains(QLatin1Char('.'))) {
-        refuse(GetLangText(2390) + QStringLiteral("\r\n") + GetLangText(2391), GetLangText(2024));
+    if (fault != rules::AddressFault::None) {
+        refuse(rules::AddressFaultText(fault), GetLangText(2024));
         return;
-    }
-    // Only digits make an address: a letter or a blank among the twelve would read as a shorter
-    // number and give a wrong address.
-    if (!AllDigits(c.editedText.left(12))) {
-        refuse(GetLangText(2391), GetLangText(2024));
-        return;
-    }
-    int parts[4] = {};
-    for (ChildRow = 0; ChildRow <= 3; ++ChildRow) {
-        const int part = c.editedText.mid(3 * ChildRow, 3).toInt();
-        if (part > 255) {
-            refuse(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
-                   GetLangText(2028));
-            return;
-        }
-        parts[ChildRow] = part;
     }
     if (CellEditAccepted == vbTrue)
-        g.SetTextMatrix(c.row, c.col, QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]));
+        g.SetTextMatrix(c.row, c.col, dotted);
 }
 
 QString StationTypeText(AfterEditContext &c, const QString &station)
