@@ -14,12 +14,12 @@ CREATE INDEX "701_cos_no" ON "701" (cos_no);
 
 -- MMC 702 and 703: numbered entries, a name and six coded settings each.
 CREATE TABLE "702" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   entry_name TEXT(12),             -- 1: the entry's name
   code1 SHORT, code2 SHORT, code3 SHORT, code4 SHORT, code5 SHORT, code6 SHORT  -- 2 to 7: item codes; Null or 255: code 0
 );
 CREATE TABLE "703" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   entry_name TEXT(12),             -- 1: the entry's name
   code1 SHORT, code2 SHORT, code3 SHORT, code4 SHORT, code5 SHORT, code6 SHORT  -- 2 to 7: item codes; Null or 255: code 0
 );
@@ -43,7 +43,7 @@ CREATE INDEX "705_spd_no" ON "705" (spd_no);
 
 -- MMC 707: the authorisation codes of each tenant.
 CREATE TABLE "707" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   tenant_no SHORT,                 -- 1: tenant index
   auth_code TEXT(10),              -- 2: the code; Null only in the placeholder row
   auth_class SHORT                 -- 3: class - 1; Null or 255: class 1
@@ -61,23 +61,23 @@ CREATE INDEX "708_tenant_no" ON "708" (tenant_no);
 -- MMC 709, 7091 and 7092: short texts of each tenant (the tenant comes first here).
 CREATE TABLE "709" (
   tenant_no SHORT,                 -- 0: tenant index
-  entry_no SHORT,                  -- 1: entry from 0, without gaps
+  entry_no SHORT,                  -- 1: entry from 0; a list may have gaps
   entry_text TEXT(4)               -- 2: the text; Null only in the placeholder row
 );
 CREATE TABLE "7091" (
   tenant_no SHORT,                 -- 0: tenant index
-  entry_no SHORT,                  -- 1: entry from 0, without gaps
+  entry_no SHORT,                  -- 1: entry from 0; a list may have gaps
   entry_text TEXT(4)               -- 2: the text; Null only in the placeholder row
 );
 CREATE TABLE "7092" (
   tenant_no SHORT,                 -- 0: tenant index
-  entry_no SHORT,                  -- 1: entry from 0, without gaps
+  entry_no SHORT,                  -- 1: entry from 0; a list may have gaps
   entry_text TEXT(14)              -- 2: the text; Null only in the placeholder row
 );
 
 -- MMC 710: entries of each tenant, a text and two numbers.
 CREATE TABLE "710" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   tenant_no SHORT,                 -- 1: tenant index
   entry_text TEXT(10),             -- 2: the text; Null only in the placeholder row
   digit_cnt SHORT,                 -- 3: first number; 255: none
@@ -125,7 +125,7 @@ CREATE TABLE "7131" (
 
 -- MMC 714: DID translation of each tenant.
 CREATE TABLE "714" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   tenant_no SHORT,                 -- 1: tenant index
   digit_del SHORT,                 -- 2: digits to delete; Null or 255: 0
   incom_digit TEXT(16),            -- 3: incoming digits; Null: the row stands for no entry
@@ -141,7 +141,7 @@ CREATE INDEX "714_tenant_no" ON "714" (tenant_no);
 
 -- MMC 7141: DID translation of model 18.
 CREATE TABLE "7141" (
-  entry_no SHORT,                  -- 0: entry from 0, without gaps
+  entry_no SHORT,                  -- 0: entry from 0; a list may have gaps
   tenant_no SHORT,                 -- 1: tenant index
   digit_del SHORT,                 -- 2: the number; Null: 0
   incom_digit TEXT(16),            -- 3: incoming digits; Null: the row stands for no entry

@@ -111,7 +111,7 @@ CREATE TABLE "7261" (
   digit17 TEXT(1)
 );
 
--- MMC 728: the number list, entries from 0 without gaps.
+-- MMC 728: the number list, entries from 0; the list may have gaps.
 CREATE TABLE "728" (
   entry_no SHORT,                  -- 0: entry, from 0
   "number" TEXT(14),               -- 1: the number; Null: none

@@ -1,6 +1,6 @@
 // MMC 728, the number list, and MMC 729, the rates of each tenant.
 //
-// Table 728: 0 entry_no (from 0, packed on save; Null or 32767: no entry), 1 the number (14 bytes), 2
+// Table 728: 0 entry_no (from 0, gaps kept; Null or 32767: no entry), 1 the number (14 bytes), 2
 // its name (16 bytes).
 // Grid row r shows entry r - 1. A save writes each changed row into the record of its entry (a row
 // emptied by the user loses its record), so entries keep their numbers and the rows the user left
