@@ -350,6 +350,7 @@ void RunTransfer()
     const qint64 start = osclock::TickCount();
     int failed = 0;
     RunEnd end = RunEnd::Cancelled;
+    form->SetRunning(true);
     form->BeginPacedPaint();
     try {
         end = SendItems(form, items, upload, &failed);
@@ -357,6 +358,7 @@ void RunTransfer()
         end = RunEnd::Cancelled;
     }
     form->EndPacedPaint();
+    form->SetRunning(false);
     UnloadLoadForm();
     if (!partial.isEmpty()) {
         const bool keep = (end == RunEnd::Completed || end == RunEnd::Cancelled) && CommitRunTransaction();

@@ -191,6 +191,14 @@ void frmLoad::ShowStep(int k, int n)
 
 void frmLoad::closeEvent(QCloseEvent *event)
 {
+    if (running_) {
+        // The run still works through this window and the main window must stay disabled until it
+        // ends: the close button asks the run to stop, as Cancel does.
+        if (cmdCancel->isEnabled())
+            cmdCancel_Click();
+        event->ignore();
+        return;
+    }
     if (MainForm)
         MainForm->setEnabled(true);
     event->accept();

@@ -47,6 +47,11 @@ public:
     void BeginPacedPaint() { pacer_.Start(this); }
     void EndPacedPaint() { pacer_.Stop(); }
 
+    // Whether a run uses the window. Meanwhile its close button acts as Cancel and the window stays
+    // until the run has ended (during the comparison, where Cancel has no effect, it just stays).
+    void SetRunning(bool on) { running_ = on; }
+    bool Running() const { return running_; }
+
     // The upload with verification (three steps, result grid, "Verify.txt").
     void UploadAndVerify();
     // Double-click of the result grid: the difference viewer of the row's table.
@@ -66,6 +71,7 @@ private:
     void SetResult(int row, const QString &result);
     ui::PaintPacer pacer_;
     bool cancelPressed_ = false;
+    bool running_ = false;
     int same_ = 0, notSame_ = 0, noData_ = 0, notCompared_ = 0;
 };
 

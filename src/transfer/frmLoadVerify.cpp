@@ -155,7 +155,10 @@ void frmLoad::UploadAndVerify()
 
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
+    int step = 1;         // the step whose Status cell reads "Running"
+    bool failed = false;  // the run's own step raised
     VerifyLog log;
+    SetRunning(true);
     BeginPacedPaint();
     try {
         // Step 1: upload every listed table that holds rows in the user's file.
@@ -189,6 +192,7 @@ void frmLoad::UploadAndVerify()
             SystemDb.BeginTrans();
             lblLoad->setText(GetLangText(342));
             TransferKind = 2;
+            step = 2;
             grdStatus->SetTextMatrix(2, 2, "Running");
         }
         const int first = ((SystemModel >= 17 && SystemModel <= 29) || SystemModel >= 38) ? 1 : 0;
@@ -227,6 +231,7 @@ void frmLoad::UploadAndVerify()
             grdMMC->SetCol(0);
             osclock::DoEvents();
             lblLoad->setText(QStringLiteral("Verifying the database..."));
+            step = 3;
             grdStatus->SetTextMatrix(3, 2, "Running");
             for (int k = first; k < n; ++k) {
                 const int r = k + 1;
@@ -274,6 +279,7 @@ void frmLoad::UploadAndVerify()
             lblLoad->setText(QStringLiteral("Verifying the database was completed..."));
             Label1->hide();
             grdStatus->SetTextMatrix(3, 2, ElapsedText(osclock::TickCount() - start));
+            step = 0;
             log.Line();
             log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is finished."));
             log.Line();
@@ -296,10 +302,17 @@ void frmLoad::UploadAndVerify()
         log.Close();
         EndPacedPaint();
         end = StepEnd::Cancelled;
+        failed = true;
         ui::MsgBox(GetLangText(TextVerifyStopped) + QStringLiteral("\r\n") + error.Description(), ui::vbExclamation,
                    GetLangText(2351));
     }
     EndPacedPaint();
+    SetRunning(false);
+    // A step that did not finish says how it ended instead of "Running".
+    if (step > 0 && end != StepEnd::Done)
+        grdStatus->SetTextMatrix(step, 2, failed                      ? "Stopped"
+                                          : end == StepEnd::Refused ? "Refused"
+                                                                    : "Cancelled");
 
     if (end == StepEnd::LinkFailed) {
         UnloadLoadForm();

@@ -252,6 +252,7 @@ struct SimTables::Factory {
     QList<int> trunkGroups;    // ports of the trunk groups (device 103)
     QList<QPair<int, int>> cards;      // (cabinet, slot) of every fitted card
     QList<QPair<int, int>> trunkCards; // (cabinet, slot) of the cards with trunk ports
+    QMap<int, QList<QVariant>> places; // port -> cabinet, slot and number on the card (table 9991)
 };
 
 namespace {
@@ -388,10 +389,13 @@ bool SimTables::FillFactoryRecords(QString *error)
             QSet<int> trunkSlots;
             if (systemDb_.TableExists(QStringLiteral("9991"))) {
                 dao::Recordset ports = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 9991"), dao::Snapshot);
-                for (; !ports.EOF(); ports.MoveNext())
+                for (; !ports.EOF(); ports.MoveNext()) {
                     if (ports.FieldCount() > 3 && !dao::IsNull(ports.Value(1)) && IsTrunkDevice(ports.Value(1).toInt()) &&
                         !dao::IsNull(ports.Value(2)) && !dao::IsNull(ports.Value(3)))
                         trunkSlots.insert(ports.Value(2).toInt() * 100 + ports.Value(3).toInt());
+                    if (ports.FieldCount() > 4 && !dao::IsNull(ports.Value(0)))
+                        f.places.insert(ports.Value(0).toInt(), {ports.Value(2), ports.Value(3), ports.Value(4)});
+                }
             }
             dao::Recordset cards =
                 systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"), dao::Snapshot);
@@ -633,13 +637,23 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             if (listed)
                 ports.append(it.key());
         }
-        // The overviews (108, 1081, 409) report each port's device as the system knows it.
+        // The overviews (108, 1081, 409) report each port's device as the system knows it; the
+        // station overviews (108, 1081) also where the port sits (cabinet, slot and number on the
+        // card, from the card configuration) and its tenant, the first for every factory station.
         const bool deviceField = FieldNamed(rs, 1, "device");
-        for (int port : ports)
+        const bool placeFields = mmcNo == 108 || mmcNo == 1081;
+        for (int port : ports) {
+            QList<QPair<int, QVariant>> fields{{0, port}};
             if (deviceField)
-                add({{0, port}, {1, f.ports.value(port)}});
-            else
-                add({{0, port}});
+                fields.append({1, f.ports.value(port)});
+            if (placeFields) {
+                const QList<QVariant> place = f.places.value(port);
+                for (int i = 0; i < place.size(); ++i)
+                    fields.append({2 + i, place.at(i)});
+                fields.append({5, 0});
+            }
+            add(fields);
+        }
         if (keptAsBytes && IsPortMaskTable(rs)) {
             QMap<int, int> bytes; // mask field -> its bits
             for (auto it = f.ports.begin(); it != f.ports.end(); ++it)

@@ -41,8 +41,12 @@ public:
     void Advance(qint64 ms);
     // Sets the date and time shown by Now() without moving the tick count or firing timers.
     void SetNow(const QDateTime &now);
-    // How long (real ms) WaitUntil lets the events stay quiet before it moves the time forward.
-    // Default 20 ms, enough for loopback sockets; 0 moves at once when nothing is pending.
+    // The window of real time (ms) each round of WaitUntil gives real events (loopback sockets, a
+    // simulated system in the same process) before it moves the time on; the round ends early once
+    // the wait is over. After a non-zero window the time moves only when no event is ready to run,
+    // so an answer that became ready late in the window is read first. Default 20 ms. With 0 the
+    // time moves as soon as the pending events have run; when no timer and no deadline lies ahead,
+    // the wait then sleeps 1 ms at a time for real events.
     void SetRealIdleWait(int ms);
     int RealIdleWait() const;
     // Number of enabled timers with a non-zero interval.

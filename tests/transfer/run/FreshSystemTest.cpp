@@ -76,18 +76,23 @@ const QMap<int, QString> &EmptyOnPurpose()
             const char *why;
             QList<int> tables;
         } groups[] = {
-            {"entries, keys, lists and routes that the installer programs: none until then",
-             {105, 112, 115, 117, 118, 303, 321, 426, 4261, 428, 432, 514, 604, 605, 607, 610, 615, 6031, 702, 703,
-              704, 705, 707, 708, 709, 7091, 7092, 710, 712, 713, 7131, 714, 716, 717, 718, 719, 722, 723, 728, 730,
-              732, 733, 734, 754, 760, 761, 762, 765, 803, 807, 8071, 810, 820, 824, 826, 8201, 832, 833, 839, 851,
-              852, 856, 8321}},
+            {"entries, keys, lists, routes and assignments that the installer programs: none until then",
+             {105, 112, 115, 117, 118, 303, 321, 426, 4261, 428, 432, 514, 604, 605, 607, 610, 615, 702, 703, 704,
+              705, 707, 708, 709, 7091, 7092, 710, 712, 713, 7131, 714, 716, 718, 719, 722, 723, 728, 730, 732, 733,
+              734, 754, 760, 761, 762, 765, 803, 807, 8071, 820, 824, 826, 8201, 832, 833, 839, 851, 852, 8321}},
+            {"groups of four members: a group of the numbering without a record shows its new-group values",
+             {6031}},
             {"tenant records with texts: an unset text reads as no text, where the sheet shows its own defaults",
-             {202, 219, 715, 725, 726, 7261, 2021, 750}},
+             {202, 219, 715, 725, 726, 7261, 2021}},
+            {"one record of texts or settings whose sheet shows the reference defaults while the table is empty "
+             "(a record of unset fields would show blanks instead)",
+             {717, 750, 834, 841, 847, 8361}},
             {"a row per period or time of day the installer sets", {507, 512, 515, 711, 729, 854}},
             {"IP and LAN settings of phones, cards and ports the factory set has none of",
-             {829, 834, 837, 840, 841, 845, 846, 847, 848, 849, 8361}},
-            {"flags and ports kept only once set (740 holds its row only while the flag is on)", {740, 755, 804}},
-            {"logs and a memory dump of a system that never restarted", {990, 997}},
+             {829, 837, 840, 845, 846, 848, 849}},
+            {"flags and ports kept only once set (740 holds its row only while the flag is on, 810 a halt)",
+             {740, 755, 804, 810}},
+            {"logs and a memory dump of a system that never restarted", {856, 990, 997}},
         };
         QMap<int, QString> out;
         for (const auto &g : groups)
@@ -161,6 +166,17 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
                 QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
             ASSERT_FALSE(numbering.EOF()) << rs.Value(0).toInt();
             EXPECT_EQ(rs.Value(1).toInt(), numbering.Value(1).toInt()) << "port " << rs.Value(0).toInt();
+            if (table == 409)
+                continue;
+            // The station overviews also say where the port sits, as the card configuration has it,
+            // and its tenant (the first).
+            dao::Recordset place = file.OpenRecordset(
+                QStringLiteral("SELECT * FROM 9991 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
+            ASSERT_FALSE(place.EOF()) << rs.Value(0).toInt();
+            QList<int> shown, expected{place.Value(2).toInt(), place.Value(3).toInt(), place.Value(4).toInt(), 0};
+            for (int field = 2; field <= 5; ++field)
+                shown.append(dao::IsNull(rs.Value(field)) ? -1 : rs.Value(field).toInt());
+            EXPECT_EQ(shown, expected) << "port " << rs.Value(0).toInt();
         }
         EXPECT_TRUE(table == 1081 || rows > 0);
     }

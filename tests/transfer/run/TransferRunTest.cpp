@@ -5,6 +5,8 @@
 #include "shell/common/LangText.h"
 #include "transfer/TransferRun.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -200,27 +202,50 @@ TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
     ExpectOnLineOnWorkDb();
 }
 
-TEST_F(TransferRunTest, CancelStopsAfterTheMmcInProgress)
+// Cancel, or the window manager's close button on the progress window, stops the run after the MMC
+// in progress; the window stays and the main window stays disabled until the run has ended.
+class TransferCancelTest : public TransferRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TransferCancelTest, StopsAfterTheMmcInProgress)
 {
+    const bool closeButton = GetParam();
     FillSystem();
+    QWidget main;
+    MainForm = &main;
+    main.setEnabled(false);
     TransferKind = 2;
-    // Cancel is pressed while the second table is on its way.
-    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [](const QByteArray &m) {
-        if (quint8(m[1]) == 145 && IsLoadFormLoaded() && LoadForm()->cmdCancel->isEnabled()) {
-            LoadForm()->cmdCancel->click();
-            EXPECT_FALSE(LoadForm()->cmdCancel->isEnabled());
+    bool stayed = false;
+    // Pressed while the second table is on its way.
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [&](const QByteArray &m) {
+        if (quint8(m[1]) != 145 || !IsLoadFormLoaded() || !LoadForm()->cmdCancel->isEnabled())
+            return;
+        frmLoad *form = LoadForm();
+        if (closeButton) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(form, &close);
+            EXPECT_FALSE(close.isAccepted());
+        } else {
+            form->cmdCancel->click();
         }
+        EXPECT_FALSE(form->cmdCancel->isEnabled());
+        stayed = IsLoadFormLoaded() && form->isVisible() && !main.isEnabled();
     });
     RunTransfer();
+    MainForm = nullptr;
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145}));
     EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
     ExpectOnLineOnWorkDb();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(IsLoadFormLoaded());
     // The table in flight was received whole; later tables are untouched.
     dao::Database file = dao::Database::Open(DbPath);
     EXPECT_EQ(RowCount(file, 999), 3);
     EXPECT_EQ(RowCount(file, 9991), 4);
     EXPECT_EQ(RowCount(file, 100), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(CancelOrCloseButton, TransferCancelTest, ::testing::Bool());
 
 TEST_F(TransferRunTest, ProgressWindowCountsMessages)
 {

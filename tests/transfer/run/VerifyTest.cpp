@@ -7,10 +7,14 @@
 #include "transfer/TransferRun.h"
 #include "transfer/diff/DiffViewer.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -143,6 +147,9 @@ TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
     EXPECT_TRUE(RequestedCodes().isEmpty());
     EXPECT_TRUE(LogLines().isEmpty());
     EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+    // The step that was stopped says so.
+    EXPECT_EQ(form->grdStatus->TextMatrix(1, 2), QStringLiteral("Cancelled"));
+    EXPECT_EQ(form->grdStatus->TextMatrix(2, 2), QString());
     EXPECT_EQ(OnlineFlag, vbTrue);
     EXPECT_EQ(TransferKind, 0);
     form->cmdCancel->click();
@@ -191,6 +198,78 @@ TEST_F(VerifyTest, UnsetFieldsReadBackAsTheirSentValueAreTheSame)
         form->cmdCancel->click();
         osclock::DoEvents();
     }
+}
+
+// The window manager's close button on the progress window during a run: in the upload and the
+// read-back it acts as Cancel, during the comparison (which Cancel does not stop) it is refused. The
+// window and the disabled main window stay until the run has ended; the log is written once.
+TEST_F(VerifyTest, TheCloseButtonDuringARunActsAsCancel)
+{
+    QWidget main;
+    MainForm = &main;
+    // "t": the step's elapsed time ("m : s").
+    const auto shows = [](const QString &cell, const char *expected) {
+        return qstrcmp(expected, "t") == 0 ? QRegularExpression(QStringLiteral("^\\d+ : \\d+$")).match(cell).hasMatch()
+                                          : cell == QString::fromLatin1(expected);
+    };
+    const struct {
+        int step;
+        const char *step1, *step2, *step3;
+    } cases[] = {
+        {1, "Cancelled", "", ""},
+        {2, "t", "Cancelled", ""},
+        {3, "t", "t", "t"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        UnloadLoadForm();
+        QFile::remove(folder.File(QStringLiteral("Verify.txt")));
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        pbx->ClearLog();
+        folder.scripted().Clear();
+        main.setEnabled(false);
+        int closes = 0;
+        bool stayed = true;
+        const auto pressClose = [&] {
+            if (closes > 0 || !IsLoadFormLoaded())
+                return;
+            ++closes;
+            QCloseEvent close;
+            QCoreApplication::sendEvent(LoadForm(), &close);
+            EXPECT_FALSE(close.isAccepted());
+            stayed = IsLoadFormLoaded() && LoadForm()->isVisible() && !main.isEnabled();
+        };
+        // Steps 1 and 2: while table 9991 is sent or asked for again; step 3: while a table is compared.
+        QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [&](const QByteArray &m) {
+            if (quint8(m[1]) == 145 && TransferKind == c.step && c.step < 3)
+                pressClose();
+        });
+        frmLoad *form = LoadForm();
+        QObject::connect(form->prgMmc, &QProgressBar::valueChanged, &owner, [&] {
+            if (c.step == 3 && form->grdStatus->TextMatrix(3, 2) == QStringLiteral("Running"))
+                pressClose();
+        });
+        Run();
+        QObject::disconnect(pbx.get(), nullptr, &owner, nullptr);
+        EXPECT_EQ(closes, 1);
+        EXPECT_TRUE(stayed);
+        ASSERT_TRUE(IsLoadFormLoaded());
+        EXPECT_TRUE(shows(form->grdStatus->TextMatrix(1, 2), c.step1)) << form->grdStatus->TextMatrix(1, 2).toStdString();
+        EXPECT_TRUE(shows(form->grdStatus->TextMatrix(2, 2), c.step2)) << form->grdStatus->TextMatrix(2, 2).toStdString();
+        EXPECT_TRUE(shows(form->grdStatus->TextMatrix(3, 2), c.step3)) << form->grdStatus->TextMatrix(3, 2).toStdString();
+        EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_EQ(TransferKind, 0);
+        const QStringList log = LogLines();
+        EXPECT_EQ(log.filter(QStringLiteral("] Verifying the database is started.")).size(), c.step == 3 ? 1 : 0);
+        EXPECT_EQ(UserFileHash(), hashBefore);
+        // Now the run is over the window closes.
+        EXPECT_TRUE(form->close());
+        osclock::DoEvents();
+        EXPECT_FALSE(IsLoadFormLoaded());
+    }
+    MainForm = nullptr;
 }
 
 TEST_F(VerifyTest, ListedTableMissingFromTheFileStopsAndSaysSo)
