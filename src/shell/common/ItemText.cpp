@@ -189,6 +189,12 @@ QString GetPortNumberText(quint8 kind, qint16 portNo)
     }
 }
 
+int StoredBytes(const QString &text)
+{
+    const QByteArray bytes = runtime::ToAnsi(text);
+    return runtime::FromAnsi(bytes) == text ? int(bytes.size()) : -1;
+}
+
 QString LeftBytes(const QString &text, quint8 maxBytes)
 {
     if (text.isEmpty())

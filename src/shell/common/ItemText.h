@@ -47,6 +47,11 @@ QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 field
 // without a row, or a Null or blank field. Sets SqlText; the recordset is closed before it returns.
 QString GetPortNumberText(quint8 kind, qint16 portNo);
 
+// The bytes the text takes in the code page texts are stored and sent in (the language's: CP949 for
+// Korean, a double-byte character counting 2); -1 when a character of it has no byte form there and
+// would be stored as a '?'. Every byte limit a text is judged by, typed or pasted, counts with this.
+int StoredBytes(const QString &text);
+
 // The text unchanged when its byte length in the ANSI code page is at most maxBytes; otherwise its
 // longest leading part whose byte count is at most maxBytes (a double-byte character counts 2 and is
 // never cut in half). "" for "".
