@@ -191,15 +191,19 @@ QString GetPortNumberText(quint8 kind, qint16 portNo)
 
 int StoredBytes(const QString &text)
 {
-    const QByteArray bytes = runtime::ToAnsi(text);
-    return runtime::FromAnsi(bytes) == text ? int(bytes.size()) : -1;
+    return runtime::LenB(text);
+}
+
+bool StorableText(const QString &text)
+{
+    return runtime::FromAnsi(runtime::ToAnsi(text)) == text;
 }
 
 QString LeftBytes(const QString &text, quint8 maxBytes)
 {
     if (text.isEmpty())
         return QString();
-    if (runtime::LenB(text) <= int(maxBytes))
+    if (StoredBytes(text) <= int(maxBytes))
         return text;
     return runtime::LeftB(text, int(maxBytes));
 }
