@@ -264,7 +264,7 @@ void SipSettings837(WriterFrame &w)
                 QVariantList codes;
                 for (int f = 20; f <= 37; ++f)
                     codes.append(row.Value(f));
-                value = netcells::CharacterText(codes);
+                value = netcells::EscapeControls(netcells::CharacterText(codes)); // as the sheet shows it
                 break;
             }
             case 8: value = word(38); break;

@@ -10,6 +10,7 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/common/NetworkCells.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
 
@@ -28,6 +29,7 @@ QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
 }
 
 // The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
+// A control byte prints as the sheet shows it, "\xNN", so that it neither breaks nor hides a line.
 QString Characters840(const dao::Recordset &rs, int first, int count)
 {
     QByteArray bytes;
@@ -36,7 +38,7 @@ QString Characters840(const dao::Recordset &rs, int first, int count)
         if (!dao::IsNull(v) && (v.toInt() & 0xFF) != 0)
             bytes.append(char(v.toInt() & 0xFF));
     }
-    return runtime::FromAnsi(bytes);
+    return netcells::EscapeControls(runtime::FromAnsi(bytes));
 }
 
 // "(" + entry number + 1 right-aligned in 3 + ") ".

@@ -2,12 +2,12 @@
 #include "sheet/events/CellEvents.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/events/RowRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,10 +22,19 @@ constexpr int KeyDelete = 46;
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
-// The byte length of the editor text in the ANSI code page, held as a byte.
-int EditorBytes(const grid::FlexGrid &g)
+// What the filters below read as the editor's byte length n: the bytes of the text the cell would
+// hold with the key added (StoredBytes), less one, held as a byte. A filter's "n < limit" then lets a
+// key in only when the whole text fits, the second byte of a double-byte character included; for a
+// single-byte key it is the length before the key. The first key into a freshly opened editor
+// replaces the old text, so only the key counts then. -1 when the code page texts are stored in has
+// no byte form for the key: under the Western code page a Korean syllable would be stored as a '?'.
+int BytesWithKey(const grid::FlexGrid &g, int keyAscii)
 {
-    const int n = int(runtime::ToAnsi(g.EditText()).size());
+    const QString key{QChar(char16_t(keyAscii))};
+    if (!StorableText(key))
+        return -1;
+    const QString before = g.EditReplacesText() ? QString() : g.EditText();
+    const int n = StoredBytes(before + key) - 1;
     return n > 255 ? 255 : n;
 }
 
@@ -50,16 +59,6 @@ bool Mmc112KeyPasses(const frmChild &sheet, int row, int n)
     case 111: return false;
     default: return n < 17;
     }
-}
-
-// True when the code page texts are stored and sent in holds the character: under the Western code
-// page a Korean syllable has no byte form and would be stored as a '?'.
-bool StorableKey(int keyAscii)
-{
-    if (keyAscii < 128)
-        return true;
-    const QString ch{QChar(char16_t(keyAscii))};
-    return runtime::FromAnsi(runtime::ToAnsi(ch)) == ch;
 }
 
 void Refuse(int &key, bool pass)
@@ -199,12 +198,12 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
     }
     if (keyAscii == KeyBack)
         return;
-    if (!StorableKey(keyAscii)) {
+    const int n = BytesWithKey(*g, keyAscii);
+    if (n < 0) {
         keyAscii = 0;
         return;
     }
     const qint16 mmc = sheet.MmcNumber();
-    const int n = EditorBytes(*g);
     const bool digit = IsDigit(keyAscii);
     if (mmc == 112 && (col == 5 || col == 9 || col == 13)) {
         Refuse(keyAscii, Mmc112KeyPasses(sheet, row, n));
@@ -234,7 +233,9 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
     } else {
         qint16 key = qint16(keyAscii);
         EditRules().FilterKeyPress(sheet, sheet.RuleMmc(), row, col, key);
-        keyAscii = key;
+        // The rules hold the key in 16 bits: a character from U+8000 on (every Hangul syllable)
+        // comes back negative and is read again as the character it was, not as no character.
+        keyAscii = int(quint16(key));
     }
 }
 

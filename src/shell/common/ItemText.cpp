@@ -189,11 +189,21 @@ QString GetPortNumberText(quint8 kind, qint16 portNo)
     }
 }
 
+int StoredBytes(const QString &text)
+{
+    return runtime::LenB(text);
+}
+
+bool StorableText(const QString &text)
+{
+    return runtime::FromAnsi(runtime::ToAnsi(text)) == text;
+}
+
 QString LeftBytes(const QString &text, quint8 maxBytes)
 {
     if (text.isEmpty())
         return QString();
-    if (runtime::LenB(text) <= int(maxBytes))
+    if (StoredBytes(text) <= int(maxBytes))
         return text;
     return runtime::LeftB(text, int(maxBytes));
 }

@@ -47,6 +47,15 @@ QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 field
 // without a row, or a Null or blank field. Sets SqlText; the recordset is closed before it returns.
 QString GetPortNumberText(quint8 kind, qint16 portNo);
 
+// The bytes the text takes in the code page texts are stored and sent in (the language's: CP949 for
+// Korean, a double-byte character counting 2; a character the code page lacks is stored as a '?' and
+// counts 1). Every byte limit of a text counts with this: the key filters, paste, fill and Repeat
+// (which type their values through the key filters) and the cut of LeftBytes.
+int StoredBytes(const QString &text);
+// False when a character of the text has no byte form in that code page (a Korean syllable under the
+// Western code page): it would be stored as a '?'.
+bool StorableText(const QString &text);
+
 // The text unchanged when its byte length in the ANSI code page is at most maxBytes; otherwise its
 // longest leading part whose byte count is at most maxBytes (a double-byte character counts 2 and is
 // never cut in half). "" for "".

@@ -9,7 +9,9 @@
 #include "mmc/210/Mmc210Group.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "shell/common/ItemText.h"
 #include "shell/main/MmcTree.h"
+#include "shell/startup/StartWindow.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
 #include "sheet/rules/InstallEditRules.h"
@@ -270,6 +272,103 @@ TEST_F(EntryPathsTest, DoorPhoneNumberIsCheckedAgainstTheNumbering)
             EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = 0"), 2), "201");
             EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("tenant1_no = '%1'").arg(c.number), 0),
                       c.number == "201" ? "0" : "");
+        }
+        s->Modified = vbFalse;
+        SheetModified = vbFalse;
+        s->ExcutetbrChildFunction(FnClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Under Korean a text is stored in the double-byte code page: a byte limit counts a Hangul syllable
+// as two bytes on every road, and a value over the limit is refused whole with the cell's message,
+// never cut or emptied.
+TEST_F(EntryPathsTest, KoreanTextsAreCountedInTheirStoredBytesOnEveryRoad)
+{
+    SetLanguageTables(1);
+    struct Western {
+        ~Western() { SetLanguageTables(0); }
+    } western;
+    const QString ga(QChar(0xAC00)), han(QChar(0xD55C));
+    const struct {
+        const char *what;
+        QString value;
+        bool stands;
+    } cases[] = {
+        {"eleven ASCII bytes", "ABCDEFGHIJK", true},
+        {"five syllables: ten bytes", han.repeated(5), true},
+        {"six syllables: twelve bytes", han.repeated(6), false},
+        {"mixed at the limit: a letter and five syllables", "A" + ga.repeated(5), true},
+        {"mixed one over: the last syllable's second byte", "AB" + ga.repeated(5), false},
+        {"mixed one over: a letter after five syllables", han.repeated(5) + "AB", false},
+    };
+    const int row = 2, col = 2; // the 104 name of a station: eleven bytes
+    for (const auto &c : cases) {
+        for (const Road &road : kRoads) {
+            SCOPED_TRACE(std::string(c.what) + " / " + road.name);
+            frmChild *s = OpenSheet(104);
+            ASSERT_NE(s, nullptr);
+            grid::FlexGrid &g = *s->grdForm;
+            const QString port = runtime::Trim(g.TextMatrix(row, 0));
+            const QString before = g.TextMatrix(row, col);
+            const QString beforeBelow = g.TextMatrix(row + 1, col);
+            scripted().Clear();
+            road.put(*s, row, col, c.value);
+            s->ExcutetbrChildFunction(FnSave);
+            const QString stored = Stored(QStringLiteral("104"), QStringLiteral("port_no = ") + port, 1);
+            if (c.stands) {
+                EXPECT_EQ(g.TextMatrix(row, col), c.value);
+                EXPECT_EQ(stored, c.value);
+                EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
+            } else {
+                EXPECT_NE(stored, c.value);
+                EXPECT_LE(StoredBytes(stored), 11);
+                if (QString(road.name) == QLatin1String("typed")) {
+                    // The key that would pass the limit is dropped: the cell keeps what fits.
+                    EXPECT_TRUE(c.value.startsWith(g.TextMatrix(row, col))) << g.TextMatrix(row, col).toStdString();
+                    EXPECT_LE(StoredBytes(g.TextMatrix(row, col)), 11);
+                } else {
+                    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1) << scripted().MsgBoxTexts().join('|').toStdString();
+                    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(c.value)) << scripted().MsgBoxTexts()[0].toStdString();
+                    EXPECT_EQ(g.TextMatrix(row, col), before);
+                    EXPECT_EQ(stored, runtime::Trim(before));
+                }
+            }
+            g.SetTextMatrix(row, col, before);
+            g.SetTextMatrix(row + 1, col, beforeBelow);
+            s->Modified = vbTrue;
+            s->ExcutetbrChildFunction(FnSave);
+            s->Modified = vbFalse;
+            SheetModified = vbFalse;
+            s->ExcutetbrChildFunction(FnClose);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Repeat numbers its start down the selection through the same rule: four syllables, "-" and a
+    // digit fit in eleven bytes, five do not.
+    const struct {
+        QString start;
+        bool stands;
+    } repeats[] = {{han.repeated(4) + "-1", true}, {han.repeated(5) + "-1", false}};
+    for (const auto &c : repeats) {
+        SCOPED_TRACE(c.start.toStdString());
+        frmChild *s = OpenSheet(104);
+        ASSERT_NE(s, nullptr);
+        grid::FlexGrid &g = *s->grdForm;
+        const QString before = g.TextMatrix(row, col);
+        scripted().Clear();
+        scripted().AnswerInputBox(c.start);
+        g.Select(row, col, row + 1, col);
+        s->SetActiveGrid(s->grdForm);
+        s->ExcutetbrChildFunction(FnRepeat);
+        if (c.stands) {
+            EXPECT_EQ(g.TextMatrix(row + 1, col), han.repeated(4) + "-2");
+            EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
+        } else {
+            EXPECT_EQ(g.TextMatrix(row, col), before);
+            ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+            EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(c.start)) << scripted().MsgBoxTexts()[0].toStdString();
         }
         s->Modified = vbFalse;
         SheetModified = vbFalse;

@@ -3,6 +3,9 @@
 // fields cannot hold.
 #include "Mmc840Fixture.h"
 
+#include "print/preview/PreviewDispatch.h"
+#include "print/preview/PreviewSource.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +131,10 @@ TEST_F(Mmc845And846Test, ControlBytesInATextShowAsEscapesAndStayAsStored)
 
     Open(845);
     EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("A\\x0AB"));
+    // The preview prints the text as the sheet shows it, on one line.
+    const QString preview = preview::PreviewBody(preview::PreviewInputOf(*ActiveSheet())).join(QLatin1Char('|'));
+    EXPECT_TRUE(preview.contains(QStringLiteral(": A\\x0AB|"))) << preview.toStdString();
+    EXPECT_FALSE(preview.contains(QLatin1Char('\n')));
     const QString card = Record(Unit(0));
     ASSERT_TRUE(Save(845, 0).Done) << Problems();
     EXPECT_EQ(Record(Unit(0)), card);

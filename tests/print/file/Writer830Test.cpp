@@ -147,6 +147,16 @@ TEST_F(Writer830Test, SearchesThatFindNothingPrintTheEmptyValue)
     EXPECT_TRUE(bytes.contains("\r\n" + label(20) + "\r\n" + label(21) + "I30\r\n")) << bytes.toStdString();
 }
 
+// A control byte in the SIP name of 837 prints as the sheet shows it, "\xNN", on the name's own line.
+TEST_F(Writer830Test, AControlByteInTheSipNamePrintsAsTheSheetShowsIt)
+{
+    ByteTable(QStringLiteral("837"), 66, {}, {QStringLiteral("item")});
+    Rows("837", {Row(66, {{0, 0}, {20, 'A'}, {21, 10}, {22, 'B'}})});
+    MoreTexts(837, {21, 22, 24});
+    const QByteArray bytes = Print({837});
+    EXPECT_TRUE(bytes.contains("\r\n C7" + QByteArray(23, ' ') + ": A\\x0AB\r\n C8")) << bytes.toStdString();
+}
+
 TEST_F(Writer830Test, AddressListsByModel)
 {
     AddressLists();

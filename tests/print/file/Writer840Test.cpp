@@ -146,6 +146,25 @@ TEST_F(HighWritersTest, Writer840To849)
     EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w845-missing.txt")), Print({845, 8480})));
 }
 
+// A control byte stored in a text prints as the sheet shows it, "\xNN", inside the text's own line:
+// neither a line break nor a tab reaches the file.
+TEST_F(HighWritersTest, ControlBytesInTextsPrintAsTheSheetShowsThem)
+{
+    Fields(QStringLiteral("845"), 56, {{0, {"qof_no", 'B'}}});
+    Rows("845", {Row(56, {{0, 0}, {2, 'A'}, {3, 10}, {4, 'B'}, {8, 13}}), Row(56, {{0, 1}, {20, 'X'}, {21, 9}, {22, 'Y'}})});
+    Texts(8450);
+    Texts(8451);
+    const QByteArray bytes = Print({845});
+    const auto line = [](const char *caption, const char *value) {
+        return "\r\n " + QByteArray(caption) + QByteArray(22 - int(qstrlen(caption)), ' ') + ": " + value + "\r\n";
+    };
+    EXPECT_TRUE(bytes.contains("( ZUB ) " + line("C2", "A\\x0AB") + " C3")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(line("C3", "\\x0D"))) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(line("C6", "X\\x09Y"))) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('\t'));
+    EXPECT_FALSE(bytes.contains('\n' + QByteArray("B")));
+}
+
 // A table that cannot be read as the layout needs ends the section after the lines already
 // written, and the run reports the MMC as not written in full.
 TEST_F(HighWritersTest, AFailing840SectionKeepsItsLinesAndIsReported)
