@@ -101,7 +101,7 @@ void grdForm_Click(frmChild &sheet)
     } else if (UsesRowRules(mmc)) {
         RowRuleClick(sheet, row);
     } else {
-        qint16 m = mmc;
+        qint16 m = sheet.RuleMmc();
         EditRules().DecideCellEditable(sheet, m, row, col);
     }
 }
@@ -251,7 +251,7 @@ void grdForm_AfterEdit(frmChild &sheet, int row, int col)
     } else if (UsesRowRules(mmc)) {
         RowRuleAfterEdit(sheet, row, col);
     } else {
-        qint16 m = mmc;
+        qint16 m = sheet.RuleMmc();
         EditRules().AfterEditCell(sheet, m, row, col);
     }
     if (CellEditAccepted == vbTrue)
