@@ -6,6 +6,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/events/RowRules.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
@@ -81,6 +82,7 @@ void ConnectGridEvents(frmChild &sheet)
     g->KeyPressEdit = [s](int row, int col, int &key) { grdForm_KeyPressEdit(*s, row, col, key); };
     g->BeforeEdit = [s](int row, int col, bool &cancel) { grdForm_BeforeEdit(*s, row, col, cancel); };
     g->AfterEdit = [s](int row, int col) { grdForm_AfterEdit(*s, row, col); };
+    g->InsertRefused = [g](int row, int col, const QString &text) { TellCellRefused(*g, row, col, text, CellVerdict::KeyRefused); };
     g->MouseUp = [](int, int, int, int) {};
 }
 
