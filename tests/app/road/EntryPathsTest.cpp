@@ -1,5 +1,6 @@
 // One rule judges a value for a cell, however it enters: typed into the editor, pasted from the
-// toolbar, filled over a selection, or found changed at Save. Each case is a real sheet of a new file
+// toolbar or through the editor's own menu, filled over a selection, counted up by Repeat, or found
+// changed at Save. Each case is a real sheet of a new file
 // with its own rules; every road must give the same verdict, and a refused value is never stored.
 #include "shell/file/FileFixture.h"
 
