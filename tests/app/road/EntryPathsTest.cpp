@@ -14,6 +14,7 @@
 #include "sheet/dispatch/SheetRouting.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
@@ -22,7 +23,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -199,6 +203,8 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"range: a ring tone beyond 8", 111, 2, 2, "9", false},
         {"station look-up: a station of the tenant", 428, 2, 2, "202", true},
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
+        {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
+        {"number look-up: a number another port holds", 724, 2, 5, "203", false},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -206,6 +212,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             if (c.value.isEmpty() && QString(road.name) == QLatin1String("typed"))
                 continue;
             if (road.carries && !road.carries(c.value))
+                continue;
+            // A fill puts one number into two rows of the numbering: the second always holds it twice.
+            if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
                 continue;
             SCOPED_TRACE(std::string(c.rule) + " / " + road.name);
             frmChild *s = OpenSheet(c.mmc);
@@ -227,6 +236,12 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 s->ExcutetbrChildFunction(FnClose);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             };
+            // A sheet whose toolbar offers no Paste (the numbering) is not pasted into from it.
+            const bool toolbarPaste = QString(road.name) == QLatin1String("toolbar paste") || QString(road.name) == QLatin1String("fill");
+            if (toolbarPaste && !s->ButtonEnabled(FnPaste)) {
+                closeSheet();
+                continue;
+            }
             // A pick-only list has no line of text to paste into.
             if (QString(road.name) == QLatin1String("editor paste")) {
                 g.Select(c.row, c.col);
@@ -242,15 +257,35 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             const QString beforeBelow = g.TextMatrix(c.row + 1, c.col);
             ASSERT_NE(before, value);
             scripted().Clear();
+            // The duplicate-number question is answered Cancel, as a user keeping the other port's number does.
+            int duplicateQuestions = 0;
+            QTimer cancelDuplicate;
+            cancelDuplicate.setInterval(5);
+            QObject::connect(&cancelDuplicate, &QTimer::timeout, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<frmDuplicate *>(w); d && d->isVisible()) {
+                        ++duplicateQuestions;
+                        d->cmdCancel->click();
+                    }
+            });
+            cancelDuplicate.start();
             road.put(*s, c.row, c.col, value);
+            cancelDuplicate.stop();
             s->ExcutetbrChildFunction(FnSave);
             if (c.stands) {
                 EXPECT_EQ(g.TextMatrix(c.row, c.col), value);
                 EXPECT_EQ(s->Modified, vbFalse);
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
-                // The file as it was, for the next road.
-                g.SetTextMatrix(c.row, c.col, before);
-                g.SetTextMatrix(c.row + 1, c.col, beforeBelow);
+                EXPECT_EQ(duplicateQuestions, 0);
+                // The file as it was, for the next road (the numbering keeps its ports in step through
+                // its rules, so its numbers go back as typed).
+                if (c.mmc == 724) {
+                    g.SimulateEdit(c.row, c.col, before);
+                    g.SimulateEdit(c.row + 1, c.col, beforeBelow);
+                } else {
+                    g.SetTextMatrix(c.row, c.col, before);
+                    g.SetTextMatrix(c.row + 1, c.col, beforeBelow);
+                }
                 s->ExcutetbrChildFunction(FnSave);
             } else {
                 // Refused: the cell is not stored. A key the filter drops is dropped silently as the
@@ -264,7 +299,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                     EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
                         << scripted().MsgBoxTexts().last().toStdString();
                 } else {
-                    EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty());
+                    EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty() && duplicateQuestions == 0);
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), before);
                 }
             }
