@@ -32,6 +32,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version) VALUES (4201, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos1, pos2, pos4, pos5, pos7, pos8, country, System, Version) VALUES (420, 0, '13123123', 5, 2, 3, 2, 3, 2, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos1, pos3, pos6, country, System, Version) VALUES (420, 0, '10200200', '4201', '000255', '000255', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, country, System, Version) VALUES (420, 0, '00440440', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 421: six numbers of each trunk, stored from 0 and shown from 1. On models 17 to 29 the loader
 -- hides header row 0 and names columns 2 and 3 "Day" and "Night" in row 1.

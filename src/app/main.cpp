@@ -13,10 +13,6 @@
 #include "report/frmReport.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
-#include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "transfer/TransferDialogs.h"
 #include "transfer/pgm/frmFileUpload.h"
@@ -38,11 +34,7 @@ int main(int argc, char *argv[])
     RegisterVersionMapServices();
     RegisterVersionUpServices();
     RegisterVersionWindowServices();
-    InstallEditRules();
-    RegisterStationValueRules();
-    RegisterValueRules();
-    RegisterAfterTableRules();
-    RegisterMmcGroups();
+    RegisterSheetRulesAndGroups();
     RegisterTransferDialogs();
     pgm::RegisterFileUploadServices();
     RegisterPrintPreviewServices();

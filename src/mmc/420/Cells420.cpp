@@ -150,12 +150,17 @@ QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
     return tenantcells::Where(mmc, runtime::Trim(g.TextMatrix(row, labelCol)));
 }
 
-void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
+QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where)
 {
     QString text = GetLangText(StationNotFoundText);
     if (text.isEmpty())
         text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
-    SaveFailure(text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where));
+    return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
+}
+
+void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
+{
+    SaveFailure(MissingStationText(station, tenantIndex, where));
 }
 
 int CellNumber(const grid::FlexGrid &g, int row, int col)

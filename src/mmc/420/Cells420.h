@@ -61,8 +61,16 @@ QList<qint16> PortsOfDevices(const QList<int> &devices);
 // "MMC n, row label": where a save problem of a row without a station stands.
 QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol);
 
-// Refuses a station number that no port carries in tenant tenantIndex + 1.
+// The message of a station number that no port carries in tenant tenantIndex + 1, standing at `where`.
+QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where);
+// Refuses such a station number at Save (SaveFailure).
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where);
+
+// The station cells of 420 (column 0, the tenant's station), 428 (column 2, the station of each port)
+// and 4261 (columns 5 and 6, members of tenant 1) as cell checks of the after-edit rules: a number
+// that no port carries in the tenant is refused as it is typed, pasted or filled, with the message
+// the Save gives for it. (426's members get the pick list of their value rule instead.)
+void RegisterStationChecks();
 
 // A number typed into a cell of a row: its leading number (the grid text read as the sheets read it).
 int CellNumber(const grid::FlexGrid &g, int row, int col);

@@ -3,6 +3,7 @@
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/400/PortRows.h"
+#include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/values/StationValueRules.h"
@@ -86,4 +87,5 @@ void RegisterMmc420Group()
     RegisterSheetGroup(420, SetDataOfMmc_420, SaveDataOfMmc_420);
     RegisterSheetGroup(430, SetDataOfMmc_430, SaveDataOfMmc_430);
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
+    mmc420::RegisterStationChecks();
 }

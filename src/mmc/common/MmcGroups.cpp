@@ -16,6 +16,10 @@
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/900/Mmc900Group.h"
+#include "sheet/rules/InstallEditRules.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ValueRules.h"
 
 void RegisterMmcGroups()
 {
@@ -35,4 +39,13 @@ void RegisterMmcGroups()
     RegisterMmc720Group();
     RegisterMmc800Group();
     RegisterMmc730Group();
+}
+
+void RegisterSheetRulesAndGroups()
+{
+    InstallEditRules();
+    RegisterStationValueRules();
+    RegisterValueRules();
+    RegisterAfterTableRules();
+    RegisterMmcGroups();
 }

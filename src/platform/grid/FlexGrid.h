@@ -269,6 +269,9 @@ public:
     std::function<void(int row, int col, int &keyAscii)> KeyPressEdit;
     std::function<void(int row, int col, bool &cancel)> ValidateEdit;
     std::function<void(int row, int col)> AfterEdit;
+    // Text that reached the editor without a key press (its context-menu Paste, Ctrl+V, a drop) and
+    // that KeyPressEdit took back; called once the editor shows its text before the insertion.
+    std::function<void(int row, int col, const QString &text)> InsertRefused;
     std::function<void()> EnterCell;
     std::function<void()> LeaveCell;
     std::function<void()> Click;

@@ -298,6 +298,8 @@ QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &befo
         return now;
     if (inserted.size() == 1 && inserted[0].unicode() == typed)
         return now; // the key the delegate let through
+    if (d.comboEntries.contains(now))
+        return now; // an entry of the list, as if picked from it
     QString head = before.left(p);
     const QString tail = before.mid(before.size() - s);
     for (const QChar ch : inserted) {
@@ -313,6 +315,14 @@ QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &befo
             return now; // the filter ended the edit itself
         if (key < 32) {
             d.editText = before;
+            if (grid->InsertRefused) {
+                // Told after the editor has its old text back, so the message never sees it half done.
+                const int row = d.editRow;
+                const int col = d.editCol;
+                QTimer::singleShot(0, grid, [grid, row, col, inserted] {
+                    Guarded([&] { grid->InsertRefused(row, col, inserted); });
+                });
+            }
             return before;
         }
         head.append(QChar(static_cast<char16_t>(key)));

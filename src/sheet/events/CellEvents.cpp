@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/events/RowRules.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -80,6 +81,7 @@ void ConnectGridEvents(frmChild &sheet)
     g->KeyPressEdit = [s](int row, int col, int &key) { grdForm_KeyPressEdit(*s, row, col, key); };
     g->BeforeEdit = [s](int row, int col, bool &cancel) { grdForm_BeforeEdit(*s, row, col, cancel); };
     g->AfterEdit = [s](int row, int col) { grdForm_AfterEdit(*s, row, col); };
+    g->InsertRefused = [g](int row, int col, const QString &text) { TellCellRefused(*g, row, col, text, CellVerdict::KeyRefused); };
     g->MouseUp = [](int, int, int, int) {};
 }
 
@@ -100,7 +102,7 @@ void grdForm_Click(frmChild &sheet)
     } else if (UsesRowRules(mmc)) {
         RowRuleClick(sheet, row);
     } else {
-        qint16 m = mmc;
+        qint16 m = sheet.RuleMmc();
         EditRules().DecideCellEditable(sheet, m, row, col);
     }
 }
@@ -252,7 +254,7 @@ void grdForm_AfterEdit(frmChild &sheet, int row, int col)
     } else if (UsesRowRules(mmc)) {
         RowRuleAfterEdit(sheet, row, col);
     } else {
-        qint16 m = mmc;
+        qint16 m = sheet.RuleMmc();
         EditRules().AfterEditCell(sheet, m, row, col);
     }
     if (CellEditAccepted == vbTrue)

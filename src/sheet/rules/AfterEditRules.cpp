@@ -76,6 +76,21 @@ void RunRegistered(const QHash<qint16, ValueRule> &table, AfterEditContext &c)
         (*it)(c);
 }
 
+// The cell checks of the MMC, in name order, while the value stands.
+bool PassesCellChecks(AfterEditContext &c)
+{
+    const auto it = AfterEditRuleProcedures().cellChecks.constFind(c.mmc);
+    if (it == AfterEditRuleProcedures().cellChecks.constEnd())
+        return true;
+    for (const ValueRule &check : *it) {
+        if (check)
+            check(c);
+        if (CellEditAccepted == vbFalse)
+            return false;
+    }
+    return true;
+}
+
 void RunAfterTableRules(AfterEditContext &c)
 {
     if (CellEditAccepted == vbFalse)
@@ -213,6 +228,11 @@ void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
         if (DispatchOf(mmc, row, col) == Dispatch::RuleTable && IsUnlistedItemText(sheet, mmc, row, col, text)) {
             ui::MsgBox(GetLangText(2012), ui::vbCritical, GetLangText(2024));
             rules::RefuseEdit(sheet, row, col);
+            c.items.Close();
+            c.portInfo.Close();
+            return;
+        }
+        if (!PassesCellChecks(c)) {
             c.items.Close();
             c.portInfo.Close();
             return;

@@ -13,6 +13,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,12 @@ struct AfterEditRuleTables {
     QHash<qint16, ValueRule> valueRules;
     // The rules that follow the rule table for the same cell, by MMC.
     QHash<qint16, ValueRule> afterTableRules;
+    // The checks an MMC group makes of its own cells before the value stage dispatches (a coded cell
+    // keeps a text of its pick list, a station cell names a station of the tenant), by MMC and then by
+    // name: registering a check again replaces it, and none replaces the value or after-table rule of
+    // the MMC, so the order in which the groups and the rule tables register changes nothing. A
+    // refusal ends the call.
+    QHash<qint16, QMap<QString, ValueRule>> cellChecks;
     // The port checks of rule kind 7 (one procedure for all MMCs).
     PortCheckRule portChecks;
 };

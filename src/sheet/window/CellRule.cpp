@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 
 namespace {
@@ -66,4 +67,9 @@ QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString
 {
     const qint16 text = verdict == CellVerdict::NotAChoice ? TextNotAChoice : TextKeysRefused;
     return GetLangText(text).arg(value, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+}
+
+void TellCellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict)
+{
+    ui::MsgBox(CellRefusalText(g, row, col, value, verdict), ui::vbExclamation);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The rule that judges a value for a cell however it came there: typed, pasted from the toolbar,
-// repeated or filled.
+// The rule that judges a value for a cell however it came there: typed, pasted from the toolbar or
+// into the editor, repeated or filled.
 //
 // A value is judged as if the user typed it: the cell is entered (EnterCell decides whether it may be
 // edited), the editor is opened (BeforeEdit sets its pick list), the value is picked from a pick-only
@@ -28,3 +28,6 @@ CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString 
 // The message that names the value, the row (its station or entry, else its number) and the column
 // (its caption) of a refused value.
 QString CellRefusalText(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict);
+
+// Shows that message (a paste, a fill or an insertion into the editor that did not go in).
+void TellCellRefused(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict);

@@ -120,12 +120,6 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
 
 namespace {
 
-// Tells the user why a pasted or filled value did not go into its cell.
-void TellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict)
-{
-    ui::MsgBox(CellRefusalText(g, row, col, value, verdict), ui::vbExclamation);
-}
-
 enum class Pasted { Skipped, Stood, Refused };
 
 // One value through the edit road. The after-edit rules tell of their own refusals; a key the
@@ -136,7 +130,7 @@ Pasted PasteValue(grid::FlexGrid &g, int row, int col, const QString &value)
     if (verdict == CellVerdict::NotEditable)
         return Pasted::Skipped;
     if (verdict != CellVerdict::Stands) {
-        TellRefused(g, row, col, value, verdict);
+        TellCellRefused(g, row, col, value, verdict);
         return Pasted::Refused;
     }
     CellEditAccepted = vbTrue;

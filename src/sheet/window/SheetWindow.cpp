@@ -293,6 +293,13 @@ qint16 frmChild::RuleMmc() const
     const qint16 mmc = MmcNumber();
     if (mmc == 845)
         return qint16(runtime::Val(txtTemp->text()));
+    // The SIP sub-sheets show any item of table 837 (the group selector's entry); each item's rows
+    // have the rules of the sub-sheet named after it (8370 item 0, 8371 item 1, ...).
+    if (mmc >= 8370 && mmc <= 8375) {
+        const qint16 item = GroupIndex();
+        if (item >= 0 && item <= 5)
+            return qint16(8370 + item);
+    }
     return mmc;
 }
 

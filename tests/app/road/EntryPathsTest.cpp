@@ -1,12 +1,13 @@
 // One rule judges a value for a cell, however it enters: typed into the editor, pasted from the
-// toolbar, filled over a selection, or imported from a workbook. Each case is a
-// real sheet of a new file with its own rules; every road must give the same verdict, and a refused
-// value is never stored.
+// toolbar or through the editor's own menu, filled over a selection, counted up by Repeat,
+// imported from a workbook, or found changed at Save. Each case is a real sheet of a new file
+// with its own rules; every road must give the same verdict, and a refused value is never stored.
 #include "shell/file/FileFixture.h"
 
 #include "dbtools/import/ImportRun.h"
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/210/Mmc210Group.h"
+#include "mmc/common/MmcGroups.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/ItemText.h"
@@ -16,6 +17,7 @@
 #include "sheet/dispatch/SheetRouting.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
@@ -24,12 +26,21 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 
 #include <functional>
 #include <optional>
 
 namespace {
+
+// The scripted answers of the running test (the Repeat road types its start value into them).
+ui::ScriptedService *entryAnswers = nullptr;
 
 class EntryPathsTest : public FileRoadTest {
 protected:
@@ -43,11 +54,18 @@ protected:
         RegisterAfterTableRules();
         RegisterMmc100Group();
         RegisterMmc210Group();
+        RegisterSheetRulesAndGroups(); // as the program starts
+        entryAnswers = &scripted();
         DbPath = UserFile(QStringLiteral("site.zvk"));
         NewFile();
         for (int port = 0; port < 4; ++port)
             SystemDb.Execute(
                 QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+        // Two analogue pairs (the rows of 426 and 428): ports 4 to 7.
+        for (int port = 4; port < 8; ++port)
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24, tenant1_no = '%1' WHERE port_no = %2")
+                                 .arg(201 + port)
+                                 .arg(port));
     }
     void TearDown() override
     {
@@ -85,9 +103,11 @@ struct Road {
     const char *name;
     // Puts `value` into cell (row, col) of the sheet's grid, rows row and row + 1 for a fill.
     std::function<void(frmChild &, int row, int col, const QString &value)> put;
+    // Whether the road can carry the value at all (all when empty).
+    std::function<bool(const QString &value)> carries = {};
     // A road that writes the file without the sheet (the workbook import) instead: the result of
     // writing `value` for the row's station, or nothing when the road does not serve the MMC.
-    std::function<std::optional<dbimport::ImportResult>(qint16 mmc, const QString &station, const QString &value)> write;
+    std::function<std::optional<dbimport::ImportResult>(qint16 mmc, const QString &station, const QString &value)> write = {};
 };
 
 // The workbook import of one row: the station and the value of the cell (104: the name).
@@ -101,6 +121,43 @@ std::optional<dbimport::ImportResult> ImportOneRow(qint16 mmc, const QString &st
     request.columns = {0, 1};
     request.captions = {QStringLiteral("Station"), QStringLiteral("Name")};
     return dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerYes; });
+}
+
+// Repeat counts up from a number, after an optional prefix ending in "-".
+bool RepeatCarries(const QString &value)
+{
+    const QString number = value.mid(value.indexOf(QLatin1Char('-')) + 1);
+    bool digits = !number.isEmpty();
+    for (const QChar ch : number)
+        digits = digits && ch.isDigit();
+    return digits;
+}
+
+// The editor of the current cell as the user has it: open, with its own line of text.
+QLineEdit *OpenEditorLine(frmChild &s, int r, int c)
+{
+    grid::FlexGrid &g = *s.grdForm;
+    g.Select(r, c);
+    g.EditCell();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // editors of earlier cells
+    const QList<QLineEdit *> lines = g.View()->findChildren<QLineEdit *>();
+    return g.IsEditing() && !lines.isEmpty() ? lines.last() : nullptr;
+}
+
+// Runs the editor's context-menu entry of that caption ("Paste"), as a click on it does.
+void RunEditorMenuAction(QLineEdit &edit, const QString &caption)
+{
+    QMenu *menu = edit.createStandardContextMenu();
+    bool found = false;
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == caption) {
+            found = true;
+            action->trigger();
+        }
+    }
+    delete menu;
+    ASSERT_TRUE(found) << caption.toStdString();
 }
 
 const Road kRoads[] = {
@@ -121,7 +178,27 @@ const Road kRoads[] = {
          s.SetActiveGrid(s.grdForm);
          s.ExcutetbrChildFunction(FnPaste);
      }},
-    {"imported", nullptr, ImportOneRow},
+    {"Repeat",
+     [](frmChild &s, int r, int c, const QString &v) {
+         s.grdForm->Select(r, c, r + 1, c);
+         s.SetActiveGrid(s.grdForm);
+         entryAnswers->AnswerInputBox(v);
+         s.ExcutetbrChildFunction(FnRepeat);
+     },
+     RepeatCarries},
+    // Select All and Paste of the open editor's own menu, then Enter.
+    {"editor paste",
+     [](frmChild &s, int r, int c, const QString &v) {
+         QGuiApplication::clipboard()->setText(v);
+         QLineEdit *edit = OpenEditorLine(s, r, c);
+         ASSERT_NE(edit, nullptr);
+         RunEditorMenuAction(*edit, QStringLiteral("Select All"));
+         RunEditorMenuAction(*edit, QStringLiteral("Paste"));
+         QCoreApplication::processEvents(); // a refusal is told once the editor has its text back
+         if (s.grdForm->IsEditing())
+             s.grdForm->CommitEdit();
+     }},
+    {"imported", nullptr, {}, ImportOneRow},
 };
 
 TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
@@ -140,11 +217,25 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"code page: no Korean under the Western code page", 104, 2, 2, "\uD55C\uAD6D", false},
         {"item list: an entry", 103, 2, 2, "", true},
         {"item list: a text the list lacks", 103, 2, 2, "Foo", false},
+        {"characters: a passcode with a dash", 101, 2, 2, "12-34", false},
+        {"byte length: a counted name of eleven bytes", 104, 2, 2, "ABCDEFGH-12", true},
+        {"byte length: a counted name of twelve bytes", 104, 2, 2, "ABCDEFGHI-12", false},
+        {"range: a ring tone of 1-8", 111, 2, 2, "7", true},
+        {"range: a ring tone beyond 8", 111, 2, 2, "9", false},
+        {"station look-up: a station of the tenant", 428, 2, 2, "202", true},
+        {"station look-up: a number no port carries", 428, 2, 2, "250", false},
+        {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
+        {"number look-up: a number another port holds", 724, 2, 5, "203", false},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
             // A pick-only list is not typed into: a key picks the next entry that begins with it.
             if (c.value.isEmpty() && QString(road.name) == QLatin1String("typed"))
+                continue;
+            if (road.carries && !road.carries(c.value))
+                continue;
+            // A fill puts one number into two rows of the numbering: the second always holds it twice.
+            if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
                 continue;
             SCOPED_TRACE(std::string(c.rule) + " / " + road.name);
             frmChild *s = OpenSheet(c.mmc);
@@ -185,19 +276,62 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 value = g.ComboEntries().value(1, g.ComboEntries().value(0));
                 g.CancelEdit();
             }
+            const auto closeSheet = [s] {
+                s->Modified = vbFalse;
+                SheetModified = vbFalse;
+                s->ExcutetbrChildFunction(FnClose);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+            // A sheet whose toolbar offers no Paste (the numbering) is not pasted into from it.
+            const bool toolbarPaste = QString(road.name) == QLatin1String("toolbar paste") || QString(road.name) == QLatin1String("fill");
+            if (toolbarPaste && !s->ButtonEnabled(FnPaste)) {
+                closeSheet();
+                continue;
+            }
+            // A pick-only list has no line of text to paste into.
+            if (QString(road.name) == QLatin1String("editor paste")) {
+                g.Select(c.row, c.col);
+                g.EditCell();
+                const bool pickOnly = !g.ComboEntries().isEmpty() && !g.ComboEditable();
+                g.CancelEdit();
+                if (pickOnly) {
+                    closeSheet();
+                    continue;
+                }
+            }
             const QString before = g.TextMatrix(c.row, c.col);
             const QString beforeBelow = g.TextMatrix(c.row + 1, c.col);
             ASSERT_NE(before, value);
             scripted().Clear();
+            // The duplicate-number question is answered Cancel, as a user keeping the other port's number does.
+            int duplicateQuestions = 0;
+            QTimer cancelDuplicate;
+            cancelDuplicate.setInterval(5);
+            QObject::connect(&cancelDuplicate, &QTimer::timeout, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<frmDuplicate *>(w); d && d->isVisible()) {
+                        ++duplicateQuestions;
+                        d->cmdCancel->click();
+                    }
+            });
+            cancelDuplicate.start();
             road.put(*s, c.row, c.col, value);
+            cancelDuplicate.stop();
             s->ExcutetbrChildFunction(FnSave);
             if (c.stands) {
                 EXPECT_EQ(g.TextMatrix(c.row, c.col), value);
                 EXPECT_EQ(s->Modified, vbFalse);
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
-                // The file as it was, for the next road.
-                g.SetTextMatrix(c.row, c.col, before);
-                g.SetTextMatrix(c.row + 1, c.col, beforeBelow);
+                EXPECT_EQ(duplicateQuestions, 0);
+                // The file as it was, for the next road (the numbering keeps its ports in step through
+                // its rules, so its numbers go back as typed).
+                if (c.mmc == 724) {
+                    g.SimulateEdit(c.row, c.col, before);
+                    g.SimulateEdit(c.row + 1, c.col, beforeBelow);
+                } else {
+                    g.SetTextMatrix(c.row, c.col, before);
+                    g.SetTextMatrix(c.row + 1, c.col, beforeBelow);
+                }
                 s->ExcutetbrChildFunction(FnSave);
             } else {
                 // Refused: the cell is not stored. A key the filter drops is dropped silently as the
@@ -211,14 +345,11 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                     EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
                         << scripted().MsgBoxTexts().last().toStdString();
                 } else {
-                    EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty());
+                    EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty() && duplicateQuestions == 0);
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), before);
                 }
             }
-            s->Modified = vbFalse;
-            SheetModified = vbFalse;
-            s->ExcutetbrChildFunction(FnClose);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            closeSheet();
         }
     }
 }
@@ -305,6 +436,9 @@ TEST_F(EntryPathsTest, KoreanTextsAreCountedInTheirStoredBytesOnEveryRoad)
     const int row = 2, col = 2; // the 104 name of a station: eleven bytes
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
+            // The import has its own Korean cases; Repeat needs a number to count up from.
+            if (!road.put || (road.carries && !road.carries(c.value)))
+                continue;
             SCOPED_TRACE(std::string(c.what) + " / " + road.name);
             frmChild *s = OpenSheet(104);
             ASSERT_NE(s, nullptr);
@@ -375,6 +509,100 @@ TEST_F(EntryPathsTest, KoreanTextsAreCountedInTheirStoredBytesOnEveryRoad)
         s->ExcutetbrChildFunction(FnClose);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A station cell of the 420 group judges its number as it is typed, with the message the Save gives
+// for the same number: a number no port carries in the tenant is refused and the cell keeps its text.
+TEST_F(EntryPathsTest, StationCellsRefuseAnUnknownStationAsItIsTyped)
+{
+    const struct {
+        qint16 mmc;
+        int row, col;
+    } cases[] = {{420, 1, 0}, {428, 2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        frmChild *s = OpenSheet(c.mmc);
+        ASSERT_NE(s, nullptr);
+        grid::FlexGrid &g = *s->grdForm;
+        ASSERT_GT(g.Rows(), c.row);
+        // What the Save says of the number when it reaches the cell without the rules.
+        const QString before = g.TextMatrix(c.row, c.col);
+        g.SetTextMatrix(c.row, c.col, QStringLiteral("250"));
+        s->Modified = vbTrue;
+        SheetModified = vbTrue;
+        scripted().Clear();
+        s->ExcutetbrChildFunction(FnSave);
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        const QString saved = scripted().MsgBoxTexts()[0];
+        g.SetTextMatrix(c.row, c.col, before);
+
+        scripted().Clear();
+        g.SimulateEdit(c.row, c.col, QStringLiteral("250"));
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        const QString typed = scripted().MsgBoxTexts()[0];
+        EXPECT_TRUE(typed.contains(QStringLiteral("250")));
+        EXPECT_TRUE(saved.contains(typed)) << saved.toStdString() << " | " << typed.toStdString();
+        EXPECT_EQ(g.TextMatrix(c.row, c.col), before);
+
+        scripted().Clear();
+        g.SimulateEdit(c.row, c.col, QStringLiteral("203"));
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
+        EXPECT_EQ(g.TextMatrix(c.row, c.col), "203");
+        s->Modified = vbFalse;
+        SheetModified = vbFalse;
+        s->ExcutetbrChildFunction(FnClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// With the rules registered as the program registers them, each sheet keeps the rules it means: the
+// digit count of 420 follows its DNIS/ANI cell, and a coded cell of 426 keeps a text of its list
+// beside the member rules of its own.
+TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrder)
+{
+    frmChild *s = OpenSheet(420);
+    ASSERT_NE(s, nullptr);
+    grid::FlexGrid &g = *s->grdForm;
+    scripted().Clear();
+    g.SimulateEdit(1, 3, QStringLiteral("5"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "5");
+    g.SimulateEdit(1, 2, QStringLiteral("Station number"));
+    EXPECT_EQ(g.TextMatrix(1, 2), "Station number");
+    EXPECT_EQ(g.TextMatrix(1, 3), "") << "a new kind clears its digit count";
+    g.SimulateEdit(1, 2, QStringLiteral("ANI"));
+    g.SimulateEdit(1, 3, QStringLiteral("11"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "") << "ANI counts 1 to 10 digits";
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    g.SimulateEdit(1, 3, QStringLiteral("10"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "10");
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    s->Modified = vbFalse;
+    SheetModified = vbFalse;
+    s->ExcutetbrChildFunction(FnClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    s = OpenSheet(426);
+    ASSERT_NE(s, nullptr);
+    grid::FlexGrid &pairs = *s->grdForm;
+    ASSERT_GT(pairs.Rows(), pairs.FixedRows());
+    const int row = pairs.FixedRows();
+    const QString before = pairs.TextMatrix(row, 18);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Foo"));
+    s->CopiedRowSpan = s->CopiedColSpan = 0;
+    pairs.Select(row, 18);
+    s->SetActiveGrid(s->grdForm);
+    scripted().Clear();
+    s->ExcutetbrChildFunction(FnPaste);
+    EXPECT_EQ(pairs.TextMatrix(row, 18), before);
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    s->Modified = vbFalse;
+    SheetModified = vbFalse;
+    s->ExcutetbrChildFunction(FnClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

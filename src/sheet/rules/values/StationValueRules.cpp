@@ -100,13 +100,12 @@ void RegisterStationValueRules()
     AfterEditRuleTables &tables = AfterEditRuleProcedures();
     tables.valueRules.insert(101, StationPasscodeRule);
     tables.valueRules.insert(411, Mmc411Rule);
-    for (qint16 mmc : {100, 103, 109})
-        tables.afterTableRules.insert(mmc, ChoiceRule);
+    RegisterChoiceRule({100, 103, 109});
 }
 
 void RegisterChoiceRule(std::initializer_list<qint16> mmcs)
 {
     AfterEditRuleTables &tables = AfterEditRuleProcedures();
     for (qint16 mmc : mmcs)
-        tables.afterTableRules.insert(mmc, ChoiceRule);
+        tables.cellChecks[mmc].insert(QStringLiteral("choice"), ChoiceRule);
 }
