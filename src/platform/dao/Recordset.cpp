@@ -599,13 +599,16 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
             int end = lo;
             while (end < n && KeyAt(end) == key.i)
                 ++end;
+            // A lone "key = whole number" holds on exactly these rows: no row needs evaluating.
+            const bool keyDecides = e.kind == jet::Expr::Compare && literal->typeId() == QMetaType::Int
+                                    && detail::WholeNumberField(types[column]);
             if (step > 0) {
                 for (int i = std::max(lo, start); i < end; ++i)
-                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                    if (keyDecides || jet::Evaluate(e, RowOf(*this, i)) == 1)
                         return found(i);
             } else {
                 for (int i = std::min(end - 1, start); i >= lo; --i)
-                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                    if (keyDecides || jet::Evaluate(e, RowOf(*this, i)) == 1)
                         return found(i);
             }
             noMatch = true;
