@@ -92,6 +92,15 @@ struct DatabaseImpl {
     const Query &QueryFor(const QString &sql);
     QHash<QString, Query> queries;
     std::vector<std::weak_ptr<RecordsetImpl>> recordsets;
+    // The rows of recordsets that ended while they still held exactly what their query reads, by
+    // query text: the next recordset of the same query takes them instead of reading the table again,
+    // as long as nothing changed the file since they were read (see KeepRows, TakeKeptRows).
+    struct KeptRows;
+    std::unordered_map<QString, std::unique_ptr<KeptRows>> keptRows;
+    void DropKeptRows();
+    // The file's change count as other connections (and other programs) move it; -1 when unknown.
+    qint64 OthersChangeCount();
+    std::weak_ptr<detail::CachedStatement> changeCountStmt;
 
     ~DatabaseImpl();
     void Close();
@@ -172,6 +181,12 @@ private:
         size_ += bytes;
         return at;
     }
+public:
+    // Appends a copy of row `row` of `from` (its cells only, no space it left behind); returns its offset.
+    size_t CopyRow(const RowStore &from, size_t row, size_t columns);
+    size_t Bytes() const { return size_; }
+
+private:
     void Reserve(size_t bytes);
     char *data_ = nullptr;
     size_t size_ = 0;
@@ -197,6 +212,14 @@ struct ColumnIndex {
     std::vector<int> *Slot(const jet::EqualityKey &key, bool create);
 };
 
+struct DatabaseImpl::KeptRows {
+    quint64 version = 0;    // the table's data version the rows are as of (RecordsetImpl::DataVersion)
+    qint64 othersChangeCount = -1;
+    std::vector<Row> rows;
+    detail::RowStore store;
+    int keyOrder = -1;
+};
+
 struct RecordsetImpl {
     std::shared_ptr<DatabaseImpl> db;
     bool open = false;
@@ -218,6 +241,16 @@ struct RecordsetImpl {
     quint64 seenVersion = 0;
     // Moves whenever this recordset's rows may have changed in the file.
     quint64 DataVersion() const { return db->file->dataVersion + *tableWrites; }
+
+    // The rows are exactly what opening the query again would read, but for changes to the file since
+    // (rows added, deleted or read again, or edits that may move a row or drop it from the query clear it).
+    bool asRead = true;
+    bool editsKeepRows = false; // edits of fields other than the ordering key leave the rows as read
+    int orderKey = -1;          // that key's column
+    qint64 othersChangeCount = -1; // the file's count of other connections' changes before the rows were read
+    ~RecordsetImpl();
+    // Hands the rows to the database for the next recordset of the query, when they may be.
+    void KeepRows() noexcept;
 
     int editMode = 0; // 0 none, 1 Edit, 2 AddNew
     qint64 editRowid = 0;

@@ -216,6 +216,8 @@ void DatabaseImpl::Close()
         }
     }
     recordsets.clear();
+    DropKeptRows();
+    changeCountStmt.reset();
     if (transactionLevel > 0) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         transactionLevel = 0;
@@ -250,6 +252,17 @@ void DatabaseImpl::SchemaChanged()
 {
     ++file->schemaVersion;
     ++file->dataVersion;
+}
+
+void DatabaseImpl::DropKeptRows() { keptRows.clear(); }
+
+qint64 DatabaseImpl::OthersChangeCount()
+{
+    // Moves with every change another connection commits to the file, this program's or another's.
+    Stmt s = PrepareKept(QStringLiteral("PRAGMA data_version"), changeCountStmt);
+    if (sqlite3_step(s) != SQLITE_ROW)
+        return -1;
+    return sqlite3_column_int64(s, 0);
 }
 
 void DatabaseImpl::DropStatements()
@@ -340,6 +353,7 @@ void DatabaseImpl::CheckTablesVersion()
     if (tablesVersion != file->schemaVersion) {
         tables.clear();
         queries.clear();
+        DropKeptRows();
         tablesVersion = file->schemaVersion;
     }
 }

@@ -73,6 +73,46 @@ const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
     return q;
 }
 
+namespace {
+
+// Rows kept for a query are handed on only while small: kept rows cost their memory for as long as
+// the database stays open, or until a change of a table definition.
+constexpr size_t MaxKeptRowBytes = size_t(2) << 20;
+constexpr size_t MaxKeptBytes = size_t(8) << 20; // of one database
+
+// Gives a recordset just made the rows a recordset of its query left, when they are still what the
+// file holds (the same data version of the table here, no other connection's change since).
+bool TakeKeptRows(DatabaseImpl &db, RecordsetImpl &rs)
+{
+    const auto it = db.keptRows.find(rs.sql);
+    if (it == db.keptRows.end())
+        return false;
+    const std::unique_ptr<DatabaseImpl::KeptRows> kept = std::move(it->second);
+    db.keptRows.erase(it);
+    if (kept->version != rs.seenVersion || kept->othersChangeCount != rs.othersChangeCount)
+        return false;
+    rs.rows = std::move(kept->rows);
+    rs.store = std::move(kept->store);
+    rs.keyOrder = kept->keyOrder;
+    return true;
+}
+
+std::shared_ptr<RecordsetImpl> Opened(const std::shared_ptr<DatabaseImpl> &db, const std::shared_ptr<RecordsetImpl> &rs,
+                                      const TableInfo &table)
+{
+    rs->fields.reserve(table.fields.size());
+    for (int i = 0; i < table.fields.size(); ++i)
+        rs->fields.push_back(rs->MakeField(i));
+    rs->cur = rs->rows.empty() ? -1 : 0;
+    rs->open = true;
+
+    std::erase_if(db->recordsets, [](const std::weak_ptr<RecordsetImpl> &w) { return w.expired(); });
+    db->recordsets.push_back(rs);
+    return rs;
+}
+
+} // namespace
+
 std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db,
                                                  const DatabaseImpl::Query &query, const QString &sql, int type)
 {
@@ -88,6 +128,11 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     rs->types.reserve(table->fields.size());
     for (const FieldDef &f : table->fields)
         rs->types.push_back(f.type);
+    rs->editsKeepRows = query.sortColumn >= 0;
+    rs->orderKey = query.sortColumn;
+    rs->othersChangeCount = db->OthersChangeCount(); // before the rows are read, so no change slips between
+    if (rs->othersChangeCount >= 0 && TakeKeptRows(*db, *rs))
+        return Opened(db, rs, *table);
     auto read = [&](const QString &select) {
         Stmt s = db->Prepare(select, true);
         while (db->Step(s, "Reading the table", table->name) == SQLITE_ROW) {
@@ -135,15 +180,58 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
     }
     if (!sorted)
         read(query.select);
-    rs->fields.reserve(table->fields.size());
-    for (int i = 0; i < table->fields.size(); ++i)
-        rs->fields.push_back(rs->MakeField(i));
-    rs->cur = rs->rows.empty() ? -1 : 0;
-    rs->open = true;
+    return Opened(db, rs, *table);
+}
 
-    std::erase_if(db->recordsets, [](const std::weak_ptr<RecordsetImpl> &w) { return w.expired(); });
-    db->recordsets.push_back(rs);
-    return rs;
+void RecordsetImpl::KeepRows() noexcept
+{
+    // Only rows that read exactly as the file holds them now: none changed since by anyone else (the
+    // counters) and none holding values of an edit, which may read otherwise than the file does. Only
+    // while the database stays open for another recordset.
+    if (!open || !asRead || !db || !db->db || db.use_count() < 2 || othersChangeCount < 0 || seenVersion != DataVersion()
+        || store.Bytes() > MaxKeptRowBytes)
+        return;
+    bool compact = false;
+    for (const Row &row : rows) {
+        if (!row.values.isEmpty())
+            return;
+        compact = compact || row.rewritten;
+    }
+    try {
+        auto kept = std::make_unique<DatabaseImpl::KeptRows>();
+        if (compact) { // cells left behind by rewritten rows are not handed on
+            std::vector<size_t> cells;
+            cells.reserve(rows.size());
+            for (const Row &row : rows)
+                cells.push_back(kept->store.CopyRow(store, row.cells, types.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                rows[i].cells = cells[i];
+                rows[i].rewritten = false;
+            }
+        } else {
+            kept->store = std::move(store);
+        }
+        size_t bytes = kept->store.Bytes();
+        for (const auto &[query, other] : db->keptRows)
+            if (query != sql)
+                bytes += other->store.Bytes();
+        if (bytes > MaxKeptBytes)
+            db->DropKeptRows();
+        kept->version = seenVersion;
+        kept->othersChangeCount = othersChangeCount;
+        kept->rows = std::move(rows);
+        kept->keyOrder = keyOrder;
+        db->keptRows[sql] = std::move(kept);
+    } catch (...) { // out of memory: the next recordset reads the table
+    }
+    rows.clear();
+    store.Clear();
+}
+
+RecordsetImpl::~RecordsetImpl()
+{
+    if (open)
+        KeepRows();
 }
 
 // ---------------------------------------------------------------- RecordsetImpl
@@ -227,6 +315,7 @@ void RecordsetImpl::Refresh()
     cur = newCur;
     curDeleted = newCurDeleted && cur >= 0;
     seenVersion = version;
+    asRead = false; // rows added to the file since are not among them
 }
 
 void RecordsetImpl::RequireCurrent() const
@@ -510,13 +599,16 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
             int end = lo;
             while (end < n && KeyAt(end) == key.i)
                 ++end;
+            // A lone "key = whole number" holds on exactly these rows: no row needs evaluating.
+            const bool keyDecides = e.kind == jet::Expr::Compare && literal->typeId() == QMetaType::Int
+                                    && detail::WholeNumberField(types[column]);
             if (step > 0) {
                 for (int i = std::max(lo, start); i < end; ++i)
-                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                    if (keyDecides || jet::Evaluate(e, RowOf(*this, i)) == 1)
                         return found(i);
             } else {
                 for (int i = std::min(end - 1, start); i >= lo; --i)
-                    if (jet::Evaluate(e, RowOf(*this, i)) == 1)
+                    if (keyDecides || jet::Evaluate(e, RowOf(*this, i)) == 1)
                         return found(i);
             }
             noMatch = true;
@@ -567,6 +659,7 @@ void Recordset::Close()
 {
     if (!impl_)
         return;
+    impl_->KeepRows();
     impl_->open = false;
     impl_->ClearRows();
     impl_->CancelEdit();
@@ -845,6 +938,7 @@ void Recordset::Update()
         const bool atEnd = r.rows.empty() || r.cur >= int(r.rows.size());
         r.rows.push_back(std::move(row));
         r.keyOrder = -1;
+        r.asRead = false;
         r.IndexAppended(int(r.rows.size()) - 1);
         if (atEnd)
             r.cur = int(r.rows.size());
@@ -874,6 +968,8 @@ void Recordset::Update()
                     if (r.rows[i].rowid == r.editRowid)
                         index = i;
             }
+            if (index < 0 || !r.editsKeepRows || std::find(bound.begin(), bound.end(), r.orderKey) != bound.end())
+                r.asRead = false; // the row may have left the query's rows or its place among them
             if (index >= 0) {
                 r.editValues = QVariantList(); // the row's values stay unshared, so they change in place
                 Row &row = r.rows[index];
@@ -932,6 +1028,7 @@ void Recordset::Delete()
     }
     ++*r.tableWrites;
     r.rows.erase(r.rows.begin() + r.cur);
+    r.asRead = false;
     r.DropIndexes();
     r.curDeleted = true;
     r.seenVersion = r.DataVersion();

@@ -223,6 +223,24 @@ size_t RowStore::Rewrite(size_t row, const std::vector<FieldType> &types, const 
     return copy;
 }
 
+size_t RowStore::CopyRow(const RowStore &from, size_t row, size_t columns)
+{
+    const size_t copy = Grow(columns * sizeof(Slot));
+    for (size_t c = 0; c < columns; ++c) {
+        Slot slot;
+        std::memcpy(&slot, from.data_ + row + c * sizeof(Slot), sizeof(Slot));
+        if (slot.kind == RawCell::Text || slot.kind == RawCell::Blob) {
+            const size_t at = Grow(size_t(slot.size));
+            if (slot.size > 0)
+                std::memcpy(data_ + at, from.data_ + slot.offset, size_t(slot.size));
+            slot.offset = at;
+        }
+        std::memcpy(data_ + copy + c * sizeof(Slot), &slot, sizeof(Slot));
+    }
+    Grow((alignof(Slot) - size_ % alignof(Slot)) % alignof(Slot));
+    return copy;
+}
+
 void RowStore::Clear()
 {
     if (data_) {
