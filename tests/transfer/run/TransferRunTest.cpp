@@ -179,6 +179,7 @@ TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
         EXPECT_TRUE(MsgBoxes().contains(GetLangText(2378))) << MsgBoxes().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(UserFileHash(), before);
         EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
+        EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part-journal")));
         if (OnlineFlag != vbTrue) {
             SystemDb.Close();
             ReconnectLink();
@@ -215,6 +216,7 @@ TEST_F(TransferRunTest, CancelStopsAfterTheMmcInProgress)
     EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145}));
     EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
     ExpectOnLineOnWorkDb();
+    EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
     // The table in flight was received whole; later tables are untouched.
     dao::Database file = dao::Database::Open(DbPath);
     EXPECT_EQ(RowCount(file, 999), 3);
