@@ -9,6 +9,8 @@ namespace ui {
 PaintPacer::PaintPacer(QWidget *window)
 {
     later_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, which would paint again before the interval is over.
+    later_.setTimerType(Qt::PreciseTimer);
     connect(&later_, &QTimer::timeout, this, [this] { PaintPending(); });
     if (window)
         Start(window);
