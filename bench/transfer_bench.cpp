@@ -162,9 +162,12 @@ struct Rig {
             port = pbx->TcpPort();
             if (factoryFresh) {
                 sim::MakeFactoryFresh(*pbx, &error);
-                // ORVIK_BENCH_REPLY_DELAY_MS slows the system's answers towards a real line's pace, so
-                // that the window paints as often as it would there (the share stays CPU / line time).
+                // ORVIK_BENCH_LINE_BAUD=38400 carries every message at that line's pace both ways (each
+                // block takes its own bytes' time, 80 bytes about 21 ms), so that the window paints and
+                // the program wakes as often as they would on that line; ORVIK_BENCH_REPLY_DELAY_MS only
+                // holds each answer back. The share stays CPU / line time of the bytes moved.
                 pbx->SetReplyDelay(qEnvironmentVariableIntValue("ORVIK_BENCH_REPLY_DELAY_MS"));
+                pbx->SetLineBaud(qEnvironmentVariableIntValue("ORVIK_BENCH_LINE_BAUD"));
                 return;
             }
             QSet<int> filled;

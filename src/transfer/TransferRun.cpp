@@ -320,8 +320,8 @@ void RunTransfer()
     // A download writes into a copy beside the file; the file takes the copy's place only when the
     // run ends by itself or by Cancel, so a failure leaves it as it was. The whole run is one
     // transaction on the copy (each table's own transaction nests inside it): the copy goes to the
-    // disk once, at the end, instead of once for every table. A crash meanwhile leaves the file
-    // untouched; the next download makes the copy afresh.
+    // disk once, at the end, instead of once for every table, and keeps its journal in memory. A crash
+    // meanwhile leaves the file untouched; the next download makes the copy afresh.
     QString target, partial;
     if (!upload && SystemDb.IsOpen()) {
         target = SystemDb.Path();
@@ -331,7 +331,7 @@ void RunTransfer()
             QFile::remove(partial);
             if (!CopyToDisk(target, partial))
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, partial);
-            SystemDb = dao::Database::Open(partial);
+            SystemDb = dao::Database::Open(partial, dao::ScratchCopy);
             SystemDb.BeginTrans();
         } catch (const runtime::RuntimeError &error) {
             SystemDb.Close();

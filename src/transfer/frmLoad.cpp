@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int Twips = 15; // twips per pixel
+constexpr int ProgressPaintMs = 250;
 
 int Px(int twips)
 {
@@ -103,6 +104,9 @@ frmLoad::frmLoad(QWidget *parent)
     grdStatus->setObjectName(QStringLiteral("grdStatus"));
     Place(grdStatus, 120, 4560, 4905, 1195);
     grdMMC->DblClick = [this] { grdMMC_DblClick(); };
+    // Four paints a second: on a line a paint costs more than the messages between two of them, and the
+    // bars still move in small steps.
+    pacer_.SetInterval(ProgressPaintMs);
 
     Form_Load();
 }

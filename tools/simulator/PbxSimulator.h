@@ -103,6 +103,12 @@ public:
     // Every message that wants an answer is dealt with only after this many ms (0: at once).
     void SetReplyDelay(int ms) { replyDelayMs_ = ms; }
     int ReplyDelay() const { return replyDelayMs_; }
+    // A line of this many baud (ten bits a byte) between the program and the system over TCP: every
+    // message is taken in only once its bytes have crossed the line, and every block of an answer goes
+    // out one after the other at that pace (0: as fast as the socket goes).
+    void SetLineBaud(int baud) { lineBaud_ = baud; }
+    int LineBaud() const { return lineBaud_; }
+    int LineMs(qsizetype bytes) const { return lineBaud_ > 0 ? int(bytes * 10 * 1000 / lineBaud_) : 0; }
     void ClearFaults();
     int PendingFaults(Fault fault) const;
 
@@ -146,6 +152,7 @@ private:
     std::map<Fault, int> recurring_;
     int messagesTaken_ = 0;
     int replyDelayMs_ = 0;
+    int lineBaud_ = 0;
     QList<QByteArray> received_;
     QList<StoredTable> stored_;
     FileService *fileService_ = nullptr;

@@ -323,7 +323,9 @@ TcpLink::TcpLink(PbxSimulator *sim, QTcpSocket *socket) : SimLink(sim), socket_(
 {
     socket_->setParent(this);
     chunkTimer_.setSingleShot(true);
+    chunkTimer_.setTimerType(Qt::PreciseTimer);
     chunkTimer_.setInterval(2);
+    clock_.start();
     connect(&chunkTimer_, &QTimer::timeout, this, &TcpLink::WriteNextChunk);
     connect(socket_, &QTcpSocket::readyRead, this, &TcpLink::OnReadyRead);
 }
@@ -336,6 +338,13 @@ void TcpLink::OnReadyRead()
     while (rx_.size() >= kBlockSize) {
         const QByteArray block = rx_.left(kBlockSize);
         rx_.remove(0, kBlockSize);
+        if (sim_->LineBaud() > 0) {
+            // Taken in once its bytes have crossed the line, behind the message before it.
+            rxLineFreeAt_ = qMax(rxLineFreeAt_, clock_.elapsed()) + sim_->LineMs(block.size());
+            QTimer::singleShot(int(rxLineFreeAt_ - clock_.elapsed()), Qt::PreciseTimer, this,
+                               [this, block] { OnMessage(block); });
+            continue;
+        }
         OnMessage(block);
         if (socket_->state() != QAbstractSocket::ConnectedState)
             return;
@@ -358,6 +367,13 @@ void TcpLink::Transmit(const QList<QByteArray> &blocks)
             chunks_.append(all.mid(i, kSplitChunk));
     } else if (sim_->TakeFault(Fault::MergedWrites)) {
         chunks_.append(all);
+    } else if (sim_->LineBaud() > 0) {
+        chunks_.append(blocks); // each block leaves once the line has carried it
+        if (!chunkTimer_.isActive()) {
+            chunkTimer_.setInterval(sim_->LineMs(chunks_.first().size()));
+            chunkTimer_.start();
+        }
+        return;
     } else if (chunks_.isEmpty()) {
         for (const QByteArray &b : blocks)
             socket_->write(b);
@@ -376,8 +392,10 @@ void TcpLink::WriteNextChunk()
         return;
     socket_->write(chunks_.takeFirst());
     socket_->flush();
-    if (!chunks_.isEmpty())
+    if (!chunks_.isEmpty()) {
+        chunkTimer_.setInterval(sim_->LineBaud() > 0 ? sim_->LineMs(chunks_.first().size()) : 2);
         chunkTimer_.start();
+    }
     else if (dropAfterChunks_)
         socket_->disconnectFromHost();
 }

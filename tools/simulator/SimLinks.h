@@ -6,6 +6,7 @@
 #include "SimWire.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -91,6 +92,8 @@ private:
     QByteArray rx_;
     QList<QByteArray> chunks_; // pieces of a split reply still to write
     QTimer chunkTimer_;
+    QElapsedTimer clock_;
+    qint64 rxLineFreeAt_ = 0; // on clock_: when the last message taken from the socket has crossed the line
     bool dropAfterChunks_ = false;
 };
 

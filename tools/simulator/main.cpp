@@ -132,7 +132,10 @@ int main(int argc, char **argv)
     const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
                                        QStringLiteral("Drop the link without a word after N more reply blocks or upload messages."),
                                        QStringLiteral("N"));
-    parser.addOptions({fault, alterNext, delayMs, dropAfter});
+    const QCommandLineOption lineBaud(QStringLiteral("line-baud"),
+                                      QStringLiteral("Over TCP, carry every message at the pace of a line of BAUD (ten bits a byte)."),
+                                      QStringLiteral("BAUD"));
+    parser.addOptions({fault, alterNext, delayMs, dropAfter, lineBaud});
     const QCommandLineOption fileSystem(QStringLiteral("file-system"),
                                         QStringLiteral("System name in the stored-file list (default VEMO500)."),
                                         QStringLiteral("NAME"));
@@ -201,6 +204,15 @@ int main(int argc, char **argv)
             return 2;
         }
         pbx.SetReplyDelay(ms);
+    }
+    if (parser.isSet(lineBaud)) {
+        bool okBaud = false;
+        const int baud = parser.value(lineBaud).toInt(&okBaud);
+        if (!okBaud || baud < 300) {
+            err << "pbx-sim: --line-baud wants a speed of 300 baud or more\n";
+            return 2;
+        }
+        pbx.SetLineBaud(baud);
     }
     if (parser.isSet(dropAfter)) {
         bool okDrop = false;

@@ -460,6 +460,8 @@ Database Database::Open(const QString &rawPath, OpenMode mode)
     // Outside a transaction every Update is one such wait: code that writes many rows (a save, a
     // received table) runs inside BeginTrans/CommitTrans and pays it once.
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (mode == ScratchCopy)
+        sqlite3_exec(db, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
     auto impl = std::make_shared<DatabaseImpl>();
     impl->db = db;
     impl->path = path;

@@ -9,6 +9,8 @@ namespace ui {
 PaintPacer::PaintPacer(QWidget *window)
 {
     later_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, which would paint again before the interval is over.
+    later_.setTimerType(Qt::PreciseTimer);
     connect(&later_, &QTimer::timeout, this, [this] { PaintPending(); });
     if (window)
         Start(window);
@@ -71,7 +73,7 @@ bool PaintPacer::eventFilter(QObject *watched, QEvent *event)
     if (watched != window_ || event->type() != QEvent::UpdateRequest || passing_)
         return QObject::eventFilter(watched, event);
     const qint64 elapsed = sinceLastPaint_.elapsed();
-    if (elapsed >= IntervalMs) {
+    if (elapsed >= intervalMs_) {
         // Due: this request paints, and whatever else is marked goes with it.
         pending_ = false;
         later_.stop();
@@ -80,7 +82,7 @@ bool PaintPacer::eventFilter(QObject *watched, QEvent *event)
     }
     pending_ = true;
     if (!later_.isActive())
-        later_.start(int(IntervalMs - elapsed));
+        later_.start(int(intervalMs_ - elapsed));
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     static constexpr int IntervalMs = 100; // ten paints a second
 
     explicit PaintPacer(QWidget *window = nullptr);
+    // The least time between two paints; IntervalMs unless set (before Start) to a longer one.
+    void SetInterval(int ms) { intervalMs_ = ms; }
+    int Interval() const { return intervalMs_; }
     ~PaintPacer() override;
     PaintPacer(const PaintPacer &) = delete;
     PaintPacer &operator=(const PaintPacer &) = delete;
@@ -42,6 +45,7 @@ private:
     QPointer<QWidget> window_;
     QElapsedTimer sinceLastPaint_;
     QTimer later_;
+    int intervalMs_ = IntervalMs;
     bool pending_ = false;
     bool passing_ = false;
 };

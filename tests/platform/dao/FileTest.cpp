@@ -2,6 +2,7 @@
 #include "DaoFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace dao;
@@ -104,6 +105,33 @@ TEST_F(DaoTest, ReadOnlyOpenRefusesWrites)
               runtime::ErrReadOnlyDatabase);
     db.Close();
     EXPECT_EQ(Bytes(fixture), before);
+}
+
+// A copy opened as ScratchCopy keeps its rollback journal in memory: a transaction leaves no journal
+// file beside it, yet rolls back and commits as on any file (Shared shows the journal file is looked
+// for where SQLite puts it).
+TEST_F(DaoTest, AScratchCopyKeepsItsJournalInMemory)
+{
+    for (OpenMode mode : {Shared, ScratchCopy}) {
+        SCOPED_TRACE(int(mode));
+        const QString copy = Path(QStringLiteral("copy%1.zvk").arg(int(mode)));
+        ASSERT_TRUE(QFile::copy(fixture, copy));
+        const QString journal = copy + QStringLiteral("-journal");
+        {
+            Database db = Database::Open(copy, mode);
+            db.BeginTrans();
+            db.Execute(QStringLiteral("DELETE * FROM 724 WHERE 1 = 1"));
+            EXPECT_EQ(QFile::exists(journal), mode == Shared);
+            db.Rollback();
+            EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT * FROM 724")).RecordCount(), 5);
+            db.BeginTrans();
+            db.Execute(QStringLiteral("DELETE * FROM 724 WHERE 1 = 1"));
+            db.CommitTrans();
+        }
+        EXPECT_FALSE(QFile::exists(journal));
+        Database again = Database::Open(copy);
+        EXPECT_EQ(again.OpenRecordset(QStringLiteral("SELECT * FROM 724")).RecordCount(), 0);
+    }
 }
 
 TEST_F(DaoTest, RepairChecksAndCompactShrinks)

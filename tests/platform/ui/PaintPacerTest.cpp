@@ -89,13 +89,26 @@ TEST_F(PaintPacerTest, ManyChangesArePaintedAFewTimesAndTheLastOneWhenPacingStop
 TEST_F(PaintPacerTest, AChangeHeldBackIsPaintedWithoutAnotherChange)
 {
     ASSERT_TRUE(window->windowHandle()->isExposed());
-    ui::PaintPacer pacer(window.get());
-    MoveBar();
-    // Nothing changes any more: the pacer's own paint shows the last value.
-    RunEventsFor(ui::PaintPacer::IntervalMs * 2 + 20);
-    ASSERT_FALSE(bar->painted.isEmpty());
-    EXPECT_EQ(bar->painted.last(), 100);
-    EXPECT_TRUE(pacer.Running());
+    for (int interval : {int(ui::PaintPacer::IntervalMs), 250}) {
+        SCOPED_TRACE(interval);
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        bar->painted.clear();
+        ui::PaintPacer pacer;
+        pacer.SetInterval(interval);
+        QElapsedTimer since; // started before the pacer's own clock, so never behind it
+        since.start();
+        pacer.Start(window.get());
+        MoveBar();
+        while (since.elapsed() < interval - 10)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(bar->painted.isEmpty()) << "painted before the interval was over";
+        // Nothing changes any more: the pacer's own paint shows the last value.
+        RunEventsFor(interval * 2 + 20);
+        ASSERT_FALSE(bar->painted.isEmpty());
+        EXPECT_EQ(bar->painted.last(), 100);
+        EXPECT_TRUE(pacer.Running());
+    }
 }
 
 } // namespace

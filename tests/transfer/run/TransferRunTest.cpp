@@ -181,6 +181,7 @@ TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
         EXPECT_TRUE(MsgBoxes().contains(GetLangText(2378))) << MsgBoxes().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(UserFileHash(), before);
         EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
+        EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part-journal")));
         if (OnlineFlag != vbTrue) {
             SystemDb.Close();
             ReconnectLink();
@@ -238,6 +239,7 @@ TEST_P(TransferCancelTest, StopsAfterTheMmcInProgress)
     ExpectOnLineOnWorkDb();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_FALSE(IsLoadFormLoaded());
+    EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
     // The table in flight was received whole; later tables are untouched.
     dao::Database file = dao::Database::Open(DbPath);
     EXPECT_EQ(RowCount(file, 999), 3);
