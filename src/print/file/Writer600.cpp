@@ -343,8 +343,8 @@ void GroupList600(WriterFrame &w)
             base = bases->groups603;
         key = QStringLiteral("group_no");
         break;
-    default: // 6031: the groups of 603, numbered as its sheet numbers them
-        base = Mmc603PortBase(SystemModel).value_or(48);
+    default: // 6031
+        base = 48;
         key = QStringLiteral("group_no");
         break;
     }
