@@ -413,9 +413,7 @@ MemberGroupSheet SheetOf(qint16 mmc)
 {
     if (mmc == 603)
         return {603, Mmc603PortBase(), 101, 99, false};
-    // The same groups of device 103, numbered from the model's group port as 603 numbers them (48 on
-    // models 17 and 18, and on models whose 603 sheet has no group port).
-    return {6031, Mmc603PortBase().value_or(qint16(48)), 6, 4, true};
+    return {6031, qint16(48), 6, 4, true};
 }
 
 void LoadMemberGroups(qint16 mmc, qint16 index1)

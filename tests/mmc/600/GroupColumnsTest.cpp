@@ -160,7 +160,7 @@ TEST_F(GroupColumnsTest, TrunkGroupsTakeTheModelsBaseAndReplaceOnlyTheGroupsShow
 
 TEST_F(GroupColumnsTest, GroupMembersWithoutANumberInTheTenantAreKept)
 {
-    GroupRow(203, 103, "530", "630");   // group 1 of MMC 6031 (model 12: from port 202)
+    GroupRow(49, 103, "530", "630");   // group 1 of MMC 6031
     Insert("6031", {1, 1, 3, 0, 32767, 32767, 1});   // port 3 has no number in tenant 2
     ASSERT_NE(OpenFor(6031, 1), nullptr);
     const int c = ColumnOf(1);

@@ -30,7 +30,7 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
     const QList<Case> cases = {
         {603, [] { Port(202, 103, "520", QVariant()); InsertNamed("603", {{"tenant_no", 0}, {"group_no", 0}, {"member1", 0}}); },
          0, "0", {{4, "202"}, {5, "777"}}},
-        {6031, [] { Port(203, 103, "530", QVariant()); Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1}); },
+        {6031, [] { Port(49, 103, "530", QVariant()); Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1}); },
          0, "1", {{4, "202"}, {5, "777"}}},
         {604, [] { Insert("604", {0, 1, 0}); }, 1, "1", {{3, "202"}, {4, "777"}}},
         {605, [] { Insert("605", {0, 5, 0}); }, -1, nullptr, {{3, "202"}, {4, "777"}}},

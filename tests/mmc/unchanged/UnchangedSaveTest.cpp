@@ -212,9 +212,8 @@ void StoreUnusualValues(sqlite3 *db)
         R"(INSERT INTO "718" VALUES (0, 9, 'ab', 0, 7), (2, 32767, NULL, 0, NULL), (1, 4, 'x', 1, NULL))",
         R"(INSERT INTO "719" VALUES (0, 5, '  x '), (12, 1, 'beyond'))",
         // MMC 600 to 615 (model 12): group rows of device 102 (groups 0 and 3 at base 182), device 103
-        // (group 0 of 603 and 6031 at 202, port 49 below the base); records of groups the sheets do not
-        // show (601 group 7, 603 group 5, 6031 groups 1 and 154), members with gaps, Null, 32767 and
-        // ports numbered elsewhere.
+        // (group 0 of 603 at 202, group 1 of 6031 at 48 + 1); records of groups the sheets do not show
+        // (601 group 7, 603 group 5), members with gaps, Null, 32767 and ports numbered elsewhere.
         R"(INSERT INTO "724" VALUES (182, 102, '500', '600'), (185, 102, '503', NULL), (202, 103, '520', '620'),
            (49, 103, '530', NULL))",
         R"(INSERT INTO "600" VALUES (4, 300, NULL, 32767, 9, 7, 0, NULL), (NULL, NULL, NULL, NULL, NULL, NULL, 1, 5))",
@@ -226,8 +225,7 @@ void StoreUnusualValues(sqlite3 *db)
            (1, 0, 99, 255, 5, 5, 9, 9, 300, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL))",
         R"(INSERT INTO "603" (tenant_no, group_no, member1, member2, member3, member4, member5, hunting, setting102)
            VALUES (0, 0, 4, NULL, 300, 32767, 9, 255, 77), (0, 5, 4, 5, 6, 7, 8, 1, 1), (1, 0, NULL, 9, NULL, NULL, NULL, NULL, NULL))",
-        R"(INSERT INTO "6031" VALUES (0, 0, 4, NULL, 300, 32767, 99), (0, 1, 4, 5, 6, 7, 1),
-           (0, 154, NULL, NULL, NULL, NULL, NULL))",
+        R"(INSERT INTO "6031" VALUES (0, 1, 4, NULL, 300, 32767, 99), (0, 154, NULL, NULL, NULL, NULL, NULL))",
         R"(INSERT INTO "604" (tenant_no, zone_no, member1, member2, member3, member4, member5) VALUES
            (0, 0, 4, 300, NULL, 32767, 9), (0, 1, NULL, NULL, NULL, NULL, NULL), (0, 2, 5, 5, 5, 5, 5),
            (0, 3, 32767, 4, 32767, 4, 32767), (0, 4, 6, NULL, NULL, NULL, NULL), (0, 9, 4, 4, 4, 4, 4))",

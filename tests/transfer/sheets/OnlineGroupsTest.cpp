@@ -42,20 +42,3 @@ TEST_F(OnlineGroupsTest, TheFactoryTrunkGroupHoldsEveryTrunk)
 }
 
 } // namespace
-
-namespace {
-
-// 6031 shows the trunk groups of the numbering as 603 numbers them (from the model's group port).
-TEST_F(OnlineGroupsTest, TheGroupsOfFourMembersAreTheNumberingsTrunkGroups)
-{
-    frmChild *sheet = OpenOnLine(6031, 240, 5);
-    ASSERT_NE(sheet, nullptr) << MsgBoxes().join(QLatin1Char('|')).toStdString();
-    grid::FlexGrid &g = *sheet->grdForm;
-    ASSERT_EQ(g.Cols(), g.FixedCols() + 1) << "one trunk group, 800 on port 202";
-    const int c = g.FixedCols();
-    EXPECT_EQ(g.TextMatrix(0, c), "0");
-    EXPECT_EQ(g.TextMatrix(1, c), "800");
-    EXPECT_EQ(g.TextMatrix(2, c), "Sequential");
-}
-
-} // namespace
