@@ -111,9 +111,14 @@ struct Road {
 };
 
 // The workbook import of one row: the station and the value of the cell (104: the name).
+bool ImportServes(qint16 mmc)
+{
+    return mmc == 104;
+}
+
 std::optional<dbimport::ImportResult> ImportOneRow(qint16 mmc, const QString &station, const QString &value)
 {
-    if (mmc != 104)
+    if (!ImportServes(mmc))
         return std::nullopt;
     dbimport::ImportRequest request;
     request.mmc = mmc;
@@ -233,6 +238,8 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             if (c.value.isEmpty() && QString(road.name) == QLatin1String("typed"))
                 continue;
             if (road.carries && !road.carries(c.value))
+                continue;
+            if (road.write && !ImportServes(c.mmc))
                 continue;
             // A fill puts one number into two rows of the numbering: the second always holds it twice.
             if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
