@@ -484,6 +484,12 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             fields.append({0, identity_.country});
         else if (mmcNo == 801)
             fields.append({0, passcode_});
+        else if (mmcNo == 902) {
+            // The nine timers at their defaults: 0 seconds, the last 5.
+            for (int field = 0; field < 8; ++field)
+                fields.append({field, 0});
+            fields.append({8, 5});
+        }
         else if (mmcNo == 505) {
             const QDateTime now = QDateTime::currentDateTime();
             fields = {{0, now.date().year() - 2000}, {1, now.date().month()}, {2, now.date().day()},

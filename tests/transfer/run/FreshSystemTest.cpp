@@ -147,6 +147,8 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     };
     EXPECT_EQ(row(QStringLiteral("SELECT * FROM 506 WHERE tone_no = 2")), (QList<int>{2, 1, 20, 40, 0, 0}));
     EXPECT_EQ(row(QStringLiteral("SELECT * FROM 510 WHERE ring_no = 2")), (QList<int>{2, 4, 2, 4, 20}));
+    // The timers of 902 at their defaults, not the word of an unset field.
+    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 902")), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 5}));
     // Item 2 of 210 defaults to 1 in country 1 (its digit at the country), 0 in country 0.
     EXPECT_EQ(row(QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 1 AND item_no = 2")).mid(0, 3),
               (QList<int>{1, 2, 1}));
