@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QCryptographicHash>
@@ -144,6 +145,20 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         SheetModified = vbTrue;
         ui::MsgBox(NotAvailableText, ui::vbInformation);
         return outcome;
+    }
+
+    // Every value changed since the load is judged by its cell's rule before anything is written: a
+    // value the rule refuses is never coerced by a saver, the save refuses it and names the cell.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
+        QStringList refused;
+        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet); });
+        if (!refused.isEmpty()) {
+            outcome.Problems = refused;
+            if (edited)
+                SheetModified = vbTrue;
+            TellUser(refused, edited);
+            return outcome;
+        }
     }
 
     SaveContext save;

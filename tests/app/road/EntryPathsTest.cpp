@@ -1,5 +1,5 @@
 // One rule judges a value for a cell, however it enters: typed into the editor, pasted from the
-// toolbar, filled over a selection, or imported from a workbook. Each case is a
+// toolbar, filled over a selection, found changed at Save, or imported from a workbook. Each case is a
 // real sheet of a new file with its own rules; every road must give the same verdict, and a refused
 // value is never stored.
 #include "shell/file/FileFixture.h"
@@ -119,6 +119,14 @@ const Road kRoads[] = {
          s.SetActiveGrid(s.grdForm);
          s.ExcutetbrChildFunction(FnPaste);
      }},
+    // A value that reached the cell without the editor (as a rule may put it) is judged when the
+    // sheet is saved.
+    {"saved",
+     [](frmChild &s, int r, int c, const QString &v) {
+         s.grdForm->SetTextMatrix(r, c, v);
+         s.Modified = SheetModified = vbTrue;
+     },
+     nullptr},
     {"imported", nullptr, ImportOneRow},
 };
 
