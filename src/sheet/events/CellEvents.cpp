@@ -232,9 +232,12 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
     } else if (mmc == 841 && UsesRowRules(mmc)) {
         RowRuleKeyPress(sheet, row, n, keyAscii);
     } else {
+        // The filter only refuses (sets 0): a character above 0x7FFF goes on as typed, not as its
+        // 16-bit signed form, which the editor would drop.
         qint16 key = qint16(keyAscii);
         EditRules().FilterKeyPress(sheet, sheet.RuleMmc(), row, col, key);
-        keyAscii = key;
+        if (key == 0)
+            keyAscii = 0;
     }
 }
 

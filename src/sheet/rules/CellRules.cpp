@@ -569,13 +569,15 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     grid::FlexGrid &g = *sheet.grdForm;
     // The first key typed into a freshly opened editor replaces the old text: the limit counts what
     // will stand in the cell, so a cell already at its maximum can still be typed over.
+    // The key's own bytes count as well: a double-byte character that would end past the limit is
+    // refused, not let in to be cut when the text is stored.
     const QString editText = g.EditReplacesText() ? QString() : g.EditText();
-    const int length = std::min(runtime::LenB(editText), 255);
-    if (!dao::IsNull(maximum) && length >= runtime::Val(maximum.toString())) {
+    const QChar key = QChar(ushort(keyAscii));
+    const int length = std::min(runtime::LenB(editText) + runtime::LenB(QString(key)), 256);
+    if (!dao::IsNull(maximum) && length > runtime::Val(maximum.toString())) {
         keyAscii = 0;
         return;
     }
-    const QChar key = QChar(ushort(keyAscii));
     bool accepted = true;
     switch (kind) {
     case 2:
