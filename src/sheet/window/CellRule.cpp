@@ -38,7 +38,7 @@ QString RuleColumnLabel(const grid::FlexGrid &g, int col)
 
 } // namespace
 
-CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value)
+CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value, bool *hasList)
 {
     // Entering the cell records its old text and decides whether it may be edited.
     g.Select(row, col);
@@ -47,6 +47,8 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     g.EditCell(); // BeforeEdit: the cell's pick list
     if (!g.IsEditing() || g.EditRow() != row || g.EditCol() != col)
         return CellVerdict::NotEditable; // the cell refused the editor
+    if (hasList)
+        *hasList = !g.ComboEntries().isEmpty();
     // An entry of the cell's list is picked, as the user picks it; a list that takes typing as well
     // lets another text through the key filter.
     if (g.ComboEntries().contains(value)) {
@@ -69,7 +71,7 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     return g.IsEditing() ? CellVerdict::Stands : CellVerdict::KeyRefused;
 }
 
-CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why)
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why, bool textOnly)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     const int row1 = g.Row(), col1 = g.Col(), row2 = g.RowSel(), col2 = g.ColSel();
@@ -77,7 +79,12 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
     const qint16 accepted = CellEditAccepted;
     CellVerdict verdict = CellVerdict::NotEditable;
     runtime::SkipOnError([&] {
-        verdict = TypeCellValue(g, row, col, value);
+        bool hasList = false;
+        verdict = TypeCellValue(g, row, col, value, &hasList);
+        if (textOnly && (hasList || verdict != CellVerdict::KeyRefused)) {
+            verdict = CellVerdict::Stands;
+            return;
+        }
         if (verdict != CellVerdict::Stands)
             return;
         g.CancelEdit();
@@ -123,7 +130,7 @@ void KeepShownTexts(frmChild &sheet)
     sheet.ShownTexts = texts;
 }
 
-QStringList JudgeChangedCells(frmChild &sheet)
+QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged, bool textOnly)
 {
     QStringList problems;
     const grid::FlexGrid &g = *sheet.grdForm;
@@ -137,10 +144,10 @@ QStringList JudgeChangedCells(frmChild &sheet)
                 continue;
             // A cell emptied is the cleared-cell rules' matter, as when typed.
             const QString value = runtime::Trim(text);
-            if (value.isEmpty())
+            if (value.isEmpty() || (judged && !judged(r, c)))
                 continue;
             QString why;
-            const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why);
+            const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why, textOnly);
             if (verdict != CellVerdict::Stands && verdict != CellVerdict::NotEditable)
                 problems.append(CellRefusalText(g, r, c, value, verdict, why));
         }

@@ -11,6 +11,8 @@
 // that change nothing (EditRuleSlots::JudgeValue), since nothing may change while a sheet is saved.
 #include <QString>
 
+#include <functional>
+
 class frmChild;
 namespace grid {
 class FlexGrid;
@@ -26,12 +28,15 @@ enum class CellVerdict {
 
 // Types `value` into cell (row, col) of `grid` as described above. On Stands the editor stays open
 // with the value in it, for the caller to commit; in every other case it is closed.
-CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value);
+// `hasList` (when given) tells whether the cell's editor offered a list.
+CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value, bool *hasList = nullptr);
 
 // Judges `value` for cell (row, col) of the sheet's grdForm without changing anything: the editor is
 // closed again, the current cell, OldCellText and CellEditAccepted are put back. `why` receives the
-// after-edit rule's reason of a RuleRefused.
-CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why);
+// after-edit rule's reason of a RuleRefused. `textOnly` judges only what the key filter decides of a
+// cell without a list (its characters and byte length): every other verdict counts as Stands.
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why,
+                           bool textOnly = false);
 
 // The message that names the value, the row (its station or entry, else its number) and the column
 // (its caption) of a refused value.
@@ -41,6 +46,8 @@ QString CellRefusalText(const grid::FlexGrid &grid, int row, int col, const QStr
 // Keeps the text every grdForm cell shows now as the sheet's loaded texts.
 void KeepShownTexts(frmChild &sheet);
 
-// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept):
-// the messages of the refused values, in row order; empty when all stand.
-QStringList JudgeChangedCells(frmChild &sheet);
+// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept),
+// leaving out the cells `judged` turns down: the messages of the refused values, in row order; empty
+// when all stand. `textOnly` as for JudgeCellValue.
+QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged = {},
+                              bool textOnly = false);

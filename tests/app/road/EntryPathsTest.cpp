@@ -212,10 +212,13 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 if (QString(road.name) == QLatin1String("typed")) {
                     EXPECT_NE(g.TextMatrix(c.row, c.col), value);
                 } else if (QString(road.name) == QLatin1String("saved")) {
+                    // A text is refused by its cell's rule, named; a number by its saver.
                     ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());
                     EXPECT_EQ(s->Modified, vbTrue);
-                    EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
-                        << scripted().MsgBoxTexts().last().toStdString();
+                    EXPECT_EQ(g.TextMatrix(c.row, c.col), value);
+                    if (c.mmc == 104)
+                        EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
+                            << scripted().MsgBoxTexts().last().toStdString();
                 } else {
                     EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty());
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), before);
