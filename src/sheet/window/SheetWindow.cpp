@@ -293,6 +293,13 @@ qint16 frmChild::RuleMmc() const
     const qint16 mmc = MmcNumber();
     if (mmc == 845)
         return qint16(runtime::Val(txtTemp->text()));
+    // The SIP sub-sheets show the item chosen in the group selector, with the captions of the
+    // sub-sheet named after it: its cells follow that sub-sheet's rules too.
+    if (mmc >= 8370 && mmc <= 8375) {
+        const qint16 item = GroupIndex();
+        if (item >= 0 && item <= 5)
+            return qint16(8370 + item);
+    }
     return mmc;
 }
 

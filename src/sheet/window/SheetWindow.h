@@ -89,7 +89,8 @@ public:
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;
     // The MMC number the editing rules and pick lists use: txtMmc, except on the MMC 845 sheet,
-    // where it is the sub-sheet number (8450 / 8451) held in txtTemp.
+    // where it is the sub-sheet number (8450 / 8451) held in txtTemp, and on the SIP sub-sheets
+    // 8370 to 8375, where it is the sub-sheet of the item shown (8370 + the group index).
     qint16 RuleMmc() const;
     // Tenant and group index as the toolbar functions hand them to the savers: 0 when the selector's
     // text is empty or no entry is selected, else the numeric value of lblIndex1 / lblIndex2.
