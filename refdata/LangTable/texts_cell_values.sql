@@ -8,5 +8,8 @@ INSERT INTO lang_table (lang_id, english) VALUES (12523, '%1: "%2" is not a numb
 -- door-phone port.
 INSERT INTO lang_table (lang_id, english) VALUES (12611, '%1: the number %2 is already the number of port %3 in the numbering (MMC 724).');
 INSERT INTO lang_table (lang_id, english) VALUES (12612, '%1: the number %2 cannot be stored: port %3 has no row in the numbering (MMC 724).');
+-- A changed value a Save refuses by the rules of its cell: %1 the value, %2 the row, %3 the column,
+-- %4 the rule's reason.
+INSERT INTO lang_table (lang_id, english) VALUES (12613, 'Row %2, column %3: "%1" cannot be stored. %4');
 -- An address cell: the two forms it takes.
 INSERT INTO lang_table (lang_id, english) VALUES (12614, 'Enter the address as four numbers from 0 to 255 with dots, for example 192.168.1.10, or as 12 digits, three for each part, for example 192168001010.');

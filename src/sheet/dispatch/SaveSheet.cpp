@@ -10,6 +10,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/rules/CellRules.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QCryptographicHash>
@@ -144,6 +146,24 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         SheetModified = vbTrue;
         ui::MsgBox(NotAvailableText, ui::vbInformation);
         return outcome;
+    }
+
+    // Every text changed since the load (a cell without a list that takes any character) is judged by
+    // its key rule before anything is written: a text too long for its field (bytes in the code page
+    // of the stored texts) or with a character the cell refuses is never cut by a saver, the save
+    // refuses it and names the cell. Numbers and list cells are judged by their savers.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
+        QStringList refused;
+        const qint16 ruleMmc = sheet->RuleMmc();
+        const auto textCell = [ruleMmc](int row, int col) { return KeyRuleKind(ruleMmc, row, col) == 1; };
+        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet, textCell, true); });
+        if (!refused.isEmpty()) {
+            outcome.Problems = refused;
+            if (edited)
+                SheetModified = vbTrue;
+            TellUser(refused, edited);
+            return outcome;
+        }
     }
 
     SaveContext save;

@@ -2,6 +2,7 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
 #include "shell/common/Globals.h"
@@ -192,6 +193,8 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
         LoadStep([&] { loader(mmc, tenantIndex, groupIndex); });
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
+    // What the load shows is what a Save compares with: the cells changed since are judged then.
+    LoadStep([&] { KeepShownTexts(sheet); });
 
     LoadStep([] { SetSheetItemRs.Close(); });
     LoadStep([] { SetSheetDefaultRs.Close(); });

@@ -34,6 +34,7 @@ EditRuleSlots Defaults()
     s.AfterEditCell = [](frmChild &, qint16 &, qint32, qint32) {};
     s.SetCellComboList = [](frmChild &, qint16, dao::Recordset &, qint32, qint32, quint8) {};
     s.CheckCellRange = DefaultCheckCellRange;
+    s.JudgeValue = [](frmChild &, qint16, qint32, qint32, const QString &, QString &) { return true; };
     return s;
 }
 

@@ -44,6 +44,13 @@ struct EditRuleSlots {
     // message is shown and CellEditAccepted cleared, and no cell is touched.
     std::function<void(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col)>
         CheckCellRange;
+
+    // Judges `value` for cell (row, col) by the checks of the after-edit rules that change nothing
+    // (an item list's texts, the rule table's range and lengths), without a message and without
+    // touching the grid: true when the value stands; otherwise false with the reason in `why`.
+    // Default: every value stands.
+    std::function<bool(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why)>
+        JudgeValue;
 };
 
 // The installed rules (defaults until the editing rules install theirs).

@@ -247,6 +247,76 @@ void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
     c.portInfo.Close();
 }
 
+bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why)
+{
+    const QString text = runtime::Trim(value);
+    if (text.isEmpty() || text == GetLangText(10000))
+        return true;
+    // An address cell reads its value as typing does, whichever rule its edits go to.
+    if (KeyRuleKind(mmc, row, col) == 5) {
+        QString dotted;
+        const rules::AddressFault fault = rules::ReadAddress(text, dotted);
+        if (fault == rules::AddressFault::PartAbove255)
+            why = RangeMessageText(0, 255);
+        else if (fault != rules::AddressFault::None)
+            why = rules::AddressFaultText(fault);
+        if (fault != rules::AddressFault::None)
+            return false;
+    }
+    if (DispatchOf(mmc, row, col) != Dispatch::RuleTable)
+        return true;
+    if (IsUnlistedItemText(sheet, mmc, row, col, text)) {
+        why = GetLangText(2012);
+        return false;
+    }
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    int position = 0;
+    int kind = 0;
+    for (rs.FindFirst(criteria); !rs.NoMatch() && kind == 0; rs.FindNext(criteria)) {
+        if (rules::RowApplies(rs)) {
+            position = rules::RulePosition(rs, row, col);
+            kind = position <= 255 ? rules::RuleKind(rs, position) : 0;
+        }
+    }
+    const QString param = kind > 0 ? rules::RuleParam(rs, position) : QString();
+    rs.Close();
+    const double n = runtime::Val(param);
+    switch (kind) {
+    case 2: {
+        const double low = rules::WholeValue(param.left(4));
+        const double high = rules::WholeValue(param.mid(4, 4));
+        const double v = rules::WholeValue(text);
+        if (v < qBound(-32768.0, low, 32767.0) || v > high) {
+            why = RangeMessageText(qint32(qBound(-32768.0, low, 32767.0)), qint32(high));
+            return false;
+        }
+        break;
+    }
+    case 3:
+    case 6:
+        if (text.size() < n) {
+            why = GetLangText(2033) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2034);
+            return false;
+        }
+        if (kind == 6 && text.size() > n) {
+            why = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393);
+            return false;
+        }
+        break;
+    case 5:
+        if (text.size() > n) {
+            why = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393);
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
 void CheckCellRange(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col)
 {
     CheckCellRangeOf(sheet, minimum, maximum, double(value), row, col);

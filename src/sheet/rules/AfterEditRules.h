@@ -71,6 +71,12 @@ void CheckCellRange(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 valu
 // is refused with the range message instead of overflowing.
 void CheckCellRangeOf(frmChild &sheet, qint16 minimum, qint32 maximum, double value, qint32 row, qint32 col);
 
+// The checks of AfterEditCell that change nothing, for a value about to be saved: a text an item list
+// lacks, and the rule table's range (kind 2) and lengths (kinds 3, 5 and 6; a value too long is
+// refused, never cut). No message, no cell touched. The value rules of particular MMCs are not run
+// here: their savers judge what they store. True when the value stands; otherwise the reason.
+bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why);
+
 // MMC numbers that the dispatch hands to a value rule for cell (row, col), or false when the cell
 // goes on to the rule table.
 bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll = nullptr);

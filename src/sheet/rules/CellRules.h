@@ -26,3 +26,7 @@ bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 co
 // Filters one key typed into the editor of cell (row, col); a refused key is set to 0. An MMC
 // without an applicable KeyPressEdit row accepts no key.
 void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii);
+
+// The key rule kind of cell (row, col) of the MMC (KeyPressEdit: 0 none, 1 any, 2 digits, 3 digits,
+// "#" and "*", 4 digits and the MMC's characters, 5 an address of digits and dots).
+int KeyRuleKind(qint16 mmc, qint32 row, qint32 col);

@@ -12,4 +12,5 @@ void InstallEditRules()
     installed.AfterEditCell = AfterEditCell;
     installed.SetCellComboList = SetCellComboList;
     installed.CheckCellRange = CheckCellRange;
+    installed.JudgeValue = JudgeCellValueRules;
 }

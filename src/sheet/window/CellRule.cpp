@@ -3,13 +3,20 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "platform/runtime/RuntimeError.h"
+#include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "sheet/events/EditRules.h"
+#include "sheet/window/SheetWindow.h"
+
+#include <QComboBox>
 
 namespace {
 
-// Language texts of a refused value: "%1" the value, %2 the row, %3 the column.
+// Language texts of a refused value: "%1" the value, %2 the row, %3 the column (%4 the rule's reason).
 constexpr qint16 TextKeysRefused = 12520;
 constexpr qint16 TextNotAChoice = 12521;
+constexpr qint16 TextRuleRefused = 12613;
 
 // The row as the user finds it (the text of its last fixed column, else its number).
 QString RuleRowLabel(const grid::FlexGrid &g, int row)
@@ -32,7 +39,7 @@ QString RuleColumnLabel(const grid::FlexGrid &g, int col)
 
 } // namespace
 
-CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value)
+CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value, bool *hasList)
 {
     // Entering the cell records its old text and decides whether it may be edited.
     g.Select(row, col);
@@ -41,6 +48,8 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     g.EditCell(); // BeforeEdit: the cell's pick list
     if (!g.IsEditing() || g.EditRow() != row || g.EditCol() != col)
         return CellVerdict::NotEditable; // the cell refused the editor
+    if (hasList)
+        *hasList = !g.ComboEntries().isEmpty();
     // An entry of the cell's list is picked, as the user picks it; a list that takes typing as well
     // lets another text through the key filter.
     if (g.ComboEntries().contains(value)) {
@@ -63,10 +72,88 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     return g.IsEditing() ? CellVerdict::Stands : CellVerdict::KeyRefused;
 }
 
-QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict)
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why, bool textOnly)
 {
-    const qint16 text = verdict == CellVerdict::NotAChoice ? TextNotAChoice : TextKeysRefused;
-    return GetLangText(text).arg(value, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+    grid::FlexGrid &g = *sheet.grdForm;
+    const int row1 = g.Row(), col1 = g.Col(), row2 = g.RowSel(), col2 = g.ColSel();
+    const QString oldText = OldCellText;
+    const qint16 accepted = CellEditAccepted;
+    CellVerdict verdict = CellVerdict::NotEditable;
+    runtime::SkipOnError([&] {
+        bool hasList = false;
+        verdict = TypeCellValue(g, row, col, value, &hasList);
+        if (textOnly && (hasList || verdict != CellVerdict::KeyRefused)) {
+            verdict = CellVerdict::Stands;
+            return;
+        }
+        if (verdict != CellVerdict::Stands)
+            return;
+        g.CancelEdit();
+        const auto judge = EditRules().JudgeValue;
+        if (judge && !judge(sheet, sheet.RuleMmc(), row, col, value, why))
+            verdict = CellVerdict::RuleRefused;
+    });
+    if (g.IsEditing())
+        g.CancelEdit();
+    runtime::SkipOnError([&] {
+        if (row1 >= 0 && col1 >= 0 && row1 < g.Rows() && col1 < g.Cols())
+            g.Select(row1, col1, qBound(0, row2, g.Rows() - 1), qBound(0, col2, g.Cols() - 1));
+    });
+    OldCellText = oldText;
+    CellEditAccepted = accepted;
+    return verdict;
+}
+
+QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict,
+                        const QString &why)
+{
+    const qint16 text = verdict == CellVerdict::NotAChoice    ? TextNotAChoice
+                        : verdict == CellVerdict::RuleRefused ? TextRuleRefused
+                                                              : TextKeysRefused;
+    QString message = GetLangText(text).arg(value, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+    if (verdict == CellVerdict::RuleRefused)
+        message = message.arg(why);
+    return message;
+}
+
+void KeepShownTexts(frmChild &sheet)
+{
+    const grid::FlexGrid &g = *sheet.grdForm;
+    QList<QStringList> texts;
+    texts.reserve(g.Rows());
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList row;
+        row.reserve(g.Cols());
+        for (int c = 0; c < g.Cols(); ++c)
+            row.append(g.TextMatrix(r, c));
+        texts.append(row);
+    }
+    sheet.ShownTexts = texts;
+}
+
+QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged, bool textOnly)
+{
+    QStringList problems;
+    const grid::FlexGrid &g = *sheet.grdForm;
+    const QList<QStringList> &kept = sheet.ShownTexts;
+    if (kept.isEmpty())
+        return problems;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const QString text = g.TextMatrix(r, c);
+            if (r < kept.size() && c < kept[r].size() && kept[r][c] == text)
+                continue;
+            // A cell emptied is the cleared-cell rules' matter, as when typed.
+            const QString value = runtime::Trim(text);
+            if (value.isEmpty() || (judged && !judged(r, c)))
+                continue;
+            QString why;
+            const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why, textOnly);
+            if (verdict != CellVerdict::Stands && verdict != CellVerdict::NotEditable)
+                problems.append(CellRefusalText(g, r, c, value, verdict, why));
+        }
+    }
+    return problems;
 }
 
 void TellCellRefused(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict)

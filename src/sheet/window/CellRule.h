@@ -1,13 +1,17 @@
 #pragma once
-// The rule that judges a value for a cell however it came there: typed, pasted from the toolbar or
-// into the editor, repeated or filled.
+// The one rule that judges a value for a cell, however it came there: typed, pasted from the toolbar
+// or the editor's menu, repeated, filled, or about to be saved.
 //
 // A value is judged as if the user typed it: the cell is entered (EnterCell decides whether it may be
 // edited), the editor is opened (BeforeEdit sets its pick list), the value is picked from a pick-only
 // list or goes character by character through the key filter (allowed characters, the byte limit in
 // the code page texts are stored in). What the key filter drops is not cut off: the value is refused
-// whole. A value that stands then meets the after-edit rules when the caller commits it.
+// whole. A value that stands then meets the after-edit rules: on the edit road (paste, Repeat, fill)
+// by committing it, which runs them with their messages; at Save through the checks of those rules
+// that change nothing (EditRuleSlots::JudgeValue), since nothing may change while a sheet is saved.
 #include <QString>
+
+#include <functional>
 
 class frmChild;
 namespace grid {
@@ -19,15 +23,34 @@ enum class CellVerdict {
     Stands,      // the value passes
     KeyRefused,  // a character the cell refuses, or more than it holds
     NotAChoice,  // a pick-only list lacks it
+    RuleRefused, // a check of the after-edit rules refuses it (at Save)
 };
 
 // Types `value` into cell (row, col) of `grid` as described above. On Stands the editor stays open
 // with the value in it, for the caller to commit; in every other case it is closed.
-CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value);
+// `hasList` (when given) tells whether the cell's editor offered a list.
+CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value, bool *hasList = nullptr);
+
+// Judges `value` for cell (row, col) of the sheet's grdForm without changing anything: the editor is
+// closed again, the current cell, OldCellText and CellEditAccepted are put back. `why` receives the
+// after-edit rule's reason of a RuleRefused. `textOnly` judges only what the key filter decides of a
+// cell without a list (its characters and byte length): every other verdict counts as Stands.
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why,
+                           bool textOnly = false);
 
 // The message that names the value, the row (its station or entry, else its number) and the column
 // (its caption) of a refused value.
-QString CellRefusalText(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict);
+QString CellRefusalText(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict,
+                        const QString &why = QString());
 
 // Shows that message (a paste, a fill or an insertion into the editor that did not go in).
 void TellCellRefused(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict);
+
+// Keeps the text every grdForm cell shows now as the sheet's loaded texts.
+void KeepShownTexts(frmChild &sheet);
+
+// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept),
+// leaving out the cells `judged` turns down: the messages of the refused values, in row order; empty
+// when all stand. `textOnly` as for JudgeCellValue.
+QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged = {},
+                              bool textOnly = false);

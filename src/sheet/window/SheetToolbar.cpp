@@ -17,6 +17,7 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/window/SheetClipboard.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetNavigation.h"
 #include "sheet/window/frmFind.h"
@@ -76,6 +77,7 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     }
     sheet.Modified = vbFalse;
     ForgetChangedCells(*sheet.grdForm);
+    KeepShownTexts(sheet);
     if (OnlineFlag != vbTrue)
         return;
 

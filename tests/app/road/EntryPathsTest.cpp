@@ -203,6 +203,14 @@ const Road kRoads[] = {
          if (s.grdForm->IsEditing())
              s.grdForm->CommitEdit();
      }},
+    // A value that reached the cell without the editor (as a rule may put it) is judged when the
+    // sheet is saved.
+    {"saved",
+     [](frmChild &s, int r, int c, const QString &v) {
+         s.grdForm->SetTextMatrix(r, c, v);
+         s.Modified = SheetModified = vbTrue;
+     },
+     nullptr},
     {"imported", nullptr, {}, ImportOneRow},
 };
 
@@ -347,10 +355,13 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 if (QString(road.name) == QLatin1String("typed")) {
                     EXPECT_NE(g.TextMatrix(c.row, c.col), value);
                 } else if (QString(road.name) == QLatin1String("saved")) {
+                    // A text is refused by its cell's rule, named; a number by its saver.
                     ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());
                     EXPECT_EQ(s->Modified, vbTrue);
-                    EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
-                        << scripted().MsgBoxTexts().last().toStdString();
+                    EXPECT_EQ(g.TextMatrix(c.row, c.col), value);
+                    if (c.mmc == 104)
+                        EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
+                            << scripted().MsgBoxTexts().last().toStdString();
                 } else {
                     EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty() && duplicateQuestions == 0);
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), before);

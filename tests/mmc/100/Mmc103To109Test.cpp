@@ -28,7 +28,7 @@ TEST_F(Mmc103To109Test, Mmc103CodesAndDefaults)
     EXPECT_EQ(Record(103, 4), QVariantList{2});
 }
 
-TEST_F(Mmc103To109Test, Mmc104NamesAreTrimmedAndCutAtElevenBytes)
+TEST_F(Mmc103To109Test, Mmc104NamesAreTrimmedAndLongNamesRefused)
 {
     Insert("104", {4, "Reception"});
     Insert("104", {5, "   "});
@@ -38,7 +38,15 @@ TEST_F(Mmc103To109Test, Mmc104NamesAreTrimmedAndCutAtElevenBytes)
     EXPECT_EQ(Cell(6, 2), "");
     Type(5, 2, "Conference Room"); // the key filter stops at 11 bytes
     EXPECT_EQ(Cell(5, 2), "Conference ");
-    Grid().SetTextMatrix(RowOf(6), 2, "  Warehouse-12  "); // as a paste could leave it
+    // Twelve bytes once trimmed: typing refuses them, so the Save refuses them and writes nothing.
+    Grid().SetTextMatrix(RowOf(6), 2, "  Warehouse-12  ");
+    const SaveOutcome refused = Save(104);
+    EXPECT_FALSE(refused.Done);
+    ASSERT_EQ(refused.Problems.size(), 1);
+    EXPECT_TRUE(refused.Problems[0].contains(QStringLiteral("\"Warehouse-12\""))) << refused.Problems[0].toStdString();
+    EXPECT_EQ(Record(104, 5), QVariantList{"   "});
+    EXPECT_EQ(Ports(104), (QList<int>{4, 5}));
+    Grid().SetTextMatrix(RowOf(6), 2, "  Warehouse-1  "); // as a paste could leave it
     ASSERT_TRUE(Save(104).Done);
     EXPECT_EQ(Record(104, 4), QVariantList{"Reception"});
     EXPECT_EQ(Record(104, 5), QVariantList{"Conference"});

@@ -299,8 +299,15 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
     EXPECT_EQ(Grid().TextMatrix(2, 3), QStringLiteral("55"));
     EXPECT_FALSE(Grid().SimulateEdit(2, 0, QStringLiteral("9")));
     EXPECT_EQ(Grid().TextMatrix(2, 0), QStringLiteral("1"));
-    // Texts longer than their fields are cut at their byte limits when stored.
+    // A name longer than its field is refused at Save, never cut, and nothing is written.
+    const QStringList stored = Table105();
     Grid().SetTextMatrix(4, 1, QStringLiteral("  A very long name "));
+    const SaveOutcome refused = Save(0, 0);
+    EXPECT_FALSE(refused.Done);
+    EXPECT_TRUE(refused.Problems.join(QLatin1Char('\n')).contains(QStringLiteral("\"A very long name\"")));
+    EXPECT_EQ(Table105(), stored);
+    Grid().SetTextMatrix(4, 1, QStringLiteral("  A very long "));
+    // A number longer than its field is cut at its byte limit when stored.
     Grid().SetTextMatrix(4, 3, QString(30, QLatin1Char('5')));
 
     const SaveOutcome outcome = Save(0, 0);

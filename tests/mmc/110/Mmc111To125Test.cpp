@@ -129,7 +129,12 @@ TEST_F(Mmc110Test, Mmc112AlarmsByModel)
     EXPECT_EQ(Cell(4, 7), "");
     Type(4, 7, "6");
     SetCell(4, 4, QString());
-    SetCell(4, 5, QStringLiteral("Twenty characters!!!"));
+    const QString sql112 = QStringLiteral("SELECT * FROM 112 WHERE port_no = 4 ORDER BY alarm_no");
+    const QList<QVariantList> stored112 = Rows(sql112);
+    SetCell(4, 5, QStringLiteral("Twenty characters!!!")); // longer than its field: refused, never cut
+    EXPECT_FALSE(Save(112).Done);
+    EXPECT_EQ(Rows(sql112), stored112);
+    SetCell(4, 5, QStringLiteral("Twenty character"));
     ASSERT_TRUE(Save(112).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 112 WHERE port_no = 4 ORDER BY alarm_no"));
     ASSERT_EQ(rows.size(), 3);
@@ -153,7 +158,11 @@ TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)
     EXPECT_EQ(Grid().TextMatrix(Grid().FixedRows(), 1), "200");
     EXPECT_EQ(Cells(4, 1, 5), (QStringList{"201", "On", "Announcement", "Sales", ""}));
     EXPECT_EQ(Cells(6, 1, 5), (QStringList{"200", "Off", "Busy Tone", "", ""}));
-    SetCell(4, 4, QStringLiteral("A name much longer than sixteen"));
+    const QVariantList stored125 = Record(125, 4);
+    SetCell(4, 4, QStringLiteral("A name much longer than sixteen")); // refused, never cut
+    EXPECT_FALSE(Save(125).Done);
+    EXPECT_EQ(Record(125, 4), stored125);
+    SetCell(4, 4, QStringLiteral("A name much long"));
     SetCell(4, 5, QStringLiteral("   "));
     ASSERT_TRUE(Pick(5, 3, "Music"));
     ASSERT_TRUE(Save(125).Done);

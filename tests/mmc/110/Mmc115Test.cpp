@@ -150,7 +150,10 @@ TEST_F(Mmc110Test, Mmc1151CustomMessagesOnModels31And35)
         ASSERT_NE(Open(1151), nullptr);
         EXPECT_EQ(Cells(4, 2, 4), (QStringList{QString::number(c.message), "Own text", "A"})) << c.model;
         EXPECT_EQ(Cells(4, 16, 18), (QStringList{"/", "Jan", "05"})) << c.model;
-        SetCell(4, 3, QStringLiteral("A new text longer than the field"));
+        SetCell(4, 3, QStringLiteral("A new text longer than the field")); // refused, never cut
+        EXPECT_FALSE(Save(1151).Done) << c.model;
+        EXPECT_EQ(Field(1151, 4, c.field), "  Own text  ") << c.model;
+        SetCell(4, 3, QStringLiteral("A new text longe"));
         ASSERT_TRUE(Save(1151).Done);
         EXPECT_EQ(Field(1151, 4, c.field), "A new text longe") << c.model;
         SetCell(4, 3, QString());

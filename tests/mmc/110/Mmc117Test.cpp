@@ -126,8 +126,15 @@ TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
     EXPECT_TRUE(offered);
     EXPECT_EQ(Grid().TextMatrix(3, 2), "");
     TypeRow(3, 2, "200");
+    // Texts longer than their fields are refused at Save, never cut: nothing is written.
+    const QString sql = QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 ORDER BY grp_no");
+    const QList<QVariantList> before = Rows(sql);
     Grid().SetTextMatrix(3, 1, QStringLiteral("A group name that is long"));
     Grid().SetTextMatrix(3, 3, QStringLiteral("A member text longer than 18"));
+    EXPECT_EQ(Save(118).Problems.size(), 2);
+    EXPECT_EQ(Rows(sql), before);
+    Grid().SetTextMatrix(3, 1, QStringLiteral("A group name tha"));
+    Grid().SetTextMatrix(3, 3, QStringLiteral("A member text long"));
     ASSERT_TRUE(Save(118).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 ORDER BY grp_no"));
     ASSERT_EQ(rows.size(), 6);

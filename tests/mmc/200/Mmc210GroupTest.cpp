@@ -70,7 +70,7 @@ TEST_F(Mmc210GroupTest, ALoadThatFailsCannotBeSaved)
     EXPECT_EQ(outcome.Problems, QStringList{GetLangText(11803)});
 }
 
-TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndNamesAreCut)
+TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndLongNamesAreRefused)
 {
     Insert("211", {0, 2, 3, 32767, QVariant(), 77, 1});
     ASSERT_NE(OpenFor(211), nullptr);
@@ -86,8 +86,13 @@ TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndNamesAreCut)
     EXPECT_EQ(Rows("211")[0], "0,2,3,9,<null>,77,32767");
 
     ASSERT_NE(OpenFor(212, 1), nullptr);
+    // A name longer than its field is refused at Save, never cut: nothing is written.
+    const QStringList stored = Rows("212");
     SetCell(RowOf(0), 2, QString(300, QLatin1Char('n')));
     SetCell(RowOf(0), 3, "303");
+    EXPECT_FALSE(Save(212, 1).Done);
+    EXPECT_EQ(Rows("212"), stored);
+    SetCell(RowOf(0), 2, QString(16, QLatin1Char('n')));
     ASSERT_TRUE(Save(212, 1).Done);
     EXPECT_EQ(Rows("212")[0], "0,3,32767,32767,32767,32767,32767," + QString(16, QLatin1Char('n')));
 }

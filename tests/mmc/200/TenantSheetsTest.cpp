@@ -116,7 +116,10 @@ TEST_F(TenantSheetsTest, SettingsShowDefaultsKeepUntouchedValuesAndClearEmptiedO
     EXPECT_EQ(Rows("202")[0], before);   // untouched: Null, blanks and the leading blank stay
     SetCell(1, 1, " Lead2 ");
     SetCell(4, 1, "");
-    SetCell(7, 1, "A much longer name");
+    SetCell(7, 1, "A much longer name"); // longer than its field: refused, never cut
+    EXPECT_FALSE(Save(202, 1).Done);
+    EXPECT_EQ(Rows("202")[0], before);
+    SetCell(7, 1, "A much longe");
     ASSERT_TRUE(Save(202, 1).Done);
     EXPECT_EQ(Rows("202")[0], "1,Lead2,<null>,   ,<null>,x,y,A much longe");
 }

@@ -183,7 +183,10 @@ TEST_F(PortSheetsTest, Sheet321IsAMatrixOfPortsAndTableNumbers)
     ASSERT_EQ(Grid().Cols(), 4); // model 12: table numbers 0 and 1
     EXPECT_EQ(Cell(RowOf(0), 3), "  Lobby  ");
     EXPECT_EQ(Cell(RowOf(0), 2), "");
-    SetCell(RowOf(0), 2, "A text of twenty chars");
+    SetCell(RowOf(0), 2, "A text of twenty chars"); // longer than its field: refused, never cut
+    EXPECT_FALSE(Save().Done);
+    EXPECT_EQ(Rows("321"), (QStringList{"0,1,  Lobby  ", "64,0,trunk"}));
+    SetCell(RowOf(0), 2, "A text of twenty");
     SetCell(RowOf(3), 3, " x ");
     ASSERT_TRUE(Save().Done);
     EXPECT_EQ(Rows("321"), (QStringList{"0,1,  Lobby  ", "64,0,trunk", "0,0,A text of twenty", "3,1,x"}));

@@ -31,15 +31,17 @@ TEST_F(TrunkSheetsTest, TheNumberColumnIsCaptionedTrunk)
     }
 }
 
-TEST_F(TrunkSheetsTest, TextsAreCutAt11BytesAndAnEmptiedCellClearsTheText)
+TEST_F(TrunkSheetsTest, TextsOver11BytesAreRefusedAndAnEmptiedCellClearsTheText)
 {
+    // A text longer than 11 bytes is refused at Save, never cut: the stored text stays (empty stored).
     struct Case { QString typed; QString stored; };
     const QList<Case> cases = {
         {"ABCDEFGHIJK", "ABCDEFGHIJK"},
-        {"ABCDEFGHIJKL", "ABCDEFGHIJK"},
+        {"ABCDEFGHIJKL", ""},
         {"  Main Line  ", "Main Line"},
-        {QString::fromUtf8("ABCDEFGHIJ\uD55C"), "ABCDEFGHIJ"},  // the double-byte character would be bytes 11-12
-        {QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C\uAE00"), QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C")},
+        {QString::fromUtf8("ABCDEFGHIJ\uD55C"), ""},  // the double-byte character would be bytes 11-12
+        {QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C"), QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C")},
+        {QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C\uAE00"), ""},
         {"", ""},
     };
     // The Korean code page, where a Hangul syllable takes two bytes.
@@ -51,7 +53,14 @@ TEST_F(TrunkSheetsTest, TextsAreCutAt11BytesAndAnEmptiedCellClearsTheText)
         for (const Case &c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
             ASSERT_NE(OpenFor(mmc), nullptr);
+            const QString before = RecordOf(mmc, 64);
             SetCell(RowOf(64), 2, c.typed);
+            if (c.stored.isEmpty() && !c.typed.isEmpty()) {
+                EXPECT_FALSE(Save(mmc).Done);
+                EXPECT_EQ(RecordOf(mmc, 64), before);
+                ActiveSheet()->Modified = SheetModified = vbFalse;
+                continue;
+            }
             ASSERT_TRUE(Save(mmc).Done);
             EXPECT_EQ(RecordOf(mmc, 64), c.stored);
         }

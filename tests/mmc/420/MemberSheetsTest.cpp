@@ -56,16 +56,19 @@ TEST_F(MemberSheetsTest, Mmc426RowsMembersAndModelBases)
     EXPECT_TRUE(rows.contains("86,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     EXPECT_FALSE(rows.join('|').contains("87,"));
     EXPECT_TRUE(rows.contains("82,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
-    // A member of kind 1 is stored as its port; a text is cut to 20 bytes.
+    // A member of kind 1 is stored as its port; a text longer than 20 bytes is refused, never cut.
     SetCell(r80, 7, "202");
     SetCell(r80, 5, " A text that is much too long ");
+    EXPECT_FALSE(SaveGroup(426, 0, 0).Done);
+    EXPECT_EQ(Rows("426"), rows);
+    SetCell(r80, 5, " A text that is much ");
     ASSERT_TRUE(SaveGroup(426, 0, 0).Done);
     for (int port : {80, 81}) {
         QString mine;
         for (const QString &row : Rows("426"))
             if (row.startsWith(QString::number(port) + ",0,"))
                 mine = row;
-        EXPECT_EQ(mine, QString::number(port) + ",0,Alpha,A text that is much ,1,1,8,32767,32767,32767,32767,1,2,0,255,255,<null>,255");
+        EXPECT_EQ(mine, QString::number(port) + ",0,Alpha,A text that is much,1,1,8,32767,32767,32767,32767,1,2,0,255,255,<null>,255");
     }
     // An unknown member, and a kind-2 member below the model's base, are refused; nothing is written.
     const QStringList kept = Rows("426");

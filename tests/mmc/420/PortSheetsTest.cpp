@@ -39,8 +39,8 @@ TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
         {435, 2, "None", {64, 4}, "None", "Group 2", "1", "255"},
         {435, 2, "None", {64, 2}, "Group 3", "None", "255", "255"},
         {436, 4, "Off", {64, 1, 1, 255, 0, 0, 0, 0}, "Off", "On", "1,1,1,0,0,0,0", "0,0,0,0,0,0,0"},
-        // 437: at most four bytes, trimmed.
-        {437, 2, "", {64, "ab"}, "ab", " trunky ", "trun", ""},
+        // 437: at most four bytes (a longer text is refused at Save, never cut), trimmed.
+        {437, 2, "", {64, "ab"}, "ab", " trun ", "trun", ""},
     };
     for (const PortCase &c : cases) {
         SCOPED_TRACE(c.mmc);

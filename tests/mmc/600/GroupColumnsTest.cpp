@@ -125,7 +125,10 @@ TEST_F(GroupColumnsTest, StationGroupsOfModels17And18KeepEachStationInItsRow)
     Reload(6011);
     const int c = ColumnOf(3);
     SetCell(9, c, "202");   // member 2 only: stays in its own field
-    SetCell(2, c, "AVeryLongGroupName");
+    SetCell(2, c, "AVeryLongGroupName"); // longer than its field: refused, never cut
+    EXPECT_FALSE(Save(6011).Done);
+    EXPECT_EQ(FieldsOf("SELECT * FROM 6011 WHERE grp_no = 3", 7, 15), "32767,32767,32767,32767,32767,32767,32767,32767,");
+    SetCell(2, c, "AVeryLongGr");
     ASSERT_TRUE(Save(6011).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 6011 WHERE grp_no = 3", 7, 15), "32767,1,32767,32767,32767,32767,32767,32767,AVeryLongGr");
 }

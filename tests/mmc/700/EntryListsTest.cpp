@@ -1,5 +1,5 @@
 // The list sheets: a Save writes the rows changed into their own entries (a list is not closed up),
-// a list whose keys were all emptied keeps one placeholder, texts are cut at the field width on a character boundary, and each sheet saves
+// a list whose keys were all emptied keeps one placeholder, texts over the field width are cut on a character boundary or refused, and each sheet saves
 // only its own table and tenant.
 #include "Mmc700Fixture.h"
 
@@ -79,7 +79,7 @@ TEST_F(EntryListsTest, PositionalListsStoreTheEditedRow)
     }
 }
 
-TEST_F(EntryListsTest, TextsAreCutAtTheFieldWidthOnACharacterBoundary)
+TEST_F(EntryListsTest, TextsOverTheFieldWidthAreCutOrRefusedOnACharacterBoundary)
 {
     struct Case {
         qint16 mmc;
@@ -93,21 +93,31 @@ TEST_F(EntryListsTest, TextsAreCutAtTheFieldWidthOnACharacterBoundary)
     const QString wide = QString::fromUtf8("\xea\xb0\x80"); // a double-byte character of the Korean code page
     const QString codePage = runtime::AnsiCodePage();
     ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
+    // A text that reaches a cell taking any character whole is refused at Save when too long, never
+    // cut: nothing is stored (an empty `stored`).
     const Case cases[] = {
         {709, 1, 1, "ABCDEF", "709", 2, "ABCD"},
         {7091, 1, 1, "A" + wide + wide, "7091", 2, "A" + wide},
         {7092, 1, 1, "0123456789ABCDEF", "7092", 2, "0123456789ABCD"},
-        {702, 1, 1, "ABCDEFGHIJK" + wide, "702", 1, "ABCDEFGHIJK"},
+        {702, 1, 1, "ABCDEFGHIJK" + wide, "702", 1, ""},
         {713, 1, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMN"},
         {713, 13, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMNOPQRST"},
-        {717, 0, 1, "A system name too long", "717", 0, "A system name to"},
-        {718, 1, 2, "ABCDEF", "718", 2, "ABCD"},
+        {717, 0, 1, "A system name too long", "717", 0, ""},
+        {718, 1, 2, "ABCDEF", "718", 2, ""},
     };
     for (const Case &c : cases) {
         CountryCode = quint8(c.country);
         ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
         const int row = Grid().FixedRows();
         Type(row, c.col, c.typed);
+        if (c.stored.isEmpty()) {
+            EXPECT_FALSE(Save(c.mmc).Done) << c.mmc;
+            dao::Recordset none = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + c.table);
+            EXPECT_TRUE(none.EOF()) << c.mmc;
+            none.Close();
+            ActiveSheet()->Modified = SheetModified = vbFalse;
+            continue;
+        }
         ASSERT_TRUE(Save(c.mmc).Done) << c.mmc << Problems(Save(c.mmc)).toStdString();
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + c.table);
         ASSERT_FALSE(rs.EOF()) << c.mmc;
@@ -170,7 +180,10 @@ TEST_F(EntryListsTest, Mmc715ShowsDefaultsUntilSavedAndKeepsTheOtherTenant)
     EXPECT_EQ(Cell(1, 1), "Back Soon");
     EXPECT_EQ(Cell(30, 1), "Mtg Room");
     Type(2, 1, QString());
-    Type(3, 1, QStringLiteral("  A message longer than sixteen  "));
+    Type(3, 1, QStringLiteral("  A message longer than sixteen  ")); // refused, never cut
+    EXPECT_FALSE(Save(715, 1).Done);
+    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no"), QStringList{});
+    Type(3, 1, QStringLiteral("  A message longer  "));
     ASSERT_TRUE(Save(715, 1).Done);
     // Only the messages the user changed are stored: the defaults he left are not written for him.
     EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no"),

@@ -86,9 +86,12 @@ TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheEditedEntry)
 
     Exec({"INSERT INTO \"606\" VALUES (999, 3)"});
     ASSERT_NE(OpenSheet(705, 1), nullptr);
-    Type(2, 1, QStringLiteral("A name longer than 11"));
+    Type(2, 1, QStringLiteral("A name longer than 11")); // refused at Save, never cut
     Type(2, 2, QStringLiteral("302"));
     Type(2, 3, QStringLiteral("0123456789012345678901234567"));
+    EXPECT_FALSE(Save(705, 1).Done);
+    EXPECT_EQ(Rows("SELECT * FROM \"705\" ORDER BY spd_no"), QStringList{});
+    Type(2, 1, QStringLiteral("A name long"));
     ASSERT_TRUE(Save(705, 1).Done);
     const QStringList rows = Rows("SELECT * FROM \"705\" ORDER BY spd_no");
     // Only the edited entry gets a record, with the list's size; entry 500, untouched, gets none.

@@ -60,8 +60,11 @@ TEST_F(TenantSheetsTest, Mmc725ShowsDefaultsAndSavesTheChangedRows)
     // Tenant 2 has no record: the defaults, and a save creates the record.
     Reload(725, 1, 0);
     EXPECT_EQ(Grid().TextMatrix(2, 1), "30");
-    Grid().SetTextMatrix(12, 1, QStringLiteral("A name much longer than sixteen"));
+    Grid().SetTextMatrix(12, 1, QStringLiteral("A name much longer than sixteen")); // refused, never cut
     Grid().SetTextMatrix(21, 1, QString());
+    EXPECT_FALSE(Save(725, 1, 0).Done);
+    EXPECT_TRUE(Rows("SELECT * FROM 725 WHERE tenant_no = 1").isEmpty());
+    Grid().SetTextMatrix(12, 1, QStringLiteral("A name much long"));
     ASSERT_TRUE(Save(725, 1, 0).Done);
     const QStringList t2 = Rows("SELECT * FROM 725 WHERE tenant_no = 1");
     ASSERT_EQ(t2.size(), 1);
@@ -171,7 +174,11 @@ TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry
 
     Grid().SetTextMatrix(4, 2, QStringLiteral("Only a name"));
     Grid().SetTextMatrix(5, 1, QString(20, QLatin1Char('9')));
-    Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!"));
+    Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!")); // refused, never cut
+    const QStringList stored = Rows("SELECT * FROM 728 ORDER BY entry_no");
+    EXPECT_FALSE(Save(728, 0, 0).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no"), stored);
+    Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!"));
     ASSERT_TRUE(Save(728, 0, 0).Done);
     // The entries keep their numbers: the list is not closed up, which would renumber (and rewrite)
     // the entries the user left.

@@ -156,8 +156,8 @@ TEST_F(RecordAndFlagSheetsTest, EntrySheetsCarryTheFieldsTheyDoNotShow)
     EXPECT_EQ(Rows("SELECT * FROM 762 WHERE entry_no >= 3 and entry_no <= 4"), (QStringList{"3/42/32767", "4/43/0"}));
     EXPECT_EQ(Rows("SELECT * FROM 762").size(), 7);
 
-    // 765: packed from 0, texts cut at the field, fields 2 and 3 travel with their text, and the
-    // rows hidden on models 9 to 16 keep their entries.
+    // 765: packed from 0, a text longer than the field refused (never cut), fields 2 and 3 travel
+    // with their text, and the rows hidden on models 9 to 16 keep their entries.
     Add("765", {0, "First", 1, 2});
     Add("765", {2, "Third", 3, 4});
     Add("765", {59, "Hidden", 5, 6});
@@ -165,6 +165,10 @@ TEST_F(RecordAndFlagSheetsTest, EntrySheetsCarryTheFieldsTheyDoNotShow)
     EXPECT_EQ(Grid().RowHeight(60), 0);
     EXPECT_NE(Grid().RowHeight(50), 0);
     Grid().SetTextMatrix(1, 1, QStringLiteral("A text longer than its field"));
+    const QStringList stored = Rows("SELECT * FROM 765 ORDER BY entry_no");
+    EXPECT_FALSE(Save(765).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 765 ORDER BY entry_no"), stored);
+    Grid().SetTextMatrix(1, 1, QStringLiteral("A text longer th"));
     ASSERT_TRUE(Save(765).Done);
     EXPECT_EQ(Rows("SELECT * FROM 765 ORDER BY entry_no"),
               (QStringList{"0/A text longer th/1/2", "1/Third/3/4", "2/Hidden/5/6"}));

@@ -266,7 +266,7 @@ TEST_F(SettingSheetsTest, Mmc823SavesOneClassOrWhatWasEditedForAllClasses)
     EXPECT_FALSE(SaveAs(823, 0, 30).Done) << "an empty two-state cell is refused";
 }
 
-TEST_F(SettingSheetsTest, Mmc824KeepsEntriesWithBlankTextsAndCutsTexts)
+TEST_F(SettingSheetsTest, Mmc824KeepsEntriesWithBlankTextsAndRefusesLongTexts)
 {
     ActiveVersion = 302;
     Add("724", {361, 0, QStringLiteral("401"), QVariant()});
@@ -279,7 +279,10 @@ TEST_F(SettingSheetsTest, Mmc824KeepsEntriesWithBlankTextsAndCutsTexts)
     QStringList rows = Rows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"));
     EXPECT_EQ(rows.first(), QStringLiteral("0/  /2/7/255/9"));
     EXPECT_EQ(rows.size(), 32);
-    Grid().SetTextMatrix(2, 2, QStringLiteral("ReceptionDesk"));
+    Grid().SetTextMatrix(2, 2, QStringLiteral("ReceptionDesk")); // longer than 8 bytes: refused, never cut
+    EXPECT_FALSE(SaveAs(824, 0, 0).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no")), rows);
+    Grid().SetTextMatrix(2, 2, QStringLiteral("Receptio"));
     ASSERT_TRUE(SaveAs(824, 0, 0).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 824 WHERE entry_no = 1")), (QStringList{"1/Receptio/255/0/0/1"}))
         << "8 bytes; version 3.02 on model 9 writes the display code";

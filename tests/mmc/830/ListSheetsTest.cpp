@@ -53,9 +53,15 @@ TEST_F(ListSheets, Mmc832SavesEveryRowAndKeepsWhatWasNotEdited)
 
     Grid().SetTextMatrix(3, 2, QStringLiteral("ABCDEFGHI"));
     Grid().SetTextMatrix(4, 9, QStringLiteral("G.999"));
+    // The name too long for its field is refused by its cell's rule before the saver runs; the
+    // saver then refuses the unknown code. Nothing is written either time.
     const SaveOutcome refused = Save(832);
     EXPECT_FALSE(refused.Done);
-    EXPECT_EQ(refused.Problems.size(), 2) << Problems();
+    EXPECT_EQ(refused.Problems.size(), 1) << Problems();
+    EXPECT_TRUE(refused.Problems.join('\n').contains(QStringLiteral("\"ABCDEFGHI\""))) << Problems();
+    EXPECT_EQ(Fields("SELECT * FROM 832 WHERE table_no = 2").value(2), QStringLiteral("Trunk2")) << "nothing written";
+    Grid().SetTextMatrix(3, 2, QStringLiteral("ABCDEFGH"));
+    EXPECT_FALSE(Save(832).Done);
     EXPECT_EQ(Fields("SELECT * FROM 832 WHERE table_no = 2").value(2), QStringLiteral("Trunk2")) << "nothing written";
 }
 

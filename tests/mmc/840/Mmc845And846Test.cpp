@@ -77,12 +77,16 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     zub[47] = 4;
     Add("845", zub);
     Open(845);
-    Grid().SetTextMatrix(1, 1, QStringLiteral(" ABCDEFGH "));
+    Grid().SetTextMatrix(1, 1, QStringLiteral(" ABCDEFGH ")); // longer than six: refused, never cut
     Grid().SetTextMatrix(10, 1, QString());
     Grid().SetTextMatrix(11, 1, Item(8450, 42));
+    const QString stored = Record(Unit(0));
+    EXPECT_FALSE(Save(845, 0).Done);
+    EXPECT_EQ(Record(Unit(0)), stored);
+    Grid().SetTextMatrix(1, 1, QStringLiteral(" ABCDEF "));
     ASSERT_TRUE(Save(845, 0).Done) << Problems();
     const QStringList f = Record(Unit(0)).split('/');
-    EXPECT_EQ(f.mid(1, 8), (QStringList{"42", "65", "66", "67", "68", "69", "70", "0"})) << "cut to six, nothing spills into row 2";
+    EXPECT_EQ(f.mid(1, 8), (QStringList{"42", "65", "66", "67", "68", "69", "70", "0"})) << "six, nothing spills into row 2";
     EXPECT_EQ(f.mid(46, 6), (QStringList{"3", "4", "0", "255", "22", "0"}));
 
     Reload(845, 0);
