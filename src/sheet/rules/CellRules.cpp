@@ -543,6 +543,14 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
     v.items.Close();
 }
 
+int KeyRuleKind(qint16 mmc, qint32 row, qint32 col)
+{
+    dao::Recordset rs;
+    const int kind = FindKeyPressRow(rs, mmc) ? rules::RuleKind(rs, rules::RulePosition(rs, row, col)) : 0;
+    rs.Close();
+    return kind;
+}
+
 void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii)
 {
     dao::Recordset rs;
