@@ -23,20 +23,14 @@ constexpr int KeyDelete = 46;
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
 
-// What the filters below read as the editor's byte length n: the bytes of the text the cell would
-// hold with the key added (StoredBytes), less one, held as a byte. A filter's "n < limit" then lets a
-// key in only when the whole text fits, the second byte of a double-byte character included; for a
-// single-byte key it is the length before the key. The first key into a freshly opened editor
-// replaces the old text, so only the key counts then. -1 when the code page texts are stored in has
-// no byte form for the key: under the Western code page a Korean syllable would be stored as a '?'.
+// What the filters below read as the editor's byte length n (EditorBytesWithKey); -1 when the code
+// page texts are stored in has no byte form for the key: under the Western code page a Korean
+// syllable would be stored as a '?'.
 int BytesWithKey(const grid::FlexGrid &g, int keyAscii)
 {
-    const QString key{QChar(char16_t(keyAscii))};
-    if (!StorableText(key))
+    if (!StorableText(QString(QChar(char16_t(keyAscii)))))
         return -1;
-    const QString before = g.EditReplacesText() ? QString() : g.EditText();
-    const int n = StoredBytes(before + key) - 1;
-    return n > 255 ? 255 : n;
+    return EditorBytesWithKey(g, keyAscii);
 }
 
 // MMC 112, columns 5, 9 and 13: nothing may be typed for a port of these device types, and at most

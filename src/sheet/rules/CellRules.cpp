@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -568,10 +569,10 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     grid::FlexGrid &g = *sheet.grdForm;
     // The first key typed into a freshly opened editor replaces the old text: the limit counts what
     // will stand in the cell, so a cell already at its maximum can still be typed over. The key's own
-    // bytes count too (StoredBytes): a double-byte character typed one byte below the limit would
-    // make a text longer than the field.
+    // bytes count too: a double-byte character typed one byte below the limit would make a text
+    // longer than the field.
     const QString editText = g.EditReplacesText() ? QString() : g.EditText();
-    const int length = std::min(StoredBytes(editText + QChar(char16_t(keyAscii))) - 1, 255);
+    const int length = EditorBytesWithKey(g, keyAscii);
     if (!dao::IsNull(maximum) && length >= runtime::Val(maximum.toString())) {
         keyAscii = 0;
         return;

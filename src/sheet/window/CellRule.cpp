@@ -5,11 +5,14 @@
 #include "platform/ui/Ui.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +117,12 @@ QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString
     if (verdict == CellVerdict::RuleRefused)
         message = message.arg(why);
     return message;
+}
+
+int EditorBytesWithKey(const grid::FlexGrid &g, int keyAscii)
+{
+    const QString before = g.EditReplacesText() ? QString() : g.EditText();
+    return std::min(StoredBytes(before + QChar(char16_t(keyAscii))) - 1, 255);
 }
 
 void KeepShownTexts(frmChild &sheet)

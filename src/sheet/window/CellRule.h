@@ -46,6 +46,13 @@ QString CellRefusalText(const grid::FlexGrid &grid, int row, int col, const QStr
 // Shows that message (a paste, a fill or an insertion into the editor that did not go in).
 void TellCellRefused(const grid::FlexGrid &grid, int row, int col, const QString &value, CellVerdict verdict);
 
+// The byte length the key filters read for the open editor of `grid` when `keyAscii` is typed: the
+// bytes (StoredBytes, in the code page texts are stored in) of the text the cell would hold with the
+// key added, less one, at most 255. "length < limit" then lets a key in only when the whole text fits,
+// the second byte of a double-byte character included; for a single-byte key it is the length before
+// the key. The first key into a freshly opened editor replaces the old text, so only the key counts.
+int EditorBytesWithKey(const grid::FlexGrid &grid, int keyAscii);
+
 // Keeps the text every grdForm cell shows now as the sheet's loaded texts.
 void KeepShownTexts(frmChild &sheet);
 
