@@ -5,7 +5,15 @@
 //   Save:          one transaction: find each port, change two fields, write the row.
 //   ReadWhileSave: walk one table while writing the matching row of another table of the same file,
 //                  as a saver that reads one table and writes another does.
-// After the runs it prints the layer's cost as a ratio of the plain SQLite time for each pattern.
+//
+// How the ratio is formed. The cases run in rounds (DAO_BENCH_ROUNDS, 15 by default). In each round
+// every pattern runs its layer case and its plain SQLite case back to back, the side that goes first
+// alternating from round to round, so both sides meet the same state of the machine. Each case of a
+// round runs for at least DAO_BENCH_MIN_TIME seconds (0.1 by default) after the benchmark library's
+// own estimate of the iterations, which is the same warm-up on both sides. A round gives one ratio per
+// pattern: the layer's CPU time per iteration over plain SQLite's in that round. The figure printed is
+// the median of the rounds' ratios, with the lowest and highest beside it; a round disturbed by
+// another program moves the extremes, not the median.
 #include "platform/dao/Dao.h"
 
 #include <QTemporaryDir>
@@ -224,54 +232,128 @@ void Sqlite_ReadWhileSave(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * Ports);
 }
 
-// Keeps the CPU time per iteration of every run, then prints layer / plain SQLite for each pattern.
-// With --benchmark_repetitions=N the least time of each case counts, which a busy machine disturbs
-// least.
+// Keeps the CPU time per iteration of every case run, in the order they ran, and prints for each
+// pattern the median of the rounds' ratios (see the head of this file).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        // One case of one round; with --benchmark_repetitions its repetitions' median counts.
+        std::vector<double> cpu;
+        std::string name;
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
                 continue;
-            const std::string name = run.run_name.function_name;
-            const double cpu = run.GetAdjustedCPUTime();
-            if (const auto it = cpu_.find(name); it == cpu_.end() || cpu < it->second)
-                cpu_[name] = cpu;
+            name = run.run_name.function_name;
+            cpu.push_back(run.GetAdjustedCPUTime());
         }
+        if (!cpu.empty())
+            cpu_[name].push_back(Median(cpu));
     }
     void PrintRatios() const
     {
-        std::printf("\nThe layer's cost against plain SQLite doing the same work (%d ports, CPU time):\n", Ports);
+        PrintRounds();
+        std::printf("\nThe layer's cost against plain SQLite doing the same work (%d ports, CPU time per iteration,\n"
+                    "medians over the rounds; ratio: the median of the rounds' layer/SQLite ratios):\n",
+                    Ports);
         for (const char *pattern : {"Load", "Save", "ReadWhileSave"}) {
             const auto layer = cpu_.find(std::string("Dao_") + pattern);
             const auto raw = cpu_.find(std::string("Sqlite_") + pattern);
-            if (layer == cpu_.end() || raw == cpu_.end() || raw->second <= 0)
+            if (layer == cpu_.end() || raw == cpu_.end())
                 continue;
-            std::printf("  %-14s layer %9.1f us   SQLite %9.1f us   ratio %5.2fx\n", pattern, layer->second,
-                        raw->second, layer->second / raw->second);
+            std::vector<double> ratios;
+            for (size_t i = 0; i < std::min(layer->second.size(), raw->second.size()); ++i)
+                if (raw->second[i] > 0)
+                    ratios.push_back(layer->second[i] / raw->second[i]);
+            if (ratios.empty())
+                continue;
+            std::printf("  %-14s layer %9.1f us   SQLite %9.1f us   ratio %5.2fx   (%zu rounds, %.2fx to %.2fx)\n",
+                        pattern, Median(layer->second), Median(raw->second), Median(ratios), ratios.size(),
+                        *std::min_element(ratios.begin(), ratios.end()),
+                        *std::max_element(ratios.begin(), ratios.end()));
         }
     }
 
 private:
-    std::map<std::string, double> cpu_;
+    // Each round's ratios, to show how steady they are.
+    void PrintRounds() const
+    {
+        std::printf("\nRound  ");
+        std::vector<std::pair<const std::vector<double> *, const std::vector<double> *>> columns;
+        for (const char *pattern : {"Load", "Save", "ReadWhileSave"}) {
+            const auto layer = cpu_.find(std::string("Dao_") + pattern);
+            const auto raw = cpu_.find(std::string("Sqlite_") + pattern);
+            if (layer == cpu_.end() || raw == cpu_.end())
+                continue;
+            columns.emplace_back(&layer->second, &raw->second);
+            std::printf("%15s", pattern);
+        }
+        for (size_t round = 0;; ++round) {
+            bool any = false;
+            for (const auto &[layer, raw] : columns)
+                any = any || (round < layer->size() && round < raw->size());
+            if (!any)
+                break;
+            std::printf("\n%5zu  ", round + 1);
+            for (const auto &[layer, raw] : columns) {
+                if (round < layer->size() && round < raw->size() && (*raw)[round] > 0)
+                    std::printf("%14.2fx", (*layer)[round] / (*raw)[round]);
+                else
+                    std::printf("%15s", "");
+            }
+        }
+        std::printf("\n");
+    }
+    static double Median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> cpu_; // by case, one entry per round
 };
+
+long EnvNumber(const char *name, long fallback)
+{
+    const char *text = std::getenv(name);
+    return text && std::atol(text) > 0 ? std::atol(text) : fallback;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // DAO_BENCH_ITERATIONS=N runs every case exactly N times: two runs under callgrind with different
-    // N give the instructions of one iteration without the set-up.
-    const char *fixed = std::getenv("DAO_BENCH_ITERATIONS");
-    const long iterations = fixed ? std::atol(fixed) : 0;
-    for (auto [name, fn] : {std::pair{"Dao_Load", &Dao_Load}, {"Sqlite_Load", &Sqlite_Load}, {"Dao_Save", &Dao_Save},
-                            {"Sqlite_Save", &Sqlite_Save}, {"Dao_ReadWhileSave", &Dao_ReadWhileSave},
-                            {"Sqlite_ReadWhileSave", &Sqlite_ReadWhileSave}}) {
-        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
-        if (iterations > 0)
-            b->Iterations(iterations);
+    // DAO_BENCH_ITERATIONS=N runs every case exactly N times, in one round unless DAO_BENCH_ROUNDS says
+    // otherwise: two runs under callgrind with different N give the instructions of one iteration
+    // without the set-up.
+    const long iterations = EnvNumber("DAO_BENCH_ITERATIONS", 0);
+    const long rounds = EnvNumber("DAO_BENCH_ROUNDS", iterations > 0 ? 1 : 15);
+    const char *minTimeText = std::getenv("DAO_BENCH_MIN_TIME");
+    const double minTime = minTimeText && std::atof(minTimeText) > 0 ? std::atof(minTimeText) : 0.1;
+    using Case = void (*)(benchmark::State &);
+    struct Pattern {
+        const char *layerName;
+        Case layer;
+        const char *plainName;
+        Case plain;
+    };
+    const Pattern patterns[] = {{"Dao_Load", &Dao_Load, "Sqlite_Load", &Sqlite_Load},
+                                {"Dao_Save", &Dao_Save, "Sqlite_Save", &Sqlite_Save},
+                                {"Dao_ReadWhileSave", &Dao_ReadWhileSave, "Sqlite_ReadWhileSave", &Sqlite_ReadWhileSave}};
+    for (long round = 0; round < rounds; ++round) {
+        for (const Pattern &p : patterns) {
+            const bool layerFirst = round % 2 == 0;
+            for (int k = 0; k < 2; ++k) {
+                const bool layer = (k == 0) == layerFirst;
+                benchmark::internal::Benchmark *b =
+                    benchmark::RegisterBenchmark(layer ? p.layerName : p.plainName, layer ? p.layer : p.plain)
+                        ->Unit(benchmark::kMicrosecond);
+                if (iterations > 0)
+                    b->Iterations(iterations);
+                else
+                    b->MinTime(minTime);
+            }
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
