@@ -5,15 +5,16 @@
 //   Save:          one transaction: find each port, change two fields, write the row.
 //   ReadWhileSave: walk one table while writing the matching row of another table of the same file,
 //                  as a saver that reads one table and writes another does.
+// One pass of a pattern is one iteration of its benchmark case. Each side works on a copy of its own
+// of the same file, so neither sees the other's writes.
 //
-// How the ratio is formed. The cases run in rounds (DAO_BENCH_ROUNDS, 15 by default). In each round
-// every pattern runs its layer case and its plain SQLite case back to back, the side that goes first
-// alternating from round to round, so both sides meet the same state of the machine. Each case of a
-// round runs for at least DAO_BENCH_MIN_TIME seconds (0.1 by default) after the benchmark library's
-// own estimate of the iterations, which is the same warm-up on both sides. A round gives one ratio per
-// pattern: the layer's CPU time per iteration over plain SQLite's in that round. The figure printed is
-// the median of the rounds' ratios, with the lowest and highest beside it; a round disturbed by
-// another program moves the extremes, not the median.
+// How the printed ratio is formed. After the cases, every pattern runs its layer pass and its plain
+// SQLite pass alternately, one after the other (DAO_BENCH_PAIRS pairs, 301 by default, after three
+// pairs of warm-up on both sides), the side that goes first alternating from pair to pair, so both
+// sides meet the same state of the machine within a few milliseconds. Each pass is timed by the
+// thread's CPU clock. A pair gives one ratio, the layer's pass over the plain pass; the figure is the
+// median of the pairs' ratios (the quartiles beside it), which a pass disturbed by another program
+// does not move.
 #include "platform/dao/Dao.h"
 
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,17 +63,11 @@ struct BenchFile {
     }
 };
 
-BenchFile &File()
-{
-    static BenchFile file;
-    return file;
-}
-
 // A plain connection opened as the layer opens one.
-sqlite3 *OpenRaw()
+sqlite3 *OpenRaw(const BenchFile &file)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(File().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(file.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     return db;
@@ -93,14 +88,27 @@ QVariant Text(sqlite3_stmt *s, int column)
                              sqlite3_column_bytes(s, column));
 }
 
+// The layer's file and plain SQLite's.
+BenchFile &LayerFile()
+{
+    static BenchFile file;
+    return file;
+}
+
+BenchFile &PlainFile()
+{
+    static BenchFile file;
+    return file;
+}
+
 // ---- Load: open, find each port, read five fields
 
-void Dao_Load(benchmark::State &state)
-{
-    for (auto _ : state) {
-        dao::Database db = dao::Database::Open(File().path);
+struct LayerLoad {
+    void Pass()
+    {
+        dao::Database db = dao::Database::Open(LayerFile().path);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
-        for (int port : File().ports) {
+        for (int port : LayerFile().ports) {
             rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             benchmark::DoNotOptimize(rs.Value(1));
             benchmark::DoNotOptimize(rs.Value(2));
@@ -109,17 +117,16 @@ void Dao_Load(benchmark::State &state)
             benchmark::DoNotOptimize(rs.Value(6));
         }
     }
-    state.SetItemsProcessed(state.iterations() * Ports);
-}
+};
 
-void Sqlite_Load(benchmark::State &state)
-{
-    for (auto _ : state) {
-        sqlite3 *db = OpenRaw();
+struct PlainLoad {
+    void Pass()
+    {
+        sqlite3 *db = OpenRaw(PlainFile());
         // One read transaction around the finds, as the layer reads the table once.
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *s = Prepare(db, "SELECT tel_no, name, device, tenant, hunt_no FROM station WHERE port_no = ?1");
-        for (int port : File().ports) {
+        for (int port : PlainFile().ports) {
             sqlite3_bind_int(s, 1, port);
             if (sqlite3_step(s) == SQLITE_ROW) {
                 benchmark::DoNotOptimize(Text(s, 0));
@@ -134,20 +141,20 @@ void Sqlite_Load(benchmark::State &state)
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    state.SetItemsProcessed(state.iterations() * Ports);
-}
+};
 
 // ---- Save: one transaction, find each port, change two fields, write
 
-void Dao_Save(benchmark::State &state)
-{
-    dao::Database db = dao::Database::Open(File().path);
+struct LayerSave {
+    dao::Database db = dao::Database::Open(LayerFile().path);
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
     int round = 0;
-    for (auto _ : state) {
+
+    void Pass()
+    {
         ++round;
         db.BeginTrans();
-        for (int port : File().ports) {
+        for (int port : LayerFile().ports) {
             rs.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             rs.Edit();
             rs.SetValue(3, (port + round) % 256);
@@ -156,18 +163,26 @@ void Dao_Save(benchmark::State &state)
         }
         db.CommitTrans();
     }
-    state.SetItemsProcessed(state.iterations() * Ports);
-}
+};
 
-void Sqlite_Save(benchmark::State &state)
-{
-    sqlite3 *db = OpenRaw();
+struct PlainSave {
+    sqlite3 *db = OpenRaw(PlainFile());
     sqlite3_stmt *s = Prepare(db, "UPDATE station SET device = ?1, name = ?2 WHERE port_no = ?3");
     int round = 0;
-    for (auto _ : state) {
+
+    PlainSave() = default;
+    PlainSave(const PlainSave &) = delete;
+    PlainSave &operator=(const PlainSave &) = delete;
+    ~PlainSave()
+    {
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    void Pass()
+    {
         ++round;
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int port : File().ports) {
+        for (int port : PlainFile().ports) {
             const QByteArray name = QStringLiteral("edited %1").arg(round % 10).toUtf8();
             sqlite3_bind_int(s, 1, (port + round) % 256);
             sqlite3_bind_text(s, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -177,18 +192,16 @@ void Sqlite_Save(benchmark::State &state)
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * Ports);
-}
+};
 
 // ---- ReadWhileSave: walk one table, write the matching row of another, one transaction
 
-void Dao_ReadWhileSave(benchmark::State &state)
-{
-    dao::Database db = dao::Database::Open(File().path);
+struct LayerReadWhileSave {
+    dao::Database db = dao::Database::Open(LayerFile().path);
     int round = 0;
-    for (auto _ : state) {
+
+    void Pass()
+    {
         ++round;
         dao::Recordset reader = db.OpenRecordset(QStringLiteral("SELECT * FROM station"), dao::Dynaset);
         dao::Recordset writer = db.OpenRecordset(QStringLiteral("SELECT * FROM feature"), dao::Dynaset);
@@ -203,16 +216,25 @@ void Dao_ReadWhileSave(benchmark::State &state)
         }
         db.CommitTrans();
     }
-    state.SetItemsProcessed(state.iterations() * Ports);
-}
+};
 
-void Sqlite_ReadWhileSave(benchmark::State &state)
-{
-    sqlite3 *db = OpenRaw();
+struct PlainReadWhileSave {
+    sqlite3 *db = OpenRaw(PlainFile());
     sqlite3_stmt *read = Prepare(db, "SELECT port_no, name FROM station ORDER BY port_no");
     sqlite3_stmt *write = Prepare(db, "UPDATE feature SET forward = ?1, name = ?2 WHERE port_no = ?3");
     int round = 0;
-    for (auto _ : state) {
+
+    PlainReadWhileSave() = default;
+    PlainReadWhileSave(const PlainReadWhileSave &) = delete;
+    PlainReadWhileSave &operator=(const PlainReadWhileSave &) = delete;
+    ~PlainReadWhileSave()
+    {
+        sqlite3_finalize(read);
+        sqlite3_finalize(write);
+        sqlite3_close(db);
+    }
+    void Pass()
+    {
         ++round;
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         while (sqlite3_step(read) == SQLITE_ROW) {
@@ -226,92 +248,72 @@ void Sqlite_ReadWhileSave(benchmark::State &state)
         sqlite3_reset(read);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(read);
-    sqlite3_finalize(write);
-    sqlite3_close(db);
+};
+
+// A case of the benchmark library: one pass an iteration.
+template <class Work>
+void Case(benchmark::State &state)
+{
+    Work work;
+    for (auto _ : state)
+        work.Pass();
     state.SetItemsProcessed(state.iterations() * Ports);
 }
 
-// Keeps the CPU time per iteration of every case run, in the order they ran, and prints for each
-// pattern the median of the rounds' ratios (see the head of this file).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // One case of one round; with --benchmark_repetitions its repetitions' median counts.
-        std::vector<double> cpu;
-        std::string name;
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            name = run.run_name.function_name;
-            cpu.push_back(run.GetAdjustedCPUTime());
-        }
-        if (!cpu.empty())
-            cpu_[name].push_back(Median(cpu));
-    }
-    void PrintRatios() const
-    {
-        PrintRounds();
-        std::printf("\nThe layer's cost against plain SQLite doing the same work (%d ports, CPU time per iteration,\n"
-                    "medians over the rounds; ratio: the median of the rounds' layer/SQLite ratios):\n",
-                    Ports);
-        for (const char *pattern : {"Load", "Save", "ReadWhileSave"}) {
-            const auto layer = cpu_.find(std::string("Dao_") + pattern);
-            const auto raw = cpu_.find(std::string("Sqlite_") + pattern);
-            if (layer == cpu_.end() || raw == cpu_.end())
-                continue;
-            std::vector<double> ratios;
-            for (size_t i = 0; i < std::min(layer->second.size(), raw->second.size()); ++i)
-                if (raw->second[i] > 0)
-                    ratios.push_back(layer->second[i] / raw->second[i]);
-            if (ratios.empty())
-                continue;
-            std::printf("  %-14s layer %9.1f us   SQLite %9.1f us   ratio %5.2fx   (%zu rounds, %.2fx to %.2fx)\n",
-                        pattern, Median(layer->second), Median(raw->second), Median(ratios), ratios.size(),
-                        *std::min_element(ratios.begin(), ratios.end()),
-                        *std::max_element(ratios.begin(), ratios.end()));
-        }
-    }
+double ThreadCpuMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
-private:
-    // Each round's ratios, to show how steady they are.
-    void PrintRounds() const
-    {
-        std::printf("\nRound  ");
-        std::vector<std::pair<const std::vector<double> *, const std::vector<double> *>> columns;
-        for (const char *pattern : {"Load", "Save", "ReadWhileSave"}) {
-            const auto layer = cpu_.find(std::string("Dao_") + pattern);
-            const auto raw = cpu_.find(std::string("Sqlite_") + pattern);
-            if (layer == cpu_.end() || raw == cpu_.end())
-                continue;
-            columns.emplace_back(&layer->second, &raw->second);
-            std::printf("%15s", pattern);
-        }
-        for (size_t round = 0;; ++round) {
-            bool any = false;
-            for (const auto &[layer, raw] : columns)
-                any = any || (round < layer->size() && round < raw->size());
-            if (!any)
-                break;
-            std::printf("\n%5zu  ", round + 1);
-            for (const auto &[layer, raw] : columns) {
-                if (round < layer->size() && round < raw->size() && (*raw)[round] > 0)
-                    std::printf("%14.2fx", (*layer)[round] / (*raw)[round]);
-                else
-                    std::printf("%15s", "");
-            }
-        }
-        std::printf("\n");
+double Quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const double at = q * double(v.size() - 1);
+    const size_t lo = size_t(at);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - double(lo));
+}
+
+// The layer's and plain SQLite's passes of a pattern alternately (see the head of this file); prints
+// the median CPU time of a pass of each side and the median of the pairs' ratios.
+template <class Layer, class Plain>
+void PrintPairedRatio(const char *pattern, int pairs)
+{
+    Layer layer;
+    Plain plain;
+    for (int i = 0; i < 3; ++i) {
+        layer.Pass();
+        plain.Pass();
     }
-    static double Median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    std::vector<double> layerTimes, plainTimes, ratios;
+    const auto timed = [](auto &work) {
+        const double start = ThreadCpuMicroseconds();
+        work.Pass();
+        return ThreadCpuMicroseconds() - start;
+    };
+    for (int i = 0; i < pairs; ++i) {
+        double l = 0, p = 0;
+        if (i % 2 == 0) {
+            l = timed(layer);
+            p = timed(plain);
+        } else {
+            p = timed(plain);
+            l = timed(layer);
+        }
+        layerTimes.push_back(l);
+        plainTimes.push_back(p);
+        if (p > 0)
+            ratios.push_back(l / p);
     }
-    std::map<std::string, std::vector<double>> cpu_; // by case, one entry per round
-};
+    if (ratios.empty())
+        return;
+    std::printf("  %-14s layer %9.1f us   SQLite %9.1f us   ratio %5.2fx   (quartiles %.2fx, %.2fx)\n", pattern,
+                Quantile(layerTimes, 0.5), Quantile(plainTimes, 0.5), Quantile(ratios, 0.5), Quantile(ratios, 0.25),
+                Quantile(ratios, 0.75));
+    std::fflush(stdout);
+}
 
 long EnvNumber(const char *name, long fallback)
 {
@@ -323,44 +325,37 @@ long EnvNumber(const char *name, long fallback)
 
 int main(int argc, char **argv)
 {
-    // DAO_BENCH_ITERATIONS=N runs every case exactly N times, in one round unless DAO_BENCH_ROUNDS says
-    // otherwise: two runs under callgrind with different N give the instructions of one iteration
-    // without the set-up.
+    // DAO_BENCH_ITERATIONS=N runs every case exactly N times: two runs under callgrind with different
+    // N give the instructions of one iteration without the set-up.
     const long iterations = EnvNumber("DAO_BENCH_ITERATIONS", 0);
-    const long rounds = EnvNumber("DAO_BENCH_ROUNDS", iterations > 0 ? 1 : 15);
-    const char *minTimeText = std::getenv("DAO_BENCH_MIN_TIME");
-    const double minTime = minTimeText && std::atof(minTimeText) > 0 ? std::atof(minTimeText) : 0.1;
-    using Case = void (*)(benchmark::State &);
-    struct Pattern {
-        const char *layerName;
-        Case layer;
-        const char *plainName;
-        Case plain;
-    };
-    const Pattern patterns[] = {{"Dao_Load", &Dao_Load, "Sqlite_Load", &Sqlite_Load},
-                                {"Dao_Save", &Dao_Save, "Sqlite_Save", &Sqlite_Save},
-                                {"Dao_ReadWhileSave", &Dao_ReadWhileSave, "Sqlite_ReadWhileSave", &Sqlite_ReadWhileSave}};
-    for (long round = 0; round < rounds; ++round) {
-        for (const Pattern &p : patterns) {
-            const bool layerFirst = round % 2 == 0;
-            for (int k = 0; k < 2; ++k) {
-                const bool layer = (k == 0) == layerFirst;
-                benchmark::internal::Benchmark *b =
-                    benchmark::RegisterBenchmark(layer ? p.layerName : p.plainName, layer ? p.layer : p.plain)
-                        ->Unit(benchmark::kMicrosecond);
-                if (iterations > 0)
-                    b->Iterations(iterations);
-                else
-                    b->MinTime(minTime);
-            }
-        }
+    // DAO_BENCH_PAIRS=0 leaves the paired ratio out (with a filter or a fixed count it is left out too).
+    const char *pairsText = std::getenv("DAO_BENCH_PAIRS");
+    long pairs = pairsText ? std::atol(pairsText) : 301;
+    for (auto [name, fn] : {std::pair{"Dao_Load", &Case<LayerLoad>}, {"Sqlite_Load", &Case<PlainLoad>},
+                            {"Dao_Save", &Case<LayerSave>}, {"Sqlite_Save", &Case<PlainSave>},
+                            {"Dao_ReadWhileSave", &Case<LayerReadWhileSave>},
+                            {"Sqlite_ReadWhileSave", &Case<PlainReadWhileSave>}}) {
+        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+        if (iterations > 0)
+            b->Iterations(iterations);
     }
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0)
+            pairs = 0;
+    if (iterations > 0)
+        pairs = 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    benchmark::RunSpecifiedBenchmarks();
+    if (pairs > 0) {
+        std::printf("\nThe layer's cost against plain SQLite doing the same work (%d ports, CPU time of a pass,\n"
+                    "%ld pairs of passes; ratio: the median of the pairs' layer/SQLite ratios):\n",
+                    Ports, pairs);
+        PrintPairedRatio<LayerLoad, PlainLoad>("Load", int(pairs));
+        PrintPairedRatio<LayerSave, PlainSave>("Save", int(pairs));
+        PrintPairedRatio<LayerReadWhileSave, PlainReadWhileSave>("ReadWhileSave", int(pairs));
+    }
     benchmark::Shutdown();
     return 0;
 }

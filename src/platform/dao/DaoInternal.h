@@ -146,13 +146,6 @@ public:
     // Appends the current row of `stmt` (one column per type from `firstColumn`); returns its offset.
     size_t Append(sqlite3_stmt *stmt, int firstColumn, const std::vector<FieldType> &types);
     RawCell Cell(size_t row, int column) const;
-    // A cell that reads as a whole number, as that number.
-    int WholeNumber(size_t row, int column) const
-    {
-        Slot slot;
-        std::memcpy(&slot, data_ + row + size_t(column) * sizeof(Slot), sizeof(Slot));
-        return slot.kind == RawCell::Int ? int(slot.i) : int(slot.d);
-    }
     // Appends a copy of `row` whose columns marked in `assigned` hold the values of `values` instead;
     // returns its offset, or npos when a value has no cell of its own (a date: the caller keeps it).
     // The values are as ConvertForField makes them, and read back as they are.
@@ -201,6 +194,9 @@ struct Row {
     // Its cells were written anew by an Update; the next Update makes it hold values (so the store
     // holds at most two copies of a row).
     bool rewritten = false;
+    // The ordering key's whole number while the rows are in key order (RecordsetImpl::keyOrder), beside
+    // the row so that a search by halves reads one place per step.
+    int key = 0;
     QVariantList values; // the row's values once it was edited (or added from the buffer); empty: its cells
 };
 
@@ -233,7 +229,7 @@ struct RecordsetImpl {
     // The column whose whole numbers the rows are in ascending order of (finds on it search by
     // halves); -1 once a row is added, that column edited or the rows read again.
     int keyOrder = -1;
-    int KeyAt(int row) const;
+    int KeyAt(int row) const { return rows[size_t(row)].key; }
     int cur = -1;            // -1 before the first row; rows.size() after the last
     bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
     bool noMatch = false;

@@ -172,6 +172,7 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
             for (size_t i = 0; i < keyed.size(); ++i) {
                 rs->rows[i].rowid = keyed[i].rowid;
                 rs->rows[i].cells = keyed[i].cells;
+                rs->rows[i].key = keyed[i].key;
             }
             rs->keyOrder = k;
         } else {
@@ -308,7 +309,13 @@ void RecordsetImpl::Refresh()
     DropIndexes();
     if (keyOrder >= 0) { // the order holds while every key is still a whole number in its place
         for (int i = 0; i < int(rows.size()) && keyOrder >= 0; ++i) {
-            if (Cell(i, keyOrder).typeId() != QMetaType::Int || (i > 0 && KeyAt(i - 1) > KeyAt(i)))
+            const QVariant key = Cell(i, keyOrder);
+            if (key.typeId() != QMetaType::Int) {
+                keyOrder = -1;
+                break;
+            }
+            rows[size_t(i)].key = *static_cast<const int *>(key.constData());
+            if (i > 0 && KeyAt(i - 1) > KeyAt(i))
                 keyOrder = -1;
         }
     }
@@ -397,14 +404,6 @@ void RecordsetImpl::ClearRows()
     keyOrder = -1;
 }
 
-int RecordsetImpl::KeyAt(int row) const
-{
-    const Row &r = rows[row];
-    if (!r.values.isEmpty())
-        return *static_cast<const int *>(r.values[keyOrder].constData());
-    return store.WholeNumber(r.cells, keyOrder);
-}
-
 void RecordsetImpl::Write(int index, const QVariant &value)
 {
     CheckOpen();
@@ -417,10 +416,22 @@ void RecordsetImpl::Write(int index, const QVariant &value)
 
 void RecordsetImpl::CancelEdit()
 {
+    // Out of an edit the buffer holds Nulls only and no field is marked, so the next Edit takes it
+    // as it is: an edit drops just the values it assigned.
+    if (editMode == 1) {
+        for (size_t i = 0; i < assigned.size(); ++i) {
+            if (assigned[i]) {
+                buffer[qsizetype(i)] = QVariant();
+                assigned[i] = 0;
+            }
+        }
+    } else if (editMode == 2) { // every field holds a value (its default at least)
+        buffer.clear();
+        assigned.clear();
+    }
     editMode = 0;
-    buffer.clear();
-    assigned.clear();
-    editValues = QVariantList();
+    if (!editValues.isEmpty())
+        editValues = QVariantList();
 }
 
 
@@ -861,7 +872,10 @@ void Recordset::Edit()
     r.editRowid = row.rowid;
     r.editValues = row.values;
     r.editCells = row.cells;
-    r.buffer.resize(r.table->fields.size());
+    if (r.buffer.size() != r.table->fields.size()) { // else Nulls left by the last edit
+        r.buffer.clear();
+        r.buffer.resize(r.table->fields.size());
+    }
     r.assigned.assign(r.table->fields.size(), false);
 }
 
