@@ -230,6 +230,7 @@ struct RecordsetImpl {
     // halves); -1 once a row is added, that column edited or the rows read again.
     int keyOrder = -1;
     int KeyAt(int row) const { return rows[size_t(row)].key; }
+    int FirstRowOfKey(qint64 key) const; // of the rows in key order: the first whose key is not below `key`
     int cur = -1;            // -1 before the first row; rows.size() after the last
     bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
     bool noMatch = false;

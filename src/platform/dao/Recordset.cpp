@@ -404,6 +404,26 @@ void RecordsetImpl::ClearRows()
     keyOrder = -1;
 }
 
+int RecordsetImpl::FirstRowOfKey(qint64 key) const
+{
+    const int n = int(rows.size());
+    if (n == 0)
+        return 0;
+    const Row *const first = rows.data();
+    // Keys that number the rows one by one (1, 2, 3, ...) hold a key at its distance from the first.
+    const qint64 guess = key - first->key;
+    if (guess >= 0 && guess < n && first[guess].key == key && (guess == 0 || first[guess - 1].key < key))
+        return int(guess);
+    // By halves, without a branch on the comparison (its outcome cannot be foreseen).
+    const Row *base = first;
+    for (int len = n; len > 1;) {
+        const int half = len / 2;
+        base = base[half].key < key ? base + half : base;
+        len -= half;
+    }
+    return int(base - first) + (base->key < key ? 1 : 0);
+}
+
 void RecordsetImpl::Write(int index, const QVariant &value)
 {
     CheckOpen();
@@ -599,14 +619,7 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
         const jet::EqualityKey key = column == keyOrder ? jet::KeyOf(*literal) : jet::EqualityKey();
         if (key.kind == jet::EqualityKey::Int) {
             // The rows holding the number are one run of the ordered rows.
-            int lo = 0, hi = n;
-            while (lo < hi) {
-                const int mid = lo + (hi - lo) / 2;
-                if (KeyAt(mid) < key.i)
-                    lo = mid + 1;
-                else
-                    hi = mid;
-            }
+            const int lo = FirstRowOfKey(key.i);
             int end = lo;
             while (end < n && KeyAt(end) == key.i)
                 ++end;
