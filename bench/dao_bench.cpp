@@ -6,7 +6,8 @@
 //   ReadWhileSave: walk one table while writing the matching row of another table of the same file,
 //                  as a saver that reads one table and writes another does.
 // One pass of a pattern is one iteration of its benchmark case. Each side works on a copy of its own
-// of the same file, so neither sees the other's writes.
+// of the same file, so neither sees the other's writes; the files are in memory (/dev/shm) where the
+// system has such a folder.
 //
 // How the printed ratio is formed. After the cases, every pattern runs its layer pass and its plain
 // SQLite pass alternately, one after the other (DAO_BENCH_PAIRS pairs, 301 by default, after three
@@ -17,6 +18,7 @@
 // does not move.
 #include "platform/dao/Dao.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,8 +36,18 @@ namespace {
 
 constexpr int Ports = 672;
 
+// The files live in memory where the system offers a folder there: a commit's wait for the disk is the
+// same on both sides and neither side's doing, and a busy disk only blurs the figures.
+QString BenchFolder()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    if (QFileInfo(memory).isDir() && QFileInfo(memory).isWritable())
+        return memory + QStringLiteral("/dao_bench-XXXXXX");
+    return QString();
+}
+
 struct BenchFile {
-    QTemporaryDir dir;
+    QTemporaryDir dir = BenchFolder().isEmpty() ? QTemporaryDir() : QTemporaryDir(BenchFolder());
     QString path;
     std::vector<int> ports; // every port once, shuffled
 
