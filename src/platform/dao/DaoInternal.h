@@ -271,6 +271,7 @@ struct RecordsetImpl {
     std::unordered_map<QString, std::unique_ptr<jet::CriteriaTemplate>> criteriaShapes; // nullptr: parsed each time
     // The usable shape found last (finds in a loop repeat one shape); null after criteriaShapes clears.
     std::pair<const QString, std::unique_ptr<jet::CriteriaTemplate>> *lastShape = nullptr;
+    qsizetype lastShapeNumberAt = -1; // where its key is its text with one number at the end: the number's place
     jet::CriteriaShape shapeScratch;
     QString selectByRowidSql;
     std::weak_ptr<detail::CachedStatement> selectByRowidStmt;

@@ -463,8 +463,8 @@ Statement ParseStatement(const QString &sql)
 
 bool ShapeOf(const QString &criteria, CriteriaShape &shape)
 {
-    constexpr char16_t numberMark = 1;
-    constexpr char16_t textMark = 2;
+    constexpr char16_t numberMark = CriteriaShape::NumberMark;
+    constexpr char16_t textMark = CriteriaShape::TextMark;
     const qsizetype n = criteria.size();
     const char16_t *s = reinterpret_cast<const char16_t *>(criteria.constData());
     shape.key.resize(n); // the key is never longer than the text

@@ -69,6 +69,8 @@ ExprPtr ParseCriteria(const QString &criteria);
 // resolved expression serves them all (see CriteriaTemplate). False when the text has nothing to take
 // out or cannot be read.
 struct CriteriaShape {
+    static constexpr char16_t NumberMark = 1; // in `key`, where a number was
+    static constexpr char16_t TextMark = 2;   // where a quoted text was
     QString key;
     std::vector<QVariant> literals;
 };

@@ -457,6 +457,31 @@ void RecordsetImpl::CancelEdit()
 
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
+    // Finds in a loop mostly ask the shape of the last find with another number at its end
+    // ("port_no = 12" after "port_no = 11"). A text that holds the shape's own text up to that number
+    // and then one to nine digits has that shape, so the digits alone are read.
+    if (lastShape && lastShapeNumberAt >= 0) {
+        const qsizetype at = lastShapeNumberAt;
+        const qsizetype digits = criteria.size() - at;
+        const char16_t *text = reinterpret_cast<const char16_t *>(criteria.constData());
+        if (digits >= 1 && digits <= 9
+            && std::memcmp(text, lastShape->first.constData(), size_t(at) * sizeof(char16_t)) == 0) {
+            int value = 0;
+            qsizetype i = at;
+            for (; i < criteria.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+                value = value * 10 + (text[i] - u'0');
+            if (i == criteria.size()) {
+                jet::CriteriaTemplate &t = *lastShape->second;
+                if (t.text != criteria) {
+                    shapeScratch.literals.clear();
+                    shapeScratch.literals.emplace_back(value);
+                    jet::SetLiterals(t, shapeScratch.literals);
+                    t.text = criteria;
+                }
+                return *t.expr;
+            }
+        }
+    }
     // The shape first: a criterion of a known shape needs no hash of its whole text.
     const bool shaped = jet::ShapeOf(criteria, shapeScratch);
     if (shaped && lastShape && lastShape->first == shapeScratch.key) {
@@ -470,6 +495,12 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     auto it = shaped ? criteriaShapes.find(shapeScratch.key) : criteriaShapes.end();
     if (it != criteriaShapes.end() && it->second) {
         lastShape = &*it;
+        // Where the shape is its text with one number at the end, that number's place.
+        const QString &key = it->first;
+        lastShapeNumberAt = -1;
+        if (shapeScratch.literals.size() == 1 && key.endsWith(QChar(jet::CriteriaShape::NumberMark))
+            && shapeScratch.literals.front().typeId() == QMetaType::Int)
+            lastShapeNumberAt = key.size() - 1;
         jet::CriteriaTemplate &t = *it->second;
         if (t.text != criteria) {
             jet::SetLiterals(t, shapeScratch.literals);
