@@ -342,7 +342,8 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
         if (value.typeId() == QMetaType::QByteArray)
             Conversion(def, value);
         const bool isText = value.typeId() == QMetaType::QString; // kept as it is, without a copy
-        const QString text = isText ? *static_cast<const QString *>(value.constData()) : ValueText(value);
+        const QString converted = isText ? QString() : ValueText(value);
+        const QString &text = isText ? *static_cast<const QString *>(value.constData()) : converted;
         const int limit = def.type == Text ? (def.size > 0 ? def.size : 255) : std::numeric_limits<int>::max();
         if (text.size() > limit)
             throw DaoError(ErrFieldTooSmall,
@@ -351,7 +352,7 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
                                .arg(def.name)
                                .arg(limit)
                                .arg(text.size()));
-        return isText ? value : QVariant(text);
+        return isText ? value : QVariant(converted);
     }
     }
     Conversion(def, value);

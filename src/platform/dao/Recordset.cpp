@@ -1050,7 +1050,8 @@ void Recordset::Update()
                     QVariantList &values = r.Held(index);
                     for (int i : bound) {
                         values[i].swap(r.buffer[i]); // the buffer, dropped below, keeps the value before
-                        r.IndexChanged(index, i, r.buffer[i]);
+                        if (!r.indexes.empty())
+                            r.IndexChanged(index, i, r.buffer[i]);
                     }
                 }
                 for (int i : bound)
