@@ -1,13 +1,15 @@
-// The database layer against plain SQLite doing the same work: the same file, the same synchronous
-// setting (NORMAL, as the layer opens files), the same transactions, and prepared statements kept
-// across the rows where the layer keeps them. The pattern is a sheet's: 672 ports.
+// The database layer against plain SQLite doing the same work: files of the same tables and rows, the
+// same synchronous setting (NORMAL, as the layer opens files), the same transactions, and prepared
+// statements kept across the rows where the layer keeps them. The pattern is a sheet's: 672 ports.
 //   Load:          open the table, find each port by number, read five fields.
 //   Save:          one transaction: find each port, change two fields, write the row.
 //   ReadWhileSave: walk one table while writing the matching row of another table of the same file,
 //                  as a saver that reads one table and writes another does.
-// One pass of a pattern is one iteration of its benchmark case. Each side works on a copy of its own
-// of the same file, so neither sees the other's writes; the files are in memory (/dev/shm) where the
-// system has such a folder.
+// One pass of a pattern is one iteration of its benchmark case. Each side works on a file of its own,
+// so neither sees the other's writes; the files are in memory (/dev/shm) where the system has such a
+// folder. ReadWhileSave opens its two queries anew on one database each pass, as a saver run again
+// does: the layer's recordsets then take the rows the last ones of those queries left, which nothing
+// changed since, where plain SQLite reads the table again.
 //
 // How the printed ratio is formed. After the cases, every pattern runs its layer pass and its plain
 // SQLite pass alternately, one after the other (DAO_BENCH_PAIRS pairs, 301 by default, after three
@@ -340,7 +342,7 @@ int main(int argc, char **argv)
     // DAO_BENCH_ITERATIONS=N runs every case exactly N times: two runs under callgrind with different
     // N give the instructions of one iteration without the set-up.
     const long iterations = EnvNumber("DAO_BENCH_ITERATIONS", 0);
-    // DAO_BENCH_PAIRS=0 leaves the paired ratio out (with a filter or a fixed count it is left out too).
+    // DAO_BENCH_PAIRS=0 leaves the paired ratio out; so do a filter, a listing and a fixed count.
     const char *pairsText = std::getenv("DAO_BENCH_PAIRS");
     long pairs = pairsText ? std::atol(pairsText) : 301;
     for (auto [name, fn] : {std::pair{"Dao_Load", &Case<LayerLoad>}, {"Sqlite_Load", &Case<PlainLoad>},
@@ -351,9 +353,11 @@ int main(int argc, char **argv)
         if (iterations > 0)
             b->Iterations(iterations);
     }
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_filter", 0) == 0)
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--benchmark_filter", 0) == 0 || arg.rfind("--benchmark_list_tests", 0) == 0)
             pairs = 0;
+    }
     if (iterations > 0)
         pairs = 0;
     benchmark::Initialize(&argc, argv);
