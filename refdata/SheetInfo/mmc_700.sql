@@ -351,6 +351,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
   (713, 300, 'Tenant', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (713, 0, '0244', 3, 30, 30, '00000000000001000000000000000000000000000000000', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (713, 0, '0244', 3, 14, 14, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (713, 0, '02', '00000254', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, country, System, Version)
   VALUES (7131, '10', 1, 1, 4, 11, 1800, 300, NULL, 'number and text list', 900, 1000, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
@@ -361,6 +362,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
   (7131, 300, 'Tenant', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (7131, 0, '0244', 3, 30, 30, '00000000000001000000000000000000000000000000000', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (7131, 0, '0244', 3, 14, 14, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (7131, 0, '02', '00000254', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- ---------------------------------------------------------------- MMC 714, DID translation
 -- One row per entry: the incoming digits, six destinations (each with its hidden kind column), the

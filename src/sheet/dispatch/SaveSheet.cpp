@@ -148,15 +148,13 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         return outcome;
     }
 
-    // Every text changed since the load (a cell without a list that takes any character) is judged by
-    // its key rule before anything is written: a text too long for its field (bytes in the code page
-    // of the stored texts) or with a character the cell refuses is never cut by a saver, the save
-    // refuses it and names the cell. Numbers and list cells are judged by their savers.
+    // Every cell changed since the load is judged by the rule that judges it typed before anything is
+    // written: its characters and byte length (in the code page of the stored texts), its list, its
+    // range and look-ups. A value the rule refuses is never coerced by a saver: the save refuses it,
+    // names the cell and writes nothing.
     if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
         QStringList refused;
-        const qint16 ruleMmc = sheet->RuleMmc();
-        const auto textCell = [ruleMmc](int row, int col) { return KeyRuleKind(ruleMmc, row, col) == 1; };
-        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet, textCell, true); });
+        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet); });
         if (!refused.isEmpty()) {
             outcome.Problems = refused;
             if (edited)

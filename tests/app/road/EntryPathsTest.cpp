@@ -235,6 +235,8 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"byte length: a counted name of twelve bytes", 104, 2, 2, "ABCDEFGHI-12", false},
         {"range: a ring tone of 1-8", 111, 2, 2, "7", true},
         {"range: a ring tone beyond 8", 111, 2, 2, "9", false},
+        {"range: a list number of 0-254 (255 is none)", 713, 1, 1, "200", true},
+        {"range: a list number of 255, which the field keeps for none", 713, 1, 1, "255", false},
         {"station look-up: a station of the tenant", 428, 2, 2, "202", true},
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
         {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},

@@ -11,6 +11,8 @@
 
 #include "platform/runtime/Convert.h"
 
+#include <QComboBox>
+
 class Mmc500Test : public SheetTest {
 protected:
     void SetUp() override
@@ -99,10 +101,16 @@ protected:
         qint16 group = 0;
         return SaveForEachMMC(mmc, tenant, group);
     }
+    // Loads the tenant and shows it in the selector, as a user's choice does: a cell's station list
+    // follows the selector.
     void Reload(qint16 mmc, qint16 tenant = 0)
     {
         qint16 group = 0;
         SetForEachMMC(mmc, tenant, group);
+        QComboBox *selector = ActiveSheet()->cboTenant;
+        const QSignalBlocker block(selector);
+        if (tenant < selector->count())
+            selector->setCurrentIndex(tenant);
     }
     QString Problems() { return scripted().MsgBoxTexts().join(QLatin1Char('\n')); }
 };

@@ -57,13 +57,18 @@ TEST_F(Mmc500Test, Mmc500ListsSetEntriesFirstAndPacksOnSave)
     EXPECT_EQ(Column(1).mid(0, 4), (QStringList{"1", "2", "3", ""}));
     ASSERT_TRUE(Save(500, 1).Done);
     EXPECT_EQ(Rows("500")[1], "1,1,2,3,255,255,255,255,255,255");
-    // Bad input loses nothing.
-    for (const QString typed : {"x", "255", "-1"}) {
+    // Bad input loses nothing; the Save names the value, row and column as typing judges them.
+    const std::pair<QString, QString> refused[] = {
+        {"x", "Row 3, column Number: the cell does not take \"x\" (a character it refuses, or more characters than it holds)."},
+        {"-1", "Row 3, column Number: the cell does not take \"-1\" (a character it refuses, or more characters than it holds)."},
+        {"255", "Row 3, column Number: \"255\" cannot be stored. The value is out of range. Enter a value from 0 to 254."},
+    };
+    for (const auto &[typed, message] : refused) {
         Reload(500);
         SetCell(3, 1, typed);
         scripted().Clear();
         EXPECT_FALSE(Save(500).Done);
-        EXPECT_TRUE(Problems().contains("\"" + typed + "\" is not a number from 0 to 254")) << Problems().toStdString();
+        EXPECT_TRUE(Problems().contains(message)) << Problems().toStdString();
     }
     EXPECT_EQ(Rows("500")[0], "0,254,4,12,255,255,255,255,255,255");
 }

@@ -16,7 +16,10 @@ TEST_F(Sheets610Test, EntryListIsRewrittenPerTenant)
               (QStringList{"1", "", "", "Desk", "0"}));
     SetCell(3, 1, "  Bob ");
     SetCell(3, 2, "12a");
-    ASSERT_TRUE(Save(610).Done);
+    EXPECT_FALSE(Save(610).Done);   // a letter in the number is refused, never read as 12
+    EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 0").size(), 2);
+    SetCell(3, 2, "12");
+    ASSERT_TRUE(Save(610).Done) << scripted().MsgBoxTexts().join(" ").toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 0 and entry_no <= 3 ORDER BY entry_no"),
               (QStringList{"0,0,   ,255", "0,1,Desk,0", "0,2,Bob,12"}));
     // The empty entries nobody typed in stay without a record (a Save adds only what the user typed).

@@ -1,5 +1,5 @@
 // The list sheets: a Save writes the rows changed into their own entries (a list is not closed up),
-// a list whose keys were all emptied keeps one placeholder, texts over the field width are cut on a character boundary or refused, and each sheet saves
+// a list whose keys were all emptied keeps one placeholder, texts over the field width are refused whole, and each sheet saves
 // only its own table and tenant.
 #include "Mmc700Fixture.h"
 
@@ -67,7 +67,7 @@ TEST_F(EntryListsTest, PositionalListsStoreTheEditedRow)
         {708, 1, "1234", "SELECT * FROM \"708\"", "4/0/1234"},
         {718, 2, "ab", "SELECT * FROM \"718\"", "4/32767/ab/0/Null"},
         {719, 1, "  Hello ", "SELECT * FROM \"719\"", "4/Null/Hello"},
-        {713, 2, "Text", "SELECT * FROM \"713\"", "4/0/255/Text/"},
+        {713, 2, "12*P#", "SELECT * FROM \"713\"", "4/0/255/12*P#/"},   // a dialled text
     };
     for (const PositionalCase &c : cases) {
         ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
@@ -79,7 +79,7 @@ TEST_F(EntryListsTest, PositionalListsStoreTheEditedRow)
     }
 }
 
-TEST_F(EntryListsTest, TextsOverTheFieldWidthAreCutOrRefusedOnACharacterBoundary)
+TEST_F(EntryListsTest, TextsOverTheFieldWidthOrWithRefusedCharactersAreRefusedWhole)
 {
     struct Case {
         qint16 mmc;
@@ -93,15 +93,17 @@ TEST_F(EntryListsTest, TextsOverTheFieldWidthAreCutOrRefusedOnACharacterBoundary
     const QString wide = QString::fromUtf8("\xea\xb0\x80"); // a double-byte character of the Korean code page
     const QString codePage = runtime::AnsiCodePage();
     ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
-    // A text that reaches a cell taking any character whole is refused at Save when too long, never
-    // cut: nothing is stored (an empty `stored`).
+    // A text too long for its cell, or with a character the cell refuses, is refused at Save whole,
+    // never cut: nothing is stored (an empty `stored`).
     const Case cases[] = {
-        {709, 1, 1, "ABCDEF", "709", 2, "ABCD"},
-        {7091, 1, 1, "A" + wide + wide, "7091", 2, "A" + wide},
-        {7092, 1, 1, "0123456789ABCDEF", "7092", 2, "0123456789ABCD"},
+        {709, 1, 1, "123456", "709", 2, ""},
+        {709, 1, 1, "12#*", "709", 2, "12#*"},
+        {7091, 1, 1, "1" + wide, "7091", 2, ""},
+        {7092, 1, 1, "0123456789ABCD", "7092", 2, ""},
+        {7092, 1, 1, "0123456789*#12", "7092", 2, "0123456789*#12"},
         {702, 1, 1, "ABCDEFGHIJK" + wide, "702", 1, ""},
-        {713, 1, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMN"},
-        {713, 13, 2, "ABCDEFGHIJKLMNOPQRST", "713", 3, "ABCDEFGHIJKLMNOPQRST"},
+        {713, 1, 2, "12345678901234567890", "713", 3, ""},
+        {713, 13, 2, "12345678901234567890", "713", 3, "12345678901234567890"},
         {717, 0, 1, "A system name too long", "717", 0, ""},
         {718, 1, 2, "ABCDEF", "718", 2, ""},
     };
@@ -163,7 +165,10 @@ TEST_F(EntryListsTest, Mmc713WritesEntryAndTenantByNameInFilesThatHoldTheTenantF
     ASSERT_NE(OpenSheet(7131, 1), nullptr);
     Type(2, 1, QStringLiteral("12abc"));
     Type(2, 2, QStringLiteral("*12#"));
-    ASSERT_TRUE(Save(7131, 1).Done);
+    EXPECT_FALSE(Save(7131, 1).Done) << "letters in the number are refused, never read as 12";
+    EXPECT_TRUE(Table("7131").isEmpty());
+    Type(2, 1, QStringLiteral("12"));
+    ASSERT_TRUE(Save(7131, 1).Done) << Problems(Save(7131, 1)).toStdString();
     const QStringList rows = Rows("SELECT * FROM \"7131\" WHERE entry_no = 1");
     EXPECT_EQ(rows, QStringList{"1/1/12/*12#/"});
     EXPECT_TRUE(Table("713").isEmpty()) << "713 is a table of its own";

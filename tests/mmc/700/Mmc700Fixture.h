@@ -82,7 +82,18 @@ protected:
             Reload(mmc, tenant, group);
         return sheet;
     }
-    void Reload(qint16 mmc, qint16 tenant, qint16 group) { DrawSheet(mmc, tenant, group); }
+    // Loads the tenant and group, and shows them in the selectors as a user's choice does: the cells'
+    // lists (stations of the tenant, the choices of a view) follow the selectors.
+    void Reload(qint16 mmc, qint16 tenant, qint16 group)
+    {
+        DrawSheet(mmc, tenant, group);
+        frmChild *sheet = ActiveSheet();
+        const QSignalBlocker tenantBlock(sheet->cboTenant), groupBlock(sheet->cboGroup);
+        if (tenant < sheet->cboTenant->count())
+            sheet->cboTenant->setCurrentIndex(tenant);
+        if (group < sheet->cboGroup->count())
+            sheet->cboGroup->setCurrentIndex(group);
+    }
     SaveOutcome Save(qint16 mmc, qint16 tenant = 0, qint16 group = 0)
     {
         scripted().Clear();

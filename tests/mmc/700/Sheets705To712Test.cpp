@@ -92,7 +92,10 @@ TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheEditedEntry)
     EXPECT_FALSE(Save(705, 1).Done);
     EXPECT_EQ(Rows("SELECT * FROM \"705\" ORDER BY spd_no"), QStringList{});
     Type(2, 1, QStringLiteral("A name long"));
-    ASSERT_TRUE(Save(705, 1).Done);
+    EXPECT_FALSE(Save(705, 1).Done) << "a number over its 24 digits is refused, never cut";
+    EXPECT_EQ(Rows("SELECT * FROM \"705\" ORDER BY spd_no"), QStringList{});
+    Type(2, 3, QStringLiteral("012345678901234567890123"));
+    ASSERT_TRUE(Save(705, 1).Done) << Problems(Save(705, 1)).toStdString();
     const QStringList rows = Rows("SELECT * FROM \"705\" ORDER BY spd_no");
     // Only the edited entry gets a record, with the list's size; entry 500, untouched, gets none.
     EXPECT_EQ(rows, QStringList{"30/501/5/012345678901234567890123/A name long"});
