@@ -239,6 +239,8 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
         {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
         {"number look-up: a number another port holds", 724, 2, 5, "203", false},
+        {"rate: two decimals, as the cell shows a rate", 761, 2, 2, "12.50", true},
+        {"rate: three decimals (never rounded)", 761, 2, 2, "12.345", false},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -342,6 +344,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 EXPECT_EQ(s->Modified, vbFalse);
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
                 EXPECT_EQ(duplicateQuestions, 0);
+                // What the file holds now: the rate in hundredths.
+                if (c.mmc == 761)
+                    EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3), "1250");
                 // The file as it was, for the next road (the numbering keeps its ports in step through
                 // its rules, so its numbers go back as typed).
                 if (c.mmc == 724) {
