@@ -254,10 +254,6 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             // A fill puts one number into two rows of the numbering: the second always holds it twice.
             if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
                 continue;
-            // At Save only texts are judged by the cell's rule so far; the numbering's duplicate check
-            // is met on the roads through the editor.
-            if (c.mmc == 724 && QString(road.name) == QLatin1String("saved"))
-                continue;
             SCOPED_TRACE(std::string(c.rule) + " / " + road.name);
             frmChild *s = OpenSheet(c.mmc);
             ASSERT_NE(s, nullptr);
@@ -344,7 +340,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 EXPECT_EQ(s->Modified, vbFalse);
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
                 EXPECT_EQ(duplicateQuestions, 0);
-                // What the file holds now: the rate in hundredths.
+                // What the file holds now: the port's number; the rate in hundredths.
+                if (c.mmc == 724)
+                    EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = ") + runtime::Trim(g.TextMatrix(c.row, 0)), c.col - 3), value);
                 if (c.mmc == 761)
                     EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3), "1250");
                 // The file as it was, for the next road (the numbering keeps its ports in step through
