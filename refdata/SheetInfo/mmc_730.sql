@@ -334,6 +334,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version)
   VALUES (748, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (748, 0, '002', 3, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (748, 0, '002', '00000254', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version)
   VALUES (749, '10', 1, 1, 3, 1, 1100, 300, NULL, 'choice per port', 800, 1100, 1600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES

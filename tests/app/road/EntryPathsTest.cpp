@@ -235,6 +235,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"byte length: a counted name of twelve bytes", 104, 2, 2, "ABCDEFGHI-12", false},
         {"range: a ring tone of 1-8", 111, 2, 2, "7", true},
         {"range: a ring tone beyond 8", 111, 2, 2, "9", false},
+        {"range: a number per port beyond 254 (255 is none)", 748, 2, 2, "255", false},
         {"station look-up: a station of the tenant", 428, 2, 2, "202", true},
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
         {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
