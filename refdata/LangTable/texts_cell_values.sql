@@ -8,6 +8,8 @@ INSERT INTO lang_table (lang_id, english) VALUES (12523, '%1: "%2" is not a numb
 -- door-phone port.
 INSERT INTO lang_table (lang_id, english) VALUES (12611, '%1: the number %2 is already the number of port %3 in the numbering (MMC 724).');
 INSERT INTO lang_table (lang_id, english) VALUES (12612, '%1: the number %2 cannot be stored: port %3 has no row in the numbering (MMC 724).');
+-- MMC 724, a number about to be saved: %1 the other port, %2 its number.
+INSERT INTO lang_table (lang_id, english) VALUES (12606, 'Port %1 has the number %2 in this tenant: a number may not be, begin or be begun by another port''s number.');
 -- A changed value a Save refuses by the rules of its cell: %1 the value, %2 the row, %3 the column,
 -- %4 the rule's reason.
 INSERT INTO lang_table (lang_id, english) VALUES (12613, 'Row %2, column %3: "%1" cannot be stored. %4');

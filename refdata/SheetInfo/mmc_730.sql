@@ -334,6 +334,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version)
   VALUES (748, 9, 0, 5, 19, 26, 30, 39, 49, 50, 53, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (748, 0, '002', 3, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (748, 0, '002', '00000254', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version)
   VALUES (749, '10', 1, 1, 3, 1, 1100, 300, NULL, 'choice per port', 800, 1100, 1600, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
@@ -511,8 +512,10 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
   (761, 0, 'Tax', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (761, 1, 'Service Charge', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (761, 2, 'Surcharge', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (761, 0, '0121', 16, 4, 10, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, pos3, pos4, country, System, Version) VALUES (761, 0, '0141', 16, 6, 10, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (761, 0, '0200', '000002', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+-- 761: the rate column has no check of the table's own; the rate rule follows it (digits in hundredths or the rate with its point).
+INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, country, System, Version) VALUES (761, 0, '0040', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- ---------------------------------------------------------------- MMC 762 and 765, entry lists
 -- 762: entries 0 to 6 in a fixed column, each with a number (100: none); the hidden fixed column 1 holds

@@ -170,6 +170,21 @@ void Load724(qint16 index2)
 
 void Save724()
 {
+    // The rules keep the copy in step with what the sheet shows; a number that reached a cell
+    // without them (and passed the Save's judgment) is stored as the cell shows it.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == 724) {
+        const grid::FlexGrid &g = *sheet->grdForm;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const int p = int(runtime::Val(g.TextMatrix(r, 0)));
+            if (runtime::Trim(g.TextMatrix(r, 0)).isEmpty() || p < 0 || p >= Mmc724Ports.size())
+                continue;
+            for (QString *number : {&Mmc724Ports[p].tenant1_no, &Mmc724Ports[p].tenant2_no}) {
+                const QString shown = runtime::Trim(g.TextMatrix(r, number == &Mmc724Ports[p].tenant1_no ? 5 : 6));
+                if (shown != runtime::Trim(*number))
+                    *number = shown;
+            }
+        }
+    }
     dao::Recordset table;
     if (!SaveStep([&] {
             SqlText = QStringLiteral("SELECT * FROM 724");

@@ -156,8 +156,9 @@ void Save728()
                 }
             }))
             continue;
-        SaveCell(rs, 1, *g, r, 1, [&] { portsheet::SetField(rs, 1, t1.isEmpty() ? QVariant() : QVariant(LeftBytes(t1, 14))); });
-        SaveCell(rs, 2, *g, r, 2, [&] { portsheet::SetField(rs, 2, t2.isEmpty() ? QVariant() : QVariant(LeftBytes(t2, 16))); });
+        // The cells' rules refuse a number or name longer than its field before anything is written.
+        SaveCell(rs, 1, *g, r, 1, [&] { portsheet::SetField(rs, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
+        SaveCell(rs, 2, *g, r, 2, [&] { portsheet::SetField(rs, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
         if (!SaveStep([&] { rs.Update(); }))
             SaveStep([&] { rs.CancelUpdate(); });
     }

@@ -113,7 +113,8 @@ std::optional<qint32> RateValue(const QString &text, quint8 country)
         else
             return std::nullopt;
     }
-    if (!digit || points > 1)
+    // More than two decimals would be rounded: refused, as typing refuses them.
+    if (!digit || points > 1 || (points == 1 && t.size() - t.indexOf(QLatin1Char('.')) > 3))
         return std::nullopt;
     bool ok = false;
     double value = 0;

@@ -263,6 +263,10 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
         if (fault != rules::AddressFault::None)
             return false;
     }
+    if (DispatchOf(mmc, row, col) == Dispatch::ValueRule) {
+        const auto judge = AfterEditRuleProcedures().valueJudges.value(mmc);
+        return !judge || judge(sheet, row, col, text, why);
+    }
     if (DispatchOf(mmc, row, col) != Dispatch::RuleTable)
         return true;
     if (IsUnlistedItemText(sheet, mmc, row, col, text)) {

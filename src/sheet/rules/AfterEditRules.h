@@ -55,6 +55,9 @@ struct AfterEditRuleTables {
     QHash<qint16, QMap<QString, ValueRule>> cellChecks;
     // The port checks of rule kind 7 (one procedure for all MMCs).
     PortCheckRule portChecks;
+    // The checks of a value rule that change nothing, for a value about to be saved (the rule itself
+    // may ask or change other cells), by MMC: true when the value stands, else the reason.
+    QHash<qint16, std::function<bool(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why)>> valueJudges;
 };
 // The registered procedures (empty until the MMC groups register theirs).
 AfterEditRuleTables &AfterEditRuleProcedures();
@@ -74,7 +77,8 @@ void CheckCellRangeOf(frmChild &sheet, qint16 minimum, qint32 maximum, double va
 // The checks of AfterEditCell that change nothing, for a value about to be saved: a text an item list
 // lacks, and the rule table's range (kind 2) and lengths (kinds 3, 5 and 6; a value too long is
 // refused, never cut). No message, no cell touched. The value rules of particular MMCs are not run
-// here: their savers judge what they store. True when the value stands; otherwise the reason.
+// here, only their registered judges (valueJudges); their savers judge the rest of what they store.
+// True when the value stands; otherwise the reason.
 bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why);
 
 // MMC numbers that the dispatch hands to a value rule for cell (row, col), or false when the cell

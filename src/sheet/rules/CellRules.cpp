@@ -435,6 +435,7 @@ const QHash<qint16, QString> &Kind4Characters()
         for (qint16 m : {702, 703, 730})
             t.insert(m, QStringLiteral("*XYZExyze"));
         t.insert(713, QStringLiteral("#*Pp"));
+        t.insert(761, QStringLiteral(".")); // a rate with its two decimals, as the cell shows it
         t.insert(714, QStringLiteral("#*BbDd"));
         t.insert(726, QStringLiteral("#*ABCabc"));
         t.insert(732, QStringLiteral("#*BbCcDdPp"));
@@ -538,6 +539,8 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
                 list = v.Items({0, 1, 30});
         } else if (mmc == 8351 && row == 6) {
             list = v.Items({1, 3});
+        } else if (mmc == 761 && col == 1) {
+            list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
         }
     }
     g.SetComboList(list);
@@ -600,6 +603,7 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
         } else {
             const auto it = Kind4Characters().constFind(mmc);
             accepted = it == Kind4Characters().constEnd() || it->contains(key);
+            accepted = accepted && !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
         }
         break;
     default:

@@ -237,10 +237,13 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"range: a ring tone beyond 8", 111, 2, 2, "9", false},
         {"range: a list number of 0-254 (255 is none)", 713, 1, 1, "200", true},
         {"range: a list number of 255, which the field keeps for none", 713, 1, 1, "255", false},
+        {"range: a number per port beyond 254 (255 is none)", 748, 2, 2, "255", false},
         {"station look-up: a station of the tenant", 428, 2, 2, "202", true},
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
         {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
         {"number look-up: a number another port holds", 724, 2, 5, "203", false},
+        {"rate: two decimals, as the cell shows a rate", 761, 2, 2, "12.50", true},
+        {"rate: three decimals (never rounded)", 761, 2, 2, "12.345", false},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -253,10 +256,6 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 continue;
             // A fill puts one number into two rows of the numbering: the second always holds it twice.
             if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
-                continue;
-            // At Save only texts are judged by the cell's rule so far; the numbering's duplicate check
-            // is met on the roads through the editor.
-            if (c.mmc == 724 && QString(road.name) == QLatin1String("saved"))
                 continue;
             SCOPED_TRACE(std::string(c.rule) + " / " + road.name);
             frmChild *s = OpenSheet(c.mmc);
@@ -344,6 +343,11 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 EXPECT_EQ(s->Modified, vbFalse);
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
                 EXPECT_EQ(duplicateQuestions, 0);
+                // What the file holds now: the port's number; the rate in hundredths.
+                if (c.mmc == 724)
+                    EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = ") + runtime::Trim(g.TextMatrix(c.row, 0)), c.col - 3), value);
+                if (c.mmc == 761)
+                    EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3), "1250");
                 // The file as it was, for the next road (the numbering keeps its ports in step through
                 // its rules, so its numbers go back as typed).
                 if (c.mmc == 724) {

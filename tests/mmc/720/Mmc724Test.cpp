@@ -81,11 +81,17 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
 TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsMissingRows)
 {
     ASSERT_NE(OpenSheet(724), nullptr);
-    // Edits through the copy, as the editing rules store them (the duplicate dialog clears 209).
+    // Edits as the editing rules store them, in the copy and the cells (the duplicate dialog clears 209).
     Mmc724Ports[0].tenant1_no = " 250 ";
     Mmc724Ports[8].tenant1_no.clear();
     Mmc724Ports[182].tenant2_no = "600";
     Mmc724Ports[1].device = 39; // the copy never changes a stored device
+    // The rules show the numbers of the ports the sheet lists as they store them.
+    for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r) {
+        const int port = Grid().TextMatrix(r, 0).toInt();
+        Grid().SetTextMatrix(r, 5, Mmc724Ports[port].tenant1_no);
+        Grid().SetTextMatrix(r, 6, Mmc724Ports[port].tenant2_no);
+    }
     // Meanwhile another sheet writes the numbering table.
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 49, tenant2_no = '399' WHERE port_no = 1"));
 

@@ -173,11 +173,14 @@ TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry
     EXPECT_EQ(Row(61), (QStringList{"61", "777", "Far"}));
 
     Grid().SetTextMatrix(4, 2, QStringLiteral("Only a name"));
-    Grid().SetTextMatrix(5, 1, QString(20, QLatin1Char('9')));
+    Grid().SetTextMatrix(5, 1, QString(15, QLatin1Char('9')));  // refused, never cut
     Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!")); // refused, never cut
     const QStringList stored = Rows("SELECT * FROM 728 ORDER BY entry_no");
-    EXPECT_FALSE(Save(728, 0, 0).Done);
+    const SaveOutcome refused = Save(728, 0, 0);
+    EXPECT_FALSE(refused.Done);
+    EXPECT_EQ(refused.Problems.size(), 2) << Problems(refused).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 728 ORDER BY entry_no"), stored);
+    Grid().SetTextMatrix(5, 1, QString(14, QLatin1Char('9')));
     Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!"));
     ASSERT_TRUE(Save(728, 0, 0).Done);
     // The entries keep their numbers: the list is not closed up, which would renumber (and rewrite)
@@ -228,8 +231,16 @@ TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
     EXPECT_EQ(Row(3), (QStringList{"2", "", "", "1", "2", "100"}));
     EXPECT_EQ(Row(4), (QStringList{"3", "", "", "", "", "100"}));
 
+    // Letters in a rate are refused by the cell's rule, never read as the number they begin with.
     Grid().SetTextMatrix(3, 1, QStringLiteral("12abc"));
     Grid().SetTextMatrix(4, 2, QStringLiteral("x"));
+    const QStringList stored = Rows("SELECT * FROM 729 ORDER BY tenant_no, rate");
+    const SaveOutcome refused = Save(729, 0, 0);
+    EXPECT_FALSE(refused.Done);
+    EXPECT_EQ(refused.Problems.size(), 2) << Problems(refused).toStdString();
+    EXPECT_EQ(Rows("SELECT * FROM 729 ORDER BY tenant_no, rate"), stored);
+    Grid().SetTextMatrix(3, 1, QStringLiteral("12"));
+    Grid().SetTextMatrix(4, 2, QStringLiteral("0"));
     ASSERT_TRUE(Save(729, 0, 0).Done);
     EXPECT_EQ(Rows("SELECT * FROM 729 WHERE rate = 1 OR rate = 2 ORDER BY rate"),
               (QStringList{"0/1/12/Null/1/2/32767", "0/2/32767/0/32767/32767/100"}))

@@ -26,14 +26,15 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
         QString shown;           // the port's row on the sheet
         QString typed;           // typed into column 2
         QString saved;           // the port's row after the save
+        QString refused = {};    // a value the cell refuses at Save (never coerced), "" for none
     };
     const Case cases[] = {
         {735, "735", {0, 0, 4}, "0|201|5", "12", "0/0/11"},
-        {748, "748", {0, 255}, "0|201|", "12x", "0/12"},
-        {749, "749", {0, 1}, "0|201|On", "Off", "0/0"},
-        {749, "749", {0, 32767}, "0|201|", "On", "0/1"}, // 16-bit: 32767 is "not set", shown empty
-        {741, "741", {64, 0, 255}, "64|701|Allowed", "Blocked", "64/0/0"},
-        {7511, "7511", {64, 255, 1, 42}, "64|701|Enabled|High", "Disabled", "64/0/1/42"},
+        {748, "748", {0, 255}, "0|201|", "12", "0/12", "12x"},
+        {749, "749", {0, 1}, "0|201|On", "Off", "0/0", "Sideways"},
+        {749, "749", {0, 32767}, "0|201|", "On", "0/1", "Sideways"}, // 16-bit: 32767 is "not set", shown empty
+        {741, "741", {64, 0, 255}, "64|701|Allowed", "Blocked", "64/0/0", "Sideways"},
+        {7511, "7511", {64, 255, 1, 42}, "64|701|Enabled|High", "Disabled", "64/0/1/42", "Sideways"},
     };
     for (const Case &c : cases) {
         SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
@@ -52,10 +53,11 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
         ASSERT_TRUE(Save(c.mmc).Done) << c.mmc;
         EXPECT_EQ(Table(c.table).filter(own), QStringList{c.saved}) << c.mmc;
 
-        // A text that is no choice of a coded column is refused.
-        if (c.mmc == 749 || c.mmc == 741 || c.mmc == 7511) {
-            Grid().SetTextMatrix(Grid().FixedRows() + at, 2, QStringLiteral("Sideways"));
+        // A text that is no choice of a coded column, or a number with a letter, is refused whole.
+        if (!c.refused.isEmpty()) {
+            Grid().SetTextMatrix(Grid().FixedRows() + at, 2, c.refused);
             EXPECT_FALSE(Save(c.mmc).Done) << c.mmc;
+            EXPECT_EQ(Table(c.table).filter(own), QStringList{c.saved}) << c.mmc << ": nothing written";
         }
     }
 }

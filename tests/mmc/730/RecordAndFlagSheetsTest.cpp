@@ -114,7 +114,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
     for (const Typed &t : {Typed{"12.5", 1, 1250}, Typed{"12.05", 1, 1205}, Typed{"12", 1, 1200}, Typed{".5", 1, 50},
                            Typed{"3.", 1, 300}, Typed{"1205", 13, 1205}, Typed{"abc", 1, std::nullopt},
                            Typed{"400", 1, std::nullopt}, Typed{"12.5", 13, std::nullopt}, Typed{"1e2", 1, std::nullopt},
-                           Typed{"1e2", 13, std::nullopt}, Typed{"+5", 1, std::nullopt}, Typed{"1.2.3", 1, std::nullopt},
+                           Typed{"1e2", 13, std::nullopt}, Typed{"+5", 1, std::nullopt}, Typed{"1.2.3", 1, std::nullopt}, Typed{"12.345", 1, std::nullopt},
                            Typed{".", 1, std::nullopt}})
         EXPECT_EQ(mmc730::RateValue(QString::fromLatin1(t.text), t.country), t.stored) << t.text;
 
@@ -125,7 +125,8 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
     EXPECT_EQ(Shown().mid(0, 3), (QStringList{"1|%|12.05|Tax", "2|Service Charge||", "3|%|0.00|"}));
     Grid().SetTextMatrix(1, 2, QStringLiteral("12.5"));
     Grid().SetTextMatrix(2, 1, QStringLiteral("%"));
-    ASSERT_TRUE(Save(761).Done);
+    const SaveOutcome saved761 = Save(761);
+    ASSERT_TRUE(saved761.Done) << saved761.Problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 0 and entry_no < 3 ORDER BY entry_no"),
               (QStringList{"0/255/0/1250/Tax", "0/255/1/32767/Null", "0/255/2/0/"}));
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 1"), QStringList{"1/0/0/9/Other"});

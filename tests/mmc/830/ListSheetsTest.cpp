@@ -53,12 +53,14 @@ TEST_F(ListSheets, Mmc832SavesEveryRowAndKeepsWhatWasNotEdited)
 
     Grid().SetTextMatrix(3, 2, QStringLiteral("ABCDEFGHI"));
     Grid().SetTextMatrix(4, 9, QStringLiteral("G.999"));
-    // The name too long for its field is refused by its cell's rule before the saver runs; the
-    // saver then refuses the unknown code. Nothing is written either time.
+    // The name too long for its field and the code that is no choice of its list are both refused
+    // by their cells' rules, each named, before the saver runs. Nothing is written either time.
     const SaveOutcome refused = Save(832);
     EXPECT_FALSE(refused.Done);
-    EXPECT_EQ(refused.Problems.size(), 1) << Problems();
-    EXPECT_TRUE(refused.Problems.join('\n').contains(QStringLiteral("\"ABCDEFGHI\""))) << Problems();
+    ASSERT_EQ(refused.Problems.size(), 2) << Problems();
+    EXPECT_TRUE(refused.Problems[0].contains(QStringLiteral("\"ABCDEFGHI\""))) << Problems();
+    EXPECT_TRUE(refused.Problems[1].contains(QStringLiteral("\"G.999\""))) << Problems();
+    EXPECT_TRUE(refused.Problems[1].contains(Grid().TextMatrix(0, 9))) << Problems();
     EXPECT_EQ(Fields("SELECT * FROM 832 WHERE table_no = 2").value(2), QStringLiteral("Trunk2")) << "nothing written";
     Grid().SetTextMatrix(3, 2, QStringLiteral("ABCDEFGH"));
     EXPECT_FALSE(Save(832).Done);

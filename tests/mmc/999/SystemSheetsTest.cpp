@@ -15,8 +15,13 @@ TEST_F(SystemSheetsTest, Mmc902ShowsDefaultsAndSavesNumbersKeepingWhatWasNotChan
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "5"}));
     EXPECT_EQ(Grid().CellAlignmentAt(1, 0), grid::AlignLeftCenter);
+    // A timer with a letter is refused whole, never read as the number it begins with.
     Grid().SetTextMatrix(1, 1, QStringLiteral("12abc"));
     Grid().SetTextMatrix(9, 1, QString());
+    const QStringList stored = Rows(QStringLiteral("SELECT * FROM 902"));
+    EXPECT_FALSE(Save(902).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 902")), stored) << "nothing written";
+    Grid().SetTextMatrix(1, 1, QStringLiteral("12"));
     ASSERT_TRUE(Save(902).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 902")), (QStringList{"12/0/0/0/0/0/0/0/5"}));
 

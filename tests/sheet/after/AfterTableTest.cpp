@@ -347,7 +347,9 @@ TEST_F(AfterTableTest, RateWithTwoDecimals)
     AnyRule(761);
     NewSheet(761, 3, 3);
     const QList<QPair<QString, QString>> cases = {
-        {"5", "0.05"}, {"75", "0.75"}, {"125", "1.25"}, {"1250", "12.50"}, {"12345", "12.34"}, {"1.5", "old"}, {"7a", "old"}};
+        {"5", "0.05"},     {"75", "0.75"},    {"125", "1.25"},    {"1250", "12.50"},  {"12345", "123.45"},
+        {"32767", "old"},  {"1.5", "1.50"},   {"12.05", "12.05"}, {".5", "0.50"},     {"3.", "3.00"},
+        {"327.66", "327.66"}, {"327.67", "old"}, {"12.345", "old"}, {"1.2.3", "old"}, {".", "old"}, {"7a", "old"}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.first.toStdString());
         scripted().Clear();

@@ -262,27 +262,28 @@ void Mmc711(AfterEditContext &c)
         SetCell(c, c.row, c.col + 1, QStringLiteral("0"));
 }
 
-// A rate typed as digits shown with two decimals: 5 -> 0.05, 75 -> 0.75, 125 -> 1.25, 1250 -> 12.50.
+// A rate is stored in hundredths and shown with two decimals. It is typed as digits in hundredths
+// (5 -> 0.05, 75 -> 0.75, 1250 -> 12.50) or as the cell shows it, with a point and at most two
+// decimals (12.5 -> 12.50); at most 327.66. Anything else is refused, never cut or rounded.
 void Mmc761(AfterEditContext &c)
 {
     if (c.col != 2 || CountryCode == 13)
         return;
     const QString t = c.editedText;
-    for (const QChar ch : t) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
-            Refuse(c, GetLangText(2398)); // only digits can be placed around the decimal point
-            return;
-        }
+    const int point = t.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? QString() : t.left(point);
+    const QString cents = point < 0 ? t : t.mid(point + 1);
+    bool rate = !(whole + cents).isEmpty() && cents.size() <= (point < 0 ? 5 : 2);
+    for (const QChar ch : whole + cents)
+        rate = rate && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    const qint64 hundredths =
+        !rate ? 0 : point < 0 ? cents.toLongLong() : whole.toLongLong() * 100 + (cents + QStringLiteral("00")).left(2).toLongLong();
+    if (!rate || whole.size() > 5 || hundredths > 32766) {
+        Refuse(c, GetLangText(2398));
+        return;
     }
-    QString shown;
-    if (t.size() == 1)
-        shown = QStringLiteral("0.0") + t;
-    else if (t.size() == 2)
-        shown = QStringLiteral("0.") + t;
-    else if (t.size() == 3)
-        shown = t.left(1) + QLatin1Char('.') + t.mid(1, 2);
-    else
-        shown = t.left(2) + QLatin1Char('.') + t.mid(2, 2);
+    const QString shown =
+        QString::number(hundredths / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     SetCell(c, c.row, c.col, shown);
     c.editedText = shown;
 }

@@ -43,6 +43,9 @@ int Device104Base(quint8 model)
 
 QString &TenantField(Mmc724Port &port, int tenant) { return tenant == 1 ? port.tenant1_no : port.tenant2_no; }
 
+// Language text of a number another port has: %1 that port, %2 its number.
+constexpr qint16 TextNumberClashes = 12606;
+
 // True when `other` and `typed` clash: one is the beginning of the other (up to four characters).
 bool Clashes(const QString &other, const QString &typed)
 {
@@ -240,4 +243,29 @@ void NumberingRule(AfterEditContext &c)
             TenantField(Mmc724Ports[editedPort], 3 - tenant).clear();
         }
     }
+}
+
+bool JudgeNumberingValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why)
+{
+    if (col != 5 && col != 6)
+        return true;
+    const grid::FlexGrid &g = *sheet.grdForm;
+    const int tenant = col == 5 ? 1 : 2;
+    const QString typed = runtime::Trim(value);
+    const int editedPort = int(runtime::Val(g.TextMatrix(row, 0)));
+    // The other ports' numbers as they will be stored: the sheet's for the ports it shows.
+    QHash<int, QString> shown;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (!runtime::Trim(g.TextMatrix(r, 0)).isEmpty())
+            shown.insert(int(runtime::Val(g.TextMatrix(r, 0))), g.TextMatrix(r, col));
+    for (int port = 0; port < Mmc724Ports.size(); ++port) {
+        if (port == editedPort)
+            continue;
+        const QString other = runtime::Trim(shown.contains(port) ? shown.value(port) : TenantField(Mmc724Ports[port], tenant));
+        if (!other.isEmpty() && Clashes(other, typed)) {
+            why = GetLangText(TextNumberClashes).arg(port).arg(other);
+            return false;
+        }
+    }
+    return true;
 }

@@ -9,6 +9,7 @@ void RegisterValueRules()
     RegisterGroupRules(rules);
     RegisterEntryRules(rules);
     rules.insert(724, NumberingRule);
+    AfterEditRuleProcedures().valueJudges.insert(724, JudgeNumberingValue);
     RegisterNetworkRules(rules);
     RegisterCardSlotRules(rules);
 }
