@@ -63,16 +63,18 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
         g.CancelEdit();
         return CellVerdict::NotAChoice;
     }
+    // A value that is neither an entry of the cell's list nor typed is not one of its choices.
+    const CellVerdict keyRefused = g.ComboEntries().isEmpty() ? CellVerdict::KeyRefused : CellVerdict::NotAChoice;
     g.SetEditText(QString());
     for (const QChar ch : value) {
         if (!g.IsEditing())
-            return CellVerdict::KeyRefused;
+            return keyRefused;
         if (!g.TypeEditKey(ch.unicode())) {
             g.CancelEdit();
-            return CellVerdict::KeyRefused;
+            return keyRefused;
         }
     }
-    return g.IsEditing() ? CellVerdict::Stands : CellVerdict::KeyRefused;
+    return g.IsEditing() ? CellVerdict::Stands : keyRefused;
 }
 
 CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why, bool textOnly)

@@ -59,7 +59,7 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
         for (int i = 0; i < 3; ++i)
             SetCell(4, 3 * c.k + 1 + i, c.cells[i]);
     SetCell(5, 2, QString()); // an empty message number stores 0
-    ASSERT_TRUE(Save(115).Done);
+    { const SaveOutcome o = Save(115); ASSERT_TRUE(o.Done) << o.Problems.join('\n').toStdString(); }
     for (const Case &c : cases)
         EXPECT_EQ(Field(115, 4, c.k + 1), c.stored) << c.k;
     EXPECT_EQ(Record(115, 5), (QVariantList{0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
