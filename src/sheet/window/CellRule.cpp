@@ -1,5 +1,6 @@
 #include "sheet/window/CellRule.h"
 
+#include "mmc/common/Passcodes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -112,10 +113,13 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
 QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict,
                         const QString &why)
 {
+    // A passcode is never shown, not even refused: a masked cell is named with its bullets.
+    const bool masked = g.ColMasked(col) || g.RowMasked(row);
+    const QString shown = masked ? QString(value.size(), QChar(0x2022)) : value;
     const qint16 text = verdict == CellVerdict::NotAChoice    ? TextNotAChoice
                         : verdict == CellVerdict::RuleRefused ? TextRuleRefused
                                                               : TextKeysRefused;
-    QString message = GetLangText(text).arg(value, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+    QString message = GetLangText(text).arg(shown, RuleRowLabel(g, row), RuleColumnLabel(g, col));
     if (verdict == CellVerdict::RuleRefused)
         message = message.arg(why);
     return message;
@@ -157,6 +161,10 @@ QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row,
             // A cell emptied is the cleared-cell rules' matter, as when typed.
             const QString value = runtime::Trim(text);
             if (value.isEmpty() || (judged && !judged(r, c)))
+                continue;
+            // A masked cell showing the mark of a stored passcode holds nothing typed (its keys are
+            // digits): only a passcode the user typed is judged, as typed.
+            if ((g.ColMasked(c) || g.RowMasked(r)) && value == portsheet::PasscodeMark)
                 continue;
             QString why;
             const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why, textOnly);
