@@ -538,6 +538,8 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
                 list = v.Items({0, 1, 30});
         } else if (mmc == 8351 && row == 6) {
             list = v.Items({1, 3});
+        } else if (mmc == 209 && col == 3 && !list.isEmpty()) {
+            list += QLatin1Char('|') + GetLangText(295); // the delay of a port without one: "No"
         }
     }
     g.SetComboList(list);
