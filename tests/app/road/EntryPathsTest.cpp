@@ -222,6 +222,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         int row, col;
         QString value;
         bool stands;
+        QString beside = {}; // put first into the cell to the left of the rows (a date's month needs its "/")
     } cases[] = {
         {"characters: a name takes any character", 104, 2, 2, "Desk 7#", true},
         {"characters: a passcode takes digits only", 101, 2, 2, "12a4", false},
@@ -239,6 +240,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"station look-up: a number no port carries", 428, 2, 2, "250", false},
         {"number look-up: a number the numbering does not hold", 724, 2, 5, "370", true},
         {"number look-up: a number another port holds", 724, 2, 5, "203", false},
+        {"item list: a month beside a date's mark", 115, 2, 5, "", true, "/"},
+        {"item list: a number is no month", 115, 2, 5, "12", false, "/"},
+        {"item list: the text a cell shows for no setting", 209, 2, 3, "No", true},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -285,6 +289,10 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                     EXPECT_EQ(Stored(QString::number(c.mmc), where, 1), before);
                 }
                 continue;
+            }
+            if (!c.beside.isEmpty()) {
+                g.SetTextMatrix(c.row, c.col - 1, c.beside);
+                g.SetTextMatrix(c.row + 1, c.col - 1, c.beside);
             }
             // The item list's first entry, as the cell's editor offers it.
             QString value = c.value;
