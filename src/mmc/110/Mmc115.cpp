@@ -96,6 +96,21 @@ QVariant JoinEntry(const EntryCells &cells)
            c + a;
 }
 
+// Whether the hour or month cell holds what the mark makes it: a month's name beside "/", digits beside
+// a time's mark. A mark changed under a kept value (a time's "09" beside a new "/") would otherwise be
+// stored as an entry that reads back as another one.
+bool EntryPartFits(const QString &mark, const QString &part)
+{
+    if (mark.isEmpty() || mark == GetLangText(NoEntryText) || part.isEmpty())
+        return true;
+    if (mark == QLatin1String("/"))
+        return QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec").split(QLatin1Char('|')).contains(part);
+    for (const QChar ch : part)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
+
 // The text of message n of the tenant: table 715, else the applicable MMC 715 default text.
 QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
 {
@@ -235,6 +250,10 @@ void Save115(qint16 mmc, qint16)
             if (portsheet::IsUnchanged(*grid, row, m) && portsheet::IsUnchanged(*grid, row, m + 1) &&
                 portsheet::IsUnchanged(*grid, row, m + 2)) {
                 portsheet::SaveCell(record, k + 1, *grid, row, m, [] {});
+                continue;
+            }
+            if (!EntryPartFits(cell(m), cell(m + 1))) {
+                problems.NotAChoice(ColumnCaption(*grid, m + 1), cell(m + 1), RowStation(*grid, row));
                 continue;
             }
             portsheet::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));

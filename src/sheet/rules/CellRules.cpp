@@ -541,6 +541,8 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
             list = v.Items({1, 3});
         } else if (mmc == 761 && col == 1) {
             list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
+        } else if (mmc == 209 && col == 3 && !list.isEmpty()) {
+            list += QLatin1Char('|') + GetLangText(295); // the delay of a port without one: "No"
         }
     }
     g.SetComboList(list);

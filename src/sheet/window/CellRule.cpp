@@ -1,5 +1,6 @@
 #include "sheet/window/CellRule.h"
 
+#include "mmc/common/Passcodes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -63,16 +64,18 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
         g.CancelEdit();
         return CellVerdict::NotAChoice;
     }
+    // A value that is neither an entry of the cell's list nor typed is not one of its choices.
+    const CellVerdict keyRefused = g.ComboEntries().isEmpty() ? CellVerdict::KeyRefused : CellVerdict::NotAChoice;
     g.SetEditText(QString());
     for (const QChar ch : value) {
         if (!g.IsEditing())
-            return CellVerdict::KeyRefused;
+            return keyRefused;
         if (!g.TypeEditKey(ch.unicode())) {
             g.CancelEdit();
-            return CellVerdict::KeyRefused;
+            return keyRefused;
         }
     }
-    return g.IsEditing() ? CellVerdict::Stands : CellVerdict::KeyRefused;
+    return g.IsEditing() ? CellVerdict::Stands : keyRefused;
 }
 
 CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why, bool textOnly)
@@ -110,10 +113,13 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
 QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict,
                         const QString &why)
 {
+    // A passcode is never shown, not even refused: a masked cell is named with its bullets.
+    const bool masked = g.ColMasked(col) || g.RowMasked(row);
+    const QString shown = masked ? QString(value.size(), QChar(0x2022)) : value;
     const qint16 text = verdict == CellVerdict::NotAChoice    ? TextNotAChoice
                         : verdict == CellVerdict::RuleRefused ? TextRuleRefused
                                                               : TextKeysRefused;
-    QString message = GetLangText(text).arg(value, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+    QString message = GetLangText(text).arg(shown, RuleRowLabel(g, row), RuleColumnLabel(g, col));
     if (verdict == CellVerdict::RuleRefused)
         message = message.arg(why);
     return message;
@@ -155,6 +161,10 @@ QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row,
             // A cell emptied is the cleared-cell rules' matter, as when typed.
             const QString value = runtime::Trim(text);
             if (value.isEmpty() || (judged && !judged(r, c)))
+                continue;
+            // A masked cell showing the mark of a stored passcode holds nothing typed (its keys are
+            // digits): only a passcode the user typed is judged, as typed.
+            if ((g.ColMasked(c) || g.RowMasked(r)) && value == portsheet::PasscodeMark)
                 continue;
             QString why;
             const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why, textOnly);

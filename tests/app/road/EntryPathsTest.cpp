@@ -222,6 +222,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         int row, col;
         QString value;
         bool stands;
+        QString beside = {}; // put first into the cell to the left of the rows (a date's month needs its "/")
     } cases[] = {
         {"characters: a name takes any character", 104, 2, 2, "Desk 7#", true},
         {"characters: a passcode takes digits only", 101, 2, 2, "12a4", false},
@@ -244,6 +245,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"number look-up: a number another port holds", 724, 2, 5, "203", false},
         {"rate: two decimals, as the cell shows a rate", 761, 2, 2, "12.50", true},
         {"rate: three decimals (never rounded)", 761, 2, 2, "12.345", false},
+        {"item list: a month beside a date's mark", 115, 2, 5, "", true, "/"},
+        {"item list: a number is no month", 115, 2, 5, "12", false, "/"},
+        {"item list: the text a cell shows for no setting", 209, 2, 3, "No", true},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -286,6 +290,10 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                     EXPECT_EQ(Stored(QString::number(c.mmc), where, 1), before);
                 }
                 continue;
+            }
+            if (!c.beside.isEmpty()) {
+                g.SetTextMatrix(c.row, c.col - 1, c.beside);
+                g.SetTextMatrix(c.row + 1, c.col - 1, c.beside);
             }
             // The item list's first entry, as the cell's editor offers it.
             QString value = c.value;

@@ -307,8 +307,13 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
     EXPECT_TRUE(refused.Problems.join(QLatin1Char('\n')).contains(QStringLiteral("\"A very long name\"")));
     EXPECT_EQ(Table105(), stored);
     Grid().SetTextMatrix(4, 1, QStringLiteral("  A very long "));
-    // A number longer than its field is cut at its byte limit when stored.
-    Grid().SetTextMatrix(4, 3, QString(30, QLatin1Char('5')));
+    // A number longer than its field is refused alike, never cut; one that fills it is stored whole.
+    Grid().SetTextMatrix(4, 3, QString(25, QLatin1Char('5')));
+    const SaveOutcome tooLong = Save(0, 0);
+    EXPECT_FALSE(tooLong.Done);
+    EXPECT_TRUE(tooLong.Problems.join(QLatin1Char('\n')).contains(QStringLiteral("Row 3, column Number to Dial")));
+    EXPECT_EQ(Table105(), stored);
+    Grid().SetTextMatrix(4, 3, QString(24, QLatin1Char('5')));
 
     const SaveOutcome outcome = Save(0, 0);
     ASSERT_TRUE(outcome.Done) << outcome.Problems.join(QLatin1Char('\n')).toStdString();

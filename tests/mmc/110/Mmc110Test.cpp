@@ -68,11 +68,21 @@ TEST_F(Mmc110Test, OptionsThatCannotBeStoredFailTheSave)
     SetCell(5, 2, QStringLiteral("Loud"));
     SetCell(6, 2, QStringLiteral("Loud"));
     SetCell(5, 3, QStringLiteral("Tone Ring")); // an item text, but not one of this column's
+    // Texts the lists lack are refused by the cells' rule first, each named by row and column.
     const SaveOutcome outcome = Save(110);
     EXPECT_FALSE(outcome.Done);
-    EXPECT_EQ(outcome.Problems.size(), 3);
-    EXPECT_TRUE(outcome.Problems.join('\n').contains("Loud")) << outcome.Problems.join('\n').toStdString();
-    EXPECT_TRUE(outcome.Problems.join('\n').contains("200, 202")) << outcome.Problems.join('\n').toStdString();
+    EXPECT_EQ(outcome.Problems, (QStringList{"Row 200, column Call Waiting: \"Loud\" is not one of the cell's choices.",
+                                             "Row 202, column Call Waiting: \"Loud\" is not one of the cell's choices.",
+                                             "Row 202, column Busy Camp-On: \"Tone Ring\" is not one of the cell's choices."}));
+    EXPECT_EQ(Field(110, 4, 3), 0);
+    EXPECT_EQ(Record(110, 5), QVariantList());
+    // Picked from the lists, the emptied cell is still the saver's to refuse.
+    SetCell(5, 2, QStringLiteral("On"));
+    SetCell(6, 2, QStringLiteral("On"));
+    SetCell(5, 3, QStringLiteral("On"));
+    const SaveOutcome emptied = Save(110);
+    EXPECT_FALSE(emptied.Done);
+    EXPECT_EQ(emptied.Problems.size(), 1) << emptied.Problems.join('\n').toStdString();
     EXPECT_EQ(Field(110, 4, 3), 0);
     EXPECT_EQ(Record(110, 5), QVariantList());
 }

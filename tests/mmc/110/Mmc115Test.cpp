@@ -59,7 +59,7 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
         for (int i = 0; i < 3; ++i)
             SetCell(4, 3 * c.k + 1 + i, c.cells[i]);
     SetCell(5, 2, QString()); // an empty message number stores 0
-    ASSERT_TRUE(Save(115).Done);
+    { const SaveOutcome o = Save(115); ASSERT_TRUE(o.Done) << o.Problems.join('\n').toStdString(); }
     for (const Case &c : cases)
         EXPECT_EQ(Field(115, 4, c.k + 1), c.stored) << c.k;
     EXPECT_EQ(Record(115, 5), (QVariantList{0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
@@ -73,6 +73,36 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
     Reload(115);
     EXPECT_EQ(Cells(5, 2, 3), (QStringList{"0", "Cancel PGM MSG"}));
     EXPECT_EQ(Cells(4, 10, 12), (QStringList{"A", "11", "07"}));
+}
+
+// A mark changed beside a kept hour or month: the kept part must fit the new mark, or the entry would
+// be stored as text that reads back as another one ("09/05" for a time turned into a date).
+TEST_F(Mmc110Test, Mmc115AMarkChangedBesideAKeptPartMustFitIt)
+{
+    SystemModel = 5;
+    Insert("115", {4, 1, "09:05A", "Dec/25"});
+    ASSERT_NE(Open(115), nullptr);
+    const struct {
+        int markCol;
+        QString mark;
+        bool saved;
+        QVariant entry1, entry2;
+    } cases[] = {
+        {4, "/", false, "09:05A", "Dec/25"}, // "09" is no month
+        {7, "P", false, "09:05A", "Dec/25"}, // "Dec" is no hour
+        {4, "P", true, "09:05P", "Dec/25"},
+    };
+    for (const auto &c : cases) {
+        Reload(115);
+        SetCell(4, c.markCol, c.mark);
+        const SaveOutcome outcome = Save(115);
+        EXPECT_EQ(outcome.Done, c.saved) << c.mark.toStdString();
+        if (!c.saved)
+            EXPECT_TRUE(outcome.Problems.join('\n').contains(c.markCol == 4 ? "\"09\"" : "\"Dec\""))
+                << outcome.Problems.join('\n').toStdString();
+        EXPECT_EQ(Field(115, 4, 2), c.entry1) << c.mark.toStdString();
+        EXPECT_EQ(Field(115, 4, 3), c.entry2) << c.mark.toStdString();
+    }
 }
 
 TEST_F(Mmc110Test, Mmc115HidesEntriesByModelAndKeepsThemOnSave)

@@ -136,8 +136,9 @@ TEST_F(Mmc218And219Test, RingsAreOneOrTwoDigitsAndNeverPaddedOrCut)
         } else {
             EXPECT_EQ(Rows("219"), old);
             ASSERT_EQ(outcome.Problems.size(), 1);
-            EXPECT_TRUE(outcome.Problems[0].contains("\"" + c.rings + "\" is not a number of one or two digits"))
-                << outcome.Problems[0].toStdString();
+            // Refused by the cell's rule (digits, two at most) before the saver, named by row and column.
+            EXPECT_EQ(outcome.Problems[0], "Row 1, column Rings: the cell does not take \"" + c.rings +
+                                               "\" (a character it refuses, or more characters than it holds).");
         }
     }
 }

@@ -12,7 +12,9 @@
 
 #include "platform/runtime/Convert.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QSignalBlocker>
 #include <QFile>
 
 class TenantSheetTest : public SystemSheetTest {
@@ -41,6 +43,16 @@ protected:
         SystemDb.CommitTrans();
     }
 
+    // Loads the given tenant as its selector does: the selector shows the tenant the sheet holds, so
+    // the cells' lists and rules are the shown tenant's.
+    void Reload(qint16 mmc, qint16 tenant = 0)
+    {
+        if (frmChild *sheet = ActiveSheet(); sheet && sheet->cboTenant && tenant < sheet->cboTenant->count()) {
+            const QSignalBlocker quiet(sheet->cboTenant);
+            sheet->cboTenant->setCurrentIndex(tenant);
+        }
+        SystemSheetTest::Reload(mmc, tenant);
+    }
     // Opens the sheet (tenant 1 first) and loads the given tenant.
     frmChild *OpenFor(qint16 mmc, qint16 tenant = 0)
     {
