@@ -587,7 +587,7 @@ TEST_F(EntryPathsTest, StationCellsRefuseAnUnknownStationAsItIsTyped)
 }
 
 // With the rules registered as the program registers them, each sheet keeps the rules it means: the
-// digit count of 420 follows its DNIS/ANI cell, and a coded cell of 426 keeps a text of its list
+// digit count of 420 follows its DNIS/ANI cell (both items of its list), and a coded cell of 426 keeps a text of its list
 // beside the member rules of its own.
 TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrder)
 {
@@ -607,6 +607,14 @@ TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrde
     g.SimulateEdit(1, 3, QStringLiteral("10"));
     EXPECT_EQ(g.TextMatrix(1, 3), "10");
     EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    g.SimulateEdit(1, 2, QStringLiteral("DNIS"));
+    EXPECT_EQ(g.TextMatrix(1, 2), "DNIS");
+    g.SimulateEdit(1, 3, QStringLiteral("8"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "") << "DNIS counts 1 to 7 digits";
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 2);
+    g.SimulateEdit(1, 3, QStringLiteral("7"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "7");
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 2);
     s->Modified = vbFalse;
     SheetModified = vbFalse;
     s->ExcutetbrChildFunction(FnClose);
