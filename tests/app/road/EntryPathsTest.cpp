@@ -587,7 +587,7 @@ TEST_F(EntryPathsTest, StationCellsRefuseAnUnknownStationAsItIsTyped)
 }
 
 // With the rules registered as the program registers them, each sheet keeps the rules it means: the
-// digit count of 420 follows its DNIS/ANI cell (both items of its list), and a coded cell of 426 keeps a text of its list
+// digit count of 420 follows its DNIS/ANI cell, and a coded cell of 426 keeps a text of its list
 // beside the member rules of its own.
 TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrder)
 {
