@@ -15,6 +15,7 @@
 namespace mmc420 {
 namespace {
 constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (entry of station %3)
+constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%3: the sheet and row)
 } // namespace
 
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
@@ -152,10 +153,18 @@ QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
 
 QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where)
 {
+    QString text = GetLangText(StationNotFoundAtText);
+    if (text.isEmpty())
+        text = QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists.");
+    return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
+}
+
+QString MissingStationOfEntryText(const QString &station, qint16 tenantIndex, const QString &entryStation)
+{
     QString text = GetLangText(StationNotFoundText);
     if (text.isEmpty())
         text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
-    return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
+    return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), entryStation);
 }
 
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)

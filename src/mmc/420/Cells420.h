@@ -61,8 +61,11 @@ QList<qint16> PortsOfDevices(const QList<int> &devices);
 // "MMC n, row label": where a save problem of a row without a station stands.
 QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol);
 
-// The message of a station number that no port carries in tenant tenantIndex + 1, standing at `where`.
+// The message of a station number that no port carries in tenant tenantIndex + 1, standing at `where`
+// (the sheet and its row, tenantcells::Where).
 QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where);
+// The same for a number typed in the row of station `entryStation`.
+QString MissingStationOfEntryText(const QString &station, qint16 tenantIndex, const QString &entryStation);
 // Refuses such a station number at Save (SaveFailure).
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where);
 

@@ -125,8 +125,9 @@ void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Rec
 {
     for (const CodeCol &c : l.codes)
         mmc400::SaveCodedCell(l.mmc, record, g, row, c.col, c.field, NoneByte, c.offset);
+    // A number shown as stored even when 255 takes that 255 back.
     for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
-        SaveNumber(l.mmc, record, col - l.numberShift, g, row, col, 0, NoneByte - 1, NoneByte);
+        SaveNumber(l.mmc, record, col - l.numberShift, g, row, col, 0, col == l.showNoneCol ? NoneByte : NoneByte - 1, NoneByte);
     if (l.countedCol >= 0)
         SaveNumber(l.mmc, record, l.countedField, g, row, l.countedCol, 1, NoneByte, NoneByte, 1);
     SaveHalves(l.mmc, record, l.halvesField, g, row, l.lowCol, l.highCol, l.lowOffset, l.highOffset);

@@ -15,10 +15,12 @@ namespace {
 
 constexpr qint16 TextCellRefusedTitle = 2024;
 
-// Where the save of each sheet says the station stands, and the tenant it looks the number up in.
+// Where the save of each sheet says the station stands (a place, or the station of the entry's row),
+// and the tenant it looks the number up in.
 struct StationCell {
     qint16 tenant;
     QString where;
+    bool entryStation = false;
 };
 
 std::optional<StationCell> StationCellOf(const AfterEditContext &c)
@@ -31,7 +33,7 @@ std::optional<StationCell> StationCellOf(const AfterEditContext &c)
         break;
     case 428:
         if (c.col == 2)
-            return StationCell{c.tenantIndex, runtime::Trim(g.TextMatrix(c.row, 1))};
+            return StationCell{c.tenantIndex, runtime::Trim(g.TextMatrix(c.row, 1)), true};
         break;
     case 4261:
         if (c.col == 5 || c.col == 6)
@@ -47,7 +49,9 @@ void StationCheck(AfterEditContext &c)
     const std::optional<StationCell> cell = StationCellOf(c);
     if (!cell || portsheet::PortOfStation(c.editedText, cell->tenant))
         return;
-    ui::MsgBox(MissingStationText(c.editedText, cell->tenant, cell->where), ui::vbCritical, GetLangText(TextCellRefusedTitle));
+    const QString text = cell->entryStation ? MissingStationOfEntryText(c.editedText, cell->tenant, cell->where)
+                                            : MissingStationText(c.editedText, cell->tenant, cell->where);
+    ui::MsgBox(text, ui::vbCritical, GetLangText(TextCellRefusedTitle));
     rules::RefuseEdit(c.sheet, c.row, c.col);
 }
 

@@ -12,6 +12,7 @@
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/420/Cells420.h"
+#include "mmc/400/Mmc400Group.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
@@ -109,14 +110,19 @@ void Save420(qint16 index1)
                     fields.insert(col + 1, *code);
                 break;
             case Kind::Number: {
+                // The digit count of a "DNIS" or "ANI" cell to its left has the range typing gives it.
+                const QString kind = runtime::Trim(g->TextMatrix(TenantRow, col - 1));
+                const int low = kind == QLatin1String("DNIS") || kind == QLatin1String("ANI") ? 1 : 0;
+                const int high = kind == QLatin1String("DNIS") ? 7 : kind == QLatin1String("ANI") ? 10 : NoneByte - 1;
                 bool ok = false;
                 const int number = text.toInt(&ok);
                 if (text.isEmpty())
                     fields.insert(col + 1, NoneByte);
-                else if (ok && number >= 0 && number < NoneByte)
+                else if (ok && number >= low && number <= high)
                     fields.insert(col + 1, number);
                 else
-                    mmc400::RefuseNumber(420, *g, TenantRow, col, 0, NoneByte - 1);
+                    SaveFailure(GetLangText(mmc400::NotANumberText)
+                                    .arg(text, QString::number(low), QString::number(high), where));
                 break;
             }
             case Kind::Text: fields.insert(col + 1, LeftBytes(text, TenantTextBytes)); break;

@@ -234,6 +234,10 @@ public:
     QString EditText() const;          // the editor's text ("" when closed)
     // True while the editor still shows the cell's old text that the next typed key replaces.
     bool EditReplacesText() const;
+    // The editor's text as it will be once `key` is typed: the key takes the place of the part
+    // selected in the editor widget (all of it while the next key replaces the old text), else goes
+    // in at its cursor; without a widget, after the text.
+    QString EditTextWithKey(QChar key) const;
     void SetEditText(const QString &text); // pick-only lists take only an entry
     bool TypeEditKey(int keyAscii);    // one typed key through KeyPressEdit; false when dropped
     void TypeEditText(const QString &text); // each character through TypeEditKey

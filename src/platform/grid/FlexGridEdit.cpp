@@ -139,6 +139,21 @@ int FlexGrid::EditCol() const { return d->editCol; }
 QString FlexGrid::EditText() const { return d->editing ? d->editText : QString(); }
 bool FlexGrid::EditReplacesText() const { return d->editing && d->editReplacePending; }
 
+QString FlexGrid::EditTextWithKey(QChar key) const
+{
+    if (!d->editing)
+        return QString(key);
+    QString text = d->editText;
+    int start = 0, length = 0, cursor = 0;
+    if (d->editMask.isEmpty() && d->view && d->view->EditorSelection(start, length, cursor)) {
+        const int size = int(text.size());
+        if (length > 0 && start >= 0 && start < size)
+            return text.replace(start, std::min(length, size - start), key);
+        return text.insert(std::clamp(cursor, 0, size), key);
+    }
+    return d->editReplacePending ? QString(key) : text + key;
+}
+
 void FlexGrid::EditCell()
 {
     if (d->editing || d->row < 0 || d->col < 0)

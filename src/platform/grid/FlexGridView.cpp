@@ -561,6 +561,20 @@ QWidget *FlexGridView::EditorWidget() const
     return editorIndex_.isValid() ? indexWidget(editorIndex_) : nullptr;
 }
 
+bool FlexGridView::EditorSelection(int &start, int &length, int &cursor) const
+{
+    QWidget *w = EditorWidget();
+    QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        edit = combo->lineEdit();
+    if (!edit)
+        return false;
+    start = edit->selectionStart();
+    length = edit->selectionLength();
+    cursor = edit->cursorPosition();
+    return true;
+}
+
 void FlexGridView::OpenEditor(int row, int col)
 {
     CloseEditor();

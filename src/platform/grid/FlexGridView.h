@@ -65,6 +65,8 @@ public:
     void CloseEditor();
     void SyncEditor();          // shows the grid's editor text in the editor widget
     QWidget *EditorWidget() const;
+    // The selection (start, length) and cursor of a line editor widget; false when there is none.
+    bool EditorSelection(int &start, int &length, int &cursor) const;
 
     void scrollTo(const QModelIndex &, ScrollHint = EnsureVisible) override {}
 

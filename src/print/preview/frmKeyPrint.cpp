@@ -172,8 +172,8 @@ void frmKeyPrint::BuildControls()
     grdPrint[1]->KeyPressEdit = [this](int, int, int &keyAscii) {
         if (keyAscii == KeyBackspace)
             return;
-        const QString text = grdPrint[1]->EditReplacesText() ? QString() : grdPrint[1]->EditText();
-        if (text.size() >= keylabels::MaxLabelLength)
+        // The label as it will be: the key takes the place of a selected part.
+        if (grdPrint[1]->EditTextWithKey(QChar(char16_t(keyAscii))).size() > keylabels::MaxLabelLength)
             keyAscii = 0;
         KeyPrintChanged = vbTrue;
     };

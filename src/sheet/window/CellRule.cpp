@@ -127,8 +127,7 @@ QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString
 
 int EditorBytesWithKey(const grid::FlexGrid &g, int keyAscii)
 {
-    const QString before = g.EditReplacesText() ? QString() : g.EditText();
-    return std::min(StoredBytes(before + QChar(char16_t(keyAscii))) - 1, 255);
+    return std::min(StoredBytes(g.EditTextWithKey(QChar(char16_t(keyAscii)))) - 1, 255);
 }
 
 void KeepShownTexts(frmChild &sheet)

@@ -50,7 +50,8 @@ void TellCellRefused(const grid::FlexGrid &grid, int row, int col, const QString
 // bytes (StoredBytes, in the code page texts are stored in) of the text the cell would hold with the
 // key added, less one, at most 255. "length < limit" then lets a key in only when the whole text fits,
 // the second byte of a double-byte character included; for a single-byte key it is the length before
-// the key. The first key into a freshly opened editor replaces the old text, so only the key counts.
+// the key. The key replaces what is selected in the editor (the whole old text when the editor has
+// just opened), so the selected part is not counted.
 int EditorBytesWithKey(const grid::FlexGrid &grid, int keyAscii);
 
 // Keeps the text every grdForm cell shows now as the sheet's loaded texts.

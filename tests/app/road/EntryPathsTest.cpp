@@ -621,6 +621,14 @@ TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrde
     g.SimulateEdit(1, 3, QStringLiteral("10"));
     EXPECT_EQ(g.TextMatrix(1, 3), "10");
     EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+    g.SimulateEdit(1, 2, QStringLiteral("DNIS"));
+    EXPECT_EQ(g.TextMatrix(1, 2), "DNIS");
+    g.SimulateEdit(1, 3, QStringLiteral("8"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "") << "DNIS counts 1 to 7 digits";
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 2);
+    g.SimulateEdit(1, 3, QStringLiteral("7"));
+    EXPECT_EQ(g.TextMatrix(1, 3), "7");
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), 2);
     s->Modified = vbFalse;
     SheetModified = vbFalse;
     s->ExcutetbrChildFunction(FnClose);

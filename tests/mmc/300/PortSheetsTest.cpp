@@ -72,17 +72,19 @@ struct RefusedCase {
 TEST_F(PortSheetsTest, ValuesThatCannotBeStoredAreReportedAndNothingIsWritten)
 {
     const RefusedCase cases[] = {
-        {301, {0, 1, 1, 1, 1, 1, 1}, 2, "abc", "is not a number from 1 to 30"},
+        // Characters and lengths the cell does not take, texts its list lacks: refused by the rule
+        // that judges them typed, naming row and column.
+        {301, {0, 1, 1, 1, 1, 1, 1}, 2, "abc", "Row 201, column Day: the cell does not take \"abc\""},
         {301, {0, 1, 1, 1, 1, 1, 1}, 4, "31", "\"31\" is not a number from 1 to 30"},
-        {302, {0, 4}, 2, "100", "from 1 to 99"},
+        {302, {0, 4}, 2, "100", "Row 201, column Pickup Group: the cell does not take \"100\""},
         {310, {0, 4}, 2, "9", "from 1 to 8"},
         {320, {0, 4}, 2, "256", "from 1 to 255"},
-        {320, {0, 4}, 2, "-1", "is not a number"},
-        {305, {0, 1}, 2, "Loud", "\"Loud\" is not one of the choices"},
-        {300, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 5, "Maybe", "is not one of the choices"},
-        {308, {0, 3}, 2, "999", "There is no station 999 in tenant 1"},
-        {316, {0, 3, 1}, 3, "x", "is not one of the choices"},
-        {312, {0, 1, 1, 2}, 4, "Nope", "is not one of the choices", 17},
+        {320, {0, 4}, 2, "-1", "Row 201, column Value: the cell does not take \"-1\""},
+        {305, {0, 1}, 2, "Loud", "Row 201, column Answer Mode: \"Loud\" cannot be stored. No entry of the list"},
+        {300, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 5, "Maybe", "\"Maybe\" cannot be stored. No entry of the list"},
+        {308, {0, 3}, 2, "999", "Row 201, column Assigned Station: \"999\" is not one of the cell's choices."},
+        {316, {0, 3, 1}, 3, "x", "\"x\" cannot be stored. No entry of the list"},
+        {312, {0, 1, 1, 2}, 4, "Nope", "\"Nope\" cannot be stored. No entry of the list", 17},
     };
     for (const RefusedCase &c : cases) {
         SystemModel = c.model;

@@ -2,6 +2,9 @@
 // kinds of 427.
 #include "PairSheetFixture.h"
 
+#include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/after/AfterTableRules.h"
+
 namespace {
 
 class PairSheetsTest : public PairSheetTest {
@@ -236,6 +239,54 @@ TEST_F(PairSheetsTest, Mmc427RefusesATypedDeviceItsListLacks)
     Grid().SimulateEdit(row, 3, "Digital pair (32)");
     EXPECT_EQ(Cell(row, 3), "Digital pair (32)");
     EXPECT_EQ(SheetModified, vbTrue);
+}
+
+// 430: an edit from column 4 on, typed in the row of a port numbered 88 to 117, goes to every such
+// row; numbers are judged by the ranges the save stores (column 6 takes back the 255 it shows), so
+// a number refused when typed is copied nowhere, and refused at Save with nothing written.
+TEST_F(PairSheetsTest, Mmc430CopiesAnEditAcrossThePorts88To117AndJudgesItsNumbers)
+{
+    // The rules that follow the rule table, as the program registers them, for this test only.
+    struct KeptRules {
+        AfterEditRuleTables kept = AfterEditRuleProcedures();
+        ~KeptRules() { AfterEditRuleProcedures() = kept; }
+    } keptRules;
+    RegisterAfterTableRules();
+    Insert("430", Record(90, "0,0,0,0,3," + Fields(16, "255") + ",0,25,97"));
+    ASSERT_NE(OpenFor(430, 1), nullptr);
+    const int row = RowOf(90), other = RowOf(91);
+    const struct {
+        int col;
+        const char *typed;
+        const char *shown; // in both rows afterwards; "" the edit was refused
+    } cases[] = {
+        {4, "Pulse", "Pulse"},
+        {7, "12", "12"},
+        {6, "255", "255"},
+        {23, "255", "255"},
+        {7, "255", ""},
+        {23, "0", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("column %1: %2").arg(c.col).arg(c.typed).toStdString());
+        const QString before = Cell(other, c.col);
+        scripted().Clear();
+        Grid().SimulateEdit(row, c.col, QString::fromUtf8(c.typed));
+        const QString kept = *c.shown ? QString::fromUtf8(c.shown) : before;
+        EXPECT_EQ(Cell(other, c.col), kept);
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), *c.shown ? 0 : 1);
+    }
+    const SaveOutcome saved = Save(430, 1);
+    ASSERT_TRUE(saved.Done) << saved.Problems.join('\n').toStdString();
+    for (int port : {90, 91})
+        EXPECT_EQ(RecordOf(430, port).section(',', 2, 6), "1,0,255,12,255") << port;
+    EXPECT_EQ(RecordOf(430, 91).section(',', 21, 21), "254");
+    EXPECT_EQ(RecordOf(430, 90).section(',', 21, 21), "254");
+    // The same numbers set without typing are refused at Save.
+    const QStringList before = Rows("430");
+    SetCell(row, 8, "255");
+    EXPECT_FALSE(Save(430, 1).Done);
+    EXPECT_EQ(Rows("430"), before);
 }
 
 // Every shown column of the pair sheets carries a caption the grid shows whole: the port column of

@@ -24,7 +24,7 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
     const QList<Edit> edits = {
         {0, "202", "1,0,12,255,255,34,<null>,<null>,56"},
         {2, "Trunk number", "0,0,12,1,255,34,<null>,<null>,56"},
-        {3, "12", "0,0,12,255,12,34,<null>,<null>,56"},
+        {3, "10", "0,0,12,255,10,34,<null>,<null>,56"},
         {4, " 9 ", "0,0,12,255,255,9,<null>,<null>,56"},
         {5, "Not sent", "0,0,12,255,255,34,3,<null>,56"},
         {7, "", "0,0,12,255,255,34,<null>,<null>,"},
@@ -43,16 +43,39 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
         EXPECT_TRUE(rows.contains("1,1,ab,1,3,cd,2,4,ef"));
         EXPECT_TRUE(rows.contains(e.saved)) << rows.join(" | ").toStdString() << " / " << e.saved.toStdString();
     }
-    // Tenant 2 searches its own numbers; a tenant 1 number is refused there, as are unknown texts.
-    struct Refusal { qint16 tenant; int col; QString typed; };
-    for (const Refusal &r : QList<Refusal>{{1, 0, "201"}, {0, 0, "999"}, {0, 3, "12abc"}, {0, 2, "Maybe"}, {0, 6, "255"}}) {
+    // Tenant 2 searches its own numbers; a tenant 1 number is refused there, as are unknown texts and
+    // digit counts outside the range of their "DNIS" (1 to 7) or "ANI" (1 to 10) cell.
+    struct Refusal { qint16 tenant; int col; QString typed; QString told; QString kind = {}; };
+    const QList<Refusal> refusals = {
+        {1, 0, "201", "There is no station 201 in tenant 2 (MMC 420). Choose a station that exists."},
+        {0, 0, "999", "There is no station 999 in tenant 1 (MMC 420). Choose a station that exists."},
+        {0, 3, "12abc", "\"12abc\""},
+        {0, 2, "Maybe", "\"Maybe\""},
+        {0, 6, "255", "\"255\" is not a number from 1 to 10 (MMC 420)."},
+        {0, 3, "11", "\"11\" is not a number from 1 to 10"},
+        {0, 3, "8", "\"8\" is not a number from 1 to 7", "DNIS"},
+    };
+    for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.typed.toStdString());
         ASSERT_NE(OpenFor(420, r.tenant), nullptr);
         const QStringList kept = Rows("420");
+        if (!r.kind.isEmpty())
+            SetCell(1, r.col - 1, r.kind);
         SetCell(1, r.col, r.typed);
-        EXPECT_FALSE(Save(420, r.tenant).Done);
+        const SaveOutcome outcome = Save(420, r.tenant);
+        EXPECT_FALSE(outcome.Done);
+        const QString told = (outcome.Problems + scripted().MsgBoxTexts()).join(" / ");
+        EXPECT_TRUE(told.contains(r.told)) << told.toStdString();
         EXPECT_EQ(Rows("420"), kept);
     }
+    // "DNIS" stores its item code; 7 digits are its most.
+    SystemDb.Execute("DELETE FROM 420 WHERE tenant_no = 0");
+    Insert("420", {0, 0, "12", 255, 255, "34", QVariant(), QVariant(), "56"});
+    ASSERT_NE(OpenFor(420), nullptr);
+    SetCell(1, 2, "DNIS");
+    SetCell(1, 3, "7");
+    ASSERT_TRUE(Save(420).Done);
+    EXPECT_TRUE(Rows("420").contains("0,0,12,4,7,34,<null>,<null>,56")) << Rows("420").join(" | ").toStdString();
     ASSERT_NE(OpenFor(420, 1), nullptr);
     SetCell(1, 0, "302");
     ASSERT_TRUE(Save(420, 1).Done);

@@ -9,7 +9,11 @@
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QPdfWriter>
 #include <QRectF>
 
@@ -148,6 +152,41 @@ TEST_F(KeyLabels, AddAllCloseWithYesAndReopen)
     EXPECT_EQ(again->txtInfo[0]->text(), QStringLiteral("5551234"));
     again->close(); // nothing changed: no question
     EXPECT_TRUE(scripted().Questions().isEmpty());
+}
+
+// A label at its eleven characters takes a key typed over a selected part of it, in the editor as
+// the user types; a key at its end is refused.
+TEST_F(KeyLabels, AKeyTypedOverASelectedPartOfAFullLabelIsTaken)
+{
+    KeySheet(722, 9, {QStringLiteral("201"), QStringLiteral("202")}, 1);
+    auto *window = new frmKeyPrint(*sheet);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    grid::FlexGrid &g = *window->grdPrint[1];
+    const struct {
+        int start, length; // the selection; a cursor at `start` when 0 long
+        QString kept;
+    } cases[] = {{8, 3, "ABCDEFGHx"}, {11, 0, "ABCDEFGHIJK"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kept.toStdString());
+        g.SetTextMatrix(1, 1, QStringLiteral("ABCDEFGHIJK"));
+        g.Select(1, 1);
+        g.EditCell();
+        QApplication::processEvents();
+        auto *edit = g.View()->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        if (c.length > 0)
+            edit->setSelection(c.start, c.length);
+        else
+            edit->setCursorPosition(c.start);
+        QTest::keyClick(edit, 'x');
+        EXPECT_EQ(edit->text(), c.kept);
+        g.CancelEdit();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    window->KeyPrintChanged = vbFalse;
+    window->close();
 }
 
 TEST_F(KeyLabels, StationWithoutNumberingRowIsToldAndNothingStored)

@@ -5,6 +5,10 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/CellRules.h"
 
+#include <QKeyEvent>
+#include <QTableView>
+#include <QTest>
+
 namespace {
 
 class CellRulesTest : public RulesFixture {
@@ -291,6 +295,56 @@ TEST_F(CellRulesTest, TheFirstKeyTypesOverACellAtItsMaximum)
     EXPECT_FALSE(g.TypeEditKey('5')) << "the new text is at its maximum";
     EXPECT_EQ(g.EditText(), QStringLiteral("9876"));
     g.CancelEdit();
+}
+
+// In the editor widget a key takes the place of the selected part: the byte limit counts the text as
+// it will be, not the text before the selection is replaced.
+TEST_F(CellRulesTest, AKeyTypedOverASelectionIsCountedWithTheSelectionReplaced)
+{
+    Rule("KeyPressEdit", 300, 0, "01", {{2, 6}});
+    grid::FlexGrid &g = Sheet(300, 3, 3);
+    g.SetEditable(2);
+    sheet->resize(400, 300);
+    sheet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+    const QString hangul = QString(QChar(0xD55C));
+    const struct {
+        const char *name;
+        QString text;
+        int start, length; // the selection (a cursor at `start` when 0 long)
+        QString key;
+        QString kept;
+    } cases[] = {
+        {"two selected of a full cell", "abcdef", 2, 2, "x", "abxef"},
+        {"one selected of a full cell", "abcdef", 5, 1, "x", "abcdex"},
+        {"the cursor in a full cell", "abcdef", 3, 0, "x", "abcdef"},
+        {"two bytes over two selected", "abcd" + hangul, 2, 2, hangul, "ab" + hangul + hangul},
+        {"two bytes over one selected", "abcd" + hangul, 3, 1, hangul, "abcd" + hangul},
+    };
+    ASSERT_TRUE(runtime::SetAnsiCodePage("CP949"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g.SetTextMatrix(1, 1, c.text);
+        g.Select(1, 1);
+        g.EditCell();
+        QApplication::processEvents();
+        auto *edit = g.View()->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        if (c.length > 0)
+            edit->setSelection(c.start, c.length);
+        else
+            edit->setCursorPosition(c.start);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, c.key);
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, c.key);
+        QApplication::sendEvent(edit, &release);
+        EXPECT_EQ(edit->text(), c.kept);
+        EXPECT_EQ(g.EditText(), c.kept);
+        g.CancelEdit();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(runtime::SetAnsiCodePage("CP1252"));
 }
 
 } // namespace
