@@ -252,6 +252,7 @@ struct KeptDbInfoRows {
     QSet<QString> read;                             // databases whose db_info has been read whole
     QHash<QString, std::optional<DbInfoRow>> rows; // by database path and code
     QHash<QString, DbInfoRow> tableRows;           // by database path and table: the first that applies
+    QHash<QString, QHash<int, int>> uploadTexts;   // by database path: text number by code
 };
 
 KeptDbInfoRows &KeptRows()
@@ -330,6 +331,7 @@ DbInfoRowsKept::~DbInfoRowsKept()
         KeptRows().rows.clear();
         KeptRows().tableRows.clear();
         KeptRows().read.clear();
+        KeptRows().uploadTexts.clear();
     }
 }
 
@@ -373,6 +375,37 @@ std::optional<DbInfoRow> FindDbInfoRowOfTable(dao::Database &sheetInfo, int tabl
     return found;
 }
 
+const QHash<int, int> *KeptUploadTextNumbers(dao::Database &sheetInfo)
+{
+    KeptDbInfoRows &kept = KeptRows();
+    if (kept.holders == 0)
+        return nullptr;
+    const QString path = sheetInfo.Path();
+    if (const auto it = kept.uploadTexts.constFind(path); it != kept.uploadTexts.constEnd())
+        return &it.value();
+    QHash<int, int> numbers;
+    QSet<int> decided;
+    try {
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM tree_text"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant code = rs.Value(QStringLiteral("msg_id"));
+            if (runtime::IsNull(code) || decided.contains(runtime::CInt(code)))
+                continue;
+            if (IsItemApplicable(TextOfValue(rs.Value(QStringLiteral("country"))),
+                                 TextOfValue(rs.Value(QStringLiteral("System"))),
+                                 TextOfValue(rs.Value(QStringLiteral("Version")))) != vbTrue)
+                continue;
+            // The first row that applies decides, a text number it cannot give included (0).
+            decided.insert(runtime::CInt(code));
+            runtime::SkipOnError([&] { numbers.insert(runtime::CInt(code), runtime::CInt(rs.Value(9))); });
+        }
+        rs.Close();
+    } catch (const runtime::RuntimeError &) {
+        return nullptr;
+    }
+    return &kept.uploadTexts.insert(path, numbers).value();
+}
+
 bool IsShortTextField(int table, int field, int width)
 {
     switch (table) {
@@ -393,15 +426,18 @@ bool IsShortTextField(int table, int field, int width)
     }
 }
 
+// A reply without records: the file then holds none either. A table already empty is left alone,
+// so the file is not written; one DELETE needs no transaction of its own to be whole or nothing.
 static StoreResult EmptyTable(dao::Database &db, int table)
 {
     const QString tableName = QString::number(table);
-    db.BeginTrans();
     try {
-        db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
-        db.CommitTrans();
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName);
+        const bool empty = rs.EOF();
+        rs.Close();
+        if (!empty)
+            db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
     } catch (const runtime::RuntimeError &error) {
-        runtime::SkipOnError([&] { db.Rollback(); });
         return Failed(QStringLiteral("Table %1 could not be emptied: %2").arg(table).arg(error.Description()));
     }
     StoreResult result;

@@ -7,6 +7,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -37,8 +38,9 @@ std::optional<DbInfoRow> FindDbInfoRow(dao::Database &sheetInfo, quint8 msgId);
 std::optional<DbInfoRow> FindDbInfoRowOfTable(dao::Database &sheetInfo, int table);
 
 // While one of these lives, FindDbInfoRow and FindDbInfoRowOfTable read db_info whole once for each
-// database and answer from memory: a whole-database transfer looks a code up for every message, and neither the
-// reference data nor the system's model, country and version change while it runs.
+// database and answer from memory (KeptUploadTextNumbers likewise tree_text): a whole-database
+// transfer looks a code up for every message, and neither the reference data nor the system's model,
+// country and version change while it runs.
 class DbInfoRowsKept {
 public:
     DbInfoRowsKept();
@@ -46,6 +48,11 @@ public:
     DbInfoRowsKept(const DbInfoRowsKept &) = delete;
     DbInfoRowsKept &operator=(const DbInfoRowsKept &) = delete;
 };
+
+// While a DbInfoRowsKept lives: the wait-window text number of an upload by message code (field 9 of
+// the first applicable tree_text row of the code; a code without one is missing), read whole once per
+// database. nullptr otherwise, or when tree_text cannot be read: the caller then asks per code.
+const QHash<int, int> *KeptUploadTextNumbers(dao::Database &sheetInfo);
 
 // Whether the generic layout carries field k of `table` as a short text instead of a number (tables
 // 219, 420, 726, 7261, and 727 field 7).

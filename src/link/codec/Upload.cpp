@@ -37,6 +37,8 @@ constexpr int TextUploadKept = 2492;      // the data are kept in the file; Save
 // TREE_TEXT row of the code; 0 when there is none.
 int UploadTextNumber(quint8 msgId)
 {
+    if (const QHash<int, int> *kept = KeptUploadTextNumbers(SheetInfoDb))
+        return kept->value(msgId);
     int number = 0;
     runtime::SkipOnError([&] {
         // Only the code's rows: this runs for every message of an upload.

@@ -55,18 +55,26 @@ void RunEventsFor(qint64 ms, const std::function<bool()> &stop)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
+    // One wake-up timer for the whole window: the events that end a pass early (every block a
+    // link receives) do not make and register a timer each.
     const qint64 end = SteadyMs() + ms;
+    bool woken = false;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, [&woken] { woken = true; });
+    wake.start(int(ms));
     for (;;) {
-        const qint64 left = end - SteadyMs();
-        if (left <= 0)
-            return;
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        wake.start(int(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (stop())
             return;
+        const qint64 left = end - SteadyMs();
+        if (left <= 0)
+            return;
+        if (woken) { // fired a little early
+            woken = false;
+            wake.start(int(left));
+        }
     }
 }
 

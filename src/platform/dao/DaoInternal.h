@@ -110,6 +110,13 @@ struct DatabaseImpl {
     // The table's definition; raises ErrTableNotFound (3078) when mustExist and it is missing.
     std::shared_ptr<detail::TableInfo> Table(const QString &name, bool mustExist = true);
     void CheckTablesVersion(); // forgets the table definitions when the file's moved on
+    // Every table's name as stored and CREATE statement, by name with ASCII letter case folded;
+    // read again when the file's schema cookie moved (another connection or program changed it).
+    QHash<QString, QPair<QString, QString>> schema;
+    bool schemaRead = false;
+    qint64 schemaCookie = -1;
+    std::weak_ptr<detail::CachedStatement> schemaCookieStmt;
+    void ReadSchema();
     // A statement of the SQL text. A cached one is reused by the next Prepare of the same text once
     // its holder ended; while it is held, the same text gets a statement of its own.
     detail::Stmt Prepare(const QString &sql, bool cached = false);
@@ -118,6 +125,7 @@ struct DatabaseImpl {
     detail::Stmt PrepareKept(const QString &sql, std::weak_ptr<detail::CachedStatement> &kept);
     void DropStatements();
     void Exec(const QString &sql);           // one statement without results
+    void ExecKept(const QString &sql);       // the same through a kept statement (transaction control)
     // SQLITE_ROW or SQLITE_DONE; raises on error, naming the action and the table.
     int Step(sqlite3_stmt *stmt, const char *action, const QString &table = QString());
     [[noreturn]] void Fail(int rc, const QString &what) const;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -226,6 +227,8 @@ void DatabaseImpl::Close()
     DropStatements();
     tables.clear();
     queries.clear();
+    schema.clear();
+    schemaRead = false;
     sqlite3_close_v2(db);
     db = nullptr;
 }
@@ -348,14 +351,87 @@ void DatabaseImpl::Exec(const QString &sql)
         Fail(sqlite3_extended_errcode(db), QStringLiteral("The statement \"%1\"").arg(sql));
 }
 
+void DatabaseImpl::ExecKept(const QString &sql)
+{
+    Stmt s = Prepare(sql, true);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        const int ext = sqlite3_extended_errcode(db);
+        sqlite3_reset(s);
+        Fail(ext ? ext : rc, QStringLiteral("The statement \"%1\"").arg(sql));
+    }
+}
+
 void DatabaseImpl::CheckTablesVersion()
 {
     if (tablesVersion != file->schemaVersion) {
         tables.clear();
         queries.clear();
         DropKeptRows();
+        schemaRead = false;
         tablesVersion = file->schemaVersion;
     }
+}
+
+namespace {
+
+// Table names as SQLite matches them: letter case ignored for ASCII letters only.
+QString AsciiFolded(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
+}
+
+// Definitions read from the files of this process by table name and CREATE statement: the same
+// statement always gives the same definition, and the program's files share their tables' layouts,
+// so a file opened anew (a download's copy, a template) does not query its fields table by table.
+std::shared_ptr<TableInfo> KnownDefinition(const QString &name, const QString &createSql,
+                                           const std::shared_ptr<TableInfo> &made = nullptr)
+{
+    static QMutex lock; // the simulated system reads its own files on a thread of its own
+    static QHash<QString, std::shared_ptr<TableInfo>> known;
+    const QString key = name + QChar(0) + createSql;
+    QMutexLocker locked(&lock);
+    if (!made)
+        return known.value(key);
+    if (known.size() >= 8192)
+        known.clear();
+    known.insert(key, made);
+    return made;
+}
+
+} // namespace
+
+void DatabaseImpl::ReadSchema()
+{
+    // The schema cookie moves with every change of a definition, by any connection or program.
+    qint64 cookie = -1;
+    {
+        Stmt s = PrepareKept(QStringLiteral("PRAGMA schema_version"), schemaCookieStmt);
+        if (Step(s, "Reading the table definitions") == SQLITE_ROW)
+            cookie = sqlite3_column_int64(s, 0);
+    }
+    if (schemaRead && cookie == schemaCookie)
+        return;
+    schema.clear();
+    Stmt s = Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                    "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
+                     true);
+    while (Step(s, "Reading the table definitions") == SQLITE_ROW) {
+        const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+        const auto *sql = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+        if (!name)
+            continue;
+        const QString stored = QString::fromUtf8(name);
+        const QString key = AsciiFolded(stored);
+        if (!schema.contains(key))
+            schema.insert(key, {stored, sql ? QString::fromUtf8(sql) : QString()});
+    }
+    schemaCookie = cookie;
+    schemaRead = true;
 }
 
 std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExist)
@@ -366,20 +442,24 @@ std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExi
     if (auto it = tables.constFind(key); it != tables.constEnd())
         return it.value();
 
-    Stmt find = Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ?1 "
-                                       "COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
-                        true);
-    const QByteArray utf8 = name.toUtf8();
-    sqlite3_bind_text(find, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    if (Step(find, "Reading the table definitions") != SQLITE_ROW) {
+    // The names and CREATE statements of every table, read in one pass and kept while the schema
+    // stays as it is, instead of one look-up in sqlite_master per table.
+    ReadSchema();
+    const auto found = schema.constFind(AsciiFolded(name));
+    if (found == schema.constEnd()) {
         if (mustExist)
             throw DaoError(ErrTableNotFound,
                            QStringLiteral("The database engine cannot find the table '%1' in '%2'.").arg(name, path));
         return nullptr;
     }
+    const QString &storedName = found->first;
+    const QString &createSql = found->second;
+    if (auto known = KnownDefinition(storedName, createSql)) {
+        tables.insert(key, known);
+        return known;
+    }
     auto info = std::make_shared<TableInfo>();
-    info->name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 0)));
-    const QString createSql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find, 1)));
+    info->name = storedName;
     static const QRegularExpression withoutRowid(QStringLiteral("\\)\\s*WITHOUT\\s+ROWID\\s*;?\\s*$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     info->withoutRowid = withoutRowid.match(createSql).hasMatch();
@@ -399,6 +479,9 @@ std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExi
     std::sort(keyColumns.begin(), keyColumns.end());
     for (const auto &k : keyColumns)
         info->primaryKey << k.second;
+    // A definition without a CREATE statement to know it by is not shared.
+    if (!createSql.isEmpty())
+        KnownDefinition(storedName, createSql, info);
     tables.insert(key, info);
     return info;
 }
@@ -624,9 +707,9 @@ void Database::BeginTrans()
     if (d.transactionLevel >= 5)
         throw DaoError(ErrInvalidOperation, QStringLiteral("Could not start a transaction: five are already nested."));
     if (d.transactionLevel == 0)
-        d.Exec(QStringLiteral("BEGIN"));
+        d.ExecKept(QStringLiteral("BEGIN"));
     else
-        d.Exec(QStringLiteral("SAVEPOINT orvik_trans_%1").arg(d.transactionLevel));
+        d.ExecKept(QStringLiteral("SAVEPOINT orvik_trans_%1").arg(d.transactionLevel));
     ++d.transactionLevel;
 }
 
@@ -637,9 +720,9 @@ void Database::CommitTrans()
     if (d.transactionLevel == 0)
         throw DaoError(ErrNoTransaction, QStringLiteral("Commit without BeginTrans."));
     if (d.transactionLevel == 1)
-        d.Exec(QStringLiteral("COMMIT"));
+        d.ExecKept(QStringLiteral("COMMIT"));
     else
-        d.Exec(QStringLiteral("RELEASE orvik_trans_%1").arg(d.transactionLevel - 1));
+        d.ExecKept(QStringLiteral("RELEASE orvik_trans_%1").arg(d.transactionLevel - 1));
     --d.transactionLevel;
 }
 

@@ -5,6 +5,8 @@
 
 #include "CodecFixture.h"
 
+#include <QFile>
+
 using namespace linkcodec;
 
 namespace {
@@ -97,6 +99,38 @@ TEST_F(TableCodecTest, CodesZeroAnd255StoreNothing)
     EXPECT_TRUE(Store(0, Bytes({1, 2})));
     EXPECT_TRUE(Store(255, Bytes({1, 2})));
     EXPECT_EQ(Rows(505).size(), 1);
+}
+
+// A complete reply without records leaves the table empty: one that already is stays as it was and the
+// file is not written at all; a table the file lacks fails the reply.
+TEST_F(TableCodecTest, AReplyWithoutRecordsEmptiesTheTable)
+{
+    MakeTable(510, Fields(2, dao::Byte));
+    MakeTable(511, Fields(2, dao::Byte));
+    AddRow(511, {1, 2});
+    AddRow(511, {3, 4});
+    AddLayout(50, 510, {1, 1});
+    AddLayout(51, 511, {1, 1});
+    AddLayout(52, 512, {1, 1}); // no table 512
+    auto fileBytes = [&] {
+        QFile f(system.Path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    struct Case {
+        int msgId;
+        bool stored;
+        bool fileUnchanged;
+    } cases[] = {{50, true, true}, {51, true, false}, {52, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.msgId);
+        const QByteArray before = fileBytes();
+        EXPECT_EQ(linkcodec::StoreReceivedTable(quint8(c.msgId), 0, QByteArray()), c.stored);
+        EXPECT_EQ(LastStoreError().isEmpty(), c.stored);
+        EXPECT_EQ(fileBytes() == before, c.fileUnchanged);
+        if (c.stored)
+            EXPECT_TRUE(Rows(500 + c.msgId - 40).isEmpty());
+    }
+    EXPECT_EQ(system.TransactionLevel(), 0);
 }
 
 TEST_F(TableCodecTest, ShortTextFields)

@@ -6,6 +6,7 @@
 #include "platform/dao/DaoInternal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -138,6 +139,58 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         const int device = int(c.fieldsAfter.indexOf(QStringLiteral("device")));
         EXPECT_EQ(device >= 0 ? fresh.Value(device) : QVariant(), c.deviceOfNewRow);
     }
+}
+
+// The tables' definitions are read once per file and shared between files with the same CREATE
+// statement; what another program changes afterwards, and a file whose table of the same name holds
+// other fields, must still be seen as they are.
+TEST_F(StatementCacheTest, TableDefinitionsAreThoseOfTheFileAsItIsNow)
+{
+    Database db = Database::Open(fixture);
+    ASSERT_EQ(db.TableFields(QStringLiteral("724")).size(), 10);
+    EXPECT_FALSE(db.TableExists(QStringLiteral("later")));
+
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(fixture.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE later (a LONG, b TEXT(4)); ALTER TABLE typed ADD COLUMN extra SHORT; "
+                           "INSERT INTO later VALUES (1, 'x')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    // A second file whose table 724 has other fields, and a copy of the first with the same ones.
+    const QString narrow = MakeDb(QStringLiteral("narrow.zvk"), "CREATE TABLE \"724\" (port_no LONG, name TEXT(8));");
+    const QString copy = Path(QStringLiteral("copy.zvk"));
+    ASSERT_TRUE(QFile::copy(fixture, copy));
+
+    struct Case {
+        const char *what;
+        QString path;
+        const char *table;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"a table another program made", fixture, "LATER", {"a", "b"}},
+        {"a field another program added", fixture, "typed", {}}, // checked by its last field
+        {"the same name in a file of other fields", narrow, "724", {"port_no", "name"}},
+        {"a copy of the file", copy, "724",
+         {"port_no", "tenant1_no", "tenant2_no", "device", "name", "use", "index", "end", "start", "My Field"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Database file = c.path == fixture ? db : Database::Open(c.path);
+        Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(c.table));
+        QStringList names = FieldNamesOf(rs);
+        if (c.fields.isEmpty()) {
+            EXPECT_EQ(names.last(), QStringLiteral("extra"));
+        } else {
+            EXPECT_EQ(names, c.fields);
+        }
+    }
+    Recordset later = db.OpenRecordset(QStringLiteral("SELECT * FROM later"));
+    ASSERT_EQ(later.RecordCount(), 1);
+    EXPECT_EQ(later.Value(1).toString(), QStringLiteral("x"));
 }
 
 TEST_F(StatementCacheTest, ADroppedTableIsNotFoundAgainThroughAKeptQuery)
