@@ -293,6 +293,8 @@ void Mmc837(AfterEditContext &c)
 {
     if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
         NetworkPort(c);
+    else if (c.row >= 12 && c.row <= 15) // the SIP timers, 16 bits each (a range of the table stops at 9999)
+        Range(c, 0, 65535, WholeOf(c.editedText));
     else if (c.row == 23 || c.row == 24)
         AddressCell(c);
 }
