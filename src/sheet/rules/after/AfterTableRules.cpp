@@ -315,6 +315,8 @@ void Mmc8370(AfterEditContext &c)
 {
     if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
         NetworkPort(c);
+    else if (c.row == 13 || c.row == 14) // the timers T1 and T2 of 837, 16 bits each
+        Range(c, 0, 65535, WholeOf(c.editedText));
 }
 
 void Mmc840(AfterEditContext &c)
