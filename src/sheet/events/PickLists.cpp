@@ -8,9 +8,11 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -184,8 +186,16 @@ std::optional<QString> FixedList(qint16 mmc, const Cell &c)
         }
         return std::nullopt;
     case 826:
-        if (col == 1)
-            return QStringLiteral("1|2|3|SELF");
+        if (col == 1) {
+            // 1, 2 and 3, and further groups as far as the default pairs of the sheet's rows reach
+            // (entry e without a record shows group e / 3 + 1), so a shown group is a choice of its own.
+            const int lastEntry = c.sheet.grdForm->Rows() - 2;
+            QStringList groups;
+            for (int group = 1; group <= std::max(3, lastEntry / 3 + 1); ++group)
+                groups.append(QString::number(group));
+            groups.append(QStringLiteral("SELF"));
+            return Join(groups);
+        }
         if (col == 2)
             return QStringLiteral("1|2|3|4|5|6|7|8|9|SELF");
         return QString();
@@ -203,6 +213,12 @@ std::optional<QString> FixedList(qint16 mmc, const Cell &c)
             return Items(c, {55, 56});
         if (row == 27 || row > 28)
             return QString();
+        return std::nullopt;
+    case 847:
+        // The state of an entry: on (item 1) or off, which the sheet shows as language text 10000
+        // and the save stores as 0.
+        if (row == 1)
+            return Items(c, {1}) + QLatin1Char('|') + GetLangText(10000);
         return std::nullopt;
     case 860:
         if (row >= 10 && row <= 24)

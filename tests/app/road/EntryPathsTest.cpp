@@ -248,6 +248,10 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"item list: a month beside a date's mark", 115, 2, 5, "", true, "/"},
         {"item list: a number is no month", 115, 2, 5, "12", false, "/"},
         {"item list: the text a cell shows for no setting", 209, 2, 3, "No", true},
+        {"item list: a group the rows' default pairs reach", 826, 13, 1, "4", true},
+        {"item list: a group beyond them", 826, 13, 1, "11", false},
+        {"range: a 16-bit timer", 837, 13, 1, "32000", true},
+        {"range: a timer beyond 16 bits", 837, 13, 1, "65536", false},
     };
     for (const auto &c : cases) {
         for (const Road &road : kRoads) {
@@ -316,8 +320,9 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 closeSheet();
                 continue;
             }
-            // A pick-only list has no line of text to paste into.
-            if (QString(road.name) == QLatin1String("editor paste")) {
+            // A pick-only list has no line of text to paste into, and a key typed there picks the next
+            // entry that begins with it.
+            if (QString(road.name) == QLatin1String("editor paste") || QString(road.name) == QLatin1String("typed")) {
                 g.Select(c.row, c.col);
                 g.EditCell();
                 const bool pickOnly = !g.ComboEntries().isEmpty() && !g.ComboEditable();
@@ -386,6 +391,58 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 }
             }
             closeSheet();
+        }
+    }
+}
+
+// What a cell shows, put back into it, stands on every road: a copy pasted back, a Repeat from it, the
+// text retyped, a Save with it. Each cell here shows a value of a new file: a default pair beyond the
+// first three groups, a timer's default above 9999, an entry shown off.
+TEST_F(EntryPathsTest, ShownValuesPutBackStandOnEveryRoad)
+{
+    const struct {
+        const char *what;
+        qint16 mmc;
+        int row, col;
+        const char *shown;
+    } cases[] = {
+        {"826 default pair of entry 9", 826, 10, 1, "4"},
+        {"837 Timer B", 837, 14, 1, "32000"},
+        {"847 an entry that is off", 847, 1, 1, "None"},
+    };
+    for (const auto &c : cases) {
+        for (const Road &road : kRoads) {
+            if (road.write || (road.carries && !road.carries(QString::fromUtf8(c.shown))))
+                continue;
+            SCOPED_TRACE(std::string(c.what) + " / " + road.name);
+            // 847 lays its entries across: the cell below an entry's state is another setting.
+            if (c.mmc == 847 && QString(road.name) == QLatin1String("fill"))
+                continue;
+            frmChild *s = OpenSheet(c.mmc);
+            ASSERT_NE(s, nullptr);
+            grid::FlexGrid &g = *s->grdForm;
+            ASSERT_EQ(g.TextMatrix(c.row, c.col), QString::fromUtf8(c.shown));
+            if (QString(road.name) == QLatin1String("editor paste")) {
+                g.Select(c.row, c.col);
+                g.EditCell();
+                const bool pickOnly = !g.ComboEntries().isEmpty() && !g.ComboEditable();
+                g.CancelEdit();
+                if (pickOnly) { // no line of text to paste into
+                    s->ExcutetbrChildFunction(FnClose);
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    continue;
+                }
+            }
+            scripted().Clear();
+            road.put(*s, c.row, c.col, g.TextMatrix(c.row, c.col));
+            s->ExcutetbrChildFunction(FnSave);
+            EXPECT_EQ(g.TextMatrix(c.row, c.col), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
+            EXPECT_EQ(s->Modified, vbFalse);
+            s->Modified = vbFalse;
+            SheetModified = vbFalse;
+            s->ExcutetbrChildFunction(FnClose);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }

@@ -24,6 +24,8 @@ TEST_F(SubSheetRulesTest, TheRowsOfTheItemShownTakeThatItemsRules)
         {"a SIP port under 1024", 8371, 0, 8, "80", false},
         {"a SIP port", 8371, 0, 8, "5060", true},
         {"a port of 8375's own item", 8375, 0, 8, "80", false},
+        {"a 16-bit timer (T2), as 837 stores it", 8371, 0, 14, "32000", true},
+        {"a timer beyond 16 bits", 8371, 0, 14, "65536", false},
         {"a SIP URI", 8370, 1, 1, uri, true},
     };
     for (const auto &c : cases) {

@@ -294,6 +294,8 @@ void Mmc837(AfterEditContext &c)
 {
     if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
         NetworkPort(c);
+    else if (c.row >= 12 && c.row <= 15) // the SIP timers, 16 bits each (a range of the table stops at 9999)
+        Range(c, 0, 65535, WholeOf(c.editedText));
     else if (c.row == 23 || c.row == 24)
         AddressCell(c);
 }
@@ -314,6 +316,8 @@ void Mmc8370(AfterEditContext &c)
 {
     if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
         NetworkPort(c);
+    else if (c.row == 13 || c.row == 14) // the timers T1 and T2 of 837, 16 bits each
+        Range(c, 0, 65535, WholeOf(c.editedText));
 }
 
 void Mmc840(AfterEditContext &c)
