@@ -6,17 +6,12 @@
 // The whole sweep opens some 240 sheets a model (about 20 s for one, 90 s for all), so it runs with the
 // save net's full matrix (ORVIK_SAVE_NET=full, ctest -C full -L save-net): every model the shell opens,
 // 9 to 16. The default run keeps the sheets whose shown values were once refused, on the first model of each.
-const QList<qint16> OnceRefused = {826, 837, 847};
 #include "platform/runtime/Convert.h"
 #include "sheet/window/CellRule.h"
 
 namespace {
 
-// Sheets whose shown values still meet a refusal, each with what is refused; their findings are
-// listed, not failed, until the mend lands. Take a sheet off as it does.
-const QMap<qint16, const char *> ShownAwaitingMend = {
-    {761, "rates shown as \"%\" and \"0.00\""},
-};
+const QList<qint16> OnceRefused = {761, 826, 837, 847};
 
 struct ShownCase {
     qint16 mmc;
@@ -119,12 +114,6 @@ TEST_P(ValuesShownTest, EveryShownValueStandsInItsOwnCell)
                 sheet->cboGroup->setCurrentIndex(group);
             refused << RefusedShownValues(*sheet, QStringLiteral("tenant %1 view %2").arg(tenant + 1).arg(group));
         }
-    }
-    if (ShownAwaitingMend.contains(c.mmc)) {
-        if (!refused.isEmpty())
-            GTEST_SKIP() << "MMC " << c.mmc << " awaits its mend (" << ShownAwaitingMend.value(c.mmc) << "):\n"
-                         << refused.join(QLatin1Char('\n')).toStdString();
-        return;
     }
     EXPECT_TRUE(refused.isEmpty()) << "MMC " << c.mmc << " model " << int(c.model) << ":\n"
                                    << refused.join(QLatin1Char('\n')).toStdString();
