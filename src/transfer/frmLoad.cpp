@@ -108,6 +108,10 @@ frmLoad::frmLoad(QWidget *parent)
     // bars still move in small steps.
     pacer_.SetInterval(ProgressPaintMs);
     pacer_.SetBeforePaint([this] { ShowPendingStep(); });
+    // The controls that change message by message fill their own ground (the window's colour), so a
+    // change repaints the control alone and not the window and the picture beneath it as well.
+    for (QWidget *changing : std::initializer_list<QWidget *>{lstLoad, prgMmc, prgAll, lblCount})
+        changing->setAutoFillBackground(true);
 
     Form_Load();
 }
