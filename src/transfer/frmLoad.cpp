@@ -118,6 +118,8 @@ frmLoad::frmLoad(QWidget *parent)
 
 frmLoad::~frmLoad()
 {
+    // A pacer still running when the window goes stops with it; nothing of the window is shown then.
+    pacer_.SetBeforePaint({});
     if (MainForm)
         MainForm->setEnabled(true);
 }
