@@ -33,7 +33,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -45,6 +47,48 @@
 #include <memory>
 
 namespace {
+
+// ORVIK_BENCH_PAINTS=1 counts the paint events of every widget during the window cases and prints
+// them per window and widget after each case: what repaints, and how often, while a transfer runs.
+// (The count itself costs a little CPU, so the shares printed with it run slightly high.)
+class PaintCounter : public QObject {
+public:
+    static PaintCounter *Get()
+    {
+        static PaintCounter *counter = qEnvironmentVariableIntValue("ORVIK_BENCH_PAINTS") ? new PaintCounter : nullptr;
+        return counter;
+    }
+    void Clear() { counts_.clear(); }
+    void Print(const char *title) const
+    {
+        std::printf("  paints during %s, all runs together (window / widget: count):\n", title);
+        for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
+            std::printf("    %-60s %d\n", qPrintable(it.key()), it.value());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const auto name = [](const QObject *o) {
+                return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+            };
+            QString key = name(w->window()) + QStringLiteral(" / ");
+            // A widget without a name of its own goes by its nearest named parent.
+            const QWidget *named = w;
+            while (named && named->objectName().isEmpty() && named != w->window())
+                named = named->parentWidget();
+            key += (named && named != w ? name(named) + QStringLiteral(" > ") : QString()) + name(w);
+            ++counts_[key];
+        }
+        return false;
+    }
+
+private:
+    PaintCounter() { qApp->installEventFilter(this); }
+    QMap<QString, int> counts_;
+};
 
 constexpr int RowsPerTable = 200;
 constexpr int MessageBytes = 80; // every message on the line, data or not
@@ -361,6 +405,8 @@ void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
         }
     }
     MainWindow();
+    if (PaintCounter::Get())
+        PaintCounter::Get()->Clear();
     double programMs = 0, wallMs = 0, lineMs = 0;
     int run = 0;
     for (auto _ : state) {
@@ -391,6 +437,8 @@ void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
     std::printf("\n%s in the windows: program CPU %.0f ms against %.0f ms of line time at 38,400 baud (%.1f%%); "
                 "wall %.0f ms\n",
                 title, programMs / runs, lineMs / runs, 100.0 * programMs / lineMs, wallMs / runs);
+    if (PaintCounter::Get())
+        PaintCounter::Get()->Print(title);
 }
 
 void BM_WindowDownload(benchmark::State &state)

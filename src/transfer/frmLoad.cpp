@@ -107,12 +107,19 @@ frmLoad::frmLoad(QWidget *parent)
     // Four paints a second: on a line a paint costs more than the messages between two of them, and the
     // bars still move in small steps.
     pacer_.SetInterval(ProgressPaintMs);
+    pacer_.SetBeforePaint([this] { ShowPendingStep(); });
+    // The controls that change message by message fill their own ground (the window's colour), so a
+    // change repaints the control alone and not the window and the picture beneath it as well.
+    for (QWidget *changing : std::initializer_list<QWidget *>{lstLoad, prgMmc, prgAll, lblCount})
+        changing->setAutoFillBackground(true);
 
     Form_Load();
 }
 
 frmLoad::~frmLoad()
 {
+    // A pacer still running when the window goes stops with it; nothing of the window is shown then.
+    pacer_.SetBeforePaint({});
     if (MainForm)
         MainForm->setEnabled(true);
 }
@@ -187,10 +194,25 @@ void frmLoad::cmdCancel_Click()
 
 void frmLoad::ShowStep(int k, int n)
 {
-    if (k < lstLoad->count())
-        lstLoad->setCurrentRow(k);
-    prgAll->setValue(n > 0 ? int(double(k + 1) / n * 100.0) : 0);
-    lblCount->setText(QString::number(k + 1) + QLatin1Char('/') + QString::number(n));
+    step_ = k;
+    steps_ = n;
+    stepPending_ = true;
+    if (pacer_.Running())
+        pacer_.RequestPaint();
+    else
+        ShowPendingStep();
+}
+
+void frmLoad::ShowPendingStep()
+{
+    if (!stepPending_)
+        return;
+    stepPending_ = false;
+    // Selecting a line scrolls the list just far enough to show it, and not at all while it is in view.
+    if (step_ < lstLoad->count())
+        lstLoad->setCurrentRow(step_);
+    prgAll->setValue(steps_ > 0 ? int(double(step_ + 1) / steps_ * 100.0) : 0);
+    lblCount->setText(QString::number(step_ + 1) + QLatin1Char('/') + QString::number(steps_));
 }
 
 void frmLoad::closeEvent(QCloseEvent *event)

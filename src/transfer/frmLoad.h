@@ -39,11 +39,13 @@ public:
     void cmdCancel_Click();
     bool CancelPressed() const { return cancelPressed_; }
 
-    // Selects line k of n, sets the overall bar and the counter.
+    // Selects line k of n, sets the overall bar and the counter. While the window is paced, the three
+    // follow at its next paint: the list then moves to the newest line in one go (scrolled only when
+    // that line is out of view) instead of a line at every message.
     void ShowStep(int k, int n);
 
     // While a run moves the bars, the list and the counter message by message, the window is painted
-    // about ten times a second instead of at every change; ending it paints the final state.
+    // about four times a second instead of at every change; ending it shows and paints the final state.
     void BeginPacedPaint() { pacer_.Start(this); }
     void EndPacedPaint() { pacer_.Stop(); }
 
@@ -69,7 +71,10 @@ protected:
 private:
     void Form_Load();
     void SetResult(int row, const QString &result);
+    void ShowPendingStep();
     ui::PaintPacer pacer_;
+    int step_ = 0, steps_ = 0;
+    bool stepPending_ = false;
     bool cancelPressed_ = false;
     bool running_ = false;
     int same_ = 0, notSame_ = 0, noData_ = 0, notCompared_ = 0;

@@ -39,6 +39,7 @@ void PaintPacer::Stop()
     later_.stop();
     if (!window_)
         return;
+    RunBeforePaint();
     QWidget *window = window_;
     window->removeEventFilter(this);
     window_ = nullptr;
@@ -55,10 +56,31 @@ void PaintPacer::Flush()
         PaintPending();
 }
 
+void PaintPacer::RequestPaint()
+{
+    if (!window_ || preparing_)
+        return;
+    pending_ = true;
+    if (!later_.isActive())
+        later_.start(int(qMax<qint64>(0, intervalMs_ - sinceLastPaint_.elapsed())));
+}
+
+void PaintPacer::RunBeforePaint()
+{
+    if (!beforePaint_ || preparing_)
+        return;
+    preparing_ = true;
+    beforePaint_();
+    preparing_ = false;
+}
+
 void PaintPacer::PaintPending()
 {
     later_.stop();
     if (!window_ || !pending_)
+        return;
+    RunBeforePaint();
+    if (!window_)
         return;
     pending_ = false;
     passing_ = true;
@@ -72,9 +94,15 @@ bool PaintPacer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != window_ || event->type() != QEvent::UpdateRequest || passing_)
         return QObject::eventFilter(watched, event);
+    if (preparing_) {
+        // Asked by a change made in BeforePaint: the paint that follows shows it.
+        pending_ = true;
+        return true;
+    }
     const qint64 elapsed = sinceLastPaint_.elapsed();
     if (elapsed >= intervalMs_) {
         // Due: this request paints, and whatever else is marked goes with it.
+        RunBeforePaint();
         pending_ = false;
         later_.stop();
         sinceLastPaint_.restart();

@@ -7,10 +7,17 @@
 // request asked for is never lost: the areas stay marked until that paint. Exposure by the window
 // system still paints at once. Stop() (and the destructor) paints the state as it stands, so the
 // final values are always shown, and gives the window its own pace back.
+//
+// Some changes cost more to make one by one than to paint (a list scrolled to its current line at
+// every message): the window may put them off and make them all at once in BeforePaint, which runs
+// right before every paint the pacer lets through or makes and when pacing stops; RequestPaint asks
+// for such a paint at the pacer's pace when no control has changed yet.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 class QWidget;
 
@@ -35,12 +42,17 @@ public:
     bool Running() const { return !window_.isNull(); }
     // Paints the window now when a paint is pending, whatever the time since the last one.
     void Flush();
+    // Runs before every paint of the paced window and when pacing stops (see above).
+    void SetBeforePaint(std::function<void()> beforePaint) { beforePaint_ = std::move(beforePaint); }
+    // Asks for a paint at the pacer's pace (BeforePaint runs first); nothing while the pacer is stopped.
+    void RequestPaint();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void PaintPending();
+    void RunBeforePaint();
 
     QPointer<QWidget> window_;
     QElapsedTimer sinceLastPaint_;
@@ -48,6 +60,8 @@ private:
     int intervalMs_ = IntervalMs;
     bool pending_ = false;
     bool passing_ = false;
+    bool preparing_ = false; // inside BeforePaint: requests join the paint that follows
+    std::function<void()> beforePaint_;
 };
 
 } // namespace ui

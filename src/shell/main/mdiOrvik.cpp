@@ -391,10 +391,14 @@ void mdiOrvik::BuildStatusBar()
         label->setToolTip(QString::fromLatin1(defs[i].tip));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        if (i < 4)
+        if (i < 4) {
             sbStatusBar->addWidget(label, defs[i].stretch);
-        else
+        } else {
+            // The clock panels fill their own ground: a new time then repaints the panel alone, not
+            // the status bar and the window beneath it as well.
+            label->setAutoFillBackground(true);
             sbStatusBar->addPermanentWidget(label);
+        }
         panels_.append(label);
     }
     UpdateClock();
@@ -404,11 +408,29 @@ void mdiOrvik::BuildStatusBar()
     clockTimer_->start();
 }
 
+namespace {
+
+// A label of free size that takes a new text asks its status bar to lay out again, and the status
+// bar then repaints itself and every panel. The clock panels change every second or minute, so they
+// keep a fixed size, the one their text asks for: a new text of the same width repaints the panel
+// alone, and only a text of another width (a new date, say) lays out the bar. The size is checked at
+// every tick, so that a new font or style resizes the panel too.
+void SetClockText(QLabel *panel, const QString &text)
+{
+    if (panel->text() != text)
+        panel->setText(text);
+    const QSize wanted = panel->sizeHint();
+    if (panel->minimumSize() != wanted || panel->maximumSize() != wanted)
+        panel->setFixedSize(wanted);
+}
+
+} // namespace
+
 void mdiOrvik::UpdateClock()
 {
     const QDateTime now = osclock::Now();
-    panels_[4]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-    panels_[5]->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    SetClockText(panels_[4], QLocale().toString(now.date(), QLocale::ShortFormat));
+    SetClockText(panels_[5], QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void mdiOrvik::BuildTimers()

@@ -102,6 +102,10 @@ public:
     static QString DesignCaption();
     static QString UsaCaption();
 
+    // Shows the date and time in the last two status-bar panels (the clock timer calls it every second).
+    // A panel whose text stays the same is left alone, and a new text repaints its own panel only.
+    void UpdateClock();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -115,7 +119,6 @@ private:
     void BuildTimers();
     void ApplyCaptions();
     void RefreshWindowList();
-    void UpdateClock();
     void GoOnLine();
     void StartCustomerUtility();
     void ArrangeSheets(int how);

@@ -2,11 +2,13 @@
 // language change, the Window menu, the help window, items whose subsystem is not built yet.
 #include "MainTestSupport.h"
 
+#include "platform/clock/Clock.h"
 #include "shell/main/HelpWindow.h"
 #include "shell/main/ProgramMode.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QWindow>
 
 namespace {
 
@@ -85,6 +88,78 @@ TEST_F(MainMenusTest, TreePaneWidthStaysBetweenItsLimits)
     EXPECT_EQ(window->picForm->width(), 1800 / 15);
     window->imgSplitter->setSizes({990, 10}); // far to the right
     EXPECT_EQ(window->picForm->width(), 7200 / 15);
+}
+
+// Counts the paint events of the widgets of one window.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    QStringList painted; // object name (or class) of each widget painted, in order
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == window_)
+            painted.append(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                           : watched->objectName());
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+void RunPendingPaints()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST_F(MainMenusTest, TheClockRepaintsItsOwnPanelAndOnlyWhenItsTextChanges)
+{
+    osclock::ManualClock &clock = osclock::InstallManualClock(QDateTime(QDate(2024, 1, 1), QTime(9, 0, 0)));
+    window->resize(1000, 700);
+    window->show();
+    QElapsedTimer shown;
+    shown.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && shown.elapsed() < 2000)
+        QApplication::processEvents();
+    window->UpdateClock();
+    RunPendingPaints();
+    const QString dateText = window->Panel(5)->text();
+    const QSize dateSize = window->Panel(5)->size();
+    struct Tick {
+        QTime time;
+        QStringList painted;
+    };
+    // A minute later the time reads differently in every locale; the same minute again changes nothing.
+    const Tick ticks[] = {{QTime(9, 1, 0), {QStringLiteral("sbStatusBarPanel6")}},
+                          {QTime(9, 1, 0), {}}};
+    for (const Tick &tick : ticks) {
+        SCOPED_TRACE(tick.time.toString().toStdString());
+        clock.SetNow(QDateTime(QDate(2024, 1, 1), tick.time));
+        WindowPaints paints(window);
+        window->UpdateClock();
+        RunPendingPaints();
+        EXPECT_EQ(paints.painted.join(QLatin1Char(' ')).toStdString(), tick.painted.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(window->Panel(6)->text(), QLocale().toString(tick.time, QLocale::ShortFormat));
+        // The panel shows its text whole.
+        EXPECT_GE(window->Panel(6)->width(), window->Panel(6)->sizeHint().width());
+    }
+    EXPECT_EQ(window->Panel(5)->text(), dateText);
+    EXPECT_EQ(window->Panel(5)->size(), dateSize);
+    // A date of another width resizes its panel.
+    const QDate later(2024, 12, 31);
+    clock.SetNow(QDateTime(later, QTime(9, 1, 0)));
+    window->UpdateClock();
+    RunPendingPaints();
+    EXPECT_EQ(window->Panel(5)->text(), QLocale().toString(later, QLocale::ShortFormat));
+    EXPECT_GE(window->Panel(5)->width(), window->Panel(5)->sizeHint().width());
+    osclock::InstallRealClock();
 }
 
 TEST_F(MainMenusTest, CommandLineSwitches)

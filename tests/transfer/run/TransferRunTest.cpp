@@ -7,12 +7,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -268,6 +271,53 @@ TEST_F(TransferRunTest, ProgressWindowCountsMessages)
     form->ShowStep(244, 252);
     EXPECT_EQ(form->lblCount->text(), QStringLiteral("245/252"));
     EXPECT_LE(QFontMetrics(form->lblCount->font()).horizontalAdvance(form->lblCount->text()), form->lblCount->width());
+}
+
+// A burst of steps while the window is paced: the list moves to the newest line at a paint, not a line
+// at every step, and the last step ends up shown (line in view, bar, counter), whether pacing ends or
+// the pacer's own later paint comes first.
+TEST_F(TransferRunTest, ABurstOfStepsMovesTheListAtAPaintAndShowsTheLastStep)
+{
+    TransferKind = 2;
+    VerifyAfterUpload = vbFalse;
+    frmLoad *form = LoadForm();
+    const int n = 252;
+    for (int i = 0; i < n; ++i)
+        form->lstLoad->addItem(QString::number(i));
+    form->show();
+    QElapsedTimer shown;
+    shown.start();
+    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && shown.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    int scrolls = 0;
+    QObject::connect(form->lstLoad->verticalScrollBar(), &QScrollBar::valueChanged, form, [&scrolls] { ++scrolls; });
+    for (bool endPacing : {true, false}) {
+        SCOPED_TRACE(endPacing ? "pacing ends" : "the held-back paint");
+        form->ShowStep(0, n);
+        form->lstLoad->scrollToTop();
+        scrolls = 0;
+        form->BeginPacedPaint();
+        for (int k = 0; k < n; ++k) {
+            form->ShowStep(k, n);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_LT(scrolls, 10) << "the list scrolled step by step";
+        if (endPacing) {
+            form->EndPacedPaint();
+        } else {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 600)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        EXPECT_EQ(form->lstLoad->currentRow(), n - 1);
+        const QRect line = form->lstLoad->visualItemRect(form->lstLoad->item(n - 1));
+        EXPECT_TRUE(form->lstLoad->viewport()->rect().contains(line)) << "the last line is out of view";
+        EXPECT_EQ(form->prgAll->value(), 100);
+        EXPECT_EQ(form->lblCount->text(), QStringLiteral("252/252"));
+        form->EndPacedPaint();
+    }
+    UnloadLoadForm();
 }
 
 } // namespace
