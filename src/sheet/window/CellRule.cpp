@@ -41,6 +41,35 @@ QString RuleColumnLabel(const grid::FlexGrid &g, int col)
     return label.isEmpty() ? QString::number(col) : label;
 }
 
+// One read transaction on a database for as long as it lives: the rules of many cells read the
+// reference tables and the file statement after statement, and each statement outside a transaction
+// takes and gives back the file's lock. Nothing is written in it.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(dao::Database &db) : db_(db)
+    {
+        runtime::SkipOnError([&] {
+            if (db_.IsOpen()) {
+                db_.BeginTrans();
+                level_ = db_.TransactionLevel();
+            }
+        });
+    }
+    ~ReadTransaction()
+    {
+        runtime::SkipOnError([&] {
+            if (level_ > 0 && db_.IsOpen() && db_.TransactionLevel() == level_)
+                db_.CommitTrans();
+        });
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    dao::Database &db_;
+    int level_ = 0;
+};
+
 } // namespace
 
 CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value, bool *hasList)
@@ -152,6 +181,7 @@ QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row,
     const QList<QStringList> &kept = sheet.ShownTexts;
     if (kept.isEmpty())
         return problems;
+    const ReadTransaction references(SheetInfoDb), file(SystemDb);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
             const QString text = g.TextMatrix(r, c);
