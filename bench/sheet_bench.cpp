@@ -292,6 +292,8 @@ void Print(const char *step, const Best &b)
 void Run(const SheetCase &c, int rounds)
 {
     Best open, edited, unchanged;
+    Spent everyRow;
+    int everyRowEdits = 0;
     int rejected = 0;
     int rows = 0, cols = 0;
     bool opened = false;
@@ -329,6 +331,17 @@ void Run(const SheetCase &c, int rounds)
         edited.Take(timer.Elapsed(), LayerWorks(c.layer.saving, true, typed, c.layer.field));
         if (!scripted.MsgBoxTexts().isEmpty())
             problems << scripted.MsgBoxTexts();
+        // A column filled on every row and saved: the Save judges each changed cell by its rule.
+        if (c.mmc == 105 && round == 0) {
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                everyRowEdits += g.SimulateEdit(r, c.col, c.text[0].left(5) + QString::number(r)) ? 1 : 0;
+            scripted.Clear();
+            timer.Restart();
+            sheet->ExcutetbrChildFunction(FnSave);
+            everyRow = timer.Elapsed();
+            if (!scripted.MsgBoxTexts().isEmpty())
+                problems << scripted.MsgBoxTexts();
+        }
         CloseSheets();
     }
     std::printf("MMC %d (%s), %d grid rows, %d columns\n", c.mmc, c.what, rows, cols);
@@ -339,6 +352,8 @@ void Run(const SheetCase &c, int rounds)
     Print("open", open);
     Print("save, one edit", edited);
     Print("save, no edit", unchanged);
+    if (everyRowEdits > 0)
+        std::printf("  save, %d edits %6.2f ms (wall %7.2f), once\n", everyRowEdits, everyRow.cpu / 1e6, everyRow.wall / 1e6);
     if (rows <= 1)
         std::printf("  (the sheet shows no data row: no cell was edited)\n");
     else if (rejected)
