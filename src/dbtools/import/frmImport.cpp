@@ -231,7 +231,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     grdDatabase->KeyPressEdit = [this](int, int, int &keyAscii) {
         if (keyAscii == 8)
             return;
-        if (keyAscii < '0' || keyAscii > '9' || grdDatabase->EditText().size() > 1)
+        if (keyAscii < '0' || keyAscii > '9' || grdDatabase->EditTextWithKey(QChar(keyAscii)).size() > 2)
             keyAscii = 0;
     };
 

@@ -530,9 +530,8 @@ void frmLink::grdModem_KeyPressEdit(int row, int col, int &keyAscii)
 {
     if (keyAscii == KeyEnter || keyAscii == KeyEscape)
         return; // ends the edit
-    const QString text = grdModem->EditText();
     if (col == 1) {
-        if (text.size() > 21 && keyAscii != KeyBack)
+        if (keyAscii != KeyBack && grdModem->EditTextWithKey(QChar(keyAscii)).size() > 22)
             keyAscii = 0;
         return;
     }
@@ -540,7 +539,7 @@ void frmLink::grdModem_KeyPressEdit(int row, int col, int &keyAscii)
         return;
     if (keyAscii == '.' || keyAscii == KeyBack || IsDigitKey(keyAscii))
         return;
-    if (optLink[1]->isChecked() && keyAscii == ',' && text.size() <= 20)
+    if (optLink[1]->isChecked() && keyAscii == ',' && grdModem->EditTextWithKey(QChar(keyAscii)).size() <= 21)
         return;
     keyAscii = 0;
 }
@@ -591,14 +590,15 @@ void frmLink::grdLan_KeyPressEdit(int row, int col, int &keyAscii)
     }
     if (keyAscii == '.' || keyAscii == KeyBack || keyAscii == KeyEscape)
         return;
-    const int length = int(grdLan->EditText().size());
+    // The text as it will be with the key, which takes the place of a selected part.
+    const int length = int(grdLan->EditTextWithKey(QChar(keyAscii)).size());
     if (row == 0) {
-        if (length > 50)
+        if (length > 51)
             keyAscii = 0;
         return;
     }
     if (row == 1 && DialogLinkKind == 1) {
-        if (length > 20 || !(IsDigitKey(keyAscii) || keyAscii == ','))
+        if (length > 21 || !(IsDigitKey(keyAscii) || keyAscii == ','))
             keyAscii = 0;
     }
 }

@@ -242,7 +242,7 @@ void grdToll_KeyPressEdit(frmChild &sheet, int row, int &keyAscii)
         if (keyAscii == 13 || keyAscii == 8)
             return;
         const int limit = row == 2 ? 3 : 2;
-        if (keyAscii >= '0' && keyAscii <= '9' && sheet.grdToll->EditText().size() < limit)
+        if (keyAscii >= '0' && keyAscii <= '9' && sheet.grdToll->EditTextWithKey(QChar(keyAscii)).size() <= limit)
             return;
         keyAscii = 0;
     } else if (mmc == 999) {

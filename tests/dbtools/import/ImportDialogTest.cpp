@@ -10,7 +10,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -67,6 +70,33 @@ protected:
     QString LastMessage() { return scripted().MsgBoxTexts().value(scripted().MsgBoxTexts().size() - 1); }
     QString xlsx;
 };
+
+
+// Opens the editor of (row, col) on `text`, selects `length` characters from `start` in it and types
+// `key` over them as the user does; the editor's text after the key.
+QString KeyOverFieldSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, QChar key)
+{
+    g.SetTextMatrix(row, col, text);
+    g.Select(row, col);
+    g.EditCell();
+    QApplication::processEvents();
+    auto *edit = g.View()->findChild<QLineEdit *>();
+    if (!edit)
+        return QStringLiteral("(no editor)");
+    edit->setFocus();
+    if (length > 0)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(start);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(edit, &release);
+    const QString typed = edit->text();
+    g.CancelEdit();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
+    return typed;
+}
 
 } // namespace
 
@@ -156,6 +186,13 @@ TEST_F(ImportDialogTest, ChecksOfImportAndCreate)
     // The field map takes two digits at most and nothing but digits.
     Type(*d, 1, QStringLiteral("1x23"));
     EXPECT_EQ(d->grdDatabase->TextMatrix(1, 1), QStringLiteral("12"));
+    // A digit typed over a selected digit of a full map takes its place.
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor Type used goes
+    EXPECT_EQ(KeyOverFieldSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 1, 1, QLatin1Char('5')), QStringLiteral("15"));
+    EXPECT_EQ(KeyOverFieldSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 2, 0, QLatin1Char('5')), QStringLiteral("12"));
+    d->grdDatabase->SetTextMatrix(1, 1, QStringLiteral("12"));
     const int questions = scripted().Count(ui::QuestionKind::MsgBox);
     d->cmdButton_Click(1); // field row 2 has no column
     EXPECT_EQ(LastMessage(), GetLangText(2174) + QStringLiteral("Name") + GetLangText(2175));

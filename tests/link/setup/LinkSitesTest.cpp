@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -17,6 +18,33 @@
 namespace {
 
 constexpr int KeyEnter = 13;
+
+
+// Opens the editor of (row, col) on `text`, selects `length` characters from `start` in it and types
+// `key` over them as the user does; the editor's text after the key.
+QString KeyOverSiteSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, QChar key)
+{
+    g.SetTextMatrix(row, col, text);
+    g.Select(row, col);
+    g.EditCell();
+    QApplication::processEvents();
+    auto *edit = g.View()->findChild<QLineEdit *>();
+    if (!edit)
+        return QStringLiteral("(no editor)");
+    edit->setFocus();
+    if (length > 0)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(start);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(edit, &release);
+    const QString typed = edit->text();
+    g.CancelEdit();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
+    return typed;
+}
 
 class LinkSitesTest : public LinkSetupFixture {
 protected:
@@ -174,6 +202,20 @@ TEST_F(LinkSitesTest, LanAddressTypedWithOrWithoutDotsIsAdded)
         EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(2001));
         EXPECT_TRUE(form.grdLan->TextMatrix(1, 1).isEmpty());
     }
+}
+
+// A key typed over a selected part of a full cell takes its place: the limits count the text as it
+// will be, not the text before the key.
+TEST_F(LinkSitesTest, AKeyOverASelectionOfAFullSiteNameIsTaken)
+{
+    CurrentLinkKind = 2;
+    frmLink form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString full(51, QLatin1Char('a')); // the most a site name holds
+    EXPECT_EQ(KeyOverSiteSelection(*form.grdLan, 0, 1, full, 10, 3, QLatin1Char('x')),
+              QString(10, QLatin1Char('a')) + QLatin1Char('x') + QString(38, QLatin1Char('a')));
+    EXPECT_EQ(KeyOverSiteSelection(*form.grdLan, 0, 1, full, 10, 0, QLatin1Char('x')), full);
 }
 
 TEST_F(LinkSitesTest, ListEditsAreCheckedAndUpdateRewritesTheKind)

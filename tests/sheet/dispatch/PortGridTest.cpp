@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,50 @@ TEST_F(PortGridTest, CountSheetTakesOneOrTwoDigitsWithinItsRange)
         if (c.typed != QStringLiteral("1")) {
             EXPECT_EQ(SheetModified, vbTrue) << c.typed.toStdString();
         }
+    }
+}
+
+// A digit typed over a selected digit of a full count takes its place; at the cursor it is refused.
+TEST_F(PortGridTest, ADigitOverASelectionOfAFullCountIsTaken)
+{
+    sheet->txtMmc->setText(QStringLiteral("807"));
+    Ports().SetCols(2);
+    Ports().SetRows(4);
+    Ports().SetFixedRows(1);
+    Ports().SetFixedCols(1);
+    sheet->resize(400, 300);
+    sheet->show();
+    Ports().SetVisible(true); // as the 807 sheet shows it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+    const struct {
+        int row;
+        QString text;
+        int start, length;
+        QString kept;
+    } cases[] = {
+        {3, QStringLiteral("12"), 1, 1, QStringLiteral("15")},
+        {3, QStringLiteral("12"), 2, 0, QStringLiteral("12")},
+        {2, QStringLiteral("123"), 0, 1, QStringLiteral("523")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Ports().SetTextMatrix(c.row, 1, c.text);
+        Ports().SimulateClick(c.row, 1);
+        ASSERT_EQ(Ports().Editable(), 2);
+        Ports().EditCell();
+        QApplication::processEvents();
+        auto *edit = Ports().View()->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        if (c.length > 0)
+            edit->setSelection(c.start, c.length);
+        else
+            edit->setCursorPosition(c.start);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(edit, &press);
+        EXPECT_EQ(edit->text(), c.kept);
+        Ports().CancelEdit();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
     }
 }
 
