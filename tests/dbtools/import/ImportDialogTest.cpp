@@ -2,6 +2,7 @@
 #include "dbtools/import/frmImport.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "support/EditorKeys.h"
 #include "platform/registry/Registry.h"
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
@@ -10,9 +11,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -71,32 +70,6 @@ protected:
     QString xlsx;
 };
 
-
-// Opens the editor of (row, col) on `text`, selects `length` characters from `start` in it and types
-// `key` over them as the user does; the editor's text after the key.
-QString KeyOverFieldSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, QChar key)
-{
-    g.SetTextMatrix(row, col, text);
-    g.Select(row, col);
-    g.EditCell();
-    QApplication::processEvents();
-    auto *edit = g.View()->findChild<QLineEdit *>();
-    if (!edit)
-        return QStringLiteral("(no editor)");
-    edit->setFocus();
-    if (length > 0)
-        edit->setSelection(start, length);
-    else
-        edit->setCursorPosition(start);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(edit, &release);
-    const QString typed = edit->text();
-    g.CancelEdit();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
-    return typed;
-}
 
 } // namespace
 
@@ -190,8 +163,8 @@ TEST_F(ImportDialogTest, ChecksOfImportAndCreate)
     d->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor Type used goes
-    EXPECT_EQ(KeyOverFieldSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 1, 1, QLatin1Char('5')), QStringLiteral("15"));
-    EXPECT_EQ(KeyOverFieldSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 2, 0, QLatin1Char('5')), QStringLiteral("12"));
+    EXPECT_EQ(KeyOverCellSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 1, 1, QStringLiteral("5")), QStringLiteral("15"));
+    EXPECT_EQ(KeyOverCellSelection(*d->grdDatabase, 1, 1, QStringLiteral("12"), 2, 0, QStringLiteral("5")), QStringLiteral("12"));
     d->grdDatabase->SetTextMatrix(1, 1, QStringLiteral("12"));
     const int questions = scripted().Count(ui::QuestionKind::MsgBox);
     d->cmdButton_Click(1); // field row 2 has no column

@@ -5,9 +5,9 @@
 
 #include "link/setup/frmLink.h"
 #include "platform/grid/FlexGrid.h"
+#include "support/EditorKeys.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -19,32 +19,6 @@ namespace {
 
 constexpr int KeyEnter = 13;
 
-
-// Opens the editor of (row, col) on `text`, selects `length` characters from `start` in it and types
-// `key` over them as the user does; the editor's text after the key.
-QString KeyOverSiteSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, QChar key)
-{
-    g.SetTextMatrix(row, col, text);
-    g.Select(row, col);
-    g.EditCell();
-    QApplication::processEvents();
-    auto *edit = g.View()->findChild<QLineEdit *>();
-    if (!edit)
-        return QStringLiteral("(no editor)");
-    edit->setFocus();
-    if (length > 0)
-        edit->setSelection(start, length);
-    else
-        edit->setCursorPosition(start);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(edit, &release);
-    const QString typed = edit->text();
-    g.CancelEdit();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
-    return typed;
-}
 
 class LinkSitesTest : public LinkSetupFixture {
 protected:
@@ -213,9 +187,9 @@ TEST_F(LinkSitesTest, AKeyOverASelectionOfAFullSiteNameIsTaken)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QString full(51, QLatin1Char('a')); // the most a site name holds
-    EXPECT_EQ(KeyOverSiteSelection(*form.grdLan, 0, 1, full, 10, 3, QLatin1Char('x')),
+    EXPECT_EQ(KeyOverCellSelection(*form.grdLan, 0, 1, full, 10, 3, QStringLiteral("x")),
               QString(10, QLatin1Char('a')) + QLatin1Char('x') + QString(38, QLatin1Char('a')));
-    EXPECT_EQ(KeyOverSiteSelection(*form.grdLan, 0, 1, full, 10, 0, QLatin1Char('x')), full);
+    EXPECT_EQ(KeyOverCellSelection(*form.grdLan, 0, 1, full, 10, 0, QStringLiteral("x")), full);
 }
 
 TEST_F(LinkSitesTest, ListEditsAreCheckedAndUpdateRewritesTheKind)

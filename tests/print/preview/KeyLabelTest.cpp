@@ -8,6 +8,7 @@
 #include "platform/registry/Registry.h"
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
+#include "support/EditorKeys.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -172,18 +173,8 @@ TEST_F(KeyLabels, AKeyTypedOverASelectedPartOfAFullLabelIsTaken)
         g.SetTextMatrix(1, 1, QStringLiteral("ABCDEFGHIJK"));
         g.Select(1, 1);
         g.EditCell();
-        QApplication::processEvents();
-        auto *edit = g.View()->findChild<QLineEdit *>();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        if (c.length > 0)
-            edit->setSelection(c.start, c.length);
-        else
-            edit->setCursorPosition(c.start);
-        QTest::keyClick(edit, 'x');
-        EXPECT_EQ(edit->text(), c.kept);
-        g.CancelEdit();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(KeyOverEditorSelection(g, c.start, c.length, QStringLiteral("x")), c.kept);
+        CloseCellEditor(g);
     }
     window->KeyPrintChanged = vbFalse;
     window->close();

@@ -2,12 +2,12 @@
 #include "DispatchFixture.h"
 
 #include "sheet/dispatch/PortGrid.h"
+#include "support/EditorKeys.h"
 
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -236,19 +236,8 @@ TEST_F(PortGridTest, ADigitOverASelectionOfAFullCountIsTaken)
         Ports().SimulateClick(c.row, 1);
         ASSERT_EQ(Ports().Editable(), 2);
         Ports().EditCell();
-        QApplication::processEvents();
-        auto *edit = Ports().View()->findChild<QLineEdit *>();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        if (c.length > 0)
-            edit->setSelection(c.start, c.length);
-        else
-            edit->setCursorPosition(c.start);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-        QApplication::sendEvent(edit, &press);
-        EXPECT_EQ(edit->text(), c.kept);
-        Ports().CancelEdit();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes now
+        EXPECT_EQ(KeyOverEditorSelection(Ports(), c.start, c.length, QStringLiteral("5")), c.kept);
+        CloseCellEditor(Ports());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/CellRules.h"
+#include "support/EditorKeys.h"
 
 #include <QKeyEvent>
 #include <QTableView>
@@ -327,22 +328,9 @@ TEST_F(CellRulesTest, AKeyTypedOverASelectionIsCountedWithTheSelectionReplaced)
         g.SetTextMatrix(1, 1, c.text);
         g.Select(1, 1);
         g.EditCell();
-        QApplication::processEvents();
-        auto *edit = g.View()->findChild<QLineEdit *>();
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        if (c.length > 0)
-            edit->setSelection(c.start, c.length);
-        else
-            edit->setCursorPosition(c.start);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, c.key);
-        QApplication::sendEvent(edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, c.key);
-        QApplication::sendEvent(edit, &release);
-        EXPECT_EQ(edit->text(), c.kept);
+        EXPECT_EQ(KeyOverEditorSelection(g, c.start, c.length, c.key), c.kept);
         EXPECT_EQ(g.EditText(), c.kept);
-        g.CancelEdit();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseCellEditor(g);
     }
     ASSERT_TRUE(runtime::SetAnsiCodePage("CP1252"));
 }

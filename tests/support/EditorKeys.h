@@ -1,0 +1,19 @@
+#pragma once
+// Keys into a grid's open cell editor as the user types them.
+#include <QString>
+
+namespace grid {
+class FlexGrid;
+}
+
+// Selects `length` characters from `start` in the open cell editor of `g` (puts the cursor at `start`
+// when 0) and types `key` there: the editor's text afterwards, or "(no editor)" when none is open.
+QString KeyOverEditorSelection(grid::FlexGrid &g, int start, int length, const QString &key);
+
+// Closes the editor without writing and lets its widget go at once, so the next one is the one found.
+void CloseCellEditor(grid::FlexGrid &g);
+
+// Puts `text` into cell (row, col), opens its editor, types `key` as KeyOverEditorSelection does and
+// closes the editor again: the editor's text after the key.
+QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length,
+                             const QString &key);
