@@ -10,7 +10,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/CellRules.h"
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 

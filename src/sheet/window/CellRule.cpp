@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value, bool *hasList)
+CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &value)
 {
     // Entering the cell records its old text and decides whether it may be edited.
     g.Select(row, col);
@@ -81,8 +81,6 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     g.EditCell(); // BeforeEdit: the cell's pick list
     if (!g.IsEditing() || g.EditRow() != row || g.EditCol() != col)
         return CellVerdict::NotEditable; // the cell refused the editor
-    if (hasList)
-        *hasList = !g.ComboEntries().isEmpty();
     // An entry of the cell's list is picked, as the user picks it; a list that takes typing as well
     // lets another text through the key filter.
     if (g.ComboEntries().contains(value)) {
@@ -107,7 +105,7 @@ CellVerdict TypeCellValue(grid::FlexGrid &g, int row, int col, const QString &va
     return g.IsEditing() ? CellVerdict::Stands : keyRefused;
 }
 
-CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why, bool textOnly)
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     const int row1 = g.Row(), col1 = g.Col(), row2 = g.RowSel(), col2 = g.ColSel();
@@ -115,12 +113,7 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
     const qint16 accepted = CellEditAccepted;
     CellVerdict verdict = CellVerdict::NotEditable;
     runtime::SkipOnError([&] {
-        bool hasList = false;
-        verdict = TypeCellValue(g, row, col, value, &hasList);
-        if (textOnly && (hasList || verdict != CellVerdict::KeyRefused)) {
-            verdict = CellVerdict::Stands;
-            return;
-        }
+        verdict = TypeCellValue(g, row, col, value);
         if (verdict != CellVerdict::Stands)
             return;
         g.CancelEdit();
@@ -174,7 +167,7 @@ void KeepShownTexts(frmChild &sheet)
     sheet.ShownTexts = texts;
 }
 
-QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged, bool textOnly)
+QStringList JudgeChangedCells(frmChild &sheet)
 {
     QStringList problems;
     const grid::FlexGrid &g = *sheet.grdForm;
@@ -189,14 +182,14 @@ QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row,
                 continue;
             // A cell emptied is the cleared-cell rules' matter, as when typed.
             const QString value = runtime::Trim(text);
-            if (value.isEmpty() || (judged && !judged(r, c)))
+            if (value.isEmpty())
                 continue;
             // A masked cell showing the mark of a stored passcode holds nothing typed (its keys are
             // digits): only a passcode the user typed is judged, as typed.
             if ((g.ColMasked(c) || g.RowMasked(r)) && value == portsheet::PasscodeMark)
                 continue;
             QString why;
-            const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why, textOnly);
+            const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why);
             if (verdict != CellVerdict::Stands && verdict != CellVerdict::NotEditable)
                 problems.append(CellRefusalText(g, r, c, value, verdict, why));
         }

@@ -11,8 +11,6 @@
 // that change nothing (EditRuleSlots::JudgeValue), since nothing may change while a sheet is saved.
 #include <QString>
 
-#include <functional>
-
 class frmChild;
 namespace grid {
 class FlexGrid;
@@ -28,15 +26,12 @@ enum class CellVerdict {
 
 // Types `value` into cell (row, col) of `grid` as described above. On Stands the editor stays open
 // with the value in it, for the caller to commit; in every other case it is closed.
-// `hasList` (when given) tells whether the cell's editor offered a list.
-CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value, bool *hasList = nullptr);
+CellVerdict TypeCellValue(grid::FlexGrid &grid, int row, int col, const QString &value);
 
 // Judges `value` for cell (row, col) of the sheet's grdForm without changing anything: the editor is
 // closed again, the current cell, OldCellText and CellEditAccepted are put back. `why` receives the
-// after-edit rule's reason of a RuleRefused. `textOnly` judges only what the key filter decides of a
-// cell without a list (its characters and byte length): every other verdict counts as Stands.
-CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why,
-                           bool textOnly = false);
+// after-edit rule's reason of a RuleRefused.
+CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &value, QString &why);
 
 // The message that names the value, the row (its station or entry, else its number) and the column
 // (its caption) of a refused value.
@@ -57,8 +52,6 @@ int EditorBytesWithKey(const grid::FlexGrid &grid, int keyAscii);
 // Keeps the text every grdForm cell shows now as the sheet's loaded texts.
 void KeepShownTexts(frmChild &sheet);
 
-// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept),
-// leaving out the cells `judged` turns down: the messages of the refused values, in row order; empty
-// when all stand. `textOnly` as for JudgeCellValue.
-QStringList JudgeChangedCells(frmChild &sheet, const std::function<bool(int row, int col)> &judged = {},
-                              bool textOnly = false);
+// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept): the
+// messages of the refused values, in row order; empty when all stand.
+QStringList JudgeChangedCells(frmChild &sheet);
