@@ -16,6 +16,7 @@
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "sheet/rules/after/AfterTableRules.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -110,10 +111,10 @@ void Save420(qint16 index1)
                     fields.insert(col + 1, *code);
                 break;
             case Kind::Number: {
-                // The digit count of a "DNIS" or "ANI" cell to its left has the range typing gives it.
-                const QString kind = runtime::Trim(g->TextMatrix(TenantRow, col - 1));
-                const int low = kind == QLatin1String("DNIS") || kind == QLatin1String("ANI") ? 1 : 0;
-                const int high = kind == QLatin1String("DNIS") ? 7 : kind == QLatin1String("ANI") ? 10 : NoneByte - 1;
+                // The digit count beside a "DNIS" or "ANI" cell has the range typing gives it.
+                const auto range = Mmc420DigitCountRange(runtime::Trim(g->TextMatrix(TenantRow, col - 1)));
+                const int low = range ? range->first : 0;
+                const int high = range ? range->second : NoneByte - 1;
                 bool ok = false;
                 const int number = text.toInt(&ok);
                 if (text.isEmpty())

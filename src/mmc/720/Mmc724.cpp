@@ -178,8 +178,9 @@ void Save724()
             const int p = int(runtime::Val(g.TextMatrix(r, 0)));
             if (runtime::Trim(g.TextMatrix(r, 0)).isEmpty() || p < 0 || p >= Mmc724Ports.size())
                 continue;
-            for (QString *number : {&Mmc724Ports[p].tenant1_no, &Mmc724Ports[p].tenant2_no}) {
-                const QString shown = runtime::Trim(g.TextMatrix(r, number == &Mmc724Ports[p].tenant1_no ? 5 : 6));
+            Mmc724Port &port = Mmc724Ports[p];
+            for (const auto &[col, number] : {std::pair{5, &port.tenant1_no}, std::pair{6, &port.tenant2_no}}) {
+                const QString shown = runtime::Trim(g.TextMatrix(r, col));
                 if (shown != runtime::Trim(*number))
                     *number = shown;
             }

@@ -242,11 +242,8 @@ void Mmc420(AfterEditContext &c)
     if (c.col == 2 || c.col == 5) {
         SetCell(c, c.row, c.col + 1, QString());
     } else if (c.col == 3 || c.col == 6) {
-        const QString kind = Cell(c, c.row, c.col - 1);
-        if (kind == QLatin1String("DNIS"))
-            Range(c, 1, 7, WholeOf(c.editedText));
-        else if (kind == QLatin1String("ANI"))
-            Range(c, 1, 10, WholeOf(c.editedText));
+        if (const auto range = Mmc420DigitCountRange(Cell(c, c.row, c.col - 1)))
+            Range(c, range->first, range->second, WholeOf(c.editedText));
     }
 }
 
@@ -382,6 +379,15 @@ void Mmc854(AfterEditContext &c)
 }
 
 } // namespace
+
+std::optional<std::pair<int, int>> Mmc420DigitCountRange(const QString &kind)
+{
+    if (kind == QLatin1String("DNIS"))
+        return std::pair{1, 7};
+    if (kind == QLatin1String("ANI"))
+        return std::pair{1, 10};
+    return std::nullopt;
+}
 
 void RegisterAfterTableRules()
 {

@@ -9,6 +9,9 @@
 // These rules see only values that still stand: a refused value reaches none of them (AfterEditCell).
 #include "sheet/rules/AfterEditRules.h"
 
+#include <optional>
+#include <utility>
+
 // Puts every procedure above into AfterEditRuleProcedures(). Call once at program start, next to
 // InstallEditRules().
 void RegisterAfterTableRules();
@@ -20,3 +23,7 @@ void AfterEditPortChecks(AfterEditContext &context, const QString &param, qint16
 // The look-up of what was typed into a cell of the key sheets (feature names and extra values) and
 // the after-edit checks of the timer, destination, address, group and number-list sheets.
 void FeatureListLookup(AfterEditContext &context);
+
+// MMC 420: the digit count a number cell takes beside the kind shown to its left ("DNIS" 1-7, "ANI"
+// 1-10); nullopt for any other kind (the cell's own range then holds).
+std::optional<std::pair<int, int>> Mmc420DigitCountRange(const QString &kind);
