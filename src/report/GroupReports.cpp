@@ -40,10 +40,10 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
             return;
     }
     const auto item = [&](const QVariant &v, int empty, int offset) {
-        return f.ItemText(IsEmptyCode(v) ? empty : v.toInt() + offset);
+        return f.ItemText(IsNotSetByte(v) ? empty : v.toInt() + offset);
     };
     const auto value = [](const QVariant &v, const char *empty) {
-        return IsEmptyCode(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());
+        return IsNotSetByte(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());
     };
     QString portText = f.StationNumber(row[6], tenant + 2);
     if (portText.isEmpty())

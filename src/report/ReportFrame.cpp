@@ -72,12 +72,12 @@ void ForEachTenant(printfile::WriterFrame &f, const QList<Row> &rows, int tenant
 
 QString TrimmedText(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 QString CodeOrNothing(const QVariant &value)
 {
-    return IsEmptyCode(value) ? QString() : QString::number(value.toInt());
+    return IsNotSetByte(value) ? QString() : QString::number(value.toInt());
 }
 
 int GroupPortBase(int model, bool second)

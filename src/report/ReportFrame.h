@@ -47,9 +47,6 @@ QString ReportTitle(int group, int item);
 QStringList BuildReportLines(qint16 mmc);
 
 // ---- shared by the reports
-using printfile::IsEmptyCode;
-using printfile::IsEmptyPort;
-using printfile::IsEmptyText;
 // The text left-aligned in a column of `width` characters. A text longer than its column is printed
 // whole, with no blank after it (the next column then follows it directly).
 QString PadTo(const QString &text, int width);

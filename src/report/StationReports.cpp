@@ -52,12 +52,12 @@ void ExtensionDetails(printfile::WriterFrame &f)
         if (label.isEmpty())
             continue;
         const Row type = typeOf.value(port);
-        const int code = IsEmptyCode(type[1]) ? 0 : type.Int(1);
+        const int code = IsNotSetByte(type[1]) ? 0 : type.Int(1);
         QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(f.ItemText(code), 17);
         const auto found = valuesOf.constFind(port);
         for (int i = 1; i <= 6; ++i) {
             const QVariant v = found == valuesOf.constEnd() ? QVariant() : (*found)[i];
-            const int shown = IsEmptyCode(v) ? 1 : v.toInt() + 1;
+            const int shown = IsNotSetByte(v) ? 1 : v.toInt() + 1;
             line += PadTo(QStringLiteral("RP%1:").arg(i) + TwoDigits(shown), 9);
         }
         f.WriteLine(line);
@@ -94,17 +94,17 @@ void KeyProgramming(printfile::WriterFrame &f, const QList<Row> &)
     for (auto station = keysOf.cbegin(); station != keysOf.cend(); ++station) {
         const int port = station.key();
         const auto number = numbering.constFind(port);
-        if (number == numbering.constEnd() || IsEmptyCode((*number)[1]) || IsEmptyText((*number)[2]))
+        if (number == numbering.constEnd() || IsNotSetByte((*number)[1]) || IsNotSetText((*number)[2]))
             continue;
         f.WriteLine(f.StationLabel(port));
         f.PrintItemCount = 1;
         f.Line = QStringLiteral(" ");
         for (const Row &key : station.value()) {
-            if (IsEmptyCode(key[2]))
+            if (IsNotSetByte(key[2]))
                 continue;
             const QString keyText = TwoDigits(key.Int(1) + 1);
             const QString name = features.value(key.Int(2));
-            const QString dataText = IsEmptyPort(key[3]) ? QString() : data.Text(quint8(key.Int(2)), qint16(key.Int(3)));
+            const QString dataText = IsNotSetWord(key[3]) ? QString() : data.Text(quint8(key.Int(2)), qint16(key.Int(3)));
             f.Line += keyText + QStringLiteral("(") + PadTo(name, 11) + PadTo(dataText, 7) + QStringLiteral(")") +
                       QString(5, QLatin1Char(' '));
             if (f.PrintItemCount % 3 == 0) {
@@ -143,7 +143,7 @@ void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
-        const QString group = IsEmptyPort(row[1]) ? f.LangText(10000) : QString::number(row.Int(1) + 1);
+        const QString group = IsNotSetWord(row[1]) ? f.LangText(10000) : QString::number(row.Int(1) + 1);
         f.AddItem(label + PadTo(group, 7), 6);
     }
     f.FlushLine();
@@ -155,7 +155,7 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
     const QHash<int, Row> byPort = FirstRowByField(table, 0);
     const auto system = byPort.constFind(systemRow);
     const QString systemValue =
-        system == byPort.constEnd() || IsEmptyCode((*system)[1]) ? QStringLiteral("200") : QString::number(system->Int(1) * 10);
+        system == byPort.constEnd() || IsNotSetByte((*system)[1]) ? QStringLiteral("200") : QString::number(system->Int(1) * 10);
     f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + systemValue);
     f.Line.clear();
     f.PrintItemCount = 1;
@@ -165,7 +165,7 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
-        const QString value = IsEmptyCode(row[1]) ? QStringLiteral("10") : QString::number(row.Int(1) * 10);
+        const QString value = IsNotSetByte(row[1]) ? QStringLiteral("10") : QString::number(row.Int(1) * 10);
         f.AddItem(label + PadTo(value, 5), 6);
     }
     f.FlushLine();

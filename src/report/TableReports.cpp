@@ -22,7 +22,7 @@ QString PortText(printfile::WriterFrame &f, int port, int tenant)
 QString DestinationText(printfile::WriterFrame &f, const Row &row, int n, int tenant)
 {
     const QVariant type = row[n + 10];
-    if (IsEmptyCode(type) || type.toInt() == 0)
+    if (IsNotSetByte(type) || type.toInt() == 0)
         return f.LangText(10000);
     if (type.toInt() == 4)
         return QStringLiteral("B");
@@ -44,13 +44,13 @@ void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
                 PadTo(f.Caption(1) + QStringLiteral(" : ") + TrimmedText(row[3]), 37) + f.Caption(14) + QStringLiteral(" : ") +
                 TrimmedText(row[18]));
     QString port;
-    if (IsEmptyPort(row[4]))
+    if (IsNotSetWord(row[4]))
         port = f.LangText(10000);
     else if (row.Int(4) == 2000)
         port = f.LangText(10001);
     else
         port = PortText(f, row.Int(4), tenant);
-    const int code = IsEmptyCode(row[17]) ? 19 : row.Int(17) + 19;
+    const int code = IsNotSetByte(row[17]) ? 19 : row.Int(17) + 19;
     f.WriteLine(Six + PadTo(f.Caption(17) + QStringLiteral(": ") + CodeOrNothing(row[2]), 17) +
                 PadTo(f.Caption(16) + QStringLiteral(": ") + port, 17) +
                 PadTo(f.Caption(15) + QStringLiteral(": ") + f.ItemText(code), 17) + f.Caption(18) + QStringLiteral(": ") +
@@ -67,7 +67,7 @@ void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
 // The station number of a port as stored, "B" for port 137, "" for none.
 QString StationOf7141(printfile::WriterFrame &f, const QVariant &port, int tenant)
 {
-    if (IsEmptyPort(port))
+    if (IsNotSetWord(port))
         return QString();
     if (port.toInt() == 137)
         return QStringLiteral("B");
@@ -79,7 +79,7 @@ void DidEntry7141(printfile::WriterFrame &f, const Row &row, int tenant)
     f.WriteLine(QStringLiteral("(") + RightAlign(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                 PadTo(f.Caption(1) + QStringLiteral(": ") + TrimmedText(row[3]), 37) + f.Caption(4) + QStringLiteral(": ") +
                 TrimmedText(row[7]));
-    const int code = IsEmptyCode(row[6]) ? 0 : row.Int(6);
+    const int code = IsNotSetByte(row[6]) ? 0 : row.Int(6);
     f.WriteLine(Six + PadTo(f.Caption(2) + QStringLiteral(": ") + StationOf7141(f, row[4], tenant), 15) +
                 PadTo(f.Caption(3) + QStringLiteral(": ") + StationOf7141(f, row[5], tenant), 15) +
                 PadTo(f.Caption(6) + QStringLiteral(": ") + CodeOrNothing(row[2]), 15) +
@@ -91,7 +91,7 @@ void DidEntry7141(printfile::WriterFrame &f, const Row &row, int tenant)
 void ClipTranslation(printfile::WriterFrame &f)
 {
     for (const Row &row : ReadRows(QStringLiteral("728"), QStringLiteral("entry_no"))) {
-        if (IsEmptyPort(row[0]) || IsEmptyText(row[1]))
+        if (IsNotSetWord(row[0]) || IsNotSetText(row[1]))
             continue;
         f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0)), 4) + QStringLiteral(") ") +
                     PadTo(f.Caption(1) + QStringLiteral(": ") + TrimmedText(row[1]), 32) + f.Caption(2) + QStringLiteral(": ") +
@@ -104,7 +104,7 @@ void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
     const bool short7141 = mmc == 7141;
     ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("entry_no")), 1, short7141, [&](const QList<Row> &rows, int tenant) {
         for (const Row &row : rows) {
-            if (IsEmptyPort(row[0]))
+            if (IsNotSetWord(row[0]))
                 continue;
             if (short7141)
                 DidEntry7141(f, row, tenant);
@@ -137,7 +137,7 @@ void HolidaySchedule(printfile::WriterFrame &f)
         for (int n = 1; n <= slotCount; ++n) {
             QString slot = TwoDigits(n) + QStringLiteral(": ");
             const auto day = byEntry.constFind(n - 1);
-            if (day != byEntry.constEnd() && !IsEmptyCode((*day)[2]) && !IsEmptyCode((*day)[3]))
+            if (day != byEntry.constEnd() && !IsNotSetByte((*day)[2]) && !IsNotSetByte((*day)[3]))
                 slot += TwoDigits(day->Int(2)) + QStringLiteral("-") + TwoDigits(day->Int(3));
             f.Line += PadTo(slot, 12);
             if (n % 7 == 0) {
@@ -155,9 +155,9 @@ void AuthorisationCodes(printfile::WriterFrame &f)
     // The codes go to the report's lines only: nothing of them is logged or kept elsewhere.
     ForEachTenant(f, ReadRows(QStringLiteral("707"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
         for (const Row &row : rows) {
-            if (IsEmptyPort(row[0]))
+            if (IsNotSetWord(row[0]))
                 continue;
-            const QString number = IsEmptyCode(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
+            const QString number = IsNotSetByte(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
                         QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + number);
         }
@@ -170,7 +170,7 @@ void AccountCodes(printfile::WriterFrame &f)
     ForEachTenant(f, ReadRows(QStringLiteral("708"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
         f.Line.clear();
         for (const Row &row : rows) {
-            if (IsEmptyPort(row[0]) || IsEmptyText(row[2]))
+            if (IsNotSetWord(row[0]) || IsNotSetText(row[2]))
                 continue;
             f.AddItem(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                           PadTo(TrimmedText(row[2]), 17),

@@ -24,8 +24,6 @@
 namespace mmc100 {
 namespace {
 
-using portsheet::IsUnsetByte;
-using portsheet::IsUnsetWord;
 using portsheet::PortOfStation;
 using portsheet::StationOfPort;
 using portsheet::StoredText;
@@ -82,13 +80,13 @@ int EntryCount(dao::Recordset &entries, dao::Recordset &blocks)
         entries.MoveFirst();
         const QVariant count = entries.Value(FieldCount);
         // A count is a byte: anything above 254 is no count the system sends.
-        if (!IsUnsetByte(count) && runtime::CLng(count) < 255)
+        if (!IsNotSetByte(count) && runtime::CLng(count) < 255)
             return qMax(0, int(runtime::CLng(count)));
     }
     if (!blocks.IsOpen() || blocks.EOF())
         return EntriesPerBlock;
     const QVariant count = blocks.Value(1);
-    if (IsUnsetWord(count) || runtime::CLng(count) >= 255)
+    if (IsNotSetWord(count) || runtime::CLng(count) >= 255)
         return EntriesPerBlock;
     return qMax(0, int(runtime::CLng(count))) * EntriesPerBlock;
 }

@@ -51,8 +51,6 @@ constexpr qint16 TextNoDevice = 394;
 constexpr int PlusOneByteFields[] = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 17};
 constexpr int PickupGroupField = 13;
 
-using portsheet::IsUnsetByte;
-using portsheet::IsUnsetWord;
 
 // The device type a station shows: on model 21 the 8-button keyset 39 is catalogued as 53.
 qint32 CatalogueDevice(qint32 device) { return (SystemModel == 21 && device == 39) ? 53 : device; }
@@ -95,7 +93,7 @@ dao::Recordset OpenDeviceCatalogue()
 
 QString StationNumber(dao::Recordset &numbering, const QVariant &port)
 {
-    if (IsUnsetWord(port))
+    if (IsNotSetWord(port))
         return QString();
     QString number;
     LoadStep([&] {
@@ -163,17 +161,17 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     cell(ColStation, station);
 
     const QVariant device = field(1);
-    if (IsUnsetByte(device))
+    if (IsNotSetByte(device))
         cell(ColDevice, GetLangText(TextNoDevice));
     else
         cell(ColDevice, DeviceName(devices, device));
 
     for (int f : PlusOneByteFields) {
         const QVariant value = field(f);
-        cell(f, IsUnsetByte(value) ? QString() : PlusOne(value));
+        cell(f, IsNotSetByte(value) ? QString() : PlusOne(value));
     }
     const QVariant pickup = field(PickupGroupField);
-    cell(PickupGroupField, IsUnsetWord(pickup) ? QString() : PlusOne(pickup));
+    cell(PickupGroupField, IsNotSetWord(pickup) ? QString() : PlusOne(pickup));
 
     cell(6, portsheet::StoredText(field(6)));
 
@@ -181,7 +179,7 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
 
     for (int col = ColMusicFirst; col <= ColMusicFirst + 1; ++col) {
         const QVariant source = field(col);
-        if (IsUnsetWord(source))
+        if (IsNotSetWord(source))
             cell(col, music.none);
         else if (runtime::CLng(source) == MusicTone)
             cell(col, music.tone);
@@ -190,13 +188,13 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     }
 
     const QVariant language = field(ColLanguage);
-    cell(ColLanguage, IsUnsetByte(language) ? QString() : GetItemText(items, runtime::CInt(language)));
+    cell(ColLanguage, IsNotSetByte(language) ? QString() : GetItemText(items, runtime::CInt(language)));
 
     const QVariant speedDial = field(ColSpeedDialBlock);
-    cell(ColSpeedDialBlock, IsUnsetByte(speedDial) ? QStringLiteral("0") : QString::number(runtime::CLng(speedDial) * 10));
+    cell(ColSpeedDialBlock, IsNotSetByte(speedDial) ? QStringLiteral("0") : QString::number(runtime::CLng(speedDial) * 10));
     for (int col : {20, 21}) {
         const QVariant value = field(col);
-        cell(col, IsUnsetByte(value) ? QString() : QString::number(runtime::CLng(value)));
+        cell(col, IsNotSetByte(value) ? QString() : QString::number(runtime::CLng(value)));
     }
 
     for (int col = ColPagingFirst; col <= ColPagingLast; ++col)

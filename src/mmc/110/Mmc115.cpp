@@ -149,7 +149,7 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
 // What column 2 shows for a stored message number.
 QString NumberText(const QVariant &stored)
 {
-    return portsheet::IsUnsetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
+    return IsNotSetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void Load115(qint16 mmc, qint16 index1)
         portsheet::ShowStored(*grid, row, ColNumber, NumberText(number), number);
         QString text;
         int field = -1;
-        if (!portsheet::IsUnsetByte(number)) {
+        if (!IsNotSetByte(number)) {
             const qint32 n = runtime::CLng(number);
             text = n == 0 ? CancelText : MessageText(messages, index1, n);
             field = CustomField(mmc, n);

@@ -97,12 +97,12 @@ QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVaria
         return text;
     }
     case ColumnKind::Number:
-        if (portsheet::IsUnsetByte(stored))
+        if (IsNotSetByte(stored))
             return column.unsetText;
         return QString::number(runtime::CLng(stored) + column.offset);
     case ColumnKind::Coded:
     default: {
-        if (portsheet::IsUnsetByte(stored))
+        if (IsNotSetByte(stored))
             return column.unsetText;
         const qint32 code = runtime::CLng(stored) + column.offset;
         const bool offered = !column.codes || column.codes->Contains(qint16(code));

@@ -37,7 +37,7 @@ bool HasPort(qint16 mmc) { return mmc == 205 || mmc == 209; }
 
 QString CodeCellShown(dao::Recordset &items, qint16 mmc, const QVariant &stored)
 {
-    if (mmc == 209 && portsheet::IsUnsetByte(stored))
+    if (mmc == 209 && IsNotSetByte(stored))
         return GetLangText(TextNoCode);
     return CodeShown(items, stored, 0);
 }

@@ -65,7 +65,7 @@ void Rows222(grid::FlexGrid &g, qint16 index1)
 
 QString Shown224Port2(const QVariant &stored, qint16 index1)
 {
-    if (portsheet::IsUnsetWord(stored))
+    if (IsNotSetWord(stored))
         return GetLangText(TextNone);
     if (runtime::CLng(stored) == ToneValue)
         return GetLangText(TextTone);
@@ -74,7 +74,7 @@ QString Shown224Port2(const QVariant &stored, qint16 index1)
 
 QString Shown224Number(const QVariant &stored)
 {
-    return portsheet::IsUnsetByte(stored) ? QString() : QString::number(runtime::CLng(stored) + 1);
+    return IsNotSetByte(stored) ? QString() : QString::number(runtime::CLng(stored) + 1);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ constexpr qint16 TextListRow = 11302;      // MMC 303, row %1
 // The station number of a stored port: tenant 1, else tenant 2; "" for none.
 QString StationOf(const QVariant &port)
 {
-    if (portsheet::IsUnsetWord(port))
+    if (IsNotSetWord(port))
         return QString();
     const QString first = runtime::Trim(portsheet::StationOfPort(port, 0));
     return first.isEmpty() ? runtime::Trim(portsheet::StationOfPort(port, 1)) : first;
@@ -57,7 +57,7 @@ bool CellHolds(const grid::FlexGrid &g, int row, int col)
     if (!runtime::Trim(g.TextMatrix(row, col)).isEmpty())
         return true;
     const std::optional<QVariant> stored = StoredValue(g, row, col);
-    return stored && !portsheet::IsUnsetWord(*stored);
+    return stored && !IsNotSetWord(*stored);
 }
 
 } // namespace

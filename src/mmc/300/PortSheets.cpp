@@ -29,8 +29,6 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
-using portsheet::IsUnsetByte;
-using portsheet::IsUnsetWord;
 
 namespace mmc300 {
 namespace {
@@ -130,7 +128,7 @@ void Fill300(grid::FlexGrid &g, dao::Recordset *record, int row)
         }
         const QVariant stored = record->Value(alternate ? 11 : c - 1);
         QString text;
-        if (IsUnsetByte(stored))
+        if (IsNotSetByte(stored))
             text = alternate ? GetItemText(SetSheetItemRs, 0) : byDefault;
         else
             text = portsheet::CodedText(SetSheetItemRs, stored, 0);

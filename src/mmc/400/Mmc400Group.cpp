@@ -63,7 +63,7 @@ void Mmc400ColumnRules(grid::FlexGrid &g)
 
 bool PackedBit(const QVariant &stored, int bit)
 {
-    if (portsheet::IsUnsetByte(stored))
+    if (IsNotSetByte(stored))
         return false;
     const qint32 value = runtime::CLng(stored);
     return value >= 0 && value <= 3 && (value & bit) != 0;

@@ -49,7 +49,7 @@ QString StationOfEitherTenant(const QVariant &port)
 
 QString NumberShown(const QVariant &stored)
 {
-    if (portsheet::IsUnsetByte(stored))
+    if (IsNotSetByte(stored))
         return NotSetNumber;
     return QString::number(runtime::CLng(stored) + 1);
 }

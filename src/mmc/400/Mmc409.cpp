@@ -66,12 +66,12 @@ QString DeviceName(dao::Recordset &devices, const QVariant &code)
 
 QString Counted(const QVariant &v)
 {
-    return portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
+    return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
 QString Coded(const QVariant &v, qint16 offset)
 {
-    return GetItemText(SetSheetItemRs, qint16(portsheet::IsUnsetByte(v) ? offset : runtime::CLng(v) + offset));
+    return GetItemText(SetSheetItemRs, qint16(IsNotSetByte(v) ? offset : runtime::CLng(v) + offset));
 }
 
 // The member texts of `count` trunk groups from the bits of one byte, bit 7 first.
@@ -100,11 +100,11 @@ void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &
     for (int col = 17; col <= 22; ++col)
         LoadStep([&] {
             const QVariant port = value(col);
-            g.SetTextMatrix(row, col, portsheet::IsUnsetWord(port) ? QString() : StationOf(numbering, port).value_or(QString()));
+            g.SetTextMatrix(row, col, IsNotSetWord(port) ? QString() : StationOf(numbering, port).value_or(QString()));
         });
     LoadStep([&] {
         const QVariant moh = value(23);
-        if (portsheet::IsUnsetWord(moh))
+        if (IsNotSetWord(moh))
             g.SetTextMatrix(row, 23, GetLangText(NoMohText));
         else if (runtime::CLng(moh) == ToneMohPort)
             g.SetTextMatrix(row, 23, GetLangText(ToneMohText));

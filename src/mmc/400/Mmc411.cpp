@@ -71,10 +71,10 @@ void Load411(qint16 index1)
             return;
         }
         const QVariant line = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, portsheet::IsUnsetByte(line) ? QString() : portsheet::CodedText(SetSheetItemRs, line, 0), line);
+        portsheet::ShowStored(*g, row, 2, IsNotSetByte(line) ? QString() : portsheet::CodedText(SetSheetItemRs, line, 0), line);
         const QVariant sub = record->Value(2);
         QString shown;
-        if (!portsheet::IsUnsetByte(sub))
+        if (!IsNotSetByte(sub))
             if (const std::optional<qint16> offset = ShownOffset(SetSheetItemRs, g->TextMatrix(row, 2)))
                 shown = portsheet::CodedText(SetSheetItemRs, sub, 0, *offset);
         portsheet::ShowStored(*g, row, 3, shown, sub);
@@ -132,9 +132,9 @@ void Load416(qint16 index1)
             return;
         }
         const QVariant setting = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, portsheet::IsUnsetByte(setting) ? none : portsheet::CodedText(SetSheetItemRs, setting, 0), setting);
+        portsheet::ShowStored(*g, row, 2, IsNotSetByte(setting) ? none : portsheet::CodedText(SetSheetItemRs, setting, 0), setting);
         const QVariant number = record->Value(2);
-        portsheet::ShowStored(*g, row, 3, portsheet::IsUnsetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
+        portsheet::ShowStored(*g, row, 3, IsNotSetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
     });
     LoadStep([&] { table.Close(); });
 }

@@ -40,7 +40,7 @@ int FieldCount(dao::Recordset &table)
 
 QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, const QVariant &stored, int col)
 {
-    if (portsheet::IsUnsetByte(stored))
+    if (IsNotSetByte(stored))
         return MissingTextOf(sheet, col);
     return portsheet::CodedText(items, stored, 0);
 }

@@ -101,7 +101,7 @@ void LoadCards(qint16 mmc)
         dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         for (; !cards.EOF(); cards.MoveNext()) {
             const QVariant card = cards.Value(2);
-            if (portsheet::IsUnsetByte(card))
+            if (IsNotSetByte(card))
                 continue;
             const int row = g->Rows();
             g->SetRows(row + 1);

@@ -21,7 +21,7 @@ constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
 {
     QString text;
-    if (!dao::IsNull(stored) && (showNone || !portsheet::IsUnsetByte(stored)))
+    if (!dao::IsNull(stored) && (showNone || !IsNotSetByte(stored)))
         text = QString::number(runtime::CLng(stored) + plus);
     portsheet::ShowStored(g, row, col, text, stored);
 }
@@ -61,7 +61,7 @@ std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText)
 {
-    const QString text = portsheet::IsUnsetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
+    const QString text = IsNotSetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
     portsheet::ShowStored(g, row, col, text, stored);
 }
 
@@ -74,7 +74,7 @@ QString DefaultOf(int col, bool emptyFor255)
 void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
                 qint16 lowOffset, qint16 highOffset)
 {
-    if (portsheet::IsUnsetByte(stored)) {
+    if (IsNotSetByte(stored)) {
         portsheet::ShowStored(g, row, lowCol, DefaultOf(lowCol, false), stored);
         portsheet::ShowStored(g, row, highCol, DefaultOf(highCol, false), stored);
         return;

@@ -65,7 +65,7 @@ void Load432()
             if (g->Cols() > 5)
                 LoadStep([&] {
                     const QVariant code = table.Value(5);
-                    g->SetTextMatrix(row, 5, portsheet::IsUnsetByte(code) ? GetItemText(SetSheetItemRs, 1)
+                    g->SetTextMatrix(row, 5, IsNotSetByte(code) ? GetItemText(SetSheetItemRs, 1)
                                                                            : GetItemText(SetSheetItemRs, qint16(runtime::CLng(code))));
                 });
         }
@@ -108,7 +108,7 @@ void Load4331(qint16 index2)
     }
     for (int e = 0; e < Numbers && first + e < g->Rows(); ++e) {
         const QVariant mask = masks[size_t(e / 8)];
-        const bool on = portsheet::IsUnsetByte(mask) || (runtime::CLng(mask) & (1 << (e % 8))) != 0;
+        const bool on = IsNotSetByte(mask) || (runtime::CLng(mask) & (1 << (e % 8))) != 0;
         LoadStep([&] { portsheet::ShowStored(*g, first + e, FlagCol, on ? set : clear, mask); });
     }
 }
@@ -165,7 +165,7 @@ void Save4331(qint16 index2)
                     continue;
                 }
                 const QVariant old = found ? table.Value(k + 1) : QVariant(NoneByte);
-                const int before = portsheet::IsUnsetByte(old) ? NoneByte : int(runtime::CLng(old));
+                const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
                 table.SetValue(k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
             }
             table.Update();

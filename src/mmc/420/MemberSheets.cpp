@@ -74,7 +74,7 @@ int DeviceOf(qint16 port)
 void ShowMember(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QVariant &kind, qint16 tenant)
 {
     QString text;
-    if (!portsheet::IsUnsetWord(stored)) {
+    if (!IsNotSetWord(stored)) {
         int port = int(runtime::CLng(stored));
         if (!dao::IsNull(kind) && runtime::CLng(kind) == KindWithBase) {
             const std::optional<int> base = ModelBase();

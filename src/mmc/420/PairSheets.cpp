@@ -279,7 +279,7 @@ void Load427(qint16 index1)
             g->SetTextMatrix(row, 1, station(ports[i]));
             g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
             const QVariant stored = FindKey(table, ports[i]) ? table.Value(1) : QVariant();
-            if (!portsheet::IsUnsetByte(stored))
+            if (!IsNotSetByte(stored))
                 portsheet::ShowCoded(*g, row, PairKindCol, SetSheetItemRs, stored, 1);
             else if (digital.contains(ports[i]))
                 portsheet::ShowStored(*g, row, PairKindCol, QString(), stored); // nothing set: shown empty

@@ -77,7 +77,7 @@ void Load421(qint16 index1)
                 continue;
             }
             const QVariant stored = record->Value(col - 1);
-            if (portsheet::IsUnsetByte(stored))
+            if (IsNotSetByte(stored))
                 portsheet::ShowStored(g, row, col, QStringLiteral("1"), stored);   // none shows 1
             else
                 ShowNumber(g, row, col, stored, 1);

@@ -60,7 +60,7 @@ void Load420(qint16 index1)
         return;
     LoadStep([&] {
         const QVariant port = rs.Value(0);
-        portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(portsheet::IsUnsetWord(port) ? NonePort : runtime::CLng(port)), index1), port);
+        portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(IsNotSetWord(port) ? NonePort : runtime::CLng(port)), index1), port);
     });
     for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
         LoadStep([&] {
@@ -149,7 +149,7 @@ void Load428(qint16 index1)
             return;
         }
         const QVariant port = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, portsheet::IsUnsetWord(port) ? QString() : StationOf(qint16(runtime::CLng(port)), index1), port);
+        portsheet::ShowStored(*g, row, 2, IsNotSetWord(port) ? QString() : StationOf(qint16(runtime::CLng(port)), index1), port);
     });
     LoadStep([&] { table.Close(); });
 }

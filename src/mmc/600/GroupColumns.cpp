@@ -102,7 +102,7 @@ QVariant Field(dao::Recordset &rs, int field)
 // A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 offset, const QString &whenEmpty)
 {
-    const QString text = portsheet::IsUnsetByte(stored) ? whenEmpty
+    const QString text = IsNotSetByte(stored) ? whenEmpty
                                                         : portsheet::CodedText(SetSheetItemRs, stored, 0, offset);
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
 }
@@ -110,7 +110,7 @@ void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
 // A number cell of a stored record: the value, or `whenEmpty` for Null (and 255 when byteEmpty).
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &whenEmpty, bool byteEmpty = true)
 {
-    const bool empty = dao::IsNull(stored) || (byteEmpty && portsheet::IsUnsetByte(stored));
+    const bool empty = dao::IsNull(stored) || (byteEmpty && IsNotSetByte(stored));
     LoadStep([&] { ShowStored(g, row, col, empty ? whenEmpty : runtime::CStr(stored), stored); });
 }
 

@@ -57,7 +57,7 @@ QVariant Field(dao::Recordset &rs, int field)
     return v;
 }
 
-bool Unset(const QVariant &v) { return portsheet::IsUnsetByte(v); }
+bool Unset(const QVariant &v) { return IsNotSetByte(v); }
 
 QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
 
@@ -85,7 +85,7 @@ QString DestinationShown(dao::Recordset &stations, const QVariant &kind, const Q
         const qint32 n = runtime::CLng(dest);
         return QStringLiteral("P%1").arg(n + 1, 2, 10, QLatin1Char('0'));
     }
-    if (portsheet::IsUnsetWord(dest))
+    if (IsNotSetWord(dest))
         return GetLangText(TextNone);
     const qint32 port = runtime::CLng(dest) + (k == KindGroup ? GroupPortBase() : 0);
     return StationOrNone(stations, port, t, true);
@@ -120,7 +120,7 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
     }
     const QVariant f13 = Field(rs, 13);
     QString thirteen;
-    if (portsheet::IsUnsetWord(f13))
+    if (IsNotSetWord(f13))
         thirteen = GetLangText(TextNone);
     else if (runtime::CLng(f13) == 2000)
         thirteen = GetLangText(TextTone);

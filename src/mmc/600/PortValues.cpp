@@ -161,7 +161,7 @@ void Load606(qint16 mmc, qint16 index1)
     QString system = QStringLiteral("20");
     if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
         const QVariant stored = Field(table, 1);
-        if (!portsheet::IsUnsetWord(stored))
+        if (!IsNotSetWord(stored))
             system = runtime::CStr(stored);
     }
     LoadStep([&] { ShowSystemBlocks(*sheet, system); });

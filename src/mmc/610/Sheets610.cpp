@@ -127,7 +127,7 @@ void Load610(qint16 index1)
         const QVariant text = Field(rs, 2), number = Field(rs, 3);
         LoadStep([&] { portsheet::ShowText(*g, r, 1, text); });
         LoadStep([&] {
-            ShowStored(*g, r, 2, portsheet::IsUnsetByte(number) ? QString() : runtime::CStr(number), number);
+            ShowStored(*g, r, 2, IsNotSetByte(number) ? QString() : runtime::CStr(number), number);
         });
     }
     LoadStep([&] { rs.Close(); });

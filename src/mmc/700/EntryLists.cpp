@@ -110,7 +110,7 @@ void Load707(qint16 index1)
         LoadStep([&] {
             ShowText(*g, r, 1, rs.Value(2), false);
             const QVariant v = rs.Value(3);
-            ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QStringLiteral("1") : QString::number(runtime::CLng(v) + 1), v);
+            ShowStored(*g, r, 2, IsNotSetByte(v) ? QStringLiteral("1") : QString::number(runtime::CLng(v) + 1), v);
         });
     }
     Close(rs);

@@ -68,7 +68,7 @@ QString Mark(const QString &text)
 // What destination k shows for its stored number and kind.
 QString DestinationShown(const QVariant &number, const QVariant &kind, const QString &kindText, qint16 tenantIndex)
 {
-    if (portsheet::IsUnsetWord(number))
+    if (IsNotSetWord(number))
         return Mark(kindText);
     if (dao::IsNull(kind) || runtime::CLng(kind) == 255)
         return Station(number, tenantIndex);
@@ -204,18 +204,18 @@ void Load714(qint16 index1)
             }
             portsheet::ShowText(*g, r, 14, rs.Value(18));
             const QVariant plan = rs.Value(17);
-            ShowStored(*g, r, 15, portsheet::IsUnsetByte(plan) ? QString() : portsheet::CodedText(SetSheetItemRs, plan, 0, FirstKindCode), plan);
+            ShowStored(*g, r, 15, IsNotSetByte(plan) ? QString() : portsheet::CodedText(SetSheetItemRs, plan, 0, FirstKindCode), plan);
             const QVariant separate = rs.Value(4);
-            const QString separateShown = portsheet::IsUnsetWord(separate) ? QString()
+            const QString separateShown = IsNotSetWord(separate) ? QString()
                                           : runtime::CLng(separate) == 2000 ? tone : Station(separate, index1);
             ShowStored(*g, r, 16, separateShown, separate);
-            ShowStored(*g, r, 17, portsheet::IsUnsetByte(rs.Value(2)) ? QStringLiteral("0") : runtime::CStr(rs.Value(2)), rs.Value(2));
-            ShowStored(*g, r, 18, portsheet::IsUnsetByte(rs.Value(19)) ? QStringLiteral("10") : runtime::CStr(rs.Value(19)), rs.Value(19));
+            ShowStored(*g, r, 17, IsNotSetByte(rs.Value(2)) ? QStringLiteral("0") : runtime::CStr(rs.Value(2)), rs.Value(2));
+            ShowStored(*g, r, 18, IsNotSetByte(rs.Value(19)) ? QStringLiteral("10") : runtime::CStr(rs.Value(19)), rs.Value(19));
             if (rs.FieldCount() > 20) {
                 const QVariant priority = rs.Value(20);
                 // Where the priority is not offered the hidden cell still keeps the stored value.
                 const QString shown = !DidPriorityShown() ? QString()
-                                      : portsheet::IsUnsetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
+                                      : IsNotSetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
                 ShowStored(*g, r, 19, shown, priority);
             }
         });
@@ -314,7 +314,7 @@ void Load7141(qint16 index1)
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
             for (int k = 0; k <= 1; ++k) {
                 const QVariant v = rs.Value(4 + k);
-                const QString shown = portsheet::IsUnsetWord(v) ? QString()
+                const QString shown = IsNotSetWord(v) ? QString()
                                       : runtime::CLng(v) == MarkB ? QStringLiteral("B") : runtime::Trim(Station(v, 0));
                 ShowStored(*g, r, 2 + k, shown, v);
             }

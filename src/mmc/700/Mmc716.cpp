@@ -147,7 +147,7 @@ void Load716(qint16 index1, qint16 index2)
             }
             LoadStep([&] {
                 const QVariant v = rs.Value(3);
-                ShowStored(*g, r, 2, portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
+                ShowStored(*g, r, 2, IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
             });
         }
         if (g->Rows() > g->FixedRows()) {

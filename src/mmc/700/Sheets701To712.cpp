@@ -304,7 +304,7 @@ void Load705(qint16 index1)
                                          : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
     });
     const auto rowsFor = [&](const QVariant &v, int times) {
-        if (portsheet::IsUnsetByte(v))
+        if (IsNotSetByte(v))
             return 201;
         return g->FixedRows() + std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
     };
@@ -394,7 +394,7 @@ void Load711(qint16 index1)
             LoadStep([&] {
                 for (int k = 1; k <= 3; ++k) {
                     const QVariant v = rs.Value(k + 2);
-                    const QString shown = portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + (k == 3 ? 1 : 0));
+                    const QString shown = IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + (k == 3 ? 1 : 0));
                     ShowStored(*g, r, 3 * t + k, shown, v);
                 }
             });
@@ -465,7 +465,7 @@ void Load712(qint16 index1, qint16 index2)
                 const QVariant port = rs.Value(4);
                 ShowStored(*g, r, 2 * c + 1, runtime::Trim(portsheet::StationOfPort(port, index1)), port);
                 const QVariant v = rs.Value(5);
-                ShowStored(*g, r, 2 * c + 2, portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
+                ShowStored(*g, r, 2 * c + 2, IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1), v);
             });
         }
     }

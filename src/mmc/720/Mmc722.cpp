@@ -106,7 +106,7 @@ std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
 std::optional<quint8> UnchangedCode(const grid::FlexGrid &g, int row)
 {
     const std::optional<QVariant> stored = StoredValue(g, row, 1);
-    if (!stored || dao::IsNull(*stored) || portsheet::IsUnsetByte(*stored))
+    if (!stored || dao::IsNull(*stored) || IsNotSetByte(*stored))
         return std::nullopt;
     return quint8(runtime::CInt(*stored));
 }
@@ -155,12 +155,12 @@ void Load722(qint16 mmc, qint16 index2)
             const QVariant value = keys.Value(s.valueField);
             ShowStored(*g, row, 1, QString(), code);
             ShowStored(*g, row, 2, QString(), value);
-            if (portsheet::IsUnsetByte(code))
+            if (IsNotSetByte(code))
                 return;
             // A code without a feature name shows its number.
             QString name = names.IsOpen() ? FeatureNameOf(names, runtime::CInt(code)) : QString();
             ShowStored(*g, row, 1, name.isEmpty() ? QString::number(runtime::CInt(code)) : name, code);
-            if (!portsheet::IsUnsetWord(value))
+            if (!IsNotSetWord(value))
                 LoadStep([&] {
                     ShowStored(*g, row, 2, lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value)), value);
                 });

@@ -199,7 +199,7 @@ void Load729(qint16 index1)
             if (found)
                 LoadStep([&] {
                     const QVariant v = rs.Value(c + 1);
-                    ShowStored(*g, r, c, portsheet::IsUnsetWord(v) ? empty : runtime::CStr(v), v);
+                    ShowStored(*g, r, c, IsNotSetWord(v) ? empty : runtime::CStr(v), v);
                 });
         }
     }

@@ -47,13 +47,13 @@ QString PlanText(qint64 index) { return (index < 9 ? QStringLiteral("P0") : QStr
 
 // A stored kind as a number (-1 for Null or 255). A kind field may hold any 16-bit value (65535 too),
 // which is no kind and shows no letter.
-qint64 KindCode(const QVariant &kind) { return IsUnsetByte(kind) ? -1 : runtime::CLng(kind); }
+qint64 KindCode(const QVariant &kind) { return IsNotSetByte(kind) ? -1 : runtime::CLng(kind); }
 
 // The text of a destination of kind `kind` (a stored kind; Null or 255: none).
 QString TargetText(const QVariant &kind, const QVariant &target, qint16 tenant)
 {
     const qint64 k = KindCode(kind);
-    if (IsUnsetWord(target))
+    if (IsNotSetWord(target))
         return LetterOfKind(k);
     const qint64 v = runtime::CLng(target);
     if (k == KindPlan)
@@ -108,7 +108,7 @@ QVariant KindOf(dao::Recordset &items, const grid::FlexGrid &g, int r, int c)
 
 QString CodedOrEmpty(dao::Recordset &items, const QVariant &v, int offset = 0)
 {
-    if (IsUnsetByte(v))
+    if (IsNotSetByte(v))
         return QString();
     const QString text = GetItemText(items, qint16(runtime::CLng(v) + offset));
     return text.isEmpty() ? runtime::CStr(v) : text;
@@ -180,7 +180,7 @@ void Load731()
         g->SetRows(g->FixedRows() + (rs.IsOpen() ? rs.RecordCount() : 0));
         for (; rs.IsOpen() && !rs.EOF(); rs.MoveNext()) {
             const QVariant cabinet = rs.Value(0), slot = rs.Value(1);
-            if (IsUnsetByte(cabinet) || IsUnsetByte(slot))
+            if (IsNotSetByte(cabinet) || IsNotSetByte(slot))
                 continue;
             ShowStored(*g, next, 0, PlusOne(cabinet), cabinet);
             ShowStored(*g, next, 1, PlusOne(slot), slot);
@@ -302,7 +302,7 @@ void Load733(qint16 index1)
                 }
                 const QVariant v = rs.Value(c + 1);
                 QString text;
-                if (IsUnsetByte(v) || IsUnsetWord(v)) {
+                if (IsNotSetByte(v) || IsNotSetWord(v)) {
                     text = PlanColumnOf(c) == PlanColumn::Choice ? defaultText(c) : QString();
                 } else {
                     switch (PlanColumnOf(c)) {

@@ -202,7 +202,7 @@ void Load737()
                 }
                 const QVariant v = rs.Value(c);
                 QString text;
-                if (!IsUnsetByte(v)) {
+                if (!IsNotSetByte(v)) {
                     text = numeric ? PlusOne(v) : GetItemText(SetSheetItemRs, qint16(runtime::CLng(v)));
                     if (text.isEmpty())
                         text = runtime::CStr(v);

@@ -142,7 +142,7 @@ void Load743(qint16 index1)
             if (c == last)
                 ShowCode(*g, r, c, v, 0);
             else
-                ShowStored(*g, r, c, IsUnsetByte(v) || IsUnsetWord(v) ? QString() : portsheet::StationOfPort(v, index1), v);
+                ShowStored(*g, r, c, IsNotSetByte(v) || IsNotSetWord(v) ? QString() : portsheet::StationOfPort(v, index1), v);
         }
     });
     LoadStep([&] { rs.Close(); });
@@ -221,7 +221,7 @@ void Load745()
             return;
         }
         const QVariant port = rs.Value(0);
-        ShowStored(*g, 1, 0, IsUnsetWord(port) ? QString() : runtime::Trim(portsheet::StationOfPort(port, 0)), port);
+        ShowStored(*g, 1, 0, IsNotSetWord(port) ? QString() : runtime::Trim(portsheet::StationOfPort(port, 0)), port);
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -256,7 +256,7 @@ void Load746(qint16 index1)
         // A tenant without a row shows the text of code 0, so that its value can be set.
         if (!rs.IsOpen() || rs.EOF())
             g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
-        else if (IsUnsetWord(rs.Value(1))) // a 16-bit field: Null and 32767 are "not set"
+        else if (IsNotSetWord(rs.Value(1))) // a 16-bit field: Null and 32767 are "not set"
             ShowStored(*g, 1, 0, QString(), rs.Value(1));
         else
             ShowCode(*g, 1, 0, rs.Value(1), 0);
@@ -287,7 +287,7 @@ void Load747(qint16 index1)
             return;
         }
         const QVariant v = rs.Value(1);
-        ShowStored(*g, 1, 0, IsUnsetByte(v) ? QStringLiteral("80") : runtime::CStr(v), v);
+        ShowStored(*g, 1, 0, IsNotSetByte(v) ? QStringLiteral("80") : runtime::CStr(v), v);
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -316,10 +316,10 @@ void Load748(qint16 mmc, qint16 index1)
             if (!record)
                 g->SetTextMatrix(r, 2, QString());
             else
-                ShowStored(*g, r, 2, IsUnsetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
+                ShowStored(*g, r, 2, IsNotSetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
         } else if (!record) {
             g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
-        } else if (IsUnsetWord(record->Value(1))) { // a 16-bit field: Null and 32767 are "not set"
+        } else if (IsNotSetWord(record->Value(1))) { // a 16-bit field: Null and 32767 are "not set"
             ShowStored(*g, r, 2, QString(), record->Value(1));
         } else {
             ShowCode(*g, r, 2, record->Value(1), 0);

@@ -249,7 +249,7 @@ void Load751()
                     continue;
                 }
                 const QVariant v = settings.Value(c);
-                if (IsUnsetByte(v))
+                if (IsNotSetByte(v))
                     ShowStored(*g, r, c, fallback, v);
                 else
                     ShowCode(*g, r, c, v, 0, c == last ? 10 : 0);
@@ -495,7 +495,7 @@ void Load761(qint16 index1)
                 return;
             }
             const QVariant code = rs.Value(1), rate = rs.Value(3), name = rs.Value(4);
-            if (IsUnsetByte(code))
+            if (IsNotSetByte(code))
                 ShowStored(*g, r, 1, QStringLiteral("%"), code);
             else
                 ShowCode(*g, r, 1, code, 0);
@@ -546,7 +546,7 @@ void Load762()
                 return;
             }
             const QVariant v = rs.Value(2);
-            ShowStored(*g, r, 2, IsUnsetWord(v) ? QStringLiteral("100") : runtime::CStr(v), v);
+            ShowStored(*g, r, 2, IsNotSetWord(v) ? QStringLiteral("100") : runtime::CStr(v), v);
         });
     }
     LoadStep([&] { rs.Close(); });

@@ -46,7 +46,7 @@ bool Find(dao::Recordset &rs, const QString &criteria)
 
 QString PlusOne(const QVariant &v)
 {
-    return IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
+    return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
 QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }

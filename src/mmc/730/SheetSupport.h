@@ -25,8 +25,6 @@ using groupsheet::Open;
 // FindFirst that tells whether a record matched (false on a closed recordset or a failing find).
 bool Find(dao::Recordset &rs, const QString &criteria);
 
-using portsheet::IsUnsetByte;  // Null or 255
-using portsheet::IsUnsetWord;  // Null or 32767
 // A stored number shown counted from 1 (field + 1); "" when not set (Null or 255).
 QString PlusOne(const QVariant &v);
 // A stored text trimmed; "" for Null.

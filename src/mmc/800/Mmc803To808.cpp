@@ -51,7 +51,7 @@ void Load803(qint16 cabinet, qint16 slot)
     });
     int count = 0;
     QString name;
-    if (!portsheet::IsUnsetByte(card)) {
+    if (!IsNotSetByte(card)) {
         LoadStep([&] {
             cards.FindFirst(CardCriterion(card));
             if (!cards.NoMatch()) {
@@ -160,7 +160,7 @@ void Load804()
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                 LoadStep([&] {
                     const QVariant v = found ? FieldOf(rs, c) : QVariant();
-                    const bool unset = c == 8 ? portsheet::IsUnsetWord(v) : portsheet::IsUnsetByte(v);
+                    const bool unset = c == 8 ? IsNotSetWord(v) : IsNotSetByte(v);
                     const QString byDefault = Default804(SetSheetDefaultRs, c, r);
                     if (!found) {
                         g->SetTextMatrix(r, c, byDefault);

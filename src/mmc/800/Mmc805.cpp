@@ -75,7 +75,7 @@ void Load805()
                 return;
             }
             const QVariant v = FieldOf(rs, field);
-            if (portsheet::IsUnsetByte(v))
+            if (IsNotSetByte(v))
                 ShowStored(*g, r, 2, byDefault, v);
             else if (IsNumberRow(r))
                 ShowNumber(*g, r, 2, v, byDefault);

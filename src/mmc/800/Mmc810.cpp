@@ -119,7 +119,7 @@ void Load810(qint16 group)
             if (rs.NoMatch())
                 rs.MoveFirst();
             const QVariant type = rs.Value(0);
-            const bool halted = !portsheet::IsUnsetByte(type) && runtime::CInt(type) == 1;
+            const bool halted = !IsNotSetByte(type) && runtime::CInt(type) == 1;
             ShowStored(*g, 0, 1, Status(halted ? 1 : 0), type);
             if (halted)
                 SetGroupEnabled(false);
@@ -172,7 +172,7 @@ void Load810(qint16 group)
                 if (slotTable.NoMatch())
                     return;
                 const QVariant card = slotTable.Value(2);
-                if (portsheet::IsUnsetByte(card))
+                if (IsNotSetByte(card))
                     return; // a slot without a card stays hidden
                 cards.FindFirst(QStringLiteral("card_id =") + QString::number(runtime::CInt(card)));
                 if (cards.NoMatch())
@@ -211,11 +211,11 @@ void Save810(qint16 group)
     if (view == SystemHalt) {
         // The status shown from another view's row, left as it was, writes nothing.
         if (const std::optional<QVariant> stored = StoredValue(*g, 0, 1)) {
-            SetGroupEnabled(portsheet::IsUnsetByte(*stored) || runtime::CInt(*stored) != 1);
+            SetGroupEnabled(IsNotSetByte(*stored) || runtime::CInt(*stored) != 1);
             return;
         }
         const std::optional<QVariant> type = halted(0, 1, 1);
-        systemHalted = type && !portsheet::IsUnsetByte(*type) && runtime::CInt(*type) == 1;
+        systemHalted = type && !IsNotSetByte(*type) && runtime::CInt(*type) == 1;
         rows.append(Fields{type, QVariant(255), QVariant(255)});
     } else if (view == RackHalt) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {

@@ -52,7 +52,7 @@ void Load816()
         int index = 1;
         if (has) {
             const QVariant choice = FieldOf(rs, 0);
-            index = portsheet::IsUnsetByte(choice) || runtime::CInt(choice) == 0 ? 0 : 1;
+            index = IsNotSetByte(choice) || runtime::CInt(choice) == 0 ? 0 : 1;
         }
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(index);
@@ -67,7 +67,7 @@ void Load816()
             g->SetTextMatrix(r, 0, QString::number(groupNumber));
             g->SetTextMatrix(r, 1, QString::number((r - 1) % 5));
             const QVariant v = has ? FieldOf(rs, r) : QVariant();
-            if (!has || r >= rs.FieldCount() || portsheet::IsUnsetByte(v)) {
+            if (!has || r >= rs.FieldCount() || IsNotSetByte(v)) {
                 for (int c = 2; c <= 3; ++c)
                     ShowStored(*g, r, c, GetDefaultText(SetSheetDefaultRs, qint16(r), qint16(c), 1, 0), v);
                 if (!has)

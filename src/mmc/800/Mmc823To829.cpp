@@ -95,7 +95,7 @@ void Load823(qint16 group)
                 return;
             }
             const QVariant v = FieldOf(rs, feature + 1);
-            if (portsheet::IsUnsetByte(v))
+            if (IsNotSetByte(v))
                 ShowStored(*g, r, 2, DefaultFill(feature), v);
             else if (feature < TwoStateFeatures)
                 ShowCode(*g, r, 2, v, 11, 10);
@@ -353,7 +353,7 @@ void Load826()
                 return;
             }
             const QVariant first = FieldOf(rs, 1), second = FieldOf(rs, 2);
-            const bool self = portsheet::IsUnsetByte(first) || portsheet::IsUnsetByte(second);
+            const bool self = IsNotSetByte(first) || IsNotSetByte(second);
             ShowStored(*g, r, 1, self ? Self : QString::number(runtime::CInt(first) + 1), first);
             ShowStored(*g, r, 2, self ? Self : QString::number(runtime::CInt(second) + 1), second);
         });
@@ -464,7 +464,7 @@ void Load829(qint16 group)
                 ShowNumber(*g, row.row, 1, v, row.emptyValue >= 0 ? QString::number(row.emptyValue) : byDefault);
                 break;
             case Kind829::Code:
-                if (portsheet::IsUnsetByte(v))
+                if (IsNotSetByte(v))
                     ShowStored(*g, row.row, 1, row.unsetCode >= 0 ? GetItemText(SetSheetItemRs, row.unsetCode) : byDefault, v);
                 else
                     ShowCode(*g, row.row, 1, v, 0, row.base);

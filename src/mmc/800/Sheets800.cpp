@@ -197,7 +197,7 @@ void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift,
                 bool word)
 {
-    const bool unset = word ? portsheet::IsUnsetWord(stored) : portsheet::IsUnsetByte(stored);
+    const bool unset = word ? IsNotSetWord(stored) : IsNotSetByte(stored);
     const QString text = unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
     ShowStored(g, row, col, text, stored);
 }

@@ -135,13 +135,13 @@ QString FieldText(const RowSpec &spec, dao::Recordset &rs)
     const QVariant v = FieldOf(rs, spec.field);
     switch (spec.kind) {
     case Kind::Version:
-        if (portsheet::IsUnsetWord(v))
+        if (IsNotSetWord(v))
             return QString();
         return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
                             : netcells::DecimalVersionText(runtime::CLng(v));
     case Kind::Number:
         if (spec.field <= 9)
-            return portsheet::IsUnsetWord(v) ? QString() : QString::number(runtime::CLng(v));
+            return IsNotSetWord(v) ? QString() : QString::number(runtime::CLng(v));
         if (netcells::IsUnsetByte(v))
             return spec.keepDefault ? spec.fresh.toString() : spec.emptyShows;
         return QString::number(runtime::CLng(v));

@@ -64,7 +64,7 @@ void Load850()
             const QVariant v = field(r - 1);
             QString text;
             switch (KindOfField(r - 1)) {
-            case RowKind::Number: text = portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v)); break;
+            case RowKind::Number: text = IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v)); break;
             case RowKind::Card: text = sheets850::CardName(cards, v); break;
             case RowKind::Bits: text = BitString(v); break;
             case RowKind::Flag: text = FlagText(v); break;

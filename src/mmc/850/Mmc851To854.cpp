@@ -74,7 +74,7 @@ void Load851()
     g->SetRowHeightMin(0);
     for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
         LoadStep([&] {
-            if (portsheet::IsUnsetByte(rs.Value(0))) {
+            if (IsNotSetByte(rs.Value(0))) {
                 g->SetRowHeight(r, 0);
                 return;
             }
@@ -268,7 +268,7 @@ void Load854()
                     continue;
                 }
                 const QVariant v = rs.Value(c - 1);
-                ShowStored(*g, r, c, portsheet::IsUnsetByte(v) ? QString() : NumberText(v), v);
+                ShowStored(*g, r, c, IsNotSetByte(v) ? QString() : NumberText(v), v);
             }
         });
         if (!rs.EOF())

@@ -29,7 +29,7 @@ namespace {
 
 QString VersionText(const QVariant &v)
 {
-    if (portsheet::IsUnsetByte(v))
+    if (IsNotSetByte(v))
         return GetLangText(10000);
     const int n = runtime::CInt(v);
     return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
@@ -75,7 +75,7 @@ void Load856()
     g->SetRows(g->FixedRows() + rs.RecordCount());
     int next = g->FixedRows();
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (portsheet::IsUnsetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(1)))
             continue;
         LoadStep([&] {
             g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
@@ -86,7 +86,7 @@ void Load856()
             g->SetTextMatrix(next, 1, station);
             for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
                 const QVariant v = c < rs.FieldCount() ? rs.Value(c) : QVariant();
-                const QString text = portsheet::IsUnsetByte(v)       ? GetLangText(9231)
+                const QString text = IsNotSetByte(v)       ? GetLangText(9231)
                                      : runtime::CInt(v) == 111 ? GetLangText(9183)
                                                                : QString::number(runtime::CInt(v));
                 g->SetTextMatrix(next, c, text);
@@ -142,8 +142,8 @@ void Load860()
         LoadStep([&] {
             const QVariant v = field(r - 1);
             const qint16 offset = Offset860(r);
-            const QString text = NumberRow860(r) ? (portsheet::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v)))
-                                                 : GetItemText(SetSheetItemRs, portsheet::IsUnsetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
+            const QString text = NumberRow860(r) ? (IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v)))
+                                                 : GetItemText(SetSheetItemRs, IsNotSetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
             if (empty || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, text);
             else

@@ -33,7 +33,7 @@ using groupsheet::Open;
 // Two digits of a date or time part, "??" when it is not known.
 QString Part(const QVariant &v, int add = 0)
 {
-    if (portsheet::IsUnsetByte(v))
+    if (IsNotSetByte(v))
         return QStringLiteral("??");
     const int n = runtime::CInt(v) + add;
     return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
@@ -148,11 +148,11 @@ void Load997(qint16 index2)
         // The stored action; an entry without one shows the first (keep).
         LoadStep([&] {
             const QVariant clear = rs.Value(1);
-            ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, portsheet::IsUnsetByte(clear) ? 0 : qint16(runtime::CInt(clear))), clear);
+            ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, IsNotSetByte(clear) ? 0 : qint16(runtime::CInt(clear))), clear);
         });
         LoadStep([&] {
             const QVariant year = rs.Value(9);
-            const QString y = portsheet::IsUnsetByte(year) ? QStringLiteral("????") : QString::number(2000 + runtime::CInt(year));
+            const QString y = IsNotSetByte(year) ? QStringLiteral("????") : QString::number(2000 + runtime::CInt(year));
             g->SetTextMatrix(row, 2, y + QLatin1Char('-') + Part(rs.Value(8)) + QLatin1Char('-') + Part(rs.Value(7)));
         });
         LoadStep([&] {
@@ -160,11 +160,11 @@ void Load997(qint16 index2)
         });
         LoadStep([&] {
             const QVariant event = rs.Value(10);
-            g->SetTextMatrix(row, 4, portsheet::IsUnsetWord(event) ? QString() : GetItemText(SetSheetItemRs, qint16(runtime::CInt(event) + 10)));
+            g->SetTextMatrix(row, 4, IsNotSetWord(event) ? QString() : GetItemText(SetSheetItemRs, qint16(runtime::CInt(event) + 10)));
         });
         LoadStep([&] {
             const QVariant number = rs.Value(11);
-            g->SetTextMatrix(row, 5, portsheet::IsUnsetByte(number) ? GetLangText(10000) : QString::number(runtime::CLng(number)));
+            g->SetTextMatrix(row, 5, IsNotSetByte(number) ? GetLangText(10000) : QString::number(runtime::CLng(number)));
         });
         for (int cell = 0; cell < 16; ++cell) {
             LoadStep([&] {

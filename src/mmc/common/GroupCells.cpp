@@ -83,7 +83,7 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
         return m;
     for (const Cell &cell : cells) {
         if (const std::optional<QVariant> stored = StoredValue(g, cell.first, cell.second)) {
-            if (!portsheet::IsUnsetWord(*stored))
+            if (!IsNotSetWord(*stored))
                 m.ports.append(*stored);
             continue;
         }
@@ -178,7 +178,7 @@ void Store(dao::Recordset &rs)
 
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed)
 {
-    if (portsheet::IsUnsetWord(port))
+    if (IsNotSetWord(port))
         return QString();
     QString text;
     runtime::SkipOnError([&] {

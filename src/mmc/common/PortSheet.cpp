@@ -86,16 +86,6 @@ bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEqu
     }
 }
 
-bool IsUnsetByte(const QVariant &value)
-{
-    return dao::IsNull(value) || runtime::CLng(value) == 255;
-}
-
-bool IsUnsetWord(const QVariant &value)
-{
-    return dao::IsNull(value) || runtime::CLng(value) == 32767;
-}
-
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 {
     std::optional<CodeRange> codes;
@@ -123,7 +113,7 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset,
                   const std::optional<CodeRange> &codes)
 {
-    if (IsUnsetByte(stored))
+    if (IsNotSetByte(stored))
         return GetItemText(items, defaultCode);
     const qint64 code = qint64(runtime::CLng(stored)) + offset;
     QString text;
@@ -206,7 +196,7 @@ const LoadNumbering *NumberingOfLoad()
 
 QString StationOfPort(const QVariant &port, qint16 tenantIndex)
 {
-    if (IsUnsetWord(port))
+    if (IsNotSetWord(port))
         return QString();
     if (tenantIndex == 0 || tenantIndex == 1) {
         if (const LoadNumbering *numbering = NumberingOfLoad()) {
@@ -320,7 +310,7 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
 
 bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
 {
-    if (IsUnsetWord(stored))
+    if (IsNotSetWord(stored))
         return false;
     SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);

@@ -25,6 +25,7 @@
 //         SaveCell(record, 1, grid, row, 2, [&] { SetField(record, 1, CodedValue(SaveSheetItemRs, ...)); });
 //     });
 #include "platform/dao/Dao.h"
+#include "shell/common/NotSet.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -65,10 +66,6 @@ QVariantList FieldsOf(dao::Recordset &rs, int first, int count);
 QString PortCriterion(const QString &portText, bool blankAfterEquals = false);
 // FindFirst on the criterion; true when a record matched (false too when the recordset is closed).
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals = false);
-
-// Not set in a byte field: Null or 255. Not set in a 16-bit field: Null or 32767.
-bool IsUnsetByte(const QVariant &value);
-bool IsUnsetWord(const QVariant &value);
 
 // The item codes a coded column offers: first to last, both included.
 struct CodeRange {

@@ -67,7 +67,7 @@ bool SameText(const QString &a, const QString &b) { return runtime::Trim(a) == r
 
 QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode)
 {
-    if (portsheet::IsUnsetByte(stored))
+    if (IsNotSetByte(stored))
         return GetItemText(items, defaultCode);
     const qint16 code = qint16(runtime::CLng(stored));
     const QString text = GetItemText(items, code);

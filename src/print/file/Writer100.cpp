@@ -51,14 +51,14 @@ void SpeedDials105(WriterFrame &w)
         bool first = true;
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(2);
-            if (IsEmptyCode(entry))
+            if (IsNotSetByte(entry))
                 continue;
             const QVariant name = rs.Value(3);
             const QVariant destination = rs.Value(4);
             const QVariant digitsField = rs.Value(5);
-            const QString digits = IsEmptyText(digitsField) ? QString() : digitsField.toString().trimmed();
+            const QString digits = IsNotSetText(digitsField) ? QString() : digitsField.toString().trimmed();
             QString number;
-            if (IsEmptyPort(destination)) {
+            if (IsNotSetWord(destination)) {
                 number = digits;
             } else {
                 number = w.StoredStationNumber(destination);
@@ -66,7 +66,7 @@ void SpeedDials105(WriterFrame &w)
                     number = number.isEmpty() ? digits : number + QStringLiteral("-") + digits;
             }
             w.WriteLine((first ? label : Indent7) + TwoDigits(entry.toInt()) + QStringLiteral(" : (") +
-                        PadTo(IsEmptyText(name) ? QString() : name.toString().trimmed(), 11) + QStringLiteral(")    ") +
+                        PadTo(IsNotSetText(name) ? QString() : name.toString().trimmed(), 11) + QStringLiteral(")    ") +
                         w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
             first = false;
         }
@@ -122,7 +122,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             w.WriteLine(label + PadTo(w.Caption(2), 16) + QStringLiteral(": ") + w.CodeText(7, 0));
             DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 8}}, 16, QStringLiteral(": "));
             QString last = w.StationNumber(w.Field(5));
-            if (!last.isEmpty() && !IsEmptyText(w.Field(6)))
+            if (!last.isEmpty() && !IsNotSetText(w.Field(6)))
                 last += QStringLiteral("-") + w.Field(6).toString().trimmed();
             w.WriteLine(Indent7 + PadTo(w.ItemText(6), 16) + QStringLiteral(": ") + last);
         });

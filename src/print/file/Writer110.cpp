@@ -45,8 +45,8 @@ void CodeFields110(WriterFrame &w)
 // "(hh:mm)" with blanks for an empty hour or minute (Null or 255).
 QString AlarmTime(const QVariant &hour, const QVariant &minute)
 {
-    const QString hh = IsEmptyCode(hour) ? QStringLiteral("  ") : TwoDigits(hour.toInt());
-    const QString mm = IsEmptyCode(minute) ? QStringLiteral("  ") : TwoDigits(minute.toInt());
+    const QString hh = IsNotSetByte(hour) ? QStringLiteral("  ") : TwoDigits(hour.toInt());
+    const QString mm = IsNotSetByte(minute) ? QStringLiteral("  ") : TwoDigits(minute.toInt());
     return QStringLiteral("(") + hh + QStringLiteral(":") + mm + QStringLiteral(")");
 }
 
@@ -63,10 +63,10 @@ void Alarms112(WriterFrame &w)
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
             const QVariant kind = found ? alarms.Value(2) : QVariant();
-            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsEmptyCode(kind) ? 0 : kind.toInt()) +
+            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) +
                                      QStringLiteral(")");
             QString message(16, QLatin1Char(' '));
-            if (found && !IsEmptyText(alarms.Value(5))) {
+            if (found && !IsNotSetText(alarms.Value(5))) {
                 const QString stored = alarms.Value(5).toString();
                 message = stored.trimmed() + QString(qMax(0, 16 - int(stored.size())), QLatin1Char(' '));
             }
@@ -82,7 +82,7 @@ void Numbers111(WriterFrame &w)
 {
     w.ForEachStation([&](const QString &label) {
         const QVariant v = w.Field(1);
-        w.AddItem(label + RightAlign(IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1), 4), 7);
+        w.AddItem(label + RightAlign(IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1), 4), 7);
     });
     w.FlushLine();
 }
@@ -95,7 +95,7 @@ void Numbers114(WriterFrame &w)
         for (int k = 1; k <= 6; ++k) {
             const QVariant v = w.Field(k);
             QString value = QStringLiteral("   ");
-            if (!IsEmptyCode(v))
+            if (!IsNotSetByte(v))
                 value = QString::number(v.toInt() + 1) + (v.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
             line += w.Caption(2 * k + 3) + QStringLiteral(":") + value;
         }
@@ -120,7 +120,7 @@ void Messages115(WriterFrame &w)
     w.ForEachStation([&](const QString &label) {
         const QVariant number = w.Field(1);
         QString part;
-        if (IsEmptyCode(number) || number.toInt() == 0) {
+        if (IsNotSetByte(number) || number.toInt() == 0) {
             part = w.LangText(10000);
         } else {
             const int n = number.toInt();
@@ -128,12 +128,12 @@ void Messages115(WriterFrame &w)
             if (w.MmcNo == 1151 && n >= own) {
                 // A message number beyond the row's fields has no text.
                 if (n - offset < w.Mmc.FieldCount())
-                    text = IsEmptyText(w.Field(n - offset)) ? w.LangText(10000) : w.TextOf(n - offset);
+                    text = IsNotSetText(w.Field(n - offset)) ? w.LangText(10000) : w.TextOf(n - offset);
             } else {
                 if (messages.RecordCount() > 0)
                     messages.FindFirst(QStringLiteral("tenant_no = 0 and msg_no = ") + QString::number(n));
                 const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
-                text = found && !IsEmptyText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
+                text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
             }
             part = TwoDigits(n) + QStringLiteral("  ") + w.LangText(8317) + Colon110 + text;
         }
@@ -142,7 +142,7 @@ void Messages115(WriterFrame &w)
         for (int k = 1; k <= 5; ++k) {
             const QVariant v = w.Field(k + 1);
             times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
-                     (IsEmptyText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
+                     (IsNotSetText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
         }
         w.WriteLine(times);
     });
@@ -167,13 +167,13 @@ void Messages117(WriterFrame &w)
         int c = 1;
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QVariant number = rs.Value(1);
-            if (IsEmptyCode(number))
+            if (IsNotSetByte(number))
                 continue;
             if (c % 3 == 1)
                 line = Indent7;
             const QVariant text = rs.Value(3);
             line += PadTo(TwoDigits(number.toInt() + 1) + Colon110 +
-                              (IsEmptyText(text) ? w.LangText(10000) : text.toString().trimmed()),
+                              (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()),
                           25);
             if (c % 3 == 0) {
                 w.WriteLine(line);
@@ -205,14 +205,14 @@ void Groups118(WriterFrame &w)
             const QVariant groupText = rs.Value(3);
             w.WriteLine(Indent7 + w.LangText(8258) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
                         w.LangText(8257) + Colon110 +
-                        (IsEmptyText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
+                        (IsNotSetText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
             QString line = Indent7;
             for (int j = 1; j <= 4; ++j) {
                 const QVariant member = rs.Value(2 * j + 2);
                 const QVariant textField = rs.Value(2 * j + 3);
-                const QString text = IsEmptyText(textField) ? QString() : textField.toString().trimmed();
+                const QString text = IsNotSetText(textField) ? QString() : textField.toString().trimmed();
                 QString value;
-                if (IsEmptyPort(member)) {
+                if (IsNotSetWord(member)) {
                     value = text.isEmpty() ? w.LangText(10000) : text;
                 } else {
                     value = w.StationNumber(member);

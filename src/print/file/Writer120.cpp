@@ -27,7 +27,7 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             break;
         case 122: {
             const QVariant v = w.Field(1);
-            w.AddItem(label + PadTo(IsEmptyCode(v) ? QStringLiteral("03") : TwoDigits(v.toInt()), 5), 6);
+            w.AddItem(label + PadTo(IsNotSetByte(v) ? QStringLiteral("03") : TwoDigits(v.toInt()), 5), 6);
             break;
         }
         case 125:

@@ -37,13 +37,13 @@ void Destinations211(WriterFrame &w, const QString &label)
 
 void Destinations212(WriterFrame &w, const QString &label)
 {
-    w.WriteLine(label + w.Caption(2) + Colon210 + (IsEmptyText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
+    w.WriteLine(label + w.Caption(2) + Colon210 + (IsNotSetText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
     QString line = Indent7 + w.Caption(3) + QStringLiteral("  : ");
     for (int p = 1; p <= 6; ++p) {
         const QVariant port = w.Field(p);
         // A Null or blank station number prints as four blanks.
         line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                (IsEmptyPort(port) ? w.LangText(10000) : RightAlign(w.StoredStationNumber(port), 4)) + QStringLiteral("  ");
+                (IsNotSetWord(port) ? w.LangText(10000) : RightAlign(w.StoredStationNumber(port), 4)) + QStringLiteral("  ");
     }
     w.WriteLine(line);
 }
@@ -70,7 +70,7 @@ void Items210(WriterFrame &w)
             if (w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) + QStringLiteral(" and item_no =") +
                           dao::SqlNumber(items.Value(1)))) {
                 const QVariant state = w.Field(2);
-                set = !IsEmptyCode(state) && state.toInt() != 0;
+                set = !IsNotSetByte(state) && state.toInt() != 0;
             }
             line += QStringLiteral("(") + w.LangText(8000) + QString::number(n) + QStringLiteral(") ") +
                     w.LangText(set ? 294 : 295);
@@ -126,9 +126,9 @@ void Settings219(WriterFrame &w)
         QString line = w.TenantHeading(t) + w.LangText(9320);
         if (found) {
             line += codeWithBlanks(w.CodeText(1, 0));
-            line += IsEmptyText(w.Field(2)) ? w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ")
+            line += IsNotSetText(w.Field(2)) ? w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ")
                                             : w.LangText(9321) + QStringLiteral("(") + TimeOf219(w.Field(2)) + QStringLiteral(")  ");
-            line += w.LangText(9322) + QStringLiteral("(") + (IsEmptyText(w.Field(3)) ? none : w.Field(3).toString()) +
+            line += w.LangText(9322) + QStringLiteral("(") + (IsNotSetText(w.Field(3)) ? none : w.Field(3).toString()) +
                     QStringLiteral(")");
         } else {
             line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ") +
@@ -141,8 +141,8 @@ void Settings219(WriterFrame &w)
                 const QVariant start = w.Field(2 * j + 2);
                 const QVariant end = w.Field(2 * j + 3);
                 times += QStringLiteral("Time") + QString::number(j) + QStringLiteral("(") +
-                         (IsEmptyText(start) ? none : TimeOf219(start)) + QStringLiteral("-") +
-                         (IsEmptyText(end) ? none : TimeOf219(end)) + QStringLiteral(")");
+                         (IsNotSetText(start) ? none : TimeOf219(start)) + QStringLiteral("-") +
+                         (IsNotSetText(end) ? none : TimeOf219(end)) + QStringLiteral(")");
             } else {
                 times += w.LangText(8490) + QString::number(j) + QStringLiteral("(") + none + QStringLiteral("-") + none +
                          QStringLiteral(")");
@@ -164,12 +164,12 @@ void Pairs224(WriterFrame &w)
         const QVariant number = w.Field(1);
         const QVariant first = w.Field(2);
         const QVariant second = w.Field(3);
-        const QString value3 = !IsEmptyPort(second) && second.toInt() == 2000 ? w.LangText(10001)
-                               : IsEmptyPort(second)                          ? w.LangText(10000)
+        const QString value3 = !IsNotSetWord(second) && second.toInt() == 2000 ? w.LangText(10001)
+                               : IsNotSetWord(second)                          ? w.LangText(10000)
                                                                               : w.StoredStationNumber(second);
         w.WriteLine(heading +
-                    PadTo(w.Caption(0) + Colon210 + (IsEmptyCode(number) ? w.LangText(10000) : QString::number(number.toInt() + 1)), 15) +
-                    PadTo(w.Caption(1) + Colon210 + (IsEmptyPort(first) ? w.LangText(10000) : w.StoredStationNumber(first)), 20) +
+                    PadTo(w.Caption(0) + Colon210 + (IsNotSetByte(number) ? w.LangText(10000) : QString::number(number.toInt() + 1)), 15) +
+                    PadTo(w.Caption(1) + Colon210 + (IsNotSetWord(first) ? w.LangText(10000) : w.StoredStationNumber(first)), 20) +
                     w.Caption(2) + Colon210 + value3);
     }
 }
@@ -253,7 +253,7 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             break;
         case 222: {
             const QVariant port = w.Field(1);
-            w.AddItem(PadTo(label + (IsEmptyPort(port) ? w.LangText(10000) : w.StoredStationNumber(port)), 14), 5);
+            w.AddItem(PadTo(label + (IsNotSetWord(port) ? w.LangText(10000) : w.StoredStationNumber(port)), 14), 5);
             break;
         }
         default: // 223

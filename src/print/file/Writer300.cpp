@@ -46,7 +46,7 @@ QString Numbers301(WriterFrame &w)
     QString parts;
     for (int j = 1; j <= 6; ++j) {
         const QVariant v = w.Field(j);
-        const QString value = QString::number(IsEmptyCode(v) ? 1 : v.toInt() + 1);
+        const QString value = QString::number(IsNotSetByte(v) ? 1 : v.toInt() + 1);
         parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + value, 8);
     }
     return parts;
@@ -89,7 +89,7 @@ void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const QVariant v = w.Field(1);
         switch (mmcNo) {
         case 302:
-            w.AddItem(label + PadTo(IsEmptyPort(v) ? w.LangText(10000) : QString::number(v.toInt() + 1), 8), 5);
+            w.AddItem(label + PadTo(IsNotSetWord(v) ? w.LangText(10000) : QString::number(v.toInt() + 1), 8), 5);
             break;
         case 305:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);

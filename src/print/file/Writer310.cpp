@@ -34,7 +34,7 @@ void Codes312(WriterFrame &w)
 QString Destination316(WriterFrame &w)
 {
     const QVariant port = w.Field(1);
-    return IsEmptyPort(port) ? w.LangText(10000) : w.StoredStationNumber(port);
+    return IsNotSetWord(port) ? w.LangText(10000) : w.StoredStationNumber(port);
 }
 
 // Per port with a station, its tables two a line: "n : text" padded to 35, the first line after the
@@ -96,13 +96,13 @@ void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const QVariant v = w.Field(1);
         switch (mmcNo) {
         case 310:
-            w.AddItem(label + PadTo(QString::number(IsEmptyCode(v) ? 1 : v.toInt() + 1), 4), 7);
+            w.AddItem(label + PadTo(QString::number(IsNotSetByte(v) ? 1 : v.toInt() + 1), 4), 7);
             break;
         case 317:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 8), 5);
             break;
         case 320:
-            w.AddItem(label + PadTo(IsEmptyPort(v) ? w.LangText(10000) : TwoDigits(v.toInt() + 1), 8), 5);
+            w.AddItem(label + PadTo(IsNotSetWord(v) ? w.LangText(10000) : TwoDigits(v.toInt() + 1), 8), 5);
             break;
         default: // 318, 319
             w.AddItem(label + PadTo(w.CodeText(1, 0), 16), 3);

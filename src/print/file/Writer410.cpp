@@ -29,9 +29,9 @@ QString SecondValue411(WriterFrame &w)
 {
     const QVariant first = w.Field(1);
     const QVariant second = w.Field(2);
-    if (IsEmptyCode(second))
+    if (IsNotSetByte(second))
         return CountryCode == 1 ? w.ItemText(4) : QString();
-    const bool firstIsZero = !IsEmptyCode(first) && first.toInt() == 0;
+    const bool firstIsZero = !IsNotSetByte(first) && first.toInt() == 0;
     return w.ItemText(second.toInt() + (firstIsZero ? 10 : 20));
 }
 
@@ -83,7 +83,7 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         w.ForEachStation([&](const QString &label) {
             const QVariant number = w.Field(2);
             w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 0), 42) + w.Caption(3) +
-                        QStringLiteral(" : ") + (IsEmptyCode(number) ? QStringLiteral("0") : QString::number(number.toInt())));
+                        QStringLiteral(" : ") + (IsNotSetByte(number) ? QStringLiteral("0") : QString::number(number.toInt())));
         });
         return;
     case 418:

@@ -41,7 +41,7 @@ dao::Recordset OpenQuery420(const QString &sql)
 
 QString NumberOrEmpty420(const QVariant &value, int plus = 0)
 {
-    return IsEmptyCode(value) ? QString() : QString::number(value.toInt() + plus);
+    return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + plus);
 }
 
 // The rows of an ordered pair table two at a time. `pair` gets the pair's number (from 1, skipped
@@ -78,7 +78,7 @@ void Tenants420(WriterFrame &w)
         }
         const QVariant port = w.Field(0);
         QString station = w.LangText(10000);
-        if (!IsEmptyPort(port)) {
+        if (!IsNotSetWord(port)) {
             station = w.StoredStationNumber(port, t + 1);
             if (station.trimmed().isEmpty()) {
                 w.WriteLine(heading + w.LangText(2247));
@@ -89,7 +89,7 @@ void Tenants420(WriterFrame &w)
         const auto column = [&](int caption, int field) {
             QString value;
             if (field == 3 || field == 6)
-                value = IsEmptyCode(w.Field(field)) ? w.LangText(10000) : w.ItemText(w.Field(field).toInt());
+                value = IsNotSetByte(w.Field(field)) ? w.LangText(10000) : w.ItemText(w.Field(field).toInt());
             else if (field == 4 || field == 7)
                 value = NumberOrEmpty420(w.Field(field));
             else
@@ -109,7 +109,7 @@ void Pairs427(WriterFrame &w)
     w.Line.clear();
     PairWalk420(w, rs, [&](int number, const QString &label, const dao::Recordset *second) {
         const QVariant code = second ? second->Value(1) : QVariant();
-        w.Line += label + PadTo(w.ItemText(IsEmptyCode(code) ? 1 : code.toInt()), 15);
+        w.Line += label + PadTo(w.ItemText(IsNotSetByte(code) ? 1 : code.toInt()), 15);
         if (number % 2 == 0)
             w.FlushLine();
     });
@@ -152,12 +152,12 @@ void Slots429(WriterFrame &w)
     for (; !rs.EOF(); rs.MoveNext()) {
         const auto place = [&](int field) {
             const QVariant v = rs.Value(field);
-            return IsEmptyCode(v) ? w.LangText(10000) : QString::number(v.toInt() + 1);
+            return IsNotSetByte(v) ? w.LangText(10000) : QString::number(v.toInt() + 1);
         };
         const QVariant card = rs.Value(2);
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(place(0), 6) + QStringLiteral("(") +
                     w.Caption(1) + QStringLiteral(") ") + PadTo(place(1), 6) + QStringLiteral("(") + w.Caption(3) +
-                    QStringLiteral(") ") + w.ItemText(IsEmptyCode(card) ? 0 : card.toInt()));
+                    QStringLiteral(") ") + w.ItemText(IsNotSetByte(card) ? 0 : card.toInt()));
     }
     rs.Close();
 }
@@ -254,7 +254,7 @@ void DetailLines420(WriterFrame &w, const DetailScheme420 &scheme, const dao::Re
         QString shown;
         if (k >= scheme.numberedFirst && k <= scheme.numberedLast) {
             const QVariant v = value(k - scheme.numberedFieldShift);
-            shown = IsEmptyCode(v) ? NumberedDefault420(k + scheme.defaultShift) : QString::number(v.toInt());
+            shown = IsNotSetByte(v) ? NumberedDefault420(k + scheme.defaultShift) : QString::number(v.toInt());
         } else {
             for (const CodedAttribute420 &a : scheme.coded) {
                 if (a.k != k)
@@ -262,7 +262,7 @@ void DetailLines420(WriterFrame &w, const DetailScheme420 &scheme, const dao::Re
                 const QVariant v = value(a.field);
                 if (a.shown == Shown420::PlusOne) {
                     shown = NumberOrEmpty420(v, 1);
-                } else if (IsEmptyCode(v)) {
+                } else if (IsNotSetByte(v)) {
                     shown = w.ItemText(a.fallback);
                 } else {
                     const int c = v.toInt();
@@ -320,20 +320,20 @@ QList<int> GroupList426(dao::Recordset &rs)
 QString TrimmedField426(const dao::Recordset &rs, int field)
 {
     const QVariant v = rs.Value(field);
-    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+    return IsNotSetText(v) ? QString() : v.toString().trimmed();
 }
 
 QString CodeOf426(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
 }
 
 // A member of a 426 entry: its station number as stored, padded to 4; language text 10000 when the
 // member port is empty or has no station number.
 QString Member426(WriterFrame &w, const QVariant &port)
 {
-    if (IsEmptyPort(port) || w.StationNumber(port).isEmpty())
+    if (IsNotSetWord(port) || w.StationNumber(port).isEmpty())
         return w.LangText(10000);
     return PadTo(w.StoredStationNumber(port), 4);
 }
@@ -425,7 +425,7 @@ void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             for (int j = 1; j <= n; ++j) {
                 const QVariant v = w.Field(j);
                 line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
-                                  (IsEmptyCode(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
+                                  (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
                               8);
             }
             w.WriteLine(line);

@@ -35,13 +35,13 @@ QString Stored500(const QVariant &value)
 // A byte value; "" when Null or 255.
 QString Byte500(const QVariant &value)
 {
-    return IsEmptyCode(value) ? QString() : QString::number(value.toInt());
+    return IsNotSetByte(value) ? QString() : QString::number(value.toInt());
 }
 
 // A byte value with a leading "0" below 10, or `blanks` blanks when Null or 255.
 QString TwoDigitsOr500(const QVariant &value, int blanks = 2)
 {
-    return IsEmptyCode(value) ? QString(blanks, QLatin1Char(' ')) : TwoDigits(value.toInt());
+    return IsNotSetByte(value) ? QString(blanks, QLatin1Char(' ')) : TwoDigits(value.toInt());
 }
 
 // The applicable item_info rows of an MMC, in the table's order: (id, name).
@@ -160,8 +160,8 @@ void DialPulse504(WriterFrame &w)
     w.Mmc.MoveFirst();
     const QVariant ratio = w.Field(0);
     const QVariant speed = w.Field(1);
-    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyCode(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())), 30) +
-                w.Caption(1) + QStringLiteral(" : ") + w.ItemText(IsEmptyCode(speed) ? 0 : speed.toInt()));
+    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetByte(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())), 30) +
+                w.Caption(1) + QStringLiteral(" : ") + w.ItemText(IsNotSetByte(speed) ? 0 : speed.toInt()));
 }
 
 // The date line is written without a line end: the two that close the MMC's block end it.
@@ -171,10 +171,10 @@ void DateTime505(WriterFrame &w)
     const QVariant year = w.Field(0);
     const QVariant weekday = w.Field(3);
     const QStringList parts = {
-        IsEmptyCode(year) ? QString(4, QLatin1Char(' ')) : QString::number(year.toInt() + 2000),
+        IsNotSetByte(year) ? QString(4, QLatin1Char(' ')) : QString::number(year.toInt() + 2000),
         TwoDigitsOr500(w.Field(1)),
         TwoDigitsOr500(w.Field(2)),
-        IsEmptyCode(weekday) ? QString(3, QLatin1Char(' ')) : w.ItemText(weekday.toInt()),
+        IsNotSetByte(weekday) ? QString(3, QLatin1Char(' ')) : w.ItemText(weekday.toInt()),
         TwoDigitsOr500(w.Field(4)),
         TwoDigitsOr500(w.Field(5)),
     };
@@ -196,7 +196,7 @@ void Tones506(WriterFrame &w)
         const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
         const QVariant kind = found ? w.Field(1) : QVariant();
         w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") +
-                    w.ItemText(IsEmptyCode(kind) ? 0 : kind.toInt()) + QStringLiteral(")"));
+                    w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) + QStringLiteral(")"));
         w.WriteLine(indent + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(2)), 28) +
                     Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(3)));
         w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(4)), 28) +
@@ -260,8 +260,8 @@ void Shares508(WriterFrame &w)
         const QVariant share = w.Field(1);
         const QVariant limit = w.Field(2);
         w.WriteLine(heading +
-                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyPort(limit) ? QStringLiteral("100") : QString::number(limit.toInt())), 25) +
-                    w.Caption(1) + QStringLiteral(" : ") + (IsEmptyCode(share) ? QStringLiteral("100") : QString::number(share.toInt())));
+                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetWord(limit) ? QStringLiteral("100") : QString::number(limit.toInt())), 25) +
+                    w.Caption(1) + QStringLiteral(" : ") + (IsNotSetByte(share) ? QStringLiteral("100") : QString::number(share.toInt())));
     }
 }
 
@@ -269,7 +269,7 @@ void MusicOnHold511(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
     const QVariant source = w.Field(0);
-    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(source) ? 0 : source.toInt()), 23);
+    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(source) ? 0 : source.toInt()), 23);
     w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + Byte500(w.Field(1)), 50) +
                 w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + Byte500(w.Field(2)));
 }
@@ -293,7 +293,7 @@ void Holidays512(WriterFrame &w)
             QString plan = w.LangText(10000);
             if (!rs.NoMatch()) {
                 const QVariant v = rs.Value(2);
-                plan = IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1);
+                plan = IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1);
             }
             heading += w.Caption(301) + QStringLiteral(" : ") + plan;
         }
@@ -302,7 +302,7 @@ void Holidays512(WriterFrame &w)
         for (int k = 1; k <= entries; ++k) {
             QString entry = TwoDigits(k) + QStringLiteral(": ");
             rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(k - 1));
-            if (!rs.NoMatch() && !IsEmptyCode(rs.Value(2)) && !IsEmptyCode(rs.Value(3)))
+            if (!rs.NoMatch() && !IsNotSetByte(rs.Value(2)) && !IsNotSetByte(rs.Value(3)))
                 entry += TwoDigits(rs.Value(2).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(3).toInt());
             w.Line += PadTo(entry, 12);
             if (k % 6 == 0)
@@ -318,7 +318,7 @@ QString Time513(WriterFrame &w, int hourField)
 {
     const QVariant hour = w.Field(hourField);
     const QVariant minute = w.Field(hourField + 1);
-    if (IsEmptyCode(hour) && IsEmptyCode(minute))
+    if (IsNotSetByte(hour) && IsNotSetByte(minute))
         return QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")");
     return QStringLiteral("(") + TwoDigitsOr500(hour) + QStringLiteral(":") + TwoDigitsOr500(minute) + QStringLiteral(")");
 }
@@ -359,7 +359,7 @@ void Assignments514(WriterFrame &w)
             QString station = w.LangText(10000);
             if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") + QString::number(k - 1))) {
                 const QVariant port = w.Field(2);
-                if (!IsEmptyPort(port))
+                if (!IsNotSetWord(port))
                     station = port.toInt() == 2000 ? w.LangText(10001) : w.StoredStationNumber(port, 2 + t);
             }
             w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + station, 35);
@@ -378,7 +378,7 @@ QString Pair515(WriterFrame &w, int first)
 {
     const QVariant a = w.Field(first);
     const QVariant b = w.Field(first + 1);
-    if (IsEmptyCode(a) && IsEmptyCode(b))
+    if (IsNotSetByte(a) && IsNotSetByte(b))
         return {};
     return TwoDigitsOr500(a) + QStringLiteral("-") + TwoDigitsOr500(b);
 }
@@ -390,7 +390,7 @@ void Ranges515(WriterFrame &w)
             continue;
         const QVariant year = w.Field(1);
         w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + TwoDigits(j + 1) + QStringLiteral(" ==> ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + (IsEmptyCode(year) ? QString() : QString::number(year.toInt() + 2000)), 20) +
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + (IsNotSetByte(year) ? QString() : QString::number(year.toInt() + 2000)), 20) +
                     PadTo(w.Caption(2) + QStringLiteral(": ") + Pair515(w, 2), 20) +
                     PadTo(w.Caption(4) + QStringLiteral(": ") + Pair515(w, 4), 20));
     }

@@ -36,7 +36,7 @@ QString MemberItem600(WriterFrame &w, const QString &label, const QVariant &port
 {
     const int column = 2 + tenant;
     const QString number = w.StationNumber(port, column);
-    if (number.isEmpty() && bareWhenUnnumbered && !IsEmptyPort(port))
+    if (number.isEmpty() && bareWhenUnnumbered && !IsNotSetWord(port))
         return PadTo(label, 11);
     if (number.isEmpty())
         return PadTo(label + QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")"), 11);
@@ -62,12 +62,12 @@ void MemberLines600(WriterFrame &w, const dao::Recordset &group, int tenant, int
 
 QString NumberOr600(const QVariant &value, const QString &empty)
 {
-    return IsEmptyCode(value) ? empty : QString::number(value.toInt());
+    return IsNotSetByte(value) ? empty : QString::number(value.toInt());
 }
 
 QString ItemOf600(WriterFrame &w, const QVariant &code, int offset)
 {
-    return w.ItemText(IsEmptyCode(code) ? offset : code.toInt() + offset);
+    return w.ItemText(IsNotSetByte(code) ? offset : code.toInt() + offset);
 }
 
 void Members600(WriterFrame &w)
@@ -81,7 +81,7 @@ void Members600(WriterFrame &w)
         }
         for (int k = 1; k <= members; ++k) {
             const QVariant port = w.Field(k - 1);
-            if (IsEmptyPort(port))
+            if (IsNotSetWord(port))
                 line += QString::number(k) + QStringLiteral("(") + w.LangText(10000) + QStringLiteral("   )");
             else
                 line += QString::number(k) + QStringLiteral("(") + PadTo(w.StationNumber(port, 2 + t), 4) + QStringLiteral(")   ");
@@ -174,7 +174,7 @@ void GroupRecord6000(WriterFrame &w)
                     PadTo(w.Caption(3), 15) + QStringLiteral(": ") + NumberOr600(w.Field(4), QStringLiteral("0")));
         const QVariant port = w.Field(6);
         QString p;
-        if (IsEmptyPort(port))
+        if (IsNotSetWord(port))
             p = w.LangText(10000);
         else if (!w.StationNumber(port, 2 + t).isEmpty())
             p = w.StoredStationNumber(port, 2 + t);
@@ -213,7 +213,7 @@ void GroupRecords607(WriterFrame &w)
         const auto caption2 = [&](int first, int second) { return w.Caption(first) + QStringLiteral(" ") + w.Caption(second); };
         const auto number = [&](int field, int add) {
             const QVariant v = g.Value(field);
-            return IsEmptyCode(v) ? QString() : QString::number(v.toInt() + add);
+            return IsNotSetByte(v) ? QString() : QString::number(v.toInt() + add);
         };
         const auto code = [&](int field) { return ItemOf600(w, g.Value(field), 20); };
         const auto twoItems = [&](const QString &first, const QString &second, bool padSecond) {
@@ -222,7 +222,7 @@ void GroupRecords607(WriterFrame &w)
         const auto timed = [&](const QString &label, int codeField, int hourField, int minuteField) {
             const auto part = [&](int field) {
                 const QVariant v = g.Value(field);
-                return IsEmptyCode(v) ? QStringLiteral("  ") : TwoDigits(v.toInt());
+                return IsNotSetByte(v) ? QStringLiteral("  ") : TwoDigits(v.toInt());
             };
             return PadTo(PadTo(LabelledValue607(label, code(codeField)), 23) + QStringLiteral("(") + part(hourField) +
                              QStringLiteral(":") + part(minuteField) + QStringLiteral(")"),
@@ -242,10 +242,10 @@ void GroupRecords607(WriterFrame &w)
             QString destination;
             const QVariant kind = g.Value(7);
             const QVariant target = g.Value(6);
-            if (IsEmptyCode(kind) || kind.toInt() == 0) {
+            if (IsNotSetByte(kind) || kind.toInt() == 0) {
                 destination = w.LangText(10000);
             } else if (kind.toInt() == 6) {
-                destination = IsEmptyCode(target) ? QString() : QStringLiteral("P") + TwoDigits(target.toInt() + 1);
+                destination = IsNotSetByte(target) ? QString() : QStringLiteral("P") + TwoDigits(target.toInt() + 1);
             } else if (!dao::IsNull(target)) {
                 destination = w.StationNumber(kind.toInt() == 2 ? QVariant(target.toInt() + bases->stationGroups) : target, column);
             }
@@ -257,7 +257,7 @@ void GroupRecords607(WriterFrame &w)
 
             const QVariant port = g.Value(13);
             QString portText;
-            if (IsEmptyPort(port))
+            if (IsNotSetWord(port))
                 portText = w.LangText(10000);
             else if (port.toInt() == 2000)
                 portText = w.LangText(10001);
@@ -292,11 +292,11 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     const bool short6011 = w.MmcNo == 6011;
     const int nameField = short6011 ? 15 : 55;
     const QVariant name = g.Value(nameField);
-    w.WriteLine(GroupLineA600(w, station, IsEmptyText(name) ? QString() : name.toString().trimmed()));
+    w.WriteLine(GroupLineA600(w, station, IsNotSetText(name) ? QString() : name.toString().trimmed()));
     w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
     w.WriteLine(SettingLine600(w, 4, ItemOf600(w, g.Value(3), 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
     const QVariant port = g.Value(6);
-    const QString p = IsEmptyPort(port) ? w.LangText(10000) : w.StationNumber(port, 2 + t);
+    const QString p = IsNotSetWord(port) ? w.LangText(10000) : w.StationNumber(port, 2 + t);
     if (short6011) {
         // The port of field 6 is printed too, as line D of 601 without its right half.
         w.WriteLine(SettingLine600(w, 7, p, 0, {}));
@@ -317,7 +317,7 @@ void GroupBlock603(WriterFrame &w, const dao::Recordset &g, const QString &stati
 {
     const bool short6031 = w.MmcNo == 6031;
     const QVariant code = g.Value(short6031 ? 6 : 101);
-    w.WriteLine(GroupLineA600(w, station, w.ItemText(IsEmptyText(code) ? 0 : code.toInt())));
+    w.WriteLine(GroupLineA600(w, station, w.ItemText(IsNotSetText(code) ? 0 : code.toInt())));
     if (short6031)
         MemberLines600(w, g, t, 4, 2, false);
     else
@@ -382,7 +382,7 @@ void PortValues600(WriterFrame &w)
     if (w.MmcNo == 606) {
         systemPort = (SystemModel >= 30 && SystemModel <= 37) ? 9999 : 999;
         QString value = QStringLiteral("200");
-        if (w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) && !IsEmptyCode(w.Field(1)))
+        if (w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) && !IsNotSetByte(w.Field(1)))
             value = QString::number(w.Field(1).toInt() * 10);
         w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + value);
     }
@@ -394,7 +394,7 @@ void PortValues600(WriterFrame &w)
         if (w.StationNumber(port).isEmpty())
             return;
         const QVariant v = w.Field(1);
-        const QString value = IsEmptyCode(v) ? empty : QString::number(v.toInt() * 10);
+        const QString value = IsNotSetByte(v) ? empty : QString::number(v.toInt() * 10);
         w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
     });
     w.FlushLine();

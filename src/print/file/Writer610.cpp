@@ -36,10 +36,10 @@ void Entries610(WriterFrame &w)
             QString value;
             if (found) {
                 const QVariant text = entries.Value(2);
-                if (!IsEmptyText(text))
+                if (!IsNotSetText(text))
                     first += text.toString().trimmed();
                 const QVariant number = entries.Value(3);
-                if (!IsEmptyCode(number))
+                if (!IsNotSetByte(number))
                     value = QString::number(number.toInt());
             } else {
                 first += QString(4, QLatin1Char(' '));
@@ -61,14 +61,14 @@ void PortItems610(WriterFrame &w)
         case 614: {
             // A row without a value is left out whole, like a port without a station number.
             const QVariant v = w.Field(1);
-            if (IsEmptyPort(v))
+            if (IsNotSetWord(v))
                 return;
             w.AddItem(label + PadTo(QString::number(v.toInt() + 1), 7), 5);
             break;
         }
         case 616: {
             const QVariant second = w.Field(1);
-            w.AddItem(label + PadTo(IsEmptyPort(second) ? QString() : w.StationNumber(second), 8), 5);
+            w.AddItem(label + PadTo(IsNotSetWord(second) ? QString() : w.StationNumber(second), 8), 5);
             break;
         }
         default: // 611, 612
@@ -98,7 +98,7 @@ void GroupSlots615(WriterFrame &w)
         };
         const bool listed = find(0);
         int code = 0;
-        if (listed && !IsEmptyCode(parts.Value(2)))
+        if (listed && !IsNotSetByte(parts.Value(2)))
             code = parts.Value(2).toInt();
         w.WriteLine(QStringLiteral("(") + w.LangText(8257) + QStringLiteral(" : ") + w.Caption(g + 1) + QStringLiteral(") ") +
                     w.Caption(0) + QStringLiteral(" ") + w.Caption(6) + QStringLiteral(" : ") + w.ItemText(code));
@@ -120,7 +120,7 @@ void GroupSlots615(WriterFrame &w)
         for (int n = 1; n <= 240; ++n) {
             const QVariant port = ports[n - 1];
             QString text = w.LangText(10000);
-            if (!IsEmptyPort(port)) {
+            if (!IsNotSetWord(port)) {
                 const QString stored = w.StoredStationNumber(port);
                 // A Null number and a port without a row both read as "" here; a blank number is kept.
                 if (!stored.isEmpty())

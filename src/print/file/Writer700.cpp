@@ -18,7 +18,7 @@ QString EntryLabel700(int number)
 
 QString TrimmedText700(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 void ClassesOfService701(WriterFrame &w)
@@ -46,7 +46,7 @@ void ClassesOfService701(WriterFrame &w)
             const bool found = w.FindRow(QStringLiteral("tenant_no = 0 and cos_no = %1 and feat_no = %2").arg(m - 1).arg(feature));
             const QVariant v = found ? w.Field(3) : QVariant();
             int code = special ? 17 : 0;
-            if (found && !IsEmptyCode(v))
+            if (found && !IsNotSetByte(v))
                 code = v.toInt() + (special ? 10 : 0);
             line += PadTo(QStringLiteral("(") + TwoDigits(m) + QStringLiteral(")") + w.ItemText(code), 9);
             if (m % 6 == 0) {
@@ -65,7 +65,7 @@ QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first)
     QString text;
     for (int m = 0; m < 6; ++m) {
         const QVariant v = rs.Value(first + m);
-        text += PadTo(QChar(QLatin1Char(char('B' + m))) + QStringLiteral(":") + w.ItemText(IsEmptyCode(v) ? 0 : v.toInt()), 7);
+        text += PadTo(QChar(QLatin1Char(char('B' + m))) + QStringLiteral(":") + w.ItemText(IsNotSetByte(v) ? 0 : v.toInt()), 7);
     }
     return text;
 }
@@ -77,7 +77,7 @@ void NamedEntries702(WriterFrame &w)
     // A layout with more columns keeps a second group of six settings in fields 8 to 13.
     const bool secondGroup = rs.FieldCount() >= 14;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsEmptyText(rs.Value(1)))
+        if (IsNotSetText(rs.Value(1)))
             continue;
         const QVariant entry = rs.Value(0);
         const QString number = dao::IsNull(entry) ? QString() : QString::number(entry.toInt() + 1);
@@ -97,7 +97,7 @@ void CharacterRows704(WriterFrame &w)
         for (int k = 1; k <= 12; ++k) {
             const QString key = k <= 10 ? QString::number(k - 1) : k == 11 ? QStringLiteral("*") : QStringLiteral("#");
             const QVariant v = found ? w.Field(k) : QVariant();
-            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + w.ItemText(IsEmptyCode(v) ? 0 : v.toInt()), 10);
+            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + w.ItemText(IsNotSetByte(v) ? 0 : v.toInt()), 10);
             if (k == 6 || k == 12) {
                 w.WriteLine(line);
                 line = QString(4, QLatin1Char(' '));
@@ -112,14 +112,14 @@ void SpeedDial705(WriterFrame &w)
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(1);
-        if (IsEmptyPort(number))
+        if (IsNotSetWord(number))
             continue;
         w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) + QStringLiteral("  : ") +
                     TrimmedText700(rs.Value(4)));
         const QVariant port = rs.Value(2);
         const QString digits = TrimmedText700(rs.Value(3));
         QString s = digits;
-        if (!IsEmptyPort(port)) {
+        if (!IsNotSetWord(port)) {
             const QString station = w.StationNumber(port);
             if (digits.isEmpty())
                 s = station;
@@ -144,12 +144,12 @@ void Entries707(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(0);
-            if (IsEmptyPort(entry))
+            if (IsNotSetWord(entry))
                 continue;
             const QVariant v = rs.Value(3);
             // The codes are listed as stored: showing them is what this list is for.
             w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText700(rs.Value(2)), 15) +
-                        w.Caption(2) + QStringLiteral(" : ") + (IsEmptyCode(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)));
+                        w.Caption(2) + QStringLiteral(" : ") + (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)));
         }
         rs.Close();
     }
@@ -171,7 +171,7 @@ void EntryNames708(WriterFrame &w)
         w.Line.clear();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(entryField);
-            if (IsEmptyPort(entry))
+            if (IsNotSetWord(entry))
                 continue;
             w.AddItem(EntryLabel700(entry.toInt() + 1) + PadTo(TrimmedText700(rs.Value(2)), 17), 3);
         }

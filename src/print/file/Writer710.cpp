@@ -12,19 +12,19 @@ namespace {
 
 QString Trimmed710(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 // A byte number plus `add`, or "" when it is Null or 255.
 QString Number710(const QVariant &value, int add = 0)
 {
-    return IsEmptyCode(value) ? QString() : QString::number(value.toInt() + add);
+    return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + add);
 }
 
 // The station number of a port for tenant 1, or language text 10000 for an empty port or one without.
 QString StationOr10000(WriterFrame &w, const QVariant &port)
 {
-    const QString number = IsEmptyPort(port) ? QString() : w.StationNumber(port);
+    const QString number = IsNotSetWord(port) ? QString() : w.StationNumber(port);
     return number.isEmpty() ? w.LangText(10000) : number;
 }
 
@@ -58,7 +58,7 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
 void Entries710(WriterFrame &w)
 {
     TenantList710(w, QStringLiteral("SELECT * FROM 710 WHERE tenant_no =%1 ORDER BY entry_no"), true, false, [&](const dao::Recordset &rs) {
-        if (IsEmptyPort(rs.Value(0)))
+        if (IsNotSetWord(rs.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 25) +
@@ -84,9 +84,9 @@ void WeeklySlots711(WriterFrame &w)
                 rs.FindFirst(QStringLiteral("time_no =") + QString::number(s));
                 QString text = QStringLiteral("  -  : )");
                 if (!rs.NoMatch()) {
-                    const QString value = IsEmptyCode(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
-                    if (IsEmptyCode(rs.Value(3)) || IsEmptyCode(rs.Value(4)))
-                        text = QStringLiteral("  -  :") + (IsEmptyCode(rs.Value(5)) ? QStringLiteral(" ") : value) + QStringLiteral(")");
+                    const QString value = IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
+                    if (IsNotSetByte(rs.Value(3)) || IsNotSetByte(rs.Value(4)))
+                        text = QStringLiteral("  -  :") + (IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : value) + QStringLiteral(")");
                     else
                         text = TwoDigits(rs.Value(3).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(4).toInt()) + QStringLiteral(":") +
                                value + QStringLiteral(")");
@@ -141,7 +141,7 @@ void Entries713(WriterFrame &w)
                   false, false, [&](const dao::Recordset &rs) {
                       const QVariant entry = rs.Value(swapped ? 1 : 0);
                       // A row without its entry number is left out like a row not in use.
-                      if (IsEmptyPort(rs.Value(0)) || dao::IsNull(entry))
+                      if (IsNotSetWord(rs.Value(0)) || dao::IsNull(entry))
                           return;
                       w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(")") +
                                   PadTo(QStringLiteral("D:") + Number710(rs.Value(2)), 6) +
@@ -154,7 +154,7 @@ QString Member714(WriterFrame &w, const dao::Recordset &rs, int k)
 {
     const QVariant kind = rs.Value(10 + k);
     const QVariant value = rs.Value(4 + k);
-    if (IsEmptyCode(kind) || kind.toInt() == 0)
+    if (IsNotSetByte(kind) || kind.toInt() == 0)
         return w.LangText(10000);
     if (kind.toInt() == 4)
         return QStringLiteral("B");
@@ -175,17 +175,17 @@ void Entries714(WriterFrame &w)
 {
     const QString six(6, QLatin1Char(' '));
     TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false, [&](const dao::Recordset &rs) {
-        if (IsEmptyPort(rs.Value(0)))
+        if (IsNotSetWord(rs.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
                     Trimmed710(rs.Value(18)));
         const QVariant port = rs.Value(4);
-        const QString p = !IsEmptyPort(port) && port.toInt() == 2000 ? w.LangText(10001) : StationOr10000(w, port);
+        const QString p = !IsNotSetWord(port) && port.toInt() == 2000 ? w.LangText(10001) : StationOr10000(w, port);
         const QVariant code = rs.Value(17);
         w.WriteLine(six + PadTo(w.Caption(17) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
                     PadTo(w.Caption(16) + QStringLiteral(": ") + p, 15) +
-                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(code) ? 19 : code.toInt() + 19), 15) +
+                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(code) ? 19 : code.toInt() + 19), 15) +
                     w.Caption(18) + QStringLiteral(": ") + Number710(rs.Value(19)));
         QString line = six;
         for (int k = 1; k <= 6; ++k) {
@@ -201,7 +201,7 @@ void Entries714(WriterFrame &w)
 // A port of 7141: nothing when empty, "B" for 137, else its tenant-1 station number as stored.
 QString Port7141(WriterFrame &w, const QVariant &port)
 {
-    if (IsEmptyPort(port))
+    if (IsNotSetWord(port))
         return {};
     if (port.toInt() == 137)
         return QStringLiteral("B");
@@ -211,7 +211,7 @@ QString Port7141(WriterFrame &w, const QVariant &port)
 void Entries7141(WriterFrame &w)
 {
     TenantList710(w, QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =%1 ORDER BY entry_no "), true, false, [&](const dao::Recordset &rs) {
-        if (IsEmptyPort(rs.Value(0)))
+        if (IsNotSetWord(rs.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed710(rs.Value(3)), 37) + w.Caption(4) + QStringLiteral(": ") +
@@ -220,14 +220,14 @@ void Entries7141(WriterFrame &w)
         w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
                     PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
                     PadTo(w.Caption(6) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
-                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ItemText(IsEmptyCode(code) ? 0 : code.toInt()), 15));
+                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(code) ? 0 : code.toInt()), 15));
     });
 }
 
 void Messages715(WriterFrame &w)
 {
     TenantList710(w, QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no "), false, true, [&](const dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(1)))
             return;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 20), 3);
     });
@@ -248,7 +248,7 @@ void Parts716(WriterFrame &w)
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (v == 0) {
                 const QVariant code = rs.RecordCount() > 0 ? rs.Value(3) : QVariant();
-                w.WriteLine(heading + w.ItemText(IsEmptyCode(code) ? 10 : code.toInt() + 10));
+                w.WriteLine(heading + w.ItemText(IsNotSetByte(code) ? 10 : code.toInt() + 10));
                 rs.Close();
                 continue;
             }
@@ -263,25 +263,25 @@ void Parts716(WriterFrame &w)
             for (; !rs.EOF(); rs.MoveNext()) {
                 const QVariant number = rs.Value(3);
                 if (v == 1) {
-                    if (IsEmptyCode(number))
+                    if (IsNotSetByte(number))
                         continue;
                     QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +
                                    PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
                     if (!small) {
                         const QVariant pine = rs.Value(5);
-                        item += PadTo(QStringLiteral("Pine Use : ") + w.ItemText(IsEmptyCode(pine) ? 20 : pine.toInt() + 20), 17) +
+                        item += PadTo(QStringLiteral("Pine Use : ") + w.ItemText(IsNotSetByte(pine) ? 20 : pine.toInt() + 20), 17) +
                                 QStringLiteral("   ");
                     }
                     w.AddItem(item, 2);
                 } else if (v == 2) {
-                    if (IsEmptyCode(number))
+                    if (IsNotSetByte(number))
                         continue;
                     w.Line += QStringLiteral("(") + QString::number(number.toInt() + 1) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(4)), 14);
                 } else {
                     const QVariant port = rs.Value(2);
                     if (dao::IsNull(port) || w.StationNumber(port, 2 + t).isEmpty())
                         continue;
-                    const QString n = IsEmptyCode(number) ? QStringLiteral("1") : QString::number(number.toInt() + 1);
+                    const QString n = IsNotSetByte(number) ? QStringLiteral("1") : QString::number(number.toInt() + 1);
                     w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port, 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
                 }
             }
@@ -305,7 +305,7 @@ void SystemTexts717(WriterFrame &w)
 void Entries718(WriterFrame &w)
 {
     TenantList710(w, QStringLiteral("SELECT * FROM 718 WHERE tenant_no =%1 ORDER BY entry_no "), false, true, [&](const dao::Recordset &rs) {
-        if (IsEmptyPort(rs.Value(0)))
+        if (IsNotSetWord(rs.Value(0)))
             return;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
                       PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOr10000(w, rs.Value(1)), 18) +
@@ -319,7 +319,7 @@ void Texts719(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM 719 ORDER BY text_no ");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             continue;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 19), 3);
     }

@@ -14,7 +14,7 @@ namespace {
 
 QString Trimmed720(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 QString FieldText720(const dao::Recordset &rs, int field)
@@ -73,7 +73,7 @@ public:
     QString Item(int key, int code, const QVariant &data, int width)
     {
         const QString label = key < 9 ? QStringLiteral("0") + QString::number(key + 1) : QString::number(key + 1);
-        const QString text = IsEmptyPort(data) ? QString() : keyData_.Text(quint8(code), qint16(data.toInt()));
+        const QString text = IsNotSetWord(data) ? QString() : keyData_.Text(quint8(code), qint16(data.toInt()));
         return label + QStringLiteral("(") + PadTo(FunctionName(code), 11) + PadTo(text, width) + QStringLiteral(")     ");
     }
 
@@ -117,12 +117,12 @@ void StationKeys722(WriterFrame &w)
         if (ports.isEmpty() || ports.last() != port.toInt())
             ports.append(port.toInt());
         const QVariant code = rs.Value(2);
-        if (!IsEmptyCode(code))
+        if (!IsNotSetByte(code))
             keysOf[port.toInt()].append({dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(3)});
     });
     for (int port : ports) {
         const NumberingRow *row = w.RowOf(port);
-        if (!row || IsEmptyCode(row->device) || row->trimmed[0].isEmpty())
+        if (!row || IsNotSetByte(row->device) || row->trimmed[0].isEmpty())
             continue;
         w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
         QStringList items;
@@ -149,7 +149,7 @@ void KeysetKeys723(WriterFrame &w)
         ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1 ORDER BY key_no").arg(set), [&](dao::Recordset &rs) {
             any = true;
             const QVariant code = rs.Value(3);
-            if (!IsEmptyCode(code))
+            if (!IsNotSetByte(code))
                 items.append(keys.Item(dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(2), 5));
         });
         if (!any) {
@@ -191,7 +191,7 @@ void Numbering724(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const int base = NamedPortBase724();
-    const auto numberOrNone = [&](const QVariant &v) { return IsEmptyText(v) ? w.LangText(10000) : v.toString().trimmed(); };
+    const auto numberOrNone = [&](const QVariant &v) { return IsNotSetText(v) ? w.LangText(10000) : v.toString().trimmed(); };
     for (; !ranges.EOF(); ranges.MoveNext()) {
         const QString heading = QStringLiteral("(") + Trimmed720(ranges.Value(7)) + QStringLiteral(")");
         bool any = false;
@@ -201,7 +201,7 @@ void Numbering724(WriterFrame &w)
                         [&](dao::Recordset &rs) {
                             any = true;
                             const QVariant device = rs.Value(1);
-                            if (IsEmptyCode(device))
+                            if (IsNotSetByte(device))
                                 return;
                             const int port = rs.Value(0).toInt();
                             const QVariant name = device.toInt() == 104
@@ -241,7 +241,7 @@ void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
 QString CodeOrZero720(WriterFrame &w, int field, int offset = 0)
 {
     const QVariant v = w.Field(field);
-    return w.ItemText(IsEmptyCode(v) ? offset : v.toInt() + offset);
+    return w.ItemText(IsNotSetByte(v) ? offset : v.toInt() + offset);
 }
 
 void Settings725(WriterFrame &w)
@@ -338,7 +338,7 @@ QString SlotLabel727(WriterFrame &w, int i)
 
 QString TwoDigitsOr727(const QVariant &v, const QString &unset)
 {
-    return IsEmptyCode(v) ? unset : TwoDigits(v.toInt());
+    return IsNotSetByte(v) ? unset : TwoDigits(v.toInt());
 }
 
 void BoardSlots727(WriterFrame &w)
@@ -372,15 +372,15 @@ void BoardSlots727(WriterFrame &w)
     };
     ForEachQueryRow(QStringLiteral("SELECT * FROM 727 ORDER BY index"), [&](dao::Recordset &rs) {
         const QVariant index = rs.Value(0);
-        if (IsEmptyCode(index))
+        if (IsNotSetByte(index))
             return;
         const QVariant card = rs.Value(1);
-        const QString c = IsEmptyCode(card) ? w.LangText(10000) : cardName(card.toInt());
-        const QString prefix = IsEmptyText(rs.Value(7)) ? QStringLiteral("?") : rs.Value(7).toString().trimmed();
+        const QString c = IsNotSetByte(card) ? w.LangText(10000) : cardName(card.toInt());
+        const QString prefix = IsNotSetText(rs.Value(7)) ? QStringLiteral("?") : rs.Value(7).toString().trimmed();
         const QString version = prefix + TwoDigitsOr727(rs.Value(5), QStringLiteral("??")) + QStringLiteral(".") +
                                 TwoDigitsOr727(rs.Value(6), QStringLiteral("??"));
         const QVariant year = rs.Value(2);
-        const QString date = (IsEmptyCode(year) ? QStringLiteral("????")
+        const QString date = (IsNotSetByte(year) ? QStringLiteral("????")
                                                 : QString::number(year.toInt() + (year.toInt() < 80 ? 2000 : 1900))) +
                              QStringLiteral("-") + TwoDigitsOr727(rs.Value(3), QStringLiteral("??")) + QStringLiteral("-") +
                              TwoDigitsOr727(rs.Value(4), QStringLiteral("??"));
@@ -393,7 +393,7 @@ void Entries728(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"), [&](dao::Recordset &rs) {
         const QVariant entry = rs.Value(0);
-        if (IsEmptyPort(entry))
+        if (IsNotSetWord(entry))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed720(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
@@ -417,7 +417,7 @@ void Rates729(WriterFrame &w)
             }
             const auto v = [&](int field) {
                 const QVariant value = w.Field(field);
-                return IsEmptyPort(value) ? QStringLiteral("0") : QString::number(value.toInt());
+                return IsNotSetWord(value) ? QStringLiteral("0") : QString::number(value.toInt());
             };
             const QString indent(14, QLatin1Char(' '));
             w.WriteLine(label + w.Caption(11) + QStringLiteral(" : ") + v(6));

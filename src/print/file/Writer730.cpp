@@ -13,19 +13,19 @@ namespace {
 // A byte stored 0-based, shown 1-based; "" when it is Null or 255.
 QString OneBased730(const QVariant &value)
 {
-    return IsEmptyCode(value) ? QString() : QString::number(value.toInt() + 1);
+    return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + 1);
 }
 
 // The value of a kind field and its value field (732 and 733). Station numbers are those of the
 // table's own tenant, as the sheets show them.
 QString KindValue730(WriterFrame &w, const QVariant &kind, const QVariant &value, bool letters, int tenant)
 {
-    if (IsEmptyCode(kind) || kind.toInt() == 0)
+    if (IsNotSetByte(kind) || kind.toInt() == 0)
         return {};
     switch (kind.toInt()) {
     case 2: {
         const std::optional<int> base = GroupPortBase(SystemModel);
-        return base && !IsEmptyPort(value) ? w.StationNumber(value.toInt() + *base, 2 + tenant) : QString();
+        return base && !IsNotSetWord(value) ? w.StationNumber(value.toInt() + *base, 2 + tenant) : QString();
     }
     case 6:
         return QStringLiteral("P") + (dao::IsNull(value) ? QString() : TwoDigits(value.toInt() + 1));
@@ -38,7 +38,7 @@ QString KindValue730(WriterFrame &w, const QVariant &kind, const QVariant &value
     default:
         break;
     }
-    return IsEmptyPort(value) ? QString() : w.StationNumber(value, 2 + tenant);
+    return IsNotSetWord(value) ? QString() : w.StationNumber(value, 2 + tenant);
 }
 
 // Runs `rows` on the query of each tenant, after its heading; a tenant without rows gets its heading
@@ -65,10 +65,10 @@ void Entries730(WriterFrame &w)
 {
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), [&](dao::Recordset &rs, int) {
         const QVariant entry = rs.Value(0);
-        if (IsEmptyPort(entry))
+        if (IsNotSetWord(entry))
             return;
         w.AddItem(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                      PadTo(w.Caption(1) + QStringLiteral(":") + (IsEmptyText(rs.Value(2)) ? QString() : rs.Value(2).toString().trimmed()), 20) +
+                      PadTo(w.Caption(1) + QStringLiteral(":") + (IsNotSetText(rs.Value(2)) ? QString() : rs.Value(2).toString().trimmed()), 20) +
                       PadTo(w.Caption(2) + QStringLiteral(":") + OneBased730(rs.Value(3)), 13),
                   2);
     });
@@ -95,9 +95,9 @@ void Tables732(WriterFrame &w)
             w.WriteLine(heading);
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
-                if (IsEmptyCode(entry))
+                if (IsNotSetByte(entry))
                     continue;
-                const QString text = IsEmptyText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
+                const QString text = IsNotSetText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
                 w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
                             PadTo(w.Caption(1) + QStringLiteral(" : ") + text, 25) + w.Caption(3) + QStringLiteral(" : ") +
                             KindValue730(w, rs.Value(4), rs.Value(5), true, t));
@@ -135,7 +135,7 @@ void Plans733(WriterFrame &w)
             const QVariant plan = f(23);
             w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(23) + QStringLiteral(" ") + c(50), 14) + QStringLiteral(": ") + stored(25), 23) +
                         PadTo(c(22) + QStringLiteral(" ") + c(48), 8) + QStringLiteral(": ") +
-                        w.ItemText(IsEmptyCode(plan) ? 20 : plan.toInt() + 20));
+                        w.ItemText(IsNotSetByte(plan) ? 20 : plan.toInt() + 20));
             for (int cap : {9, 12, 15, 18})
                 w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(cap) + QStringLiteral(" ") + more, 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
                             PadTo(c(37), 8) + QStringLiteral(": ") + KindValue730(w, f(cap + 2), f(cap + 3), false, t));
@@ -148,11 +148,11 @@ void Members734(WriterFrame &w)
 {
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), [&](dao::Recordset &rs, int) {
         const QVariant table = rs.Value(1);
-        if (IsEmptyCode(table))
+        if (IsNotSetByte(table))
             return;
         QStringList members;
         for (int f = 2; f <= 6; ++f)
-            if (!IsEmptyCode(rs.Value(f)))
+            if (!IsNotSetByte(rs.Value(f)))
                 members.append(OneBased730(rs.Value(f)));
         w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table.toInt() + 1), 7) + QStringLiteral(") ") +
                       PadTo(members.join(QLatin1Char('+')), 15),
@@ -176,7 +176,7 @@ void Slots736(WriterFrame &w)
     // The 737 values are numbers where the sheet stores numbers, item codes everywhere else.
     const bool numbers = CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
     w.ForEachRow([&] {
-        if (IsEmptyCode(w.Field(0)) || IsEmptyCode(w.Field(1)))
+        if (IsNotSetByte(w.Field(0)) || IsNotSetByte(w.Field(1)))
             return;
         QString line = w.LangText(227) + QString::number(w.Field(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                        TwoDigits(w.Field(1).toInt() + 1) + QStringLiteral(" : ");
@@ -186,7 +186,7 @@ void Slots736(WriterFrame &w)
         }
         for (int k = 2; k <= 3; ++k) {
             const QVariant v = w.Field(k);
-            const QString value = IsEmptyCode(v) ? QString() : numbers ? OneBased730(v) : w.ItemText(v.toInt());
+            const QString value = IsNotSetByte(v) ? QString() : numbers ? OneBased730(v) : w.ItemText(v.toInt());
             const QString cell = QStringLiteral("(") + w.Caption(k) + QStringLiteral(") ") + value;
             line += k == 2 ? PadTo(cell, numbers ? 14 : 20) : cell;
         }

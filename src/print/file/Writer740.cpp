@@ -13,12 +13,12 @@ namespace {
 // The item text of a code field; an empty field reads as code 0.
 QString Code740(WriterFrame &w, const QVariant &value)
 {
-    return w.ItemText(IsEmptyCode(value) ? 0 : value.toInt());
+    return w.ItemText(IsNotSetByte(value) ? 0 : value.toInt());
 }
 
 QString Trimmed740(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 void Codes741(WriterFrame &w)
@@ -76,7 +76,7 @@ void Station745(WriterFrame &w)
 {
     const QVariant port = w.Field(0);
     // No line end: the section's closing line breaks end the line.
-    w.Write(w.Caption(0) + QStringLiteral(" : ") + (IsEmptyPort(port) ? w.LangText(10000) : w.StationNumber(port)));
+    w.Write(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetWord(port) ? w.LangText(10000) : w.StationNumber(port)));
 }
 
 void Values747(WriterFrame &w)
@@ -86,7 +86,7 @@ void Values747(WriterFrame &w)
         QString part = w.LangText(8000) + QString::number(t + 1) + QStringLiteral("(");
         if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
             const QVariant v = w.Field(1);
-            part += IsEmptyCode(v) ? QStringLiteral("  ") : QString::number(v.toInt());
+            part += IsNotSetByte(v) ? QStringLiteral("  ") : QString::number(v.toInt());
         }
         line += part + QStringLiteral(")") + (t == 0 ? QStringLiteral("     ") : QString());
     }
@@ -115,7 +115,7 @@ void Names750(WriterFrame &w)
     QString line;
     for (int k = 0; k <= 1; ++k) {
         line += w.Caption(k + 2) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(": ");
-        if (!IsEmptyText(w.Field(k)))
+        if (!IsNotSetText(w.Field(k)))
             line += w.Field(k).toString().trimmed() + QStringLiteral("     ");
     }
     w.WriteLine(line);
@@ -156,7 +156,7 @@ void Entries760(WriterFrame &w, dao::Recordset &rs)
 {
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(2);
-        if (IsEmptyPort(number))
+        if (IsNotSetWord(number))
             continue;
         const QString note = w.Caption(1) + QStringLiteral(": ") + Trimmed740(rs.Value(3));
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(": ") + PadTo(QString::number(number.toInt()), 5) + PadTo(note, 21) +
@@ -172,7 +172,7 @@ void Entries760(WriterFrame &w, dao::Recordset &rs)
 // "00.00".
 QString Hundredths761(const QVariant &value)
 {
-    if (IsEmptyPort(value))
+    if (IsNotSetWord(value))
         return QStringLiteral("00.00");
     const int v = value.toInt();
     const int magnitude = v < 0 ? -v : v;

@@ -13,7 +13,7 @@ namespace {
 // The code of a field: 0 when it is empty.
 int Code800(const QVariant &value)
 {
-    return IsEmptyCode(value) ? 0 : value.toInt();
+    return IsNotSetByte(value) ? 0 : value.toInt();
 }
 
 QString Value800(const QVariant &value)
@@ -26,7 +26,7 @@ void Tenants802(WriterFrame &w)
     w.Line.clear();
     w.PrintItemCount = 1;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyText(rs.Value(0)))
+        if (IsNotSetText(rs.Value(0)))
             return;
         QString entry = rs.Value(0).toString().trimmed() + QStringLiteral(": ");
         for (int t = 1; t <= 2; ++t)
@@ -59,10 +59,10 @@ void Ports803(WriterFrame &w)
             w.Line.clear();
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant port = rs.Value(2);
-                if (IsEmptyCode(port))
+                if (IsNotSetByte(port))
                     continue;
                 const QVariant tenant = rs.Value(3);
-                const bool first = IsEmptyCode(tenant) || tenant.toInt() == 0;
+                const bool first = IsNotSetByte(tenant) || tenant.toInt() == 0;
                 w.AddItem(PadTo(TwoDigits(port.toInt() + 1) + QStringLiteral("(") + w.LangText(8000) +
                                     (first ? QStringLiteral("1)") : QStringLiteral("2)")),
                                 17),
@@ -79,7 +79,7 @@ void IoPorts804(WriterFrame &w)
     const auto pair = [&](int a, int b) { return w.Caption(a) + QStringLiteral(" ") + w.Caption(b); };
     const auto coded = [&](int field, int offset, int fallback) {
         const QVariant v = w.Field(field);
-        return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+        return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
     };
     for (int n = 0; n <= 4; ++n) {
         if (!w.FindRow(QStringLiteral("ioport =") + QString::number(n)))
@@ -87,12 +87,12 @@ void IoPorts804(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(n + 1) + QStringLiteral("   ") + pair(1, 10) +
                     QStringLiteral(": ") + w.ItemText(Code800(w.Field(1))) + QStringLiteral(")"));
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(coded(2, 40, 46), 10) + PadTo(pair(3, 12), 12) +
-                    QStringLiteral(": ") + (IsEmptyCode(w.Field(3)) ? QStringLiteral("8") : Value800(w.Field(3))) + QStringLiteral("     ") +
+                    QStringLiteral(": ") + (IsNotSetByte(w.Field(3)) ? QStringLiteral("8") : Value800(w.Field(3))) + QStringLiteral("     ") +
                     PadTo(pair(4, 13), 13) + QStringLiteral(": ") + coded(4, 55, 55));
         // An empty field 6 leaves its six places blank.
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") +
-                    PadTo(IsEmptyCode(w.Field(5)) ? QStringLiteral("1") : Value800(w.Field(5)), 10) + PadTo(pair(6, 15), 12) + QStringLiteral(": ") +
-                    PadTo(IsEmptyCode(w.Field(6)) ? QString() : Value800(w.Field(6)), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") +
+                    PadTo(IsNotSetByte(w.Field(5)) ? QStringLiteral("1") : Value800(w.Field(5)), 10) + PadTo(pair(6, 15), 12) + QStringLiteral(": ") +
+                    PadTo(IsNotSetByte(w.Field(6)) ? QString() : Value800(w.Field(6)), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") +
                     coded(7, 70, 70));
         w.WriteLine(QStringLiteral(" ") + pair(8, 17) + QStringLiteral(": ") + PlainValue(w.Field(8), 32767));
     }
@@ -121,7 +121,7 @@ void Options805(WriterFrame &w)
         QString value;
         if (f < 64)
             value = w.ItemText(Code800(v));
-        else if (!IsEmptyCode(v))
+        else if (!IsNotSetByte(v))
             value = f == 73 || f == 74 ? w.ItemText(v.toInt()) : Value800(v);
         w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(3 + 2 * f), 4) + QStringLiteral(") ") + PadTo(w.Caption(4 + 2 * f), 4) +
                     QStringLiteral(": ") + value);
@@ -135,7 +135,7 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells)
     int count = 0;
     for (const auto &[caption, field] : cells) {
         const QVariant v = w.Field(field);
-        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(IsEmptyCode(v) ? QString() : QString::number(v.toInt() + 1), 5);
+        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1), 5);
         if (++count % 3 == 0) {
             w.WriteLine(line);
             line = QStringLiteral(" ");
@@ -180,13 +180,13 @@ void Types807(WriterFrame &w)
 void Cards808(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
             return;
         const QVariant kind = rs.Value(3);
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
                     w.ItemText(Code800(rs.Value(2))) + QStringLiteral("   ") + w.Caption(3) + QStringLiteral(": ") +
-                    w.ItemText(IsEmptyCode(kind) ? 2 : kind.toInt() + 2));
+                    w.ItemText(IsNotSetByte(kind) ? 2 : kind.toInt() + 2));
     });
 }
 
@@ -205,7 +205,7 @@ void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8071: Types807(w); break;
     case 808: Cards808(w); break;
     case 809:
-    case 812: w.WriteLine(QStringLiteral(" ") + w.ItemText(IsEmptyCode(w.Field(0)) ? 1 : w.Field(0).toInt())); break;
+    case 812: w.WriteLine(QStringLiteral(" ") + w.ItemText(IsNotSetByte(w.Field(0)) ? 1 : w.Field(0).toInt())); break;
     default: break;
     }
 }

@@ -15,12 +15,12 @@ namespace {
 // The item text of field + offset; of `fallback` when the field is Null or 255.
 QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
 {
-    return w.ItemText(IsEmptyCode(value) ? fallback : value.toInt() + offset);
+    return w.ItemText(IsNotSetByte(value) ? fallback : value.toInt() + offset);
 }
 
 QString Trimmed820(const QVariant &value)
 {
-    return IsEmptyText(value) ? QString() : value.toString().trimmed();
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 // Entry 0 reads language text 9229; entries 1 to 9 text 9230 + "0" + e; the others text 9230 + e.
@@ -50,7 +50,7 @@ void Entries820(WriterFrame &w)
 void Cards821(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
             return;
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + Coded820(w, rs.Value(2)));
@@ -87,7 +87,7 @@ void Classes823(WriterFrame &w)
             else if (id == 50)
                 value = Coded820(w, v);
             else
-                value = IsEmptyCode(v) ? QStringLiteral("0") : QString::number(v.toInt());
+                value = IsNotSetByte(v) ? QStringLiteral("0") : QString::number(v.toInt());
             line += PadTo(items[k].second, k % 2 == 0 ? 34 : 26) + QStringLiteral(": ") + PadTo(value, 6);
             if (k % 2 == 1) {
                 w.WriteLine(line);
@@ -102,7 +102,7 @@ void Classes823(WriterFrame &w)
 void Entries824(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
                     PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed820(rs.Value(1)), 20) +
@@ -126,7 +126,7 @@ void Record825(WriterFrame &w)
 void Entries826(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             return;
         QString line = w.Caption(0) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" : ");
         const QVariant cabinet = rs.Value(1);

@@ -37,12 +37,12 @@ public:
     QVariant Value(int field) const { return rs_ ? rs_->Value(field) : QVariant(); }
     QString Number(int field) const { return PlainValue(Value(field), 255); }
     QString Number16(int field) const { return PlainValue(Value(field), 32767); }
-    QString Text(int field) const { return IsEmptyText(Value(field)) ? QString() : Value(field).toString().trimmed(); }
+    QString Text(int field) const { return IsNotSetText(Value(field)) ? QString() : Value(field).toString().trimmed(); }
     QString Dotted(int first) const { return rs_ ? DottedAddress(*rs_, first) : QString(); }
     QString Coded(WriterFrame &w, int field, int fallback, int offset = 0) const
     {
         const QVariant v = Value(field);
-        return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+        return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
     }
 
 private:
@@ -91,10 +91,10 @@ void Cards831(WriterFrame &w)
     };
     w.ForEachRow([&] {
         const Row830 row(&w.Mmc);
-        if (IsEmptyCode(row.Value(0)) || IsEmptyCode(row.Value(1)))
+        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
             return;
         w.WriteLine(CardHeading830(w, row));
-        const QString version = IsEmptyCode(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
+        const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
         w.WriteLine(QStringLiteral(" ") + item(caption(4, 5), PadTo(row.Dotted(2), 22)) + item(caption(12, 13), PadTo(row.Dotted(6), 22)));
         w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) + item(caption(28, 29), row.Number(14)));
         w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) + item(caption(32, 33), row.Number(31)));
@@ -107,7 +107,7 @@ void CodecTables832(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsEmptyCode(row.Value(0)))
+        if (IsNotSetByte(row.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
                     QStringLiteral(")"));
@@ -144,7 +144,7 @@ void AddressLists833(WriterFrame &w)
                 headed = true;
             }
             const Row830 row(&rs);
-            if (IsEmptyCode(row.Value(1)))
+            if (IsNotSetByte(row.Value(1)))
                 return;
             line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
             if (count % 3 == 0) {
@@ -218,7 +218,7 @@ void TrunkCards836(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsEmptyCode(row.Value(0)) || IsEmptyCode(row.Value(1)))
+        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
             return;
         w.WriteLine(CardHeading830(w, row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
@@ -277,7 +277,7 @@ void SipSettings837(WriterFrame &w)
             case 15:
             case 16: value = word(44 + 2 * (c - 13)); break;
             case 18: value = word(54); break;
-            case 20: value = IsEmptyCode(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
+            case 20: value = IsNotSetByte(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
             case 21: value = row.Coded(w, 59, 30, 30); break;
             default: continue; // 17 and 19 are not printed
             }

@@ -19,13 +19,13 @@ namespace {
 QString Coded8311(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
 }
 
 QString Text8311(const dao::Recordset &rs, int field)
 {
     const QVariant v = rs.Value(field);
-    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+    return IsNotSetText(v) ? QString() : v.toString().trimmed();
 }
 
 // The version of the card in a slot: "V" and the tens of the number that field 15's hexadecimal
@@ -35,7 +35,7 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
 {
     const QVariant card = w.CardValue(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()), 2);
     const QVariant version = rs.Value(15);
-    if (IsEmptyCode(card) || (card.toInt() != 56 && card.toInt() != 57) || IsEmptyCode(version))
+    if (IsNotSetByte(card) || (card.toInt() != 56 && card.toInt() != 57) || IsNotSetByte(version))
         return {};
     const int byte = version.toInt() & 0xFF;
     if (byte / 16 > 9 || byte % 16 > 9)
@@ -47,7 +47,7 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
 void Slots8311(WriterFrame &w)
 {
     ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsEmptyCode(rs.Value(0)) || IsEmptyCode(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
             return;
         w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
                     w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
@@ -69,7 +69,7 @@ void Lists8321(WriterFrame &w)
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
         ForEachQueryRow(QStringLiteral("SELECT * FROM 8321 WHERE in_out = %1 ORDER BY table_no").arg(list), [&](dao::Recordset &rs) {
-            if (IsEmptyCode(rs.Value(0)))
+            if (IsNotSetByte(rs.Value(0)))
                 return;
             w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
                         QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(")"));
@@ -106,7 +106,7 @@ QString SettingValue8311(WriterFrame &w, dao::Recordset &rs, const SettingLine83
         const std::optional<int> n = ByteWord(rs.Value(s.field), rs.Value(s.field + 1));
         return n ? QString::number(*n) : QString();
     }
-    case 'P': return IsEmptyCode(rs.Value(s.field)) ? QString() : QString::number(rs.Value(s.field).toInt() + 1);
+    case 'P': return IsNotSetByte(rs.Value(s.field)) ? QString() : QString::number(rs.Value(s.field).toInt() + 1);
     default: return {};
     }
 }

@@ -22,7 +22,7 @@ namespace {
 // number beyond 32767 shows nothing.
 QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
 {
-    if (IsEmptyCode(v))
+    if (IsNotSetByte(v))
         return w.ItemText(fallback);
     const int code = v.toInt() + base;
     return code > 32767 ? QString() : w.ItemText(code);
@@ -68,8 +68,8 @@ void Ports840(WriterFrame &w)
         const QString values[7] = {
             DottedAddress(rs, 1),
             HexBytes(rs, 5, 6),
-            IsEmptyText(rs.Value(11)) ? QString() : rs.Value(11).toString().trimmed(),
-            IsEmptyText(rs.Value(12)) ? QString() : rs.Value(12).toString().trimmed(),
+            IsNotSetText(rs.Value(11)) ? QString() : rs.Value(11).toString().trimmed(),
+            IsNotSetText(rs.Value(12)) ? QString() : rs.Value(12).toString().trimmed(),
             CodeText840(w, rs.Value(13), 0, 0),
             CodeText840(w, rs.Value(14), 10, 10),
             CodeText840(w, rs.Value(15), 20, 21),
@@ -90,7 +90,7 @@ void Ports840(WriterFrame &w)
 // "V" + major + "." + two-digit minor from major x 100 + minor (304: V3.04); "" for Null or 255.
 QString Version841(const QVariant &v)
 {
-    if (IsEmptyCode(v))
+    if (IsNotSetByte(v))
         return {};
     const int n = v.toInt();
     return QStringLiteral("V") + QString::number(n / 100) + (n % 100 <= 9 ? QStringLiteral(".0") : QStringLiteral(".")) + QString::number(n % 100);
@@ -99,7 +99,7 @@ QString Version841(const QVariant &v)
 // A passcode as the sheet shows it: one mask character per character; "" for Null or blank.
 QString Masked841(const QVariant &v)
 {
-    return IsEmptyText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
+    return IsNotSetText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
 }
 
 void Items841(WriterFrame &w)
@@ -173,10 +173,10 @@ void Ports846(WriterFrame &w)
             {7, PlainValue(rs.Value(6), 255)},
             {8, DottedAddress(rs, 7)},
             {9, HexBytes(rs, 11, 6)},
-            {10, IsEmptyText(rs.Value(17)) ? QString() : rs.Value(17).toString().trimmed()},
-            {11, IsEmptyText(rs.Value(18)) ? QString() : rs.Value(18).toString().trimmed()},
+            {10, IsNotSetText(rs.Value(17)) ? QString() : rs.Value(17).toString().trimmed()},
+            {11, IsNotSetText(rs.Value(18)) ? QString() : rs.Value(18).toString().trimmed()},
             {13, QString::number(value)},
-            {14, IsEmptyCode(last) ? w.LangText(10000) : CodeText840(w, last, 20, 20)},
+            {14, IsNotSetByte(last) ? w.LangText(10000) : CodeText840(w, last, 20, 20)},
         };
         w.PrintItemCount = 1;
         QString line = Indent7;
@@ -197,7 +197,7 @@ void Entries848(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             continue;
         w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
                     w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
@@ -221,7 +221,7 @@ void Lists8480(WriterFrame &w)
             if (list == 1)
                 w.PrintItemCount = 1;
             for (; !rs.EOF(); rs.MoveNext()) {
-                if (IsEmptyCode(rs.Value(1)))
+                if (IsNotSetByte(rs.Value(1)))
                     continue;
                 if (list == 0)
                     w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +

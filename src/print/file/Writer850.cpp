@@ -27,7 +27,7 @@ QString CodeItem850(WriterFrame &w, int code)
 // 0 for an empty (Null or 255) code field, else its value.
 int CodeOf850(const QVariant &v)
 {
-    return IsEmptyCode(v) ? 0 : v.toInt();
+    return IsNotSetByte(v) ? 0 : v.toInt();
 }
 
 // A field of the current row; a field the file's table does not have reads as Null, as the sheets
@@ -41,7 +41,7 @@ QVariant FieldOr850(const dao::Recordset &rs, int field)
 QString TextOf850(const dao::Recordset &rs, int field)
 {
     const QVariant v = FieldOr850(rs, field);
-    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+    return IsNotSetText(v) ? QString() : v.toString().trimmed();
 }
 
 QString EntryNumber850(const QVariant &v)
@@ -56,7 +56,7 @@ QString GroupHeading850(WriterFrame &w, int caption)
 
 QString FlagText850(WriterFrame &w, const QVariant &v)
 {
-    return w.LangText(IsEmptyCode(v) ? 295 : 294);
+    return w.LangText(IsNotSetByte(v) ? 295 : 294);
 }
 
 // Eight characters, bit 0 first; Null counts as 0.
@@ -98,7 +98,7 @@ void Cards850(WriterFrame &w)
     dao::Recordset types = OpenCardTypes850();
     const auto cardText = [&](int field) {
         const QVariant v = w.Field(field);
-        return IsEmptyCode(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
+        return IsNotSetByte(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
     };
     const auto item = [&](int caption, const QString &text, int captionWidth = 0) {
         return PadTo(PadTo(w.Caption(caption), captionWidth) + QStringLiteral(": ") + text, 17);
@@ -154,7 +154,7 @@ void Entries851(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM 851 ORDER BY entry_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             continue;
         w.WriteLine(EntryNumber850(rs.Value(0)) + PadTo(PadTo(w.Caption(1), 4) + QStringLiteral(": ") + TextOf850(rs, 1), 19) +
                     PadTo(PadTo(w.Caption(4), 10) + QStringLiteral(": ") + TextOf850(rs, 4), 28) + w.Caption(5) + QStringLiteral(": ") +
@@ -170,7 +170,7 @@ void Entries852(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM 852 ORDER BY alarm_ring");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsEmptyCode(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)))
             continue;
         w.WriteLine(EntryNumber850(rs.Value(0)) + PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) +
                     PadTo(w.Caption(4), 12) + QStringLiteral(": ") + TextOf850(rs, 4));
@@ -198,7 +198,7 @@ void Types853(WriterFrame &w)
         const bool ports = t <= 3 || t == 8;
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant v = rs.Value(0);
-            if (IsEmptyPort(v))
+            if (IsNotSetWord(v))
                 continue;
             const QString number = ports ? w.StationNumber(v) : QString::number(v.toInt() + 1);
             if (number.isEmpty())
@@ -217,7 +217,7 @@ void Times854(WriterFrame &w)
     w.ForEachRow([&] {
         const QVariant hour = w.Field(0);
         const QVariant minute = w.Field(1);
-        const QString time = IsEmptyCode(hour) || IsEmptyCode(minute)
+        const QString time = IsNotSetByte(hour) || IsNotSetByte(minute)
                                  ? QString()
                                  : TwoDigits(hour.toInt()) + QStringLiteral(":") + TwoDigits(minute.toInt());
         line += w.Caption(caption++) + PadTo(QStringLiteral("(") + PadTo(time, 5) + QStringLiteral(")"), 7);
@@ -271,7 +271,7 @@ void Entries856(WriterFrame &w)
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant port = rs.Value(0);
-        if (IsEmptyPort(port))
+        if (IsNotSetWord(port))
             continue;
         QString who;
         if (port.toInt() > w.PrintItemCount) {
@@ -300,11 +300,11 @@ void Versions859(WriterFrame &w)
         QString card;
         if (withCard) {
             const QVariant v = FieldOr850(w.Mmc, j);
-            card = IsEmptyCode(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
+            card = IsNotSetByte(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
         }
         const QVariant version = FieldOr850(w.Mmc, caption == 5 && SystemModel >= 8 ? 25 : j + 20);
         QString versionText;
-        if (IsEmptyCode(version))
+        if (IsNotSetByte(version))
             versionText = w.LangText(9183);
         else
             versionText = (version.toInt() < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(version.toInt());
@@ -319,7 +319,7 @@ void Settings860(WriterFrame &w)
     for (int caption = 2; caption <= 9; ++caption) {
         const int field = caption - 2;
         const QVariant v = w.Field(field);
-        const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsEmptyCode(v) ? QString() : v.toString();
+        const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsNotSetByte(v) ? QString() : v.toString();
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);
     }
 }

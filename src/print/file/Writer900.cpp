@@ -24,7 +24,7 @@ void Timers902(WriterFrame &w)
 // A date or time part: the two-digit value and its separator, or the placeholder for Null or 255.
 QString LogPart997(const QVariant &v, const QString &separator, const QString &placeholder)
 {
-    return IsEmptyCode(v) ? placeholder : TwoDigits(v.toInt()) + separator;
+    return IsNotSetByte(v) ? placeholder : TwoDigits(v.toInt()) + separator;
 }
 
 // A byte as the logs show it: "0", high digit, blank, "0", low digit, blank ("00 00 " for Null).
@@ -38,7 +38,7 @@ QString LogByte997(const QVariant &v)
 void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
 {
     const QVariant year = rs.Value(9);
-    const QString date = (IsEmptyCode(year) ? QStringLiteral("????-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
+    const QString date = (IsNotSetByte(year) ? QStringLiteral("????-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
                          LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("??-")) +
                          LogPart997(rs.Value(7), QString(), QStringLiteral("??"));
     const QString time = LogPart997(rs.Value(6), QStringLiteral(":"), QStringLiteral("??:")) +
@@ -47,11 +47,11 @@ void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
     const QVariant number = rs.Value(11);
     w.WriteLine(PadTo(QStringLiteral("(") + RightAlign(QString::number(rs.Value(3).toInt() + 1), 3) + QStringLiteral(") ") + w.Caption(4), 12) +
                 QStringLiteral(": ") + PadTo(date, 15) + w.Caption(6) + QStringLiteral(": ") + PadTo(time, 15) + w.Caption(10) +
-                QStringLiteral(": ") + (IsEmptyPort(number) ? QString() : QString::number(number.toInt() + 1)));
+                QStringLiteral(": ") + (IsNotSetWord(number) ? QString() : QString::number(number.toInt() + 1)));
 
     const QVariant code = rs.Value(10);
     w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(8), 6) + QStringLiteral(": ") +
-                (IsEmptyPort(code) || code.toInt() + 10 > 32767 ? QString() : w.ItemText(code.toInt() + 10)));
+                (IsNotSetWord(code) || code.toInt() + 10 > 32767 ? QString() : w.ItemText(code.toInt() + 10)));
 
     for (int n = 0; n < 16; ++n) {
         QString line = n == 0 ? QString(6, QLatin1Char(' ')) + w.Caption(12) + QStringLiteral(": ") : QString(26, QLatin1Char(' '));
@@ -72,7 +72,7 @@ void Logs997(WriterFrame &w)
         } else {
             w.WriteLine(headings[k]);
             for (; !rs.EOF(); rs.MoveNext())
-                if (!IsEmptyCode(rs.Value(3)))
+                if (!IsNotSetByte(rs.Value(3)))
                     LogEntry997(w, rs);
         }
         rs.Close();
@@ -95,11 +95,11 @@ void Cards999(WriterFrame &w)
         const QVariant card = w.Field(2);
         const int cabinetNo = w.Field(0).toInt();
         const int slotNo = w.Field(1).toInt();
-        const QString name = IsEmptyCode(card) ? QString() : ReferenceName(cards, "card_id", card);
+        const QString name = IsNotSetByte(card) ? QString() : ReferenceName(cards, "card_id", card);
         w.WriteLine(QStringLiteral("( ") + w.LangText(227) + QString::number(cabinetNo + 1) + QStringLiteral("-") + w.LangText(228) +
                     (fourPorts ? QString::number(slotNo + 1) : TwoDigits(slotNo + 1)) + QStringLiteral(" : ") +
-                    (IsEmptyCode(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
-        if (IsEmptyCode(card))
+                    (IsNotSetByte(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
+        if (IsNotSetByte(card))
             return;
         int portField = 4;
         if (fourPorts) {
@@ -118,7 +118,7 @@ void Cards999(WriterFrame &w)
         int items = 0;
         for (; !ports.EOF(); ports.MoveNext()) {
             const QVariant device = ports.Value(1);
-            const QString text = IsEmptyCode(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
+            const QString text = IsNotSetByte(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
             if (line.isEmpty())
                 line = items == 0 ? QStringLiteral(" ") + w.LangText(9012) + QStringLiteral(": ") : Indent7;
             line += PadTo(QStringLiteral("(") + TwoDigits(ports.Value(portField).toInt() + 1) + QStringLiteral(") ") + text, 22);

@@ -6,21 +6,6 @@
 
 namespace printfile {
 
-bool IsEmptyCode(const QVariant &value)
-{
-    return dao::IsNull(value) || value.toInt() == 255;
-}
-
-bool IsEmptyPort(const QVariant &value)
-{
-    return dao::IsNull(value) || value.toInt() == 32767;
-}
-
-bool IsEmptyText(const QVariant &value)
-{
-    return dao::IsNull(value) || value.toString().trimmed().isEmpty();
-}
-
 QString PadTo(const QString &text, int width)
 {
     return text.leftJustified(width);
@@ -297,7 +282,7 @@ QString WriterFrame::StoredStationNumber(const QVariant &port, int column)
 
 QString WriterFrame::StationNumber(const QVariant &port, int column)
 {
-    if (IsEmptyPort(port))
+    if (IsNotSetWord(port))
         return {};
     const NumberingRow *row = RowOf(port);
     return row && (column == 2 || column == 3) ? row->trimmed[column - 2] : QString();
@@ -310,7 +295,7 @@ QString WriterFrame::LabelOf(const QString &stationNumber)
 
 QString WriterFrame::StationLabel(const QVariant &port)
 {
-    if (IsEmptyPort(port))
+    if (IsNotSetWord(port))
         return {};
     const NumberingRow *row = RowOf(port);
     return row ? row->label : QString();
@@ -324,14 +309,14 @@ QString WriterFrame::ReferencedStation(const QVariant &port)
 
 QString WriterFrame::StationOrSpecial(const QVariant &port)
 {
-    return !IsEmptyPort(port) && port.toInt() == 2000 ? LangText(10001) : ReferencedStation(port);
+    return !IsNotSetWord(port) && port.toInt() == 2000 ? LangText(10001) : ReferencedStation(port);
 }
 
 QString WriterFrame::DestinationWithDigits(int portField, int digitsField)
 {
     QString text = StationNumber(Field(portField));
     const QVariant digits = Field(digitsField);
-    if (!IsEmptyText(digits))
+    if (!IsNotSetText(digits))
         text = text.isEmpty() ? digits.toString().trimmed() : text + QStringLiteral("-") + digits.toString().trimmed();
     return text;
 }
@@ -351,13 +336,13 @@ QString WriterFrame::ItemText(int code)
 QString WriterFrame::CodeText(int field, int fallback, int offset)
 {
     const QVariant v = Mmc.Value(field);
-    return ItemText(IsEmptyCode(v) ? fallback : v.toInt() + offset);
+    return ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
 }
 
 QString WriterFrame::TextOf(int field) const
 {
     const QVariant v = Mmc.Value(field);
-    return IsEmptyText(v) ? QString() : v.toString().trimmed();
+    return IsNotSetText(v) ? QString() : v.toString().trimmed();
 }
 
 QString WriterFrame::Caption(int number)

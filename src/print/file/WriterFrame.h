@@ -25,6 +25,7 @@
 // A text longer than its column is written whole, with no blanks: the one rule of every layout.
 // Widths count characters, not the bytes a character takes in the file.
 #include "platform/dao/Dao.h"
+#include "shell/common/NotSet.h"
 
 #include <QHash>
 #include <QList>
@@ -40,11 +41,6 @@ namespace printfile {
 inline const QString LineEnd = QStringLiteral("\r\n");
 // Seven blanks: the width of a station label, the indent of a row's continuation lines.
 inline const QString Indent7 = QString(7, QLatin1Char(' '));
-
-// Empty values as the tables store them.
-bool IsEmptyCode(const QVariant &value);  // a byte code or number: Null or 255
-bool IsEmptyPort(const QVariant &value);  // a 16-bit port or number: Null or 32767
-bool IsEmptyText(const QVariant &value);  // Null or blank after trimming
 
 QString PadTo(const QString &text, int width);
 QString RightAlign(const QString &text, int width);
