@@ -99,14 +99,7 @@ QList<QStringList> ReadCells()
 {
     const excel::WorkbookReader book = excel::WorkbookReader::Open(Files().workbook);
     const excel::CellRange range = book.Range(Sheet, QStringLiteral("A1"), QStringLiteral("E") + QString::number(Rows));
-    QList<QStringList> cells;
-    for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
-        QStringList row;
-        for (int c = range.topLeft.col; c <= range.bottomRight.col; ++c)
-            row << book.CellText(Sheet, r, c);
-        cells << row;
-    }
-    return cells;
+    return book.ReadRange(Sheet, range);
 }
 
 void Import_Mmc105(benchmark::State &state)

@@ -14,12 +14,14 @@
 
 #include "mmc/700/Mmc700Group.h"
 #include "platform/dao/Dao.h"
+#include "platform/excel/WorkbookReader.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -150,6 +152,7 @@ public:
     }
 
     int Written() const { return written_; }
+    const QList<SkippedRow> &Skipped() const { return skipped_; }
     int CurrentRow() const { return row_ + 1; }
 
 private:
@@ -177,6 +180,8 @@ private:
         }
     }
     [[noreturn]] void Refuse(int field, const QString &text) { throw Refusal{ColumnOf(field), text}; }
+    // Passes the current row over for `reason`, which the cell of `field` decided.
+    void Skip(SkipReason reason, int field) { skipped_.append({reason, row_ + 1, ColumnOf(field)}); }
 
     // The trimmed cell of a text field: Null when empty; refused when the field cannot hold it.
     QVariant TextOf(int field, int bytes)
@@ -334,21 +339,26 @@ private:
         QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); });
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsNumberText(key))
+            if (!IsNumberText(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const std::optional<Station> station = StationOf(key);
-            if (!station || !Serves(mmc, *station))
+            if (!station || !Serves(mmc, *station)) {
+                Skip(station ? SkipNotServed : SkipNoStation, 0);
                 continue;
+            }
             const QVariant text = TextOf(1, 11);
             const QString portKey = QString::number(station->port);
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
                 // A stored text is kept unless the user agrees; an empty one is filled without asking.
                 if (Present(stored) && answer_ != AnswerYesToAll) {
-                    if (answer_ == AnswerNoToAll)
+                    if (answer_ == AnswerNoToAll ||
+                        (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))) {
+                        Skip(SkipKept, 0);
                         continue;
-                    if (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))
-                        continue;
+                    }
                 }
                 rs.Edit();
             } else {
@@ -382,24 +392,34 @@ private:
         }
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsNumberText(key))
+            if (!IsNumberText(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const std::optional<Station> station = StationOf(key);
-            if (!station || !Serves(105, *station))
+            if (!station || !Serves(105, *station)) {
+                Skip(station ? SkipNotServed : SkipNoStation, 0);
                 continue;
-            // The station's entries: ten per block of MMC 606; ten without a block count there.
+            }
+            // The station's entries as its sheet shows them: ten per block of MMC 606; ten without a
+            // block count there (not set, or more blocks than a count of entries can say).
             const QVariant count = blocks.value(station->port);
-            const int highest = dao::IsNull(count) || runtime::CLng(count) == 255 ? 9 : int(runtime::CLng(count)) * 10 - 1;
+            const int highest =
+                IsNotSetWord(count) || runtime::CLng(count) >= 255 ? 9 : qMax(0, int(runtime::CLng(count))) * 10 - 1;
             const double entry = runtime::Val(Cell(1));
-            if (entry < 0 || entry > highest || entry != std::floor(entry))
+            if (entry < 0 || entry > highest || entry != std::floor(entry)) {
+                Skip(SkipOutsideList, 1);
                 continue;
+            }
             const QVariant name = TextOf(2, 11);
             const QVariant number = TextOf(4, 24);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll)
+                if (answer_ == AnswerNoToAll) {
+                    Skip(SkipKept, 0);
                     continue;
+                }
                 bool differs = false;
                 if (Present(rs.Value(3))) {
                     // An unmapped name keeps the stored one, so it gives no reason to ask.
@@ -408,8 +428,10 @@ private:
                     else if (Present(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
                         differs = true;
                 }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1)))
+                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1))) {
+                    Skip(SkipKept, 0);
                     continue;
+                }
             }
             if (found) {
                 rs.Edit();
@@ -437,11 +459,11 @@ private:
 
     // The size of the system speed-dial list as its sheet takes it: the size stored with the entries,
     // else ten per block of the system's 606 row (999, or 9999 on models 30 to 37); 200 when neither
-    // sets it (Null or 255).
+    // sets it (Null, 255, or the 32767 a download stores).
     static int SystemListSize(dao::Recordset &entries)
     {
         const auto sizeOf = [](const QVariant &v, int times) {
-            if (dao::IsNull(v) || runtime::CLng(v) == 255)
+            if (IsNotSetByte(v) || IsNotSetWord(v))
                 return 200;
             return std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
         };
@@ -464,18 +486,24 @@ private:
         QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); });
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsNumberText(key))
+            if (!IsNumberText(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const double entry = runtime::Val(key);
-            if (entry < base || entry > base + size - 1 || entry != std::floor(entry))
+            if (entry < base || entry > base + size - 1 || entry != std::floor(entry)) {
+                Skip(SkipOutsideList, 0);
                 continue;
+            }
             const QVariant name = TextOf(1, 11);
             const QVariant number = TextOf(3, 24);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll)
+                if (answer_ == AnswerNoToAll) {
+                    Skip(SkipKept, 0);
                     continue;
+                }
                 bool differs = false;
                 if (Present(rs.Value(3))) {
                     if (StoredText(rs.Value(3)) != StoredText(number))
@@ -483,8 +511,10 @@ private:
                     else if (Present(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
                         differs = true;
                 }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key))
+                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key)) {
+                    Skip(SkipKept, 0);
                     continue;
+                }
             }
             if (found) {
                 rs.Edit();
@@ -573,8 +603,10 @@ private:
         QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); });
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsNumberText(key))
+            if (!IsNumberText(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const QString code = KeyText(0, width);
             if (Seek(rs, index, KeyOf(code))) {
                 rs.Edit();
@@ -609,8 +641,10 @@ private:
         dao::Recordset items;
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsDidKey(key))
+            if (!IsDidKey(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const QString digits = KeyText(0, 16);
             const bool found = Seek(rs, index, KeyOf(digits));
             if (found) {
@@ -679,8 +713,10 @@ private:
         QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); });
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
-            if (!IsNumberText(key))
+            if (!IsNumberText(key)) {
+                Skip(SkipNoKey, 0);
                 continue;
+            }
             const QString number = KeyText(0, 14);
             if (Seek(rs, index, KeyOf(number))) {
                 rs.Edit();
@@ -702,6 +738,7 @@ private:
     OverwriteAnswer answer_ = AnswerNo;
     int row_ = -1;
     int written_ = 0;
+    QList<SkippedRow> skipped_;
     bool stationsLoaded_ = false;
     QHash<QString, Station> stations_;
     QHash<qint16, QSet<int>> lineTypes_;
@@ -766,6 +803,7 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
         SystemDb.CommitTrans();
         result.committed = true;
         result.written = run.Written();
+        result.skipped = run.Skipped();
     } catch (const Refusal &refusal) {
         fail(refusal.column, refusal.text);
     } catch (const runtime::RuntimeError &error) {
@@ -774,16 +812,77 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
     return result;
 }
 
-QString ImportFailureText(const ImportResult &result, const QString &worksheet)
+namespace {
+
+// "Worksheet "Stations", " or "" when the preview's worksheet is not known.
+QString SheetPrefix(const ImportRequest &request)
+{
+    return request.worksheet.isEmpty() ? QString() : QStringLiteral("Worksheet \"%1\", ").arg(request.worksheet);
+}
+
+// The worksheet cell of a preview row and column (both 1-based), as the spreadsheet names it.
+QString CellOf(const ImportRequest &request, int sheetRow, int column)
+{
+    return excel::CellName(request.firstRow + sheetRow - 1, request.firstCol + column - 1);
+}
+
+QString Rows(int n) { return n == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(n); }
+
+} // namespace
+
+QString ImportFailureText(const ImportResult &result, const ImportRequest &request)
 {
     QString where;
     if (result.sheetRow > 0 && result.column > 0)
-        where = QStringLiteral("Sheet row %1, column %2: ").arg(result.sheetRow).arg(result.column);
+        where = SheetPrefix(request) + QStringLiteral("cell %1: ").arg(CellOf(request, result.sheetRow, result.column));
     else if (result.sheetRow > 0)
-        where = QStringLiteral("Sheet row %1: ").arg(result.sheetRow);
-    if (!worksheet.isEmpty() && !where.isEmpty())
-        where = QStringLiteral("Worksheet \"%1\", s").arg(worksheet) + where.mid(1);
+        where = SheetPrefix(request) + QStringLiteral("row %1: ").arg(request.firstRow + result.sheetRow - 1);
     return where + result.problem + QStringLiteral("\nNothing was imported: the tables are as they were.");
+}
+
+QString ImportEndText(const ImportResult &result, const ImportRequest &request)
+{
+    constexpr int CellsNamed = 5; // cells named per reason; more are counted only
+    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') + QStringLiteral("%1 written").arg(Rows(result.written))
+                                      : QStringLiteral("No row was written");
+    if (result.skipped.isEmpty()) {
+        if (result.written == 0)
+            text += request.rows.isEmpty() ? QStringLiteral(": the preview holds no rows.") : QStringLiteral(".");
+        else
+            text += QLatin1Char('.');
+        return text;
+    }
+    text += QStringLiteral(", %1 skipped:").arg(Rows(result.skipped.size()));
+    struct Why {
+        SkipReason reason;
+        QString text;
+    };
+    const QString tenant = QString::number(request.tenantIndex + 1);
+    const Why whys[] = {
+        {SkipNoKey, request.mmc == 714 ? QStringLiteral("the digits cell is empty or holds other than 0-9, * and #")
+                                       : QStringLiteral("the key cell is empty or not a number")},
+        {SkipNoStation, QStringLiteral("no port has that number in tenant %1").arg(tenant)},
+        {SkipNotServed, QStringLiteral("the port's device is not one MMC %1 serves").arg(request.mmc)},
+        {SkipOutsideList, QStringLiteral("the speed-dial number is outside the list")},
+        {SkipKept, QStringLiteral("the stored entry was kept, as answered")},
+    };
+    for (const Why &why : whys) {
+        QStringList cells;
+        int count = 0;
+        for (const SkippedRow &skip : result.skipped) {
+            if (skip.reason != why.reason)
+                continue;
+            if (++count <= CellsNamed)
+                cells << (skip.column > 0 ? CellOf(request, skip.sheetRow, skip.column)
+                                          : QStringLiteral("row %1").arg(request.firstRow + skip.sheetRow - 1));
+        }
+        if (count == 0)
+            continue;
+        if (count > CellsNamed)
+            cells << QStringLiteral("...");
+        text += QStringLiteral("\n- %1: %2 (%3)").arg(Rows(count), why.text, cells.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 } // namespace dbimport

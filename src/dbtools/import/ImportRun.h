@@ -13,8 +13,10 @@
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
 // MMC does not serve, a speed-dial number outside the station's or the system's list, a DID key with
-// other characters than 0-9, * and #) are passed over silently, as are rows the user chose to keep.
-// Station numbers compare as texts: "0201" is not "201".
+// other characters than 0-9, * and #) are passed over, as are rows the user chose to keep; the result
+// counts them by reason, and the end message tells the user how many rows were written and why the
+// others were not. Station numbers compare as texts: "0201" is not "201". Messages name a cell as the
+// spreadsheet does ("B2"), from the worksheet place of the preview's first cell.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,23 @@ struct ImportRequest {
     QList<QStringList> rows;    // the preview's data rows, cells as text
     QList<int> columns;         // per field row: its 0-based preview column, or NotMapped
     QStringList captions;       // per field row: its caption, for the prompt's messages
+    QString worksheet;          // where the preview was read from, for the messages
+    int firstRow = 1;           // the worksheet row and column of the preview's first cell
+    int firstCol = 1;
+};
+
+// Why a row was not written.
+enum SkipReason : quint8 {
+    SkipNoKey,       // the key cell is empty or no number (714: holds other than 0-9, * and #)
+    SkipNoStation,   // no port has the number in the tenant
+    SkipNotServed,   // the port's device is not one the MMC serves
+    SkipOutsideList, // a speed-dial number outside the station's or the system's list
+    SkipKept,        // the stored entry was kept, as the user answered
+};
+struct SkippedRow {
+    SkipReason reason = SkipNoKey;
+    int sheetRow = 0; // 1-based data row of the preview
+    int column = 0;   // 1-based preview column of the cell that decided it
 };
 
 struct ImportResult {
@@ -59,13 +78,17 @@ struct ImportResult {
     int column = 0;             // 1-based preview column that failed; 0 when none
     QString problem;            // why the run stopped; the tables are as they were
     int written = 0;            // rows added or edited
+    QList<SkippedRow> skipped;  // rows passed over, in sheet order
 };
 
 // Runs the import. Needs SystemDb open, SheetInfoDb, SystemModel and the language texts.
 ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask);
 
-// The message that tells the user why a run stopped (names the worksheet when given, the sheet row
-// and column when known).
-QString ImportFailureText(const ImportResult &result, const QString &worksheet = QString());
+// The message that tells the user why a run stopped (names the worksheet cell when known).
+QString ImportFailureText(const ImportResult &result, const ImportRequest &request);
+// The message at the end of a run that committed: how many rows were written and how many skipped,
+// each reason with the cells that decided it. It begins with "The import is finished." (text 2181)
+// only when a row was written.
+QString ImportEndText(const ImportResult &result, const ImportRequest &request);
 
 } // namespace dbimport

@@ -368,6 +368,7 @@ void frmImport::ImportRange()
     Hourglass hourglass;
     const QString sheet = runtime::Trim(cboSheet->currentText());
     QList<QStringList> cells;
+    excel::CellRef topLeft;
     try {
         const excel::WorkbookReader book = excel::WorkbookReader::Open(ImportFilePath);
         const excel::CellRange range = book.Range(sheet, txtCell[0]->text().toUpper(), txtCell[1]->text().toUpper());
@@ -381,12 +382,8 @@ void frmImport::ImportRange()
                        ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
             return;
         }
-        for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
-            QStringList row;
-            for (int c = range.topLeft.col; c <= range.bottomRight.col; ++c)
-                row << book.CellText(sheet, r, c);
-            cells << row;
-        }
+        cells = book.ReadRange(sheet, range);
+        topLeft = range.topLeft;
     } catch (const excel::ExcelError &e) {
         if (e.Number() == excel::ErrInvalidReference)
             Tell(2180, ui::vbCritical);
@@ -414,6 +411,7 @@ void frmImport::ImportRange()
         grdFile->Select(1, 0);
     grdFile->SetRedraw(true);
     previewSheet_ = sheet;
+    previewTopLeft_ = topLeft;
     cmdButton[1]->setEnabled(true);
     SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
 }
@@ -476,6 +474,9 @@ void frmImport::Create()
     request.columns = ImportColumnMap;
     for (int r = 1; r < grdDatabase->Rows(); ++r)
         request.captions << caption(r);
+    request.worksheet = previewSheet_;
+    request.firstRow = previewTopLeft_.row;
+    request.firstCol = previewTopLeft_.col;
     for (int r = grdFile->FixedRows(); r < grdFile->Rows(); ++r) {
         QStringList row;
         for (int c = 0; c < cols; ++c)
@@ -496,9 +497,10 @@ void frmImport::Create()
         SetRunning(false);
     }
     if (result.committed)
-        Tell(2181, ui::vbInformation, 2160);
+        ui::MsgBox(dbimport::ImportEndText(result, request),
+                   ui::vbOKOnly | (result.written > 0 ? ui::vbInformation : ui::vbExclamation), GetLangText(2160));
     else
-        ui::MsgBox(dbimport::ImportFailureText(result, previewSheet_), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+        ui::MsgBox(dbimport::ImportFailureText(result, request), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
 }
 
 // While a run lasts only the prompt takes input.

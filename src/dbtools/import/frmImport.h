@@ -5,9 +5,11 @@
 // (ImportRun.h). The overwrite prompt (fraMsg) waits under the field map for Yes or No; meanwhile the
 // dialog's other controls are disabled, so no second run starts and the dialog stays open.
 //
-// The workbook is read whole and closed at once on every path; the last workbook read is remembered
+// Choosing a workbook reads only its worksheet names; Import reads the chosen rectangle of the chosen
+// worksheet and nothing else. The workbook is closed at once on every path; the last workbook read is remembered
 // in FORMDEF IMPORT_FILE_PATH. Entry 8 of DialogOpenFlags is -1 while the dialog is loaded.
 #include "dbtools/import/ImportRun.h"
+#include "platform/excel/WorkbookReader.h"
 
 #include <QDialog>
 #include <QList>
@@ -87,6 +89,7 @@ private:
     bool running_ = false;
     QList<dbimport::ImportField> fields_;
     QString previewSheet_; // the worksheet the preview was read from, for the messages of a run
+    excel::CellRef previewTopLeft_{1, 1}; // the worksheet cell of the preview's first cell
 };
 
 // Shows the dialog modally (the Option menu's File Import).

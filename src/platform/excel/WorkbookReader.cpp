@@ -1,34 +1,73 @@
 #include "platform/excel/WorkbookReader.h"
 
+#include "platform/excel/BookFormats.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QIODevice>
+#include <QSet>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <minizip/unzip.h>
 
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace excel {
+
+void NotAWorkbook(const QString &path, const QString &why)
+{
+    throw ExcelError(ErrNotAWorkbook, QStringLiteral("\"%1\" cannot be read as a workbook (%2).").arg(path, why));
+}
+
+void Unreadable(const QString &what) { throw ExcelError(ErrUnreadable, what); }
+
+void ResultNotKept(const QString &sheet, int row, int col)
+{
+    Unreadable(QStringLiteral("Cell %1 of worksheet \"%2\" holds a formula whose result the workbook does not keep "
+                              "(the program that wrote it does not calculate). Open the workbook in a spreadsheet "
+                              "program, save it, and import it again.")
+                   .arg(CellName(row, col), sheet));
+}
+
+QList<QStringList> EmptyCells(const CellRange &range)
+{
+    QList<QStringList> cells;
+    cells.reserve(range.Rows());
+    for (int r = 0; r < range.Rows(); ++r) {
+        QStringList row;
+        row.reserve(range.Cols());
+        for (int c = 0; c < range.Cols(); ++c)
+            row << QString();
+        cells << row;
+    }
+    return cells;
+}
+
 namespace {
 
 constexpr int MaxRow = 1048576;
 constexpr int MaxCol = 16384; // XFD
 
-[[noreturn]] void NotAWorkbook(const QString &path, const QString &why)
+[[noreturn]] void InvalidReference(const QString &what) { throw ExcelError(ErrInvalidReference, what); }
+
+QString Megabytes(qint64 bytes) { return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024)); }
+
+[[noreturn]] void TooLarge(const QString &part, qint64 bytes)
 {
-    throw ExcelError(ErrNotAWorkbook, QStringLiteral("\"%1\" cannot be read as a workbook (%2).").arg(path, why));
+    Unreadable(QStringLiteral("The part \"%1\" of the workbook inflates to more than %2 MB (%3 MB or more); a part may "
+                              "take at most %2 MB. The workbook is not read.")
+                   .arg(part, Megabytes(MaxPartBytes), Megabytes(bytes)));
 }
 
-[[noreturn]] void InvalidReference(const QString &what)
-{
-    throw ExcelError(ErrInvalidReference, what);
-}
-
-// ---------------------------------------------------------------- .xlsx
+// ---------------------------------------------------------------- .xlsx package
 
 // The zip package of an .xlsx file, read through the system's minizip (the same library the
-// workbook writer uses, so reader and writer share one set of zip functions in the program).
+// workbook writer uses, so reader and writer share one set of zip functions in the program). It
+// stays open while the workbook is read; one part at a time is inflated, as a stream.
 class Package {
 public:
     explicit Package(const QString &path) : zip_(unzOpen64(QFile::encodeName(path).constData())) {}
@@ -40,32 +79,121 @@ public:
     Package(const Package &) = delete;
     Package &operator=(const Package &) = delete;
     bool IsOpen() const { return zip_ != nullptr; }
-
-    // One part of the package (names compared without regard to case); empty when the package lacks
-    // it or it cannot be read whole.
-    QByteArray Part(const QString &name) const
-    {
-        QString part = name;
-        if (part.startsWith(QLatin1Char('/')))
-            part.remove(0, 1);
-        if (!zip_ || unzLocateFile(zip_, part.toUtf8().constData(), 2) != UNZ_OK)
-            return {};
-        if (unzOpenCurrentFile(zip_) != UNZ_OK)
-            return {};
-        QByteArray data;
-        char buffer[16384];
-        int n = 0;
-        while ((n = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0)
-            data.append(buffer, n);
-        const bool whole = n == 0 && unzCloseCurrentFile(zip_) == UNZ_OK;
-        if (n < 0)
-            unzCloseCurrentFile(zip_);
-        return whole ? data : QByteArray();
-    }
+    unzFile Zip() const { return zip_; }
 
 private:
     unzFile zip_;
 };
+
+// One part of the package as a sequential device: no more than MaxPartBytes are ever inflated, and a
+// part whose declared size is larger is refused before inflating a byte. Parts are found by name
+// without regard to case.
+class PartDevice : public QIODevice {
+public:
+    PartDevice(const Package &package, const QString &name) : zip_(package.Zip()), name_(name)
+    {
+        if (name_.startsWith(QLatin1Char('/')))
+            name_.remove(0, 1);
+    }
+    ~PartDevice() override { Finish(); }
+
+    // False when the package has no such part or it cannot be opened; a part declared larger than the
+    // limit is refused.
+    bool Start()
+    {
+        if (unzLocateFile(zip_, name_.toUtf8().constData(), 2) != UNZ_OK)
+            return false;
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
+        if (info.uncompressed_size > quint64(MaxPartBytes))
+            TooLarge(name_, qint64(info.uncompressed_size));
+        if (unzOpenCurrentFile(zip_) != UNZ_OK)
+            return false;
+        current_ = true;
+        return open(QIODevice::ReadOnly);
+    }
+    // Ends the part; false when its bytes did not inflate whole and sound (a damaged part).
+    bool Finish()
+    {
+        if (!current_)
+            return !failed_;
+        current_ = false;
+        const int closed = unzCloseCurrentFile(zip_);
+        if (isOpen())
+            close();
+        // A part left before its end is not checked (its checksum covers all of it).
+        return !failed_ && (!atEnd_ || closed == UNZ_OK);
+    }
+    bool isSequential() const override { return true; }
+    bool Failed() const { return failed_; }
+    qint64 Inflated() const { return inflated_; }
+    const QString &Name() const { return name_; }
+
+    // The whole part (small parts: the relationships, the workbook).
+    QByteArray ReadWhole()
+    {
+        QByteArray data;
+        char buffer[16384];
+        qint64 n = 0;
+        while ((n = read(buffer, sizeof buffer)) > 0)
+            data.append(buffer, n);
+        return data;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (!current_ || failed_ || atEnd_)
+            return failed_ ? -1 : 0;
+        const int n = unzReadCurrentFile(zip_, data, unsigned(qMin<qint64>(maxSize, 1 << 20)));
+        if (n < 0) {
+            failed_ = true;
+            return -1;
+        }
+        if (n == 0)
+            atEnd_ = true;
+        inflated_ += n;
+        if (inflated_ > MaxPartBytes) {
+            failed_ = true;
+            tooLarge_ = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+public:
+    // Raises the refusal of a part that went wrong while it was read.
+    void RefuseIfFailed() const
+    {
+        if (tooLarge_)
+            TooLarge(name_, inflated_);
+        if (failed_)
+            Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (it does not inflate). The workbook "
+                                      "is not read.")
+                           .arg(name_));
+    }
+
+private:
+    unzFile zip_;
+    QString name_;
+    bool current_ = false;
+    bool failed_ = false;
+    bool tooLarge_ = false;
+    bool atEnd_ = false;
+    qint64 inflated_ = 0;
+};
+
+// The part refused because its XML is broken, named.
+[[noreturn]] void BrokenPart(const PartDevice &part, const QXmlStreamReader &reader)
+{
+    part.RefuseIfFailed();
+    Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (line %2: %3). The workbook is not read.")
+                   .arg(part.Name())
+                   .arg(reader.lineNumber())
+                   .arg(reader.errorString()));
+}
 
 // The relationship targets of a .rels part by id, resolved against the folder of the part they serve.
 QHash<QString, QString> Relationships(const QByteArray &xml, const QString &baseFolder)
@@ -81,7 +209,7 @@ QHash<QString, QString> Relationships(const QByteArray &xml, const QString &base
         if (target.startsWith(QLatin1Char('/')))
             target.remove(0, 1);
         else
-            target = baseFolder + target;
+            target = QDir::cleanPath(baseFolder + target);
         targets.insert(id, target);
     }
     return targets;
@@ -110,21 +238,333 @@ QString InlineText(QXmlStreamReader &reader)
     return text;
 }
 
-QStringList SharedStrings(const QByteArray &xml)
-{
-    QStringList strings;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("si"))
-            strings << InlineText(reader);
+bool IsTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
+
+// A cell of the rectangle as the sheet part gives it, before the shared strings and the number
+// formats are known.
+struct RawCell {
+    enum Kind { Text, Number, Shared } kind = Text;
+    int row = 0; // 0-based within the rectangle
+    int col = 0;
+    QString text;
+    double number = 0;
+    int index = 0; // style (Number) or shared string (Shared)
+};
+
+class XlsxBook : public WorkbookReader::Book {
+public:
+    explicit XlsxBook(const QString &file) : package_(file) { path = file; }
+
+    void ReadStructure()
+    {
+        if (!package_.IsOpen())
+            NotAWorkbook(path, QStringLiteral("the package cannot be opened"));
+        QString workbookPart = QStringLiteral("xl/workbook.xml");
+        for (const QString &target : Relationships(Whole(QStringLiteral("_rels/.rels")), QString()))
+            if (target.endsWith(QLatin1String("workbook.xml"), Qt::CaseInsensitive))
+                workbookPart = target;
+        const QByteArray workbookXml = Whole(workbookPart);
+        if (workbookXml.isEmpty())
+            NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
+        const int slash = workbookPart.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : workbookPart.left(slash + 1);
+        const QString relsPart = folder + QStringLiteral("_rels/") + workbookPart.mid(slash + 1) + QStringLiteral(".rels");
+        const QHash<QString, QString> targets = Relationships(Whole(relsPart), folder);
+
+        QXmlStreamReader reader(workbookXml);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("workbookPr")) {
+                date1904_ = IsTrue(reader.attributes().value(QLatin1String("date1904")));
+                continue;
+            }
+            if (reader.name() != QLatin1String("sheet"))
+                continue;
+            QString id;
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                if (attribute.name() == QLatin1String("id") && !attribute.namespaceUri().isEmpty())
+                    id = attribute.value().toString();
+            names << reader.attributes().value(QLatin1String("name")).toString();
+            sheetParts_ << targets.value(id);
+        }
+        if (reader.hasError())
+            NotAWorkbook(path, reader.errorString());
+        for (const QString &target : targets) {
+            if (target.endsWith(QLatin1String("sharedStrings.xml"), Qt::CaseInsensitive))
+                sharedPart_ = target;
+            else if (target.endsWith(QLatin1String("styles.xml"), Qt::CaseInsensitive))
+                stylesPart_ = target;
+        }
     }
-    return strings;
-}
+
+    QList<QStringList> ReadRange(int sheet, const CellRange &range) override
+    {
+        const QList<RawCell> raw = SheetCells(sheet, range);
+        QSet<int> wanted;
+        bool styled = false;
+        for (const RawCell &cell : raw) {
+            if (cell.kind == RawCell::Shared)
+                wanted.insert(cell.index);
+            else if (cell.kind == RawCell::Number && cell.index > 0)
+                styled = true;
+        }
+        const QHash<int, QString> shared = wanted.isEmpty() ? QHash<int, QString>() : SharedStrings(wanted);
+        const QSet<int> dateStyles = styled ? DateStyles() : QSet<int>();
+
+        QList<QStringList> cells = EmptyCells(range);
+        for (const RawCell &cell : raw) {
+            QString &text = cells[cell.row][cell.col];
+            switch (cell.kind) {
+            case RawCell::Text: text = cell.text; break;
+            case RawCell::Number:
+                text = dateStyles.contains(cell.index) ? DateText(cell.number, date1904_) : NumberText(cell.number);
+                break;
+            case RawCell::Shared: {
+                const auto it = shared.constFind(cell.index);
+                if (it == shared.constEnd())
+                    Unreadable(QStringLiteral("Cell %1 of worksheet \"%2\" names shared string %3, which the part \"%4\" "
+                                              "of the workbook does not hold. The workbook is not read.")
+                                   .arg(CellName(range.topLeft.row + cell.row, range.topLeft.col + cell.col), names[sheet])
+                                   .arg(cell.index)
+                                   .arg(sharedPart_.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : sharedPart_));
+                text = *it;
+                break;
+            }
+            }
+        }
+        return cells;
+    }
+
+private:
+    QByteArray Whole(const QString &name)
+    {
+        PartDevice part(package_, name);
+        if (!part.Start())
+            return {};
+        const QByteArray data = part.ReadWhole();
+        part.RefuseIfFailed();
+        if (!part.Finish())
+            Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (its checksum does not match). The "
+                                      "workbook is not read.")
+                           .arg(name));
+        return data;
+    }
+
+    // Streams the sheet part up to the first row below the rectangle and keeps the cells inside it.
+    QList<RawCell> SheetCells(int sheet, const CellRange &range)
+    {
+        const QString &name = names[sheet];
+        PartDevice part(package_, sheetParts_[sheet]);
+        if (sheetParts_[sheet].isEmpty() || !part.Start())
+            Unreadable(QStringLiteral("The workbook has no part for worksheet \"%1\". The workbook is not read.").arg(name));
+        QList<RawCell> cells;
+        QXmlStreamReader reader(&part);
+        int row = 0;
+        int lastCol = 0;
+        bool past = false;
+        while (!past && !reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("row")) {
+                const int r = reader.attributes().value(QLatin1String("r")).toInt();
+                row = r > 0 ? r : row + 1;
+                lastCol = 0;
+                if (row > range.bottomRight.row)
+                    past = true; // rows come in order: nothing of the rectangle follows
+                else if (row < range.topLeft.row)
+                    reader.skipCurrentElement();
+                continue;
+            }
+            if (reader.name() != QLatin1String("c"))
+                continue;
+            CellRef at;
+            if (!ParseCellRef(reader.attributes().value(QLatin1String("r")).toString(), at))
+                at = {row, lastCol + 1};
+            lastCol = at.col;
+            if (at.row < range.topLeft.row || at.row > range.bottomRight.row || at.col < range.topLeft.col ||
+                at.col > range.bottomRight.col) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            if (std::optional<RawCell> cell = ReadCell(reader, name, at)) {
+                cell->row = at.row - range.topLeft.row;
+                cell->col = at.col - range.topLeft.col;
+                cells << *cell;
+            }
+        }
+        if (reader.hasError() && !past)
+            BrokenPart(part, reader);
+        part.RefuseIfFailed();
+        if (!part.Finish())
+            BrokenPart(part, reader);
+        return cells;
+    }
+
+    // One <c> element; nothing for an empty cell. A formula without its result is refused.
+    std::optional<RawCell> ReadCell(QXmlStreamReader &reader, const QString &sheet, const CellRef &at)
+    {
+        const QString type = reader.attributes().value(QLatin1String("t")).toString();
+        const int style = reader.attributes().value(QLatin1String("s")).toInt();
+        QString value;
+        QString inlineText;
+        bool hasValue = false;
+        bool hasInline = false;
+        bool formula = false;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isEndElement() && reader.name() == QLatin1String("c"))
+                break;
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("v")) {
+                value = reader.readElementText();
+                hasValue = true;
+            } else if (reader.name() == QLatin1String("is")) {
+                inlineText = InlineText(reader);
+                hasInline = true;
+            } else if (reader.name() == QLatin1String("f")) {
+                formula = true;
+                reader.skipCurrentElement();
+            } else {
+                reader.skipCurrentElement();
+            }
+        }
+        RawCell cell;
+        if (type == QLatin1String("inlineStr")) {
+            if (!hasInline)
+                return std::nullopt;
+            cell.text = inlineText;
+            return cell;
+        }
+        if (type == QLatin1String("str")) { // a formula's text: an empty one is a result too
+            if (!hasValue && formula)
+                ResultNotKept(sheet, at.row, at.col);
+            cell.text = value;
+            return cell;
+        }
+        if (!hasValue || value.trimmed().isEmpty()) {
+            if (formula)
+                ResultNotKept(sheet, at.row, at.col);
+            return std::nullopt;
+        }
+        if (type == QLatin1String("s")) {
+            cell.kind = RawCell::Shared;
+            cell.index = value.trimmed().toInt();
+        } else if (type == QLatin1String("b")) {
+            cell.text = IsTrue(value.trimmed()) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else if (type == QLatin1String("e")) {
+            cell.text = value;
+        } else if (type == QLatin1String("d")) {
+            const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODate);
+            if (when.isValid())
+                cell.text = when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate)
+                                                       : when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            else
+                cell.text = value;
+        } else {
+            bool ok = false;
+            const double number = value.trimmed().toDouble(&ok);
+            if (!ok) {
+                cell.text = value;
+            } else {
+                cell.kind = RawCell::Number;
+                cell.number = number;
+                cell.index = style;
+            }
+        }
+        return cell;
+    }
+
+    // The wanted strings of the shared-strings part, by index. The whole part is read: a broken
+    // part is refused wherever it breaks.
+    QHash<int, QString> SharedStrings(const QSet<int> &wanted)
+    {
+        QHash<int, QString> strings;
+        if (sharedPart_.isEmpty())
+            return strings;
+        PartDevice part(package_, sharedPart_);
+        if (!part.Start())
+            return strings;
+        QXmlStreamReader reader(&part);
+        int index = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement() || reader.name() != QLatin1String("si"))
+                continue;
+            if (wanted.contains(index))
+                strings.insert(index, InlineText(reader));
+            else
+                reader.skipCurrentElement();
+            ++index;
+        }
+        if (reader.hasError())
+            BrokenPart(part, reader);
+        part.RefuseIfFailed();
+        if (!part.Finish())
+            BrokenPart(part, reader);
+        return strings;
+    }
+
+    // The cell styles (indexes into cellXfs) whose number format shows a date or a time.
+    QSet<int> DateStyles()
+    {
+        QSet<int> styles;
+        if (stylesPart_.isEmpty())
+            return styles;
+        PartDevice part(package_, stylesPart_);
+        if (!part.Start())
+            return styles;
+        QXmlStreamReader reader(&part);
+        QHash<int, bool> customDate; // numFmtId -> shows a date
+        bool inCellXfs = false;
+        int xf = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isEndElement() && reader.name() == QLatin1String("cellXfs"))
+                inCellXfs = false;
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("numFmt")) {
+                customDate.insert(reader.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                  IsDateFormatCode(reader.attributes().value(QLatin1String("formatCode")).toString()));
+            } else if (reader.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && reader.name() == QLatin1String("xf")) {
+                const int id = reader.attributes().value(QLatin1String("numFmtId")).toInt();
+                if (customDate.contains(id) ? customDate.value(id) : IsBuiltInDateFormat(id))
+                    styles.insert(xf);
+                ++xf;
+                reader.skipCurrentElement();
+            }
+        }
+        if (reader.hasError())
+            BrokenPart(part, reader);
+        part.RefuseIfFailed();
+        if (!part.Finish())
+            BrokenPart(part, reader);
+        return styles;
+    }
+
+    Package package_;
+    QStringList sheetParts_;
+    QString sharedPart_;
+    QString stylesPart_;
+    bool date1904_ = false;
+};
 
 } // namespace
 
-// ---------------------------------------------------------------- references and numbers
+std::unique_ptr<WorkbookReader::Book> OpenXlsx(const QString &path)
+{
+    auto book = std::make_unique<XlsxBook>(path);
+    book->ReadStructure();
+    return book;
+}
+
+// ---------------------------------------------------------------- references, numbers and dates
 
 bool ParseCellRef(const QString &text, CellRef &ref)
 {
@@ -158,6 +598,14 @@ bool ParseCellRef(const QString &text, CellRef &ref)
     return true;
 }
 
+QString CellName(int row, int col)
+{
+    QString letters;
+    for (int c = col; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
 QString NumberText(double value)
 {
     if (!std::isfinite(value))
@@ -168,7 +616,72 @@ QString NumberText(double value)
     return text.toUpper(); // 1e-05 -> 1E-05
 }
 
+QString DateText(double serial, bool date1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958466) // beyond 9999-12-31
+        return NumberText(serial);
+    qint64 seconds = qint64(std::llround(serial * 86400.0));
+    const qint64 days = seconds / 86400;
+    seconds %= 86400;
+    const QTime time = QTime(0, 0).addSecs(int(seconds));
+    const QString clock = time.toString(QStringLiteral("HH:mm:ss"));
+    if (days == 0 && !date1904)
+        return clock;
+    QDate date;
+    if (date1904)
+        date = QDate(1904, 1, 1).addDays(days);
+    else if (days >= 61) // the spreadsheet's day 60 is a 29 February 1900 that never was
+        date = QDate(1899, 12, 30).addDays(days);
+    else
+        date = QDate(1899, 12, 31).addDays(days);
+    const QString day = date.toString(Qt::ISODate);
+    return seconds == 0 ? day : day + QLatin1Char(' ') + clock;
+}
+
+bool IsDateFormatCode(const QString &code)
+{
+    bool quoted = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar ch = code[i];
+        if (quoted) {
+            quoted = ch != QLatin1Char('"');
+            continue;
+        }
+        switch (ch.unicode()) {
+        case '"': quoted = true; break;
+        case '\\':
+        case '_':
+        case '*': ++i; break; // the next character is shown, or is a fill or a space width
+        case '[': {
+            const int end = code.indexOf(QLatin1Char(']'), i);
+            if (end < 0)
+                return false;
+            const QString inside = code.mid(i + 1, end - i - 1).toLower();
+            if (!inside.isEmpty() && (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's') &&
+                inside.count(inside[0]) == inside.size())
+                return true; // elapsed time
+            i = end;
+            break;
+        }
+        default:
+            if (QStringLiteral("dmyhsDMYHS").contains(ch))
+                return true;
+            if (ch == QLatin1Char(';'))
+                return false; // the format of positive numbers ends here
+            break;
+        }
+    }
+    return false;
+}
+
+bool IsBuiltInDateFormat(int id) { return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58); }
+
 // ---------------------------------------------------------------- the workbook
+
+WorkbookReader::WorkbookReader(std::unique_ptr<Book> book) : book_(std::move(book)) {}
+WorkbookReader::WorkbookReader(WorkbookReader &&) noexcept = default;
+WorkbookReader &WorkbookReader::operator=(WorkbookReader &&) noexcept = default;
+WorkbookReader::~WorkbookReader() = default;
 
 WorkbookReader WorkbookReader::Open(const QString &path)
 {
@@ -178,191 +691,25 @@ WorkbookReader WorkbookReader::Open(const QString &path)
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04"))
-        return ReadXlsx(path);
+        return WorkbookReader(OpenXlsx(path));
     if (head.startsWith("\xD0\xCF\x11\xE0"))
-        return ReadXls(path);
+        return WorkbookReader(OpenXls(path));
     NotAWorkbook(path, QStringLiteral("it is neither an .xls nor an .xlsx workbook"));
 }
 
-WorkbookReader WorkbookReader::ReadXlsx(const QString &path)
+QStringList WorkbookReader::SheetNames() const { return book_->names; }
+
+int WorkbookReader::SheetIndex(const QString &name) const
 {
-    const Package zip(path);
-    if (!zip.IsOpen())
-        NotAWorkbook(path, QStringLiteral("the package cannot be opened"));
-
-    QString workbookPart = QStringLiteral("xl/workbook.xml");
-    for (const QString &target : Relationships(zip.Part(QStringLiteral("_rels/.rels")), QString()))
-        if (target.endsWith(QLatin1String("workbook.xml"), Qt::CaseInsensitive))
-            workbookPart = target;
-    const QByteArray workbookXml = zip.Part(workbookPart);
-    if (workbookXml.isEmpty())
-        NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
-    const int slash = workbookPart.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QString() : workbookPart.left(slash + 1);
-    const QString relsPart = folder + QStringLiteral("_rels/") + workbookPart.mid(slash + 1) + QStringLiteral(".rels");
-    const QHash<QString, QString> targets = Relationships(zip.Part(relsPart), folder);
-
-    // The sheets in workbook order and the shared strings part.
-    WorkbookReader book;
-    QStringList sheetParts;
-    QXmlStreamReader reader(workbookXml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement() || reader.name() != QLatin1String("sheet"))
-            continue;
-        QString id;
-        for (const QXmlStreamAttribute &attribute : reader.attributes())
-            if (attribute.name() == QLatin1String("id") && !attribute.namespaceUri().isEmpty())
-                id = attribute.value().toString();
-        book.sheets_.append(Sheet{reader.attributes().value(QLatin1String("name")).toString(), {}});
-        sheetParts << targets.value(id);
-    }
-    if (reader.hasError())
-        NotAWorkbook(path, reader.errorString());
-    QStringList shared;
-    for (const QString &target : targets)
-        if (target.endsWith(QLatin1String("sharedStrings.xml"), Qt::CaseInsensitive))
-            shared = SharedStrings(zip.Part(target));
-
-    for (int s = 0; s < book.sheets_.size(); ++s) {
-        const QByteArray xml = zip.Part(sheetParts[s]);
-        QXmlStreamReader sheet(xml);
-        CellRef last{1, 0};
-        int row = 0;
-        while (!sheet.atEnd()) {
-            sheet.readNext();
-            if (!sheet.isStartElement())
-                continue;
-            if (sheet.name() == QLatin1String("row")) {
-                const int r = sheet.attributes().value(QLatin1String("r")).toInt();
-                row = r > 0 ? r : row + 1;
-                last = {row, 0};
-                continue;
-            }
-            if (sheet.name() != QLatin1String("c"))
-                continue;
-            CellRef at;
-            if (!ParseCellRef(sheet.attributes().value(QLatin1String("r")).toString(), at))
-                at = {last.row, last.col + 1};
-            last = at;
-            const QString type = sheet.attributes().value(QLatin1String("t")).toString();
-            QString value;
-            bool hasValue = false;
-            while (!sheet.atEnd()) {
-                sheet.readNext();
-                if (sheet.isEndElement() && sheet.name() == QLatin1String("c"))
-                    break;
-                if (!sheet.isStartElement())
-                    continue;
-                if (sheet.name() == QLatin1String("v")) {
-                    value = sheet.readElementText();
-                    hasValue = true;
-                } else if (sheet.name() == QLatin1String("is")) {
-                    value = InlineText(sheet);
-                    hasValue = true;
-                }
-            }
-            if (!hasValue)
-                continue;
-            QString text;
-            if (type == QLatin1String("s")) {
-                const int index = value.trimmed().toInt();
-                text = index >= 0 && index < shared.size() ? shared[index] : QString();
-            } else if (type == QLatin1String("b")) {
-                text = value.trimmed() == QLatin1String("1") ? QStringLiteral("True") : QStringLiteral("False");
-            } else if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e") ||
-                       type == QLatin1String("d")) {
-                text = value;
-            } else {
-                bool ok = false;
-                const double number = value.trimmed().toDouble(&ok);
-                text = ok ? NumberText(number) : value;
-            }
-            if (!text.isEmpty())
-                book.sheets_[s].cells.insert(Key(at.row, at.col), text);
-        }
-        if (sheet.hasError())
-            NotAWorkbook(path, QStringLiteral("sheet \"%1\": %2").arg(book.sheets_[s].name, sheet.errorString()));
-    }
-    return book;
-}
-
-WorkbookReader WorkbookReader::ReadXls(const QString &path)
-{
-    const void *handle = nullptr;
-    const QByteArray local = QFile::encodeName(path);
-    struct Closer {
-        const void *&h;
-        ~Closer()
-        {
-            if (h)
-                freexl_close(h);
-        }
-    } closer{handle};
-    if (freexl_open(local.constData(), &handle) != FREEXL_OK)
-        NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
-    unsigned int password = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
-        NotAWorkbook(path, QStringLiteral("it is protected by a password"));
-    unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-        NotAWorkbook(path, QStringLiteral("its sheets cannot be listed"));
-
-    WorkbookReader book;
-    for (unsigned int s = 0; s < count && s <= std::numeric_limits<unsigned short>::max(); ++s) {
-        const char *name = nullptr;
-        if (freexl_get_worksheet_name(handle, (unsigned short)s, &name) != FREEXL_OK)
-            NotAWorkbook(path, QStringLiteral("sheet %1 has no name").arg(s + 1));
-        Sheet sheet{QString::fromUtf8(name), {}};
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(handle, (unsigned short)s) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK)
-            NotAWorkbook(path, QStringLiteral("sheet \"%1\" cannot be read").arg(sheet.name));
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue cell;
-                if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                    continue;
-                QString text;
-                switch (cell.type) {
-                case FREEXL_CELL_INT: text = QString::number(cell.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: text = NumberText(cell.value.double_value); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: text = QString::fromUtf8(cell.value.text_value); break;
-                default: break;
-                }
-                if (!text.isEmpty())
-                    sheet.cells.insert(Key(int(r) + 1, int(c) + 1), text);
-            }
-        }
-        book.sheets_.append(std::move(sheet));
-    }
-    return book;
-}
-
-QStringList WorkbookReader::SheetNames() const
-{
-    QStringList names;
-    for (const Sheet &sheet : sheets_)
-        names << sheet.name;
-    return names;
-}
-
-const WorkbookReader::Sheet &WorkbookReader::SheetNamed(const QString &name) const
-{
-    for (const Sheet &sheet : sheets_)
-        if (sheet.name.compare(name, Qt::CaseInsensitive) == 0)
-            return sheet;
+    for (int i = 0; i < book_->names.size(); ++i)
+        if (book_->names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
     InvalidReference(QStringLiteral("The workbook has no sheet \"%1\".").arg(name));
 }
 
 CellRange WorkbookReader::Range(const QString &sheet, const QString &cell1, const QString &cell2) const
 {
-    SheetNamed(sheet);
+    SheetIndex(sheet);
     CellRef a;
     CellRef b;
     if (!ParseCellRef(cell1, a))
@@ -372,9 +719,9 @@ CellRange WorkbookReader::Range(const QString &sheet, const QString &cell1, cons
     return {{qMin(a.row, b.row), qMin(a.col, b.col)}, {qMax(a.row, b.row), qMax(a.col, b.col)}};
 }
 
-QString WorkbookReader::CellText(const QString &sheet, int row, int col) const
+QList<QStringList> WorkbookReader::ReadRange(const QString &sheet, const CellRange &range) const
 {
-    return SheetNamed(sheet).cells.value(Key(row, col));
+    return book_->ReadRange(SheetIndex(sheet), range);
 }
 
 } // namespace excel

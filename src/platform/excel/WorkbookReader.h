@@ -1,21 +1,32 @@
 #pragma once
-// Reading a workbook: the worksheets of an .xls file (through freexl) or of an .xlsx file (through
-// the system's minizip and QXmlStreamReader), and the value of each cell as text as a spreadsheet shows it:
+// Reading a workbook: the worksheets of an .xls file (through freexl, with the formula and truth-value
+// records it does not give read from the file's own records) or of an .xlsx file (through the
+// system's minizip and QXmlStreamReader), and the value of each cell as text as a spreadsheet shows
+// it, the same whatever the format:
 //   - a number: integers of up to 15 digits in plain decimal (201 -> "201"), other numbers with up to
 //     15 significant digits (1.5 -> "1.5", 1E-05 written as the spreadsheet writes it);
+//   - a number in a date or time format: "2026-12-15", "2026-12-15 10:30:00" or "10:30:00";
 //   - a text as stored (shared or inline strings; rich-text runs joined);
-//   - a truth value "True" or "False"; a formula by its cached value; an empty cell "".
-// Open reads the whole file and closes it at once: the object holds the cells, not the file, and the
-// file is never written. Every failure raises ExcelError:
+//   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!");
+//   - a formula by the result the file keeps with it; an empty cell "".
+//
+// Open reads only what lists the worksheets; ReadRange reads the cells of one rectangle of one sheet,
+// and of that sheet only: an .xlsx sheet is streamed and left once a row below the rectangle comes.
+// No part of an .xlsx package is inflated beyond MaxPartBytes. The file is never written.
+// Every failure raises ExcelError:
 //   - ErrNotAWorkbook (the file is missing, unreadable, or neither kind of workbook);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
-//     reference ("1A", " A1", "A0") or a sheet name the workbook does not have.
+//     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
+//   - ErrUnreadable for a part that is broken or larger than MaxPartBytes, or a cell of the rectangle
+//     whose value the file does not keep (a formula saved without its result); the text names the
+//     part or the cell ("B2").
 #include "platform/runtime/RuntimeError.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace excel {
 
@@ -26,6 +37,10 @@ public:
 
 constexpr int ErrInvalidReference = 1004;
 constexpr int ErrNotAWorkbook = 1005;
+constexpr int ErrUnreadable = 1006;
+
+// The most bytes a part of an .xlsx package may inflate to (a worksheet of about two million cells).
+constexpr qint64 MaxPartBytes = qint64(100) * 1024 * 1024;
 
 // A cell by its 1-based row and column.
 struct CellRef {
@@ -37,6 +52,8 @@ struct CellRef {
 // Parses an A1 reference: 1 to 3 column letters (either case) up to XFD, then a row of 1 to 1048576,
 // optionally with "$" before either part. Nothing may surround it.
 bool ParseCellRef(const QString &text, CellRef &ref);
+// The A1 name of a cell as the spreadsheet shows it ("B2", "AA10").
+QString CellName(int row, int col);
 
 // The rectangle spanned by two cells given in either corner order.
 struct CellRange {
@@ -48,11 +65,24 @@ struct CellRange {
 
 // The text a spreadsheet shows for a number: see the top of this file.
 QString NumberText(double value);
+// The text of a date or time serial number (days since the workbook's epoch, the fraction the time
+// of day): "2026-12-15", "2026-12-15 10:30:00" or, below one day, "10:30:00". `date1904` for
+// workbooks that count from 1904.
+QString DateText(double serial, bool date1904);
+// Whether a number format code shows a date or a time (day, month, year, hour or second parts
+// outside quoted texts and brackets; elapsed-time formats such as "[h]:mm" too).
+bool IsDateFormatCode(const QString &code);
+// Whether a built-in number format (by id) shows a date or a time.
+bool IsBuiltInDateFormat(int id);
 
 class WorkbookReader {
 public:
-    // Reads the workbook at path (.xls or .xlsx, told by the file's first bytes, not by its name).
+    // Opens the workbook at path (.xls or .xlsx, told by the file's first bytes, not by its name) and
+    // reads its worksheet names.
     static WorkbookReader Open(const QString &path);
+    WorkbookReader(WorkbookReader &&) noexcept;
+    WorkbookReader &operator=(WorkbookReader &&) noexcept;
+    ~WorkbookReader();
 
     // The worksheet names in workbook order.
     QStringList SheetNames() const;
@@ -61,21 +91,15 @@ public:
     // or a reference that does not parse.
     CellRange Range(const QString &sheet, const QString &cell1, const QString &cell2) const;
 
-    // The text of cell (row, col), both 1-based, of the named sheet; "" for an empty cell.
-    // ErrInvalidReference for an unknown sheet.
-    QString CellText(const QString &sheet, int row, int col) const;
+    // The cells of the rectangle of the named sheet, row by row, each row from left to right; "" for
+    // an empty cell. ErrInvalidReference for an unknown sheet.
+    QList<QStringList> ReadRange(const QString &sheet, const CellRange &range) const;
 
+    struct Book; // the format's reader
 private:
-    struct Sheet {
-        QString name;
-        QHash<quint64, QString> cells; // (row << 32 | col) -> text
-    };
-    const Sheet &SheetNamed(const QString &name) const;
-    static quint64 Key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
-    static WorkbookReader ReadXls(const QString &path);
-    static WorkbookReader ReadXlsx(const QString &path);
-
-    QList<Sheet> sheets_;
+    explicit WorkbookReader(std::unique_ptr<Book> book);
+    int SheetIndex(const QString &name) const;
+    std::unique_ptr<Book> book_;
 };
 
 } // namespace excel

@@ -102,6 +102,10 @@ protected:
         request.columns = columns;
         for (const dbimport::ImportField &field : dbimport::ImportFields(mmc))
             request.captions << field.caption;
+        request.worksheet = QStringLiteral("Names");
+        request.firstRow = 2; // the preview of the range A2:...
+        request.firstCol = 1;
+        lastRequest = request;
         return dbimport::ImportIntoTables(request, [this](const QString &message, bool allEnabled) {
             asked << (allEnabled ? message : QStringLiteral("<list>"));
             if (answers.empty())
@@ -113,6 +117,7 @@ protected:
     }
 
     std::deque<dbimport::OverwriteAnswer> answers;
+    dbimport::ImportRequest lastRequest; // the request of the last run, for its messages
     QStringList asked;
 };
 

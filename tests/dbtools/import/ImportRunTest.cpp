@@ -292,9 +292,11 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         EXPECT_FALSE(result.committed) << c.mmc << " row " << c.row;
         EXPECT_EQ(result.sheetRow, c.row) << result.problem.toStdString();
         EXPECT_EQ(result.column, c.column) << result.problem.toStdString();
-        EXPECT_TRUE(dbimport::ImportFailureText(result).contains(QStringLiteral("Sheet row %1").arg(c.row)));
-        EXPECT_TRUE(dbimport::ImportFailureText(result, QStringLiteral("Names"))
-                        .startsWith(QStringLiteral("Worksheet \"Names\", sheet row %1").arg(c.row)));
+        // The worksheet cell as the spreadsheet names it: preview row 1 is worksheet row 2 (A2:...).
+        const QString where = c.column > 0 ? QStringLiteral("cell %1%2:").arg(QChar(u'A' + c.column - 1)).arg(c.row + 1)
+                                           : QStringLiteral("row %1:").arg(c.row + 1);
+        EXPECT_TRUE(dbimport::ImportFailureText(result, lastRequest).startsWith(QStringLiteral("Worksheet \"Names\", ") + where))
+            << dbimport::ImportFailureText(result, lastRequest).toStdString();
         ExpectOthersUnchanged(before, {});
     }
 }

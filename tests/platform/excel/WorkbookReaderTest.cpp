@@ -54,6 +54,12 @@ protected:
     }
 };
 
+// One cell, read as a rectangle of its own.
+QString CellText(const WorkbookReader &book, const QString &sheet, int row, int col)
+{
+    return book.ReadRange(sheet, {{row, col}, {row, col}}).value(0).value(0);
+}
+
 QByteArray HashOf(const QString &path)
 {
     QFile file(path);
@@ -70,9 +76,9 @@ TEST_P(WorkbookReaderTest, CellsReadAsTheSpreadsheetShowsThem)
     const WorkbookReader book = WorkbookReader::Open(Path());
     EXPECT_EQ(book.SheetNames(), QStringList({"Stations", "Second"}));
     for (const ReaderCase &c : ReaderCells)
-        EXPECT_EQ(book.CellText(QStringLiteral("Stations"), c.row, c.col), QString::fromUtf8(c.text))
+        EXPECT_EQ(CellText(book, QStringLiteral("Stations"), c.row, c.col), QString::fromUtf8(c.text))
             << "cell " << c.row << "," << c.col;
-    EXPECT_EQ(book.CellText(QStringLiteral("second"), 5, 3), QStringLiteral("C5")); // sheet names ignore case
+    EXPECT_EQ(CellText(book, QStringLiteral("second"), 5, 3), QStringLiteral("C5")); // sheet names ignore case
     EXPECT_EQ(HashOf(Path()), before); // reading never changes the file
 }
 
@@ -130,10 +136,10 @@ TEST(WorkbookReaderXlsx, CachedFormulaValuesTruthValuesAndManySheetsInOrder)
     ASSERT_TRUE(WriteTestXlsx(path, sheets));
     const WorkbookReader book = WorkbookReader::Open(path);
     EXPECT_EQ(book.SheetNames(), QStringList({"Zeta", "Alpha", "Mid"}));
-    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 1, 1), QStringLiteral("201"));
-    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 1, 2), QStringLiteral("0.25"));
-    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 2, 1), QStringLiteral("True"));
-    EXPECT_EQ(book.CellText(QStringLiteral("Alpha"), 2, 2), QStringLiteral("False"));
+    EXPECT_EQ(CellText(book, QStringLiteral("Alpha"), 1, 1), QStringLiteral("201"));
+    EXPECT_EQ(CellText(book, QStringLiteral("Alpha"), 1, 2), QStringLiteral("0.25"));
+    EXPECT_EQ(CellText(book, QStringLiteral("Alpha"), 2, 1), QStringLiteral("TRUE"));
+    EXPECT_EQ(CellText(book, QStringLiteral("Alpha"), 2, 2), QStringLiteral("FALSE"));
 }
 
 TEST(WorkbookReaderFiles, WhatIsNoWorkbookIsRefusedAndLeftAsItWas)

@@ -1,0 +1,25 @@
+#pragma once
+// The two formats behind WorkbookReader: what each reader of a format gives the reader in common.
+#include "platform/excel/WorkbookReader.h"
+
+namespace excel {
+
+struct WorkbookReader::Book {
+    virtual ~Book() = default;
+    QString path;
+    QStringList names; // the worksheets in workbook order
+    // The cells of the rectangle of worksheet `sheet` (an index into names), row by row.
+    virtual QList<QStringList> ReadRange(int sheet, const CellRange &range) = 0;
+};
+
+std::unique_ptr<WorkbookReader::Book> OpenXlsx(const QString &path);
+std::unique_ptr<WorkbookReader::Book> OpenXls(const QString &path);
+
+[[noreturn]] void NotAWorkbook(const QString &path, const QString &why);
+[[noreturn]] void Unreadable(const QString &what);
+// The refusal of a formula cell saved without its result.
+[[noreturn]] void ResultNotKept(const QString &sheet, int row, int col);
+// An empty rectangle of text cells.
+QList<QStringList> EmptyCells(const CellRange &range);
+
+} // namespace excel

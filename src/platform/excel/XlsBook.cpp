@@ -1,0 +1,432 @@
+// An .xls workbook: freexl lists the worksheets and gives the plain cells (numbers, texts, dates).
+// It gives nothing for a formula and a number for a truth value, so those two records of the chosen
+// worksheet are read here from the workbook stream of the file's compound document:
+//
+//   FORMULA (0x0006)  row, column, style, the result kept with the formula (8 bytes: a number, or
+//                     0xFFFF in the last two bytes and the kind in the first: 0 a text, which the
+//                     STRING record (0x0207) after it holds, 1 a truth value, 2 an error, 3 empty)
+//   BOOLERR (0x0205)  row, column, style, the value and whether it is an error code
+//
+// The styles (XF 0x00E0) and number formats (FORMAT 0x041E) of the workbook's global records tell
+// which formula results show a date; DATEMODE (0x0022) whether dates count from 1904. A writer that
+// does not calculate keeps an empty text as every formula's result; such a workbook holds no
+// RECALCID (0x01C1), which every spreadsheet program writes, so there an empty result is taken as no
+// result and the workbook refused naming the cell.
+//
+// Every chain and record is bounded by the file: a loop, a sector outside the file or a record
+// running past its stream ends the reading with a refusal.
+#include "platform/excel/BookFormats.h"
+
+#include <QFile>
+#include <QHash>
+#include <QtEndian>
+
+#include <freexl.h>
+
+#include <cstring>
+#include <limits>
+
+namespace excel {
+namespace {
+
+[[noreturn]] void BrokenRecords(const QString &path)
+{
+    Unreadable(QStringLiteral("The records of \"%1\" cannot be read (the file is damaged). The workbook is not read.").arg(path));
+}
+
+quint16 U16(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint16>(data.constData() + at); }
+quint32 U32(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint32>(data.constData() + at); }
+
+// The workbook stream of a compound document ("Workbook", or "Book" for the older format).
+QByteArray WorkbookStream(const QByteArray &file, const QString &path)
+{
+    constexpr quint32 EndOfChain = 0xFFFFFFFE;
+    if (file.size() < 512)
+        BrokenRecords(path);
+    const int sectorShift = U16(file, 30);
+    const int miniShift = U16(file, 32);
+    if (sectorShift < 7 || sectorShift > 16 || miniShift < 2 || miniShift >= sectorShift)
+        BrokenRecords(path);
+    const qint64 sectorSize = qint64(1) << sectorShift;
+    const qint64 miniSize = qint64(1) << miniShift;
+    const qint64 sectors = (file.size() - 512 + sectorSize - 1) / sectorSize;
+    const auto sector = [&](quint32 s) -> QByteArray {
+        const qint64 at = 512 + qint64(s) * sectorSize;
+        if (s >= sectors || at >= file.size())
+            BrokenRecords(path);
+        return file.mid(at, sectorSize);
+    };
+
+    // The allocation table, its sectors named by the header and the chain after it.
+    QList<quint32> fatSectors;
+    for (int i = 0; i < 109; ++i)
+        fatSectors << U32(file, 76 + 4 * i);
+    for (quint32 s = U32(file, 68), hops = 0; s < 0xFFFFFFF0; ++hops) {
+        if (hops > quint32(sectors))
+            BrokenRecords(path);
+        const QByteArray more = sector(s);
+        for (qint64 i = 0; i + 4 < sectorSize; i += 4)
+            fatSectors << U32(more, i);
+        s = U32(more, sectorSize - 4);
+    }
+    const quint32 fatCount = U32(file, 44);
+    QList<quint32> fat;
+    for (quint32 i = 0; i < fatCount && i < quint32(fatSectors.size()); ++i) {
+        const QByteArray part = sector(fatSectors[int(i)]);
+        for (qint64 k = 0; k < sectorSize; k += 4)
+            fat << U32(part, k);
+    }
+    const auto chain = [&](const QList<quint32> &table, quint32 start, qint64 limit) {
+        QList<quint32> out;
+        for (quint32 s = start; s != EndOfChain && s < 0xFFFFFFF0;) {
+            if (s >= quint32(table.size()) || out.size() > limit)
+                BrokenRecords(path);
+            out << s;
+            s = table[int(s)];
+        }
+        return out;
+    };
+    const auto readChain = [&](quint32 start) {
+        QByteArray data;
+        for (quint32 s : chain(fat, start, sectors))
+            data += sector(s);
+        return data;
+    };
+
+    const QByteArray directory = readChain(U32(file, 48));
+    QByteArray root;
+    for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
+        const QByteArray entry = directory.mid(at, 128);
+        const int nameBytes = qMin<int>(U16(entry, 64), 64);
+        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(entry.constData()), qMax(0, nameBytes / 2 - 1));
+        const int type = quint8(entry[66]);
+        if (type == 5)
+            root = entry;
+        if (type != 2 || (name.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) != 0 &&
+                          name.compare(QLatin1String("Book"), Qt::CaseInsensitive) != 0))
+            continue;
+        const quint32 start = U32(entry, 116);
+        const qint64 size = qint64(U32(entry, 120));
+        if (size > file.size())
+            BrokenRecords(path);
+        QByteArray stream;
+        if (size < qint64(U32(file, 56))) { // kept in the mini stream
+            if (root.isEmpty())
+                BrokenRecords(path);
+            const QByteArray mini = readChain(U32(root, 116));
+            QList<quint32> miniFat;
+            const QByteArray miniTable = readChain(U32(file, 60));
+            for (qint64 k = 0; k + 4 <= miniTable.size(); k += 4)
+                miniFat << U32(miniTable, k);
+            for (quint32 s : chain(miniFat, start, mini.size() / miniSize)) {
+                if ((qint64(s) + 1) * miniSize > mini.size())
+                    BrokenRecords(path);
+                stream += mini.mid(qint64(s) * miniSize, miniSize);
+            }
+        } else {
+            stream = readChain(start);
+        }
+        if (stream.size() < size)
+            BrokenRecords(path);
+        stream.truncate(size);
+        return stream;
+    }
+    BrokenRecords(path);
+}
+
+// One record of a stream.
+struct Record {
+    quint16 id = 0;
+    QByteArray body;
+};
+
+class Records {
+public:
+    Records(const QByteArray &stream, qint64 at, const QString &path) : stream_(stream), at_(at), path_(path) {}
+    bool Next(Record &record)
+    {
+        if (at_ + 4 > stream_.size())
+            return false;
+        const quint16 length = U16(stream_, at_ + 2);
+        if (at_ + 4 + length > stream_.size())
+            BrokenRecords(path_);
+        record.id = U16(stream_, at_);
+        record.body = stream_.mid(at_ + 4, length);
+        at_ += 4 + length;
+        return true;
+    }
+    // The id of the record that comes next (0 at the end).
+    quint16 PeekId() const { return at_ + 4 <= stream_.size() ? U16(stream_, at_) : 0; }
+
+private:
+    const QByteArray &stream_;
+    qint64 at_;
+    QString path_;
+};
+
+// A text of the newer format: `count` characters, each one byte or two as the flags byte before
+// them says, continued in CONTINUE records (each of which starts with a flags byte of its own).
+QString UnicodeText(QByteArray body, qint64 at, int count, Records &records)
+{
+    QString text;
+    bool wide = at < body.size() && (quint8(body[at]) & 0x01);
+    ++at;
+    while (text.size() < count) {
+        if (at >= body.size()) {
+            Record next;
+            if (records.PeekId() != 0x003C || !records.Next(next) || next.body.isEmpty())
+                break;
+            body = next.body;
+            wide = quint8(body[0]) & 0x01;
+            at = 1;
+            continue;
+        }
+        if (wide) {
+            if (at + 2 > body.size())
+                break;
+            text += QChar(U16(body, at));
+            at += 2;
+        } else {
+            text += QChar(uchar(body[at]));
+            ++at;
+        }
+    }
+    return text;
+}
+
+QString ErrorText(int code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    default: return QStringLiteral("#N/A");
+    }
+}
+
+class XlsBook : public WorkbookReader::Book {
+public:
+    explicit XlsBook(const QString &file) { path = file; }
+    ~XlsBook() override
+    {
+        if (handle_)
+            freexl_close(handle_);
+    }
+
+    void ReadStructure()
+    {
+        const QByteArray local = QFile::encodeName(path);
+        if (freexl_open_info(local.constData(), &handle_) != FREEXL_OK)
+            NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
+        unsigned int password = 0;
+        if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
+            NotAWorkbook(path, QStringLiteral("it is protected by a password"));
+        unsigned int count = 0;
+        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+            NotAWorkbook(path, QStringLiteral("its sheets cannot be listed"));
+        for (unsigned int s = 0; s < count && s <= std::numeric_limits<unsigned short>::max(); ++s) {
+            const char *name = nullptr;
+            if (freexl_get_worksheet_name(handle_, (unsigned short)s, &name) != FREEXL_OK)
+                NotAWorkbook(path, QStringLiteral("sheet %1 has no name").arg(s + 1));
+            names << QString::fromUtf8(name);
+        }
+        freexl_close(handle_);
+        handle_ = nullptr;
+    }
+
+    QList<QStringList> ReadRange(int sheet, const CellRange &range) override
+    {
+        QList<QStringList> cells = EmptyCells(range);
+        PlainCells(sheet, range, cells);
+        OwnRecords(sheet, range, cells);
+        return cells;
+    }
+
+private:
+    void PlainCells(int sheet, const CellRange &range, QList<QStringList> &cells)
+    {
+        const QByteArray local = QFile::encodeName(path);
+        if (freexl_open(local.constData(), &handle_) != FREEXL_OK)
+            NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_select_active_worksheet(handle_, (unsigned short)sheet) != FREEXL_OK ||
+            freexl_worksheet_dimensions(handle_, &rows, &cols) != FREEXL_OK)
+            Unreadable(QStringLiteral("Worksheet \"%1\" of \"%2\" cannot be read.").arg(names[sheet], path));
+        const int lastRow = qMin<qint64>(range.bottomRight.row, rows);
+        const int lastCol = qMin<int>(range.bottomRight.col, cols);
+        for (int r = range.topLeft.row; r <= lastRow; ++r) {
+            for (int c = range.topLeft.col; c <= lastCol; ++c) {
+                FreeXL_CellValue cell;
+                if (freexl_get_cell_value(handle_, unsigned(r - 1), (unsigned short)(c - 1), &cell) != FREEXL_OK)
+                    continue;
+                QString text;
+                switch (cell.type) {
+                case FREEXL_CELL_INT: text = QString::number(cell.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: text = NumberText(cell.value.double_value); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME: text = QString::fromUtf8(cell.value.text_value); break;
+                default: break;
+                }
+                cells[r - range.topLeft.row][c - range.topLeft.col] = text;
+            }
+        }
+        freexl_close(handle_);
+        handle_ = nullptr;
+    }
+
+    // The formula and truth-value cells of the rectangle, from the file's own records.
+    void OwnRecords(int sheet, const CellRange &range, QList<QStringList> &cells)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            NotAWorkbook(path, QStringLiteral("it cannot be opened"));
+        const QByteArray stream = WorkbookStream(file.readAll(), path);
+        file.close();
+
+        // The global records: where each sheet starts, the date system, the styles that show dates.
+        bool newer = false;
+        bool date1904 = false;
+        bool calculated = false;
+        QHash<int, bool> dateFormats; // format id -> shows a date
+        QList<int> styleFormats;      // style -> format id
+        QList<QPair<QString, qint64>> sheetStarts;
+        Records globals(stream, 0, path);
+        Record record;
+        if (!globals.Next(record) || record.id != 0x0809 || record.body.size() < 2)
+            BrokenRecords(path);
+        newer = U16(record.body, 0) >= 0x0600;
+        while (globals.Next(record) && record.id != 0x000A) {
+            const QByteArray &b = record.body;
+            switch (record.id) {
+            case 0x0022: date1904 = b.size() >= 2 && U16(b, 0) == 1; break;
+            case 0x01C1: calculated = true; break;
+            case 0x041E: {
+                if (b.size() < 3)
+                    break;
+                const int id = U16(b, 0);
+                QString code;
+                if (newer && b.size() >= 5)
+                    code = UnicodeText(b, 4, U16(b, 2), globals);
+                else
+                    code = QString::fromLatin1(b.mid(3, quint8(b[2])));
+                dateFormats.insert(id, IsDateFormatCode(code));
+                break;
+            }
+            case 0x00E0:
+                if (b.size() >= 4)
+                    styleFormats << U16(b, 2);
+                break;
+            case 0x0085: {
+                if (b.size() < 8)
+                    break;
+                const qint64 start = U32(b, 0);
+                const int length = quint8(b[6]);
+                const int kind = quint8(b[5]);
+                QString name = newer ? UnicodeText(b, 7, length, globals) : QString::fromLatin1(b.mid(7, length));
+                if (kind == 0)
+                    sheetStarts.append({name, start});
+                break;
+            }
+            default: break;
+            }
+        }
+        const auto showsDate = [&](int style) {
+            if (style < 0 || style >= styleFormats.size())
+                return false;
+            const int id = styleFormats[style];
+            return dateFormats.contains(id) ? dateFormats.value(id) : IsBuiltInDateFormat(id);
+        };
+
+        qint64 start = -1;
+        for (const auto &s : sheetStarts)
+            if (s.first == names[sheet])
+                start = s.second;
+        if (start < 0 && sheet < sheetStarts.size())
+            start = sheetStarts[sheet].second;
+        if (start < 0 || start >= stream.size())
+            BrokenRecords(path);
+
+        const auto inRange = [&](int row, int col) {
+            return row >= range.topLeft.row && row <= range.bottomRight.row && col >= range.topLeft.col &&
+                   col <= range.bottomRight.col;
+        };
+        const auto put = [&](int row, int col, const QString &text) {
+            cells[row - range.topLeft.row][col - range.topLeft.col] = text;
+        };
+        Records records(stream, start, path);
+        if (!records.Next(record) || record.id != 0x0809)
+            BrokenRecords(path);
+        while (records.Next(record) && record.id != 0x000A) {
+            const QByteArray &b = record.body;
+            if ((record.id != 0x0006 && record.id != 0x0205) || b.size() < 8)
+                continue;
+            const int row = U16(b, 0) + 1;
+            const int col = U16(b, 2) + 1;
+            if (!inRange(row, col))
+                continue;
+            if (record.id == 0x0205) {
+                const bool error = quint8(b[7]) != 0;
+                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                continue;
+            }
+            if (b.size() < 14)
+                BrokenRecords(path);
+            if (U16(b, 12) != 0xFFFF) {
+                double number = 0;
+                std::memcpy(&number, b.constData() + 6, sizeof number);
+                number = qFromLittleEndian(number);
+                put(row, col, showsDate(U16(b, 4)) ? DateText(number, date1904) : NumberText(number));
+                continue;
+            }
+            switch (quint8(b[6])) {
+            case 0: { // the text comes in the STRING record that follows
+                QString text;
+                bool found = false;
+                Record next;
+                while (records.PeekId() == 0x04BC || records.PeekId() == 0x0221 || records.PeekId() == 0x0236)
+                    records.Next(next); // shared formula, array and table records may stand between
+                if (records.PeekId() == 0x0207 && records.Next(next)) {
+                    if (newer && next.body.size() >= 3)
+                        text = UnicodeText(next.body, 2, U16(next.body, 0), records);
+                    else if (next.body.size() >= 2)
+                        text = QString::fromLatin1(next.body.mid(2, U16(next.body, 0)));
+                    found = true;
+                }
+                if (!found)
+                    ResultNotKept(names[sheet], row, col);
+                put(row, col, text);
+                break;
+            }
+            case 1: put(row, col, quint8(b[8]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); break;
+            case 2: put(row, col, ErrorText(quint8(b[8]))); break;
+            case 3:
+                if (!calculated)
+                    ResultNotKept(names[sheet], row, col);
+                put(row, col, QString());
+                break;
+            default: ResultNotKept(names[sheet], row, col);
+            }
+        }
+    }
+
+    const void *handle_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<WorkbookReader::Book> OpenXls(const QString &path)
+{
+    auto book = std::make_unique<XlsBook>(path);
+    book->ReadStructure();
+    return book;
+}
+
+} // namespace excel
