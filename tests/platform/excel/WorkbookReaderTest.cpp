@@ -2,6 +2,8 @@
 
 #include "support/TestWorkbooks.h"
 
+#include "TestPaths.h"
+
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
@@ -172,4 +174,45 @@ TEST(WorkbookReaderFiles, WhatIsNoWorkbookIsRefusedAndLeftAsItWas)
         EXPECT_EQ(check.readAll(), f.bytes) << f.name;
     }
     EXPECT_THROW(WorkbookReader::Open(dir.filePath(QStringLiteral("missing.xlsx"))), ExcelError);
+}
+
+// ---------------------------------------------------------------- workbooks of other writers
+
+namespace {
+
+QString Kept(const char *name) { return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name); }
+
+// Column A of sheet "Cells" against the text column B says the spreadsheet shows, row by row.
+void ExpectCellsAsShown(const WorkbookReader &book, int lastRow, const char *file)
+{
+    const QList<QStringList> cells = book.ReadRange(QStringLiteral("Cells"), {{2, 1}, {lastRow, 2}});
+    ASSERT_EQ(cells.size(), lastRow - 1);
+    for (int r = 0; r < cells.size(); ++r)
+        EXPECT_EQ(cells[r][0], cells[r][1]) << file << " row " << r + 2;
+}
+
+} // namespace
+
+// The same cells written by a spreadsheet program (formulas calculated) and by writers that keep no
+// formula results: values read alike in both formats; a formula without its result refuses the
+// workbook naming the cell, never reads as an empty cell.
+TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
+{
+    for (const char *file : {"spreadsheet.xlsx", "spreadsheet.xls"}) {
+        const WorkbookReader book = WorkbookReader::Open(Kept(file));
+        EXPECT_EQ(book.SheetNames(), QStringList({"Cells", "Stations", "Speed", "Trunks", "Lists"})) << file;
+        ExpectCellsAsShown(book, 17, file);
+    }
+    for (const char *file : {"independent.xlsx", "independent.xls"}) {
+        const WorkbookReader book = WorkbookReader::Open(Kept(file));
+        ExpectCellsAsShown(book, 12, file);
+        try {
+            book.ReadRange(QStringLiteral("Cells"), {{2, 1}, {17, 2}});
+            ADD_FAILURE() << file << ": a formula without its result was read";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.Number(), excel::ErrUnreadable) << file;
+            EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Cell A13 of worksheet \"Cells\" holds a formula")))
+                << file << ": " << e.Description().toStdString();
+        }
+    }
 }
