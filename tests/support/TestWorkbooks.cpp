@@ -1,9 +1,10 @@
 #include "support/TestWorkbooks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
-#include <QFileInfo>
+#include <minizip/zip.h>
 
 bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets)
 {
@@ -72,4 +73,54 @@ bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets)
     process.start(python, {QStringLiteral("-c"), script, path});
     return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
            QFile::exists(path);
+}
+
+bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    const QByteArray blanks(1 << 20, ' ');
+    for (const RawPart &part : parts) {
+        zip_fileinfo info{};
+        const qint64 size = part.head.size() + part.blanks + part.tail.size();
+        ok = ok && zipOpenNewFileInZip64(zip, part.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                         level, size >= 0xFFFFFFFFLL) == ZIP_OK;
+        ok = ok && zipWriteInFileInZip(zip, part.head.constData(), unsigned(part.head.size())) == ZIP_OK;
+        for (qint64 left = part.blanks; ok && left > 0; left -= blanks.size())
+            ok = zipWriteInFileInZip(zip, blanks.constData(), unsigned(qMin<qint64>(left, blanks.size()))) == ZIP_OK;
+        ok = ok && zipWriteInFileInZip(zip, part.tail.constData(), unsigned(part.tail.size())) == ZIP_OK;
+        ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &sharedStrings, qint64 blanks)
+{
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    QByteArray workbookRels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                              "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                              rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
+    if (!sharedStrings.isEmpty())
+        workbookRels += "<Relationship Id=\"rId2\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    workbookRels += "</Relationships>";
+    QList<RawPart> parts{
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {QStringLiteral("_rels/.rels"),
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"" +
+             rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {QStringLiteral("xl/workbook.xml"), "<?xml version=\"1.0\"?><workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel +
+                                                "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+        {QStringLiteral("xl/worksheets/sheet1.xml"),
+         "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main + "\"><sheetData>" + sheetData, blanks,
+         "</sheetData></worksheet>"},
+    };
+    if (!sharedStrings.isEmpty())
+        parts.append({QStringLiteral("xl/sharedStrings.xml"), "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + sharedStrings + "</sst>"});
+    return parts;
 }

@@ -28,3 +28,17 @@ struct TestSheet {
 // Writes the workbook; false when the writer failed (the test then fails on it).
 bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets);
 bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets);
+
+// A part of a hand-made .xlsx package: `head`, then `blanks` blanks, then `tail`.
+struct RawPart {
+    QString name;
+    QByteArray head;
+    qint64 blanks = 0;
+    QByteArray tail;
+};
+// Zips the parts as they are (deflated at `level`, 1 to 9), for packages no writer makes: broken
+// parts, a part that inflates to hundreds of megabytes. False when the package could not be written.
+bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level = 1);
+// The parts of a workbook of one worksheet "Sheet1": the <sheetData> content and the <si> elements of
+// the shared strings (no shared-strings part when empty); `blanks` blanks before </sheetData>.
+QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &sharedStrings, qint64 blanks = 0);

@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace {
 
 using excel::CellRef;
@@ -215,4 +217,67 @@ TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
                 << file << ": " << e.Description().toStdString();
         }
     }
+}
+
+// ---------------------------------------------------------------- bounds and broken parts
+
+namespace {
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void ExpectRefused(const WorkbookReader &book, const excel::CellRange &range, const QString &named, const char *what)
+{
+    try {
+        book.ReadRange(QStringLiteral("Sheet1"), range);
+        ADD_FAILURE() << what << " was read";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.Number(), excel::ErrUnreadable) << what;
+        EXPECT_TRUE(e.Description().contains(named)) << what << ": " << e.Description().toStdString();
+    }
+}
+
+} // namespace
+
+// A sheet part that inflates to 400 MB (a 2 MB file): choosing the workbook reads its names, Import
+// refuses the part by name and limit, and neither inflates it (the memory stays as it was).
+TEST(WorkbookReaderBounds, APartInflatingBeyondTheLimitIsRefusedWithoutInflatingIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bomb.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20)));
+    const long before = PeakKilobytes();
+    const WorkbookReader book = WorkbookReader::Open(path);
+    EXPECT_EQ(book.SheetNames(), QStringList{QStringLiteral("Sheet1")});
+    ExpectRefused(book, {{1, 1}, {1, 1}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB"),
+                  "the 400 MB sheet");
+    EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+}
+
+// A sheet is read only down to the rectangle's last row; a broken part is refused by name wherever
+// the rectangle needs it; a cell naming a shared string the part lacks is refused by its name.
+TEST(WorkbookReaderBounds, BrokenPartsAreRefusedByName)
+{
+    QTemporaryDir dir;
+    const QByteArray rows = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+                            "<row r=\"2\"><c r=\"A2\"><v>202</v></c><c r=\"B2\" t=\"s\"><v>7</v></c></row>"
+                            "<row r=\"3\"><c r=\"A3\"><v>203</v></c><broken";
+    const QByteArray strings = "<si><t>201</t></si><si><r><t>Front</t></r><r><t> desk</t></r></si>";
+    const QString path = dir.filePath(QStringLiteral("tail.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts(rows, strings)));
+    const WorkbookReader book = WorkbookReader::Open(path);
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 2}}),
+              QList<QStringList>{QStringList({QStringLiteral("201"), QStringLiteral("Front desk")})});
+    ExpectRefused(book, {{1, 1}, {2, 2}}, QStringLiteral("Cell B2 of worksheet \"Sheet1\" names shared string 7"), "a string beyond the part");
+    ExpectRefused(book, {{1, 1}, {4, 2}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook is damaged"), "the broken tail");
+
+    const QString broken = dir.filePath(QStringLiteral("strings.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(broken, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                                                   "<si><t>Front desk</t></si><si><t>Kitchen</x></si><si><t>Lobby</t></si>")));
+    ExpectRefused(WorkbookReader::Open(broken), {{1, 1}, {1, 1}},
+                  QStringLiteral("\"xl/sharedStrings.xml\" of the workbook is damaged"), "broken shared strings");
 }
