@@ -14,6 +14,37 @@ using TableRows = QList<QVariantList>;
 inline QVariantList Row(std::initializer_list<QVariant> values) { return QVariantList(values); }
 using FileSnapshot = QMap<QString, TableRows>;
 
+inline TableRows TableOf(const QString &table, const QString &order = QString())
+{
+    TableRows rows;
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table + order, dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        QVariantList row;
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            row << rs.Value(f);
+        rows << row;
+    }
+    return rows;
+}
+inline FileSnapshot Snapshot()
+{
+    FileSnapshot all;
+    for (const QString &table : SystemDb.TableNames())
+        all.insert(table, TableOf(QStringLiteral("[") + table + QStringLiteral("]")));
+    return all;
+}
+// Every table of the file as it was, except `changed`.
+inline void ExpectOthersUnchanged(const FileSnapshot &before, const QStringList &changed)
+{
+    const FileSnapshot after = Snapshot();
+    EXPECT_EQ(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!changed.contains(it.key())) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << "table " << it.key().toStdString() << " changed";
+        }
+    }
+}
+
 class ImportFixture : public SheetTestBase {
 protected:
     void SetUp() override
@@ -58,37 +89,6 @@ protected:
         for (const QVariantList &row : rows)
             AddRow(SystemDb, table, row);
         SystemDb.CommitTrans();
-    }
-
-    static TableRows TableOf(const QString &table, const QString &order = QString())
-    {
-        TableRows rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table + order, dao::Snapshot);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QVariantList row;
-            for (int f = 0; f < rs.FieldCount(); ++f)
-                row << rs.Value(f);
-            rows << row;
-        }
-        return rows;
-    }
-    static FileSnapshot Snapshot()
-    {
-        FileSnapshot all;
-        for (const QString &table : SystemDb.TableNames())
-            all.insert(table, TableOf(QStringLiteral("[") + table + QStringLiteral("]")));
-        return all;
-    }
-    // Every table of the file as it was, except `changed`.
-    static void ExpectOthersUnchanged(const FileSnapshot &before, const QStringList &changed)
-    {
-        const FileSnapshot after = Snapshot();
-        EXPECT_EQ(after.keys(), before.keys());
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!changed.contains(it.key())) {
-                EXPECT_EQ(after.value(it.key()), it.value()) << "table " << it.key().toStdString() << " changed";
-            }
-        }
     }
 
     // A run with the preview rows and a column per field row (NotMapped for none); the answers are
