@@ -643,11 +643,11 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             if (listed)
                 ports.append(it.key());
         }
-        // The overviews (108, 1081, 409) report each port's device as the system knows it; the
-        // station overviews (108, 1081) also where the port sits (cabinet, slot and number on the
-        // card, from the card configuration) and its tenant, the first for every factory station.
+        // The overviews (108, 1081, 409) report each port's device as the system knows it, where the
+        // port sits (cabinet, slot and number on the card, from the card configuration) and its
+        // tenant, the first for every factory station and trunk.
         const bool deviceField = FieldNamed(rs, 1, "device");
-        const bool placeFields = mmcNo == 108 || mmcNo == 1081;
+        const bool placeFields = mmcNo == 108 || mmcNo == 1081 || mmcNo == 409;
         for (int port : ports) {
             QList<QPair<int, QVariant>> fields{{0, port}};
             if (deviceField)

@@ -5,7 +5,7 @@
 //   0        port of the station      -> column 0, its station number
 //   1        device type              -> column 1, the device name ("No device" when not set)
 //   2 .. 5   cabinet, slot, port, tenant, stored one lower than shown
-//   6        station name
+//   6        station name (the one table 104 holds for the port, when it has a record of it)
 //   7 .. 12  classes of service 1 to 6, stored one lower
 //   13       pickup group (16-bit), stored one lower
 //   14       port of the paired station (16-bit)
@@ -149,7 +149,7 @@ void LoadStationRows(grid::FlexGrid &grid, dao::Recordset &stations, dao::Record
 
 void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record,
                         dao::Recordset &numbering, dao::Recordset &devices, dao::Recordset &items,
-                        const MusicTexts &music)
+                        const MusicTexts &music, const QHash<int, QVariant> &names)
 {
     const auto cell = [&](int col, const QString &text) { LoadStep([&] { grid.SetTextMatrix(row, col, text); }); };
     const auto field = [&](int index) {
@@ -173,7 +173,9 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     const QVariant pickup = field(PickupGroupField);
     cell(PickupGroupField, IsNotSetWord(pickup) ? QString() : PlusOne(pickup));
 
-    cell(6, portsheet::StoredText(field(6)));
+    const QVariant port = field(0);
+    const auto name = IsNotSetWord(port) ? names.constEnd() : names.constFind(int(runtime::CLng(port)));
+    cell(6, portsheet::StoredText(name != names.constEnd() ? *name : field(6)));
 
     cell(ColPairedStation, StationNumber(numbering, field(ColPairedStation)));
 
@@ -277,8 +279,9 @@ void Load108(qint16, qint16)
 
     const overview::MusicTexts music{GetLangText(10000), GetLangText(10001)};
     const overview::MemberTexts member(SetSheetItemRs);
+    const QHash<int, QVariant> names = portsheet::PortTexts(104);
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
-        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music);
+        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music, names);
         FillGroupColumns(*grid, row, stations, member);
     });
     ApplyModelColumns(*grid);

@@ -45,8 +45,9 @@ void Load1081(qint16, qint16)
     dao::Recordset numbering = overview::OpenSystemTable(724);
 
     const overview::MusicTexts music{QStringLiteral("None"), QStringLiteral("Tone")};
+    const QHash<int, QVariant> names = portsheet::PortTexts(104);
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
-        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music);
+        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music, names);
     });
     CloseAll({&stations, &numbering, &devices});
 }

@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -35,10 +36,12 @@ struct MusicTexts {
 
 // Columns 0 to 26 of a station record (fields 0 to 26): number, device, card position, tenant,
 // name, classes of service, pickup group, paired station, music sources, LCR class, language,
-// speed-dial, caller-ID and log blocks, internal paging.
+// speed-dial, caller-ID and log blocks, internal paging. The name is the one the station's MMC 104
+// record holds (`names`, PortTexts(104)), so the overview shows a name given since the record was
+// fetched; a station without a 104 record shows the record's own field 6.
 void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record,
                         dao::Recordset &numbering, dao::Recordset &devices, dao::Recordset &items,
-                        const MusicTexts &music);
+                        const MusicTexts &music, const QHash<int, QVariant> &names);
 
 // Membership cells of a group bit: item text 11 (member) or 10 (not a member), read once per load.
 struct MemberTexts {

@@ -6,7 +6,9 @@
 //   1       1        the device's name (device_define)
 //   2-5     2-5      cabinet, slot, port, tenant counted from 1 (Null or 255: empty)
 //   6       6        PBX line: item text 10 + code      7    7   dial type: item text 20 + code
-//   8-13    8-13     toll types: item text 30 + code   14-15 14-15 name and number, trimmed
+//   8-13    8-13     toll types: item text 30 + code   14-15 14-15 name and number, trimmed: those
+//                    tables 404 and 405 hold for the port when they have a record of it (a name or
+//                    number given since the overview was fetched), else the record's own
 //   16      16       CID type: item text 40 + code (hidden outside countries 0 and 1)
 //   17-22   17-22    ring destinations: station numbers of the ports
 //   23      23       MOH port: station number; 2000 "TONE" (10001); Null or 32767 "None" (10000)
@@ -84,7 +86,14 @@ void GroupBits(grid::FlexGrid &g, int row, int firstCol, const QVariant &v, int 
         g.SetTextMatrix(row, firstCol + i, ((bits >> (7 - i)) & 1) ? member : notMember);
 }
 
-void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &numbering, dao::Recordset &devices)
+// The trunk names (404) and numbers (405) by port.
+struct TrunkTexts {
+    QHash<int, QVariant> names = portsheet::PortTexts(404);
+    QHash<int, QVariant> numbers = portsheet::PortTexts(405);
+};
+
+void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &numbering, dao::Recordset &devices,
+             const TrunkTexts &texts)
 {
     const auto value = [&](int field) { return trunk.Value(field); };
     LoadStep([&] { g.SetTextMatrix(row, 1, DeviceName(devices, value(1))); });
@@ -95,7 +104,12 @@ void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &
     for (int col = 8; col <= 13; ++col)
         LoadStep([&] { g.SetTextMatrix(row, col, Coded(value(col), 30)); });
     for (int col = 14; col <= 15; ++col)
-        LoadStep([&] { g.SetTextMatrix(row, col, portsheet::StoredText(value(col))); });
+        LoadStep([&] {
+            const QHash<int, QVariant> &held = col == 14 ? texts.names : texts.numbers;
+            const QVariant port = value(0);
+            const auto it = IsNotSetWord(port) ? held.constEnd() : held.constFind(int(runtime::CLng(port)));
+            g.SetTextMatrix(row, col, portsheet::StoredText(it != held.constEnd() ? *it : value(col)));
+        });
     LoadStep([&] { g.SetTextMatrix(row, 16, Coded(value(16), 40)); });
     for (int col = 17; col <= 22; ++col)
         LoadStep([&] {
@@ -166,6 +180,7 @@ void Load409()
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] { g->SetRows(g->FixedRows()); });
     SetSheetIndex2 = qint16(g->FixedRows());
+    const TrunkTexts texts;
     if (trunks.IsOpen() && g->Cols() >= 80) {
         for (; !trunks.EOF(); trunks.MoveNext()) {
             std::optional<QString> station;
@@ -175,7 +190,7 @@ void Load409()
             const int row = SetSheetIndex2;
             LoadStep([&] { g->SetRows(row + 1); });
             LoadStep([&] { g->SetTextMatrix(row, 0, *station); });
-            FillRow(*g, row, trunks, numbering, devices);
+            FillRow(*g, row, trunks, numbering, devices, texts);
             ++SetSheetIndex2;
         }
     }

@@ -31,6 +31,23 @@ dao::Recordset OpenTable(qint16 table)
     }
 }
 
+QHash<int, QVariant> PortTexts(qint16 table)
+{
+    QHash<int, QVariant> texts;
+    dao::Recordset rs = OpenTable(table);
+    if (!rs.IsOpen())
+        return texts;
+    runtime::SkipOnError([&] {
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant port = rs.Value(0);
+            if (!dao::IsNull(port) && !texts.contains(int(runtime::CLng(port))))
+                texts.insert(int(runtime::CLng(port)), rs.Value(1));
+        }
+    });
+    runtime::SkipOnError([&] { rs.Close(); });
+    return texts;
+}
+
 dao::Recordset OpenTableForSave(qint16 table)
 {
     dao::Recordset rs = OpenTable(table);

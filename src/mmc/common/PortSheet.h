@@ -29,6 +29,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/StoredCells.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -53,6 +54,10 @@ dao::Recordset OpenTable(qint16 table);
 // OpenTable for a saver: when the table cannot be opened, why is recorded as a failed SaveStep (so the
 // save reports it) and the record set returned is closed.
 dao::Recordset OpenTableForSave(qint16 table);
+
+// The texts of a table of one text per port (104, 404, 405: field 1, the first record of each port) by
+// port, for the overviews that show them; empty when the table cannot be read.
+QHash<int, QVariant> PortTexts(qint16 table);
 
 // The trimmed text of grid cell (row, col); "" outside the grid.
 QString CellText(const grid::FlexGrid &g, int row, int col);

@@ -145,6 +145,26 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     EXPECT_TRUE(sheet->ButtonEnabled(FnPrint));
 }
 
+// The name is the one table 104 holds for the port (given since the overview was fetched, by an
+// import or the 104 sheet), the record's own where 104 has no record of the port; both overviews.
+TEST_F(StationOverviewTest, NamesComeFromTheStationNameTable)
+{
+    Number(10, "201");
+    Number(11, "202");
+    Number(12, "203");
+    for (int port : {10, 11, 12}) {
+        const Fields fields{{0, port}, {6, port == 10 ? "Fetched" : port == 11 ? "Kept" : "Cleared"}};
+        Station108(fields);
+        Station1081(fields);
+    }
+    Insert(QStringLiteral("104"), 2, {{0, 10}, {1, "Front desk"}});
+    Insert(QStringLiteral("104"), 2, {{0, 12}, {1, QVariant()}});
+    for (qint16 mmc : {108, 1081}) {
+        ASSERT_NE(Open(mmc), nullptr) << mmc;
+        EXPECT_EQ(Column(6), (QStringList{"Front desk", "Kept", ""})) << mmc;
+    }
+}
+
 TEST_F(StationOverviewTest, Mmc108LayoutByModel)
 {
     struct Case {

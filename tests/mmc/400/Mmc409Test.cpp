@@ -59,6 +59,27 @@ TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
     EXPECT_FALSE(HasSheetSaver(409));
 }
 
+// The trunk's name and number are those tables 404 and 405 hold for the port (an import or a Save
+// there since the overview was fetched shows at once), the record's own where they hold no record.
+TEST_F(Mmc409Test, NamesAndNumbersComeFromTheirOwnTables)
+{
+    Trunk(64, 7, {{14, "Fetched"}, {15, "111"}});
+    Trunk(65, 7, {{14, "Kept"}, {15, "222"}});
+    Trunk(66, 7, {{14, "Cleared"}, {15, "333"}});
+    Insert(QStringLiteral("404"), {64, "City line"});
+    Insert(QStringLiteral("404"), {66, QVariant()});
+    Insert(QStringLiteral("405"), {64, "0201234567"});
+    ASSERT_NE(OpenFor(409), nullptr);
+    const struct {
+        const char *trunk, *name, *number;
+    } rows[] = {{"701", "City line", "0201234567"}, {"702", "Kept", "222"}, {"802", "", "333"}};
+    for (const auto &row : rows) {
+        const int r = Grid().FindRow(QLatin1String(row.trunk), -1, 0);
+        ASSERT_GE(r, 0) << row.trunk;
+        EXPECT_EQ(Cells(r, 14, 15), (QStringList{row.name, row.number})) << row.trunk;
+    }
+}
+
 TEST_F(Mmc409Test, AColumnWithoutAGroupShowsItsCaptionOnceOverBothHeaderRows)
 {
     Trunk(64, 7, {});

@@ -168,10 +168,8 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
                 QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
             ASSERT_FALSE(numbering.EOF()) << rs.Value(0).toInt();
             EXPECT_EQ(rs.Value(1).toInt(), numbering.Value(1).toInt()) << "port " << rs.Value(0).toInt();
-            if (table == 409)
-                continue;
-            // The station overviews also say where the port sits, as the card configuration has it,
-            // and its tenant (the first).
+            // They also say where the port sits, as the card configuration has it, and its tenant
+            // (the first).
             dao::Recordset place = file.OpenRecordset(
                 QStringLiteral("SELECT * FROM 9991 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
             ASSERT_FALSE(place.EOF()) << rs.Value(0).toInt();
