@@ -5,11 +5,20 @@
 // import's cost as a ratio of the plain time.
 //
 // The workbook is written by the tests' helper orvik-test-xlsx (build/tests), a process of its own.
+//
+// Then the footprint of what the import dialog does, each step in a process of its own (forked, so
+// its peak resident memory is its own): choosing the 2,000-row workbook (its sheet names), importing
+// it (the rectangle read and written into 105), choosing a workbook whose sheet part inflates to
+// 400 MB (a 400 KB file, made here) and refusing it at Import. Each prints its wall time and its peak
+// memory, and how far that lies above the process it was forked from.
 #include "dbtools/import/ImportRun.h"
 #include "platform/dao/Dao.h"
 #include "platform/excel/WorkbookReader.h"
 #include "shell/common/Globals.h"
 
+#include "support/TestWorkbooks.h"
+
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +26,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -163,6 +177,82 @@ void Sqlite_Mmc105(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+// ---------------------------------------------------------------- footprints
+
+long OwnPeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long CurrentKilobytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Runs `step` in a forked process, which prints the step's wall time, its own peak resident memory
+// and how far that peak lies above its resident memory before the step.
+void Footprint(const char *what, const std::function<bool()> &step)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const long before = CurrentKilobytes();
+        QElapsedTimer clock;
+        clock.start();
+        const bool expected = step();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        const long peak = OwnPeakKilobytes();
+        std::printf("  %-40s %8.1f ms   peak %6.1f MB, %+6.1f MB over the start   %s\n", what, ms, peak / 1024.0,
+                    (peak - before) / 1024.0, expected ? "as expected" : "NOT AS EXPECTED");
+        std::fflush(stdout);
+        _exit(expected ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+void PrintFootprints()
+{
+    if (!Files().ready)
+        return;
+    const QString bomb = Files().dir.filePath(QStringLiteral("bomb.xlsx"));
+    if (!WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20), 6))
+        return;
+    std::printf("\nThe import dialog's steps (workbook %lld KB with %d rows; the bomb %lld KB, its sheet 400 MB):\n",
+                QFileInfo(Files().workbook).size() / 1024, Rows, QFileInfo(bomb).size() / 1024);
+    Footprint("choose the 2,000-row workbook", [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
+    Footprint("Import A1:E2000 and Create into 105", [] {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
+        dbimport::ImportRequest request;
+        request.mmc = 105;
+        request.rows = ReadCells();
+        request.columns = {0, 1, 2, 3, 4};
+        request.captions = {"Station", "Entry", "Name", "Line", "Number"};
+        const dbimport::ImportResult result =
+            dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
+        return result.committed && result.written == Rows;
+    });
+    Footprint("choose the 400 MB workbook", [&] { return excel::WorkbookReader::Open(bomb).SheetNames().size() == 1; });
+    Footprint("Import A1:E10 of it: refused", [&] {
+        try {
+            const excel::WorkbookReader book = excel::WorkbookReader::Open(bomb);
+            book.ReadRange(QStringLiteral("Sheet1"), book.Range(QStringLiteral("Sheet1"), QStringLiteral("A1"), QStringLiteral("E10")));
+        } catch (const excel::ExcelError &e) {
+            return e.Number() == excel::ErrUnreadable;
+        }
+        return false;
+    });
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -200,6 +290,7 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio();
+    PrintFootprints();
     benchmark::Shutdown();
     return 0;
 }

@@ -146,6 +146,8 @@ protected:
     {
         if (!current_ || failed_ || atEnd_)
             return failed_ ? -1 : 0;
+        if (maxSize <= 0)
+            return 0;
         const int n = unzReadCurrentFile(zip_, data, unsigned(qMin<qint64>(maxSize, 1 << 20)));
         if (n < 0) {
             failed_ = true;

@@ -281,3 +281,20 @@ TEST(WorkbookReaderBounds, BrokenPartsAreRefusedByName)
     ExpectRefused(WorkbookReader::Open(broken), {{1, 1}, {1, 1}},
                   QStringLiteral("\"xl/sharedStrings.xml\" of the workbook is damaged"), "broken shared strings");
 }
+
+// A sheet part far larger than one read of the stream (a spreadsheet library's 3,000 rows): every row
+// of the rectangle is read, and a rectangle at the top reads alike.
+TEST(WorkbookReaderBounds, ALargeSheetIsReadWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
+    TestSheet sheet{QStringLiteral("Large"), {}};
+    for (int r = 1; r <= 3000; ++r)
+        sheet.cells << TestCell{r, 1, double(1000 + r)} << TestCell{r, 2, QStringLiteral("Name %1").arg(r)};
+    ASSERT_TRUE(WriteTestXlsx(path, {sheet}));
+    const WorkbookReader book = WorkbookReader::Open(path);
+    const QList<QStringList> all = book.ReadRange(QStringLiteral("Large"), {{1, 1}, {3000, 2}});
+    ASSERT_EQ(all.size(), 3000);
+    EXPECT_EQ(all.last(), QStringList({QStringLiteral("4000"), QStringLiteral("Name 3000")}));
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Large"), {{2, 1}, {3, 2}}), all.mid(1, 2));
+}
