@@ -116,6 +116,19 @@ QList<QStringList> ReadCells()
     return book.ReadRange(Sheet, range);
 }
 
+// The cells read as the dialog reads them, imported into 105 as Create imports them; true when every
+// row was written.
+bool ImportRows()
+{
+    dbimport::ImportRequest request;
+    request.mmc = 105;
+    request.rows = ReadCells();
+    request.columns = {0, 1, 2, 3, 4};
+    request.captions = {"Station", "Entry", "Name", "Line", "Number"};
+    const dbimport::ImportResult result = dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
+    return result.committed && result.written == Rows;
+}
+
 void Import_Mmc105(benchmark::State &state)
 {
     if (!Files().ready) {
@@ -126,14 +139,7 @@ void Import_Mmc105(benchmark::State &state)
         state.PauseTiming();
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
         state.ResumeTiming();
-        dbimport::ImportRequest request;
-        request.mmc = 105;
-        request.rows = ReadCells();
-        request.columns = {0, 1, 2, 3, 4};
-        request.captions = {"Station", "Entry", "Name", "Line", "Number"};
-        const dbimport::ImportResult result =
-            dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
-        if (!result.committed || result.written != Rows)
+        if (!ImportRows())
             state.SkipWithError("the import did not write every row");
     }
     state.SetItemsProcessed(state.iterations() * Rows);
@@ -232,14 +238,7 @@ void PrintFootprints()
     Footprint("choose the 2,000-row workbook", [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
     Footprint("Import A1:E2000 and Create into 105", [] {
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
-        dbimport::ImportRequest request;
-        request.mmc = 105;
-        request.rows = ReadCells();
-        request.columns = {0, 1, 2, 3, 4};
-        request.captions = {"Station", "Entry", "Name", "Line", "Number"};
-        const dbimport::ImportResult result =
-            dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
-        return result.committed && result.written == Rows;
+        return ImportRows();
     });
     Footprint("choose the 400 MB workbook", [&] { return excel::WorkbookReader::Open(bomb).SheetNames().size() == 1; });
     Footprint("Import A1:E10 of it: refused", [&] {
