@@ -127,6 +127,42 @@ TEST(PrintDocPages, A4HoldsTheWidestLinesAndBreaksPages)
     EXPECT_EQ(landscape.Lines().size(), perPage + 1);
 }
 
+// A line of entries wider than the page (89 characters on A4) breaks between entries: an entry that
+// does not fit starts the next line whole, indented as far as the text before the first entry; the
+// marks are never printed. (Lines compared without the blanks that pad their ends.)
+TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
+{
+    EnsureQApplication();
+    const QChar m = printer::BreakMark;
+    const QString label = QStringLiteral("( 702) ");
+    const QString wideFirst = QStringLiteral("Day Class: Class 2") + QString(60, QLatin1Char(' '));
+    const QString word = QString(100, QLatin1Char('w'));
+    const struct {
+        const char *name;
+        QString paragraph;
+        QStringList lines;
+    } cases[] = {
+        {"entries that fit stay on one line", label + m + QStringLiteral("Day: 1 ") + m + QStringLiteral("Night: 1"),
+         {label + QStringLiteral("Day: 1 Night: 1")}},
+        {"the entry that does not fit starts the next line under the first", label + m + wideFirst + m + QStringLiteral("Night Class: Class 1"),
+         {label + QStringLiteral("Day Class: Class 2"), QString(7, QLatin1Char(' ')) + QStringLiteral("Night Class: Class 1")}},
+        {"blanks padding the last entry past the edge do not break the line",
+         m + QString(60, QLatin1Char('a')) + m + QStringLiteral("b: 1") + QString(40, QLatin1Char(' ')),
+         {QString(60, QLatin1Char('a')) + QStringLiteral("b: 1")}},
+        {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
+         {QStringLiteral("x:"), word.left(89), word.mid(89)}},
+    };
+    for (const auto &c : cases) {
+        QStringList lines = Document(1, c.paragraph).Lines();
+        for (QString &line : lines) {
+            EXPECT_FALSE(line.contains(m)) << c.name;
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
 TEST(PrintDocPages, PdfIsWrittenWholeOrNotAtAll)
 {
     EnsureQApplication();
