@@ -84,6 +84,14 @@ QString PreviewFooter(const QDate &today)
 
 QStringList PreviewBody(const PreviewInput &in)
 {
+    QStringList lines = PreviewParagraphs(in);
+    for (QString &line : lines)
+        line = Unmarked(line);
+    return lines;
+}
+
+QStringList PreviewParagraphs(const PreviewInput &in)
+{
     QStringList lines;
     const GroupPrinter &printer = GroupPrinterOf(PrinterGroupOf(in.mmc));
     if (!printer)
@@ -102,7 +110,7 @@ void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate
     doc.Flags = 7;
     doc.Footer = PreviewFooter(today);
     doc.StartDoc();
-    for (const QString &line : PreviewBody(in))
+    for (const QString &line : PreviewParagraphs(in))
         doc.AddParagraph(line);
     doc.EndDoc();
 }

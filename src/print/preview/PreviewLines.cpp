@@ -1,6 +1,10 @@
 #include "print/preview/PreviewLines.h"
 
+#include "mmc/common/NetworkCells.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/printer/PrintDoc.h"
+
+#include <QRegularExpression>
 
 namespace preview {
 
@@ -55,6 +59,28 @@ void GridCopy::SetRow(int row, const QStringList &texts)
     for (int c = 0; c < texts.size(); ++c)
         SetTextMatrix(row, c, texts[c]);
 }
+
+QString MarkEntry(const QString &entry) { return printer::BreakMark + entry; }
+
+QString Unmarked(const QString &line)
+{
+    QString plain = line;
+    plain.remove(printer::BreakMark);
+    return plain;
+}
+
+QString CaptionText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return ValueShown(text);
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return ValueShown(lines.join(QLatin1Char(' ')));
+}
+
+QString ValueShown(const QString &text) { return netcells::EscapeControls(text); }
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
@@ -120,7 +146,7 @@ void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::f
     QString line;
     int count = 1;
     for (int r : p.VisibleRows()) {
-        line += entry(r);
+        line += MarkEntry(entry(r));
         if (count % 2 == 1) {
             line += Blanks(gap);
         } else {
@@ -131,6 +157,23 @@ void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::f
     }
     if (!line.isEmpty())
         out.append(line);
+}
+
+QString PreviewRows::RawCell(int row, int col) const
+{
+    const QString text = g.TextMatrix(row, col);
+    return row < g.FixedRows() ? CaptionText(text) : ValueShown(text);
+}
+
+QString PreviewRows::StackedCaption(int col) const
+{
+    QStringList parts;
+    for (int r = 0; r < g.FixedRows(); ++r) {
+        const QString text = Cell(r, col);
+        if (!text.isEmpty() && !parts.contains(text))
+            parts << text;
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 QList<int> PreviewRows::VisibleRows() const

@@ -6,6 +6,11 @@
 //
 // A printer is a pure function: grid copy and look-ups in, lines out. A field narrower than its text
 // takes the text whole, without blanks.
+//
+// Texts are printed as the sheet shows them: a caption of several lines (a header cell) on one line,
+// its lines joined by a blank; a control byte in a value as "\xNN". The entries of a line are marked
+// (MarkEntry), so that a line wider than the page starts an entry that does not fit on the next line
+// whole, indented as far as the line's own label.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,6 +91,15 @@ struct PreviewInput {
 };
 
 // ---- pieces of a line
+// An entry of a line (a field, or the fields of one row): a line wider than the page breaks before it.
+QString MarkEntry(const QString &entry);
+// A line without its entry marks, as it is printed.
+QString Unmarked(const QString &line);
+// A text as a sheet cell shows it on one line: a caption's lines joined by a blank, a value's control
+// bytes as "\xNN".
+QString CaptionText(const QString &text);
+QString ValueShown(const QString &text);
+
 QString Blanks(int n);
 QString Pad(const QString &text, int width);      // [W]: left-aligned, blanks after
 QString PadLeft(const QString &text, int width);  // [>W]: right-aligned, blanks before
@@ -109,9 +123,18 @@ public:
     const PreviewInput &in;
     const GridCopy &g;
 
-    QString Cell(int row, int col) const { return g.TextMatrix(row, col).trimmed(); }
-    QString RawCell(int row, int col) const { return g.TextMatrix(row, col); }
+    // The text of a cell as the sheet shows it, trimmed; RawCell untrimmed.
+    QString Cell(int row, int col) const { return RawCell(row, col).trimmed(); }
+    QString RawCell(int row, int col) const;
     QString Header(int col) const { return Cell(0, col); }
+    // The caption of a column in the header row next to the data, untrimmed: the second row of a
+    // sheet with two header rows, the only one of a sheet with one.
+    QString SubHeader(int col) const { return RawCell(std::max(0, g.FixedRows() - 1), col); }
+    // The texts of the header rows of a column, top to bottom, each once, joined by a blank ("Wrap-up"
+    // over "Time (s)": "Wrap-up Time (s)").
+    QString StackedCaption(int col) const;
+    // The first row under the captions: the one record of a single-record sheet.
+    int FirstDataRow() const { return g.FixedRows(); }
     bool RowShown(int row) const { return g.RowHeight(row) != 0; }
     bool ColShown(int col) const { return g.ColWidth(col) != 0; }
     // The data rows (FixedRows .. Rows - 1) whose height is not 0, in order.
@@ -130,7 +153,7 @@ public:
         : Line(std::move(start)), out_(out), k_(k), restart_(std::move(restart)) {}
     void Add(const QString &entry)
     {
-        Line += entry;
+        Line += MarkEntry(entry);
         if (k_ > 0 && Count % k_ == 0) {
             out_.append(Line);
             Line = restart_;
@@ -140,7 +163,7 @@ public:
     // The last, partial line goes out when it is longer than `minLength` characters.
     void FinishLongerThan(int minLength)
     {
-        if (Line.size() > minLength)
+        if (Unmarked(Line).size() > minLength)
             out_.append(Line);
     }
     void FinishNotEmpty() { FinishLongerThan(0); }

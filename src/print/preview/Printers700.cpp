@@ -40,7 +40,7 @@ void HeaderFieldRows(const PreviewRows &p, QStringList &out, const std::function
     for (int r : FilledRows(p)) {
         QString line = KeyLabel(p, r, 4);
         for (int c = 1; c < p.g.Cols(); ++c)
-            line += Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), width(c));
+            line += MarkEntry(Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), width(c)));
         out.append(line);
     }
 }
@@ -61,7 +61,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             for (int first : {2, 8}) {
                 QString line = Blanks(2) + p.Header(first) + QStringLiteral(" ==> ");
                 for (int c = first; c < first + 6; ++c)
-                    line += Pad(p.Cell(1, c) + QStringLiteral(": ") + p.Cell(r, c), 10);
+                    line += MarkEntry(Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 10));
                 out.append(line);
             }
         }
@@ -76,8 +76,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         break;
     case 705:
         for (int r : p.VisibleRows())
-            out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15) + p.Header(3) + QStringLiteral(": ")
-                       + Range(p.Cell(r, 2), p.Cell(r, 3)));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15))
+                       + MarkEntry(p.Header(3) + QStringLiteral(": ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
     case 707: case 709: case 7091: case 7092:
         HeaderFieldRows(p, out, [](int) { return 30; });
@@ -93,7 +93,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 2, Blanks(6), QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") "));
             for (int c : {1, 4, 7, 10})
                 line.Add(p.Header(c) + QStringLiteral(": ") + Pad(ClockTime(p.Cell(r, c), p.Cell(r, c + 1)), 8)
-                         + Pad(p.Cell(1, c + 2) + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
+                         + Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
         }
         break;
     case 712:
@@ -102,8 +102,9 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 2, Blanks(5), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") "));
             for (int c = 1; c <= 15; c += 2)
                 if (p.ColShown(c))
-                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.Cell(2, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6)
-                             + p.Cell(2, c + 1) + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3) + QLatin1Char(')') + Blanks(6));
+                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.SubHeader(c).trimmed() + QStringLiteral(": ")
+                             + Pad(p.Cell(r, c), 6) + p.SubHeader(c + 1).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3)
+                             + QLatin1Char(')') + Blanks(6));
             FinishPendingEntries(out, line, 2);
         }
         break;
@@ -117,8 +118,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
     case 714: case 7141: {
         const int key = in.mmc == 714 ? 14 : 4;
         for (int r : FilledRows(p)) {
-            out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21) + p.Header(key) + QStringLiteral(": ")
-                       + p.Cell(r, key));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21))
+                       + MarkEntry(p.Header(key) + QStringLiteral(": ") + p.Cell(r, key)));
             EntryLine line(out, 4, Blanks(7), Blanks(7));
             for (int c = 2; c < p.g.Cols(); ++c)
                 if (c != key && p.ColShown(c))
@@ -154,7 +155,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         }
         break;
     case 717:
-        out.append(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7) + p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7));
+        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7))
+                   + MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7)));
         break;
     case 718: {
         EntryLine line(out, 2, QString());

@@ -28,17 +28,17 @@ preview::PreviewInput WithGroup(preview::PreviewInput in, const QString &label, 
     return in;
 }
 
-// A grid of MMC 607: two caption rows ("A<c>" and "B<c>"), 26 columns, one data row whose cells hold
-// "v<c>" unless `cells` says otherwise; column 21 and column 9 are hidden.
+// A grid of MMC 607 as the sheet lays it out: two header rows read top to bottom ("Wrap-up" over
+// "Time (s)"), the group and its number fixed, one data row whose cells hold "v<c>" unless `cells` says
+// otherwise; column 6 hidden.
 preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
 {
-    QStringList a, b, row;
-    for (int c = 0; c < 26; ++c) {
-        a << QStringLiteral("A%1").arg(c);
-        b << QStringLiteral("B%1").arg(c);
+    const QStringList top{"Group", "Group", "Wrap-up", "Queue", "Queue", "Overflow", "Overflow", "Overflow", "Music"};
+    const QStringList bottom{"", "Number", "Time (s)", "Size", "Warning", "Key", "Kind", "Destination", "On Hold"};
+    QStringList row;
+    for (int c = 0; c < top.size(); ++c)
         row << cells.value(c, QStringLiteral("v%1").arg(c));
-    }
-    return MakeInput(607, MakeGrid(2, 2, {a, b, row}, {}, {9, 21}));
+    return MakeInput(607, MakeGrid(2, 2, {top, bottom, row}, {}, {6}));
 }
 
 // A numbering sheet of the group `group`, whose port types are looked up in a small table; columns 2
@@ -146,17 +146,12 @@ const std::vector<GroupCase> &GroupCases()
          },
          {QStringLiteral("( Group  : 40 )"),
           QStringLiteral("( 201) 150  ") + "(2050) 25   " + "(32767) 0    " + "( 209) 0    "}},
-        {"Mmc607FiveLinesAndTheRemainingColumns",
-         [] { return Mmc607({{15, "7"}, {16, "5"}, {18, ""}, {19, "5"}}); },
-         {QStringLiteral("(  v1)"),
-          W(W("B2 A2", 15) + ": v2", 24) + W(W("B3 A3", 15) + ": v3", 24) + W(W("A4", 11) + ": v4", 20) + W(W("A5", 11) + ": v5", 20),
-          W(W("A7 B7", 15) + ": v7", 24) + W(W("B8 A8", 15) + ": v8", 24) + W(W("B9 A9", 11) + ": v9", 20)
-              + W(W("B10 A10", 11) + ": v10", 20),
-          W(W("A11 B11", 15) + ": v11", 24) + W(W("A12 B12", 15) + ": v12", 24) + W(W("A13", 11) + ": v13", 20),
-          W(W("B14 A14", 15) + ": v14", 24) + W("07:05", 24) + W(W("B17 A17", 11) + ": v17", 20) + "05",
-          W(W("A20", 15) + ": v20", 24) + W(W("A22 B22", 15) + ": v22", 24) + W(W("A23 B23", 11) + ": v23", 20)
-              + W(W("A24 B24", 11) + ": v24", 20),
-          W(W("A25 B25", 15) + ": v25", 24)}},
+        {"Mmc607EverySettingCaptionedAsTheSheetShowsIt",
+         [] { return Mmc607({{1, "500"}, {8, "A long music source"}}); },
+         {QStringLiteral("( 500)"),
+          W(W("Wrap-up Time (s)", 15) + ": v2", 24) + W(W("Queue Size", 15) + ": v3", 24) + W(W("Queue Warning", 11) + ": v4", 20)
+              + W(W("Overflow Key", 11) + ": v5", 20),
+          W(W("Overflow Destination", 15) + ": v7", 24) + W("Music On Hold", 15) + ": A long music source"}},
         {"Mmc610TwoRowsToALine",
          [] {
              return MakeInput(610, MakeGrid(1, 1, {{"No", "P", "Q"}, {"1", "a", "b"}, {"2", "c", "A long value"}, {"3", "e", ""}}, {}, {2}));
@@ -316,8 +311,8 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("( 201) v        ( 202) v        ( 203) v        ( 204) v        ( 205) v        "),
           QStringLiteral("( 206) v        ( 207) v        ( 208) v        ( 209) v        ( 210) v        ")}},
         {"Mmc744SingleLineWhateverIsHidden",
-         [] { return MakeInput(744, MakeGrid(1, 1, {{"", "", ""}, {"", "Day", "Night"}, {"", "", ""}}, {1, 2})); },
-         {QStringLiteral("Day: ") + B(10) + "Night: " + B(10)}},
+         [] { return MakeInput(744, MakeGrid(1, 0, {{"Option 1", "Option 2"}, {"Off", "On"}}, {1})); },
+         {QStringLiteral("Option 1: Off") + B(7) + "Option 2: On" + B(8)}},
         {"Mmc757KeysBelowTenGetAZero",
          [] {
              return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
@@ -528,20 +523,6 @@ TEST_P(GroupPrinterLines, AsTheLayoutGivesThem)
 
 INSTANTIATE_TEST_SUITE_P(Groups600AndUp, GroupPrinterLines, ::testing::ValuesIn(GroupCases()),
                          [](const ::testing::TestParamInfo<GroupCase> &info) { return std::string(info.param.name); });
-
-// The MMC 607 time of an hour and a minute cell, as the fifth line of the block shows it.
-TEST(Mmc607Time, HourAndMinuteCells)
-{
-    const struct {
-        QString hour, minute, time;
-    } cases[] = {{"7", "5", "07:05"}, {"", "5", "05"}, {"", "15", "15"}, {"12", "", ""}, {"12", "30", "12:30"}};
-    for (const auto &c : cases) {
-        const QStringList lines = preview::PreviewBody(Mmc607({{15, c.hour}, {16, c.minute}, {18, c.hour}, {19, c.minute}}));
-        ASSERT_GE(lines.size(), 5);
-        EXPECT_EQ(lines[4].mid(24, 24), W(c.time, 24)) << c.hour.toStdString() << "/" << c.minute.toStdString();
-        EXPECT_TRUE(lines[4].endsWith(W(W("B17 A17", 11) + ": v17", 20) + c.time)) << c.hour.toStdString() << "/" << c.minute.toStdString();
-    }
-}
 
 // MMC 841 prints every visible row; the passcode rows reach the print masked, as the sheet shows them.
 TEST(Mmc841Print, ByVersionWithPasscodesMasked)

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <utility>
+
+// Test failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 inline QString B(int n) { return QString(n, QLatin1Char(' ')); }
 
