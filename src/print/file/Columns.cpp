@@ -65,13 +65,29 @@ bool OpenAt(const QString &text, qsizetype i)
     return true;
 }
 
-// The width a column takes for its longest cell.
-int ColumnWidth(quint32 key, int longest, int longestInk)
+// Whether a character beside a cell keeps it apart from what follows a left-aligned cell (`after`)
+// or precedes a right-aligned one: a blank, a line end, the end of the text or a bracket that closes
+// (after) or opens (before). Anything else, the mark of another cell included, would touch it.
+bool KeepsApart(const QString &text, qsizetype at, bool after)
 {
-    int width = std::max(WidthOf(key), longest);
-    if (!IsRight(key) && longestInk > 0)
-        width = std::max(width, longestInk + 1);
-    return width;
+    if (at < 0 || at >= text.size())
+        return true;
+    const char16_t c = text.at(at).unicode();
+    if (c == u' ' || c == u'\r' || c == u'\n' || c == LineMark)
+        return true;
+    return after ? (c == u')' || c == u']' || c == u'}') : (c == u'(' || c == u'[' || c == u'{');
+}
+
+// The width a cell needs: its text, and one blank more on its open side (after a left-aligned text,
+// before a right-aligned one) when its text does not end (or begin) with a blank there and the
+// character beside it would touch it.
+int NeededWidth(const QString &text, qsizetype from, qsizetype to, bool right)
+{
+    const int length = int(to - from);
+    if (length == 0 || KeepsApart(text, right ? from - 4 : to + 1, !right))
+        return length;
+    const QChar edge = text.at(right ? from : to - 1);
+    return edge == QLatin1Char(' ') ? length : length + 1;
 }
 
 // One pass: writes out the innermost cells of every column all of whose cells are innermost (or, when
@@ -117,22 +133,14 @@ QString ResolvePass(const QString &text)
         return !f.holdsCells && f.close >= 0 && (!anyReady || !waiting.contains(f.key));
     };
 
-    struct Measure {
-        int longest = 0;
-        int longestInk = 0; // the longest text without its trailing blanks
-    };
-    QHash<quint32, Measure> measures;
+    QHash<quint32, int> widths; // each column's width: the layout's, or the widest cell's need
     for (const Found &f : found) {
         if (!ready(f))
             continue;
-        const qsizetype from = f.open + 3;
-        const int length = int(f.close - from);
-        qsizetype end = f.close;
-        while (end > from && text.at(end - 1) == QLatin1Char(' '))
-            --end;
-        Measure &m = measures[f.key];
-        m.longest = std::max(m.longest, length);
-        m.longestInk = std::max(m.longestInk, int(end - from));
+        auto width = widths.find(f.key);
+        if (width == widths.end())
+            width = widths.insert(f.key, WidthOf(f.key));
+        *width = std::max(*width, NeededWidth(text, f.open + 3, f.close, IsRight(f.key)));
     }
 
     // Rebuild: every ready cell as its text and blanks, an unclosed cell's marks left out.
@@ -160,10 +168,9 @@ QString ResolvePass(const QString &text)
         if (!ready(f))
             continue;
         copyTo(f.open);
-        const Measure &m = measures[f.key];
         const qsizetype from = f.open + 3;
         const int length = int(f.close - from);
-        const int blanks = ColumnWidth(f.key, m.longest, m.longestInk) - length;
+        const int blanks = widths.value(f.key) - length;
         if (IsRight(f.key))
             out += QString(blanks, QLatin1Char(' '));
         out += QStringView(text).mid(from, length);

@@ -3,7 +3,7 @@
 //
 // The rule: a column is as wide as its layout says, or as its longest text in this output plus one
 // blank, whichever is wider; so the columns of an output line up and never touch, however long the
-// captions, item texts and stored values are.
+// captions, item texts and stored values are. (The blank is left out where nothing would touch.)
 //
 // A line builder cannot know the longest text of a column while it builds the first line, so it
 // writes each cell deferred: LeftCell and RightCell wrap the text in marks that carry the alignment,
@@ -15,9 +15,10 @@
 // - The cells of one column are those of the same alignment, width and tag. Tag 0 serves most
 //   layouts: cells of one width widen together, so a layout that lines up at its own widths still
 //   lines up. A distinct tag keeps a column apart from unrelated cells of the same width.
-// - A left-aligned cell gets its blank after the text (a text that ends in blanks needs no other).
-//   A right-aligned cell gets none: it stands after its delimiter ("(", ": "), so it is as wide as
-//   its longest text.
+// - The blank goes after a left-aligned text and before a right-aligned one, and only where it keeps
+//   the text apart: a text that ends (begins) with a blank, or that a blank, a line end or a bracket
+//   closing after it (opening before it) keeps apart, needs none. So "(2010)" stays as it is, while
+//   "Call Limit (0-9999) : 100" in a column of 25 gets its blank before the next column.
 // - A cell may hold cells (a caption and value padded inside a wider entry): the inner columns are
 //   resolved first, and the outer one measures their resolved width.
 // Widths count characters (a double-byte character counts one).
