@@ -67,9 +67,17 @@ bool OpenAt(const QString &text, qsizetype i)
 
 // Whether a character beside a cell keeps it apart from what follows a left-aligned cell (`after`)
 // or precedes a right-aligned one: a blank, a line end, the end of the text or a bracket that closes
-// (after) or opens (before). Anything else, the mark of another cell included, would touch it.
+// (after) or opens (before). The marks of the cells that hold it are looked through; anything else,
+// the mark of a neighbouring cell included, would touch it.
 bool KeepsApart(const QString &text, qsizetype at, bool after)
 {
+    if (after) {
+        while (at < text.size() && text.at(at).unicode() == Close)
+            ++at;
+    } else {
+        while (at >= 2 && OpenAt(text, at - 2))
+            at -= 3;
+    }
     if (at < 0 || at >= text.size())
         return true;
     const char16_t c = text.at(at).unicode();
