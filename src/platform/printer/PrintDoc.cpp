@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printer {
@@ -50,6 +52,14 @@ HeaderParts SplitHeader(const QString &text, int page)
     // A third "|" and what follows it belong to the right part.
     result.right = parts.size() > 2 ? parts.mid(2).join(QLatin1Char('|')) : QString();
     return result;
+}
+
+QStringList MarkedLines(const QString &paragraph)
+{
+    QStringList lines = paragraph.split(LineMark);
+    for (QString &line : lines)
+        line.remove(BreakMark);
+    return lines;
 }
 
 QString FixedPitchFamily()
@@ -160,7 +170,16 @@ void PrintDoc::Paginate() const
                 addBrokenAtBlanks(piece);
                 continue;
             }
-            const QStringList entries = piece.split(BreakMark);
+            // As marked, when every line fits.
+            const QStringList marked = MarkedLines(piece);
+            if (std::all_of(marked.begin(), marked.end(), fitsUnpadded)) {
+                lines += marked;
+                continue;
+            }
+            // Else the entries fill the lines: the text that starts a marked line goes with the mark.
+            QString flat = piece;
+            flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(LineMark, BreakMark)), QString());
+            const QStringList entries = flat.split(BreakMark);
             const QString indent(entries.first().size(), QLatin1Char(' '));
             QString line = entries.first();
             bool lineHasEntry = false;

@@ -5,16 +5,13 @@
 // by an empty line. The document knows nothing of what it prints: the preview of a sheet, a report or
 // a log hand it lines.
 //
-// A paragraph made of entries marks the places between them with BreakMark: a line wider than the
-// page then breaks at the last mark before the edge, so that an entry that does not fit starts the
-// next line whole, after as many blanks as the text before the paragraph's first mark is wide. An
-// entry wider than a line of its own breaks after its last blank that fits, as a paragraph without
-// marks does. The marks are never printed.
-//
-// Every length is in twips (1/1440 inch). The lines are paginated with the metrics of the font that is
-// really used (Liberation Mono where installed, else the system's fixed-pitch face), on the paper that
-// the page set-up chose; the preview, the printer and a PDF file get the same pages from one paint
-// routine.
+// A paragraph made of entries marks where each entry begins (BreakMark) and may mark where a line of
+// its entries ends (LineMark, followed by the text that starts the next line): a paragraph of
+// several such lines. When every one of its lines fits the page, it prints as marked. Otherwise its
+// entries fill each line as far as the page allows, and an entry that does not fit starts the next
+// line whole, after as many blanks as the text before the paragraph's first entry is wide; an entry
+// wider than a line of its own breaks after its last blank that fits, as a paragraph without marks
+// does. The marks are never printed.
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
@@ -39,6 +36,9 @@ HeaderParts SplitHeader(const QString &text, int page);
 QString FixedPitchFamily();
 
 inline constexpr QChar BreakMark = QChar(0x1F);
+inline constexpr QChar LineMark = QChar(0x1E);
+// The lines of a paragraph as marked, without its marks (a paragraph without LineMark is one line).
+QStringList MarkedLines(const QString &paragraph);
 
 class PrintDoc {
 public:

@@ -3,6 +3,7 @@
 #include "mmc/common/NetworkCells.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/printer/PrintDoc.h"
+#include "print/file/Columns.h"
 
 #include <QRegularExpression>
 
@@ -69,6 +70,8 @@ QString Unmarked(const QString &line)
     return plain;
 }
 
+int VisibleLength(const QString &line) { return int(Unmarked(columns::ResolveColumns(line)).size()); }
+
 QString CaptionText(const QString &text)
 {
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
@@ -84,9 +87,11 @@ QString ValueShown(const QString &text) { return netcells::EscapeControls(text);
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
-QString Pad(const QString &text, int width) { return text + Blanks(width - text.size()); }
+QString Pad(const QString &text, int width) { return columns::LeftCell(text, width); }
 
-QString PadLeft(const QString &text, int width) { return Blanks(width - text.size()) + text; }
+QString PadLeft(const QString &text, int width) { return columns::RightCell(text, width); }
+
+QString LabelIndent() { return Blanks(1) + PadLeft(QString(), 4) + Blanks(2); }
 
 QString Range(const QString &a, const QString &b)
 {
@@ -143,20 +148,10 @@ void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::fu
 
 void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry)
 {
-    QString line;
-    int count = 1;
-    for (int r : p.VisibleRows()) {
-        line += MarkEntry(entry(r));
-        if (count % 2 == 1) {
-            line += Blanks(gap);
-        } else {
-            out.append(line);
-            line.clear();
-        }
-        ++count;
-    }
-    if (!line.isEmpty())
-        out.append(line);
+    EntryLine line(out, 2, QString());
+    for (int r : p.VisibleRows())
+        line.Add(line.Count % 2 == 1 ? entry(r) + Blanks(gap) : entry(r));
+    line.FinishNotEmpty();
 }
 
 QString PreviewRows::RawCell(int row, int col) const

@@ -58,8 +58,7 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
         EntryLine line(out, 4, QString());
         for (int r : p.VisibleRows())
             line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), 14));
-        if (!line.Line.trimmed().isEmpty())
-            out.append(line.Line + QStringLiteral("\r\n"));
+        line.FinishLongerThan(0, QStringLiteral("\r\n"));
         break;
     }
     case 102:

@@ -36,7 +36,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     case 110:
     case 1101:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) {
                 const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
                 if (p.ColShown(c))
@@ -53,7 +53,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
             for (int c : {2, 6, 10}) {
                 const QString hour = p.Cell(r, c + 1), minute = p.Cell(r, c + 2);
                 const QString time = !hour.isEmpty() && !minute.isEmpty() ? ClockOf(hour, minute) : QStringLiteral("  :  )");
-                out.append((c == 2 ? p.RowLabel(r) : Blanks(7))
+                out.append((c == 2 ? p.RowLabel(r) : LabelIndent())
                            + MarkEntry(p.Header(c) + QStringLiteral(" : ") + p.SubHeader(2).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c), 5)
                                        + QLatin1Char(')') + Blanks(5))
                            + MarkEntry(p.Text(TimeText) + QLatin1Char('(') + time + Blanks(5))
@@ -75,7 +75,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             out.append(p.RowLabel(r) + MarkEntry(p.SubHeader(2).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7))
                        + MarkEntry(p.SubHeader(3).trimmed() + QStringLiteral(": ") + p.Cell(r, 3)));
-            EntryLine line(out, 3, Blanks(7), Blanks(7));
+            EntryLine line(out, 3, LabelIndent(), LabelIndent());
             for (int c : {4, 7, 10, 13, 16})
                 if (p.ColShown(c))
                     line.Add(p.Header(c) + QStringLiteral(": ")
@@ -84,7 +84,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
         }
         break;
     case 117: {
-        EntryLine line(out, 3, Blanks(7), QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
+        EntryLine line(out, 3, LabelIndent(), QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
         for (int r : p.VisibleRows())
             line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 20));
         line.FinishLongerThan(7);
@@ -120,7 +120,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     }
     case 125:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 2, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 2, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) // hidden columns too
                 line.Add(Pad(p.Header(c), line.Count % 2 == 1 ? 9 : 16) + QStringLiteral(": ") + Pad(p.Cell(r, c), 21));
             line.FinishLongerThan(7);

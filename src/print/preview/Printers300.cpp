@@ -88,7 +88,7 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
         break;
     case 300:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
                 const qint16 a = static_cast<qint16>(4 + 2 * (c - p.g.FixedCols()));
                 if (p.ColShown(c))

@@ -35,7 +35,7 @@ void GroupEntries(const PreviewRows &p, QStringList &out, qint16 first, bool eve
     EntryLine line(out, 2, Blanks(12));
     for (int r : p.VisibleRows()) {
         out.append(PairLabel(p, r) + p.Item(301) + QStringLiteral(": ") + p.in.groupText);
-        line.Line = Blanks(12);
+        line.Restart(Blanks(12));
         qint16 i = first;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
             if (p.ColShown(c)) {
@@ -64,7 +64,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 400:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) {
                 const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
                 if (p.ColShown(c))
@@ -156,7 +156,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
     case 430:
         for (int r : p.VisibleRows()) {
             out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')'));
-            EntryLine line(out, 3, Blanks(7), Blanks(7));
+            EntryLine line(out, 3, LabelIndent(), LabelIndent());
             qint16 i = 2;
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
                 if (p.ColShown(c))
@@ -175,7 +175,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         break;
     case 436:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 4, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 4, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
                     line.Add(Pad(p.Header(c), 12) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7));

@@ -23,18 +23,11 @@ QString SpanTimeText(const QString &text)
 void CaptionedColumns(const PreviewRows &p, QStringList &out, qint16 first, qint16 secondOffset, qint16 step)
 {
     for (int r : p.VisibleRows()) {
-        EntryLine line(out, 0, QString(), p.RowLabel(r));
+        EntryLine line(out, 2, LabelIndent(), p.RowLabel(r));
         qint16 k = first;
-        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, k += step) {
-            if (!p.ColShown(c))
-                continue;
-            line.Line += MarkEntry(Pad(Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38));
-            if (line.Count % 2 == 0) {
-                out.append(line.Line);
-                line.Line = Blanks(7);
-            }
-            ++line.Count;
-        }
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, k += step)
+            if (p.ColShown(c))
+                line.Add(Pad(Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38));
         line.FinishLongerThan(7);
     }
 }
@@ -91,7 +84,7 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
                     line = Blanks(6);
                 }
             }
-            if (Unmarked(line).size() > 6)
+            if (VisibleLength(line) > 6)
                 out.append(line);
         }
         break;

@@ -19,13 +19,6 @@ QList<int> FilledRows(const PreviewRows &p)
     return rows;
 }
 
-// The line of an entry walk goes out when it holds an entry that has not gone out with a full line.
-void FinishPendingEntries(QStringList &out, const EntryLine &line, int k)
-{
-    if ((line.Count - 1) % k != 0)
-        out.append(line.Line);
-}
-
 // hh:mm of an hour and a minute cell, "" unless both are filled.
 QString ClockTime(const QString &hour, const QString &minute)
 {
@@ -71,7 +64,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 6, Blanks(4), QLatin1Char('(') + p.Header(c) + QStringLiteral(") "));
             for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r)
                 line.Add(Pad(p.Cell(r, 0) + QStringLiteral(": ") + p.Cell(r, c), 10));
-            FinishPendingEntries(out, line, 6);
+            line.FinishWithEntries();
         }
         break;
     case 705:
@@ -105,14 +98,14 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
                     line.Add(QString::number(line.Count) + QLatin1Char('(') + p.SubHeader(c).trimmed() + QStringLiteral(": ")
                              + Pad(p.Cell(r, c), 6) + p.SubHeader(c + 1).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3)
                              + QLatin1Char(')') + Blanks(6));
-            FinishPendingEntries(out, line, 2);
+            line.FinishWithEntries();
         }
         break;
     case 713: case 7131:
         for (int r : p.VisibleRows()) {
             out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1));
             for (int c = 2; c < p.g.Cols(); ++c)
-                out.append(Blanks(7) + p.Header(c) + QStringLiteral(": ") + p.Cell(r, c));
+                out.append(LabelIndent() + p.Header(c) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
     case 714: case 7141: {
@@ -120,7 +113,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         for (int r : FilledRows(p)) {
             out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21))
                        + MarkEntry(p.Header(key) + QStringLiteral(": ") + p.Cell(r, key)));
-            EntryLine line(out, 4, Blanks(7), Blanks(7));
+            EntryLine line(out, 4, LabelIndent(), LabelIndent());
             for (int c = 2; c < p.g.Cols(); ++c)
                 if (c != key && p.ColShown(c))
                     line.Add(Pad(p.Header(c), 9) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8));

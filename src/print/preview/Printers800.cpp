@@ -52,7 +52,7 @@ void Print805(const PreviewRows &p, QStringList &out)
                 out.append(EightRowLine(p, r));
                 continue;
             }
-            EntryLine line(out, 5, Blanks(7), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
+            EntryLine line(out, 5, LabelIndent(), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
             for (int k = 0; k <= 7; ++k)
                 if (p.RowShown(r + k))
                     line.Add(Pad(p.Cell(r + k, 1), 4) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3));
@@ -135,8 +135,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         EntryLine line(out, 6, QString());
         for (int r : p.VisibleRows())
             line.Add(QLatin1Char('(') + PadLeft(p.Cell(r, 2), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 3), 8));
-        if (!line.Line.trimmed().isEmpty())
-            out.append(line.Line + QStringLiteral("\r\n"));
+        line.FinishLongerThan(0, QStringLiteral("\r\n"));
         break;
     }
     case 823:
@@ -148,7 +147,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         // The count runs on over the rows, so a row's first line ends wherever the count reaches a multiple of 3.
         EntryLine line(out, 3, Blanks(6));
         for (int r : p.VisibleRows()) {
-            line.Line = QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ");
+            line.Restart(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") "));
             for (int c = 1; c < cols; ++c)
                 line.Add(Pad(p.Header(c), 11) + QStringLiteral(": ") + Pad(p.Cell(r, c), 15));
             line.FinishLongerThan(6);

@@ -50,7 +50,7 @@ void Print852(const PreviewRows &p, QStringList &out)
             }
             ++count;
         }
-        if (Unmarked(line).size() > 6)
+        if (VisibleLength(line) > 6)
             out.append(line);
     }
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// text[w]: the text, then blanks up to w characters.
-QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
-
 struct GroupCase {
     const char *name;
     std::function<preview::PreviewInput()> input;
@@ -144,20 +141,23 @@ const std::vector<GroupCase> &GroupCases()
                                                              {"2", "32767", "", ""}, {"3", "209", "", "x"}})),
                               QStringLiteral("Group "), QStringLiteral(" 4 "));
          },
+         // The station column grows to the five digits of 32767: every label lines up.
          {QStringLiteral("( Group  : 40 )"),
-          QStringLiteral("( 201) 150  ") + "(2050) 25   " + "(32767) 0    " + "( 209) 0    "}},
+          QStringLiteral("(  201) 150  ") + "( 2050) 25   " + "(32767) 0    " + "(  209) 0    "}},
         {"Mmc607EverySettingCaptionedAsTheSheetShowsIt",
          [] { return Mmc607({{1, "500"}, {8, "A long music source"}}); },
+         // Captions and entries take their longest texts: the lines still line up.
          {QStringLiteral("( 500)"),
-          W(W("Wrap-up Time (s)", 15) + ": v2", 24) + W(W("Queue Size", 15) + ": v3", 24) + W(W("Queue Warning", 11) + ": v4", 20)
-              + W(W("Overflow Key", 11) + ": v5", 20),
-          W(W("Overflow Destination", 15) + ": v7", 24) + W("Music On Hold", 15) + ": A long music source"}},
+          W(W("Wrap-up Time (s)", 21) + ": v2", 42) + W(W("Queue Size", 21) + ": v3", 42) + W(W("Queue Warning", 14) + ": v4", 20)
+              + W(W("Overflow Key", 14) + ": v5", 20),
+          W(W("Overflow Destination", 21) + ": v7", 42) + W("Music On Hold", 21) + ": A long music source"}},
         {"Mmc610TwoRowsToALine",
          [] {
              return MakeInput(610, MakeGrid(1, 1, {{"No", "P", "Q"}, {"1", "a", "b"}, {"2", "c", "A long value"}, {"3", "e", ""}}, {}, {2}));
          },
-         {QStringLiteral("(  1) P: a") + B(8) + "Q: b" + B(8) + "(  2) P: c" + B(8) + "Q: A long value",
-          QStringLiteral("(  3) P: e") + B(8) + "Q: " + B(9)}},
+         // The value column is as wide as its longest text, which ends a line and needs no blank.
+         {QStringLiteral("(  1) P: ") + W("a", 12) + "Q: " + W("b", 12) + "(  2) P: " + W("c", 12) + "Q: A long value",
+          QStringLiteral("(  3) P: ") + W("e", 12) + "Q: " + B(12)}},
         {"Mmc614GroupHeadingEightToALine",
          [] {
              QList<QStringList> rows{{"Port", "Stn", "Val"}};
@@ -202,8 +202,9 @@ const std::vector<GroupCase> &GroupCases()
              return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
          },
          {QStringLiteral("( COS  : 3 )"),
-          W(W("F1", 11) + ": On", 23) + W("F2", 11) + ": A long setting text" + W(W("F3", 11) + ": On", 23) + W(W("F4", 11) + ": On", 23),
-          W(W("F5", 11) + ": On", 23) + W(W("F6", 11) + ": On", 23)}},
+          // The entry column takes the longest entry and the blank that keeps it from the next.
+          W(W("F1", 11) + ": On", 33) + W(W("F2", 11) + ": A long setting text", 33) + W(W("F3", 11) + ": On", 33) + W(W("F4", 11) + ": On", 33),
+          W(W("F5", 11) + ": On", 33) + W(W("F6", 11) + ": On", 33)}},
         {"Mmc705Ranges",
          [] {
              return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
@@ -259,8 +260,8 @@ const std::vector<GroupCase> &GroupCases()
                               QStringLiteral("Stn"), QStringLiteral("201"));
          },
          {QStringLiteral("( Stn : 201 )"),
-          QStringLiteral("(  7) Hello 123") + B(7) + "(  8)  " + B(15) + "(  9) A " + B(14) + "( 10) Longer function name",
-          QStringLiteral("( 11) B 2") + B(13)}},
+          QStringLiteral("(  7) ") + W("Hello 123", 20) + "(  8) " + W(" ", 20) + "(  9) " + W("A ", 20) + "( 10) Longer function name",
+          QStringLiteral("( 11) ") + W("B 2", 20)}},
         {"Mmc724PortType104",
          [] { return Mmc724(QStringLiteral(" Local "), true); },
          {QStringLiteral("( Grp : Local )"), QStringLiteral("(   5) Stn:") + W("201", 7) + "Feature: " + W("Ring", 13) + "C:" + W("z", 7)}},
@@ -317,7 +318,7 @@ const std::vector<GroupCase> &GroupCases()
          [] {
              return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
          },
-         {QStringLiteral("07: ") + W("a", 10) + "12: A value too long" + "0: " + W("c", 10) + "03x: " + B(10)}},
+         {QStringLiteral("07: ") + W("a", 17) + "12: " + W("A value too long", 17) + "0: " + W("c", 17) + "03x: " + B(17)}},
         {"Mmc760ThreeColumns",
          [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
          {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
@@ -494,8 +495,8 @@ const std::vector<GroupCase> &GroupCases()
          },
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",
           QStringLiteral("Slot : ") + W("S2", 14) + "Card : TRK",
-          QStringLiteral(" (1 ) ") + W("Digital Keyset", 18) + "(4 ) A name longer than 18(5 ) " + B(18),
-          QStringLiteral(" (6 ) ") + W("Digital Keyset", 18)}},
+          QStringLiteral(" (1 ) ") + W("Digital Keyset", 22) + "(4 ) " + W("A name longer than 18", 22) + "(5 ) " + B(22),
+          QStringLiteral(" (6 ) ") + W("Digital Keyset", 22)}},
         {"Mmc999FourPortsASlotCountedOverHiddenRows",
          [] {
              return Mmc999(17, 0, {{"Slot", "Card"}, {"S0", "A"}, {"S1", "B"}}, {1}, 0, 4,

@@ -30,8 +30,9 @@ const std::vector<PrinterCase> &Cases()
                                                    {"4", "203", "B"}, {"5", "204", "C"}},
                                                   {5}));
          },
-         {QStringLiteral("( 201) Reception") + B(5) + "(2050) " + B(14) + "(   7) Night service X" + "(32767) A" + B(13),
-          QStringLiteral("( 203) B") + B(13) + "( 204) C" + B(13) + "\r\n"}},
+         // The columns grow to their longest texts (five digits, a name of 15 and its blank).
+         {QStringLiteral("(  201) ") + W("Reception", 16) + "( 2050) " + B(16) + "(    7) " + W("Night service X", 16) + "(32767) " + W("A", 16),
+          QStringLiteral("(  203) ") + W("B", 16) + "(  204) " + W("C", 16) + "\r\n"}},
         {"Mmc100EveryRowHidden",
          [] { return MakeInput(100, MakeGrid(1, 1, {{"Port", "Stn", "Name"}, {"0", "201", "A"}}, {1})); },
          {}},
@@ -81,8 +82,8 @@ const std::vector<PrinterCase> &Cases()
                                              {"0", "201", "1", "9", "5", "Hello", "2", "12", "", "", "3", "12", "30",
                                               "A very long message text"}}));
          },
-         {QStringLiteral("( 201) Day : Cls(1    )") + B(5) + "Time(09:05)" + B(5) + "Msg(Hello" + B(11) + ")",
-          B(7) + "Night : Cls(2    )" + B(5) + "Time(  :  )" + B(5) + "Msg(" + B(16) + ")",
+         {QStringLiteral("( 201) Day : Cls(1    )") + B(5) + "Time(09:05)" + B(5) + "Msg(" + W("Hello", 24) + ")",
+          B(7) + "Night : Cls(2    )" + B(5) + "Time(  :  )" + B(5) + "Msg(" + B(24) + ")",
           B(7) + "Wkd : Cls(3    )" + B(5) + "Time(12:30)" + B(5) + "Msg(A very long message text)"}},
         {"Mmc115DayTimeAndHiddenGroup",
          [] {
@@ -162,7 +163,7 @@ const std::vector<PrinterCase> &Cases()
                                                    {"5", "1", "", "3", "4", "5", "6", "7"}},
                                             {1}));
          },
-         {QStringLiteral("(   5) ") + "C1: 1" + B(7) + "C2: " + B(8) + "C3: 3" + B(7) + "C4: 4" + B(7) + "C5: 5" + B(7) + "C6: 6" + B(7)
+         {QStringLiteral("(   5) ") + W("C1: 1", 17) + W("C2: ", 17) + W("C3: 3", 17) + W("C4: 4", 17) + W("C5: 5", 17) + W("C6: 6", 17)
           + "A long caption: 7"}},
         {"Mmc507SixSpansTwoDigitText",
          [] {

@@ -132,7 +132,7 @@ TEST_F(ShippedSheets, EveryLineFitsThePageAndNoEntryIsCut)
         }
         for (const QString &paragraph : p.paragraphs)
             for (const QString &piece : paragraph.split(printer::BreakMark).mid(1)) {
-                const QString whole = piece.trimmed();
+                const QString whole = piece.section(printer::LineMark, 0, 0).trimmed();
                 if (whole.isEmpty() || metrics.horizontalAdvance(whole) > p.pageWidth / 2)
                     continue;
                 EXPECT_TRUE(std::any_of(p.lines.begin(), p.lines.end(), [&](const QString &l) { return l.contains(whole); }))
@@ -161,7 +161,10 @@ TEST_F(ShippedSheets, AWideLineGoesOnWithAWholeEntry)
     };
     for (const auto &c : cases) {
         const Printed p = Print(c.mmc);
-        EXPECT_GT(p.lines.size(), p.paragraphs.size()) << c.mmc << ": nothing was wider than the page";
+        int marked = 0;
+        for (const QString &paragraph : p.paragraphs)
+            marked += int(printer::MarkedLines(paragraph).size());
+        EXPECT_GT(p.lines.size(), marked) << c.mmc << ": nothing was wider than the page";
         const QRegularExpression start(c.lineStart);
         for (const QString &line : p.lines)
             EXPECT_TRUE(start.match(line).hasMatch()) << c.mmc << ": " << line.toStdString();
@@ -183,7 +186,7 @@ TEST_F(ShippedSheets, ValuesAreCaptionedAsTheSheetCaptionsThem)
         {421, {"Ring Count: 1", "Retry Count: 1"}, {" 1: 1"}},
         {422, {"Busy Lamp: Off", "Privacy: Off"}, {"Off: Off"}},
         {420, {"( 201) Area Code: ", "Caller ID Sent: ANI", "Country Code: "}, {"\nCode"}},
-        {506, {"Busy Tone     : Interrupted", "On 1 (50 ms)", "Off 2 (50 ms)"}, {"msec"}},
+        {506, {"Busy Tone ", "Call Waiting Tone : Double burst", "On 1 (50 ms)", "Off 2 (50 ms)"}, {"msec"}},
         {510, {"On 1 (100 ms)", "Off 2 (100 ms)"}, {"msec"}},
         {711, {"(Sunday) Hour 1: ", "Mode 1: "}, {": :"}},
         {755, {"Flag 1: None", "Flag 8: None"}, {"None: None"}},
@@ -249,6 +252,16 @@ TEST_F(ShippedSheets, StoredValuesPrintAsTheSheetShowsThem)
         const QString body = Body(Print(mmc));
         EXPECT_FALSE(body.contains(QStringLiteral("32767"))) << mmc << ":\n" << body.left(300).toStdString();
         EXPECT_TRUE(body.contains(QStringLiteral("( 201) "))) << mmc;
+    }
+}
+
+TEST_F(ShippedSheets, DISABLED_Dump)
+{
+    for (const MmcEntry &entry : QList<MmcEntry>(MmcList)) {
+        const Printed p = Print(entry.mmc_no);
+        std::printf("==== %d\n", entry.mmc_no);
+        for (const QString &l : p.lines)
+            std::printf("[%s]\n", qPrintable(l));
     }
 }
 
