@@ -163,6 +163,39 @@ TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
     }
 }
 
+// A paragraph of several marked lines prints as marked when every line fits; when one does not, its
+// entries fill every line as far as the page allows (not a short line after every broken one).
+TEST(PrintDocPages, MarkedLinesPrintAsMarkedOrFillThePage)
+{
+    EnsureQApplication();
+    const QChar e = printer::BreakMark, l = printer::LineMark;
+    const auto entries = [&](int width, int count) {
+        QString paragraph = QStringLiteral("( 201) ");
+        for (int i = 1; i <= count; ++i) {
+            if (i > 1 && i % 3 == 1)
+                paragraph += l + QString(7, QLatin1Char(' '));
+            paragraph += e + QStringLiteral("e%1").arg(i).leftJustified(width);
+        }
+        return paragraph;
+    };
+    const auto trimmed = [](QStringList lines) {
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines;
+    };
+    // Three entries of 25 fit a line of 89: lines of three, as marked.
+    EXPECT_EQ(trimmed(Document(1, entries(25, 6)).Lines()),
+              QStringList({QStringLiteral("( 201) e1") + QString(23, QLatin1Char(' ')) + QStringLiteral("e2") + QString(23, QLatin1Char(' ')) + QStringLiteral("e3"),
+                           QStringLiteral("e4") + QString(23, QLatin1Char(' ')) + QStringLiteral("e5") + QString(23, QLatin1Char(' ')) + QStringLiteral("e6")}));
+    // Three of 42 do not: two to a line, in every line.
+    const QStringList filled = Document(1, entries(42, 6)).Lines();
+    ASSERT_EQ(filled.size(), 3);
+    for (const QString &line : filled)
+        EXPECT_EQ(line.count(QLatin1Char('e')), 2) << line.toStdString();
+    EXPECT_TRUE(filled[1].startsWith(QString(7, QLatin1Char(' ')) + QStringLiteral("e3")));
+    EXPECT_EQ(printer::MarkedLines(entries(35, 4)).size(), 2);
+}
+
 TEST(PrintDocPages, PdfIsWrittenWholeOrNotAtAll)
 {
     EnsureQApplication();

@@ -204,6 +204,36 @@ TEST_F(ShippedSheets, ValuesAreCaptionedAsTheSheetCaptionsThem)
     }
 }
 
+// Columns never run together: a shipped item text or caption longer than its layout's column gets the
+// blank that keeps it from the next column, and the column widens on every line, so columns line up.
+TEST_F(ShippedSheets, ColumnsLineUpAndNeverTouch)
+{
+    const struct {
+        qint16 mmc;
+        QString text, nextColumn; // every `text` is followed by a blank; `nextColumn` starts at one place
+    } cases[] = {
+        {109, QStringLiteral("Forward Allowed"), QStringLiteral("Do Not Disturb")},
+        {724, QStringLiteral("Digital Keyset"), QStringLiteral("Tenant 1")},
+        {300, QStringLiteral("Not allowed"), QStringLiteral("Paging Access")},
+        {402, QStringLiteral("All calls allowed"), QStringLiteral("( 702)")},
+        {701, QStringLiteral("Automatic Callback"), QStringLiteral("Call Forward All")},
+        {207, QStringLiteral("Ring at once"), QStringLiteral("( 702)")},
+    };
+    for (const auto &c : cases) {
+        const QStringList lines = Print(c.mmc).lines;
+        QSet<int> places;
+        for (const QString &line : lines) {
+            for (int at = line.indexOf(c.text); at >= 0; at = line.indexOf(c.text, at + 1)) {
+                const int after = at + int(c.text.size());
+                EXPECT_TRUE(after == line.size() || line.at(after) == QLatin1Char(' ')) << c.mmc << ": " << line.toStdString();
+            }
+            if (line.contains(c.nextColumn))
+                places.insert(int(line.indexOf(c.nextColumn)));
+        }
+        EXPECT_EQ(places.size(), 1) << c.mmc << ": \"" << c.nextColumn.toStdString() << "\" starts at " << places.size() << " places";
+    }
+}
+
 // MMC 219 prints its record under the sheet's captions (on model 13, which has the setting); its item
 // texts are the switching choices, not captions.
 TEST_F(ShippedSheets, Mmc219PrintsItsRecordUnderTheSheetsCaptions)
@@ -252,16 +282,6 @@ TEST_F(ShippedSheets, StoredValuesPrintAsTheSheetShowsThem)
         const QString body = Body(Print(mmc));
         EXPECT_FALSE(body.contains(QStringLiteral("32767"))) << mmc << ":\n" << body.left(300).toStdString();
         EXPECT_TRUE(body.contains(QStringLiteral("( 201) "))) << mmc;
-    }
-}
-
-TEST_F(ShippedSheets, DISABLED_Dump)
-{
-    for (const MmcEntry &entry : QList<MmcEntry>(MmcList)) {
-        const Printed p = Print(entry.mmc_no);
-        std::printf("==== %d\n", entry.mmc_no);
-        for (const QString &l : p.lines)
-            std::printf("[%s]\n", qPrintable(l));
     }
 }
 
