@@ -1,6 +1,6 @@
 // Preview lines of MMC 600-699, 6000, 6011 and 6031. MMC 601, 603, 6011, 6031, 604, 605 and 615 print
-// one block per shown column, with every row of the column, hidden or not; the others walk the shown
-// rows. MMC 615 captions its columns from the mmc_text rows from version 2.00 on, MMC 607 from the
+// one block per shown column (604 and 605 with every row that holds a member); the others walk the
+// shown rows. MMC 615 captions its columns from the mmc_text rows from version 2.00 on, MMC 607 from the
 // sheet's header rows.
 #include "print/preview/PreviewLines.h"
 
@@ -31,7 +31,8 @@ void Print607(const PreviewRows &p, QStringList &out)
     }
 }
 
-// One block per shown column: its heading, then an entry for each row from `firstRow` on, k to a line.
+// One block per shown column: its heading, then an entry for each row from `firstRow` on that the
+// sheet shows (it hides the settings a model does not have), k to a line.
 void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k,
                   const std::function<QString(int c)> &heading, const std::function<QString(int r, int c)> &entry)
 {
@@ -41,7 +42,8 @@ void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k,
         out.append(heading(c));
         EntryLine line(out, k, QString());
         for (int r = firstRow; r < p.g.Rows(); ++r)
-            line.Add(entry(r, c));
+            if (p.RowShown(r))
+                line.Add(entry(r, c));
         line.FinishNotEmpty();
     }
 }

@@ -119,12 +119,17 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc600EveryRowHiddenPrintsOneEmptyLine",
          [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}}, {1})); },
          {QString()}},
-        {"Mmc601ColumnBlocksHiddenRowsPrinted",
+        {"Mmc601ShownRowsOfEachShownColumn",
          [] {
-             return MakeInput(601, MakeGrid(3, 1, {{"", "", ""}, {"", "1", "2"}, {"Stn", "201", "202"}, {"Mon", "A", "B"}, {"Tue", "", "C"}},
+             // As the sheet lays it out: the group number and name in the first rows, then a setting a row;
+             // a setting the model lacks is hidden (and holds a raw 255), and so is the second group.
+             return MakeInput(601, MakeGrid(1, 1, {{"Group", "0", "1"}, {"Group Number", "500", "501"}, {"Name", "Sales", ""},
+                                                   {"Group Type", "Linear", "Ring"}, {"Wrap-up Time (s)", "255", "255"},
+                                                   {"Auto Answer", "No", "Yes"}},
                                             {4}, {2}));
          },
-         {QStringLiteral("(   1") + B(3) + "Stn: " + W("201", 11) + ")", W("Mon", 13) + ": " + W("A", 15) + W("Tue", 13) + ": " + B(15)}},
+         {QStringLiteral("( 500") + B(3) + "Name: " + W("Sales", 11) + ")",
+          W("Group Type", 13) + ": " + W("Linear", 15) + W("Auto Answer", 13) + ": " + W("No", 15)}},
         {"Mmc6011GridWithoutItsHeadingRows",
          [] { return MakeInput(6011, MakeGrid(1, 1, {{"", "x"}})); },
          {QStringLiteral("(") + B(4) + B(3) + ": " + B(11) + ")"}},
@@ -168,7 +173,7 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("( Grp : 2 )"),
           QStringLiteral("( 201)1    ( 202)1    ( 203)1    ( 204)1    ( 205)1    ( 206)1    ( 207)1    ( 208)1    "),
           QStringLiteral("( 209)1    ")}},
-        {"Mmc615HiddenColumnKeepsItsCaptions",
+        {"Mmc615HiddenColumnKeepsItsCaptionsHiddenRowIsLeftOut",
          [] {
              InputTexts texts;
              texts.captions = {{2, "C2"}, {3, "C3"}, {4, "C4"}, {5, "C5"}, {6, "C6"}, {7, "C7"}};
@@ -179,8 +184,9 @@ const std::vector<GroupCase> &GroupCases()
              in.activeVersion = 206;
              return in;
          },
-         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7) + W("Tue", 9) + ": " + W("4", 7),
-          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7) + W("Tue", 9) + ": " + W("6", 7)}},
+         // The hidden row (Tue) is not printed: the sheet does not show it.
+         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7),
+          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7)}},
         {"Mmc615BeforeVersion2HeadsWithRow0",
          [] {
              InputTexts texts;
