@@ -273,11 +273,17 @@ TEST_F(ShippedSheets, StoredValuesPrintAsTheSheetShowsThem)
         add(QStringLiteral("715"), {0, 0, QStringLiteral("Back\tSoon\x01")});
         set(QStringLiteral("SELECT * FROM 606"), 1, 32767);
         set(QStringLiteral("SELECT * FROM 608"), 1, 32767);
+        for (int field = 1; field <= 8; ++field)
+            set(QStringLiteral("SELECT * FROM 804 WHERE ioport = 0"), field, QVariant());
     });
     const QString names = Body(Print(104));
     EXPECT_TRUE(names.contains(QStringLiteral("( 201) Front\\x0D\\x0ADesk"))) << names.left(300).toStdString();
     const QString messages = Body(Print(715));
     EXPECT_TRUE(messages.contains(QStringLiteral("( 1) Back\\x09Soon\\x01"))) << messages.left(300).toStdString();
+    // A port whose settings are all empty: every caption keeps its own value (no speed under Parity).
+    const QString ports = Body(Print(804));
+    EXPECT_FALSE(ports.contains(QRegularExpression(QStringLiteral("Parity *: *\\d")))) << ports.left(400).toStdString();
+    EXPECT_TRUE(ports.contains(QRegularExpression(QStringLiteral("Speed \\(baud\\) *: 9600")))) << ports.left(400).toStdString();
     for (qint16 mmc : {606, 608}) {
         const QString body = Body(Print(mmc));
         EXPECT_FALSE(body.contains(QStringLiteral("32767"))) << mmc << ":\n" << body.left(300).toStdString();
