@@ -99,6 +99,16 @@ protected:
         return window;
     }
 
+    // A window showing the lines "entry 0" to "entry 69".
+    LineDocWindow *OpenWithEntries(QStringList &lines)
+    {
+        LineDocWindow *w = Open();
+        for (int i = 0; i < 70; ++i)
+            lines << QStringLiteral("entry %1").arg(i);
+        w->SetLines(lines, QDate(2026, 1, 2));
+        return w;
+    }
+
     TestProgramFolder folder;
     QPointer<LineDocWindow> window;
     std::function<bool(QPrinter &, QWidget *)> savedPrint = frmPrint::PrintDialogHook();
@@ -157,11 +167,8 @@ TEST_F(LineDocWindowTest, EveryPageShowsHeaderDateAndItsNumberAndPrintsToPdf)
 
 TEST_F(LineDocWindowTest, PageSetupLaysTheSameLinesOutAgainAndANewDocumentReplacesTheOld)
 {
-    LineDocWindow *w = Open();
     QStringList lines;
-    for (int i = 0; i < 70; ++i)
-        lines << QStringLiteral("entry %1").arg(i);
-    w->SetLines(lines, QDate(2026, 1, 2));
+    LineDocWindow *w = OpenWithEntries(lines);
     const int portrait = w->Doc.PageLines(1).size();
 
     LineDocWindow::PageSetupHook() = [](QPrinter &printer, QWidget *) {
@@ -199,11 +206,8 @@ TEST_F(LineDocWindowTest, PageSetupLaysTheSameLinesOutAgainAndANewDocumentReplac
 // fewer lines fit a page.
 TEST_F(LineDocWindowTest, PageSetupShowsAndTakesTheMargins)
 {
-    LineDocWindow *w = Open();
     QStringList lines;
-    for (int i = 0; i < 70; ++i)
-        lines << QStringLiteral("entry %1").arg(i);
-    w->SetLines(lines, QDate(2026, 1, 2));
+    LineDocWindow *w = OpenWithEntries(lines);
     const int perPage = w->Doc.PageLines(1).size();
     const auto twipsInMm = [](int twips) { return twips / 1440.0 * 25.4; };
     QMarginsF shown;
