@@ -32,7 +32,7 @@ void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
             continue;
         f.AddItem(label + PadTo(TrimmedText(row[1]), 15), 4);
     }
-    if (!f.Line.trimmed().isEmpty())
+    if (!columns::IsBlank(f.Line))
         f.WriteLine(f.Line);
     f.Line.clear();
 }

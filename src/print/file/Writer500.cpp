@@ -368,7 +368,7 @@ void Assignments514(WriterFrame &w)
                 w.Line = indent;
             }
         }
-        if (!w.Line.trimmed().isEmpty())
+        if (!columns::IsBlank(w.Line))
             w.WriteLine(w.Line);
     }
 }

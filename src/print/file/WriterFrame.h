@@ -29,6 +29,7 @@
 // the same width apart), so an indent that stands for a column is a cell of it (PadTo("", N)).
 // Widths count characters, not the bytes a character takes in the file.
 #include "platform/dao/Dao.h"
+#include "print/file/Columns.h"
 #include "shell/common/NotSet.h"
 
 #include <QHash>
