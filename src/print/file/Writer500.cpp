@@ -239,8 +239,10 @@ void Periods507(WriterFrame &w)
                 text += l % 2 == 0 ? QStringLiteral(":") : (l - 1) % 4 == 0 ? QStringLiteral(")") : QStringLiteral("-");
                 if (l == 5 || l == 9 || l == 17 || l == 21)
                     text += QStringLiteral("  ");
-                else if (l == 13)
-                    text += LineEnd + QString(5, QLatin1Char(' '));
+                else if (l == 13) {
+                    w.WriteLine(text);
+                    text = QString(5, QLatin1Char(' '));
+                }
             }
             w.WriteLine(text);
         }

@@ -2,6 +2,7 @@
 
 #include "print/file/Columns.h"
 
+#include "mmc/common/NetworkCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -414,12 +415,12 @@ QString WriterFrame::PairLabel(const QVariant &a, const QVariant &b)
 
 void WriterFrame::Write(const QString &text)
 {
-    out_ += text;
+    out_ += netcells::EscapeControls(text);
 }
 
 void WriterFrame::WriteLine(const QString &line)
 {
-    out_ += line;
+    out_ += netcells::EscapeControls(line);
     out_ += LineEnd;
 }
 

@@ -157,8 +157,11 @@ public:
     // same way, or language text 10000 when b has none, + ") "; "" when a has no station number.
     QString PairLabel(const QVariant &a, const QVariant &b);
 
+    // Writes a line and its line end. A control character in it (a stored text holding CR, LF, TAB or
+    // another code below 32) is written as the sheets show it, "\xNN", so that it neither breaks nor
+    // hides the line.
     void WriteLine(const QString &line);
-    // Writes text with no line end of its own.
+    // Writes text with no line end of its own, its control characters as WriteLine writes them.
     void Write(const QString &text);
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);

@@ -1,0 +1,61 @@
+// The print file of a file downloaded from a factory-fresh system, with the shipped reference data,
+// given the stored values a real file holds: texts with control bytes, "not set" numbers, empty fields.
+#include "support/FactoryFile.h"
+
+#include "print/file/PrintFile.h"
+#include "platform/runtime/Ansi.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class FactoryPrintTest : public FactoryFileTest {
+protected:
+    void SetUp() override
+    {
+        OpenFactoryFile();
+        runtime::SetAnsiCodePage(QStringLiteral("CP1252"));
+    }
+
+    // The lines of an MMC's section in the print file, its title line left out.
+    QStringList Section(int mmc)
+    {
+        QStringList lines = printfile::MmcBody(qint16(mmc)).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(FactoryPrintTest, ControlBytesOfStoredTextsPrintAsTheSheetsShowThem)
+{
+    const auto text = [](const char *bytes) { return QString::fromLatin1(bytes); };
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 0"), {{QStringLiteral("group_name"), text("Sales\r\nDesk")}});
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 1"), {{QStringLiteral("group_name"), text("A\tB\x01")}});
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 2"), {{QStringLiteral("group_name"), text("Night\n")}});
+    Add(QStringLiteral("705"), {20, 0, 32767, text("0123\r"), text("Bob\x7F")});
+
+    const QString path = folder.File("\\DB_USER\\Database.txt");
+    ASSERT_TRUE(printfile::OpenPrintFile(path));
+    for (int mmc : {601, 705})
+        printfile::PrintFileForEachMMC(qint16(mmc), QString::number(mmc));
+    ASSERT_TRUE(printfile::ClosePrintFile());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    // Every line ends in CR LF, and no other control byte is left in the file.
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c == '\r')
+            EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a CR without its LF at " << i;
+        else if (c == '\n')
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "an LF without its CR at " << i;
+        else
+            EXPECT_TRUE(c >= 32 && c != 127) << "control byte " << int(c) << " at " << i;
+    }
+    for (const char *shown : {"Sales\\x0D\\x0ADesk", "A\\x09B\\x01", "Bob\\x7F"})
+        EXPECT_TRUE(bytes.contains(shown)) << shown << "\n" << bytes.toStdString();
+}
+
+} // namespace
