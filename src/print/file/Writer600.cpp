@@ -8,6 +8,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/600/Mmc600Group.h"
 #include "shell/common/Globals.h"
 
 #include <optional>
@@ -386,20 +387,22 @@ void PortValues600(WriterFrame &w)
     std::optional<int> systemPort;
     if (w.MmcNo == 606) {
         systemPort = (SystemModel >= 30 && SystemModel <= 37) ? 9999 : 999;
-        QString value = QStringLiteral("200");
-        if (w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) && !IsNotSetByte(w.Field(1)))
-            value = QString::number(w.Field(1).toInt() * 10);
-        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + value);
+        const QVariant blocks = w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) ? w.Field(1) : QVariant();
+        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + SystemSpeedDialEntries606(blocks));
     }
-    const QString empty = w.MmcNo == 606 ? QStringLiteral("10") : QStringLiteral("0");
     w.ForEachRow([&] {
         const QVariant port = w.Field(0);
         if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
             return;
-        if (w.StationNumber(port).isEmpty())
+        const QString station = w.StationNumber(port);
+        if (station.isEmpty())
             return;
         const QVariant v = w.Field(1);
-        const QString value = IsNotSetByte(v) ? empty : QString::number(v.toInt() * 10);
+        QString value;
+        if (w.MmcNo == 606)
+            value = SpeedDialEntries606(v, station);
+        else
+            value = mmc600::Unset608(v, w.MmcNo) ? QStringLiteral("0") : QString::number(v.toInt() * 10);
         w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
     });
     w.FlushLine();

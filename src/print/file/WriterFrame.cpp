@@ -2,6 +2,7 @@
 
 #include "print/file/Columns.h"
 
+#include "mmc/600/Mmc600Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -27,6 +28,17 @@ QString TwoDigits(int value)
 QString PlainValue(const QVariant &value, int empty)
 {
     return dao::IsNull(value) || value.toInt() == empty ? QString() : QString::number(value.toInt());
+}
+
+QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber)
+{
+    const int shown = mmc600::Unset608(blocks, 606) ? mmc600::DefaultBlocksOf(stationNumber).toInt() : blocks.toInt();
+    return QString::number(shown * 10);
+}
+
+QString SystemSpeedDialEntries606(const QVariant &blocks)
+{
+    return QString::number((IsNotSetByte(blocks) || IsNotSetWord(blocks) ? 20 : blocks.toInt()) * 10);
 }
 
 QString TwoDigitsOf(const QVariant &value, int add)

@@ -56,6 +56,12 @@ constexpr int StationLabelColumn = 1;
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
 QString PlainValue(const QVariant &value, int empty);
+// The speed-dial entries of a station in 606, ten to a block: its blocks as the sheet shows them (when
+// not set, none for a station number of 100 and above, else one), times ten.
+QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber);
+// The same for the system's blocks (its row 999, 9999 on models 30 to 37; 20 blocks when not set:
+// Null, 255 or 32767).
+QString SystemSpeedDialEntries606(const QVariant &blocks);
 // Two digits of a field's value + add; "" when the field is Null.
 QString TwoDigitsOf(const QVariant &value, int add = 0);
 // The four fields from `first` in plain decimal joined by "."; "" when any of them is Null.

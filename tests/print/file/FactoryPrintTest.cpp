@@ -58,4 +58,41 @@ TEST_F(FactoryPrintTest, ControlBytesOfStoredTextsPrintAsTheSheetsShowThem)
         EXPECT_TRUE(bytes.contains(shown)) << shown << "\n" << bytes.toStdString();
 }
 
+// A value that is not set prints as the sheet shows it, never as a computed number ("327670", "256").
+TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
+{
+    const auto port0 = QStringLiteral("port_no = 0");
+    Set(QStringLiteral("606"), port0, {{QStringLiteral("blocks"), 32767}});
+    Add(QStringLiteral("606"), {999, 32767});
+    Set(QStringLiteral("608"), port0, {{QStringLiteral("value"), 32767}});
+    Set(QStringLiteral("320"), port0, {{QStringLiteral("value"), 255}});
+    Set(QStringLiteral("302"), port0, {{QStringLiteral("pickup_group"), 255}});
+    Set(QStringLiteral("301"), port0, {{QStringLiteral("plan1"), 255}});
+    Set(QStringLiteral("501"), QStringLiteral("tenant_no = 0 and timer_no = 1"), {{QStringLiteral("timer_value"), QVariant()}});
+    const struct {
+        int mmc;
+        const char *pattern; // a line of the section must match it
+    } cases[] = {
+        {606, "^System Blocks = 200$"},
+        {606, "^\\( 201\\) 0 +\\( 202\\) 0 "}, // a station's blocks as the sheet shows them: none from 100 up
+        {608, "^\\( 201\\) 0 +\\( 202\\)"},
+        {320, "^\\( 201\\) None +\\( 202\\)"},
+        {302, "^\\( 201\\) None +\\( 202\\)"},
+        {301, "^\\( 201\\) \\(1\\) 1 +\\(2\\) 1 "},
+        {501, "^ Attendant recall of an unanswered call \\(s\\) +: 25 "}, // the timer's factory value
+        {502, "^\\( 201\\) Ring No Answer \\(s\\) +: 15 +Hold Recall \\(s\\) +: 60$"}, // 255: the column's default
+        {503, "^\\( 701\\) Flash \\(10 ms\\) +: 60 +Pause \\(100 ms\\) +: 15 +$"},
+    };
+    for (const auto &c : cases) {
+        const QStringList lines = Section(c.mmc);
+        const QRegularExpression pattern(QString::fromLatin1(c.pattern));
+        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); }))
+            << c.mmc << " " << c.pattern << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+        for (const QString &line : lines)
+            EXPECT_FALSE(line.contains(QStringLiteral("327670")) || line.contains(QStringLiteral(" 256 ")) ||
+                         line.contains(QStringLiteral(": 255")))
+                << c.mmc << ": " << line.toStdString();
+    }
+}
+
 } // namespace
