@@ -106,16 +106,6 @@ void Timers501(WriterFrame &w)
     }
 }
 
-// The factory values of the port sheet's columns; none when the reference data has no default table.
-dao::Recordset PortDefaults500(qint16 mmc)
-{
-    try {
-        return OpenDefaultRows(mmc);
-    } catch (...) {
-        return {};
-    }
-}
-
 // A port value as the sheet shows it: the stored number, or the column's factory value when it is not set.
 QString PortValue500(WriterFrame &w, dao::Recordset &defaults, int col, int field, bool useOption)
 {
@@ -128,7 +118,7 @@ QString PortValue500(WriterFrame &w, dao::Recordset &defaults, int col, int fiel
 void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
-    dao::Recordset defaults = PortDefaults500(w.MmcNo);
+    dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
     w.ForEachRow([&] {
         const QVariant port = w.Field(0);
         if (w.StationNumber(port).isEmpty())
@@ -155,7 +145,7 @@ void PortValues502(WriterFrame &w)
 void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
-    dao::Recordset defaults = PortDefaults500(w.MmcNo);
+    dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
     w.ForEachRow([&] {
         const QString station = w.StationNumber(w.Field(0));
         if (station.isEmpty())

@@ -161,6 +161,15 @@ std::optional<int> Mmc603PortBase(int model)
     return bases ? std::optional<int>(bases->groups603) : std::nullopt;
 }
 
+dao::Recordset OpenDefaultsOf(qint16 mmc)
+{
+    try {
+        return OpenDefaultRows(mmc);
+    } catch (...) {
+        return {};
+    }
+}
+
 bool ItemInfoApplies(const dao::Recordset &row)
 {
     const QVariant countries = row.Value(3);

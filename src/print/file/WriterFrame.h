@@ -79,6 +79,9 @@ void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset
 // g + base, and its station number is the group's number.
 std::optional<int> GroupPortBase(int model);
 std::optional<int> Mmc603PortBase(int model);
+// The default rows of an MMC (the factory values its sheet shows for a value that is not set); a
+// recordset that is not open when the reference data has no default table. The caller closes it.
+dao::Recordset OpenDefaultsOf(qint16 mmc);
 // Whether a row of the reference table item_info (field 3 its country flags, field 4 its model
 // flags) applies to the open system's country and model; its version is not tested. A row without
 // flags applies nowhere.

@@ -95,4 +95,43 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
     }
 }
 
+// Each value stands beside the caption the sheet shows for it, and reads as the sheet shows it.
+TEST_F(FactoryPrintTest, ValuesStandBesideTheCaptionsTheSheetsShow)
+{
+    // 841 of a version 3.03 file (the long layout: versions stored as hexadecimal digits); an
+    // input/output port of 804 with no field set.
+    QVariantList ip(20);
+    ip[0] = 0x305;
+    ip[1] = 0x102;
+    ip[10] = 10, ip[11] = 0, ip[12] = 0, ip[13] = 5;
+    ip[16] = QStringLiteral("1234");
+    Add(QStringLiteral("841"), ip);
+    Add(QStringLiteral("804"), {0});
+    const struct {
+        int mmc;
+        QStringList patterns; // lines of the section must match these, in this order
+        const char *never;    // no line may match this
+    } cases[] = {
+        {841,
+         {"^ Main Software Version +: V3\\.05$", "^ Boot Software Version +: V1\\.02$", "^ System IP Address +: 10\\.0\\.0\\.5$",
+          "^ Administrator Passcode +: \\*\\*\\*\\*$", "^ Maintenance Passcode +: $"},
+         "^ (Value|Reserved) .*"},
+        {804,
+         {"^\\(Port : 1   Use : Orvik\\)$", "^ Parity +: No Parity +Speed \\(baud\\) +: 9600 +Data Bits +: 8$",
+          "^ Stop Bits +: 1 +Line Feed +: 1 +Flow Control +: No Flow Control$"},
+         ".*Parity +: 2400.*"},
+    };
+    for (const auto &c : cases) {
+        const QStringList lines = Section(c.mmc);
+        const QString body = lines.join(QLatin1Char('\n'));
+        qsizetype from = 0;
+        for (const QString &pattern : c.patterns) {
+            const qsizetype at = lines.indexOf(QRegularExpression(pattern), from);
+            EXPECT_GE(at, 0) << c.mmc << " " << pattern.toStdString() << "\n" << body.toStdString();
+            from = at < 0 ? from : at + 1;
+        }
+        EXPECT_LT(lines.indexOf(QRegularExpression(QString::fromLatin1(c.never))), 0) << c.mmc << "\n" << body.toStdString();
+    }
+}
+
 } // namespace
