@@ -134,4 +134,32 @@ TEST_F(FactoryPrintTest, ValuesStandBesideTheCaptionsTheSheetsShow)
     }
 }
 
+// The shipped captions and item texts are often longer than the layouts' columns: each column then
+// takes its longest text and a blank, so that nothing runs into the next column.
+TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
+{
+    const struct {
+        int mmc;
+        const char *pattern; // found in a line of the section
+    } cases[] = {
+        {300, "Not allowed +Do Not_Disturb"},
+        {402, "All calls allowed +\\( 702\\)"},
+        {508, "Call Limit \\(0-9999\\) : 100 +Share \\(%\\) : 100"},
+        {823, "Not Allowed +Incoming Trunk Calls"},
+        {724, "Single Line Phone +Tenant1 : 217"},
+        {224, "Repeat Count : None +Alarm Station : None +Alarm Source : None"},
+        {209, "Immediately +\\( 202\\)"},
+        {415, "Out of service +\\( 702\\)"},
+        {418, "Group 1 +Outgoing Group: Group 1 +\\( 702\\)"},
+        {207, "Ring at once +\\( 702\\)"},
+        {741, "Blocked +\\( 702\\)"},
+    };
+    for (const auto &c : cases) {
+        const QStringList lines = Section(c.mmc);
+        const QRegularExpression pattern(QString::fromLatin1(c.pattern));
+        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); }))
+            << c.mmc << " " << c.pattern << "\n" << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace
