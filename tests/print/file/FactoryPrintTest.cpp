@@ -25,6 +25,17 @@ protected:
             lines.removeLast();
         return lines;
     }
+
+    // Whether a line of the section of `mmc` matches `pattern` (a regular expression); on a miss the
+    // section's first lines go into the failure message.
+    ::testing::AssertionResult SectionHas(int mmc, const char *pattern)
+    {
+        const QStringList lines = Section(mmc);
+        const QRegularExpression re(QString::fromLatin1(pattern));
+        if (std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return re.match(line).hasMatch(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << mmc << " " << pattern << "\n" << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    }
 };
 
 TEST_F(FactoryPrintTest, ControlBytesOfStoredTextsPrintAsTheSheetsShowThem)
@@ -84,11 +95,8 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
         {503, "^\\( 701\\) Flash \\(10 ms\\) +: 60 +Pause \\(100 ms\\) +: 15 +$"},
     };
     for (const auto &c : cases) {
-        const QStringList lines = Section(c.mmc);
-        const QRegularExpression pattern(QString::fromLatin1(c.pattern));
-        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); }))
-            << c.mmc << " " << c.pattern << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
-        for (const QString &line : lines)
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+        for (const QString &line : Section(c.mmc))
             EXPECT_FALSE(line.contains(QStringLiteral("327670")) || line.contains(QStringLiteral(" 256 ")) ||
                          line.contains(QStringLiteral(": 255")))
                 << c.mmc << ": " << line.toStdString();
@@ -154,12 +162,8 @@ TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
         {207, "Ring at once +\\( 702\\)"},
         {741, "Blocked +\\( 702\\)"},
     };
-    for (const auto &c : cases) {
-        const QStringList lines = Section(c.mmc);
-        const QRegularExpression pattern(QString::fromLatin1(c.pattern));
-        EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return pattern.match(line).hasMatch(); }))
-            << c.mmc << " " << c.pattern << "\n" << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
-    }
+    for (const auto &c : cases)
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
 }
 
 } // namespace
