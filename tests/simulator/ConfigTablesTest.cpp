@@ -36,12 +36,12 @@ TEST_F(ConfigTablesTest, CardAndPortTablesAreReplacedAndSentAsStored)
     EXPECT_EQ(pbx->Tables().Encode(*cards), QByteArray::fromHex("010207"));
 
     // A fresh system of models 9 to 16 gets a factory configuration; one that has slots keeps them.
-    ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), 12, nullptr));
+    ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), pbx->SheetInfoDbPath(), {1, 12, 303}, nullptr));
     EXPECT_EQ(Rows(QStringLiteral("999")), 1);
     pbx->SystemDb().Execute(QStringLiteral("DELETE * FROM 999"));
-    ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), 12, nullptr));
+    ASSERT_TRUE(sim::FillFactoryConfiguration(pbx->SystemDbPath(), pbx->SheetInfoDbPath(), {1, 12, 303}, nullptr));
     EXPECT_EQ(Rows(QStringLiteral("999")), 12);
-    EXPECT_EQ(Rows(QStringLiteral("9991")), 34);
+    EXPECT_EQ(Rows(QStringLiteral("9991")), 134); // every port of the model, those of no card too
 }
 
 TEST_F(ConfigTablesTest, AlteredRepliesOnDemandLeaveTheDatabaseAlone)

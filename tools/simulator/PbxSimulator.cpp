@@ -132,6 +132,8 @@ void PbxSimulator::Stop()
 
 QString PbxSimulator::SystemDbPath() const { return systemDbPath_; }
 
+QString PbxSimulator::SheetInfoDbPath() const { return Db100File(config_.sheetInfoDb, QStringLiteral("SheetInfo.mdb")); }
+
 void PbxSimulator::InjectFault(Fault fault, int count)
 {
     if (fault == Fault::HangUp || fault == Fault::Drop) {

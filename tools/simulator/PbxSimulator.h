@@ -94,6 +94,8 @@ public:
 
     const SimConfig &Config() const { return config_; }
     QString SystemDbPath() const;
+    // The SheetInfo.mdb whose rows the system follows (its transfer layouts, its model's items).
+    QString SheetInfoDbPath() const;
     SimTables &Tables() { return tables_; }
     dao::Database &SystemDb() { return tables_.SystemDb(); }
 

@@ -1,6 +1,10 @@
 #include "SimConfigTables.h"
 
+#include "mmc/900/ModelCardRows.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/ModelKeys.h"
+
+#include <algorithm>
 
 namespace sim {
 
@@ -58,34 +62,86 @@ bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *er
                    error);
 }
 
-bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error)
+QList<FactoryCard> FactoryCards() { return {{3, 5, false}, {7, 6, true}}; }
+
+namespace {
+
+struct CardDefinition {
+    int device = 255;
+    int ports = 0;
+};
+
+// The first card_define row of the card of the model's card kind that applies to the system.
+CardDefinition CardOf(dao::Database &sheetInfo, const Identity &identity, int cardId)
 {
-    if (model < 9 || model > 16)
+    dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM card_define WHERE syskind = ") +
+                                                    dao::SqlNumber(CardKindOf(quint8(identity.model))) +
+                                                    QStringLiteral(" AND card_id = ") + dao::SqlNumber(cardId),
+                                                dao::Snapshot);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const auto text = [&rs](const char *field) { return rs.Value(QLatin1String(field)).toString().trimmed(); };
+        if (!RowApplies(text("country"), text("System"), text("Version"), identity.country, identity.model,
+                        identity.version))
+            continue;
+        const QVariant device = rs.Value(QStringLiteral("device"));
+        return {dao::IsNull(device) ? 255 : device.toInt(), rs.Value(QStringLiteral("port_cnt")).toInt()};
+    }
+    return {};
+}
+
+} // namespace
+
+FactoryPorts FactoryCardPorts(dao::Database &sheetInfo, const Identity &identity)
+{
+    FactoryPorts out;
+    const QList<cards::PortDefault> ports = cards::ModelPorts(identity.model);
+    const auto portsOf = [&ports](int slot, int count) {
+        QList<int> list;
+        for (const cards::PortDefault &p : ports)
+            if (p.main && p.cabinet.toInt() == 0 && p.slot.toInt() == slot && p.position.toInt() < count)
+                list.append(p.port);
+        return list;
+    };
+    for (const cards::SlotDefault &slot : cards::ModelSlots(identity.model))
+        if (slot.cabinet == 0 && slot.slot == 0 && slot.card != 255)
+            out.stations += portsOf(0, CardOf(sheetInfo, identity, slot.card).ports);
+    for (const FactoryCard &card : FactoryCards()) {
+        const CardDefinition definition = CardOf(sheetInfo, identity, card.cardId);
+        for (int port : portsOf(card.slot, definition.ports)) {
+            out.devices.insert(port, definition.device);
+            (card.trunks ? out.trunks : out.stations).append(port);
+        }
+    }
+    std::sort(out.stations.begin(), out.stations.end());
+    std::sort(out.trunks.begin(), out.trunks.end());
+    return out;
+}
+
+bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
+                              QString *error)
+{
+    if (identity.model < 9 || identity.model > 16)
         return true;
     try {
         dao::Database db = dao::Database::Open(systemDb);
         if (!db.OpenRecordset(QStringLiteral("SELECT * FROM 999")).EOF())
             return true;
-        // Card ids of card kind 2 (models 9-16): 0 BASE, 5 SLI8, 6 TRK8. The first port of a slot is
-        // where the model's slot ranges put it (slot 0: 0-17, slot 3: 32-39, slot 7: 64-71), within the
-        // numbering's station (0-63) and trunk (64-111) ranges.
-        struct Card {
-            int slot, cardId, firstPort, ports;
-        };
-        static const Card fitted[] = {{0, 0, 0, 18}, {3, 5, 32, 8}, {7, 6, 64, 8}};
-        QList<CardSlot> cards;
-        for (int slot = 0; slot < 12; ++slot)
-            cards.append({0, slot, 255});
-        QList<PortDevice> ports;
-        for (const Card &c : fitted) {
-            cards[c.slot].cardId = c.cardId;
-            for (int i = 0; i < c.ports; ++i) {
-                // The base card's last two ports are single line ports; the others take the card's device.
-                const int device = c.cardId == 6 ? 7 : c.cardId == 5 ? 5 : (i < 16 ? 0 : 5);
-                ports.append({c.firstPort + i, device, 0, c.slot, i});
-            }
+        dao::Database sheetInfo = dao::Database::Open(sheetInfoDb, dao::ReadOnly);
+        const FactoryPorts fitted = FactoryCardPorts(sheetInfo, identity);
+        QList<CardSlot> slotRows;
+        for (const cards::SlotDefault &slot : cards::ModelSlots(identity.model)) {
+            CardSlot row{slot.cabinet, slot.slot, slot.card};
+            for (const FactoryCard &card : FactoryCards())
+                if (slot.cabinet == 0 && slot.slot == card.slot)
+                    row.cardId = card.cardId;
+            slotRows.append(row);
         }
-        return SetCardTable(db, cards, error) && SetPortTable(db, ports, error);
+        QList<PortDevice> ports;
+        const auto orNone = [](const QVariant &v) { return v.isValid() ? v.toInt() : 255; };
+        for (const cards::PortDefault &p : cards::ModelPorts(identity.model))
+            ports.append({p.port, fitted.devices.value(p.port, p.device), orNone(p.cabinet), orNone(p.slot),
+                          orNone(p.position)});
+        return SetCardTable(db, slotRows, error) && SetPortTable(db, ports, error);
     } catch (const runtime::RuntimeError &e) {
         if (error)
             *error = QStringLiteral("cannot write the factory configuration: ") + e.Description();

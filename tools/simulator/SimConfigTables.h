@@ -2,9 +2,12 @@
 // The card configuration of the simulated system: the card in every slot (table 999) and the device
 // on every port (table 9991) of its system database, which the program fetches when it goes on line
 // and compares with a file before an upload.
+#include "SimTables.h"
+
 #include "platform/dao/Dao.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace sim {
@@ -29,12 +32,35 @@ struct PortDevice {
 bool SetCardTable(dao::Database &db, const QList<CardSlot> &cards, QString *error = nullptr);
 bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *error = nullptr);
 
-// The factory configuration beside the factory numbering (SimFactory.h) for models 9 to 16, written
-// when table 999 holds no row: cabinet 0 with the base card BASE in slot 0 (ports 0-17: keysets on
-// 0-15, single line phones on 16 and 17), an SLI8 single line card in the first universal slot 3
-// (ports 32-39), a TRK8 trunk card in universal slot 7 (ports 64-71) and no card in the other slots of
-// the twelve; every port of those cards with its device, cabinet, slot and number on the card.
-bool FillFactoryConfiguration(const QString &systemDb, int model, QString *error);
+// A card the factory fits in cabinet 0 beside the base card of slot 0, by its card_define id of card
+// kind 2 (models 9 to 16); its ports are stations or trunks.
+struct FactoryCard {
+    int slot = 0;
+    int cardId = 255;
+    bool trunks = false;
+};
+// A single line card SLI8 in the first universal slot (3) and an analog trunk card TRK8 in universal
+// slot 7.
+QList<FactoryCard> FactoryCards();
+
+// The ports of the cards of a factory-fresh system of models 9 to 16, where the model's port table
+// (cards::ModelPorts, the rows the program's card loader completes) puts them: the base card's and the
+// fitted cards' ports up to each card's port count (card_define of the model's card kind, the first row
+// that applies to the identity). The base card's ports keep the devices the model gives them; the
+// fitted cards' ports take their card's device.
+struct FactoryPorts {
+    QList<int> stations;     // in port order
+    QList<int> trunks;       // in port order
+    QMap<int, int> devices;  // port of a fitted card -> its card's device
+};
+FactoryPorts FactoryCardPorts(dao::Database &sheetInfo, const Identity &identity);
+
+// The factory configuration for models 9 to 16, written when table 999 holds no row: every slot and
+// port row of the model as the program's card loader makes them (twelve slots of cabinet 0, the base
+// card BASE in slot 0; ports 0-133 with their cabinet, slot and number on the card, and their default
+// devices), the factory cards (FactoryCards) in their slots and their ports with the cards' devices.
+bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
+                              QString *error);
 
 // The software of the boards (table 727) of a system that has just been made, written when the table
 // holds no row: the main processor's at position 0 with the system's software version (139: 1.39),

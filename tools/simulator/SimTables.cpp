@@ -1,5 +1,7 @@
 #include "SimTables.h"
 
+#include "SimFactory.h"
+
 #include "link/codec/FixedLayouts.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
@@ -305,29 +307,12 @@ int FieldIndex(dao::Recordset &rs, const char *name)
 void SimTables::AddFactoryFeatureCodes()
 {
     // The feature codes of the numbering: every applicable MMC 724 item at the item port base of the
-    // model plus its id, device 104, with its factory number (item_info field 5).
-    const int m = identity_.model;
-    const int base = (m >= 1 && m <= 4)     ? 337
-                     : (m >= 5 && m <= 8)   ? 1028
-                     : (m >= 9 && m <= 16)  ? 221
-                     : (m == 17 || m == 18) ? 64
-                     : (m >= 19 && m <= 21) ? 53
-                     : (m >= 30 && m <= 33) ? 742
-                     : (m >= 34 && m <= 37) ? 1622
-                                            : -1;
-    if (base < 0 || !systemDb_.TableExists(QStringLiteral("724")) ||
+    // model plus its id, device 104, with its factory number.
+    if (!systemDb_.TableExists(QStringLiteral("724")) ||
         !systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = 104"), dao::Snapshot).EOF())
         return;
     dao::Database info = sheetInfo_;
-    dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
-    QMap<int, QVariant> numbers; // port -> number; the last applicable item of an id names it
-    for (; !items.EOF(); items.MoveNext()) {
-        const int id = items.Value(1).toInt();
-        if (!Applies(items) || id < 0 || id > 150)
-            continue;
-        const QString number = items.Value(5).toString().trimmed();
-        numbers.insert(base + id, number.isEmpty() ? QVariant() : QVariant(number));
-    }
+    const QMap<int, QVariant> numbers = FactoryFeatureNumbers(info, identity_);
     dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
     for (auto it = numbers.begin(); it != numbers.end(); ++it) {
         if (!systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(it.key()),
@@ -373,15 +358,18 @@ bool SimTables::FillFactoryRecords(QString *error)
             dao::Recordset numbering =
                 systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), dao::Snapshot);
             // Stations and trunks have devices below 100; from 100 on are groups, features and the like.
+            // A group is one of the system's when it has a number: the numbering holds a port for every
+            // group the model can have.
             for (; !numbering.EOF(); numbering.MoveNext()) {
                 const QVariant port = numbering.Value(0), device = numbering.Value(1);
                 if (dao::IsNull(port) || dao::IsNull(device))
                     continue;
+                const bool numbered = !numbering.Value(2).toString().trimmed().isEmpty();
                 if (device.toInt() < 100 && !f.ports.contains(port.toInt()))
                     f.ports.insert(port.toInt(), device.toInt());
-                else if (device.toInt() == kStationGroupDevice)
+                else if (device.toInt() == kStationGroupDevice && numbered)
                     f.stationGroups.append(port.toInt());
-                else if (device.toInt() == kTrunkGroupDevice)
+                else if (device.toInt() == kTrunkGroupDevice && numbered)
                     f.trunkGroups.append(port.toInt());
             }
         }

@@ -74,7 +74,7 @@ public:
     //   operator tables 203 and 420 one per tenant naming the first station; 735 and 741 a record per
     //   port of each tenant; the tenant passcodes (201) the system passcode;
     // - a table keyed by cabinet and slot: a record per fitted card (424, 429, 431, 808: per trunk card);
-    // - the station and trunk groups (601, 603): a record per group of the numbering;
+    // - the station and trunk groups (601, 603): a record per numbered group of the numbering;
     // - the classes of service (701): every applicable feature in every class, as a new file gets them;
     // - the timers (501): every applicable timer of each tenant at its factory value;
     // - the one-record tables (504, 505, 511, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859,
@@ -106,7 +106,7 @@ private:
     QByteArray EncodeRows(const TransferLayout &layout, const QString &table) const;
     struct Factory;
     void AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &f, bool keptAsBytes);
-    // The feature codes of a numbering that has none (table 724, device 104).
+    // The feature codes of a numbering that has none (table 724, device 104; FactoryFeatureNumbers).
     void AddFactoryFeatureCodes();
     // The device types that the port rows of MMC mmcNo list (its first applicable LineType row); empty
     // when the MMC has none.

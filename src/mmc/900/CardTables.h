@@ -13,33 +13,12 @@
 //
 // Table 999:  0 cabinet_no, 1 slot_no, 2 card_id (255 or Null: none), 3 the slot's action flag.
 // Table 9991: 0 port_no, 1 device_id (255 or Null: none), 2 cabinet, 3 slot, 4 port.
+#include "mmc/900/ModelCardRows.h"
+
 #include <QList>
 #include <QVariant>
 
 namespace cards {
-
-// One slot of a model with the card it gets when its row is missing or its card is Null.
-struct SlotDefault {
-    int cabinet = 0;
-    int slot = 0;
-    quint8 card = 255;
-};
-
-// One port row of a model as the loader adds it when it is missing. A main port is held in PortDevices;
-// special and virtual ports are only added.
-struct PortDefault {
-    int port = 0;
-    quint8 device = 255;
-    QVariant cabinet; // Null: not written
-    QVariant slot;
-    QVariant position;
-    bool main = true;
-};
-
-// The slots and ports of a loader family (1 models 1-4 and 30-33, 2 models 5-8 and 34-37, 3 models
-// 9-16, 4 models 17-18, 5 models 19-20 (none), 6 model 21) for a model of that family.
-QList<SlotDefault> ModelSlots(int model);
-QList<PortDefault> ModelPorts(int model);
 
 // Where the card of table slot (cabinet, slot) is held in SlotCards: on models 5-8 and 34-37 the cards
 // of cabinet 0, table slots 8, 9, 10 and 11, are held at slots 11, 8, 9 and 10. TableSlotOf is the

@@ -27,23 +27,6 @@ GroupListServices &GroupListHooks()
     return services;
 }
 
-int SlotPortFamilyOf(int model)
-{
-    if ((model >= 1 && model <= 4) || (model >= 30 && model <= 33))
-        return 1;
-    if ((model >= 5 && model <= 8) || (model >= 34 && model <= 37))
-        return 2;
-    if (model >= 9 && model <= 16)
-        return 3;
-    if (model == 17 || model == 18)
-        return 4;
-    if (model == 19 || model == 20)
-        return 5;
-    if (model == 21)
-        return 6;
-    return 0;
-}
-
 namespace {
 
 using runtime::CInt;

@@ -6,6 +6,8 @@
 //
 // The lists live in process-wide variables and stay valid until SetGroupList runs again for their
 // MMC; the loaders, savers and editing rules of the same sheet read them directly.
+#include "shell/common/ModelKeys.h"
+
 #include <QList>
 #include <QString>
 
@@ -62,5 +64,4 @@ struct GroupListServices {
 };
 GroupListServices &GroupListHooks();
 
-// The card loader family of a model (see LoadSlotPortTables); 0 for a model without one.
-int SlotPortFamilyOf(int model);
+// The card loader family of a model: SlotPortFamilyOf (ModelKeys.h).

@@ -17,6 +17,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTableView>
 
 QList<quint8> SheetRequestCodes(quint8 msgId)
 {
@@ -185,9 +187,10 @@ void OpenMmcSheetWindow()
     }
 
     // 9. The window.
+    QPointer<frmChild> opened;
     if (!fetchFailed) {
-        frmChild *sheet = CreateSheetWindow();
-        sheet->Form_Initialize();
+        opened = CreateSheetWindow();
+        opened->Form_Initialize();
         if (OpenSheetCount < 255)
             ++OpenSheetCount;
     }
@@ -197,6 +200,13 @@ void OpenMmcSheetWindow()
     HideWaitMessage();
     if (OnlineFlag == vbTrue)
         EnableLinkTimers(vbTrue);
+    // Keys go to the new sheet's grid, however it was opened (Enter in the tree, a double-click, the
+    // next or previous MMC): the user types into its cells and saves with Ctrl+S straight away. The
+    // wait window had the main window disabled and took its activation; it gets both back.
+    if (opened && !opened->IsUnloaded() && opened->grdForm) {
+        opened->window()->activateWindow();
+        opened->grdForm->View()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RegisterSheetServices()

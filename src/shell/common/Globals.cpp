@@ -111,29 +111,6 @@ QPointer<QWidget> MainForm;
 std::array<DialogFormEntry, DialogFormCount> DialogForms;
 std::array<qint16, DialogFormCount> DialogOpenFlags{};
 
-quint8 SystemKindOf(quint8 model)
-{
-    if (model >= 1 && model <= 4) return 1;
-    if (model >= 5 && model <= 8) return 2;
-    if (model >= 9 && model <= 16) return 3;
-    if (model == 17 || model == 18) return 4;
-    if (model == 19 || model == 20) return 5;
-    if (model == 21) return 6;
-    if (model >= 30 && model <= 33) return 7;
-    if (model >= 34 && model <= 37) return 8;
-    return 0;
-}
-
-quint8 CardKindOf(quint8 model)
-{
-    if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37)) return 1;
-    if (model >= 9 && model <= 16) return 2;
-    if (model == 17 || model == 18) return 3;
-    if (model == 19 || model == 20) return 4;
-    if (model == 21) return 5;
-    return 0;
-}
-
 void ResetGlobals()
 {
     auto closeRs = [](dao::Recordset &rs) {

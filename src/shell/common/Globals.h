@@ -5,6 +5,7 @@
 // Flags that the rest of the program compares with -1 are 16-bit integers holding -1 (true) or 0
 // (false); use the constants vbTrue / vbFalse. Codes and counts are bytes or 16-bit integers.
 #include "platform/dao/Dao.h"
+#include "shell/common/ModelKeys.h"
 
 #include <QByteArray>
 #include <QList>
@@ -72,13 +73,7 @@ extern qint16 Mmc860Flag5;         // -1 when field 5 of the MMC 860 row marks a
 extern qint16 Mmc860Flag25;        // -1 when field 25 of the MMC 860 row is set (models > 29, version > 205)
 extern std::array<quint8, 12> Mmc822KindValues; // 5, 0, 1, 25, 47, 49, 50, 51, 55, 57, 59, 54
 
-// The port_info key of a model: 1-4 -> 1, 5-8 -> 2, 9-16 -> 3, 17-18 -> 4, 19-20 -> 5, 21 -> 6,
-// 30-33 -> 7, 34-37 -> 8; 0 for any other model.
-quint8 SystemKindOf(quint8 model);
-// The card_define key of a model: 1-8 and 30-37 -> 1, 9-16 -> 2, 17-18 -> 3, 19-20 -> 4, 21 -> 5;
-// 0 for any other model.
-quint8 CardKindOf(quint8 model);
-// The same for the current SystemModel.
+// The port_info and card_define keys of the current SystemModel (SystemKindOf, CardKindOf: ModelKeys.h).
 inline quint8 SystemKind() { return SystemKindOf(SystemModel); }
 inline quint8 CardKind() { return CardKindOf(SystemModel); }
 // true when low <= value <= high.

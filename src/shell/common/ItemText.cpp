@@ -72,15 +72,7 @@ dao::Recordset OpenDefaultRows(qint16 mmc)
 
 qint16 IsItemApplicable(const QString &country, const QString &system, const QString &version)
 {
-    const int countryPos = int(CountryCode);  // character CountryCode + 1, 0-based index CountryCode
-    const int systemPos = int(SystemModel) - 1;
-    if (countryPos >= country.size() || country.at(countryPos) != QLatin1Char('1'))
-        return 0;
-    if (systemPos < 0 || systemPos >= system.size() || system.at(systemPos) != QLatin1Char('1'))
-        return 0;
-    const double low = runtime::Val(version.left(5));
-    const double high = runtime::Val(version.mid(5, 5));
-    return (low <= ActiveVersion && ActiveVersion <= high) ? qint16(-1) : qint16(0);
+    return RowApplies(country, system, version, CountryCode, SystemModel, ActiveVersion) ? qint16(-1) : qint16(0);
 }
 
 QString GetItemText(dao::Recordset &items, qint16 code)

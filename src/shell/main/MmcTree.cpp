@@ -166,6 +166,12 @@ QString NodeKey(const QTreeWidgetItem *node)
     return node ? node->data(0, KeyRole).toString() : QString();
 }
 
+bool IsEntryNode(const QTreeWidgetItem *node)
+{
+    const qsizetype length = NodeKey(node).size();
+    return length >= 3 && length <= 5;
+}
+
 QTreeWidgetItem *FindNode(QTreeWidget *tree, const QString &key)
 {
     if (!tree || key.isEmpty())

@@ -45,6 +45,9 @@ void ShowMmcTree();
 
 // The node key of a tree item ("st5", "MMC300", ...), "" for none.
 QString NodeKey(const QTreeWidgetItem *node);
+// True for the node of an MMC entry (a key of 3 to 5 characters: the group's key and the entry's
+// index), false for a group node ("st", "MMC300") and for none.
+bool IsEntryNode(const QTreeWidgetItem *node);
 // The item of a key in the tree, nullptr when there is none.
 QTreeWidgetItem *FindNode(QTreeWidget *tree, const QString &key);
 

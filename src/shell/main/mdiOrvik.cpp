@@ -200,8 +200,14 @@ void mdiOrvik::BuildTreePane()
                 if (current)
                     tvTreeView_NodeClick(current);
             });
-    connect(tvTreeView, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *, int) { tvTreeView_DblClick(); });
+    // A double-click on a group opens or closes it (the tree does that itself); only an entry's node
+    // opens a sheet, its own, also when it was opened before and the choice has been used up since.
+    connect(tvTreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item, int) {
+        if (!IsEntryNode(item))
+            return;
+        tvTreeView_NodeClick(item);
+        tvTreeView_DblClick();
+    });
     tvTreeView->installEventFilter(this);
 }
 
@@ -577,9 +583,8 @@ void mdiOrvik::FitTreePane()
 
 void mdiOrvik::tvTreeView_NodeClick(QTreeWidgetItem *node)
 {
-    const QString key = NodeKey(node);
-    if (key.size() >= 3 && key.size() <= 5)
-        SelectedMmc = key.mid(2);
+    if (IsEntryNode(node))
+        SelectedMmc = NodeKey(node).mid(2);
 }
 
 void mdiOrvik::tvTreeView_DblClick()
@@ -603,6 +608,15 @@ bool mdiOrvik::eventFilter(QObject *watched, QEvent *event)
     if (watched == tvTreeView && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter on a group opens or closes it; on an entry it opens the entry's sheet, whatever
+            // node was chosen before.
+            QTreeWidgetItem *current = tvTreeView->currentItem();
+            if (current && !IsEntryNode(current)) {
+                current->setExpanded(!current->isExpanded());
+                return true;
+            }
+            if (current)
+                tvTreeView_NodeClick(current);
             tvTreeView_KeyDown(13, int(key->modifiers() >> 25));
             return true;
         }

@@ -187,7 +187,9 @@ QString BaseFile(FileKind kind, quint8 model)
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (kind == FileKind::FromSystem) {
         QString error;
-        EXPECT_TRUE(sim::FillFactoryNumbering(path, model, &error)) << error.toStdString();
+        EXPECT_TRUE(sim::FillFactoryNumbering(path, QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"),
+                                              {CountryCode, model, ActiveVersion}, &error))
+            << error.toStdString();
     } else {
         // File New: the model's starting numbering.
         dao::Database keep = std::move(SystemDb);

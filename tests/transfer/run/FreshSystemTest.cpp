@@ -122,9 +122,10 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     } cases[] = {
         {860, 1}, {812, 1}, {504, 1}, {505, 1}, {809, 1}, {811, 1}, {801, 1},
         {201, 2}, {203, 2}, {420, 2},            // per tenant
-        {735, 2 * 26}, {741, 2 * 8},             // per station, per trunk of each tenant
+        {735, 2 * 24}, {741, 2 * 8},             // per station set, per trunk of each tenant
         {407, 8}, {409, 8},                      // per trunk
-        {108, 26 + 8},                           // per station and trunk
+        {108, 26 + 8},                           // per station port (the base card's music and door
+                                                 // phone ports too) and trunk
         {424, 1}, {808, 1},                      // per trunk card
         {731, 3}, {821, 3}, {836, 3},            // per fitted card
         {601, 4}, {603, 1},                      // per group of the numbering
@@ -197,8 +198,9 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
 }
 
 // The cards are those of the model's card list in the slots that take them, and every port of the
-// configuration names its cabinet, slot and number on the card, within the card and the slot's range;
-// the numbering's stations and trunks sit on those ports with the same devices.
+// configuration names its cabinet, slot and number on the card; a card slot's port with a device is
+// within the card and the slot's range; the numbering's stations and trunks sit on those ports with
+// the same devices.
 TEST_F(FreshSystemTest, TheCardsAndPortsAreThoseOfTheProgramsCardList)
 {
     TransferList.clear();
@@ -235,14 +237,16 @@ TEST_F(FreshSystemTest, TheCardsAndPortsAreThoseOfTheProgramsCardList)
         ASSERT_FALSE(dao::IsNull(rs.Value(2)) || dao::IsNull(rs.Value(3)) || dao::IsNull(rs.Value(4)));
         const int slot = rs.Value(3).toInt(), position = rs.Value(4).toInt();
         EXPECT_EQ(rs.Value(2).toInt(), 0);
-        ASSERT_TRUE(cardOfSlot.contains(slot)) << "a port on a slot without a card";
+        devices.insert(port, rs.Value(1).toInt());
+        if (slot > 9 || port > 117 || rs.Value(1).toInt() == 255)
+            continue; // the special and virtual ports, and the ports of no card
+        ASSERT_TRUE(cardOfSlot.contains(slot)) << "a port with a device on a slot without a card";
         EXPECT_LT(position, cardOfSlot.value(slot).second);
         dao::Recordset range = SheetInfoDb.OpenRecordset(
             QStringLiteral("SELECT * FROM port_info WHERE syskind = 3 AND cabinet = 0 AND slot = ") + QString::number(slot),
             dao::Snapshot);
         ASSERT_FALSE(range.EOF());
         EXPECT_EQ(port, range.Value(4).toInt() + position);
-        devices.insert(port, rs.Value(1).toInt());
     }
     for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device < 100")); !rs.EOF();
          rs.MoveNext()) {

@@ -1,0 +1,57 @@
+#include "shell/common/ModelKeys.h"
+
+#include "platform/runtime/Convert.h"
+
+quint8 SystemKindOf(quint8 model)
+{
+    if (model >= 1 && model <= 4) return 1;
+    if (model >= 5 && model <= 8) return 2;
+    if (model >= 9 && model <= 16) return 3;
+    if (model == 17 || model == 18) return 4;
+    if (model == 19 || model == 20) return 5;
+    if (model == 21) return 6;
+    if (model >= 30 && model <= 33) return 7;
+    if (model >= 34 && model <= 37) return 8;
+    return 0;
+}
+
+quint8 CardKindOf(quint8 model)
+{
+    if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37)) return 1;
+    if (model >= 9 && model <= 16) return 2;
+    if (model == 17 || model == 18) return 3;
+    if (model == 19 || model == 20) return 4;
+    if (model == 21) return 5;
+    return 0;
+}
+
+int SlotPortFamilyOf(int model)
+{
+    if ((model >= 1 && model <= 4) || (model >= 30 && model <= 33))
+        return 1;
+    if ((model >= 5 && model <= 8) || (model >= 34 && model <= 37))
+        return 2;
+    if (model >= 9 && model <= 16)
+        return 3;
+    if (model == 17 || model == 18)
+        return 4;
+    if (model == 19 || model == 20)
+        return 5;
+    if (model == 21)
+        return 6;
+    return 0;
+}
+
+bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country,
+                int model, int version)
+{
+    const int countryPos = country; // character country + 1
+    const int systemPos = model - 1;
+    if (countryPos < 0 || countryPos >= countryMask.size() || countryMask.at(countryPos) != QLatin1Char('1'))
+        return false;
+    if (systemPos < 0 || systemPos >= systemMask.size() || systemMask.at(systemPos) != QLatin1Char('1'))
+        return false;
+    const double low = runtime::Val(versionRange.left(5));
+    const double high = runtime::Val(versionRange.mid(5, 5));
+    return low <= version && version <= high;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a system model decides on its own, with no open file or window: the keys of the reference
+// rows (system kind of port_info, card kind of card_define, the card loader family) and whether a
+// reference row applies to a country, model and version. The program passes its CountryCode,
+// SystemModel and ActiveVersion (IsItemApplicable); the simulated telephone system its own.
+#include <QString>
+#include <QtGlobal>
+
+// The port_info key of a model: 1-4 -> 1, 5-8 -> 2, 9-16 -> 3, 17-18 -> 4, 19-20 -> 5, 21 -> 6,
+// 30-33 -> 7, 34-37 -> 8; 0 for any other model.
+quint8 SystemKindOf(quint8 model);
+// The card_define key of a model: 1-8 and 30-37 -> 1, 9-16 -> 2, 17-18 -> 3, 19-20 -> 4, 21 -> 5;
+// 0 for any other model.
+quint8 CardKindOf(quint8 model);
+// The card loader family of a model: 1 for models 1-4 and 30-33, 2 for 5-8 and 34-37, 3 for 9-16,
+// 4 for 17-18, 5 for 19-20, 6 for 21; 0 for a model without one.
+int SlotPortFamilyOf(int model);
+
+// True when character country + 1 of `countryMask` is "1", character model of `systemMask` is "1",
+// and version lies between the number in characters 1 to 5 of `versionRange` and the number in
+// characters 6 to 10 (both included; a missing or non-numeric part reads as 0).
+bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country,
+                int model, int version);
