@@ -130,6 +130,8 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
             QList<QList<int>> next;
             for (const QList<int> &c : combos)
                 for (int v : KeyValuesOf(names[k], k)) {
+                    if (v == 32767 && !fill.notSetKeys)
+                        continue;
                     QList<int> longer = c;
                     next << (longer << v);
                 }

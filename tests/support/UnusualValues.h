@@ -11,6 +11,8 @@
 struct UnusualFill {
     // Texts holding a line end or another control byte (CR LF, a bare LF or CR, TAB, 0x01).
     bool controlTexts = false;
+    // Records numbered 32767 (a 16-bit "not set", beyond any sheet) besides the other keys.
+    bool notSetKeys = true;
 };
 
 // The values (SQL literals) a field of the declared type is given, in turn: Null, the "not set"

@@ -1,0 +1,105 @@
+#pragma once
+// A file as an installer gets it from a new system: a factory-fresh simulated system of a model
+// (sim::MakeFactoryFresh) downloaded whole by the program's own download run, every transfer code the
+// program may ask that system for. For test executables that link the simulator library.
+#include "link/codec/TableCodec.h"
+#include "link/codec/Transfer.h"
+#include "shell/common/DialogForms.h"
+#include "shell/common/LangText.h"
+#include "support/QtApp.h"
+#include "support/SimLoopback.h"
+#include "support/TestProgramFolder.h"
+#include "transfer/TransferRun.h"
+#include "transfer/frmLoad.h"
+
+#include "simulator/SimFactory.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+
+class FactoryDownload : protected SimLoopback {
+public:
+    // Downloads the system of `model` (country 1, version 3.03) into a new file at `target`. A step
+    // that fails is a fatal test failure (the caller checks HasFatalFailure()); the globals are
+    // reset afterwards.
+    void Run(quint8 model, const QString &target)
+    {
+        TestProgramFolder folder;
+        Download(folder, model, target);
+        UnloadLoadForm();
+        StopLoopback();
+        SystemDb.Close();
+        SheetInfoDb.Close();
+        LangTexts.Close();
+        LangTableDb.Close();
+        ResetGlobals();
+    }
+
+private:
+    void Download(TestProgramFolder &folder, quint8 model, const QString &target)
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        FillDialogForms();
+        CommLogOn = vbFalse;
+        const QString db100 = folder.Db100();
+        LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
+        QFile::remove(db100 + QStringLiteral("/workdb.mdb"));
+        ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), db100 + QStringLiteral("/workdb.mdb")));
+        DbPath = folder.DbUser() + QStringLiteral("/download.zvk");
+        ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), DbPath));
+        QFile(DbPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        SystemDb = dao::Database::Open(DbPath);
+        CountryCode = 1;
+        SystemModel = model;
+        ActiveVersion = 303;
+        UserMode = 0;
+        OldProtocol = vbFalse;
+        ProtocolUndecided = vbFalse;
+        OnlineFlag = vbTrue;
+        sim::Identity identity;
+        identity.model = model;
+        StartLoopback(db100, false, 100, identity);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        linkcodec::RegisterTransferServices();
+        QString error;
+        ASSERT_TRUE(sim::MakeFactoryFresh(*pbx, &error)) << error.toStdString();
+
+        // Every code with a layout for this system, one entry per table.
+        TransferList.clear();
+        QSet<int> codes;
+        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
+             !rs.EOF(); rs.MoveNext())
+            codes.insert(rs.Value(0).toInt());
+        QList<int> sorted(codes.begin(), codes.end());
+        std::sort(sorted.begin(), sorted.end());
+        QSet<int> tables;
+        for (int code : sorted) {
+            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
+            if (code == 0 || code == 254 || !row || tables.contains(row->mmc_no))
+                continue;
+            tables.insert(row->mmc_no);
+            MmcEntry e;
+            e.msg_id = quint8(code);
+            e.mmc_no = qint16(row->mmc_no);
+            e.mmc_group = 1;
+            e.EntryName = QString::number(row->mmc_no);
+            TransferList.append(e);
+        }
+        TransferKind = 2;
+        folder.scripted().Clear();
+        RunTransfer();
+        const QStringList boxes = folder.scripted().MsgBoxTexts();
+        ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const QString &box) { return box.startsWith(GetLangText(2262)); }))
+            << "the download did not complete: " << boxes.join(QLatin1Char('|')).toStdString();
+        SystemDb.Close();
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(DbPath, target));
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
