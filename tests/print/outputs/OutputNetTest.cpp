@@ -38,6 +38,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 namespace {
@@ -90,6 +92,19 @@ QString NetFile(FileKind kind, quint8 model)
         // A record numbered 32767 is an entry of no sheet; what an output makes of it is not read here.
         fill.notSetKeys = false;
         FillEveryTable(path, fill);
+        // Ports of the devices the factory cards lack, so that the sheets of pairs (425, 4251, 426, 4261),
+        // of device-30 ports (430) and of a card of type 38 (436) have rows: single line phones 219-222
+        // as device 24, 223-224 as device 32, trunks 707-708 as device 30.
+        sqlite3 *db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE \"724\" SET device = 24 WHERE port_no IN (32, 33, 34, 35);"
+                               "UPDATE \"724\" SET device = 32 WHERE port_no IN (36, 37);"
+                               "UPDATE \"724\" SET device = 30 WHERE port_no IN (70, 71);"
+                               "INSERT INTO \"999\" VALUES (0, 5, 38, 0);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
     }
     made.insert(name, path);
     return path;
