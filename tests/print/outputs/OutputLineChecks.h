@@ -174,9 +174,9 @@ inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(co
 
 class LineChecks {
 public:
-    // The texts of the reference data: every caption (mmc_text) and every item text of `itemTable`.
+    // The texts of the reference data: every caption (mmc_text) and every item text of `itemTables`.
     // `labels`: the language texts, which label lines besides the captions of the MMC.
-    LineChecks(dao::Database &sheetInfo, const QString &itemTable, const QStringList &labels)
+    LineChecks(dao::Database &sheetInfo, const QStringList &itemTables, const QStringList &labels)
     {
         QStringList captions, items;
         for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text"), dao::Snapshot); !rs.EOF();
@@ -184,9 +184,10 @@ public:
             captions << rs.Value(QStringLiteral("text")).toString();
             captionsOf_[qint16(rs.Value(QStringLiteral("mmc_no")).toInt())].insert(Normal(captions.last()));
         }
-        for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM ") + itemTable, dao::Snapshot);
-             !rs.EOF(); rs.MoveNext())
-            items << rs.Value(QStringLiteral("text")).toString();
+        for (const QString &itemTable : itemTables)
+            for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM ") + itemTable, dao::Snapshot);
+                 !rs.EOF(); rs.MoveNext())
+                items << rs.Value(QStringLiteral("text")).toString();
         Add(captions, items, labels);
     }
     LineChecks(const QStringList &captions, const QStringList &items, const QStringList &labels = {})

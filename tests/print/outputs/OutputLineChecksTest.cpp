@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         dao::Database info = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
-        checks = std::make_unique<LineChecks>(info, QStringLiteral("item_english"), QStringList{QStringLiteral("Tenant")});
+        checks = std::make_unique<LineChecks>(info, QStringList{QStringLiteral("item_english")},
+                                              QStringList{QStringLiteral("Tenant")});
     }
 
     // The faults of one line as one text, "" for none.

@@ -170,7 +170,11 @@ protected:
         for (dao::Recordset rs = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Snapshot); !rs.EOF();
              rs.MoveNext())
             langTexts << rs.Value(1).toString() << rs.Value(int(c.language) + 1).toString();
-        checks_ = std::make_unique<outputnet::LineChecks>(SheetInfoDb, ItemTableName, langTexts);
+        // A language without item texts of its own shows the English ones.
+        QStringList itemTables{QStringLiteral("item_english")};
+        if (ItemTableName != itemTables.first())
+            itemTables << ItemTableName;
+        checks_ = std::make_unique<outputnet::LineChecks>(SheetInfoDb, itemTables, langTexts);
         checks_->bytesUnset = c.kind == FileKind::Factory;
     }
 
