@@ -1,7 +1,8 @@
 #pragma once
-// A file as an installer gets it from a new system: a factory-fresh simulated system of a model
-// (sim::MakeFactoryFresh) downloaded whole by the program's own download run, every transfer code the
-// program may ask that system for. For test executables that link the simulator library.
+// A file as an installer gets it from a new system: a new file of the model (its file_info row in use),
+// into which a factory-fresh simulated system of the model (sim::MakeFactoryFresh) is downloaded whole
+// by the program's own download run, every transfer code the program may ask that system for. For
+// test executables that link the simulator library.
 #include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "shell/common/DialogForms.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QSet>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -38,6 +41,22 @@ public:
     }
 
 private:
+    // The file describes itself as File New leaves it: the file_info row of the model and country 1
+    // in use, with the system's passcode.
+    static void MarkOwnRow(const QString &path, quint8 model)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        const QByteArray sql = QStringLiteral("UPDATE file_info SET use = -1, country_id = 1, passcode = '1234' WHERE rowid = "
+                                              "(SELECT rowid FROM file_info WHERE System_id = %1 AND substr(country_mask, 2, 1) = '1' "
+                                              "ORDER BY rowid LIMIT 1)")
+                                   .arg(model)
+                                   .toUtf8();
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_changes(db), 1) << "no file_info row of model " << int(model);
+        sqlite3_close(db);
+    }
+
     void Download(TestProgramFolder &folder, quint8 model, const QString &target)
     {
         EnsureQApplication();
@@ -53,6 +72,7 @@ private:
         DbPath = folder.DbUser() + QStringLiteral("/download.zvk");
         ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), DbPath));
         QFile(DbPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        MarkOwnRow(DbPath, model);
         SystemDb = dao::Database::Open(DbPath);
         CountryCode = 1;
         SystemModel = model;

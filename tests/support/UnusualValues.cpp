@@ -29,6 +29,8 @@ QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
         const QString full = QStringLiteral("'%1'").arg(QString(width, QLatin1Char('W')));
         QStringList texts = {QStringLiteral("NULL"), QStringLiteral("''"), full, QStringLiteral("' 12 '"),
                              QStringLiteral("'a' || char(7) || 'b'"), QStringLiteral("'255'"), QStringLiteral("'   '")};
+        if (!fill.wide255)
+            texts.removeAll(QStringLiteral("'255'"));
         if (fill.controlTexts)
             texts << QStringLiteral("'Cr' || char(13, 10) || 'Lf'") << QStringLiteral("'Tab' || char(9) || 'X'")
                   << QStringLiteral("'Lf' || char(10) || 'Y'") << QStringLiteral("'Cr' || char(13) || 'Z'")
@@ -44,8 +46,11 @@ QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
         return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("2147483647"), QStringLiteral("65535"),
                 QStringLiteral("32767"), QStringLiteral("-1")};
     // SHORT and anything else
-    return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("32767"),
-            QStringLiteral("65535"), QStringLiteral("-1"), QStringLiteral("300"), QStringLiteral("1")};
+    QStringList shorts = {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("32767"),
+                          QStringLiteral("65535"), QStringLiteral("-1"), QStringLiteral("300"), QStringLiteral("1")};
+    if (!fill.wide255)
+        shorts.removeAll(QStringLiteral("255"));
+    return shorts;
 }
 
 // Both tenants; every port of models 9 to 16 and ports no card or numbering holds; entries with gaps

@@ -13,6 +13,9 @@ struct UnusualFill {
     bool controlTexts = false;
     // Records numbered 32767 (a 16-bit "not set", beyond any sheet) besides the other keys.
     bool notSetKeys = true;
+    // 255 in the 16-bit fields and the texts ("255") besides the bytes; without, a 255 read from the
+    // file was a byte that is not set.
+    bool wide255 = true;
 };
 
 // The values (SQL literals) a field of the declared type is given, in turn: Null, the "not set"

@@ -13,8 +13,9 @@
 //   paper less the margins, in the document's text font);
 // - no control byte but the line end, and no stored text's line end splitting a line;
 // - no "not set" value printed as a number: 32767 (and what is computed from it: 32768, 327670,
-//   327.67) anywhere; on a file whose unset bytes are stored as 255 (a download) also 255, 256 and
-//   2550;
+//   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
+//   (three points or more) shows its bytes as they are, and a number the sheet of the MMC shows in a
+//   cell is printed as the sheet shows it;
 // - labels as the sheet shows them: in "label : value" (outside brackets) the label is never empty,
 //   nor (in a preview, whose labels are the grid's captions) what a data cell of the sheet shows where
 //   no caption of the MMC or language text reads so; on a sheet of settings it is not the caption of a row the
@@ -195,8 +196,8 @@ public:
         Add(captions, items, labels);
     }
 
-    // Whether 255, 256 and 2550 are "not set" values printed as numbers (on a file whose unset bytes
-    // hold 255 and whose texts hold no such number).
+    // Whether 255, 256 and 2550 are "not set" values printed as numbers (on a file where only bytes
+    // hold 255, as a download or the net's unusual file).
     bool bytesUnset = false;
 
     // What is wrong with one printed line (no line end in it), each fault a short phrase.
@@ -220,9 +221,14 @@ public:
         for (auto it = numbers.globalMatch(line); it.hasNext();) {
             const QString run = it.next().captured();
             QStringList parts = run.split(QLatin1Char('.'));
+            if (parts.size() > 2)
+                continue; // an address, whose bytes the sheets show as they are (255.255.255.0)
             if (parts.size() == 2)
                 parts << parts.join(QString());
-            const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n); });
+            // A number the sheet itself shows in a cell is printed as the sheet shows it.
+            const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) {
+                return unset.contains(n) && !(view && view->data.contains(n));
+            });
             if (found != parts.end()) {
                 faults << QStringLiteral("\"not set\" printed as %1").arg(run);
                 break;

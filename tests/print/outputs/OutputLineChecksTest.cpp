@@ -65,7 +65,7 @@ TEST_F(OutputLineChecksTest, ColumnsRunTogetherAndNotSetNumbers)
     }
     checks->bytesUnset = true;
     EXPECT_EQ(Faults(QStringLiteral("( 201) 256     ( 202) 256")), QStringLiteral("\"not set\" printed as 256"));
-    EXPECT_EQ(Faults(QStringLiteral(" System IP Address: 255.255.255.255")), QStringLiteral("\"not set\" printed as 255.255.255.255"));
+    EXPECT_EQ(Faults(QStringLiteral(" Subnet Mask: 255.255.255.0")), QString());
 }
 
 TEST_F(OutputLineChecksTest, LabelsAreTheCaptionsTheSheetShows)

@@ -44,8 +44,9 @@
 
 namespace {
 
-// A download of a factory-fresh system; the same given unusual values; the same without its numbering
-// (table 724), for the reports, which must say what they cannot read.
+// A download of a factory-fresh system; the same with its numbering and cards but unusual values in
+// every other table; the download without its numbering (table 724), for the reports, which must say
+// what they cannot read.
 enum class FileKind { Factory, Unusual, Without724 };
 const char *const FileKindNames[] = {"factory", "unusual", "without724"};
 enum class Output { Preview, PrintFile, Report };
@@ -59,6 +60,27 @@ struct OutputCase {
 };
 
 bool FullMatrix() { return qgetenv("ORVIK_OUTPUT_NET") == "full"; }
+
+// Runs the statements on the database file (a failing one is a test failure); the names of its tables.
+QStringList Execute(const QString &path, const QStringList &statements)
+{
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    for (const QString &sql : statements) {
+        char *error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+            ADD_FAILURE() << sql.toStdString() << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    QStringList tables;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return tables;
+}
 
 // The file of a kind and model, made once per process: the download of a factory-fresh system, and a
 // copy of it given unusual values in every table. Empty when it could not be made (a fatal failure).
@@ -83,28 +105,31 @@ QString NetFile(FileKind kind, quint8 model)
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     if (kind == FileKind::Without724) {
-        dao::Database file = dao::Database::Open(path);
-        file.Execute(QStringLiteral("DROP TABLE 724"));
-        file.Close();
+        Execute(path, {QStringLiteral("DROP TABLE \"724\"")});
     } else if (kind == FileKind::Unusual) {
+        // The numbering and the cards stay the system's; every other table holds the generator's
+        // records only, so that the sheets and outputs read them and not the factory records before them.
+        static const QStringList kept = {QStringLiteral("724"), QStringLiteral("999"), QStringLiteral("9991"),
+                                         QStringLiteral("file_info"), QStringLiteral("20000")};
+        QStringList emptied;
+        for (const QString &table : Execute(path, {}))
+            if (!kept.contains(table) && !table.startsWith(QLatin1String("sqlite_")))
+                emptied << QStringLiteral("DELETE FROM \"%1\"").arg(table);
+        Execute(path, emptied);
         UnusualFill fill;
         fill.controlTexts = true;
         // A record numbered 32767 is an entry of no sheet; what an output makes of it is not read here.
         fill.notSetKeys = false;
+        // A 255 printed from this file is then a byte that is not set.
+        fill.wide255 = false;
         FillEveryTable(path, fill);
         // Ports of the devices the factory cards lack, so that the sheets of pairs (425, 4251, 426, 4261),
         // of device-30 ports (430) and of a card of type 38 (436) have rows: single line phones 219-222
         // as device 24, 223-224 as device 32, trunks 707-708 as device 30.
-        sqlite3 *db = nullptr;
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db,
-                               "UPDATE \"724\" SET device = 24 WHERE port_no IN (32, 33, 34, 35);"
-                               "UPDATE \"724\" SET device = 32 WHERE port_no IN (36, 37);"
-                               "UPDATE \"724\" SET device = 30 WHERE port_no IN (70, 71);"
-                               "INSERT INTO \"999\" VALUES (0, 5, 38, 0);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
+        Execute(path, {QStringLiteral("UPDATE \"724\" SET device = 24 WHERE port_no IN (32, 33, 34, 35)"),
+                       QStringLiteral("UPDATE \"724\" SET device = 32 WHERE port_no IN (36, 37)"),
+                       QStringLiteral("UPDATE \"724\" SET device = 30 WHERE port_no IN (70, 71)"),
+                       QStringLiteral("INSERT INTO \"999\" VALUES (0, 5, 38, 0)")});
     }
     made.insert(name, path);
     return path;
@@ -175,7 +200,7 @@ protected:
         if (ItemTableName != itemTables.first())
             itemTables << ItemTableName;
         checks_ = std::make_unique<outputnet::LineChecks>(SheetInfoDb, itemTables, langTexts);
-        checks_->bytesUnset = c.kind == FileKind::Factory;
+        checks_->bytesUnset = true;
     }
 
     void TearDown() override
