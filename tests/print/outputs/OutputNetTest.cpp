@@ -59,6 +59,14 @@ struct OutputCase {
     quint8 language;
 };
 
+// How gtest names a case in its messages (the test's name says the same).
+void PrintTo(const OutputCase &c, std::ostream *out)
+{
+    static const char *const outputs[] = {"preview", "print file", "reports"};
+    *out << outputs[int(c.output)] << " " << (c.hundred ? std::to_string(c.hundred) + " " : std::string()) << "model "
+         << int(c.model) << " " << FileKindNames[int(c.kind)] << " language " << int(c.language);
+}
+
 bool FullMatrix() { return qgetenv("ORVIK_OUTPUT_NET") == "full"; }
 
 // Runs the statements on the database file (a failing one is a test failure); the names of its tables.
