@@ -35,11 +35,6 @@ QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field)
     return first;
 }
 
-QString PadTo(const QString &text, int width)
-{
-    return text.leftJustified(width); // a longer text is written whole, with no blank after it
-}
-
 QString ReportTitle(int group, int item)
 {
     return GetLangText(qint16(500 + group)) + QStringLiteral(" -> ") + GetLangText(qint16(504 + item));
@@ -93,17 +88,11 @@ int GroupPortBase(int model, bool second)
     return -1;
 }
 
-QStringList BuildReportLines(qint16 mmc)
+namespace {
+
+// Runs the report's branch into `out`; its frame writes out the report's columns as it ends.
+void RunReport(QString &out, qint16 mmc, const QList<Row> &table)
 {
-    QString out;
-    const QString tableName = QString::number(mmc);
-    const bool ownTables = mmc == 100 || mmc == 404;
-    QList<Row> table;
-    if (!ownTables) {
-        table = ReadRows(tableName);
-        if (table.isEmpty())
-            return {GetLangText(2247)};
-    }
     dao::Recordset unused;
     printfile::WriterFrame f(unused, mmc, out, SystemDb.TableExists(QStringLiteral("724")));
     f.Line.clear();
@@ -127,6 +116,21 @@ QStringList BuildReportLines(qint16 mmc)
     case 605: PageZones(f, mmc, table); break;
     default: break;
     }
+}
+
+} // namespace
+
+QStringList BuildReportLines(qint16 mmc)
+{
+    const bool ownTables = mmc == 100 || mmc == 404;
+    QList<Row> table;
+    if (!ownTables) {
+        table = ReadRows(QString::number(mmc));
+        if (table.isEmpty())
+            return {GetLangText(2247)};
+    }
+    QString out;
+    RunReport(out, mmc, table);
     QStringList lines = out.split(printfile::LineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the last line's own line end

@@ -5,8 +5,8 @@
 //
 // Every report builds on the print file's writer frame (printfile::WriterFrame): the numbering table
 // 724 with the station label "(" + station number right-aligned in 4 + ") ", the MMC's item texts and
-// captions, and a line buffer with its entry counter that packs N entries to a line. A value longer
-// than its column is printed whole, with no blank after it (PadTo below).
+// captions, a line buffer with its entry counter that packs N entries to a line, and its columns: a
+// column is as wide as the report's layout says or as its longest text in the report plus one blank.
 //
 // A table a report needs that the file lacks reads as a table without rows; a member field beyond
 // the fields the table holds reads as an empty member.
@@ -47,9 +47,7 @@ QString ReportTitle(int group, int item);
 QStringList BuildReportLines(qint16 mmc);
 
 // ---- shared by the reports
-// The text left-aligned in a column of `width` characters. A text longer than its column is printed
-// whole, with no blank after it (the next column then follows it directly).
-QString PadTo(const QString &text, int width);
+using printfile::PadTo;
 using printfile::RightAlign;
 using printfile::TwoDigits;
 

@@ -11,18 +11,25 @@ TEST_F(StationReportTest, ExtensionListPacksFourStationsALineAndSkipsPortsWithou
         QList<QVariantList> rows;
         QStringList lines;
     };
-    const QString alice = QStringLiteral("( 201) ") + Col(QStringLiteral("Alice"), 15);
-    const QString carol = QStringLiteral("( 203) ") + Col(QStringLiteral("Carol"), 15);
-    const QString dave = QStringLiteral("(2004) ") + Col(QStringLiteral("Dave"), 15);
-    const QString nameless = QStringLiteral("( 202) ") + Blanks(15);
+    const auto entry = [](const char *label, const char *name, int width) {
+        return QString::fromLatin1(label) + Col(QString::fromLatin1(name), width);
+    };
+    const auto fourStations = [&](int width) {
+        return entry("( 201) ", "Alice", width) + entry("( 202) ", "", width) + entry("( 203) ", "Carol", width) +
+               entry("(2004) ", "Dave", width);
+    };
     const Case cases[] = {
         // Four entries: one line of 88 characters and nothing after it. Port 4 (Null number) and port 5
         // (blank number) leave no gap; a Null name is fifteen blanks.
-        {{{0, "Alice"}, {4, "Ghost"}, {1, Nul}, {5, "Blank"}, {2, " Carol "}, {3, "Dave"}}, {alice + nameless + carol + dave}},
-        // Five entries: the fifth on a line of its own; a name longer than its column is printed whole,
-        // with no blank after it.
+        {{{0, "Alice"}, {4, "Ghost"}, {1, Nul}, {5, "Blank"}, {2, " Carol "}, {3, "Dave"}}, {fourStations(15)}},
+        // Five entries: the fifth on a line of its own; a name longer than its column widens the column
+        // on every line (it ends its line, so it needs no blank after it).
         {{{0, "Alice"}, {1, Nul}, {2, "Carol"}, {3, "Dave"}, {6, "Bartholomew-Smithson"}},
-         {alice + nameless + carol + dave, QStringLiteral("( 206) Bartholomew-Smithson")}},
+         {fourStations(20), entry("( 206) ", "Bartholomew-Smithson", 20)}},
+        // The same name in the middle of a line: one blank keeps it from the next entry.
+        {{{0, "Bartholomew-Smithson"}, {1, Nul}, {2, "Carol"}, {3, "Dave"}},
+         {entry("( 201) ", "Bartholomew-Smithson", 21) + entry("( 202) ", "", 21) + entry("( 203) ", "Carol", 21) +
+          entry("(2004) ", "Dave", 21)}},
         // Only ports without station numbers: no lines at all.
         {{{4, "Ghost"}, {9, "No row"}}, {}},
     };
@@ -103,18 +110,19 @@ TEST_F(StationReportTest, TrunkListShowsTheTextsOf404And405)
 {
     Table(QStringLiteral("404"), {"port_no", "f1"}, "IT");
     Table(QStringLiteral("405"), {"port_no", "f1"}, "IT");
-    const auto line = [](const char *label, const QString &first, const char *second) {
-        return QString::fromLatin1(label) + QStringLiteral("Name : ") + Col(first, 20) + QStringLiteral("ID : ") + QString::fromLatin1(second);
+    const auto line = [](const char *label, const QString &first, const char *second, int width = 20) {
+        return QString::fromLatin1(label) + QStringLiteral("Name : ") + Col(first, width) + QStringLiteral("ID : ") +
+               QString::fromLatin1(second);
     };
     EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(404)));
 
     Rows(QStringLiteral("405"), {{7, "555-7000"}, {0, " 555-1000 "}});
     EXPECT_TRUE(SameLines({line("( 201) ", QString(), "555-1000"), line("( 207) ", QString(), "555-7000")}, Report(404)));
 
-    // With rows in 404, ports only in 405 are left out; a long first text is printed whole.
+    // With rows in 404, ports only in 405 are left out; a long first text widens its column on every line.
     Rows(QStringLiteral("404"), {{1, "Trunk A"}, {0, "CO line"}, {6, Nul}, {4, "No station"}, {2, "A name of 25 characters.."}});
-    EXPECT_TRUE(SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000"), line("( 202) ", QStringLiteral("Trunk A"), ""),
-                           QStringLiteral("( 203) Name : A name of 25 characters..ID : "), line("( 206) ", QString(), "")},
+    EXPECT_TRUE(SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000", 26), line("( 202) ", QStringLiteral("Trunk A"), "", 26),
+                           line("( 203) ", QStringLiteral("A name of 25 characters.."), "", 26), line("( 206) ", QString(), "", 26)},
                           Report(404)));
 }
 

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printer {
@@ -52,6 +54,14 @@ HeaderParts SplitHeader(const QString &text, int page)
     return result;
 }
 
+QStringList MarkedLines(const QString &paragraph)
+{
+    QStringList lines = paragraph.split(LineMark);
+    for (QString &line : lines)
+        line.remove(BreakMark);
+    return lines;
+}
+
 QString FixedPitchFamily()
 {
     static const QString family = [] {
@@ -68,9 +78,22 @@ PrintDoc::PrintDoc()
 {
 }
 
+QPageLayout PrintDoc::PageLayout() const
+{
+    return QPageLayout(layout_.pageSize(), layout_.orientation(),
+                       QMarginsF(MarginLeft / 20.0, MarginTop / 20.0, MarginRight / 20.0, MarginBottom / 20.0), QPageLayout::Point);
+}
+
 void PrintDoc::SetPageLayout(const QPageLayout &layout)
 {
     layout_ = QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF());
+    // Millimetres, not points: Qt gives margins in points rounded to whole points.
+    const QMarginsF mm = layout.margins(QPageLayout::Millimeter);
+    const auto twips = [](double millimetres) { return std::max(0, static_cast<int>(std::lround(millimetres / 25.4 * TwipsPerInch))); };
+    MarginLeft = twips(mm.left());
+    MarginTop = twips(mm.top());
+    MarginRight = twips(mm.right());
+    MarginBottom = twips(mm.bottom());
     paginated_ = false;
 }
 
@@ -113,26 +136,62 @@ void PrintDoc::Paginate() const
     const double lineHeight = metrics.lineSpacing() * LineSpacing / 100.0;
     const int perPage = std::max(1, static_cast<int>(std::floor(height / lineHeight)));
 
+    const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; };
     QStringList lines;
+    // A line wider than the page breaks after its last blank that fits; a word longer than the line
+    // breaks in it.
+    const auto addBrokenAtBlanks = [&](QString rest) {
+        while (!fits(rest)) {
+            int fit = 1;
+            while (fit < rest.size() && fits(rest.left(fit + 1)))
+                ++fit;
+            const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
+            const int cut = blank > 0 ? blank + 1 : fit;
+            if (rest.mid(cut).trimmed().isEmpty()) {
+                rest = rest.left(cut); // blanks that pad a line past the edge start no line of their own
+                break;
+            }
+            lines.append(rest.left(cut));
+            rest = rest.mid(cut);
+        }
+        lines.append(rest);
+    };
+    // Whether a line fits once the blanks that pad its end are left aside.
+    const auto fitsUnpadded = [&](const QString &text) {
+        int end = text.size();
+        while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+            --end;
+        return fits(text.left(end));
+    };
     for (const QString &paragraph : paragraphs_) {
         // "\r\n" inside or at the end of a paragraph breaks the line there.
-        const QStringList pieces = paragraph.split(QStringLiteral("\r\n"));
-        for (QString rest : pieces) {
-            while (metrics.horizontalAdvance(rest) > width) {
-                int fit = 1;
-                while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
-                    ++fit;
-                // Break after the last blank that fits; a word longer than the line breaks in it.
-                const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
-                const int cut = blank > 0 ? blank + 1 : fit;
-                if (rest.mid(cut).trimmed().isEmpty()) {
-                    rest = rest.left(cut); // blanks that pad a line past the edge start no line of their own
-                    break;
-                }
-                lines.append(rest.left(cut));
-                rest = rest.mid(cut);
+        for (const QString &piece : paragraph.split(QStringLiteral("\r\n"))) {
+            if (!piece.contains(BreakMark)) {
+                addBrokenAtBlanks(piece);
+                continue;
             }
-            lines.append(rest);
+            // As marked, when every line fits.
+            const QStringList marked = MarkedLines(piece);
+            if (std::all_of(marked.begin(), marked.end(), fitsUnpadded)) {
+                lines += marked;
+                continue;
+            }
+            // Else the entries fill the lines: the text that starts a marked line goes with the mark.
+            QString flat = piece;
+            flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(LineMark, BreakMark)), QString());
+            const QStringList entries = flat.split(BreakMark);
+            const QString indent(entries.first().size(), QLatin1Char(' '));
+            QString line = entries.first();
+            bool lineHasEntry = false;
+            for (int i = 1; i < entries.size(); ++i) {
+                if (lineHasEntry && !fitsUnpadded(line + entries[i])) {
+                    addBrokenAtBlanks(line);
+                    line = indent;
+                }
+                line += entries[i];
+                lineHasEntry = lineHasEntry || !entries[i].isEmpty();
+            }
+            addBrokenAtBlanks(line);
         }
     }
     for (int i = 0; i < lines.size(); i += perPage)

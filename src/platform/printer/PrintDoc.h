@@ -5,10 +5,13 @@
 // by an empty line. The document knows nothing of what it prints: the preview of a sheet, a report or
 // a log hand it lines.
 //
-// Every length is in twips (1/1440 inch). The lines are paginated with the metrics of the font that is
-// really used (Liberation Mono where installed, else the system's fixed-pitch face), on the paper that
-// the page set-up chose; the preview, the printer and a PDF file get the same pages from one paint
-// routine.
+// A paragraph made of entries marks where each entry begins (BreakMark) and may mark where a line of
+// its entries ends (LineMark, followed by the text that starts the next line): a paragraph of
+// several such lines. When every one of its lines fits the page, it prints as marked. Otherwise its
+// entries fill each line as far as the page allows, and an entry that does not fit starts the next
+// line whole, after as many blanks as the text before the paragraph's first entry is wide; an entry
+// wider than a line of its own breaks after its last blank that fits, as a paragraph without marks
+// does. The marks are never printed.
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
@@ -32,6 +35,11 @@ HeaderParts SplitHeader(const QString &text, int page);
 // that the system gives for a fixed-pitch request.
 QString FixedPitchFamily();
 
+inline constexpr QChar BreakMark = QChar(0x1F);
+inline constexpr QChar LineMark = QChar(0x1E);
+// The lines of a paragraph as marked, without its marks (a paragraph without LineMark is one line).
+QStringList MarkedLines(const QString &paragraph);
+
 class PrintDoc {
 public:
     PrintDoc();
@@ -46,8 +54,9 @@ public:
     bool PageBorder = true;  // rules round the text area of every page
     int Flags = 0;           // a setting the callers give before each document; not used for drawing
 
-    // Paper size and orientation (A4 portrait at first); the margins above always apply.
-    QPageLayout PageLayout() const { return layout_; }
+    // Paper size, orientation and the margins above (A4 portrait at first), as the page set-up shows
+    // them; setting a layout takes its paper and its margins.
+    QPageLayout PageLayout() const;
     void SetPageLayout(const QPageLayout &layout);
 
     // ---- building

@@ -1,5 +1,6 @@
 #include "print/file/PrintFile.h"
 
+#include "print/file/Columns.h"
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 #include "print/file/Writers840.h"
@@ -170,7 +171,7 @@ QString HeaderBlock(bool *described)
     header += numbered(4, 9205, now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") +
                                     now.toString(QStringLiteral("HH-mm-ss")));
     header += rule + LineEnd;
-    return header;
+    return columns::ResolveColumns(header);
 }
 
 QString MmcBody(qint16 mmcNo)

@@ -1,19 +1,21 @@
 #include "print/file/WriterFrame.h"
 
+#include "print/file/Columns.h"
+
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
 namespace printfile {
 
-QString PadTo(const QString &text, int width)
+QString PadTo(const QString &text, int width, int tag)
 {
-    return text.leftJustified(width);
+    return columns::LeftCell(text, width, tag);
 }
 
-QString RightAlign(const QString &text, int width)
+QString RightAlign(const QString &text, int width, int tag)
 {
-    return text.rightJustified(width);
+    return columns::RightCell(text, width, tag);
 }
 
 QString TwoDigits(int value)
@@ -113,6 +115,13 @@ QHash<int, NumberingRow> SharedNumbering;
 
 std::function<void(qint16, char, int)> LookupMiss;
 
+// The outputs that a frame is writing; the first frame of an output resolves its columns when it ends.
+QList<const QString *> &OutputsInProgress()
+{
+    static QList<const QString *> outputs;
+    return outputs;
+}
+
 } // namespace
 
 void SetLookupMissHandler(std::function<void(qint16 mmc, char kind, int id)> handler)
@@ -168,8 +177,10 @@ QList<int> DistinctPorts(const QString &sql)
 }
 
 WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool withNumbering)
-    : Mmc(mmc), MmcNo(mmcNo), out_(out)
+    : Mmc(mmc), MmcNo(mmcNo), out_(out), outStart_(out.size()), ownsOutput_(!OutputsInProgress().contains(&out))
 {
+    if (ownsOutput_)
+        OutputsInProgress().append(&out_);
     if (withNumbering)
         LoadNumbering();
     items_ = OpenItemRows(mmcNo);
@@ -179,6 +190,13 @@ WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool w
 
 WriterFrame::~WriterFrame()
 {
+    if (ownsOutput_) {
+        OutputsInProgress().removeAll(&out_);
+        try {
+            ResolveOutput();
+        } catch (...) {
+        }
+    }
     for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_}) {
         try {
             if (rs->IsOpen())
@@ -186,6 +204,15 @@ WriterFrame::~WriterFrame()
         } catch (...) {
         }
     }
+}
+
+void WriterFrame::ResolveOutput()
+{
+    if (outStart_ > out_.size())
+        outStart_ = 0;
+    const QString written = out_.mid(outStart_);
+    if (columns::HasCells(written))
+        out_ = out_.left(outStart_) + columns::ResolveColumns(written);
 }
 
 void WriterFrame::ForEachRow(const std::function<void()> &row)
@@ -290,7 +317,7 @@ QString WriterFrame::StationNumber(const QVariant &port, int column)
 
 QString WriterFrame::LabelOf(const QString &stationNumber)
 {
-    return QStringLiteral("(") + RightAlign(stationNumber, 4) + QStringLiteral(") ");
+    return QStringLiteral("(") + RightAlign(stationNumber, 4, StationLabelColumn) + QStringLiteral(") ");
 }
 
 QString WriterFrame::StationLabel(const QVariant &port)
@@ -381,8 +408,8 @@ QString WriterFrame::PairLabel(const QVariant &a, const QVariant &b)
     if (first.isEmpty())
         return {};
     const QString second = StationNumber(b);
-    return QStringLiteral("(") + RightAlign(first, 4) + QStringLiteral(":") +
-           (second.isEmpty() ? LangText(10000) : RightAlign(second, 4)) + QStringLiteral(") ");
+    return QStringLiteral("(") + RightAlign(first, 4, StationLabelColumn) + QStringLiteral(":") +
+           (second.isEmpty() ? LangText(10000) : RightAlign(second, 4, StationLabelColumn)) + QStringLiteral(") ");
 }
 
 void WriterFrame::Write(const QString &text)

@@ -11,8 +11,8 @@
 //   item text c       the first applicable item text of code c of the MMC; "" when none
 //   caption k         the first applicable caption k of the MMC's sheet, its lines joined by a
 //                     blank; "" when none
-//   padded to N       the text followed by blanks up to N characters
-//   right-aligned N   blanks before the text up to N characters
+//   padded to N       the text followed by blanks up to the width of its column
+//   right-aligned N   blanks before the text up to the width of its column
 //   items per line K  an item is appended to the line; every K-th item ends the line
 //   tenant heading    "(" + language text 8000 + tenant number + ") "
 //   two-digit n       "0" before the numbers 0 to 9 ("05", "12")
@@ -22,7 +22,11 @@
 //   found value      a field of the row a search finds; Null when it finds none, never a field of
 //                     the row that happened to be current
 //
-// A text longer than its column is written whole, with no blanks: the one rule of every layout.
+// The one rule of every layout (Columns.h): a column is N characters wide, or as wide as its longest
+// text in this MMC's output plus one blank, whichever is wider, so that columns line up and never
+// touch. Padding is deferred: PadTo and RightAlign give column cells, and the frame writes the cells
+// out when the MMC's output is complete. Cells of one width form one column (a tag keeps a column of
+// the same width apart), so an indent that stands for a column is a cell of it (PadTo("", N)).
 // Widths count characters, not the bytes a character takes in the file.
 #include "platform/dao/Dao.h"
 #include "shell/common/NotSet.h"
@@ -42,8 +46,11 @@ inline const QString LineEnd = QStringLiteral("\r\n");
 // Seven blanks: the width of a station label, the indent of a row's continuation lines.
 inline const QString Indent7 = QString(7, QLatin1Char(' '));
 
-QString PadTo(const QString &text, int width);
-QString RightAlign(const QString &text, int width);
+// A column cell (columns::LeftCell, RightCell): the text padded to its column when the output is complete.
+QString PadTo(const QString &text, int width, int tag = 0);
+QString RightAlign(const QString &text, int width, int tag = 0);
+// The column of the station labels (and pair labels): apart from other right-aligned cells of width 4.
+constexpr int StationLabelColumn = 1;
 // A number with a leading "0" below 10 ("05", "12").
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
@@ -160,10 +167,16 @@ public:
     // The first 724 row of a port; nullptr when the port has none.
     const NumberingRow *RowOf(const QVariant &port) const;
 
+    // Writes out the columns of what this frame wrote (the frame that began an output does so when it
+    // ends; a frame opened inside it for a sub-table leaves that to it).
+    void ResolveOutput();
+
 private:
     void LoadNumbering();
 
     QString &out_;
+    qsizetype outStart_;
+    bool ownsOutput_;
     dao::Recordset numbering_;
     dao::Recordset items_;
     dao::Recordset captions_;

@@ -40,6 +40,47 @@ void PrintLineDoc(const printer::PrintDoc &doc, QPrinter &printer, QWidget *pare
         ui::MsgBox(QStringLiteral("The document could not be printed: the printer could not be started."), ui::vbCritical);
 }
 
+bool PageSetupOf(printer::PrintDoc &doc, QPrinter &printer, QWidget *parent)
+{
+    const auto &hook = LineDocWindow::PageSetupHook();
+    if (!hook)
+        return false;
+    printer.setFullPage(true);
+    printer.setPageLayout(doc.PageLayout());
+    if (!hook(printer, parent))
+        return false;
+    doc.SetPageLayout(printer.pageLayout());
+    return true;
+}
+
+PreviewTop::PreviewTop(QPrintPreviewWidget *preview, QWidget *window) : QObject(window), preview_(preview), window_(window)
+{
+    if (auto *view = preview_->findChild<QGraphicsView *>())
+        view->viewport()->installEventFilter(this);
+}
+
+void PreviewTop::Request()
+{
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!pending_ || !window_->isVisible())
+            return;
+        pending_ = false;
+        preview_->setCurrentPage(1);
+        if (auto *view = preview_->findChild<QGraphicsView *>()) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        }
+    });
+}
+
+bool PreviewTop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (pending_ && event->type() == QEvent::Resize)
+        Request();
+    return QObject::eventFilter(watched, event);
+}
+
 } // namespace preview
 
 namespace {
@@ -85,8 +126,7 @@ LineDocWindow::LineDocWindow(Item1 item1, QWidget *parent)
     layout->setSpacing(2);
     layout->setMenuBar(menuBar);
     layout->addWidget(vpPrint);
-    if (auto *view = vpPrint->findChild<QGraphicsView *>())
-        view->viewport()->installEventFilter(this);
+    top_ = new preview::PreviewTop(vpPrint, this);
 }
 
 LineDocWindow::~LineDocWindow() = default;
@@ -115,7 +155,7 @@ void LineDocWindow::SetLines(const QStringList &lines, const QDate &day)
     vpPrint->updatePreview();
     vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vpPrint->setZoomFactor(LineDocZoom);
-    ScrollToTop();
+    top_->Request();
 }
 
 void LineDocWindow::ShowWindow()
@@ -129,32 +169,7 @@ void LineDocWindow::ShowWindow()
     show();
     raise();
     activateWindow();
-    ScrollToTop();
-}
-
-void LineDocWindow::ScrollToTop()
-{
-    // The preview centres a page taller than the window, and lays its pages out again when it is
-    // first shown and resized; a document is read from its top left, so the view goes there once the
-    // window stands.
-    topPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (!topPending_ || !isVisible())
-            return;
-        topPending_ = false;
-        vpPrint->setCurrentPage(1);
-        if (auto *view = vpPrint->findChild<QGraphicsView *>()) {
-            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
-        }
-    });
-}
-
-bool LineDocWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (topPending_ && event->type() == QEvent::Resize)
-        ScrollToTop();
-    return QWidget::eventFilter(watched, event);
+    top_->Request();
 }
 
 void LineDocWindow::ShowModal()
@@ -178,11 +193,6 @@ void LineDocWindow::mnuPrint1_Click(int index)
 
 void LineDocWindow::PageSetup()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto &hook = PageSetupHook();
-    QApplication::restoreOverrideCursor();
-    if (!hook || !hook(printer_, this))
-        return;
-    Doc.SetPageLayout(printer_.pageLayout());
-    vpPrint->updatePreview();
+    if (preview::PageSetupOf(Doc, printer_, this))
+        vpPrint->updatePreview();
 }

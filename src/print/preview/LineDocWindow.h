@@ -30,6 +30,27 @@ QString LineDocFooter(const QDate &day);
 // Nothing happens for a document without pages or when the user cancels; a printer that does not
 // start gets a message.
 void PrintLineDoc(const printer::PrintDoc &doc, QPrinter &printer, QWidget *parent);
+// The page set-up of a document (LineDocWindow::PageSetupHook): it opens on the paper and the margins
+// the pages print with, and on OK the document takes the paper and the margins typed. Whether the
+// user accepted it.
+bool PageSetupOf(printer::PrintDoc &doc, QPrinter &printer, QWidget *parent);
+
+// Brings a print preview to the top left of its first page once its window stands. The preview
+// centres a page taller than the window and lays its pages out again when it is first shown and
+// resized; a document is read from its top.
+class PreviewTop : public QObject {
+public:
+    PreviewTop(QPrintPreviewWidget *preview, QWidget *window);
+    void Request();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPrintPreviewWidget *preview_;
+    QWidget *window_;
+    bool pending_ = false;
+};
 
 } // namespace preview
 
@@ -68,14 +89,10 @@ public:
     static std::function<bool(QPrinter &printer, QWidget *parent)> &PageSetupHook();
     QPrinter &Printer() { return printer_; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void PageSetup();
-    void ScrollToTop();
-    bool topPending_ = false;
 
+    preview::PreviewTop *top_ = nullptr;
     Item1 item1_;
     QPrinter printer_;
 };

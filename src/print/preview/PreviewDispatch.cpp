@@ -1,8 +1,10 @@
 #include "print/preview/PreviewDispatch.h"
 
 #include "platform/printer/PrintDoc.h"
+#include "print/file/Columns.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <map>
@@ -85,6 +87,14 @@ QString PreviewFooter(const QDate &today)
 QStringList PreviewBody(const PreviewInput &in)
 {
     QStringList lines;
+    for (const QString &paragraph : PreviewParagraphs(in))
+        lines += printer::MarkedLines(paragraph);
+    return lines;
+}
+
+QStringList PreviewParagraphs(const PreviewInput &in)
+{
+    QStringList lines;
     const GroupPrinter &printer = GroupPrinterOf(PrinterGroupOf(in.mmc));
     if (!printer)
         return lines;
@@ -93,6 +103,14 @@ QStringList PreviewBody(const PreviewInput &in)
     } catch (const std::exception &) {
         // A missing table or row ends the build: the document keeps what was built so far.
     }
+    // Columns are measured over the whole preview. A line mark ends a line: it keeps a column apart
+    // from what follows as a line end does (a lone CR stands for it while they are measured).
+    for (QString &line : lines)
+        line.replace(printer::LineMark, QLatin1Char('\r'));
+    lines = columns::ResolveColumns(lines);
+    static const QRegularExpression lineEnd(QStringLiteral("\r(?!\n)"));
+    for (QString &line : lines)
+        line.replace(lineEnd, QString(printer::LineMark));
     return lines;
 }
 
@@ -102,7 +120,7 @@ void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate
     doc.Flags = 7;
     doc.Footer = PreviewFooter(today);
     doc.StartDoc();
-    for (const QString &line : PreviewBody(in))
+    for (const QString &line : PreviewParagraphs(in))
         doc.AddParagraph(line);
     doc.EndDoc();
 }

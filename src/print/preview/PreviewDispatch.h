@@ -27,9 +27,11 @@ GroupPrinter &GroupPrinterOf(int group);
 QString PreviewHeader(const PreviewInput &in);
 QString PreviewFooter(const QDate &today);
 
-// The lines of the document body as the group printer gives them. A printer that fails part-way
-// keeps the lines it gave before the failure.
+// The lines of the document body as the group printer gives them, its columns written out, as they
+// read on a page wide enough (PreviewParagraphs: the paragraphs the document gets, with the marks of
+// their entries and lines). A printer that fails part-way keeps the lines it gave before the failure.
 QStringList PreviewBody(const PreviewInput &in);
+QStringList PreviewParagraphs(const PreviewInput &in);
 
 // Builds the whole document anew on `doc`.
 void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today);

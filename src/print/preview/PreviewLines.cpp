@@ -1,6 +1,11 @@
 #include "print/preview/PreviewLines.h"
 
+#include "mmc/common/NetworkCells.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/printer/PrintDoc.h"
+#include "print/file/Columns.h"
+
+#include <QRegularExpression>
 
 namespace preview {
 
@@ -56,11 +61,37 @@ void GridCopy::SetRow(int row, const QStringList &texts)
         SetTextMatrix(row, c, texts[c]);
 }
 
+QString MarkEntry(const QString &entry) { return printer::BreakMark + entry; }
+
+QString Unmarked(const QString &line)
+{
+    QString plain = line;
+    plain.remove(printer::BreakMark);
+    return plain;
+}
+
+int VisibleLength(const QString &line) { return int(Unmarked(columns::ResolveColumns(line)).size()); }
+
+QString CaptionText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return ValueShown(text);
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return ValueShown(lines.join(QLatin1Char(' ')));
+}
+
+QString ValueShown(const QString &text) { return netcells::EscapeControls(text); }
+
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
-QString Pad(const QString &text, int width) { return text + Blanks(width - text.size()); }
+QString Pad(const QString &text, int width) { return columns::LeftCell(text, width); }
 
-QString PadLeft(const QString &text, int width) { return Blanks(width - text.size()) + text; }
+QString PadLeft(const QString &text, int width) { return columns::RightCell(text, width); }
+
+QString LabelIndent() { return Blanks(1) + PadLeft(QString(), 4) + Blanks(2); }
 
 QString Range(const QString &a, const QString &b)
 {
@@ -117,20 +148,27 @@ void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::fu
 
 void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry)
 {
-    QString line;
-    int count = 1;
-    for (int r : p.VisibleRows()) {
-        line += entry(r);
-        if (count % 2 == 1) {
-            line += Blanks(gap);
-        } else {
-            out.append(line);
-            line.clear();
-        }
-        ++count;
+    EntryLine line(out, 2, QString());
+    for (int r : p.VisibleRows())
+        line.Add(line.Count % 2 == 1 ? entry(r) + Blanks(gap) : entry(r));
+    line.FinishNotEmpty();
+}
+
+QString PreviewRows::RawCell(int row, int col) const
+{
+    const QString text = g.TextMatrix(row, col);
+    return row < g.FixedRows() ? CaptionText(text) : ValueShown(text);
+}
+
+QString PreviewRows::StackedCaption(int col) const
+{
+    QStringList parts;
+    for (int r = 0; r < g.FixedRows(); ++r) {
+        const QString text = Cell(r, col);
+        if (!text.isEmpty() && !parts.contains(text))
+            parts << text;
     }
-    if (!line.isEmpty())
-        out.append(line);
+    return parts.join(QLatin1Char(' '));
 }
 
 QList<int> PreviewRows::VisibleRows() const

@@ -4,8 +4,17 @@
 // and the small pieces of which every printed line is made (a text padded to a field, a range of two
 // cells, an entry line that goes out after k entries).
 //
-// A printer is a pure function: grid copy and look-ups in, lines out. A field narrower than its text
-// takes the text whole, without blanks.
+// A printer is a pure function: grid copy and look-ups in, lines out. Its fields are columns
+// (print/file/Columns.h): each is as wide as its layout says or as its longest text in the preview
+// plus one blank, whichever is wider, so columns line up and never touch. The columns are written out
+// when the preview is complete (PreviewParagraphs); until then a line holds their marks.
+//
+// Texts are printed as the sheet shows them: a caption of several lines (a header cell) on one line,
+// its lines joined by a blank; a control byte in a value as "\xNN". The entries of a line are marked
+// (MarkEntry), so that a line wider than the page starts an entry that does not fit on the next line
+// whole, indented as far as the line's own label.
+#include "platform/printer/PrintDoc.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,9 +95,22 @@ struct PreviewInput {
 };
 
 // ---- pieces of a line
+// An entry of a line (a field, or the fields of one row): a line wider than the page breaks before it.
+QString MarkEntry(const QString &entry);
+// A line without its entry marks, as it is printed.
+QString Unmarked(const QString &line);
+// The length of a line being built, its columns as narrow as its own texts allow.
+int VisibleLength(const QString &line);
+// A text as a sheet cell shows it on one line: a caption's lines joined by a blank, a value's control
+// bytes as "\xNN".
+QString CaptionText(const QString &text);
+QString ValueShown(const QString &text);
+
 QString Blanks(int n);
-QString Pad(const QString &text, int width);      // [W]: left-aligned, blanks after
-QString PadLeft(const QString &text, int width);  // [>W]: right-aligned, blanks before
+QString Pad(const QString &text, int width);      // [W]: a left-aligned column, blanks after
+QString PadLeft(const QString &text, int width);  // [>W]: a right-aligned column, blanks before
+// The blanks under a label "(" + [>4] + ") ": seven, or as many as the label column grew to.
+QString LabelIndent();
 // a + "-" + b when both are non-empty, else the one that is, else "".
 QString Range(const QString &a, const QString &b);
 // The number at the start of a text (blanks before it skipped), 0 when it starts with none.
@@ -109,9 +131,18 @@ public:
     const PreviewInput &in;
     const GridCopy &g;
 
-    QString Cell(int row, int col) const { return g.TextMatrix(row, col).trimmed(); }
-    QString RawCell(int row, int col) const { return g.TextMatrix(row, col); }
+    // The text of a cell as the sheet shows it, trimmed; RawCell untrimmed.
+    QString Cell(int row, int col) const { return RawCell(row, col).trimmed(); }
+    QString RawCell(int row, int col) const;
     QString Header(int col) const { return Cell(0, col); }
+    // The caption of a column in the header row next to the data, untrimmed: the second row of a
+    // sheet with two header rows, the only one of a sheet with one.
+    QString SubHeader(int col) const { return RawCell(std::max(0, g.FixedRows() - 1), col); }
+    // The texts of the header rows of a column, top to bottom, each once, joined by a blank ("Wrap-up"
+    // over "Time (s)": "Wrap-up Time (s)").
+    QString StackedCaption(int col) const;
+    // The first row under the captions: the one record of a single-record sheet.
+    int FirstDataRow() const { return g.FixedRows(); }
     bool RowShown(int row) const { return g.RowHeight(row) != 0; }
     bool ColShown(int col) const { return g.ColWidth(col) != 0; }
     // The data rows (FixedRows .. Rows - 1) whose height is not 0, in order.
@@ -122,35 +153,74 @@ public:
     QString Text(qint16 number) const { return in.langText ? in.langText(number) : QString(); }
 };
 
-// A line that takes k entries: after the entry numbered Count, when Count is a multiple of k, the line
-// goes out and starts again with `restart`; Count then grows by 1.
+// Lines that take k entries: after the entry numbered Count, when Count is a multiple of k, the line
+// ends and the next starts with `restart`; Count then grows by 1. The lines of one run go out as one
+// paragraph, so that a page too narrow for k entries fills its lines with as many as fit (PrintDoc);
+// a run ends at Restart, at a Finish and when the EntryLine goes. Its complete lines always go out,
+// its last, partial line only as a Finish says.
 class EntryLine {
 public:
     EntryLine(QStringList &out, int k, QString restart, QString start = QString())
-        : Line(std::move(start)), out_(out), k_(k), restart_(std::move(restart)) {}
+        : out_(out), k_(k), restart_(std::move(restart)), line_(std::move(start)) {}
+    EntryLine(const EntryLine &) = delete;
+    EntryLine &operator=(const EntryLine &) = delete;
+    ~EntryLine() { Flush(false); }
+
     void Add(const QString &entry)
     {
-        Line += entry;
-        if (k_ > 0 && Count % k_ == 0) {
-            out_.append(Line);
-            Line = restart_;
+        if (lineEnded_) {
+            run_ += line_ + printer::LineMark;
+            line_ = restart_;
+            lineEnded_ = false;
         }
+        line_ += MarkEntry(entry);
+        lineHasEntry_ = true;
+        if (k_ > 0 && Count % k_ == 0)
+            lineEnded_ = true;
         ++Count;
     }
-    // The last, partial line goes out when it is longer than `minLength` characters.
-    void FinishLongerThan(int minLength)
+    // Ends the run (its complete lines go out) and starts a line with `start`; Count runs on.
+    void Restart(const QString &start)
     {
-        if (Line.size() > minLength)
-            out_.append(Line);
+        Flush(false);
+        line_ = start;
+    }
+    // The last, partial line goes out when it is longer than `minLength` characters; with `suffix`
+    // after it.
+    void FinishLongerThan(int minLength, const QString &suffix = QString())
+    {
+        Flush(!lineEnded_ && VisibleLength(line_) > minLength, suffix);
     }
     void FinishNotEmpty() { FinishLongerThan(0); }
-    QString Line;
+    // The last, partial line goes out when it holds an entry.
+    void FinishWithEntries() { Flush(!lineEnded_ && lineHasEntry_); }
     int Count = 1;
 
 private:
+    void Flush(bool withPartial, const QString &suffix = QString())
+    {
+        QString paragraph;
+        if (withPartial)
+            paragraph = run_ + line_ + suffix;
+        else if (lineEnded_)
+            paragraph = run_ + line_;
+        else if (!run_.isEmpty())
+            paragraph = run_.chopped(1); // without the line mark before the partial line
+        if (!paragraph.isEmpty())
+            out_.append(paragraph);
+        run_.clear();
+        line_ = restart_;
+        lineEnded_ = false;
+        lineHasEntry_ = false;
+    }
+
     QStringList &out_;
     int k_;
     QString restart_;
+    QString line_;            // the line being built
+    QString run_;             // the complete lines of the run, each followed by a line mark
+    bool lineEnded_ = false;  // the line holds its k entries
+    bool lineHasEntry_ = false;
 };
 
 // One entry layout: the entry of a visible data row, and how many entries go on a line.

@@ -58,8 +58,7 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
         EntryLine line(out, 4, QString());
         for (int r : p.VisibleRows())
             line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), 14));
-        if (!line.Line.trimmed().isEmpty())
-            out.append(line.Line + QStringLiteral("\r\n"));
+        line.FinishLongerThan(0, QStringLiteral("\r\n"));
         break;
     }
     case 102:
@@ -72,15 +71,15 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
     case 105:
         out.append(QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
         for (int r : p.VisibleRows())
-            out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + p.Header(1)
-                       + QStringLiteral(" : ") + Pad(p.Cell(r, 1), 18) + p.Header(3) + QStringLiteral(" : ")
-                       + Range(p.Cell(r, 2), p.Cell(r, 3)));
+            out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ")
+                       + MarkEntry(p.Header(1) + QStringLiteral(" : ") + Pad(p.Cell(r, 1), 18))
+                       + MarkEntry(p.Header(3) + QStringLiteral(" : ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
     case 109:
         for (int r : p.VisibleRows()) {
             QString line = p.RowLabel(r);
             for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) // hidden columns too
-                line += Pad(p.Header(c) + QStringLiteral(" : ") + p.Cell(r, c), 25);
+                line += MarkEntry(Pad(p.Header(c) + QStringLiteral(" : ") + p.Cell(r, c), 25));
             out.append(line);
         }
         break;
@@ -99,8 +98,8 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
         break;
     case 1031:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + Pad(p.Header(2) + QStringLiteral(" : ") + p.Cell(r, 2), 40) + p.Header(3)
-                       + QStringLiteral(" : ") + p.Cell(r, 3));
+            out.append(p.RowLabel(r) + MarkEntry(Pad(p.Header(2) + QStringLiteral(" : ") + p.Cell(r, 2), 40))
+                       + MarkEntry(p.Header(3) + QStringLiteral(" : ") + p.Cell(r, 3)));
         break;
     default: // 101, 106, 107, 108: header and footer only
         break;

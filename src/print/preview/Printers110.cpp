@@ -1,5 +1,6 @@
 // Preview lines of MMC 110-199, 1101 and 1151. MMC 110 and 1101 caption their entries from the
-// mmc_text rows of the printed MMC; MMC 117 and 118 name the group chosen in the sheet.
+// mmc_text rows of the printed MMC; MMC 117 and 118 name the group chosen in the sheet; MMC 112, 114,
+// 115 and 1151 caption their values from the header row next to the data.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -35,7 +36,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     case 110:
     case 1101:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) {
                 const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
                 if (p.ColShown(c))
@@ -52,10 +53,11 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
             for (int c : {2, 6, 10}) {
                 const QString hour = p.Cell(r, c + 1), minute = p.Cell(r, c + 2);
                 const QString time = !hour.isEmpty() && !minute.isEmpty() ? ClockOf(hour, minute) : QStringLiteral("  :  )");
-                out.append((c == 2 ? p.RowLabel(r) : Blanks(7)) + p.Header(c) + QStringLiteral(" : ") + p.Cell(1, 2)
-                           + QLatin1Char('(') + Pad(p.Cell(r, c), 5) + QLatin1Char(')') + Blanks(5) + p.Text(TimeText)
-                           + QLatin1Char('(') + time + Blanks(5) + p.Cell(1, 5) + QLatin1Char('(')
-                           + Pad(p.Cell(r, c + 3), 16) + QLatin1Char(')'));
+                out.append((c == 2 ? p.RowLabel(r) : LabelIndent())
+                           + MarkEntry(p.Header(c) + QStringLiteral(" : ") + p.SubHeader(2).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c), 5)
+                                       + QLatin1Char(')') + Blanks(5))
+                           + MarkEntry(p.Text(TimeText) + QLatin1Char('(') + time + Blanks(5))
+                           + MarkEntry(p.SubHeader(5).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c + 3), 16) + QLatin1Char(')')));
             }
         }
         break;
@@ -64,16 +66,16 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
             QString line = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
-                    line += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 5);
+                    line += MarkEntry(p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 5));
             out.append(line);
         }
         break;
     case 115:
     case 1151:
         for (int r : p.VisibleRows()) {
-            out.append(p.RowLabel(r) + p.Cell(1, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7) + p.Cell(1, 3)
-                       + QStringLiteral(": ") + p.Cell(r, 3));
-            EntryLine line(out, 3, Blanks(7), Blanks(7));
+            out.append(p.RowLabel(r) + MarkEntry(p.SubHeader(2).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7))
+                       + MarkEntry(p.SubHeader(3).trimmed() + QStringLiteral(": ") + p.Cell(r, 3)));
+            EntryLine line(out, 3, LabelIndent(), LabelIndent());
             for (int c : {4, 7, 10, 13, 16})
                 if (p.ColShown(c))
                     line.Add(p.Header(c) + QStringLiteral(": ")
@@ -82,7 +84,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
         }
         break;
     case 117: {
-        EntryLine line(out, 3, Blanks(7), QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
+        EntryLine line(out, 3, LabelIndent(), QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
         for (int r : p.VisibleRows())
             line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 20));
         line.FinishLongerThan(7);
@@ -106,7 +108,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
             QString line = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
-                    line += p.Header(c) + QLatin1Char(':') + Pad(p.Cell(r, c), 15);
+                    line += MarkEntry(p.Header(c) + QLatin1Char(':') + Pad(p.Cell(r, c), 15));
             out.append(line);
         }
         break;
@@ -118,7 +120,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     }
     case 125:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 2, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 2, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) // hidden columns too
                 line.Add(Pad(p.Header(c), line.Count % 2 == 1 ? 9 : 16) + QStringLiteral(": ") + Pad(p.Cell(r, c), 21));
             line.FinishLongerThan(7);

@@ -1,5 +1,7 @@
-// Preview lines of MMC 200-299, 2021 and 2101. MMC 219 takes its labels from the item texts of MMC 219;
-// the MMCs without a layout (among them 201 and its passcodes) print nothing.
+// Preview lines of MMC 200-299, 2021 and 2101. The captions of MMC 211, 212 and 214 are those of the
+// header row next to the data, whatever the number of header rows of the sheet. MMC 219 prints its one record a value to a line, each
+// captioned as the sheet captions its column; the MMCs without a layout (among them 201 and its
+// passcodes) print nothing.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -35,12 +37,15 @@ const EntryLayout *EntryLayoutOf200(qint16 mmc)
     }
 }
 
-// The time of an hour and a minute cell of row 3: both numbers with two digits, or "??:??".
-QString PeriodTime(const PreviewRows &p, int hourCol)
+const QString NoTime = QStringLiteral("??:??");
+
+// The time of an hour and a minute cell of row r: both numbers with two digits, or `none` when one of
+// them is empty.
+QString PeriodTime(const PreviewRows &p, int r, int hourCol, const QString &none)
 {
-    const QString hour = p.Cell(3, hourCol), minute = p.Cell(3, hourCol + 1);
+    const QString hour = p.Cell(r, hourCol), minute = p.Cell(r, hourCol + 1);
     if (hour.isEmpty() || minute.isEmpty())
-        return QStringLiteral("??:??");
+        return none;
     return TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute);
 }
 
@@ -56,22 +61,22 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 209:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(5) + p.Header(3)
-                       + QStringLiteral(": ") + p.Cell(r, 3));
+            out.append(p.RowLabel(r) + MarkEntry(p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(5))
+                       + MarkEntry(p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3)));
         break;
     case 211:
         for (int r : p.VisibleRows()) {
             QString line = p.RowLabel(r);
             for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-                line += p.RawCell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8);
+                line += MarkEntry(p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8));
             out.append(line);
         }
         break;
     case 212:
         for (int r : p.VisibleRows()) {
-            QString line = p.RowLabel(r) + Pad(p.Cell(r, 2), 20);
+            QString line = p.RowLabel(r) + MarkEntry(Pad(p.Cell(r, 2), 20));
             for (int c = 3; c < p.g.Cols(); ++c)
-                line += p.RawCell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7);
+                line += MarkEntry(p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7));
             out.append(line);
         }
         break;
@@ -83,31 +88,30 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
         QString line;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
             if (p.ColShown(c))
-                line += p.RawCell(1, c) + QStringLiteral(": ") + Pad(p.Cell(2, c), 8);
+                line += MarkEntry(p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(p.FirstDataRow(), c), 8));
         out.append(line);
         break;
     }
     case 224: {
         QString line;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-            line += p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(1, c), 10);
+            line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(p.FirstDataRow(), c), 10));
         out.append(line);
         break;
     }
     case 219: {
-        auto item = [&](qint16 id) { return in.itemText ? in.itemText(219, id) : QString(); };
-        out.append(Pad(p.Header(0), 17) + QStringLiteral(" : ") + p.Cell(3, 0));
-        const QString hour = p.Cell(3, 1), minute = p.Cell(3, 2);
-        out.append(Pad(item(1), 17) + QStringLiteral(" : ")
-                   + (!hour.isEmpty() && !minute.isEmpty() ? hour + QLatin1Char(':') + minute : QString()));
-        out.append(Pad(item(2), 17) + QStringLiteral(" : ") + p.Cell(3, 3));
-        QString periods;
+        // The one record stands in the first row under the captions; a model without it has no such
+        // row, and its values print empty. Each line is captioned as the sheet captions its column.
+        const int r = p.g.FixedRows();
+        const auto label = [&](int c) { return Pad(p.Header(c), 17) + QStringLiteral(" : "); };
+        out.append(label(0) + p.Cell(r, 0));
+        const QString hour = p.Cell(r, 1), minute = p.Cell(r, 2);
+        out.append(label(1) + (!hour.isEmpty() && !minute.isEmpty() ? hour + QLatin1Char(':') + minute : QString()));
+        out.append(label(3) + p.Cell(r, 3));
         for (int period = 1; period <= 3; ++period) {
             const int c = 4 * period;
-            periods += QString::number(period) + QLatin1Char('(') + Pad(PeriodTime(p, c), 5) + QStringLiteral(" - ")
-                + Pad(PeriodTime(p, c + 2), 5) + QLatin1Char(')') + Blanks(4);
+            out.append(MarkEntry(label(c) + Pad(PeriodTime(p, r, c, NoTime), 5) + Blanks(5)) + MarkEntry(label(c + 2) + PeriodTime(p, r, c + 2, NoTime)));
         }
-        out.append(Pad(item(3), 17) + QStringLiteral(" : ") + periods);
         break;
     }
     default: // 200, 201, 213, 215, 216, 220, 225-299: header and footer only

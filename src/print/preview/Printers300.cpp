@@ -1,5 +1,6 @@
 // Preview lines of MMC 300-399, 433 and 3041. The port bit-mask sheets (304, 314, 433, 3041) print a
-// first line naming the group chosen in the sheet; MMC 300 captions its entries from mmc_text.
+// first line naming the group chosen in the sheet; MMC 300 captions its entries from mmc_text, MMC 301
+// from the sheet's second header row and MMC 321 from its one header row.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -46,7 +47,7 @@ void ColumnLine(const PreviewRows &p, QStringList &out, QString (*field)(const P
         QString line = p.RowLabel(r);
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
             if (p.ColShown(c))
-                line += field(p, r, c);
+                line += MarkEntry(field(p, r, c));
         out.append(line);
     }
 }
@@ -77,17 +78,17 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
         break;
     }
     case 301:
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return p.RawCell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6); });
+        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6); });
         break;
     case 316:
         ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), 25); });
         break;
     case 321:
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.Cell(1, c) + QLatin1Char(':') + p.Cell(r, c), 21); });
+        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.SubHeader(c).trimmed() + QLatin1Char(':') + p.Cell(r, c), 21); });
         break;
     case 300:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
                 const qint16 a = static_cast<qint16>(4 + 2 * (c - p.g.FixedCols()));
                 if (p.ColShown(c))
@@ -100,10 +101,10 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) { // hidden rows too, when column 0 holds a key
             if (p.Cell(r, 0).isEmpty())
                 continue;
-            QString line = p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6);
+            QString line = MarkEntry(p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6));
             for (int c = 1; c <= 4; ++c)
                 if (p.ColShown(c))
-                    line += p.Header(c) + QString::number(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6);
+                    line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6));
             out.append(line);
         }
         break;

@@ -1,5 +1,6 @@
 // Preview lines of MMC 400-499 (433 aside), 4251 and 4261. MMC 400, 413, 425, 4251, 426, 4261 and
-// 430 caption their entries from the mmc_text rows of the printed MMC.
+// 430 caption their entries from the mmc_text rows of the printed MMC; the others from the sheet's
+// header row next to the data.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -34,7 +35,7 @@ void GroupEntries(const PreviewRows &p, QStringList &out, qint16 first, bool eve
     EntryLine line(out, 2, Blanks(12));
     for (int r : p.VisibleRows()) {
         out.append(PairLabel(p, r) + p.Item(301) + QStringLiteral(": ") + p.in.groupText);
-        line.Line = Blanks(12);
+        line.Restart(Blanks(12));
         qint16 i = first;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
             if (p.ColShown(c)) {
@@ -63,7 +64,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 400:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c) {
                 const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
                 if (p.ColShown(c))
@@ -78,7 +79,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
             QString line = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
-                    line += p.RawCell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), width);
+                    line += MarkEntry(p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), width));
             out.append(line);
         }
         break;
@@ -87,7 +88,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
-                line += p.RawCell(0, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 20);
+                line += MarkEntry(p.RawCell(0, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 20));
             out.append(line);
         }
         break;
@@ -96,15 +97,15 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
             QString line = p.RowLabel(r);
             qint16 i = 2;
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
-                line += Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 6), i % 2 == 1 ? 10 : 15) + QLatin1Char(':')
-                    + Pad(p.Cell(r, c), 7);
+                line += MarkEntry(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 6), i % 2 == 1 ? 10 : 15) + QLatin1Char(':')
+                                  + Pad(p.Cell(r, c), 7));
             out.append(line);
         }
         break;
     case 416:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + p.RawCell(0, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 30) + p.RawCell(0, 3)
-                       + QStringLiteral(": ") + p.Cell(r, 3));
+            out.append(p.RowLabel(r) + MarkEntry(p.RawCell(0, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 30))
+                       + MarkEntry(p.RawCell(0, 3) + QStringLiteral(": ") + p.Cell(r, 3)));
         break;
     case 417: case 418: case 419:
         PrintRowPairs(p, out, 6, [&](int r) {
@@ -115,9 +116,10 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         });
         break;
     case 420: {
-        QString line = QStringLiteral("(") + PadLeft(p.Cell(1, 0), 4) + QStringLiteral(") ");
+        const int r = p.FirstDataRow();
+        QString line = QStringLiteral("(") + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ");
         for (int c = 1; c <= 7; ++c)
-            line += Pad(p.RawCell(0, c) + QStringLiteral(": ") + p.Cell(1, c), 12);
+            line += MarkEntry(Pad(p.SubHeader(c) + QStringLiteral(": ") + p.Cell(r, c), 12));
         out.append(line);
         break;
     }
@@ -147,14 +149,14 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line;
             for (int c = 0; c < p.g.Cols(); ++c)
-                line += p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), c == 2 ? 15 : 6);
+                line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), c == 2 ? 15 : 6));
             out.append(line);
         }
         break;
     case 430:
         for (int r : p.VisibleRows()) {
             out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')'));
-            EntryLine line(out, 3, Blanks(7), Blanks(7));
+            EntryLine line(out, 3, LabelIndent(), LabelIndent());
             qint16 i = 2;
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
                 if (p.ColShown(c))
@@ -167,13 +169,13 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
             QString line = QStringLiteral("(") + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ");
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
-                    line += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 9);
+                    line += MarkEntry(p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 9));
             out.append(line);
         }
         break;
     case 436:
         for (int r : p.VisibleRows()) {
-            EntryLine line(out, 4, Blanks(7), p.RowLabel(r));
+            EntryLine line(out, 4, LabelIndent(), p.RowLabel(r));
             for (int c = fixedCols; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
                     line.Add(Pad(p.Header(c), 12) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7));

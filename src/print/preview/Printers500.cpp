@@ -1,6 +1,7 @@
 // Preview lines of MMC 500-599: system times, tones, cadences, time spans and dates. MMC 502, 503 and
-// 512 caption their entries from the mmc_text rows of the printed MMC; MMC 507 prints one time span on
-// models 17 and 18 and six elsewhere.
+// 512 caption their entries from the mmc_text rows of the printed MMC, the tones and cadences (506,
+// 510) from the sheet's own captions; MMC 507 prints one time span on models 17 and 18 and six
+// elsewhere.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -22,18 +23,11 @@ QString SpanTimeText(const QString &text)
 void CaptionedColumns(const PreviewRows &p, QStringList &out, qint16 first, qint16 secondOffset, qint16 step)
 {
     for (int r : p.VisibleRows()) {
-        EntryLine line(out, 0, QString(), p.RowLabel(r));
+        EntryLine line(out, 2, LabelIndent(), p.RowLabel(r));
         qint16 k = first;
-        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, k += step) {
-            if (!p.ColShown(c))
-                continue;
-            line.Line += Pad(Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38);
-            if (line.Count % 2 == 0) {
-                out.append(line.Line);
-                line.Line = Blanks(7);
-            }
-            ++line.Count;
-        }
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, k += step)
+            if (p.ColShown(c))
+                line.Add(Pad(Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38));
         line.FinishLongerThan(7);
     }
 }
@@ -59,20 +53,21 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         break;
     case 504:
     case 508:
-        out.append(p.RawCell(0, 0) + QStringLiteral(": ") + p.Cell(1, 0) + Blanks(5) + p.RawCell(0, 1) + QStringLiteral(": ")
-                   + p.Cell(1, 1));
+        out.append(MarkEntry(p.RawCell(0, 0) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 0) + Blanks(5))
+                   + MarkEntry(p.RawCell(0, 1) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 1)));
         break;
-    case 505:
-        out.append(p.Cell(1, 0) + QLatin1Char('-') + p.Cell(1, 1) + QLatin1Char('-') + p.Cell(1, 2) + Blanks(2) + p.Cell(1, 3)
-                   + Blanks(2) + p.Cell(1, 4) + QLatin1Char(':') + p.Cell(1, 5));
+    case 505: {
+        const int r = p.FirstDataRow();
+        out.append(p.Cell(r, 0) + QLatin1Char('-') + p.Cell(r, 1) + QLatin1Char('-') + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3)
+                   + Blanks(2) + p.Cell(r, 4) + QLatin1Char(':') + p.Cell(r, 5));
         break;
+    }
     case 506:
         for (int r : p.VisibleRows()) {
             out.append(Pad(p.RawCell(r, 1), 14) + QStringLiteral(": ") + p.Cell(r, 2));
-            out.append(Blanks(16) + Pad(QStringLiteral("First On   (50msec) : ") + p.Cell(r, 3), 30)
-                       + QStringLiteral("First Off  (50msec) : ") + p.Cell(r, 4));
-            out.append(Blanks(16) + Pad(QStringLiteral("Second On  (50msec) : ") + p.Cell(r, 5), 30)
-                       + QStringLiteral("Second Off (50msec) : ") + p.Cell(r, 6));
+            for (int c : {3, 5})
+                out.append(Blanks(16) + MarkEntry(Pad(Pad(p.Header(c), 19) + QStringLiteral(" : ") + p.Cell(r, c), 30))
+                           + MarkEntry(Pad(p.Header(c + 1), 19) + QStringLiteral(" : ") + p.Cell(r, c + 1)));
         }
         break;
     case 507: {
@@ -81,31 +76,31 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
             QString line = p.Cell(r, 0) + QStringLiteral(" : ");
             for (int i = 1; i <= spans; ++i) {
                 const int c = 4 * i;
-                line += QString::number(i) + QLatin1Char('(') + SpanTimeText(p.Cell(r, c - 3)) + QLatin1Char(':')
-                    + SpanTimeText(p.Cell(r, c - 2)) + QLatin1Char('-') + SpanTimeText(p.Cell(r, c - 1)) + QLatin1Char(':')
-                    + SpanTimeText(p.Cell(r, c)) + QLatin1Char(')') + Blanks(5);
+                line += MarkEntry(QString::number(i) + QLatin1Char('(') + SpanTimeText(p.Cell(r, c - 3)) + QLatin1Char(':')
+                                  + SpanTimeText(p.Cell(r, c - 2)) + QLatin1Char('-') + SpanTimeText(p.Cell(r, c - 1))
+                                  + QLatin1Char(':') + SpanTimeText(p.Cell(r, c)) + QLatin1Char(')') + Blanks(5));
                 if (i % 3 == 0) {
                     out.append(line);
                     line = Blanks(6);
                 }
             }
-            if (line.size() > 6)
+            if (VisibleLength(line) > 6)
                 out.append(line);
         }
         break;
     }
     case 510:
         for (int r : p.VisibleRows()) {
-            out.append(Pad(p.RawCell(r, 1), 11) + QStringLiteral(": ") + Pad(QStringLiteral("First On   (100msec): ") + p.Cell(r, 2), 30)
-                       + QStringLiteral("First Off  (100msec): ") + p.Cell(r, 3));
-            out.append(Blanks(13) + Pad(QStringLiteral("Second On  (100msec): ") + p.Cell(r, 4), 30)
-                       + QStringLiteral("Second Off (100msec): ") + p.Cell(r, 5));
+            for (int c : {2, 4})
+                out.append((c == 2 ? Pad(p.RawCell(r, 1), 11) + QStringLiteral(": ") : Blanks(13))
+                           + MarkEntry(Pad(Pad(p.Header(c), 20) + QStringLiteral(": ") + p.Cell(r, c), 30))
+                           + MarkEntry(Pad(p.Header(c + 1), 20) + QStringLiteral(": ") + p.Cell(r, c + 1)));
         }
         break;
     case 511:
-        out.append(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(2, 0) + Blanks(5) + p.Cell(0, 1) + QLatin1Char(' ') + p.Cell(1, 1)
-                   + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(5) + p.Cell(0, 2) + QLatin1Char(' ') + p.Cell(1, 2)
-                   + QStringLiteral(": ") + p.Cell(2, 2));
+        out.append(MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(2, 0) + Blanks(5))
+                   + MarkEntry(p.Cell(0, 1) + QLatin1Char(' ') + p.Cell(1, 1) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(5))
+                   + MarkEntry(p.Cell(0, 2) + QLatin1Char(' ') + p.Cell(1, 2) + QStringLiteral(": ") + p.Cell(2, 2)));
         break;
     case 512: {
         out.append(p.Item(301) + QStringLiteral(" : ") + in.groupText.trimmed());
@@ -114,8 +109,8 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {
             if (p.Cell(r, 1).isEmpty() || p.Cell(r, 2).isEmpty())
                 continue;
-            line += QLatin1Char('(') + PadLeft(QString::number(e), 3) + QLatin1Char(')') + TwoDigitValue(p.Cell(r, 1))
-                + QLatin1Char('-') + TwoDigitValue(p.Cell(r, 2)) + Blanks(5);
+            line += MarkEntry(QLatin1Char('(') + PadLeft(QString::number(e), 3) + QLatin1Char(')') + TwoDigitValue(p.Cell(r, 1))
+                              + QLatin1Char('-') + TwoDigitValue(p.Cell(r, 2)) + Blanks(5));
             if (e % 6 == 0) {
                 out.append(line);
                 line.clear();
@@ -132,7 +127,7 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
             const QString hour = p.Cell(r, 1), minute = p.Cell(r, 2);
             const QString time = !hour.isEmpty() && !minute.isEmpty()
                 ? TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute) : QString();
-            line += p.Cell(r, 0) + QStringLiteral(" (") + Pad(time, 5) + QLatin1Char(')') + Blanks(10);
+            line += MarkEntry(p.Cell(r, 0) + QStringLiteral(" (") + Pad(time, 5) + QLatin1Char(')') + Blanks(10));
         }
         out.append(line);
         break;

@@ -1,22 +1,12 @@
 // Preview lines of MMC 600-699, 6000, 6011 and 6031. MMC 601, 603, 6011, 6031, 604, 605 and 615 print
-// one block per shown column, with every row of the column, hidden or not; the others walk the shown
-// rows. MMC 615 captions its columns from the mmc_text rows from version 2.00 on.
+// one block per shown column (604 and 605 with every row that holds a member); the others walk the
+// shown rows. MMC 615 captions its columns from the mmc_text rows from version 2.00 on, MMC 607 from the
+// sheet's header rows.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
 
 namespace {
-
-// The MMC 607 time of a column pair: "" without a minute; the minute alone ("05", "15") without an hour.
-QString PairTime(const PreviewRows &p, int r, int a, int b)
-{
-    const QString hour = p.Cell(r, a), minute = p.Cell(r, b);
-    if (minute.isEmpty())
-        return QString();
-    if (hour.isEmpty())
-        return LeadingNumber(minute) >= 10 ? minute : QStringLiteral("0") + ValueText(minute);
-    return TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute);
-}
 
 // caption[w] + ": " + column c, the whole entry [entry].
 QString Captioned(const PreviewRows &p, int r, int c, const QString &caption, int w, int entry)
@@ -24,36 +14,25 @@ QString Captioned(const PreviewRows &p, int r, int c, const QString &caption, in
     return Pad(Pad(caption, w) + QStringLiteral(": ") + p.Cell(r, c), entry);
 }
 
-QString Joined(const PreviewRows &p, int first, int second, int c)
-{
-    return p.Cell(first, c) + QLatin1Char(' ') + p.Cell(second, c);
-}
-
+// MMC 607: a line with the group's number, then every shown setting captioned as the sheet captions
+// its column (the header rows read top to bottom), four to a line.
 void Print607(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
         out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')'));
-        out.append(Captioned(p, r, 2, Joined(p, 1, 0, 2), 15, 24) + Captioned(p, r, 3, Joined(p, 1, 0, 3), 15, 24)
-                   + Captioned(p, r, 4, p.Cell(0, 4), 11, 20) + Captioned(p, r, 5, p.Cell(0, 5), 11, 20));
-        out.append(Captioned(p, r, 7, Joined(p, 0, 1, 7), 15, 24) + Captioned(p, r, 8, Joined(p, 1, 0, 8), 15, 24)
-                   + Captioned(p, r, 9, Joined(p, 1, 0, 9), 11, 20) + Captioned(p, r, 10, Joined(p, 1, 0, 10), 11, 20));
-        out.append(Captioned(p, r, 11, Joined(p, 0, 1, 11), 15, 24) + Captioned(p, r, 12, Joined(p, 0, 1, 12), 15, 24)
-                   + Captioned(p, r, 13, p.Cell(0, 13), 11, 20));
-        out.append(Captioned(p, r, 14, Joined(p, 1, 0, 14), 15, 24) + Pad(PairTime(p, r, 15, 16), 24)
-                   + Captioned(p, r, 17, Joined(p, 1, 0, 17), 11, 20) + PairTime(p, r, 18, 19));
         EntryLine line(out, 4, QString());
-        for (int c = 20; c < p.g.Cols(); ++c) {
+        for (int c = 2; c < p.g.Cols(); ++c) {
             if (!p.ColShown(c))
                 continue;
-            const QString caption = c == 20 ? p.Cell(0, 20) : Joined(p, 0, 1, c);
             const bool wide = line.Count % 4 == 1 || line.Count % 4 == 2;
-            line.Add(wide ? Captioned(p, r, c, caption, 15, 24) : Captioned(p, r, c, caption, 11, 20));
+            line.Add(wide ? Captioned(p, r, c, p.StackedCaption(c), 15, 24) : Captioned(p, r, c, p.StackedCaption(c), 11, 20));
         }
         line.FinishNotEmpty();
     }
 }
 
-// One block per shown column: its heading, then an entry for each row from `firstRow` on, k to a line.
+// One block per shown column: its heading, then an entry for each row from `firstRow` on that the
+// sheet shows (it hides the settings a model does not have), k to a line.
 void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k,
                   const std::function<QString(int c)> &heading, const std::function<QString(int r, int c)> &entry)
 {
@@ -63,7 +42,8 @@ void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k,
         out.append(heading(c));
         EntryLine line(out, k, QString());
         for (int r = firstRow; r < p.g.Rows(); ++r)
-            line.Add(entry(r, c));
+            if (p.RowShown(r))
+                line.Add(entry(r, c));
         line.FinishNotEmpty();
     }
 }
@@ -80,7 +60,7 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
     case 600: {
         QString line;
         for (int r : p.VisibleRows())
-            line += QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 10);
+            line += MarkEntry(QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 10));
         out.append(line);
         break;
     }

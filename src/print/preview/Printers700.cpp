@@ -19,13 +19,6 @@ QList<int> FilledRows(const PreviewRows &p)
     return rows;
 }
 
-// The line of an entry walk goes out when it holds an entry that has not gone out with a full line.
-void FinishPendingEntries(QStringList &out, const EntryLine &line, int k)
-{
-    if ((line.Count - 1) % k != 0)
-        out.append(line.Line);
-}
-
 // hh:mm of an hour and a minute cell, "" unless both are filled.
 QString ClockTime(const QString &hour, const QString &minute)
 {
@@ -40,7 +33,7 @@ void HeaderFieldRows(const PreviewRows &p, QStringList &out, const std::function
     for (int r : FilledRows(p)) {
         QString line = KeyLabel(p, r, 4);
         for (int c = 1; c < p.g.Cols(); ++c)
-            line += Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), width(c));
+            line += MarkEntry(Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), width(c)));
         out.append(line);
     }
 }
@@ -61,7 +54,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             for (int first : {2, 8}) {
                 QString line = Blanks(2) + p.Header(first) + QStringLiteral(" ==> ");
                 for (int c = first; c < first + 6; ++c)
-                    line += Pad(p.Cell(1, c) + QStringLiteral(": ") + p.Cell(r, c), 10);
+                    line += MarkEntry(Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 10));
                 out.append(line);
             }
         }
@@ -71,13 +64,13 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 6, Blanks(4), QLatin1Char('(') + p.Header(c) + QStringLiteral(") "));
             for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r)
                 line.Add(Pad(p.Cell(r, 0) + QStringLiteral(": ") + p.Cell(r, c), 10));
-            FinishPendingEntries(out, line, 6);
+            line.FinishWithEntries();
         }
         break;
     case 705:
         for (int r : p.VisibleRows())
-            out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15) + p.Header(3) + QStringLiteral(": ")
-                       + Range(p.Cell(r, 2), p.Cell(r, 3)));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15))
+                       + MarkEntry(p.Header(3) + QStringLiteral(": ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
     case 707: case 709: case 7091: case 7092:
         HeaderFieldRows(p, out, [](int) { return 30; });
@@ -93,7 +86,7 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 2, Blanks(6), QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") "));
             for (int c : {1, 4, 7, 10})
                 line.Add(p.Header(c) + QStringLiteral(": ") + Pad(ClockTime(p.Cell(r, c), p.Cell(r, c + 1)), 8)
-                         + Pad(p.Cell(1, c + 2) + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
+                         + Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
         }
         break;
     case 712:
@@ -102,24 +95,25 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 2, Blanks(5), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") "));
             for (int c = 1; c <= 15; c += 2)
                 if (p.ColShown(c))
-                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.Cell(2, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6)
-                             + p.Cell(2, c + 1) + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3) + QLatin1Char(')') + Blanks(6));
-            FinishPendingEntries(out, line, 2);
+                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.SubHeader(c).trimmed() + QStringLiteral(": ")
+                             + Pad(p.Cell(r, c), 6) + p.SubHeader(c + 1).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3)
+                             + QLatin1Char(')') + Blanks(6));
+            line.FinishWithEntries();
         }
         break;
     case 713: case 7131:
         for (int r : p.VisibleRows()) {
             out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1));
             for (int c = 2; c < p.g.Cols(); ++c)
-                out.append(Blanks(7) + p.Header(c) + QStringLiteral(": ") + p.Cell(r, c));
+                out.append(LabelIndent() + p.Header(c) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
     case 714: case 7141: {
         const int key = in.mmc == 714 ? 14 : 4;
         for (int r : FilledRows(p)) {
-            out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21) + p.Header(key) + QStringLiteral(": ")
-                       + p.Cell(r, key));
-            EntryLine line(out, 4, Blanks(7), Blanks(7));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21))
+                       + MarkEntry(p.Header(key) + QStringLiteral(": ") + p.Cell(r, key)));
+            EntryLine line(out, 4, LabelIndent(), LabelIndent());
             for (int c = 2; c < p.g.Cols(); ++c)
                 if (c != key && p.ColShown(c))
                     line.Add(Pad(p.Header(c), 9) + QStringLiteral(": ") + Pad(p.Cell(r, c), 8));
@@ -154,7 +148,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         }
         break;
     case 717:
-        out.append(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7) + p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7));
+        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7))
+                   + MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7)));
         break;
     case 718: {
         EntryLine line(out, 2, QString());

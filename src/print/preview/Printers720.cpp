@@ -47,7 +47,7 @@ void PrintNumbering(const PreviewRows &p, QStringList &out)
             if (!p.ColShown(c))
                 continue;
             const QString label = type == 104 && c == 4 ? QStringLiteral("Feature: ") : p.Header(c) + QLatin1Char(':');
-            line += label + Pad(p.Cell(r, c), NumberingWidth(type, c));
+            line += MarkEntry(label + Pad(p.Cell(r, c), NumberingWidth(type, c)));
         }
         out.append(line);
     }
@@ -61,7 +61,7 @@ void Print733(const PreviewRows &p, QStringList &out)
                    + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
         QString days = Pad(p.Text(9227).trimmed() + QLatin1Char(' '), 18) + QStringLiteral(": ");
         for (int i = 1; i <= 6; ++i)
-            days += QString::number(i) + QLatin1Char('(') + PadLeft(p.Cell(r, i + 1), 2) + QLatin1Char(')') + Blanks(5);
+            days += MarkEntry(QString::number(i) + QLatin1Char('(') + PadLeft(p.Cell(r, i + 1), 2) + QLatin1Char(')') + Blanks(5));
         out.append(days);
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (int c = 8; c < p.g.Cols(); ++c)
@@ -82,7 +82,7 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line;
             for (int c = from; c < cols; ++c)
-                line += p.Header(c) + separator + Pad(p.Cell(r, c), width(c));
+                line += MarkEntry(p.Header(c) + separator + Pad(p.Cell(r, c), width(c)));
             out.append(line);
         }
     };
@@ -103,8 +103,12 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         line.FinishNotEmpty();
         break;
     }
-    case 726: case 7261:
-        PrintEntryRows(p, out, 3, [&](int r) { return Pad(p.Cell(r, 1), 17) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10); });
+    case 726: case 7261: // a row is named in column 0 and may be numbered in column 1
+        PrintEntryRows(p, out, 3, [&](int r) {
+            const QString name = p.Cell(r, 0), number = p.Cell(r, 1);
+            const QString label = number.isEmpty() || name.endsWith(number) ? name : (name + QLatin1Char(' ') + number).trimmed();
+            return Pad(label, 17) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10);
+        });
         break;
     case 727:
         fieldLines(fixedCols, QStringLiteral(": "), [&](int c) { return c == fixedCols || c == cols - 1 ? 9 : 18; });
@@ -113,7 +117,7 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         for (int r : RowsWithText(p, {1, 2})) {
             QString line = NumberLabel(p, r, 0, 4);
             for (int c = fixedCols; c < cols; ++c)
-                line += p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 25);
+                line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 25));
             out.append(line);
         }
         break;
@@ -144,11 +148,11 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
     case 733:
         Print733(p, out);
         break;
-    case 734:
+    case 734: // column 0 numbers the table and labels the entry
         PrintRowPairs(p, out, 2, [&](int r) {
             QString entry = NumberLabel(p, r, 0, 3);
-            for (int c = fixedCols; c < cols; ++c)
-                entry += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4);
+            for (int c = std::max(fixedCols, 1); c < cols; ++c)
+                entry += p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 4);
             return entry;
         });
         break;

@@ -1,5 +1,6 @@
 // Preview lines of MMC 740-799: entry lists, one or two lines per row, and single lines made from fixed
-// cells that print whatever the range selection has hidden. Only the grid copy is read.
+// cells that print whatever the range selection has hidden. Only the grid copy is read; the captions
+// of 744, 755 and 760 are those of the header row next to the data.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -11,7 +12,7 @@ QString CaptionedCells(const PreviewRows &p, int r, int from, int w, const std::
 {
     QString text;
     for (int c = from; c < p.g.Cols(); ++c)
-        text += caption(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), w);
+        text += MarkEntry(caption(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), w));
     return text;
 }
 
@@ -22,7 +23,8 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     const PreviewRows p(in);
     const int fixedCols = p.g.FixedCols();
     const auto header = [&p](int c) { return p.Header(c); };
-    const auto row1 = [&p](int c) { return p.Cell(1, c); };
+    // The header row next to the data (the second of two, or the only one).
+    const auto subHeader = [&p](int c) { return p.SubHeader(c).trimmed(); };
     const auto portEntry = [&p](int width) {
         return [&p, width](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), width); };
     };
@@ -59,20 +61,22 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     case 755:
         for (int r : p.VisibleRows()) {
             out.append(QStringLiteral("( ") + p.Header(0) + QStringLiteral(" : ") + p.Cell(r, 0) + QStringLiteral(" )"));
-            out.append(Blanks(2) + CaptionedCells(p, r, fixedCols, 7, row1));
+            out.append(Blanks(2) + CaptionedCells(p, r, fixedCols, 7, subHeader));
         }
         break;
     case 760:
         for (int r : p.VisibleRows()) {
             out.append(QLatin1Char('(') + p.Header(0) + QStringLiteral(" : ") + Pad(p.Cell(r, 0), 8) + p.Header(1) + QStringLiteral(" : ")
                        + Pad(p.Cell(r, 1), 12) + QLatin1Char(')'));
-            out.append(QLatin1Char(' ') + p.Header(2) + QStringLiteral("  : ") + CaptionedCells(p, r, 2, 5, row1));
+            // Under two header rows the codes are numbered under one caption, under one each has its own.
+            out.append((p.g.FixedRows() > 1 ? QLatin1Char(' ') + p.Header(2) + QStringLiteral("  : ") : Blanks(1))
+                       + CaptionedCells(p, r, 2, 5, subHeader));
         }
         break;
     case 744: {
         QString line;
         for (int c = fixedCols; c < p.g.Cols(); ++c)
-            line += p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(2, c), 10);
+            line += MarkEntry(subHeader(c) + QStringLiteral(": ") + Pad(p.Cell(p.FirstDataRow(), c), 10));
         out.append(line);
         break;
     }
@@ -80,7 +84,7 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
         out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0));
         break;
     case 750:
-        out.append(p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, 1), 10) + p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1));
+        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, 1), 10)) + MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1)));
         break;
     default: // 740, 742, 746, 751-754, 758, 759, 763, 764, 766-799: header and footer only
         break;

@@ -14,7 +14,7 @@ void ColumnFieldLines(const PreviewRows &p, QStringList &out, const QString &sep
     for (int r : p.VisibleRows()) {
         QString line;
         for (int c = 0; c < p.g.Cols(); ++c)
-            line += p.Header(c) + separator + Pad(p.Cell(r, c), width(c)) + after;
+            line += MarkEntry(p.Header(c) + separator + Pad(p.Cell(r, c), width(c)) + after);
         out.append(line);
     }
 }
@@ -24,8 +24,15 @@ QString EightRowLine(const PreviewRows &p, int r)
 {
     QString line = QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") ");
     for (int k = 0; k <= 7; ++k)
-        line += QString::number(k) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3);
+        line += MarkEntry(QString::number(k) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3));
     return line;
+}
+
+// MMC 804's caption of column c: its caption (item c) and the line under it (item c + 9), joined by a
+// blank when the second is there.
+QString ItemPair(const PreviewRows &p, int c)
+{
+    return (p.Item(static_cast<qint16>(c)).trimmed() + QLatin1Char(' ') + p.Item(static_cast<qint16>(c + 9)).trimmed()).trimmed();
 }
 
 void Print805(const PreviewRows &p, QStringList &out)
@@ -45,7 +52,7 @@ void Print805(const PreviewRows &p, QStringList &out)
                 out.append(EightRowLine(p, r));
                 continue;
             }
-            EntryLine line(out, 5, Blanks(7), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
+            EntryLine line(out, 5, LabelIndent(), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
             for (int k = 0; k <= 7; ++k)
                 if (p.RowShown(r + k))
                     line.Add(Pad(p.Cell(r + k, 1), 4) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3));
@@ -89,11 +96,9 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         break;
     case 804:
         for (int r : p.VisibleRows()) {
-            out.append(QStringLiteral("( ") + p.Item(0).trimmed() + QLatin1Char(' ') + p.Item(9).trimmed() + QStringLiteral(" : ") + p.Cell(r, 0)
-                       + QStringLiteral(" )"));
+            out.append(QStringLiteral("( ") + ItemPair(p, 0) + QStringLiteral(" : ") + p.Cell(r, 0) + QStringLiteral(" )"));
             for (int c = fixedCols; c < cols; ++c)
-                out.append(Pad(p.Item(c).trimmed() + QLatin1Char(' ') + p.Item(c + 9).trimmed(), c == cols - 1 ? 29 : 12) + QStringLiteral(": ")
-                           + p.Cell(r, c));
+                out.append(Pad(ItemPair(p, c), c == cols - 1 ? 29 : 12) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
     case 805:
@@ -113,7 +118,8 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
             ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c <= 1 ? 6 : 15; });
         } else if (p.g.Rows() > 1) {
             for (int r : p.VisibleRows())
-                out.append(p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6) + p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1));
+                out.append(MarkEntry(p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6))
+                           + MarkEntry(p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1)));
         } else {
             out.append(p.Header(0) + QStringLiteral(" : ") + p.Header(1));
         }
@@ -129,8 +135,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         EntryLine line(out, 6, QString());
         for (int r : p.VisibleRows())
             line.Add(QLatin1Char('(') + PadLeft(p.Cell(r, 2), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 3), 8));
-        if (!line.Line.trimmed().isEmpty())
-            out.append(line.Line + QStringLiteral("\r\n"));
+        line.FinishLongerThan(0, QStringLiteral("\r\n"));
         break;
     }
     case 823:
@@ -142,7 +147,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         // The count runs on over the rows, so a row's first line ends wherever the count reaches a multiple of 3.
         EntryLine line(out, 3, Blanks(6));
         for (int r : p.VisibleRows()) {
-            line.Line = QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ");
+            line.Restart(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") "));
             for (int c = 1; c < cols; ++c)
                 line.Add(Pad(p.Header(c), 11) + QStringLiteral(": ") + Pad(p.Cell(r, c), 15));
             line.FinishLongerThan(6);

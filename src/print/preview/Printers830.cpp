@@ -58,9 +58,9 @@ void AddressBlock(const PreviewRows &p, QStringList &out)
     for (int r : p.VisibleRows()) {
         out.append(QLatin1Char('(') + cap(0) + QLatin1Char(' ') + cap(1) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + cap(2)
                    + QLatin1Char(' ') + cap(3) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
-        out.append(QLatin1Char(' ') + cap(4) + QLatin1Char(' ') + cap(5) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19) + cap(12)
-                   + QLatin1Char(' ') + cap(13) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19) + cap(20) + QStringLiteral(": ")
-                   + DottedAddress(p, r, 10));
+        out.append(QLatin1Char(' ') + MarkEntry(cap(4) + QLatin1Char(' ') + cap(5) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19))
+                   + MarkEntry(cap(12) + QLatin1Char(' ') + cap(13) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19))
+                   + MarkEntry(cap(20) + QStringLiteral(": ") + DottedAddress(p, r, 10)));
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (int c = 14; c < p.g.Cols(); ++c) {
             if (!p.ColShown(c))
@@ -117,7 +117,7 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
                 QString line = RowLabelOf(p, r, 3);
                 for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
                     if (p.ColShown(c))
-                        line += p.Cell(0, c) + QStringLiteral(": ") + (c == p.g.FixedCols() ? Pad(p.Cell(r, c), 8) : p.Cell(r, c));
+                        line += MarkEntry(p.Cell(0, c) + QStringLiteral(": ") + (c == p.g.FixedCols() ? Pad(p.Cell(r, c), 8) : p.Cell(r, c)));
                 out.append(line);
             }
         }
@@ -129,8 +129,8 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         LabelAndValue(p, out, 23);
         break;
     case 836:
-        out.append(QStringLiteral("( ") + p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(0, 1) + Blanks(5) + p.Cell(1, 0) + QStringLiteral(": ")
-                   + p.Cell(1, 1) + QStringLiteral(" )"));
+        out.append(QStringLiteral("( ") + MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(0, 1) + Blanks(5))
+                   + MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + QStringLiteral(" )")));
         LabelAndValue(p, out, 11);
         break;
     case 837: case 8361:
@@ -145,8 +145,10 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         break;
     case 841:
         if (in.activeVersion >= 206) {
+            // A setting of several parts names its part after "_"; one without a part is named alone.
             for (int r : p.VisibleRows())
-                out.append(Pad(p.Cell(r, 0) + QLatin1Char('_') + p.Cell(r, 1), 41) + QStringLiteral(": ") + p.Cell(r, 2));
+                out.append(Pad(p.Cell(r, 1).isEmpty() ? p.Cell(r, 0) : p.Cell(r, 0) + QLatin1Char('_') + p.Cell(r, 1), 41)
+                           + QStringLiteral(": ") + p.Cell(r, 2));
         } else {
             LabelAndValue(p, out, 26);
         }

@@ -24,13 +24,13 @@ void Print850(const PreviewRows &p, QStringList &out)
 void Print851(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
-        out.append(LabelOfRow(p, r, 3) + Pad(p.Header(1), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 14) + p.Header(4)
-                   + QStringLiteral(": ") + p.Cell(r, 4));
+        out.append(LabelOfRow(p, r, 3) + MarkEntry(Pad(p.Header(1), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 14))
+                   + MarkEntry(p.Header(4) + QStringLiteral(": ") + p.Cell(r, 4)));
         QString line = Blanks(6);
         for (int c = 2; c < p.g.Cols(); ++c) {
             if (c == 4)
                 continue;
-            line += (c <= 3 ? Pad(p.Header(c), 4) : p.Header(c)) + QStringLiteral(": ") + Pad(p.Cell(r, c), 14);
+            line += MarkEntry((c <= 3 ? Pad(p.Header(c), 4) : p.Header(c)) + QStringLiteral(": ") + Pad(p.Cell(r, c), 14));
         }
         out.append(line);
     }
@@ -43,14 +43,14 @@ void Print852(const PreviewRows &p, QStringList &out)
     for (int r : p.VisibleRows()) {
         QString line = LabelOfRow(p, r, 3);
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
-            line += Pad(p.Header(c), 12) + QStringLiteral(": ") + (count % 2 != 0 ? Pad(p.Cell(r, c), 15) : p.Cell(r, c));
+            line += MarkEntry(Pad(p.Header(c), 12) + QStringLiteral(": ") + (count % 2 != 0 ? Pad(p.Cell(r, c), 15) : p.Cell(r, c)));
             if (count % 2 == 0) {
                 out.append(line);
                 line = Blanks(6);
             }
             ++count;
         }
-        if (line.size() > 6)
+        if (VisibleLength(line) > 6)
             out.append(line);
     }
 }
@@ -95,8 +95,7 @@ void Print856(const PreviewRows &p, QStringList &out)
         out.append(LabelOfRow(p, r, 3) + Pad(p.Header(1), 11) + QStringLiteral(": ") + p.Cell(r, 1));
         QString line = Blanks(6);
         for (int c : {2, 6}) {
-            line += Pad(p.Header(c), 10) + QStringLiteral(": ");
-            line += IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : p.Cell(r, c);
+            line += MarkEntry(Pad(p.Header(c), 10) + QStringLiteral(": ") + (IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : p.Cell(r, c)));
         }
         out.append(line);
     }
@@ -131,8 +130,8 @@ void Print997(const PreviewRows &p, QStringList &out)
 {
     out.append(GroupHeading(p.in));
     for (int r : p.VisibleRows()) {
-        out.append(LabelOfRow(p, r, 3) + p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3) + Blanks(5)
-                   + p.Header(4) + QStringLiteral(": ") + Pad(p.Cell(r, 4), 30) + p.Header(5) + QStringLiteral(": ") + p.Cell(r, 5));
+        out.append(LabelOfRow(p, r, 3) + MarkEntry(p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3) + Blanks(5))
+                   + MarkEntry(p.Header(4) + QStringLiteral(": ") + Pad(p.Cell(r, 4), 30)) + MarkEntry(p.Header(5) + QStringLiteral(": ") + p.Cell(r, 5)));
         QString line = Blanks(4) + p.Header(6) + QStringLiteral(": ");
         for (int c = 6; c < p.g.Cols(); c += 2) {
             out.append(line + p.Cell(r, c) + QLatin1Char(' ') + p.Cell(r, c + 1));

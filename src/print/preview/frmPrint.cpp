@@ -1,6 +1,7 @@
 #include "print/preview/frmPrint.h"
 
 #include "platform/ui/Ui.h"
+#include "print/preview/LineDocWindow.h"
 #include "print/preview/PreviewDispatch.h"
 #include "print/preview/PreviewSource.h"
 #include "print/preview/RangeSelection.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -80,13 +80,14 @@ frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
     vpPrint->setObjectName(QStringLiteral("vpPrint"));
     connect(vpPrint, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) { Doc.PaintAll(*printer); });
     vpPrint->move(0, menuBar->sizeHint().height() + 2);
+    top_ = new preview::PreviewTop(vpPrint, this);
 
     PrintForEachMMC();
     if (Doc.PageCount() > 1)
         mnuPrint1[3]->setEnabled(true);
     vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vpPrint->setZoomFactor(PreviewZoom);
-    vpPrint->setCurrentPage(1);
+    top_->Request();
     OpenPreview() = this;
     DialogFormLoaded(PrintDialogIndex, this);
 }
@@ -102,7 +103,7 @@ void frmPrint::PrintForEachMMC()
 {
     preview::PrintForEachMMC(Doc, Input, QDate::currentDate());
     vpPrint->updatePreview();
-    vpPrint->setCurrentPage(1);
+    top_->Request();
 }
 
 void frmPrint::ApplySelection(const preview::RangeSelection &selection)
@@ -136,13 +137,8 @@ void frmPrint::PrintDocument()
 
 void frmPrint::PageSetup()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPageSetupDialog dialog(&printer_, this);
-    QApplication::restoreOverrideCursor();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    Doc.SetPageLayout(printer_.pageLayout());
-    vpPrint->updatePreview();
+    if (preview::PageSetupOf(Doc, printer_, this))
+        vpPrint->updatePreview();
 }
 
 void frmPrint::SelectRange()

@@ -1,8 +1,8 @@
 #pragma once
 // The print preview window of a sheet. When it opens it copies the sheet's grid, caption and selectors
 // once; every later build (after a range selection) works on that copy, whatever sheet is active by
-// then. Its menu prints the document, opens the page set-up (which lays the same lines out on the new
-// paper), narrows the print to chosen rows or columns, and closes the window. One window at a time.
+// then. It opens at the top of the first page. Its menu prints the document, opens the page set-up
+// (which lays the same lines out on the new paper and margins), narrows the print to chosen rows or columns, and closes the window. One window at a time.
 #include "platform/printer/PrintDoc.h"
 #include "print/preview/PreviewLines.h"
 
@@ -19,6 +19,7 @@ class QPrintPreviewWidget;
 class frmChild;
 
 namespace preview {
+class PreviewTop;
 class RangeSelection;
 }
 
@@ -61,6 +62,7 @@ private:
     void SelectRange();
 
     QPrinter printer_;
+    preview::PreviewTop *top_ = nullptr;
 };
 
 // The sheet's Print for every sheet that is previewed: shows the open preview again unchanged, or

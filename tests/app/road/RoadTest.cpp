@@ -1386,9 +1386,10 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
     EXPECT_EQ(FileHash(), before);
     const QString text = QString::fromLatin1(Bytes(path));
     ASSERT_FALSE(text.isEmpty()) << path.toStdString();
-    // The label of 830 is one blank and the caption padded to 14 (a longer caption is written whole);
-    // an entry of 833 is "(" + its number right-aligned in 2 + ") " + the address, padded to 24.
-    EXPECT_TRUE(text.contains(QStringLiteral("[ 830 : IP Addresses ]\r\n System IP Address: 0.0.0.20\r\n"))) << text.toStdString();
+    // The label of 830 is one blank and the caption padded to 14 (a longer caption widens its column and
+    // keeps a blank before the colon); an entry of 833 is "(" + its number right-aligned in 2 + ") " + the
+    // address, padded to 24.
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 830 : IP Addresses ]\r\n System IP Address : 0.0.0.20\r\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") + QString(8, QLatin1Char(' ')) +
                               QStringLiteral("\r\n\r\n\r\n")))
         << text.toStdString();

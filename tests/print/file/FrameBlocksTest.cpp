@@ -3,6 +3,7 @@
 // value instead of whatever row was current.
 #include "PrintFixture.h"
 
+#include "print/file/Columns.h"
 #include "print/file/WriterFrame.h"
 
 namespace {
@@ -51,9 +52,20 @@ TEST_F(PrintFileTest, FrameBlocksForTheLaterWriters)
         EXPECT_EQ(w.StationNumber(3), QStringLiteral("203"));
         EXPECT_EQ(w.StationNumber(9), QString());
         EXPECT_EQ(w.StationNumber(32767), QString());
-        // A text longer than its column is written whole.
-        EXPECT_EQ(PadTo(QStringLiteral("abcdef"), 4), QStringLiteral("abcdef"));
     }
+    // The frame writes out its columns when the MMC's output is complete: a long text widens its column
+    // on the lines before it too, and a frame opened inside it for a sub-table leaves that to the first.
+    QString out = QStringLiteral("kept\r\n");
+    {
+        WriterFrame outer(mmc, 8201, out);
+        outer.WriteLine(PadTo(QStringLiteral("ab"), 4) + QStringLiteral("|"));
+        {
+            WriterFrame inner(mmc, 8201, out, false);
+            inner.WriteLine(PadTo(QStringLiteral("abcdef"), 4) + QStringLiteral("|"));
+        }
+        EXPECT_TRUE(columns::HasCells(out));
+    }
+    EXPECT_EQ(out, QStringLiteral("kept\r\nab     |\r\nabcdef |\r\n"));
     mmc.Close();
 }
 

@@ -64,8 +64,8 @@ TEST_F(PrintFileTest, HeaderWithoutItsFileInfoRowIsReported)
     SystemDb.Execute(QStringLiteral("UPDATE file_info SET use = False"));
     const QByteArray bytes = Print({});
     const QByteArray dash(77, '-');
-    EXPECT_EQ(bytes, dash + "\r\n1, System-Label-15[]\r\n2, Cty            []\r\n3, T9204          [.   ]\r\n"
-                            "4, T9205          [2026-03-07    08-05-09]\r\n" + dash + "\r\n\r\n");
+    EXPECT_EQ(bytes, dash + "\r\n1, System-Label-15 []\r\n2, Cty             []\r\n3, T9204           [.   ]\r\n"
+                            "4, T9205           [2026-03-07    08-05-09]\r\n" + dash + "\r\n\r\n");
     EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("file_info")});
 }
 

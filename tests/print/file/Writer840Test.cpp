@@ -232,8 +232,8 @@ TEST_F(HighWritersTest, Writer850To899)
         int mmc;
         const char *line;
     } cases[] = {
-        {9, 255, 850, "(C19   ) C20: DLI8        C22: T10000      C24:             C26: 11111111    \r\n"},
-        {9, Null, 850, "(C19   ) C20: DLI8        C22: T10000      C24:             C26: 00000000    \r\n"},
+        {9, 255, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 11111111         \r\n"},
+        {9, Null, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 00000000         \r\n"},
         {17, Null, 856, "( 1: 714 )\r\n"},
         {17, Null, 856, "( 2: ORVIK )\r\n"},
         {5, Null, 856, "( 2: 581 )\r\n"},

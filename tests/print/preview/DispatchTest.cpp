@@ -127,6 +127,75 @@ TEST(PrintDocPages, A4HoldsTheWidestLinesAndBreaksPages)
     EXPECT_EQ(landscape.Lines().size(), perPage + 1);
 }
 
+// A line of entries wider than the page (89 characters on A4) breaks between entries: an entry that
+// does not fit starts the next line whole, indented as far as the text before the first entry; the
+// marks are never printed. (Lines compared without the blanks that pad their ends.)
+TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
+{
+    EnsureQApplication();
+    const QChar m = printer::BreakMark;
+    const QString label = QStringLiteral("( 702) ");
+    const QString wideFirst = QStringLiteral("Day Class: Class 2") + QString(60, QLatin1Char(' '));
+    const QString word = QString(100, QLatin1Char('w'));
+    const struct {
+        const char *name;
+        QString paragraph;
+        QStringList lines;
+    } cases[] = {
+        {"entries that fit stay on one line", label + m + QStringLiteral("Day: 1 ") + m + QStringLiteral("Night: 1"),
+         {label + QStringLiteral("Day: 1 Night: 1")}},
+        {"the entry that does not fit starts the next line under the first", label + m + wideFirst + m + QStringLiteral("Night Class: Class 1"),
+         {label + QStringLiteral("Day Class: Class 2"), QString(7, QLatin1Char(' ')) + QStringLiteral("Night Class: Class 1")}},
+        {"blanks padding the last entry past the edge do not break the line",
+         m + QString(60, QLatin1Char('a')) + m + QStringLiteral("b: 1") + QString(40, QLatin1Char(' ')),
+         {QString(60, QLatin1Char('a')) + QStringLiteral("b: 1")}},
+        {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
+         {QStringLiteral("x:"), word.left(89), word.mid(89)}},
+    };
+    for (const auto &c : cases) {
+        QStringList lines = Document(1, c.paragraph).Lines();
+        for (QString &line : lines) {
+            EXPECT_FALSE(line.contains(m)) << c.name;
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+// A paragraph of several marked lines prints as marked when every line fits; when one does not, its
+// entries fill every line as far as the page allows (not a short line after every broken one).
+TEST(PrintDocPages, MarkedLinesPrintAsMarkedOrFillThePage)
+{
+    EnsureQApplication();
+    const QChar e = printer::BreakMark, l = printer::LineMark;
+    const auto entries = [&](int width, int count) {
+        QString paragraph = QStringLiteral("( 201) ");
+        for (int i = 1; i <= count; ++i) {
+            if (i > 1 && i % 3 == 1)
+                paragraph += l + QString(7, QLatin1Char(' '));
+            paragraph += e + QStringLiteral("e%1").arg(i).leftJustified(width);
+        }
+        return paragraph;
+    };
+    const auto trimmed = [](QStringList lines) {
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines;
+    };
+    // Three entries of 25 fit a line of 89: lines of three, as marked.
+    EXPECT_EQ(trimmed(Document(1, entries(25, 6)).Lines()),
+              QStringList({QStringLiteral("( 201) e1") + QString(23, QLatin1Char(' ')) + QStringLiteral("e2") + QString(23, QLatin1Char(' ')) + QStringLiteral("e3"),
+                           QStringLiteral("e4") + QString(23, QLatin1Char(' ')) + QStringLiteral("e5") + QString(23, QLatin1Char(' ')) + QStringLiteral("e6")}));
+    // Three of 42 do not: two to a line, in every line.
+    const QStringList filled = Document(1, entries(42, 6)).Lines();
+    ASSERT_EQ(filled.size(), 3);
+    for (const QString &line : filled)
+        EXPECT_EQ(line.count(QLatin1Char('e')), 2) << line.toStdString();
+    EXPECT_TRUE(filled[1].startsWith(QString(7, QLatin1Char(' ')) + QStringLiteral("e3")));
+    EXPECT_EQ(printer::MarkedLines(entries(35, 4)).size(), 2);
+}
+
 TEST(PrintDocPages, PdfIsWrittenWholeOrNotAtAll)
 {
     EnsureQApplication();

@@ -11,9 +11,6 @@
 
 namespace {
 
-// text[w]: the text, then blanks up to w characters.
-QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
-
 struct GroupCase {
     const char *name;
     std::function<preview::PreviewInput()> input;
@@ -28,17 +25,17 @@ preview::PreviewInput WithGroup(preview::PreviewInput in, const QString &label, 
     return in;
 }
 
-// A grid of MMC 607: two caption rows ("A<c>" and "B<c>"), 26 columns, one data row whose cells hold
-// "v<c>" unless `cells` says otherwise; column 21 and column 9 are hidden.
+// A grid of MMC 607 as the sheet lays it out: two header rows read top to bottom ("Wrap-up" over
+// "Time (s)"), the group and its number fixed, one data row whose cells hold "v<c>" unless `cells` says
+// otherwise; column 6 hidden.
 preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
 {
-    QStringList a, b, row;
-    for (int c = 0; c < 26; ++c) {
-        a << QStringLiteral("A%1").arg(c);
-        b << QStringLiteral("B%1").arg(c);
+    const QStringList top{"Group", "Group", "Wrap-up", "Queue", "Queue", "Overflow", "Overflow", "Overflow", "Music"};
+    const QStringList bottom{"", "Number", "Time (s)", "Size", "Warning", "Key", "Kind", "Destination", "On Hold"};
+    QStringList row;
+    for (int c = 0; c < top.size(); ++c)
         row << cells.value(c, QStringLiteral("v%1").arg(c));
-    }
-    return MakeInput(607, MakeGrid(2, 2, {a, b, row}, {}, {9, 21}));
+    return MakeInput(607, MakeGrid(2, 2, {top, bottom, row}, {}, {6}));
 }
 
 // A numbering sheet of the group `group`, whose port types are looked up in a small table; columns 2
@@ -122,12 +119,17 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc600EveryRowHiddenPrintsOneEmptyLine",
          [] { return MakeInput(600, MakeGrid(1, 0, {{"No", "Mbr"}, {"1", "201"}}, {1})); },
          {QString()}},
-        {"Mmc601ColumnBlocksHiddenRowsPrinted",
+        {"Mmc601ShownRowsOfEachShownColumn",
          [] {
-             return MakeInput(601, MakeGrid(3, 1, {{"", "", ""}, {"", "1", "2"}, {"Stn", "201", "202"}, {"Mon", "A", "B"}, {"Tue", "", "C"}},
+             // As the sheet lays it out: the group number and name in the first rows, then a setting a row;
+             // a setting the model lacks is hidden (and holds a raw 255), and so is the second group.
+             return MakeInput(601, MakeGrid(1, 1, {{"Group", "0", "1"}, {"Group Number", "500", "501"}, {"Name", "Sales", ""},
+                                                   {"Group Type", "Linear", "Ring"}, {"Wrap-up Time (s)", "255", "255"},
+                                                   {"Auto Answer", "No", "Yes"}},
                                             {4}, {2}));
          },
-         {QStringLiteral("(   1") + B(3) + "Stn: " + W("201", 11) + ")", W("Mon", 13) + ": " + W("A", 15) + W("Tue", 13) + ": " + B(15)}},
+         {QStringLiteral("( 500") + B(3) + "Name: " + W("Sales", 11) + ")",
+          W("Group Type", 13) + ": " + W("Linear", 15) + W("Auto Answer", 13) + ": " + W("No", 15)}},
         {"Mmc6011GridWithoutItsHeadingRows",
          [] { return MakeInput(6011, MakeGrid(1, 1, {{"", "x"}})); },
          {QStringLiteral("(") + B(4) + B(3) + ": " + B(11) + ")"}},
@@ -144,25 +146,23 @@ const std::vector<GroupCase> &GroupCases()
                                                              {"2", "32767", "", ""}, {"3", "209", "", "x"}})),
                               QStringLiteral("Group "), QStringLiteral(" 4 "));
          },
+         // The station column grows to the five digits of 32767: every label lines up.
          {QStringLiteral("( Group  : 40 )"),
-          QStringLiteral("( 201) 150  ") + "(2050) 25   " + "(32767) 0    " + "( 209) 0    "}},
-        {"Mmc607FiveLinesAndTheRemainingColumns",
-         [] { return Mmc607({{15, "7"}, {16, "5"}, {18, ""}, {19, "5"}}); },
-         {QStringLiteral("(  v1)"),
-          W(W("B2 A2", 15) + ": v2", 24) + W(W("B3 A3", 15) + ": v3", 24) + W(W("A4", 11) + ": v4", 20) + W(W("A5", 11) + ": v5", 20),
-          W(W("A7 B7", 15) + ": v7", 24) + W(W("B8 A8", 15) + ": v8", 24) + W(W("B9 A9", 11) + ": v9", 20)
-              + W(W("B10 A10", 11) + ": v10", 20),
-          W(W("A11 B11", 15) + ": v11", 24) + W(W("A12 B12", 15) + ": v12", 24) + W(W("A13", 11) + ": v13", 20),
-          W(W("B14 A14", 15) + ": v14", 24) + W("07:05", 24) + W(W("B17 A17", 11) + ": v17", 20) + "05",
-          W(W("A20", 15) + ": v20", 24) + W(W("A22 B22", 15) + ": v22", 24) + W(W("A23 B23", 11) + ": v23", 20)
-              + W(W("A24 B24", 11) + ": v24", 20),
-          W(W("A25 B25", 15) + ": v25", 24)}},
+          QStringLiteral("(  201) 150  ") + "( 2050) 25   " + "(32767) 0    " + "(  209) 0    "}},
+        {"Mmc607EverySettingCaptionedAsTheSheetShowsIt",
+         [] { return Mmc607({{1, "500"}, {8, "A long music source"}}); },
+         // Captions and entries take their longest texts: the lines still line up.
+         {QStringLiteral("( 500)"),
+          W(W("Wrap-up Time (s)", 21) + ": v2", 42) + W(W("Queue Size", 21) + ": v3", 42) + W(W("Queue Warning", 14) + ": v4", 20)
+              + W(W("Overflow Key", 14) + ": v5", 20),
+          W(W("Overflow Destination", 21) + ": v7", 42) + W("Music On Hold", 21) + ": A long music source"}},
         {"Mmc610TwoRowsToALine",
          [] {
              return MakeInput(610, MakeGrid(1, 1, {{"No", "P", "Q"}, {"1", "a", "b"}, {"2", "c", "A long value"}, {"3", "e", ""}}, {}, {2}));
          },
-         {QStringLiteral("(  1) P: a") + B(8) + "Q: b" + B(8) + "(  2) P: c" + B(8) + "Q: A long value",
-          QStringLiteral("(  3) P: e") + B(8) + "Q: " + B(9)}},
+         // The value column is as wide as its longest text, which ends a line and needs no blank.
+         {QStringLiteral("(  1) P: ") + W("a", 12) + "Q: " + W("b", 12) + "(  2) P: " + W("c", 12) + "Q: A long value",
+          QStringLiteral("(  3) P: ") + W("e", 12) + "Q: " + B(12)}},
         {"Mmc614GroupHeadingEightToALine",
          [] {
              QList<QStringList> rows{{"Port", "Stn", "Val"}};
@@ -173,7 +173,7 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("( Grp : 2 )"),
           QStringLiteral("( 201)1    ( 202)1    ( 203)1    ( 204)1    ( 205)1    ( 206)1    ( 207)1    ( 208)1    "),
           QStringLiteral("( 209)1    ")}},
-        {"Mmc615HiddenColumnKeepsItsCaptions",
+        {"Mmc615HiddenColumnKeepsItsCaptionsHiddenRowIsLeftOut",
          [] {
              InputTexts texts;
              texts.captions = {{2, "C2"}, {3, "C3"}, {4, "C4"}, {5, "C5"}, {6, "C6"}, {7, "C7"}};
@@ -184,8 +184,9 @@ const std::vector<GroupCase> &GroupCases()
              in.activeVersion = 206;
              return in;
          },
-         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7) + W("Tue", 9) + ": " + W("4", 7),
-          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7) + W("Tue", 9) + ": " + W("6", 7)}},
+         // The hidden row (Tue) is not printed: the sheet does not show it.
+         {QStringLiteral("(C2 C3") + B(3) + "Grp: " + W("g1", 11) + ")", W("Mon", 9) + ": " + W("1", 7),
+          QStringLiteral("(C6 C7") + B(3) + "Grp: " + W("g3", 11) + ")", W("Mon", 9) + ": " + W("3", 7)}},
         {"Mmc615BeforeVersion2HeadsWithRow0",
          [] {
              InputTexts texts;
@@ -207,8 +208,9 @@ const std::vector<GroupCase> &GroupCases()
              return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
          },
          {QStringLiteral("( COS  : 3 )"),
-          W(W("F1", 11) + ": On", 23) + W("F2", 11) + ": A long setting text" + W(W("F3", 11) + ": On", 23) + W(W("F4", 11) + ": On", 23),
-          W(W("F5", 11) + ": On", 23) + W(W("F6", 11) + ": On", 23)}},
+          // The entry column takes the longest entry and the blank that keeps it from the next.
+          W(W("F1", 11) + ": On", 33) + W(W("F2", 11) + ": A long setting text", 33) + W(W("F3", 11) + ": On", 33) + W(W("F4", 11) + ": On", 33),
+          W(W("F5", 11) + ": On", 33) + W(W("F6", 11) + ": On", 33)}},
         {"Mmc705Ranges",
          [] {
              return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
@@ -264,8 +266,8 @@ const std::vector<GroupCase> &GroupCases()
                               QStringLiteral("Stn"), QStringLiteral("201"));
          },
          {QStringLiteral("( Stn : 201 )"),
-          QStringLiteral("(  7) Hello 123") + B(7) + "(  8)  " + B(15) + "(  9) A " + B(14) + "( 10) Longer function name",
-          QStringLiteral("( 11) B 2") + B(13)}},
+          QStringLiteral("(  7) ") + W("Hello 123", 20) + "(  8) " + W(" ", 20) + "(  9) " + W("A ", 20) + "( 10) Longer function name",
+          QStringLiteral("( 11) ") + W("B 2", 20)}},
         {"Mmc724PortType104",
          [] { return Mmc724(QStringLiteral(" Local "), true); },
          {QStringLiteral("( Grp : Local )"), QStringLiteral("(   5) Stn:") + W("201", 7) + "Feature: " + W("Ring", 13) + "C:" + W("z", 7)}},
@@ -316,13 +318,13 @@ const std::vector<GroupCase> &GroupCases()
          {QStringLiteral("( 201) v        ( 202) v        ( 203) v        ( 204) v        ( 205) v        "),
           QStringLiteral("( 206) v        ( 207) v        ( 208) v        ( 209) v        ( 210) v        ")}},
         {"Mmc744SingleLineWhateverIsHidden",
-         [] { return MakeInput(744, MakeGrid(1, 1, {{"", "", ""}, {"", "Day", "Night"}, {"", "", ""}}, {1, 2})); },
-         {QStringLiteral("Day: ") + B(10) + "Night: " + B(10)}},
+         [] { return MakeInput(744, MakeGrid(1, 0, {{"Option 1", "Option 2"}, {"Off", "On"}}, {1})); },
+         {QStringLiteral("Option 1: Off") + B(7) + "Option 2: On" + B(8)}},
         {"Mmc757KeysBelowTenGetAZero",
          [] {
              return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
          },
-         {QStringLiteral("07: ") + W("a", 10) + "12: A value too long" + "0: " + W("c", 10) + "03x: " + B(10)}},
+         {QStringLiteral("07: ") + W("a", 17) + "12: " + W("A value too long", 17) + "0: " + W("c", 17) + "03x: " + B(17)}},
         {"Mmc760ThreeColumns",
          [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
          {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
@@ -499,8 +501,8 @@ const std::vector<GroupCase> &GroupCases()
          },
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",
           QStringLiteral("Slot : ") + W("S2", 14) + "Card : TRK",
-          QStringLiteral(" (1 ) ") + W("Digital Keyset", 18) + "(4 ) A name longer than 18(5 ) " + B(18),
-          QStringLiteral(" (6 ) ") + W("Digital Keyset", 18)}},
+          QStringLiteral(" (1 ) ") + W("Digital Keyset", 22) + "(4 ) " + W("A name longer than 18", 22) + "(5 ) " + B(22),
+          QStringLiteral(" (6 ) ") + W("Digital Keyset", 22)}},
         {"Mmc999FourPortsASlotCountedOverHiddenRows",
          [] {
              return Mmc999(17, 0, {{"Slot", "Card"}, {"S0", "A"}, {"S1", "B"}}, {1}, 0, 4,
@@ -528,20 +530,6 @@ TEST_P(GroupPrinterLines, AsTheLayoutGivesThem)
 
 INSTANTIATE_TEST_SUITE_P(Groups600AndUp, GroupPrinterLines, ::testing::ValuesIn(GroupCases()),
                          [](const ::testing::TestParamInfo<GroupCase> &info) { return std::string(info.param.name); });
-
-// The MMC 607 time of an hour and a minute cell, as the fifth line of the block shows it.
-TEST(Mmc607Time, HourAndMinuteCells)
-{
-    const struct {
-        QString hour, minute, time;
-    } cases[] = {{"7", "5", "07:05"}, {"", "5", "05"}, {"", "15", "15"}, {"12", "", ""}, {"12", "30", "12:30"}};
-    for (const auto &c : cases) {
-        const QStringList lines = preview::PreviewBody(Mmc607({{15, c.hour}, {16, c.minute}, {18, c.hour}, {19, c.minute}}));
-        ASSERT_GE(lines.size(), 5);
-        EXPECT_EQ(lines[4].mid(24, 24), W(c.time, 24)) << c.hour.toStdString() << "/" << c.minute.toStdString();
-        EXPECT_TRUE(lines[4].endsWith(W(W("B17 A17", 11) + ": v17", 20) + c.time)) << c.hour.toStdString() << "/" << c.minute.toStdString();
-    }
-}
 
 // MMC 841 prints every visible row; the passcode rows reach the print masked, as the sheet shows them.
 TEST(Mmc841Print, ByVersionWithPasscodesMasked)

@@ -99,6 +99,16 @@ protected:
         return window;
     }
 
+    // A window showing the lines "entry 0" to "entry 69".
+    LineDocWindow *OpenWithEntries(QStringList &lines)
+    {
+        LineDocWindow *w = Open();
+        for (int i = 0; i < 70; ++i)
+            lines << QStringLiteral("entry %1").arg(i);
+        w->SetLines(lines, QDate(2026, 1, 2));
+        return w;
+    }
+
     TestProgramFolder folder;
     QPointer<LineDocWindow> window;
     std::function<bool(QPrinter &, QWidget *)> savedPrint = frmPrint::PrintDialogHook();
@@ -157,11 +167,8 @@ TEST_F(LineDocWindowTest, EveryPageShowsHeaderDateAndItsNumberAndPrintsToPdf)
 
 TEST_F(LineDocWindowTest, PageSetupLaysTheSameLinesOutAgainAndANewDocumentReplacesTheOld)
 {
-    LineDocWindow *w = Open();
     QStringList lines;
-    for (int i = 0; i < 70; ++i)
-        lines << QStringLiteral("entry %1").arg(i);
-    w->SetLines(lines, QDate(2026, 1, 2));
+    LineDocWindow *w = OpenWithEntries(lines);
     const int portrait = w->Doc.PageLines(1).size();
 
     LineDocWindow::PageSetupHook() = [](QPrinter &printer, QWidget *) {
@@ -193,6 +200,45 @@ TEST_F(LineDocWindowTest, PageSetupLaysTheSameLinesOutAgainAndANewDocumentReplac
     w->mnuPrint1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// Page Setup shows the margins the pages print with and takes the ones typed: the text moves in and
+// fewer lines fit a page.
+TEST_F(LineDocWindowTest, PageSetupShowsAndTakesTheMargins)
+{
+    QStringList lines;
+    LineDocWindow *w = OpenWithEntries(lines);
+    const int perPage = w->Doc.PageLines(1).size();
+    const auto twipsInMm = [](int twips) { return twips / 1440.0 * 25.4; };
+    QMarginsF shown;
+    LineDocWindow::PageSetupHook() = [&](QPrinter &printer, QWidget *) {
+        shown = printer.pageLayout().margins(QPageLayout::Millimeter);
+        printer.setPageMargins(QMarginsF(20, 40, 15, 40), QPageLayout::Millimeter);
+        return true;
+    };
+    w->mnuPrint1_Click(1);
+    EXPECT_NEAR(shown.left(), twipsInMm(500), 0.1);
+    EXPECT_NEAR(shown.top(), twipsInMm(1000), 0.1);
+    EXPECT_NEAR(shown.right(), twipsInMm(500), 0.1);
+    EXPECT_NEAR(shown.bottom(), twipsInMm(1000), 0.1);
+    EXPECT_NEAR(twipsInMm(w->Doc.MarginLeft), 20, 0.1);
+    EXPECT_NEAR(twipsInMm(w->Doc.MarginTop), 40, 0.1);
+    EXPECT_NEAR(twipsInMm(w->Doc.MarginRight), 15, 0.1);
+    EXPECT_LT(w->Doc.PageLines(1).size(), perPage);
+    EXPECT_EQ(w->Doc.Lines(), lines);
+
+    // The next Page Setup opens on the margins typed, even after the pages were painted.
+    w->Printer().setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir out;
+    w->Printer().setOutputFileName(out.filePath(QStringLiteral("pages.pdf")));
+    ASSERT_TRUE(w->Doc.PaintAll(w->Printer()));
+    LineDocWindow::PageSetupHook() = [&](QPrinter &printer, QWidget *) {
+        shown = printer.pageLayout().margins(QPageLayout::Millimeter);
+        return false;
+    };
+    w->mnuPrint1_Click(1);
+    EXPECT_NEAR(shown.left(), 20, 0.1);
+    EXPECT_NEAR(shown.top(), 40, 0.1);
 }
 
 TEST_F(LineDocWindowTest, PrintOfAWindowWithoutADocumentAsksNothing)

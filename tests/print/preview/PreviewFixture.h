@@ -8,9 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <utility>
 
+// Test failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 inline QString B(int n) { return QString(n, QLatin1Char(' ')); }
+// text[w]: the text, then blanks up to w characters.
+inline QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
 
 // A grid of the given fixed rows and columns whose rows hold `texts`; as many columns as the longest row.
 inline preview::GridCopy MakeGrid(int fixedRows, int fixedCols, const QList<QStringList> &texts,

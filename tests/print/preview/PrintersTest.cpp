@@ -30,8 +30,9 @@ const std::vector<PrinterCase> &Cases()
                                                    {"4", "203", "B"}, {"5", "204", "C"}},
                                                   {5}));
          },
-         {QStringLiteral("( 201) Reception") + B(5) + "(2050) " + B(14) + "(   7) Night service X" + "(32767) A" + B(13),
-          QStringLiteral("( 203) B") + B(13) + "( 204) C" + B(13) + "\r\n"}},
+         // The columns grow to their longest texts (five digits, a name of 15 and its blank).
+         {QStringLiteral("(  201) ") + W("Reception", 16) + "( 2050) " + B(16) + "(    7) " + W("Night service X", 16) + "(32767) " + W("A", 16),
+          QStringLiteral("(  203) ") + W("B", 16) + "(  204) " + W("C", 16) + "\r\n"}},
         {"Mmc100EveryRowHidden",
          [] { return MakeInput(100, MakeGrid(1, 1, {{"Port", "Stn", "Name"}, {"0", "201", "A"}}, {1})); },
          {}},
@@ -81,8 +82,8 @@ const std::vector<PrinterCase> &Cases()
                                              {"0", "201", "1", "9", "5", "Hello", "2", "12", "", "", "3", "12", "30",
                                               "A very long message text"}}));
          },
-         {QStringLiteral("( 201) Day : Cls(1    )") + B(5) + "Time(09:05)" + B(5) + "Msg(Hello" + B(11) + ")",
-          B(7) + "Night : Cls(2    )" + B(5) + "Time(  :  )" + B(5) + "Msg(" + B(16) + ")",
+         {QStringLiteral("( 201) Day : Cls(1    )") + B(5) + "Time(09:05)" + B(5) + "Msg(" + W("Hello", 24) + ")",
+          B(7) + "Night : Cls(2    )" + B(5) + "Time(  :  )" + B(5) + "Msg(" + B(24) + ")",
           B(7) + "Wkd : Cls(3    )" + B(5) + "Time(12:30)" + B(5) + "Msg(A very long message text)"}},
         {"Mmc115DayTimeAndHiddenGroup",
          [] {
@@ -105,22 +106,23 @@ const std::vector<PrinterCase> &Cases()
          {Join({"1" + B(12) + ": 201" + B(6), "2" + B(12) + ": 202" + B(6), "3" + B(12) + ": 203" + B(6)}),
           Join({"4" + B(12) + ": 204" + B(6), "5" + B(12) + ": 205" + B(6), "6" + B(12) + ": 206" + B(6)}),
           QStringLiteral("7") + B(12) + ": 207" + B(6)}},
-        {"Mmc219FourLines",
+        {"Mmc219AValueALineCaptionedByTheSheet",
          [] {
-             InputTexts texts;
-             texts.items = {{1, "Alarm"}, {2, "Count"}, {3, "Periods"}};
-             return MakeInput(219, MakeGrid(3, 0,
-                                            {{"Mode"}, {}, {},
-                                             {"Auto", "7", "0", "05", "7", "0", "18", "30", "", "", "", "", "9", "5", "23", ""}}),
-                              texts);
+             const QStringList top{"Switching", "Day Starts", "Day Starts", "Rings", "Period 1 Start", "Period 1 Start", "Period 1 End",
+                                   "Period 1 End", "Period 2 Start", "Period 2 Start", "Period 2 End", "Period 2 End", "Period 3 Start",
+                                   "Period 3 Start", "Period 3 End", "Period 3 End"};
+             return MakeInput(219, MakeGrid(2, 0, {top, {}, {"Automatic", "7", "0", "05", "7", "0", "18", "30", "", "", "", "", "9", "5", "23", ""}}));
          },
-         {QStringLiteral("Mode") + B(13) + " : Auto", QStringLiteral("Alarm") + B(12) + " : 7:0",
-          QStringLiteral("Count") + B(12) + " : 05",
-          QStringLiteral("Periods") + B(10) + " : " + "1(07:00 - 18:30)" + B(4) + "2(" + NoTime + " - " + NoTime + ")" + B(4) + "3(09:05 - " + NoTime + ")" + B(4)}},
+         {QStringLiteral("Switching") + B(8) + " : Automatic", QStringLiteral("Day Starts") + B(7) + " : 7:0",
+          QStringLiteral("Rings") + B(12) + " : 05",
+          QStringLiteral("Period 1 Start") + B(3) + " : 07:00" + B(5) + "Period 1 End" + B(5) + " : 18:30",
+          QStringLiteral("Period 2 Start") + B(3) + " : " + NoTime + B(5) + "Period 2 End" + B(5) + " : " + NoTime,
+          QStringLiteral("Period 3 Start") + B(3) + " : 09:05" + B(5) + "Period 3 End" + B(5) + " : " + NoTime}},
         {"Mmc219WithoutItsRecordRow",
-         [] { return MakeInput(219, MakeGrid(1, 0, {{"Mode", "", "", ""}})); },
-         {QStringLiteral("Mode") + B(13) + " : ", B(17) + " : ", B(17) + " : ",
-          B(17) + " : " + "1(" + NoTime + " - " + NoTime + ")" + B(4) + "2(" + NoTime + " - " + NoTime + ")" + B(4) + "3(" + NoTime + " - " + NoTime + ")" + B(4)}},
+         [] { return MakeInput(219, MakeGrid(2, 0, {{"Switching", "Day Starts", "", "Rings", "Period 1 Start", "", "Period 1 End"}, {}})); },
+         {QStringLiteral("Switching") + B(8) + " : ", QStringLiteral("Day Starts") + B(7) + " : ", QStringLiteral("Rings") + B(12) + " : ",
+          QStringLiteral("Period 1 Start") + B(3) + " : " + NoTime + B(5) + "Period 1 End" + B(5) + " : " + NoTime,
+          B(17) + " : " + NoTime + B(5) + B(17) + " : " + NoTime, B(17) + " : " + NoTime + B(5) + B(17) + " : " + NoTime}},
         {"Mmc312FourToALineInCountry1",
          [] {
              auto in = MakeInput(312, MakeGrid(1, 2, {{"", "", "A", "B"}, {"0", "201", "1", "2"}, {"1", "202", "3", "4"},
@@ -161,7 +163,7 @@ const std::vector<PrinterCase> &Cases()
                                                    {"5", "1", "", "3", "4", "5", "6", "7"}},
                                             {1}));
          },
-         {QStringLiteral("(   5) ") + "C1: 1" + B(7) + "C2: " + B(8) + "C3: 3" + B(7) + "C4: 4" + B(7) + "C5: 5" + B(7) + "C6: 6" + B(7)
+         {QStringLiteral("(   5) ") + W("C1: 1", 17) + W("C2: ", 17) + W("C3: 3", 17) + W("C4: 4", 17) + W("C5: 5", 17) + W("C6: 6", 17)
           + "A long caption: 7"}},
         {"Mmc507SixSpansTwoDigitText",
          [] {

@@ -1,5 +1,6 @@
 // Select Range and the preview window: which keys are listed, what OK hides, and that every build works
 // on the copy taken when the preview opened.
+#include "print/preview/LineDocWindow.h"
 #include "print/preview/PreviewFixture.h"
 #include "print/preview/PreviewSource.h"
 #include "print/preview/RangeSelection.h"
@@ -8,7 +9,10 @@
 #include "print/preview/frmSelect.h"
 
 #include <QAction>
+#include <QGraphicsView>
 #include <QListWidget>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,39 @@ TEST_F(PreviewWindow, CancelOfSelectRangeChangesNothingAndPrintWritesThePages)
     hook = previous;
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(scripted().Questions().isEmpty());
+    window->close();
+}
+
+// The preview opens at the top of its first page, and its Page Setup shows the margins the page
+// prints with (0.7 and 1 inch) and takes the ones typed.
+TEST_F(PreviewWindow, OpensAtTheTopAndPageSetupTakesTheMargins)
+{
+    QStringList keys;
+    for (int i = 0; i < 300; ++i)
+        keys << QString::number(200 + i);
+    auto *window = new frmPrint(MakeInput(100, Stations(keys)));
+    window->resize(815, 612);
+    window->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    auto *view = window->vpPrint->findChild<QGraphicsView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+    EXPECT_LT(view->verticalScrollBar()->minimum(), view->verticalScrollBar()->maximum()); // there is somewhere else to be
+
+    const auto saved = LineDocWindow::PageSetupHook();
+    QMarginsF shown;
+    LineDocWindow::PageSetupHook() = [&](QPrinter &printer, QWidget *) {
+        shown = printer.pageLayout().margins(QPageLayout::Point);
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        return true;
+    };
+    const int perPage = window->Doc.PageLines(1).size();
+    window->mnuPrint1_Click(2);
+    LineDocWindow::PageSetupHook() = saved;
+    EXPECT_EQ(shown, QMarginsF(35, 50, 35, 50));
+    EXPECT_GT(window->Doc.PageLines(1).size(), perPage);
+    EXPECT_EQ(window->Doc.MarginLeft, 567); // 10 mm
     window->close();
 }
 
