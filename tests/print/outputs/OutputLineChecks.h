@@ -10,8 +10,9 @@
 // - columns that line up: the first label of the lines of a run is padded to one width
 //   (Drift);
 // - within the page: a line of a page document is not wider than the printable width of its page (the
-//   paper less the margins, in the document's text font);
-// - no control byte but the line end, and no stored text's line end splitting a line;
+//   paper less the margins, in the document's text font), and an entry of a line of entries prints
+//   whole on one line;
+// - no control byte but the line end, and no stored text's or caption's line end splitting a line;
 // - no "not set" value printed as a number: 32767 (and what is computed from it: 32768, 327670,
 //   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
 //   (three points or more) shows its bytes as they are, and a number the sheet of the MMC shows in a
@@ -239,52 +240,85 @@ public:
         return faults;
     }
 
-    // The faults of a page document: its paragraphs, each a line ("\r\n" at its end adds an empty line
-    // after it), also checked against the printable width of the page.
+    // The faults of a page document, read in the lines it prints. A paragraph prints as its pieces
+    // between line ends ("\r\n"); a piece without entry marks must fit the printable width of the
+    // page (the document would break it at a blank), and a piece of entries must print each entry
+    // whole on one line.
     QStringList PageFaults(const printer::PrintDoc &doc, const QString &where, const SheetView *view = nullptr) const
     {
         QStringList faults;
         const QFontMetricsF metrics(doc.TextFont());
         const double width = PrintableWidth(doc);
-        QStringList lines;
-        for (QString line : doc.Paragraphs()) {
-            if (line.endsWith(QStringLiteral("\r\n")))
-                line.chop(2);
-            lines << line;
+        const auto unpadded = [](QString text) {
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            return text;
+        };
+        QStringList layout;
+        for (const QString &paragraph : doc.Paragraphs()) {
+            for (const QString &piece : paragraph.split(QStringLiteral("\r\n"))) {
+                if (!piece.contains(printer::BreakMark)) {
+                    if (metrics.horizontalAdvance(unpadded(piece)) > width)
+                        layout << QStringLiteral("%1: wider than the page (%2 characters): \"%3\"")
+                                      .arg(where)
+                                      .arg(unpadded(piece).size())
+                                      .arg(Visible(piece));
+                    continue;
+                }
+                // The piece alone, as the document prints it.
+                printer::PrintDoc alone = doc;
+                alone.StartDoc();
+                alone.AddParagraph(piece);
+                alone.EndDoc();
+                const QString printed = alone.Lines().join(QLatin1Char('\n'));
+                QString flat = piece;
+                flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(printer::LineMark, printer::BreakMark)), QString());
+                const QStringList entries = flat.split(printer::BreakMark).mid(1);
+                for (const QString &entry : entries) {
+                    const QString text = entry.trimmed();
+                    bool whole = false;
+                    for (const QString &line : alone.Lines())
+                        whole = whole || line.contains(text);
+                    if (!whole) {
+                        layout << QStringLiteral("%1: an entry wider than the page breaks across lines: \"%2\"")
+                                      .arg(where, Visible(printed));
+                        break;
+                    }
+                }
+            }
         }
-        const QStringList drift = Drift(lines);
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString &line = lines[i];
-            QStringList found = LineFaults(line, view, true);
-            if (!drift[i].isEmpty())
-                found << drift[i];
-            if (line.contains(QStringLiteral("Cr\r\nLf")))
-                found << QStringLiteral("a stored text's line end splits the line");
-            QString shown = line;
-            while (shown.endsWith(QLatin1Char(' ')))
-                shown.chop(1);
-            if (metrics.horizontalAdvance(shown) > width)
-                found << QStringLiteral("wider than the page (%1 characters)").arg(shown.size());
-            if (!found.isEmpty())
-                faults << QStringLiteral("%1: %2: \"%3\"").arg(where, found.join(QStringLiteral(", ")), Visible(line));
-        }
+        faults << layout;
+        faults << PrintedLineFaults(doc.Lines(), where, view, true);
         return faults;
     }
 
     // The faults of a section of a text file, its lines ending in CR LF.
     QStringList FileFaults(const QString &section, const QString &where, const SheetView *view = nullptr) const
     {
+        return PrintedLineFaults(section.split(QStringLiteral("\r\n")), where, view, false);
+    }
+
+    // The faults of printed lines, one after the other: each line's own, columns that drift, and a
+    // stored text's or a caption's line end that ends a line.
+    QStringList PrintedLineFaults(const QStringList &lines, const QString &where, const SheetView *view, bool preview) const
+    {
         QStringList faults;
-        if (section.contains(QStringLiteral("Cr\r\nLf")))
-            faults << QStringLiteral("%1: a stored text's line end splits a line: \"%2\"")
-                          .arg(where, Visible(section.mid(std::max(0, int(section.indexOf(QStringLiteral("Cr\r\nLf"))) - 60), 80)));
-        const QStringList lines = section.split(QStringLiteral("\r\n"));
         const QStringList drift = Drift(lines);
         for (int i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
-            QStringList found = LineFaults(line, view);
+            QStringList found = LineFaults(line, view, preview);
             if (!drift[i].isEmpty())
                 found << drift[i];
+            if (i + 1 < lines.size()) {
+                const QString end = line.trimmed(), next = lines[i + 1].trimmed();
+                if (end.endsWith(QStringLiteral("Cr")) && next.startsWith(QStringLiteral("Lf")))
+                    found << QStringLiteral("a stored text's line end ends the line");
+                for (const auto &[first, second] : captionBreaks_)
+                    if (end.endsWith(first) && next.startsWith(second)) {
+                        found << QStringLiteral("the caption \"%1 / %2\" is split over two lines").arg(first, second);
+                        break;
+                    }
+            }
             if (!found.isEmpty())
                 faults << QStringLiteral("%1: %2: \"%3\"").arg(where, found.join(QStringLiteral(", ")), Visible(line));
         }
@@ -456,9 +490,16 @@ private:
         for (const QString &text : labels)
             labels_.insert(Normal(text));
         labels_.remove(QString());
-        for (const QString &caption : captions)
+        for (const QString &caption : captions) {
             if (Normal(caption).contains(QLatin1Char(':')) && !Normal(caption).startsWith(QLatin1Char(':')))
                 colonCaptions_ << Normal(caption);
+            QStringList pieces = caption.split(QLatin1Char('\n'));
+            for (QString &piece : pieces)
+                piece = piece.trimmed();
+            pieces.removeAll(QString());
+            for (int i = 0; i + 1 < pieces.size(); ++i)
+                captionBreaks_.insert({pieces[i], pieces[i + 1]});
+        }
         colonCaptions_.removeDuplicates();
     }
 
@@ -467,6 +508,7 @@ private:
     QSet<QString> labels_; // the language texts, as compared
     QHash<qint16, QSet<QString>> captionsOf_; // the captions of each MMC, as compared
     QStringList colonCaptions_;
+    QSet<std::pair<QString, QString>> captionBreaks_; // the lines of each caption of several, in pairs
 };
 
 } // namespace outputnet

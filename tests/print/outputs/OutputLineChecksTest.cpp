@@ -101,22 +101,30 @@ TEST_F(OutputLineChecksTest, LabelsAreTheCaptionsTheSheetShows)
 TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
 {
     EnsureQApplication();
-    // The width of A4 with the document's margins and font holds the 86-character station lines.
+    // A4 with the document's margins and font holds the 86-character station lines; a line of
+    // entries prints each entry whole, a line without marks breaks where the page ends.
+    const QString mark(printer::BreakMark);
+    const QString entry = QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1       ");
     printer::PrintDoc doc;
     doc.StartDoc();
     doc.AddParagraph(QString(85, QLatin1Char('x')) + QLatin1Char('|'));
-    doc.AddParagraph(QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1       ( 702) Day Class: Class 1 Night Class: Class 1"));
-    doc.AddParagraph(QStringLiteral("Area\nCode: 3\r\n"));
+    doc.AddParagraph(mark + entry + mark + entry + mark + entry);
+    doc.AddParagraph(entry + entry);
+    doc.AddParagraph(mark + QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b')));
+    doc.AddParagraph(QStringLiteral("( 201) Area\r\nCode: Caller ID\r\n"));
+    doc.AddParagraph(QStringLiteral("Speed\nDial: 3"));
     doc.EndDoc();
     const QStringList page = checks->PageFaults(doc, QStringLiteral("Preview"));
-    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page.size(), 4) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page[0].startsWith(QStringLiteral("Preview: wider than the page (99 characters)"))) << page[0].toStdString();
-    EXPECT_TRUE(page[1].startsWith(QStringLiteral("Preview: control byte"))) << page[1].toStdString();
+    EXPECT_TRUE(page[1].startsWith(QStringLiteral("Preview: an entry wider than the page breaks across lines"))) << page[1].toStdString();
+    EXPECT_TRUE(page[2].startsWith(QStringLiteral("Preview: the caption \"Area / Code\" is split over two lines"))) << page[2].toStdString();
+    EXPECT_TRUE(page[3].startsWith(QStringLiteral("Preview: control byte"))) << page[3].toStdString();
 
     // A stored text's CR LF written raw splits its line of the print file.
     const QStringList file = checks->FileFaults(QStringLiteral("( 201) Name : Cr\r\nLf\r\n( 202) Name : Sales"), QStringLiteral("601"));
     ASSERT_EQ(file.size(), 1);
-    EXPECT_TRUE(file[0].startsWith(QStringLiteral("601: a stored text's line end splits a line"))) << file[0].toStdString();
+    EXPECT_TRUE(file[0].startsWith(QStringLiteral("601: a stored text's line end ends the line"))) << file[0].toStdString();
 
     // A padded first column, one label too long for it; lines whose labels are not padded do not drift.
     EXPECT_EQ(LineChecks::Drift({QStringLiteral("(500 ) Name       : Sales"), QStringLiteral("       Group Type : Linear"),
