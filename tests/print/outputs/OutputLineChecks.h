@@ -3,8 +3,8 @@
 //
 // - columns apart: a text of the reference data (an item text or a caption, at least three characters
 //   and a letter) is not directly followed by a capital of the next column, nor an item text by "("
-//   (nor either by a digit, after a text ending in neither letter nor digit), nor directly preceded by
-//   a digit of the column before ("Not allowedDo Not Disturb", "All calls allowed( 702)", "201Ring Plan"). Where several
+//   (nor either by a digit after a closing bracket), nor directly preceded by a digit of the column
+//   before ("Not allowedDo Not Disturb", "All calls allowed( 702)", "201Ring Plan"). Where several
 //   texts start at one place the longest counts, so a text that is the start of a longer one is no
 //   fault;
 // - columns that line up: the first label of the lines of a run is padded to one width
@@ -116,7 +116,8 @@ struct SheetView {
     }
 };
 
-// The "label : value" pairs of a line: a colon outside brackets and not inside a time ("12:30"). The
+// The "label : value" pairs of a line: a colon outside brackets and not between two letters or digits
+// ("12:30", "WW:WW"). The
 // label is the longest end of the text between the colon before (or the line start) and this colon
 // that `known` knows, or else what follows the last two blanks there, or a leading "( 201)"; the
 // value runs on to the next label, two blanks, a bracket or the line end.
@@ -139,8 +140,8 @@ inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(co
         } else if (ch == QLatin1Char(')')) {
             depth = std::max(0, depth - 1);
         } else if (ch == QLatin1Char(':') && depth == 0) {
-            if (i > 0 && i + 1 < line.size() && line[i - 1].isDigit() && line[i + 1].isDigit())
-                continue;
+            if (i > 0 && i + 1 < line.size() && line[i - 1].isLetterOrNumber() && line[i + 1].isLetterOrNumber())
+                continue; // a time or a label glued to its value
             int end = i;
             while (end > start && line[end - 1] == QLatin1Char(' '))
                 --end;
@@ -394,9 +395,9 @@ public:
         };
         QStringList faults;
         const QList<Labelled> pairs = LabelsOf(text, known);
-        // A number as label reads as data when some label of the line is its own value ("1: 1"), as
-        // where labels were read from the first row of data; else it may count places ("0: 3  1: 3").
-        const bool copied = std::any_of(pairs.begin(), pairs.end(), [](const Labelled &l) { return l.label == l.value; });
+        // A number as label reads as data when labels of the line are their own values ("1: 1  1: 1"),
+        // as where labels were read from the first row of data; else it may count places ("0: 0  1: 3").
+        const bool copied = std::count_if(pairs.begin(), pairs.end(), [](const Labelled &l) { return l.label == l.value; }) >= 2;
         for (Labelled l : pairs) {
             bool number = false;
             l.label.toInt(&number);
@@ -434,13 +435,13 @@ public:
                 bool touches = false;
                 if (end < line.size()) {
                     const QChar next = line[end];
-                    // A digit after a letter numbers the text ("Member2", "Tenant1"); after a digit it
-                    // continues the number ("Entry 1" of "Entry 10"); a small letter after a letter
-                    // continues the word.
+                    // A digit after a letter numbers the text ("Member2", "Tenant1"); after a digit or
+                    // a point it continues the number ("Entry 1" of "Entry 10", "No.2"); a small letter
+                    // after a letter continues the word.
                     // "(" after a caption opens its value ("Day Start(None)"), after an item text the
                     // next column ("All calls allowed( 702)").
                     touches = (next == QLatin1Char('(') && items_.contains(text)) || next.isUpper() ||
-                              (next.isDigit() && !last.isLetterOrNumber()) || (next.isLower() && !last.isLetter());
+                              (next.isDigit() && last == QLatin1Char(')')) || (next.isLower() && !last.isLetter());
                 }
                 if (p > 0 && text.front().isLetter() && line[p - 1].isDigit())
                     touches = true;

@@ -52,6 +52,7 @@ TEST_F(OutputLineChecksTest, ColumnsRunTogetherAndNotSetNumbers)
         {"(1  ) Code : 1234           Class : 32768", "\"not set\" printed as 32768"},
         {" IP Phone Version         : V327.67", "\"not set\" printed as 327.67"},
         {"( 201) Speed Dial 255", ""}, // 255 counts only where unset bytes hold it
+        {"(No.2 Boot Loader     ) None", ""},
         {"( 201) Trunk name : a\x07" "b", "control byte"},
         {"       Host Name  : Cr\rZ", "control byte"},
         {"(Digit Code)     3            : Tab\tX", "control byte"},
