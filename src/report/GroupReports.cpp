@@ -9,6 +9,8 @@ namespace report {
 namespace {
 
 const QString Seven = QString(7, QLatin1Char(' '));
+// The member cells: a column of their own, apart from the captions of the same width.
+constexpr int MemberColumn = 2;
 
 // "(" + station number left-aligned in 4 + ")" of a member port, or "(" + text 10000 + ")".
 QString MemberStation(printfile::WriterFrame &f, const QVariant &port, int tenant)
@@ -66,10 +68,10 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
     f.Line = Seven + PadTo(f.LangText(8004), 11) + QStringLiteral(": ");
     for (int i = 1; i <= members; ++i) {
         const QString label = is6011 ? QString::number(i) : TwoDigits(i);
-        f.Line += PadTo(label + MemberStation(f, row[6 + i], tenant), 11);
+        f.Line += PadTo(label + MemberStation(f, row[6 + i], tenant), 11, MemberColumn);
         if (i % 5 == 0) {
             f.WriteLine(f.Line);
-            f.Line = QString(20, QLatin1Char(' '));
+            f.Line = Seven + PadTo(QString(), 11) + QStringLiteral("  "); // under the first member
         }
     }
     f.WriteLine(f.Line);
@@ -123,13 +125,13 @@ void PageZones(printfile::WriterFrame &f, qint16 mmc, const QList<Row> &table)
                 continue;
             }
             // Members the table has no field for print as empty members.
-            f.Line = f.LangText(8004) + QStringLiteral(" : ");
+            f.Line = PadTo(f.LangText(8004) + QStringLiteral(" : "), 0, MemberColumn + 1);
             for (int j = 1; j <= members; ++j) {
                 const QString memberLabel = external ? QString::number(j) : TwoDigits(j);
-                f.Line += PadTo(memberLabel + MemberStation(f, (*found)[j + 1], tenant), 11);
+                f.Line += PadTo(memberLabel + MemberStation(f, (*found)[j + 1], tenant), 11, MemberColumn);
                 if (perLine > 0 && j % perLine == 0) {
                     f.WriteLine(f.Line);
-                    f.Line = QString(9, QLatin1Char(' '));
+                    f.Line = PadTo(QString(), 0, MemberColumn + 1); // under the first member
                 }
             }
             f.WriteLine(f.Line);

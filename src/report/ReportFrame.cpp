@@ -120,6 +120,33 @@ void RunReport(QString &out, qint16 mmc, const QList<Row> &table)
 
 } // namespace
 
+QStringList MissingTables(qint16 mmc)
+{
+    // The report's own table (the first) and the tables it reads beside it; the station labels come from
+    // the numbering table 724.
+    QStringList needed = {QString::number(mmc)};
+    switch (mmc) {
+    case 100: needed << QStringLiteral("301") << QStringLiteral("724"); break;
+    case 404: needed << QStringLiteral("405") << QStringLiteral("724"); break;
+    case 104:
+    case 722:
+    case 302:
+    case 714:
+    case 7141:
+    case 601:
+    case 6011:
+    case 604:
+    case 605:
+    case 606: needed << QStringLiteral("724"); break;
+    default: break;
+    }
+    QStringList missing;
+    for (const QString &table : needed)
+        if (!SystemDb.IsOpen() || !SystemDb.TableExists(table))
+            missing << table;
+    return missing;
+}
+
 QStringList BuildReportLines(qint16 mmc)
 {
     const bool ownTables = mmc == 100 || mmc == 404;

@@ -45,6 +45,9 @@ QString ReportTitle(int group, int item);
 
 // The lines of the report of MMC `mmc`. An MMC without a report gives no lines.
 QStringList BuildReportLines(qint16 mmc);
+// The tables the report of MMC `mmc` reads that the open file does not have (a report without them
+// would print nothing, or "no data", as though they were empty); none when it has them all.
+QStringList MissingTables(qint16 mmc);
 
 // ---- shared by the reports
 using printfile::PadTo;

@@ -2,6 +2,7 @@
 // list, pickup groups and the system speed dial.
 #include "report/ReportFrame.h"
 
+#include "mmc/300/Mmc300Group.h"
 #include "mmc/common/KeyData.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -32,7 +33,7 @@ void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
             continue;
         f.AddItem(label + PadTo(TrimmedText(row[1]), 15), 4);
     }
-    if (!f.Line.trimmed().isEmpty())
+    if (!columns::IsBlank(f.Line))
         f.WriteLine(f.Line);
     f.Line.clear();
 }
@@ -57,7 +58,7 @@ void ExtensionDetails(printfile::WriterFrame &f)
         const auto found = valuesOf.constFind(port);
         for (int i = 1; i <= 6; ++i) {
             const QVariant v = found == valuesOf.constEnd() ? QVariant() : (*found)[i];
-            const int shown = IsNotSetByte(v) ? 1 : v.toInt() + 1;
+            const int shown = mmc300::PlusOne(v, QStringLiteral("1"), 255, 254).toInt(); // as the 301 sheet shows it
             line += PadTo(QStringLiteral("RP%1:").arg(i) + TwoDigits(shown), 9);
         }
         f.WriteLine(line);
@@ -143,7 +144,7 @@ void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
-        const QString group = IsNotSetWord(row[1]) ? f.LangText(10000) : QString::number(row.Int(1) + 1);
+        const QString group = mmc300::PlusOne(row[1], f.LangText(10000), 32767, 98); // as the 302 sheet shows it
         f.AddItem(label + PadTo(group, 7), 6);
     }
     f.FlushLine();
@@ -154,9 +155,8 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
     const int systemRow = SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999;
     const QHash<int, Row> byPort = FirstRowByField(table, 0);
     const auto system = byPort.constFind(systemRow);
-    const QString systemValue =
-        system == byPort.constEnd() || IsNotSetByte((*system)[1]) ? QStringLiteral("200") : QString::number(system->Int(1) * 10);
-    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + systemValue);
+    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") +
+                printfile::SystemSpeedDialEntries606(system == byPort.constEnd() ? QVariant() : (*system)[1]));
     f.Line.clear();
     f.PrintItemCount = 1;
     for (const Row &row : table) {
@@ -165,8 +165,7 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
-        const QString value = IsNotSetByte(row[1]) ? QStringLiteral("10") : QString::number(row.Int(1) * 10);
-        f.AddItem(label + PadTo(value, 5), 6);
+        f.AddItem(label + PadTo(printfile::SpeedDialEntries606(row[1], f.StationNumber(row[0])), 5), 6);
     }
     f.FlushLine();
 }

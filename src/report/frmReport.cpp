@@ -36,6 +36,17 @@ frmReport *frmReport::Current() { return OpenReportWindow().data(); }
 
 void frmReport::ReportForEachMMC(qint16 mmc, qint16 group, qint16 item)
 {
+    const QStringList missing = report::MissingTables(mmc);
+    if (!missing.isEmpty()) {
+        // Without them the report would read as empty: say which tables are missing, and leave the
+        // window as it was.
+        ui::MsgBox(QStringLiteral("The report cannot be built: this file has no table %1.")
+                       .arg(missing.join(QStringLiteral(", "))),
+                   ui::vbExclamation);
+        if (!isVisible())
+            close();
+        return;
+    }
     QStringList lines;
     bool built = true;
     QString failure;
@@ -70,4 +81,8 @@ void ShowReport(qint16 mmc, qint16 group, qint16 item)
 void RegisterReportServices()
 {
     Services().ReportForEachMMC = [](qint16 mmc, qint16 group, qint16 item) { ShowReport(mmc, group, item); };
+    Services().CloseReports = [] {
+        if (frmReport *window = frmReport::Current())
+            window->close();
+    };
 }

@@ -27,6 +27,7 @@ protected:
         frmPrint::PrintDialogHook() = savedPrint;
         delete frmReport::Current();
         Services().ReportForEachMMC = nullptr;
+        Services().CloseReports = nullptr;
         ReportTest::TearDown();
     }
     QByteArray FileHash() const
@@ -65,14 +66,17 @@ TEST_F(ReportWindowTest, OneWindowShowsTheLastReportAndPrintsIt)
     EXPECT_EQ(window->Doc.PageCount(), 1);
     EXPECT_EQ(window->Doc.Lines(), QStringList{QStringLiteral("No data")});
 
-    // The next report replaces it in the same window; a file without the table reads as empty.
+    // The next report replaces it in the same window; a file without the report's table gets a message
+    // that names it, and the window keeps what it shows.
     Services().ReportForEachMMC(104, 0, 0);
     EXPECT_EQ(frmReport::Current(), window.data());
     EXPECT_EQ(window->Doc.Header, QStringLiteral("Extension Reports -> Extension List"));
     EXPECT_EQ(window->Doc.Lines().size(), 50);
     EXPECT_GE(window->Doc.PageCount(), 1);
+    folder.scripted().Clear();
     Services().ReportForEachMMC(7141, 1, 4);
-    EXPECT_EQ(window->Doc.Lines(), QStringList{QStringLiteral("No data")});
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("The report cannot be built: this file has no table 7141.")});
+    EXPECT_EQ(window->Doc.Header, QStringLiteral("Extension Reports -> Extension List"));
 
     // Print reaches the printer through the print dialog.
     Services().ReportForEachMMC(104, 0, 0);
@@ -179,6 +183,20 @@ TEST_F(ReportReferenceDataTest, EveryTextCaptionAndItemTheReportsReadIsThere)
     dao::Recordset features = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223"));
     EXPECT_GT(features.RecordCount(), 0) << "item_info rows of MMC 7223";
     features.Close();
+}
+
+// A file without the numbering table: the reports that label stations by it say so instead of showing
+// an empty page, and no empty window is left behind.
+TEST_F(ReportWindowTest, AReportWithoutTheNumberingTableSaysWhichTableIsMissing)
+{
+    Table(QStringLiteral("104"), {"port_no", "name"}, "IT");
+    Rows(QStringLiteral("104"), {{0, "Alice"}});
+    SystemDb.DropTable(QStringLiteral("724"));
+    folder.scripted().Clear();
+    Services().ReportForEachMMC(104, 0, 0);
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("The report cannot be built: this file has no table 724.")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmReport::Current(), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -23,6 +24,10 @@ void SaveDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2);
 void RegisterMmc300Group();
 
 namespace mmc300 {
+
+// A number the port sheets show one higher than stored: the text of stored + 1, or `unset` when the
+// field holds nothing (unsetValue, Null, or a value above `highest`). The print file shows them alike.
+QString PlusOne(const QVariant &stored, const QString &unset, int unsetValue, int highest);
 
 // The port sheets: one record per listed port, keyed by port_no.
 void LoadPortSheet(qint16 mmc, qint16 index1);  // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320

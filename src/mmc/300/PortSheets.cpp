@@ -31,6 +31,17 @@
 
 
 namespace mmc300 {
+
+QString PlusOne(const QVariant &stored, const QString &unset, int unsetValue, int highest)
+{
+    if (dao::IsNull(stored))
+        return unset;
+    const qint64 v = runtime::CLng(stored);
+    if (v == unsetValue || v > highest)
+        return unset;
+    return QString::number(v + 1);
+}
+
 namespace {
 
 constexpr qint16 TextDay = 9222;
@@ -41,18 +52,6 @@ constexpr qint16 TextNotANumber = 11300; // %1: "%2" is not a number from %3 to 
 constexpr qint16 TonePort = 2000;
 
 bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
-
-// A number shown one higher than stored: the text of stored + 1, or `unset` when the field holds
-// nothing (unsetValue, Null, or a value above `highest`).
-QString PlusOne(const QVariant &stored, const QString &unset, int unsetValue, int highest)
-{
-    if (dao::IsNull(stored))
-        return unset;
-    const qint64 v = runtime::CLng(stored);
-    if (v == unsetValue || v > highest)
-        return unset;
-    return QString::number(v + 1);
-}
 
 // Field `field` from a changed number cell: empty stores emptyValue; a number from lowest to highest
 // stores it less one; anything else is reported and not written.

@@ -53,6 +53,11 @@ bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
 // last when `last`); "" when no row applies.
 QString ItemData(qint16 mmc, int id, bool last);
 
+// The default a column of 502 / 503 shows for a port (portText: its port number) whose value is not
+// set, from the MMC's default rows; `useOption` is false for the two plain columns of 503 on models 17
+// and 18. The print file shows the same.
+QString PortDefault(dao::Recordset &defaults, qint16 mmc, int col, const QString &portText, bool useOption);
+
 // Fails the save for row `row` with `problem` (the save names the row).
 void FailRow(int row, const QString &problem);
 

@@ -216,6 +216,8 @@ std::optional<int> DeviceOf(const QString &portText)
     return device;
 }
 
+} // namespace
+
 // The default a column of 502 / 503 shows for a port (and an emptied cell saves). From version 3.02
 // column 4 of 503 depends on the port's device: option 1 for the devices below, option 2 for others.
 QString PortDefault(dao::Recordset &defaults, qint16 mmc, int col, const QString &portText, bool useOption)
@@ -228,8 +230,6 @@ QString PortDefault(dao::Recordset &defaults, qint16 mmc, int col, const QString
     }
     return GetDefaultText(defaults, qint16(col), 1, 1, 0);
 }
-
-} // namespace
 
 void LoadPortValues(qint16 mmc, qint16 index1)
 {

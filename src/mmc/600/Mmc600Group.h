@@ -21,6 +21,11 @@ namespace mmc600 {
 std::optional<qint16> Mmc603PortBase();
 // A group number from a group port: port - base when it lies in 0 to 255, else nothing.
 std::optional<qint16> GroupOfPort(qint32 port, qint32 base);
+// Whether a stored value of 606, 608 or 609 is not set: Null or 255, and on 606 and 608 also 32767.
+bool Unset608(const QVariant &value, qint16 mmc);
+// The speed-dial blocks the 606 sheet shows for a station whose value is not set: none for a station
+// number of 100 and above, else one.
+QString DefaultBlocksOf(const QString &stationNumber);
 
 void Load600(qint16 index1);
 void Save600(qint16 index1);

@@ -32,6 +32,20 @@
 using namespace groupcells;
 
 namespace mmc600 {
+
+bool Unset608(const QVariant &v, qint16 mmc)
+{
+    if (dao::IsNull(v))
+        return true;
+    const qint32 n = runtime::CLng(v);
+    return n == 255 || (mmc != 609 && n == 32767);
+}
+
+QString DefaultBlocksOf(const QString &stationNumber)
+{
+    return runtime::Val(stationNumber) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
 namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
@@ -46,13 +60,6 @@ QVariant Field(dao::Recordset &rs, int field)
     return v;
 }
 
-bool Unset608(const QVariant &v, qint16 mmc)
-{
-    if (dao::IsNull(v))
-        return true;
-    const qint32 n = runtime::CLng(v);
-    return n == 255 || (mmc != 609 && n == 32767);
-}
 
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
 // a record or with an unset value (the stored value stays remembered, so a Save keeps it).
@@ -69,10 +76,9 @@ void FillValues(grid::FlexGrid &g, dao::Recordset &table, int col, qint16 mmc,
     });
 }
 
-// The blocks a 606 row without a record shows: none for a port numbered 100 and above, else one.
 QString DefaultBlocks(const grid::FlexGrid &g, int row)
 {
-    return runtime::Val(g.TextMatrix(row, 2)) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+    return DefaultBlocksOf(g.TextMatrix(row, 2));
 }
 
 // True when the blocks cell of a row without a record still shows what the load put there.

@@ -11,6 +11,10 @@
 //   848  a numbered address list (index = row - 1)                   rewritten to one record per row
 //   849  the ZUB card and the ports: two choices each                find-and-update by port
 //   8480 two lists: "IP Address" (item 0, saved) and "Mac Address" (item 1, a view)
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 void SetDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -23,6 +27,17 @@ void Load840(qint16 mmc, qint16 index1);
 void Save840();
 void Load841();
 void Save841();
+
+// A value of the 841 sheet as the sheet shows it for this file's version: the field it shows, the
+// caption of its row (mmc_text id) and its text (a passcode as stored: the caller masks it).
+struct Shown841 {
+    int field;
+    int caption;
+    QString text;
+    bool passcode;
+};
+// The values the sheet shows for the current record of `record` (table 841), item texts from `items`.
+QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items);
 void Load845(qint16 unit);
 void Save845(qint16 unit);
 void Load846(qint16 mmc, qint16 index1);

@@ -130,7 +130,7 @@ std::optional<QString> DefaultPasscode()
 }
 
 
-QString FieldText(const RowSpec &spec, dao::Recordset &rs)
+QString FieldText(const RowSpec &spec, dao::Recordset &rs, dao::Recordset &items)
 {
     const QVariant v = FieldOf(rs, spec.field);
     switch (spec.kind) {
@@ -147,7 +147,7 @@ QString FieldText(const RowSpec &spec, dao::Recordset &rs)
         return QString::number(runtime::CLng(v));
     case Kind::Tenfold: return netcells::IsUnsetByte(v) ? QStringLiteral("0") : QString::number(runtime::CLng(v) * 10);
     case Kind::Address: return netcells::AddressText(FieldsOf(rs, 10, 4));
-    case Kind::Coded: return portsheet::CodedText(SetSheetItemRs, v, spec.emptyCode, spec.offset);
+    case Kind::Coded: return portsheet::CodedText(items, v, spec.emptyCode, spec.offset);
     case Kind::Passcode: return portsheet::StoredText(v);
     case Kind::Bits: return netcells::BitText(v, 8, true);
     }
@@ -179,6 +179,14 @@ void HideRows(grid::FlexGrid &g)
 }
 
 } // namespace
+
+QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items)
+{
+    QList<Shown841> shown;
+    for (const RowSpec &spec : RowsOfVersion())
+        shown << Shown841{spec.field, spec.row + ValueColumn(), FieldText(spec, record, items), spec.kind == Kind::Passcode};
+    return shown;
+}
 
 void Load841()
 {
@@ -214,7 +222,7 @@ void Load841()
                 return;
             }
             const int count = spec.kind == Kind::Address ? 4 : 1;
-            cells.Show(spec.row, col, FieldText(spec, table), table, spec.field, count);
+            cells.Show(spec.row, col, FieldText(spec, table, SetSheetItemRs), table, spec.field, count);
         });
     }
     LoadStep([&] { HideRows(*g); });

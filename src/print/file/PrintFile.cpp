@@ -5,6 +5,7 @@
 #include "print/file/Writers.h"
 #include "print/file/Writers840.h"
 
+#include "mmc/common/NetworkCells.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
@@ -148,7 +149,7 @@ QString HeaderBlock(bool *described)
         if (info.RecordCount() > 0) {
             info.MoveFirst();
             for (int f : {0, 1, 2, 3, 5, 7})
-                fields[f] = FieldText(info, f);
+                fields[f] = netcells::EscapeControls(FieldText(info, f));
             found = true;
         }
         info.Close();

@@ -92,7 +92,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
                 value = w.CodeText(1, 0);
             w.AddItem(label + PadTo(value, 17), 3);
         });
-        if (!w.Line.trimmed().isEmpty())
+        if (!columns::IsBlank(w.Line))
             w.WriteLine(w.Line);
         break;
     case 102:

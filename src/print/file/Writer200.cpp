@@ -20,10 +20,12 @@ void TenantTexts202(WriterFrame &w)
             w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
             continue;
         }
-        w.Line = w.TenantHeading(t);
+        // The heading is a column of its own, so that the lines under it start where its first line does.
+        constexpr int headingColumn = 2;
+        w.Line = PadTo(w.TenantHeading(t), 0, headingColumn);
         for (int m = 1; m <= fields; ++m) {
             if (m == 3 || m == 5 || m == 7)
-                w.Line = QString(10, QLatin1Char(' '));
+                w.Line = PadTo(QString(), 0, headingColumn);
             w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + w.TextOf(m), 35);
             if (m % 2 == 0) {
                 w.WriteLine(w.Line);

@@ -8,6 +8,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/300/Mmc300Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -46,7 +47,7 @@ QString Numbers301(WriterFrame &w)
     QString parts;
     for (int j = 1; j <= 6; ++j) {
         const QVariant v = w.Field(j);
-        const QString value = QString::number(IsNotSetByte(v) ? 1 : v.toInt() + 1);
+        const QString value = mmc300::PlusOne(v, QStringLiteral("1"), 255, 254); // as the sheet shows it
         parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + value, 8);
     }
     return parts;
@@ -89,7 +90,7 @@ void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const QVariant v = w.Field(1);
         switch (mmcNo) {
         case 302:
-            w.AddItem(label + PadTo(IsNotSetWord(v) ? w.LangText(10000) : QString::number(v.toInt() + 1), 8), 5);
+            w.AddItem(label + PadTo(mmc300::PlusOne(v, w.LangText(10000), 32767, 98), 8), 5); // the sheet's range
             break;
         case 305:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);

@@ -7,6 +7,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/300/Mmc300Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -96,13 +97,17 @@ void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const QVariant v = w.Field(1);
         switch (mmcNo) {
         case 310:
-            w.AddItem(label + PadTo(QString::number(IsNotSetByte(v) ? 1 : v.toInt() + 1), 4), 7);
+            w.AddItem(label + PadTo(mmc300::PlusOne(v, QStringLiteral("1"), 255, 254), 4), 7); // as the sheet shows it
             break;
         case 317:
             w.AddItem(label + PadTo(w.CodeText(1, 0), 8), 5);
             break;
         case 320:
-            w.AddItem(label + PadTo(IsNotSetWord(v) ? w.LangText(10000) : TwoDigits(v.toInt() + 1), 8), 5);
+        {
+            // A number from 1 to 255 as the sheet shows it; a value that is not set names none.
+            const QString shown = mmc300::PlusOne(v, QString(), 255, 254);
+            w.AddItem(label + PadTo(shown.isEmpty() ? w.LangText(10000) : TwoDigits(shown.toInt()), 8), 5);
+        }
             break;
         default: // 318, 319
             w.AddItem(label + PadTo(w.CodeText(1, 0), 16), 3);

@@ -13,7 +13,9 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/500/Cells500.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 #include <functional>
 
@@ -86,9 +88,12 @@ void Timers501(WriterFrame &w)
         w.WriteLine(TenantHeading500(w, t));
         w.Line = QStringLiteral(" ");
         for (const auto &[id, name] : timers) {
+            // A timer without a value shows its factory value, as on the sheet.
             QString value;
             if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and timer_no =") + QString::number(id)))
                 value = Stored500(w.Field(2));
+            if (value.isEmpty())
+                value = mmc500::ItemData(501, id, true);
             w.Line += PadTo(name, 28) + QStringLiteral(": ") + PadTo(value, 10);
             if (w.PrintItemCount % 2 == 0) {
                 w.WriteLine(w.Line);
@@ -101,9 +106,19 @@ void Timers501(WriterFrame &w)
     }
 }
 
+// A port value as the sheet shows it: the stored number, or the column's factory value when it is not set.
+QString PortValue500(WriterFrame &w, dao::Recordset &defaults, int col, int field, bool useOption)
+{
+    const QVariant v = w.Field(field);
+    if (!mmc500::IsUnset(v, 255))
+        return Stored500(v);
+    return mmc500::PortDefault(defaults, w.MmcNo, col, Stored500(w.Field(0)), useOption);
+}
+
 void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
+    dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
     w.ForEachRow([&] {
         const QVariant port = w.Field(0);
         if (w.StationNumber(port).isEmpty())
@@ -112,7 +127,7 @@ void PortValues502(WriterFrame &w)
         for (int k = 2; k <= n; ++k) {
             const bool even = k % 2 == 0;
             QString item = PadTo(w.Caption(k) + QStringLiteral(" ") + w.Caption(k + 7), even ? 28 : 23) + QStringLiteral(": ") +
-                           Stored500(w.Field(k - 1));
+                           PortValue500(w, defaults, k, k - 1, true);
             if (even)
                 item = PadTo(item, 37);
             w.Line += item;
@@ -123,11 +138,14 @@ void PortValues502(WriterFrame &w)
         }
         w.FlushLine();
     });
+    if (defaults.IsOpen())
+        defaults.Close();
 }
 
 void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
+    dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
     w.ForEachRow([&] {
         const QString station = w.StationNumber(w.Field(0));
         if (station.isEmpty())
@@ -143,7 +161,7 @@ void PortValues503(WriterFrame &w)
                     field = k - 1;
             }
             w.Line += PadTo(w.Caption(2 * k + 2) + QStringLiteral(" ") + w.Caption(2 * k + 3), 21) + QStringLiteral(": ") +
-                      PadTo(Stored500(w.Field(field)), 10);
+                      PadTo(PortValue500(w, defaults, k + 1, field, !(twoOnly && k >= 12)), 10);
             if (w.PrintItemCount % 2 == 0) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;
@@ -153,6 +171,8 @@ void PortValues503(WriterFrame &w)
         if (w.Line.size() > 7)
             w.WriteLine(w.Line);
     });
+    if (defaults.IsOpen())
+        defaults.Close();
 }
 
 void DialPulse504(WriterFrame &w)
@@ -239,8 +259,10 @@ void Periods507(WriterFrame &w)
                 text += l % 2 == 0 ? QStringLiteral(":") : (l - 1) % 4 == 0 ? QStringLiteral(")") : QStringLiteral("-");
                 if (l == 5 || l == 9 || l == 17 || l == 21)
                     text += QStringLiteral("  ");
-                else if (l == 13)
-                    text += LineEnd + QString(5, QLatin1Char(' '));
+                else if (l == 13) {
+                    w.WriteLine(text);
+                    text = QString(5, QLatin1Char(' '));
+                }
             }
             w.WriteLine(text);
         }
@@ -368,7 +390,7 @@ void Assignments514(WriterFrame &w)
                 w.Line = indent;
             }
         }
-        if (!w.Line.trimmed().isEmpty())
+        if (!columns::IsBlank(w.Line))
             w.WriteLine(w.Line);
     }
 }

@@ -8,6 +8,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/600/Mmc600Group.h"
 #include "shell/common/Globals.h"
 
 #include <optional>
@@ -32,16 +33,21 @@ std::optional<GroupBases600> GroupBasesOf600(int model)
 // The cell of one member of a member list, 11 characters wide: the member's station number left-aligned
 // in four places as its stored text stands, or language text 10000 for an empty member or a port
 // without a station number for the tenant (6000 shows such a port by its label alone).
+// The member cells are a column of their own, apart from the captions of the same width.
+constexpr int MemberColumn600 = 2;
+// The heading of a zone's member list ("Member : "), and the indent of its continuation lines under it.
+constexpr int ZoneHeadingColumn600 = 3;
+
 QString MemberItem600(WriterFrame &w, const QString &label, const QVariant &port, int tenant, bool bareWhenUnnumbered = false)
 {
     const int column = 2 + tenant;
     const QString number = w.StationNumber(port, column);
     if (number.isEmpty() && bareWhenUnnumbered && !IsNotSetWord(port))
-        return PadTo(label, 11);
+        return PadTo(label, 11, MemberColumn600);
     if (number.isEmpty())
-        return PadTo(label + QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")"), 11);
+        return PadTo(label + QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")"), 11, MemberColumn600);
     const int blanks = qMax(0, 4 - int(w.StoredStationNumber(port, column).size()));
-    return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11);
+    return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11, MemberColumn600);
 }
 
 // The member lines of a group: five cells to a line under the label of text 8004.
@@ -53,7 +59,7 @@ void MemberLines600(WriterFrame &w, const dao::Recordset &group, int tenant, int
         line += MemberItem600(w, label, group.Value(firstField + k - 1), tenant);
         if (k % 5 == 0) {
             w.WriteLine(line);
-            line = QString(20, QLatin1Char(' '));
+            line = Indent7 + PadTo(QString(), 11) + QStringLiteral("  "); // under the first member
         }
     }
     if (!line.isEmpty())
@@ -110,12 +116,12 @@ void Zones604(WriterFrame &w)
                 w.WriteLine(w.LangText(2247));
                 continue;
             }
-            QString line = w.LangText(8004) + QStringLiteral(" : ");
+            QString line = PadTo(w.LangText(8004) + QStringLiteral(" : "), 0, ZoneHeadingColumn600);
             for (int k = 1; k <= members; ++k) {
                 line += MemberItem600(w, TwoDigits(k), w.Field(k + 1), t);
                 if (k % 6 == 0) {
                     w.WriteLine(line);
-                    line = QString(9, QLatin1Char(' '));
+                    line = PadTo(QString(), 0, ZoneHeadingColumn600); // under the first member
                 }
             }
             if (!line.isEmpty())
@@ -136,7 +142,7 @@ void Zones605(WriterFrame &w)
                 w.WriteLine(w.LangText(2247));
                 continue;
             }
-            QString line = w.LangText(8004) + QStringLiteral(" : ");
+            QString line = PadTo(w.LangText(8004) + QStringLiteral(" : "), 0, ZoneHeadingColumn600);
             if (small) {
                 for (int k = 1; k <= 2; ++k)
                     line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
@@ -147,7 +153,7 @@ void Zones605(WriterFrame &w)
                 line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
                 if (k % 4 == 0) {
                     w.WriteLine(line);
-                    line = QString(9, QLatin1Char(' '));
+                    line = PadTo(QString(), 0, ZoneHeadingColumn600); // under the first member
                 }
             }
             if (!line.isEmpty())
@@ -185,7 +191,7 @@ void GroupRecord6000(WriterFrame &w)
             line += MemberItem600(w, TwoDigits(i), w.Field(i + 6), t, true);
             if (i % 4 == 0) {
                 w.WriteLine(line);
-                line = QString(22, QLatin1Char(' '));
+                line = ten + PadTo(QString(), 10) + QStringLiteral("  "); // under the first member
             }
         }
     }
@@ -381,20 +387,22 @@ void PortValues600(WriterFrame &w)
     std::optional<int> systemPort;
     if (w.MmcNo == 606) {
         systemPort = (SystemModel >= 30 && SystemModel <= 37) ? 9999 : 999;
-        QString value = QStringLiteral("200");
-        if (w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) && !IsNotSetByte(w.Field(1)))
-            value = QString::number(w.Field(1).toInt() * 10);
-        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + value);
+        const QVariant blocks = w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) ? w.Field(1) : QVariant();
+        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + SystemSpeedDialEntries606(blocks));
     }
-    const QString empty = w.MmcNo == 606 ? QStringLiteral("10") : QStringLiteral("0");
     w.ForEachRow([&] {
         const QVariant port = w.Field(0);
         if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
             return;
-        if (w.StationNumber(port).isEmpty())
+        const QString station = w.StationNumber(port);
+        if (station.isEmpty())
             return;
         const QVariant v = w.Field(1);
-        const QString value = IsNotSetByte(v) ? empty : QString::number(v.toInt() * 10);
+        QString value;
+        if (w.MmcNo == 606)
+            value = SpeedDialEntries606(v, station);
+        else
+            value = mmc600::Unset608(v, w.MmcNo) ? QStringLiteral("0") : QString::number(v.toInt() * 10);
         w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
     });
     w.FlushLine();

@@ -116,7 +116,9 @@ void GroupSlots615(WriterFrame &w)
         }
         parts.Close();
 
-        QString line = w.LangText(8004) + QStringLiteral(" : ");
+        // The heading is a column of its own, so that the lines under it start under its first member.
+        constexpr int headingColumn = 2;
+        QString line = PadTo(w.LangText(8004) + QStringLiteral(" : "), 0, headingColumn);
         for (int n = 1; n <= 240; ++n) {
             const QVariant port = ports[n - 1];
             QString text = w.LangText(10000);
@@ -129,10 +131,10 @@ void GroupSlots615(WriterFrame &w)
             line += PadTo(SlotLabel615(n) + QStringLiteral("(") + text + QStringLiteral(")"), 13);
             if (n % 5 == 0) {
                 w.WriteLine(line);
-                line = QString(9, QLatin1Char(' '));
+                line = PadTo(QString(), 0, headingColumn);
             }
         }
-        if (!line.trimmed().isEmpty())
+        if (!columns::IsBlank(line))
             w.WriteLine(line);
     }
 }

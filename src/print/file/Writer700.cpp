@@ -51,7 +51,7 @@ void ClassesOfService701(WriterFrame &w)
             line += PadTo(QStringLiteral("(") + TwoDigits(m) + QStringLiteral(")") + w.ItemText(code), 9);
             if (m % 6 == 0) {
                 w.WriteLine(line);
-                line = QString(13, QLatin1Char(' '));
+                line = PadTo(QString(), 11) + QStringLiteral("  "); // under the first class
             }
         }
         if (!line.isEmpty())
@@ -84,7 +84,8 @@ void NamedEntries702(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + PadTo(number, 3) + QStringLiteral(") ") + PadTo(rs.Value(1).toString().trimmed(), 13) +
                     QStringLiteral(": (") + w.LangText(8000) + QStringLiteral("1) ") + Settings702(w, rs, 2));
         if (secondGroup)
-            w.WriteLine(QString(21, QLatin1Char(' ')) + QStringLiteral("(") + w.LangText(8000) + QStringLiteral("2) ") + Settings702(w, rs, 8));
+            w.WriteLine(QStringLiteral(" ") + PadTo(QString(), 3) + QStringLiteral("  ") + PadTo(QString(), 13) + QStringLiteral("  (") +
+                        w.LangText(8000) + QStringLiteral("2) ") + Settings702(w, rs, 8));
     }
     rs.Close();
 }

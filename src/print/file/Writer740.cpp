@@ -127,14 +127,16 @@ void Flags755(WriterFrame &w)
     const QString flags = Trimmed740(w.Field(0));
     for (int b = 1; b <= blocks; ++b) {
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" ") + QString::number(b) + QStringLiteral(" )"));
-        QString line = w.Caption(1) + QStringLiteral(": ");
+        // The caption is a column of its own, so that the second line starts under the first flag.
+        constexpr int captionColumn = 2;
+        QString line = PadTo(w.Caption(1) + QStringLiteral(": "), 0, captionColumn);
         for (int j = 1; j <= 8; ++j) {
             const int at = 8 * (b - 1) + j - 1;
             const QString mark = at < flags.size() && flags.at(at) == QLatin1Char('1') ? w.LangText(294) : w.LangText(10000);
             line += PadTo(PadTo(QString::number(j) + QStringLiteral("(") + mark, 6) + QStringLiteral(")"), 10);
             if (j == 4 || j == 8) {
                 w.WriteLine(line);
-                line = QString(12, QLatin1Char(' '));
+                line = PadTo(QString(), 0, captionColumn);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "print/file/Writers.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace printfile {
 
@@ -77,25 +78,29 @@ void Ports803(WriterFrame &w)
 void IoPorts804(WriterFrame &w)
 {
     const auto pair = [&](int a, int b) { return w.Caption(a) + QStringLiteral(" ") + w.Caption(b); };
-    const auto coded = [&](int field, int offset, int fallback) {
+    // As the sheet shows them: fields 1-5 and 7 are codes (their item texts), 6 and 8 numbers; a field
+    // that is not set shows the sheet's default for its port.
+    dao::Recordset defaults = OpenDefaultsOf(804);
+    int port = 0;
+    const auto shown = [&](int field, int offset = -1) {
         const QVariant v = w.Field(field);
-        return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+        if (field == 8 ? IsNotSetWord(v) : IsNotSetByte(v))
+            return GetDefaultText(defaults, qint16(field), 1, qint16(port + 1), -1);
+        return offset >= 0 ? w.ItemText(v.toInt() + offset) : Value800(v);
     };
-    for (int n = 0; n <= 4; ++n) {
-        if (!w.FindRow(QStringLiteral("ioport =") + QString::number(n)))
+    for (port = 0; port <= 4; ++port) {
+        if (!w.FindRow(QStringLiteral("ioport =") + QString::number(port)))
             continue;
-        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(n + 1) + QStringLiteral("   ") + pair(1, 10) +
-                    QStringLiteral(": ") + w.ItemText(Code800(w.Field(1))) + QStringLiteral(")"));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(coded(2, 40, 46), 10) + PadTo(pair(3, 12), 12) +
-                    QStringLiteral(": ") + (IsNotSetByte(w.Field(3)) ? QStringLiteral("8") : Value800(w.Field(3))) + QStringLiteral("     ") +
-                    PadTo(pair(4, 13), 13) + QStringLiteral(": ") + coded(4, 55, 55));
-        // An empty field 6 leaves its six places blank.
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") +
-                    PadTo(IsNotSetByte(w.Field(5)) ? QStringLiteral("1") : Value800(w.Field(5)), 10) + PadTo(pair(6, 15), 12) + QStringLiteral(": ") +
-                    PadTo(IsNotSetByte(w.Field(6)) ? QString() : Value800(w.Field(6)), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") +
-                    coded(7, 70, 70));
-        w.WriteLine(QStringLiteral(" ") + pair(8, 17) + QStringLiteral(": ") + PlainValue(w.Field(8), 32767));
+        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port + 1) + QStringLiteral("   ") + pair(1, 10) +
+                    QStringLiteral(": ") + shown(1, 0) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2, 40), 10) + PadTo(pair(3, 12), 12) +
+                    QStringLiteral(": ") + PadTo(shown(3, 43), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4, 55));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5, 59), 10) + PadTo(pair(6, 15), 12) +
+                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7, 70));
+        w.WriteLine(QStringLiteral(" ") + pair(8, 17) + QStringLiteral(": ") + shown(8));
     }
+    if (defaults.IsOpen())
+        defaults.Close();
 }
 
 // One line per option the model uses, labelled as the 805 sheet labels its row: the option's number

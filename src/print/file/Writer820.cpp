@@ -94,7 +94,7 @@ void Classes823(WriterFrame &w)
                 line = QStringLiteral(" ");
             }
         }
-        if (!line.trimmed().isEmpty())
+        if (!columns::IsBlank(line))
             w.WriteLine(line);
     }
 }

@@ -10,9 +10,13 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <algorithm>
 
 namespace printfile {
 
@@ -87,35 +91,28 @@ void Ports840(WriterFrame &w)
     });
 }
 
-// "V" + major + "." + two-digit minor from major x 100 + minor (304: V3.04); "" for Null or 255.
-QString Version841(const QVariant &v)
-{
-    if (IsNotSetByte(v))
-        return {};
-    const int n = v.toInt();
-    return QStringLiteral("V") + QString::number(n / 100) + (n % 100 <= 9 ? QStringLiteral(".0") : QStringLiteral(".")) + QString::number(n % 100);
-}
-
 // A passcode as the sheet shows it: one mask character per character; "" for Null or blank.
 QString Masked841(const QVariant &v)
 {
     return IsNotSetText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
 }
 
+// The versions, the address, the IP assignment, the phone count, the two passcodes and the two access
+// settings, each beside the caption of the sheet row that shows it and as that row shows it (the
+// sheet's two layouts differ by version in rows, captions, codes and how a version is stored).
 void Items841(WriterFrame &w)
 {
-    const auto line = [&](int caption, const QString &value) {
-        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 26) + QStringLiteral(": ") + value);
-    };
-    for (int f = 0; f <= 4; ++f)
-        line(f + 2, Version841(w.Field(f)));
-    line(12, DottedAddress(w.Mmc, 10));
-    line(13, CodeText840(w, w.Field(14), 0, 0));
-    line(14, PlainValue(w.Field(15), 255));
-    line(15, Masked841(w.Field(16)));
-    line(16, Masked841(w.Field(17)));
-    line(17, CodeText840(w, w.Field(18), 0, 0));
-    line(18, CodeText840(w, w.Field(19), 0, 0));
+    dao::Recordset items = OpenItemRows(w.MmcNo);
+    w.Mmc.MoveFirst();
+    const QList<mmc840::Shown841> shown = mmc840::ShownRows841(w.Mmc, items);
+    items.Close();
+    for (int field : {0, 1, 2, 3, 4, 10, 14, 15, 16, 17, 18, 19}) {
+        const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const mmc840::Shown841 &s) { return s.field == field; });
+        if (row == shown.cend())
+            continue;
+        const QString value = row->passcode ? Masked841(w.Field(field)) : row->text;
+        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(row->caption), 26) + QStringLiteral(": ") + value);
+    }
 }
 
 // The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451; a missing row

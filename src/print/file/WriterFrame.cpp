@@ -2,6 +2,8 @@
 
 #include "print/file/Columns.h"
 
+#include "mmc/600/Mmc600Group.h"
+#include "mmc/common/NetworkCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -26,6 +28,17 @@ QString TwoDigits(int value)
 QString PlainValue(const QVariant &value, int empty)
 {
     return dao::IsNull(value) || value.toInt() == empty ? QString() : QString::number(value.toInt());
+}
+
+QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber)
+{
+    const int shown = mmc600::Unset608(blocks, 606) ? mmc600::DefaultBlocksOf(stationNumber).toInt() : blocks.toInt();
+    return QString::number(shown * 10);
+}
+
+QString SystemSpeedDialEntries606(const QVariant &blocks)
+{
+    return QString::number((IsNotSetByte(blocks) || IsNotSetWord(blocks) ? 20 : blocks.toInt()) * 10);
 }
 
 QString TwoDigitsOf(const QVariant &value, int add)
@@ -146,6 +159,15 @@ std::optional<int> Mmc603PortBase(int model)
 {
     const GroupBases *bases = GroupBasesOf(model);
     return bases ? std::optional<int>(bases->groups603) : std::nullopt;
+}
+
+dao::Recordset OpenDefaultsOf(qint16 mmc)
+{
+    try {
+        return OpenDefaultRows(mmc);
+    } catch (...) {
+        return {};
+    }
 }
 
 bool ItemInfoApplies(const dao::Recordset &row)
@@ -414,12 +436,12 @@ QString WriterFrame::PairLabel(const QVariant &a, const QVariant &b)
 
 void WriterFrame::Write(const QString &text)
 {
-    out_ += text;
+    out_ += netcells::EscapeControls(text);
 }
 
 void WriterFrame::WriteLine(const QString &line)
 {
-    out_ += line;
+    out_ += netcells::EscapeControls(line);
     out_ += LineEnd;
 }
 

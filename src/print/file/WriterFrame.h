@@ -29,6 +29,7 @@
 // the same width apart), so an indent that stands for a column is a cell of it (PadTo("", N)).
 // Widths count characters, not the bytes a character takes in the file.
 #include "platform/dao/Dao.h"
+#include "print/file/Columns.h"
 #include "shell/common/NotSet.h"
 
 #include <QHash>
@@ -55,6 +56,12 @@ constexpr int StationLabelColumn = 1;
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
 QString PlainValue(const QVariant &value, int empty);
+// The speed-dial entries of a station in 606, ten to a block: its blocks as the sheet shows them (when
+// not set, none for a station number of 100 and above, else one), times ten.
+QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber);
+// The same for the system's blocks (its row 999, 9999 on models 30 to 37; 20 blocks when not set:
+// Null, 255 or 32767).
+QString SystemSpeedDialEntries606(const QVariant &blocks);
 // Two digits of a field's value + add; "" when the field is Null.
 QString TwoDigitsOf(const QVariant &value, int add = 0);
 // The four fields from `first` in plain decimal joined by "."; "" when any of them is Null.
@@ -72,6 +79,9 @@ void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset
 // g + base, and its station number is the group's number.
 std::optional<int> GroupPortBase(int model);
 std::optional<int> Mmc603PortBase(int model);
+// The default rows of an MMC (the factory values its sheet shows for a value that is not set); a
+// recordset that is not open when the reference data has no default table. The caller closes it.
+dao::Recordset OpenDefaultsOf(qint16 mmc);
 // Whether a row of the reference table item_info (field 3 its country flags, field 4 its model
 // flags) applies to the open system's country and model; its version is not tested. A row without
 // flags applies nowhere.
@@ -156,8 +166,11 @@ public:
     // same way, or language text 10000 when b has none, + ") "; "" when a has no station number.
     QString PairLabel(const QVariant &a, const QVariant &b);
 
+    // Writes a line and its line end. A control character in it (a stored text holding CR, LF, TAB or
+    // another code below 32) is written as the sheets show it, "\xNN", so that it neither breaks nor
+    // hides the line.
     void WriteLine(const QString &line);
-    // Writes text with no line end of its own.
+    // Writes text with no line end of its own, its control characters as WriteLine writes them.
     void Write(const QString &text);
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);

@@ -45,6 +45,9 @@ struct MainServices {
     std::function<void()> ShowLogPrint;          // frmLogPrint (upgrade log), modal
     // ReportForEachMMC of frmReport: MMC number, submenu number, item number.
     std::function<void(qint16, qint16, qint16)> ReportForEachMMC;
+    // Closes the report window: its report belongs to the file, so it goes when the mode changes (the
+    // file closes, another opens, the link begins or ends). Used by SetProgramMode.
+    std::function<void()> CloseReports;
 
     // ---- database version upgrade (used by SetProgramMode)
     // Upgrades the file at DbPath from the given database version to the current one: one run with one

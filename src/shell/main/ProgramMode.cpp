@@ -262,6 +262,9 @@ void RunProgramMode(quint8 mode)
     // could not be keeps the program in its mode.
     if (OpenSheetCount > 0 && !CloseAllSheets())
         return;
+    // Nor does a report of the file.
+    if (Services().CloseReports)
+        Services().CloseReports();
 
     // 2. Level settings.
     LevelSettings(w);

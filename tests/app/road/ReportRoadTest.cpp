@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         LineDocWindow::PageSetupHook() = savedSetup;
         delete frmReport::Current();
         Services().ReportForEachMMC = nullptr;
+        Services().CloseReports = nullptr;
         UserMode = 0;
         FileRoadTest::TearDown();
     }
@@ -154,6 +156,20 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
     window->mnuPrint1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmReport::Current(), nullptr);
+}
+
+// The report window shows a report of the open file: File > Close takes it away, so nothing of the
+// closed file is left to read or print.
+TEST_F(ReportRoadTest, TheReportWindowClosesWithItsFile)
+{
+    NewFile();
+    ASSERT_TRUE(SystemDb.IsOpen());
+    main->Rpt_Menu1_Click(0);
+    QPointer<frmReport> window = frmReport::Current();
+    ASSERT_FALSE(window.isNull());
+    main->File_Menu_Click(2); // File > Close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+// The print file of a file downloaded from a factory-fresh system, with the shipped reference data,
+// given the stored values a real file holds: texts with control bytes, "not set" numbers, empty fields.
+#include "support/FactoryFile.h"
+
+#include "print/file/PrintFile.h"
+#include "platform/runtime/Ansi.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class FactoryPrintTest : public FactoryFileTest {
+protected:
+    void SetUp() override
+    {
+        OpenFactoryFile();
+        runtime::SetAnsiCodePage(QStringLiteral("CP1252"));
+    }
+
+    // The lines of an MMC's section in the print file, its title line left out.
+    QStringList Section(int mmc)
+    {
+        QStringList lines = printfile::MmcBody(qint16(mmc)).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // Whether a line of the section of `mmc` matches `pattern` (a regular expression); on a miss the
+    // section's first lines go into the failure message.
+    ::testing::AssertionResult SectionHas(int mmc, const char *pattern)
+    {
+        const QStringList lines = Section(mmc);
+        const QRegularExpression re(QString::fromLatin1(pattern));
+        if (std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return re.match(line).hasMatch(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << mmc << " " << pattern << "\n" << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_F(FactoryPrintTest, ControlBytesOfStoredTextsPrintAsTheSheetsShowThem)
+{
+    const auto text = [](const char *bytes) { return QString::fromLatin1(bytes); };
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 0"), {{QStringLiteral("group_name"), text("Sales\r\nDesk")}});
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 1"), {{QStringLiteral("group_name"), text("A\tB\x01")}});
+    Set(QStringLiteral("601"), QStringLiteral("grp_no = 2"), {{QStringLiteral("group_name"), text("Night\n")}});
+    Add(QStringLiteral("705"), {20, 0, 32767, text("0123\r"), text("Bob\x7F")});
+
+    const QString path = folder.File("\\DB_USER\\Database.txt");
+    ASSERT_TRUE(printfile::OpenPrintFile(path));
+    for (int mmc : {601, 705})
+        printfile::PrintFileForEachMMC(qint16(mmc), QString::number(mmc));
+    ASSERT_TRUE(printfile::ClosePrintFile());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    // Every line ends in CR LF, and no other control byte is left in the file.
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c == '\r')
+            EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "a CR without its LF at " << i;
+        else if (c == '\n')
+            EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << "an LF without its CR at " << i;
+        else
+            EXPECT_TRUE(c >= 32 && c != 127) << "control byte " << int(c) << " at " << i;
+    }
+    for (const char *shown : {"Sales\\x0D\\x0ADesk", "A\\x09B\\x01", "Bob\\x7F"})
+        EXPECT_TRUE(bytes.contains(shown)) << shown << "\n" << bytes.toStdString();
+}
+
+// A value that is not set prints as the sheet shows it, never as a computed number ("327670", "256").
+TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
+{
+    const auto port0 = QStringLiteral("port_no = 0");
+    Set(QStringLiteral("606"), port0, {{QStringLiteral("blocks"), 32767}});
+    Add(QStringLiteral("606"), {999, 32767});
+    Set(QStringLiteral("608"), port0, {{QStringLiteral("value"), 32767}});
+    Set(QStringLiteral("320"), port0, {{QStringLiteral("value"), 255}});
+    Set(QStringLiteral("302"), port0, {{QStringLiteral("pickup_group"), 255}});
+    Set(QStringLiteral("301"), port0, {{QStringLiteral("plan1"), 255}});
+    Set(QStringLiteral("501"), QStringLiteral("tenant_no = 0 and timer_no = 1"), {{QStringLiteral("timer_value"), QVariant()}});
+    const struct {
+        int mmc;
+        const char *pattern; // a line of the section must match it
+    } cases[] = {
+        {606, "^System Blocks = 200$"},
+        {606, "^\\( 201\\) 0 +\\( 202\\) 0 "}, // a station's blocks as the sheet shows them: none from 100 up
+        {608, "^\\( 201\\) 0 +\\( 202\\)"},
+        {320, "^\\( 201\\) None +\\( 202\\)"},
+        {302, "^\\( 201\\) None +\\( 202\\)"},
+        {301, "^\\( 201\\) \\(1\\) 1 +\\(2\\) 1 "},
+        {501, "^ Attendant recall of an unanswered call \\(s\\) +: 25 "}, // the timer's factory value
+        {502, "^\\( 201\\) Ring No Answer \\(s\\) +: 15 +Hold Recall \\(s\\) +: 60$"}, // 255: the column's default
+        {503, "^\\( 701\\) Flash \\(10 ms\\) +: 60 +Pause \\(100 ms\\) +: 15 +$"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+        for (const QString &line : Section(c.mmc))
+            EXPECT_FALSE(line.contains(QStringLiteral("327670")) || line.contains(QStringLiteral(" 256 ")) ||
+                         line.contains(QStringLiteral(": 255")))
+                << c.mmc << ": " << line.toStdString();
+    }
+}
+
+// Each value stands beside the caption the sheet shows for it, and reads as the sheet shows it.
+TEST_F(FactoryPrintTest, ValuesStandBesideTheCaptionsTheSheetsShow)
+{
+    // 841 of a version 3.03 file (the long layout: versions stored as hexadecimal digits); an
+    // input/output port of 804 with no field set.
+    QVariantList ip(20);
+    ip[0] = 0x305;
+    ip[1] = 0x102;
+    ip[10] = 10, ip[11] = 0, ip[12] = 0, ip[13] = 5;
+    ip[16] = QStringLiteral("1234");
+    Add(QStringLiteral("841"), ip);
+    Add(QStringLiteral("804"), {0});
+    const struct {
+        int mmc;
+        QStringList patterns; // lines of the section must match these, in this order
+        const char *never;    // no line may match this
+    } cases[] = {
+        {841,
+         {"^ Main Software Version +: V3\\.05$", "^ Boot Software Version +: V1\\.02$", "^ System IP Address +: 10\\.0\\.0\\.5$",
+          "^ Administrator Passcode +: \\*\\*\\*\\*$", "^ Maintenance Passcode +: $"},
+         "^ (Value|Reserved) .*"},
+        {804,
+         {"^\\(Port : 1   Use : Orvik\\)$", "^ Parity +: No Parity +Speed \\(baud\\) +: 9600 +Data Bits +: 8$",
+          "^ Stop Bits +: 1 +Line Feed +: 1 +Flow Control +: No Flow Control$"},
+         ".*Parity +: 2400.*"},
+    };
+    for (const auto &c : cases) {
+        const QStringList lines = Section(c.mmc);
+        const QString body = lines.join(QLatin1Char('\n'));
+        qsizetype from = 0;
+        for (const QString &pattern : c.patterns) {
+            const qsizetype at = lines.indexOf(QRegularExpression(pattern), from);
+            EXPECT_GE(at, 0) << c.mmc << " " << pattern.toStdString() << "\n" << body.toStdString();
+            from = at < 0 ? from : at + 1;
+        }
+        EXPECT_LT(lines.indexOf(QRegularExpression(QString::fromLatin1(c.never))), 0) << c.mmc << "\n" << body.toStdString();
+    }
+}
+
+// The shipped captions and item texts are often longer than the layouts' columns: each column then
+// takes its longest text and a blank, so that nothing runs into the next column.
+TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
+{
+    const struct {
+        int mmc;
+        const char *pattern; // found in a line of the section
+    } cases[] = {
+        {300, "Not allowed +Do Not_Disturb"},
+        {402, "All calls allowed +\\( 702\\)"},
+        {508, "Call Limit \\(0-9999\\) : 100 +Share \\(%\\) : 100"},
+        {823, "Not Allowed +Incoming Trunk Calls"},
+        {724, "Single Line Phone +Tenant1 : 217"},
+        {224, "Repeat Count : None +Alarm Station : None +Alarm Source : None"},
+        {209, "Immediately +\\( 202\\)"},
+        {415, "Out of service +\\( 702\\)"},
+        {418, "Group 1 +Outgoing Group: Group 1 +\\( 702\\)"},
+        {207, "Ring at once +\\( 702\\)"},
+        {741, "Blocked +\\( 702\\)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The reports of a file downloaded from a factory-fresh system, with the shipped reference data and
+// texts: columns stay apart and in line, and values that are not set read as the sheets show them.
+#include "support/FactoryFile.h"
+
+#include "report/ReportFrame.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class FactoryReportTest : public FactoryFileTest {
+protected:
+    void SetUp() override { OpenFactoryFile(); }
+
+    static QString Joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')); }
+};
+
+TEST_F(FactoryReportTest, DidTranslationKeepsItsColumnsApart)
+{
+    // An entry to station 201, ringing in its normal way: the captions and item texts of the shipped data
+    // are longer than the layout's columns.
+    Add(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 0, 0, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 0,
+                                QStringLiteral("Sales"), 3, 255});
+    const QStringList lines = report::BuildReportLines(714);
+    const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^ +Delete: 2 .*")));
+    ASSERT_GE(at, 0) << Joined(lines).toStdString();
+    // Each captioned value is followed by at least one blank before the next caption.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Delete: 2 +Separate Dest: 201 +Ring Plan: Normal Ring +Call Count: 3$"))
+                    .match(lines[at])
+                    .hasMatch())
+        << lines[at].toStdString();
+}
+
+TEST_F(FactoryReportTest, StationGroupMembersLineUpUnderTheFirstMember)
+{
+    const QStringList lines = report::BuildReportLines(601);
+    // The first member line of the first group, and the line after it.
+    const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral("^ +Member +: 01\\(.*")));
+    ASSERT_GE(first, 0) << Joined(lines).toStdString();
+    ASSERT_LT(first + 1, lines.size());
+    const qsizetype column = lines[first].indexOf(QStringLiteral("01("));
+    EXPECT_EQ(lines[first + 1].indexOf(QStringLiteral("06(")), column) << lines[first].toStdString() << "\n"
+                                                                       << lines[first + 1].toStdString();
+    // The members keep their own width, not that of the longest caption: five of them fit a line.
+    for (const QString &line : lines)
+        EXPECT_LE(line.trimmed().size() + line.indexOf(line.trimmed()), 80) << line.toStdString();
+}
+
+TEST_F(FactoryReportTest, ValuesThatAreNotSetReadAsTheSheetsShowThem)
+{
+    Set(QStringLiteral("606"), QStringLiteral("port_no = 0"), {{QStringLiteral("blocks"), 32767}});
+    Add(QStringLiteral("606"), {999, 32767});
+    const QStringList dial = report::BuildReportLines(606);
+    EXPECT_EQ(dial.value(0), QStringLiteral("System Blocks = 200"));
+    EXPECT_TRUE(dial.value(1).startsWith(QStringLiteral("( 201) 0 "))) << Joined(dial).toStdString();
+    EXPECT_FALSE(Joined(dial).contains(QStringLiteral("327670")));
+
+    Add(QStringLiteral("707"), {0, 0, QStringLiteral("1234"), 32767});
+    const QStringList codes = report::BuildReportLines(707);
+    const qsizetype at = codes.indexOf(QRegularExpression(QStringLiteral("^\\(1 +\\) .*")));
+    ASSERT_GE(at, 0) << Joined(codes).toStdString();
+    EXPECT_TRUE(codes[at].endsWith(QStringLiteral(": 1"))) << codes[at].toStdString();
+}
+
+} // namespace
