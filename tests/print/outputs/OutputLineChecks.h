@@ -212,7 +212,7 @@ public:
                 faults << QStringLiteral("control byte");
                 break;
             }
-        const QString together = RunTogether(line);
+        const QString together = RunTogether(line, view ? view->mmc : qint16(0));
         if (!together.isEmpty())
             faults << QStringLiteral("columns run together at \"%1\"").arg(together);
         // Each number, and each run of numbers joined by points read without them ("327.67").
@@ -419,7 +419,8 @@ public:
 
     // The first place where a text of the reference data touches its neighbour, shown with the
     // characters round it; "" when there is none.
-    QString RunTogether(const QString &line) const
+    // `mmc`: the MMC printed, whose own captions may open a value in brackets ("Tone(     )").
+    QString RunTogether(const QString &line, qint16 mmc = 0) const
     {
         for (int p = 0; p + 3 <= line.size(); ++p) {
             if (p > 0 && line[p - 1].isLetter())
@@ -438,9 +439,11 @@ public:
                     // A digit after a letter numbers the text ("Member2", "Tenant1"); after a digit or
                     // a point it continues the number ("Entry 1" of "Entry 10", "No.2"); a small letter
                     // after a letter continues the word.
-                    // "(" after a caption opens its value ("Day Start(None)"), after an item text the
-                    // next column ("All calls allowed( 702)").
-                    touches = (next == QLatin1Char('(') && items_.contains(text)) || next.isUpper() ||
+                    // "(" after a caption opens its value ("Day Start(None)"), or a unit ("(sec)");
+                    // after an item text the next column ("All calls allowed( 702)").
+                    const bool opensEntry = next == QLatin1Char('(') && end + 1 < line.size() && !line[end + 1].isLower() &&
+                                            items_.contains(text) && !captionsOf_.value(mmc).contains(text);
+                    touches = opensEntry || next.isUpper() ||
                               (next.isDigit() && last == QLatin1Char(')')) || (next.isLower() && !last.isLetter());
                 }
                 if (p > 0 && text.front().isLetter() && line[p - 1].isDigit())
