@@ -39,7 +39,7 @@ QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
     }
     if (type == QLatin1String("BYTE"))
         return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("77"),
-                QStringLiteral("1"), QStringLiteral("254"), QStringLiteral("2")};
+                QStringLiteral("1"), fill.wide255 ? QStringLiteral("254") : QStringLiteral("253"), QStringLiteral("2")};
     if (type == QLatin1String("YESNO"))
         return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1")};
     if (type == QLatin1String("LONG") || type == QLatin1String("DOUBLE"))

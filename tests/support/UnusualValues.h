@@ -13,8 +13,8 @@ struct UnusualFill {
     bool controlTexts = false;
     // Records numbered 32767 (a 16-bit "not set", beyond any sheet) besides the other keys.
     bool notSetKeys = true;
-    // 255 in the 16-bit fields and the texts ("255") besides the bytes; without, a 255 read from the
-    // file was a byte that is not set.
+    // 255 in the 16-bit fields and the texts ("255"), and bytes of 254 (shown plus one as 255), besides
+    // the bytes of 255; without (253 in place of 254), a 255 read from the file is a byte not set.
     bool wide255 = true;
 };
 

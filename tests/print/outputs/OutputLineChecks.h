@@ -16,7 +16,7 @@
 // - no "not set" value printed as a number: 32767 (and what is computed from it: 32768, 327670,
 //   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
 //   (three points or more) shows its bytes as they are, and a number the sheet of the MMC shows in a
-//   cell is printed as the sheet shows it;
+//   cell (or computed from one it shows, 327670 from 32767 blocks) is printed as the sheet shows it;
 // - labels as the sheet shows them: in "label : value" (outside brackets) the label is never empty,
 //   nor (in a preview, whose labels are the grid's captions) what a data cell of the sheet shows where
 //   no caption of the MMC or language text reads so; on a sheet of settings it is not the caption of a row the
@@ -227,10 +227,13 @@ public:
                 continue; // an address, whose bytes the sheets show as they are (255.255.255.0)
             if (parts.size() == 2)
                 parts << parts.join(QString());
-            // A number the sheet itself shows in a cell is printed as the sheet shows it.
-            const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) {
-                return unset.contains(n) && !(view && view->data.contains(n));
-            });
+            // A number the sheet itself shows in a cell (or one computed from it, as entries are ten
+            // blocks) is printed as the sheet shows it.
+            const auto shown = [&](const QString &n) {
+                const QString base = n.startsWith(QStringLiteral("3276")) ? QStringLiteral("32767") : QStringLiteral("255");
+                return view && (view->data.contains(n) || view->data.contains(base));
+            };
+            const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n) && !shown(n); });
             if (found != parts.end()) {
                 faults << QStringLiteral("\"not set\" printed as %1").arg(run);
                 break;
