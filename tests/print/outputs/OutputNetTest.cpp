@@ -240,8 +240,9 @@ protected:
         return entries;
     }
 
-    // Opens the sheet of `mmc` through the shell and shows each entry of the tenant selector it shows, calling `shown` for each with the words that name it; what the sheet shows over all of
-    // them. A sheet that does not open is a fault.
+    // Opens the sheet of `mmc` through the shell and shows each entry of its tenant selector, calling
+    // `shown` for each entry the user can choose, with the words that name it; what the sheet shows
+    // over all of them. A sheet that does not open is a fault.
     outputnet::SheetView ViewOf(qint16 mmc, const std::function<void(frmChild &, const QString &)> &shown,
                                 QStringList &faults)
     {
@@ -254,13 +255,16 @@ protected:
                           scripted().MsgBoxTexts().join(QLatin1Char('|'));
             return view;
         }
-        const int tenants = sheet->cboTenant->isHidden() ? 1 : std::max(1, int(sheet->cboTenant->count()));
+        // The outputs print every tenant; a model whose sheets hide the tenant selector still has the
+        // sheet's rule for the second tenant's values, which the view takes from it.
+        const bool offered = !sheet->cboTenant->isHidden();
+        const int tenants = std::max(1, int(sheet->cboTenant->count()));
         for (int tenant = 0; tenant < tenants; ++tenant) {
             if (tenant > 0)
                 sheet->cboTenant->setCurrentIndex(tenant);
             view.Add(preview::GridCopy::Of(*sheet->grdForm));
-            if (shown)
-                shown(*sheet, tenants > 1 ? QStringLiteral(", tenant entry %1").arg(tenant + 1) : QString());
+            if (shown && (offered || tenant == 0))
+                shown(*sheet, offered && tenants > 1 ? QStringLiteral(", tenant entry %1").arg(tenant + 1) : QString());
         }
         sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
