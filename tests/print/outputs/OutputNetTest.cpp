@@ -263,6 +263,15 @@ protected:
             if (tenant > 0)
                 sheet->cboTenant->setCurrentIndex(tenant);
             view.Add(preview::GridCopy::Of(*sheet->grdForm));
+            // The few views of a group selector (not the stations of one): what each shows.
+            const int groups = sheet->cboGroup->isHidden() ? 0 : int(sheet->cboGroup->count());
+            if (groups > 1 && groups <= 8) {
+                for (int group = 1; group < groups; ++group) {
+                    sheet->cboGroup->setCurrentIndex(group);
+                    view.Add(preview::GridCopy::Of(*sheet->grdForm));
+                }
+                sheet->cboGroup->setCurrentIndex(0);
+            }
             if (shown && (offered || tenant == 0))
                 shown(*sheet, offered && tenants > 1 ? QStringLiteral(", tenant entry %1").arg(tenant + 1) : QString());
         }
