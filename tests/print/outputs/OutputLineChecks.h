@@ -17,7 +17,8 @@
 //   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
 //   (three points or more) shows its bytes as they are, and a number the sheet of the MMC shows in a
 //   cell (or computed from one it shows, 327670 from 32767 blocks) is printed as the sheet shows it;
-// - labels as the sheet shows them: in "label : value" (outside brackets) the label is never empty,
+// - labels as the sheet shows them: in "label : value" (outside brackets) the label is never empty
+//   (unless the sheet shows a column under an empty caption),
 //   nor (in a preview, whose labels are the grid's captions) what a data cell of the sheet shows where
 //   no caption of the MMC or language text reads so; on a sheet of settings it is not the caption of a row the
 //   sheet hides where the sheet shows that value (one that is more than a small number) beside
@@ -81,6 +82,7 @@ inline QString Normal(QString text)
 struct SheetView {
     qint16 mmc = 0;
     QSet<QString> captions, data;
+    bool emptyCaption = false; // a column the sheet shows under an empty caption
     QSet<QString> rowCaptions, hiddenRows;
     QHash<QString, QSet<QString>> besides;
 
@@ -91,6 +93,12 @@ struct SheetView {
             if (g.ColWidth(c) != 0)
                 shownColumns << c;
         const bool settings = g.FixedCols() >= 1 && shownColumns.size() == 1;
+        for (int c : shownColumns) {
+            bool empty = g.FixedRows() > 0;
+            for (int r = 0; r < g.FixedRows(); ++r)
+                empty = empty && Normal(g.TextMatrix(r, c)).isEmpty();
+            emptyCaption = emptyCaption || empty;
+        }
         for (int r = 0; r < g.Rows(); ++r)
             for (int c = 0; c < g.Cols(); ++c) {
                 const QString text = Normal(g.TextMatrix(r, c));
@@ -408,7 +416,8 @@ public:
             l.value.replace(QChar(0x2236), QLatin1Char(':'));
             const QSet<QString> owners = view.besides.value(l.value);
             if (l.label.isEmpty()) {
-                faults << QStringLiteral("empty label");
+                if (!view.emptyCaption)
+                    faults << QStringLiteral("empty label");
             } else if (valueLabels && !known(l.label) && view.data.contains(l.label) && (!number || copied)) {
                 faults << QStringLiteral("a value as label \"%1\"").arg(l.label);
             } else if (view.hiddenRows.contains(l.label) && !view.rowCaptions.contains(l.label) && l.whole &&
