@@ -184,11 +184,17 @@ void PrintDoc::Paginate() const
             QString line = entries.first();
             bool lineHasEntry = false;
             for (int i = 1; i < entries.size(); ++i) {
-                if (lineHasEntry && !fitsUnpadded(line + entries[i])) {
+                // Entries that meet on a line never touch: an entry that ended a marked line may end
+                // without a blank.
+                QString entry = entries[i];
+                if (lineHasEntry && !line.endsWith(QLatin1Char(' ')) && !entry.isEmpty() && !entry.startsWith(QLatin1Char(' ')))
+                    entry.prepend(QLatin1Char(' '));
+                if (lineHasEntry && !fitsUnpadded(line + entry)) {
                     addBrokenAtBlanks(line);
                     line = indent;
+                    entry = entries[i];
                 }
-                line += entries[i];
+                line += entry;
                 lineHasEntry = lineHasEntry || !entries[i].isEmpty();
             }
             addBrokenAtBlanks(line);

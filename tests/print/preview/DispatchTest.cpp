@@ -149,6 +149,9 @@ TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
         {"blanks padding the last entry past the edge do not break the line",
          m + QString(60, QLatin1Char('a')) + m + QStringLiteral("b: 1") + QString(40, QLatin1Char(' ')),
          {QString(60, QLatin1Char('a')) + QStringLiteral("b: 1")}},
+        {"entries that meet when the lines fill the page are a blank apart",
+         m + QString(30, QLatin1Char('a')) + printer::LineMark + m + QString(30, QLatin1Char('b')) + m + QString(70, QLatin1Char('c')),
+         {QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b')), QString(70, QLatin1Char('c'))}},
         {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
          {QStringLiteral("x:"), word.left(89), word.mid(89)}},
     };
