@@ -121,9 +121,10 @@ void Print859(const PreviewRows &p, QStringList &out)
 void Print990(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
+        // Each cell an entry: a row too long for the page breaks between cells, not in one.
         QString line = LabelOfRow(p, r, 8);
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-            line += p.Cell(r, c);
+            line += MarkEntry(p.Cell(r, c));
         out.append(line);
     }
 }
