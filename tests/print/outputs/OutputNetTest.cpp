@@ -399,8 +399,14 @@ TEST_P(OutputNetTest, EveryLineReadsRight)
                 faults << where + QStringLiteral(": ") + messages;
             else if (blank)
                 faults << where + QStringLiteral(": a blank report");
-            if (window)
-                faults << checks_->PageFaults(window->Doc, where);
+            if (window) {
+                // What the sheet of the report's MMC shows in its cells is printed as it shows it.
+                outputnet::SheetView shown;
+                shown.mmc = mmc;
+                if (HasSheetLoader(mmc))
+                    shown.data = ViewOf(mmc, {}, faults).data;
+                faults << checks_->PageFaults(window->Doc, where, &shown);
+            }
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Faults(faults);
