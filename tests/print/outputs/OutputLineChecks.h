@@ -9,9 +9,9 @@
 //   fault;
 // - columns that line up: the first label of the lines of a run is padded to one width
 //   (Drift);
-// - within the page: a line of a page document is not wider than the printable width of its page (the
-//   paper less the margins, in the document's text font), and an entry of a line of entries prints
-//   whole on one line;
+// - within the page: a line of a page document wider than the printable width of its page (the paper
+//   less the margins, in the document's text font) prints each of its entries (marked, or else its
+//   columns) whole on one line;
 // - no control byte but the line end, and no stored text's or caption's line end splitting a line;
 // - no "not set" value printed as a number: 32767 (and what is computed from it: 32768, 327670,
 //   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
@@ -253,9 +253,8 @@ public:
     }
 
     // The faults of a page document, read in the lines it prints. A paragraph prints as its pieces
-    // between line ends ("\r\n"); a piece without entry marks must fit the printable width of the
-    // page (the document would break it at a blank), and a piece of entries must print each entry
-    // whole on one line.
+    // between line ends ("\r\n"); a piece wider than the page must print each of its entries (those
+    // marked, or else its columns) whole on one line.
     QStringList PageFaults(const printer::PrintDoc &doc, const QString &where, const SheetView *view = nullptr) const
     {
         QStringList faults;
@@ -269,33 +268,33 @@ public:
         QStringList layout;
         for (const QString &paragraph : doc.Paragraphs()) {
             for (const QString &piece : paragraph.split(QStringLiteral("\r\n"))) {
-                if (!piece.contains(printer::BreakMark)) {
-                    if (metrics.horizontalAdvance(unpadded(piece)) > width)
-                        layout << QStringLiteral("%1: wider than the page (%2 characters): \"%3\"")
-                                      .arg(where)
-                                      .arg(unpadded(piece).size())
-                                      .arg(Visible(piece));
+                if (metrics.horizontalAdvance(unpadded(printer::MarkedLines(piece).join(QString()))) <= width &&
+                    !piece.contains(printer::LineMark))
                     continue;
-                }
                 // The piece alone, as the document prints it.
                 printer::PrintDoc alone = doc;
                 alone.StartDoc();
                 alone.AddParagraph(piece);
                 alone.EndDoc();
-                const QString printed = alone.Lines().join(QLatin1Char('\n'));
-                QString flat = piece;
-                flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(printer::LineMark, printer::BreakMark)), QString());
-                const QStringList entries = flat.split(printer::BreakMark).mid(1);
+                const QStringList printed = alone.Lines();
+                // Its entries: those marked, or else its columns (texts two blanks or more apart).
+                QStringList entries;
+                if (piece.contains(printer::BreakMark)) {
+                    QString flat = piece;
+                    flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(printer::LineMark, printer::BreakMark)), QString());
+                    entries = flat.split(printer::BreakMark).mid(1);
+                } else {
+                    entries = piece.split(QRegularExpression(QStringLiteral(" {2,}")));
+                }
                 for (const QString &entry : entries) {
                     const QString text = entry.trimmed();
-                    bool whole = false;
-                    for (const QString &line : alone.Lines())
-                        whole = whole || line.contains(text);
-                    if (!whole) {
-                        layout << QStringLiteral("%1: an entry wider than the page breaks across lines: \"%2\"")
-                                      .arg(where, Visible(printed));
-                        break;
-                    }
+                    if (text.isEmpty() || std::any_of(printed.begin(), printed.end(), [&](const QString &l) { return l.contains(text); }))
+                        continue;
+                    layout << QStringLiteral("%1: wider than the page, an entry breaks across lines (%2 characters): \"%3\"")
+                                  .arg(where)
+                                  .arg(unpadded(printer::MarkedLines(piece).join(QString())).size())
+                                  .arg(Visible(printed.join(QLatin1Char('\n'))));
+                    break;
                 }
             }
         }

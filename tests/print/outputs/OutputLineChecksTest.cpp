@@ -103,22 +103,26 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
 {
     EnsureQApplication();
     // A4 with the document's margins and font holds the 86-character station lines; a line of
-    // entries prints each entry whole, a line without marks breaks where the page ends.
+    // entries prints each entry whole; a line without marks whose columns are one blank apart breaks
+    // inside one.
     const QString mark(printer::BreakMark);
     const QString entry = QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1       ");
     printer::PrintDoc doc;
     doc.StartDoc();
     doc.AddParagraph(QString(85, QLatin1Char('x')) + QLatin1Char('|'));
     doc.AddParagraph(mark + entry + mark + entry + mark + entry);
-    doc.AddParagraph(entry + entry);
+    doc.AddParagraph(entry + entry); // columns apart: the page breaks between them
+    doc.AddParagraph(QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1 ( 702) Day Class: Class 2 Night Class: Class 1"));
     doc.AddParagraph(mark + QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b')));
     doc.AddParagraph(QStringLiteral("( 201) Area\r\nCode: Caller ID\r\n"));
     doc.AddParagraph(QStringLiteral("Speed\nDial: 3"));
     doc.EndDoc();
     const QStringList page = checks->PageFaults(doc, QStringLiteral("Preview"));
     ASSERT_EQ(page.size(), 4) << page.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(page[0].startsWith(QStringLiteral("Preview: wider than the page (99 characters)"))) << page[0].toStdString();
-    EXPECT_TRUE(page[1].startsWith(QStringLiteral("Preview: an entry wider than the page breaks across lines"))) << page[1].toStdString();
+    EXPECT_TRUE(page[0].startsWith(QStringLiteral("Preview: wider than the page, an entry breaks across lines (93 characters)")))
+        << page[0].toStdString();
+    EXPECT_TRUE(page[1].startsWith(QStringLiteral("Preview: wider than the page, an entry breaks across lines (121 characters)")))
+        << page[1].toStdString();
     EXPECT_TRUE(page[2].startsWith(QStringLiteral("Preview: the caption \"Area / Code\" is split over two lines"))) << page[2].toStdString();
     EXPECT_TRUE(page[3].startsWith(QStringLiteral("Preview: control byte"))) << page[3].toStdString();
 

@@ -154,6 +154,9 @@ TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
          {QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b')), QString(70, QLatin1Char('c'))}},
         {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
          {QStringLiteral("x:"), word.left(89), word.mid(89)}},
+        {"a line of columns wider than the page breaks between two columns",
+         QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring     Call Count: 300"),
+         {QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring"), QStringLiteral("Call Count: 300")}},
     };
     for (const auto &c : cases) {
         QStringList lines = Document(1, c.paragraph).Lines();
