@@ -3,7 +3,6 @@
 // into which a factory-fresh simulated system of the model (sim::MakeFactoryFresh) is downloaded whole
 // by the program's own download run, every transfer code the program may ask that system for. For
 // test executables that link the simulator library.
-#include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -16,7 +15,6 @@
 #include "simulator/SimFactory.h"
 
 #include <QFile>
-#include <QSet>
 
 #include <sqlite3.h>
 
@@ -32,12 +30,7 @@ public:
         TestProgramFolder folder;
         Download(folder, model, target);
         UnloadLoadForm();
-        StopLoopback();
-        SystemDb.Close();
-        SheetInfoDb.Close();
-        LangTexts.Close();
-        LangTableDb.Close();
-        ResetGlobals();
+        CloseOnlineSide();
     }
 
 private:
@@ -60,27 +53,19 @@ private:
     void Download(TestProgramFolder &folder, quint8 model, const QString &target)
     {
         EnsureQApplication();
-        ResetGlobals();
-        FillDialogForms();
-        CommLogOn = vbFalse;
         const QString db100 = folder.Db100();
-        LangTableDb = dao::Database::Open(db100 + QStringLiteral("/LangTable.mdb"));
-        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
-        QFile::remove(db100 + QStringLiteral("/workdb.mdb"));
-        ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), db100 + QStringLiteral("/workdb.mdb")));
+        OpenOnlineSide(db100, model);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        FillDialogForms();
+        UserMode = 0;
+        // The download goes into a new file of the model, as Link > Download from System makes it.
         DbPath = folder.DbUser() + QStringLiteral("/download.zvk");
         ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), DbPath));
         QFile(DbPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         MarkOwnRow(DbPath, model);
+        SystemDb.Close();
         SystemDb = dao::Database::Open(DbPath);
-        CountryCode = 1;
-        SystemModel = model;
-        ActiveVersion = 303;
-        UserMode = 0;
-        OldProtocol = vbFalse;
-        ProtocolUndecided = vbFalse;
-        OnlineFlag = vbTrue;
         sim::Identity identity;
         identity.model = model;
         StartLoopback(db100, false, 100, identity);
@@ -90,27 +75,7 @@ private:
         QString error;
         ASSERT_TRUE(sim::MakeFactoryFresh(*pbx, &error)) << error.toStdString();
 
-        // Every code with a layout for this system, one entry per table.
-        TransferList.clear();
-        QSet<int> codes;
-        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
-             !rs.EOF(); rs.MoveNext())
-            codes.insert(rs.Value(0).toInt());
-        QList<int> sorted(codes.begin(), codes.end());
-        std::sort(sorted.begin(), sorted.end());
-        QSet<int> tables;
-        for (int code : sorted) {
-            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
-            if (code == 0 || code == 254 || !row || tables.contains(row->mmc_no))
-                continue;
-            tables.insert(row->mmc_no);
-            MmcEntry e;
-            e.msg_id = quint8(code);
-            e.mmc_no = qint16(row->mmc_no);
-            e.mmc_group = 1;
-            e.EntryName = QString::number(row->mmc_no);
-            TransferList.append(e);
-        }
+        TransferList = EveryTransferEntry();
         TransferKind = 2;
         folder.scripted().Clear();
         RunTransfer();
