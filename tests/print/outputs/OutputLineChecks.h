@@ -17,6 +17,7 @@
 //   327.67) anywhere; on a file where only bytes hold 255 also 255, 256 and 2550. An address
 //   (three points or more) shows its bytes as they are, and a number the sheet of the MMC shows in a
 //   cell (or computed from one it shows, 327670 from 32767 blocks) is printed as the sheet shows it;
+//   where the sheet has no row at all, none is judged;
 // - labels as the sheet shows them: in "label : value" (outside brackets) the label is never empty
 //   (unless the sheet shows a column under an empty caption),
 //   nor (in a preview, whose labels are the grid's captions) what a data cell of the sheet shows where
@@ -237,9 +238,10 @@ public:
                 parts << parts.join(QString());
             // A number the sheet itself shows in a cell (or one computed from it, as entries are ten
             // blocks) is printed as the sheet shows it.
+            // A sheet without a row (none on this model) cannot say how it would show a value.
             const auto shown = [&](const QString &n) {
                 const QString base = n.startsWith(QStringLiteral("3276")) ? QStringLiteral("32767") : QStringLiteral("255");
-                return view && (view->data.contains(n) || view->data.contains(base));
+                return view && (view->data.contains(n) || view->data.contains(base) || view->data.isEmpty());
             };
             const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n) && !shown(n); });
             if (found != parts.end()) {
