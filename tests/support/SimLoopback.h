@@ -3,6 +3,7 @@
 // program's link attached to it over a pseudo-terminal (serial) or loopback TCP, on a manual clock.
 // For tests whose executable links the simulator library (test_link_*, test_simulator*,
 // test_transfer_*).
+#include "link/codec/TableCodec.h"
 #include "link/core/Link.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
@@ -14,9 +15,11 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 class SimLoopback {
@@ -90,6 +93,33 @@ protected:
         ProtocolUndecided = vbFalse;
         OnlineFlag = vbTrue;
     }
+    // Every code the program can ask the system for (its db_info row in SheetInfoDb applies), one
+    // entry per table, in the order of the codes: the choice of a download of everything.
+    static QList<MmcEntry> EveryTransferEntry()
+    {
+        QSet<int> codes;
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            codes.insert(rs.Value(0).toInt());
+        QList<int> sorted(codes.begin(), codes.end());
+        std::sort(sorted.begin(), sorted.end());
+        QSet<int> tables;
+        QList<MmcEntry> entries;
+        for (int code : sorted) {
+            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
+            if (code == 0 || code == 254 || !row || tables.contains(row->mmc_no))
+                continue;
+            tables.insert(row->mmc_no);
+            MmcEntry e;
+            e.msg_id = quint8(code);
+            e.mmc_no = qint16(row->mmc_no);
+            e.mmc_group = 1;
+            e.EntryName = QString::number(row->mmc_no);
+            entries.append(e);
+        }
+        return entries;
+    }
+
     // Stops the system and closes what OpenOnlineSide opened.
     void CloseOnlineSide()
     {

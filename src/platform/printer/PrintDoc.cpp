@@ -138,19 +138,25 @@ void PrintDoc::Paginate() const
 
     const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; };
     QStringList lines;
-    // A line wider than the page breaks after its last blank that fits; a word longer than the line
-    // breaks in it.
+    // A line wider than the page breaks between columns or after its last blank that fits; a word
+    // longer than the line breaks in it.
     const auto addBrokenAtBlanks = [&](QString rest) {
         while (!fits(rest)) {
             int fit = 1;
             while (fit < rest.size() && fits(rest.left(fit + 1)))
                 ++fit;
-            const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
-            const int cut = blank > 0 ? blank + 1 : fit;
+            const QString head = rest.left(fit + 1);
+            const int blank = static_cast<int>(head.lastIndexOf(QLatin1Char(' ')));
+            int cut = blank > 0 ? blank + 1 : fit;
             if (rest.mid(cut).trimmed().isEmpty()) {
                 rest = rest.left(cut); // blanks that pad a line past the edge start no line of their own
                 break;
             }
+            // A line of columns breaks between two of them (after blanks that end a column) when that
+            // keeps at least half the line.
+            const int gap = static_cast<int>(head.lastIndexOf(QStringLiteral("  ")));
+            if (gap > 0 && !head.left(gap).trimmed().isEmpty() && 2 * (gap + 2) >= fit)
+                cut = gap + 2;
             lines.append(rest.left(cut));
             rest = rest.mid(cut);
         }
@@ -184,11 +190,17 @@ void PrintDoc::Paginate() const
             QString line = entries.first();
             bool lineHasEntry = false;
             for (int i = 1; i < entries.size(); ++i) {
-                if (lineHasEntry && !fitsUnpadded(line + entries[i])) {
+                // Entries that meet on a line never touch: an entry that ended a marked line may end
+                // without a blank.
+                QString entry = entries[i];
+                if (lineHasEntry && !line.endsWith(QLatin1Char(' ')) && !entry.isEmpty() && !entry.startsWith(QLatin1Char(' ')))
+                    entry.prepend(QLatin1Char(' '));
+                if (lineHasEntry && !fitsUnpadded(line + entry)) {
                     addBrokenAtBlanks(line);
                     line = indent;
+                    entry = entries[i];
                 }
-                line += entries[i];
+                line += entry;
                 lineHasEntry = lineHasEntry || !entries[i].isEmpty();
             }
             addBrokenAtBlanks(line);

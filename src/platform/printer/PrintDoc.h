@@ -8,10 +8,11 @@
 // A paragraph made of entries marks where each entry begins (BreakMark) and may mark where a line of
 // its entries ends (LineMark, followed by the text that starts the next line): a paragraph of
 // several such lines. When every one of its lines fits the page, it prints as marked. Otherwise its
-// entries fill each line as far as the page allows, and an entry that does not fit starts the next
-// line whole, after as many blanks as the text before the paragraph's first entry is wide; an entry
-// wider than a line of its own breaks after its last blank that fits, as a paragraph without marks
-// does. The marks are never printed.
+// entries fill each line as far as the page allows, one blank apart where an entry ends without one,
+// and an entry that does not fit starts the next line whole, after as many blanks as the text before
+// the paragraph's first entry is wide; an entry wider than a line of its own breaks as a paragraph
+// without marks does: between two columns (after the last run of blanks that fits, when that keeps
+// at least half the line), else after its last blank that fits. The marks are never printed.
 #include <QFont>
 #include <QList>
 #include <QPageLayout>

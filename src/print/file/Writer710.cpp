@@ -262,9 +262,10 @@ void Parts716(WriterFrame &w)
             w.PrintItemCount = 1;
             for (; !rs.EOF(); rs.MoveNext()) {
                 const QVariant number = rs.Value(3);
+                // An entry number of 255 or of a 16-bit "not set" is no entry of the sheet.
+                if (v != 3 && (IsNotSetByte(number) || IsNotSetWord(number)))
+                    continue;
                 if (v == 1) {
-                    if (IsNotSetByte(number))
-                        continue;
                     QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +
                                    PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
                     if (!small) {
@@ -274,8 +275,6 @@ void Parts716(WriterFrame &w)
                     }
                     w.AddItem(item, 2);
                 } else if (v == 2) {
-                    if (IsNotSetByte(number))
-                        continue;
                     w.Line += QStringLiteral("(") + QString::number(number.toInt() + 1) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(4)), 14);
                 } else {
                     const QVariant port = rs.Value(2);

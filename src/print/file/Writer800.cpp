@@ -97,7 +97,7 @@ void IoPorts804(WriterFrame &w)
                     QStringLiteral(": ") + PadTo(shown(3, 43), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4, 55));
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5, 59), 10) + PadTo(pair(6, 15), 12) +
                     QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7, 70));
-        w.WriteLine(QStringLiteral(" ") + pair(8, 17) + QStringLiteral(": ") + shown(8));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(8, 17), 10) + QStringLiteral(": ") + shown(8));
     }
     if (defaults.IsOpen())
         defaults.Close();

@@ -62,8 +62,8 @@ void Slots8311(WriterFrame &w)
     });
 }
 
-// 8321: the list of calls out, then that of calls in; per table a heading, four lines of two
-// items and a line holding one blank.
+// 8321: the list of calls out, then that of calls in; per table a heading, four lines of two items
+// (field 7 only under a caption) and a line holding one blank.
 void Lists8321(WriterFrame &w)
 {
     for (int list = 0; list <= 1; ++list) {
@@ -78,7 +78,9 @@ void Lists8321(WriterFrame &w)
             };
             w.WriteLine(QStringLiteral(" ") + item(1, Text8311(rs, 2)) + item(2, Text8311(rs, 3)));
             w.WriteLine(QStringLiteral(" ") + item(3, PlainValue(rs.Value(4), 255)) + item(4, PlainValue(rs.Value(5), 255)));
-            w.WriteLine(QStringLiteral(" ") + item(5, PlainValue(rs.Value(6), 255)) + item(6, PlainValue(rs.Value(7), 255)));
+            // Field 7 without a caption is a column the sheet hides: it prints nothing then.
+            w.WriteLine(QStringLiteral(" ") + item(5, PlainValue(rs.Value(6), 255)) +
+                        (w.Caption(6).trimmed().isEmpty() ? QString() : item(6, PlainValue(rs.Value(7), 255))));
             w.WriteLine(QStringLiteral(" ") + item(7, PlainValue(rs.Value(8), 255)) + item(8, Coded8311(w, rs, 9, 0, 0)));
             w.WriteLine(QStringLiteral(" "));
         });

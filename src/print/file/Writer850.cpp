@@ -270,8 +270,9 @@ void Entries856(WriterFrame &w)
     SqlText = QStringLiteral("SELECT * FROM 856 ORDER BY entry_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
+        // An entry without a port, or a free entry (255), is none the sheet shows.
         const QVariant port = rs.Value(0);
-        if (IsNotSetWord(port))
+        if (IsNotSetWord(port) || IsNotSetByte(rs.Value(1)))
             continue;
         QString who;
         if (port.toInt() > w.PrintItemCount) {

@@ -149,7 +149,8 @@ public:
     QList<int> VisibleRows() const;
     // "(" + column 1 [>4] + ") " of a row.
     QString RowLabel(int row) const { return QStringLiteral("(") + PadLeft(Cell(row, 1), 4) + QStringLiteral(") "); }
-    QString Item(qint16 id) const { return in.mmcText ? in.mmcText(id) : QString(); }
+    // Caption N of the printed MMC on one line, as a sheet cell shows it (its lines joined by a blank).
+    QString Item(qint16 id) const { return in.mmcText ? CaptionText(in.mmcText(id)) : QString(); }
     QString Text(qint16 number) const { return in.langText ? in.langText(number) : QString(); }
 };
 

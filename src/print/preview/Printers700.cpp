@@ -2,6 +2,8 @@
 // and the sheet's group selector; the authorisation codes of MMC 707 print as the sheet shows them.
 #include "print/preview/PreviewLines.h"
 
+#include <algorithm>
+
 namespace preview {
 
 namespace {
@@ -51,9 +53,10 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
     case 702: case 703:
         for (int r : FilledRows(p)) {
             out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 13) + QStringLiteral(") "));
-            for (int first : {2, 8}) {
+            // Blocks of six settings, as many as the sheet has columns for.
+            for (int first = 2; first < p.g.Cols(); first += 6) {
                 QString line = Blanks(2) + p.Header(first) + QStringLiteral(" ==> ");
-                for (int c = first; c < first + 6; ++c)
+                for (int c = first; c < std::min(first + 6, p.g.Cols()); ++c)
                     line += MarkEntry(Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 10));
                 out.append(line);
             }

@@ -41,7 +41,8 @@ void ItemsAcrossColumns(const PreviewRows &p, QStringList &out, const AcrossColu
     for (int r : p.VisibleRows()) {
         EntryLine line(out, a.k, Blanks(a.indent), QLatin1Char('(') + PadLeft(p.Cell(r, a.labelCol), a.labelWidth) + QStringLiteral(") "));
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-            if (a.everyColumn || p.ColShown(c))
+            // A hidden column without a caption holds nothing the sheet shows.
+            if (p.ColShown(c) || (a.everyColumn && !p.Cell(0, c).trimmed().isEmpty()))
                 line.Add(Pad(p.Cell(0, c), a.captionWidth) + a.separator + Pad(p.Cell(r, c), a.valueWidth));
         line.FinishLongerThan(a.indent);
     }

@@ -94,8 +94,10 @@ void Print856(const PreviewRows &p, QStringList &out)
     for (int r : p.VisibleRows()) {
         out.append(LabelOfRow(p, r, 3) + Pad(p.Header(1), 11) + QStringLiteral(": ") + p.Cell(r, 1));
         QString line = Blanks(6);
+        // The month captions stand in the column of the station's caption; a date shown as text
+        // ("Not set") takes the width of a date.
         for (int c : {2, 6}) {
-            line += MarkEntry(Pad(p.Header(c), 10) + QStringLiteral(": ") + (IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : p.Cell(r, c)));
+            line += MarkEntry(Pad(p.Header(c), 11) + QStringLiteral(": ") + (IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : Pad(p.Cell(r, c), 20)));
         }
         out.append(line);
     }
@@ -119,9 +121,10 @@ void Print859(const PreviewRows &p, QStringList &out)
 void Print990(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
+        // Each cell an entry: a row too long for the page breaks between cells, not in one.
         QString line = LabelOfRow(p, r, 8);
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-            line += p.Cell(r, c);
+            line += MarkEntry(p.Cell(r, c));
         out.append(line);
     }
 }

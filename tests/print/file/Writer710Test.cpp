@@ -49,8 +49,10 @@ TEST_F(PrintFileTest, Writer710To719)
     Table(QStringLiteral("715"), {{"tenant_no", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
     Rows("715", {{0, 6, "Seven"}, {0, 255, "x"}, {0, 0, " One "}, {0, 2, Null}, {0, 1, "Two"}, {0, 3, "Four"}, {0, 5, "Six"}, {0, 4, "Five"}});
     Texts(715);
-    Table(QStringLiteral("716"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"port", 'I'}, {"n", 'B'}, {"text", 'T'}, {"code", 'B'}, {"entry_data", 'B'}, {"port_no", 'I'}});
+    Table(QStringLiteral("716"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"port", 'I'}, {"n", 'I'}, {"text", 'T'}, {"code", 'B'}, {"entry_data", 'B'}, {"port_no", 'I'}});
+    // An entry of 32767 (a 16-bit "not set") is no entry of the sheet and prints nothing.
     Rows("716", {{0, 1, 32767, 1, Null, 3, 2, 0}, {0, 1, 32767, 0, "12", Null, 1, 0}, {0, 1, 32767, 255, "x", 1, 0, 0},
+                 {0, 1, 32767, 32767, "y", 1, 0, 0},
                  {0, 2, 32767, 255, "a", Null, 0, 0},
                  {0, 3, 9, 1, Null, Null, 0, 9}, {0, 3, 3, 4, Null, Null, 0, 3}, {0, 3, 1, Null, Null, Null, 0, 1},
                  {0, 3, 4, 1, Null, Null, 0, 4}, {0, 3, 2, 1, Null, Null, 0, 2}, {0, 3, 6, 1, Null, Null, 0, 6},

@@ -149,8 +149,14 @@ TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
         {"blanks padding the last entry past the edge do not break the line",
          m + QString(60, QLatin1Char('a')) + m + QStringLiteral("b: 1") + QString(40, QLatin1Char(' ')),
          {QString(60, QLatin1Char('a')) + QStringLiteral("b: 1")}},
+        {"entries that meet when the lines fill the page are a blank apart",
+         m + QString(30, QLatin1Char('a')) + printer::LineMark + m + QString(30, QLatin1Char('b')) + m + QString(70, QLatin1Char('c')),
+         {QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b')), QString(70, QLatin1Char('c'))}},
         {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
          {QStringLiteral("x:"), word.left(89), word.mid(89)}},
+        {"a line of columns wider than the page breaks between two columns",
+         QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring     Call Count: 300"),
+         {QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring"), QStringLiteral("Call Count: 300")}},
     };
     for (const auto &c : cases) {
         QStringList lines = Document(1, c.paragraph).Lines();

@@ -24,24 +24,7 @@ protected:
     }
 
     // Every code the program can ask this system for (its db_info row applies), one entry per table.
-    void ListEveryCode()
-    {
-        TransferList.clear();
-        QSet<int> codes;
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
-        for (; !rs.EOF(); rs.MoveNext())
-            codes.insert(rs.Value(0).toInt());
-        QList<int> sorted(codes.begin(), codes.end());
-        std::sort(sorted.begin(), sorted.end());
-        QSet<int> tables;
-        for (int code : sorted) {
-            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
-            if (code == 0 || code == 254 || !row || tables.contains(row->mmc_no))
-                continue;
-            tables.insert(row->mmc_no);
-            TransferList.append(Entry(code, row->mmc_no, QString::number(row->mmc_no)));
-        }
-    }
+    void ListEveryCode() { TransferList = EveryTransferEntry(); }
 
     void DownloadEverything()
     {
