@@ -84,6 +84,18 @@ SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
 SaveContext::~SaveContext() { currentSave = outer_; }
 SaveContext *SaveContext::Current() { return currentSave; }
 
+bool SheetChangedSinceLoad()
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->SheetChanged();
+}
+
+bool RowChangedSinceLoad(int row)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->RowChanged(row);
+}
+
 void SaveContext::Fail(const QString &problem)
 {
     const QString row = rowLabel_ ? rowLabel_() : QString();

@@ -116,6 +116,17 @@ public:
             alsoSend_.append(table);
     }
     const QList<qint16> &AlsoSent() const { return alsoSend_; }
+    // What the user changed since the sheet was loaded (or last saved): whether any cell or row
+    // changed, and which data rows of the grid. Not told (a save not run from a sheet): everything
+    // counts as changed.
+    void SetChangedSinceLoad(bool sheet, QList<int> rows)
+    {
+        changesKnown_ = true;
+        sheetChanged_ = sheet;
+        changedRows_ = std::move(rows);
+    }
+    bool SheetChanged() const { return !changesKnown_ || sheetChanged_; }
+    bool RowChanged(int row) const { return !changesKnown_ || changedRows_.contains(row); }
 
     static constexpr int MaxRowsNamed = 12;
 
@@ -127,8 +138,18 @@ private:
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
     QList<qint16> alsoSend_;
+    bool changesKnown_ = false;
+    bool sheetChanged_ = true;
+    QList<int> changedRows_;
     SaveContext *outer_ = nullptr;
 };
+
+// A record the sheet shows without one stored is added only for what the user changed: a Save with
+// nothing changed adds no record, and a row left as loaded gets none. A saver that adds the record of
+// one grid row asks RowChangedSinceLoad(row); one whose records do not follow the grid's rows asks
+// SheetChangedSinceLoad(). Outside a save run from a sheet both are true.
+bool SheetChangedSinceLoad();
+bool RowChangedSinceLoad(int row);
 
 // The language text that tells the user what an engine error number means for a save.
 QString SaveErrorText(int errorNumber);

@@ -220,8 +220,6 @@ const QList<NobodyTyped> WritesNobodyTyped = {
     {701, When::Opening, {QStringLiteral("701")}, "an empty class-of-service table gets its default rows"},
     {999, When::Opening, {QStringLiteral("999"), QStringLiteral("9991")},
      "the card tables get the slot and port rows of the model that they lack"},
-    {-1, When::FirstSave, {},
-     "a row the sheet shows without a record is stored as shown (the sheet's own tables only)"},
 };
 
 // Sheets whose mends are still to come, with the fault seen here on the unusual files: their cases are
