@@ -278,9 +278,11 @@ void Load615()
         const int c = SetSheetRow;
         const int group = c - 1;
         if (!FindBlock(blocks, group, 0)) {
-            LoadStep([&] { g->SetTextMatrix(1, c, GetItemText(SetSheetItemRs, 0)); });
+            // A group without its first block shows code 0 and no members; what other blocks it may
+            // have stays stored while the column is left as it is.
+            LoadStep([&] { ShowStored(*g, 1, c, GetItemText(SetSheetItemRs, 0), QVariant(qint16(0))); });
             for (int r = FirstMemberRow; r < g->Rows(); ++r)
-                LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
+                LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
             continue;
         }
         const QVariant code = Field(blocks, 2);
