@@ -225,9 +225,7 @@ const QList<NobodyTyped> WritesNobodyTyped = {
 // Sheets whose mends are still to come, with the fault seen here on the unusual files: their cases are
 // skipped (some do not end on these files); a fault marked "unusual file" only there, one marked
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
-const QMap<qint16, const char *> AwaitingMend = {
-    {407, "second save: the two edits of this test are station numbers, which the 407 sheet does not store (its one stored choice is the list column, tested on its own)"},
-};
+const QMap<qint16, const char *> AwaitingMend = {};
 
 // ---------------------------------------------------------------- the cases
 
@@ -587,7 +585,6 @@ TEST_P(SecondSaveTest, BothEditsAreKeptAndNothingElseChanges)
 {
     const NetCase &c = GetParam();
     static const QList<TwoEdits> edits = {
-        {407, 1, 1, "701", 2, 1, "702"},
         {610, 1, 1, "Ann", 4, 1, "Bob"},
         {715, 1, 1, "First", 3, 1, "Third"},
         {728, 1, 1, "5551", 2, 2, "Home"},
@@ -629,8 +626,7 @@ TEST_P(SecondSaveTest, BothEditsAreKeptAndNothingElseChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSaves, SecondSaveTest,
-                         ::testing::Values(NetCase{407, 0, 0, 12, 0, FileKind::Unusual},
-                                           NetCase{610, 0, 0, 12, 0, FileKind::Unusual},
+                         ::testing::Values(NetCase{610, 0, 0, 12, 0, FileKind::Unusual},
                                            NetCase{715, 0, 0, 12, 0, FileKind::Unusual},
                                            NetCase{728, 0, 0, 12, 0, FileKind::Unusual}),
                          NetCaseName);

@@ -1,0 +1,136 @@
+// Saves that follow an edit, on the files of the save net: what the user changed is written, and
+// nothing else moves, also at a second Save of the same sheet and where the file holds what no sheet
+// writes itself (a port listed twice, a group whose first block is missing, keys beyond the rows a
+// station shows and keys of other stations).
+#include "shell/common/ItemText.h"
+
+namespace {
+
+class ChangedSaveTest : public UnusualFilesTest {
+protected:
+    frmChild *OpenSheet(qint16 mmc)
+    {
+        LangIndex = 0;
+        SetLanguageTables(0);
+        scripted().Clear();
+        return Open(mmc);
+    }
+    void Save(frmChild *sheet)
+    {
+        quint8 save = FnSave;
+        sheet->ExcutetbrChildFunction(save);
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
+    }
+    void Execute(const QString &sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
+        RunSql(db, sql);
+        sqlite3_close(db);
+    }
+};
+
+// The list of trunks holds a port twice. Taking off one of its two rows, saving, then taking
+// off another port's row and saving again removes one record each time, whichever rows the sheet
+// shows first.
+TEST_P(ChangedSaveTest, TrunkListTakesOffOneRecordPerRowAtEverySave)
+{
+    Execute(QStringLiteral(R"(INSERT INTO "407" SELECT port_no FROM "724" WHERE trim(tenant1_no) <> ''
+                               AND port_no IN (SELECT port_no FROM "407") ORDER BY port_no DESC LIMIT 1)"));
+    frmChild *sheet = OpenSheet(407);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    int twice = -1, other = -1;
+    for (int r = g.FixedRows(); r < g.Rows() && twice < 0; ++r)
+        for (int s = r + 1; s < g.Rows(); ++s)
+            if (g.TextMatrix(s, 0) == g.TextMatrix(r, 0))
+                twice = r;
+    ASSERT_GT(twice, 0) << "the file lists no port twice";
+    for (int r = g.Rows() - 1; r >= g.FixedRows() && other < 0; --r)
+        if (g.TextMatrix(r, 0) != g.TextMatrix(twice, 0))
+            other = r;
+    const QString repeated = g.TextMatrix(twice, 0), single = g.TextMatrix(other, 0);
+    const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
+
+    dao::Recordset items = OpenItemRows(407);
+    const QString notListed = GetItemText(items, 0);
+    items.Close();
+    ASSERT_TRUE(g.SimulateEdit(twice, 2, notListed));
+    Save(sheet);
+    ASSERT_TRUE(g.SimulateEdit(other, 2, notListed));
+    Save(sheet);
+    const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
+    const QStringList others = Differences(before, after, {}, {QStringLiteral("407")});
+    EXPECT_TRUE(others.isEmpty()) << others.join(QLatin1Char('\n')).toStdString();
+    int added = 0;
+    const QStringList lost = LostRows(before.Rows(QStringLiteral("407")), after.Rows(QStringLiteral("407")), &added);
+    EXPECT_EQ(added, 0);
+    ASSERT_EQ(lost.size(), 2) << lost.join(QLatin1Char('|')).toStdString();
+    // A stored number's bytes are its decimal text.
+    QStringList lostPorts;
+    for (const QString &row : lost)
+        lostPorts << QString::fromLatin1(QByteArray::fromHex(row.section(QLatin1Char('/'), 1, 1).toLatin1()));
+    lostPorts.sort();
+    QStringList expected{repeated, single};
+    expected.sort();
+    EXPECT_EQ(lostPorts, expected);
+
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sheet = OpenSheet(407);
+    ASSERT_NE(sheet, nullptr);
+    int shown = 0;
+    for (int r = sheet->grdForm->FixedRows(); r < sheet->grdForm->Rows(); ++r)
+        shown += sheet->grdForm->TextMatrix(r, 0) == repeated ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "port " << repeated.toStdString() << " is still listed once";
+}
+
+// Groups whose first block is missing, with blocks in the middle and beyond the last. Two Saves without an edit keep them as stored.
+TEST_P(ChangedSaveTest, GroupsWithoutTheirFirstBlockStayAsStored)
+{
+    Execute(QStringLiteral(R"(DELETE FROM "615" WHERE group_no IN (1, 2) AND seq_no = 0)"));
+    Execute(QStringLiteral(R"(INSERT INTO "615"(group_no, seq_no, code, member_count, member1) VALUES
+                               (2, 32767, 65535, -1, 255), (1, 2, 3, 40, 4))"));
+    const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
+    frmChild *sheet = OpenSheet(615);
+    ASSERT_NE(sheet, nullptr);
+    Save(sheet);
+    Save(sheet);
+    const QStringList changed = Differences(before, Take(file_, file_ + QStringLiteral(".after")), {});
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
+}
+
+// One key of the first station is changed: only that key's record changes. The station's keys beyond
+// the rows it shows, and every other station's keys (Null and 32767 values included), stay as stored.
+TEST_P(ChangedSaveTest, AStationSaveWritesItsChangedKeyOnly)
+{
+    frmChild *sheet = OpenSheet(722);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    // A feature another key of the station shows by its name.
+    int from = -1;
+    for (int r = g.FixedRows() + 1; r < g.Rows() && from < 0; ++r) {
+        bool number = false;
+        g.TextMatrix(r, 1).toInt(&number);
+        if (!g.TextMatrix(r, 1).trimmed().isEmpty() && !number && g.TextMatrix(r, 1) != g.TextMatrix(g.FixedRows(), 1))
+            from = r;
+    }
+    ASSERT_GT(from, 0) << "no key of the first station shows a feature by name";
+    const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
+    g.SimulateEdit(g.FixedRows(), 1, g.TextMatrix(from, 1));
+    g.SimulateEdit(g.FixedRows(), 2, QString());
+    Save(sheet);
+    Save(sheet);
+    const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
+    const QStringList others = Differences(before, after, {}, {QStringLiteral("722")});
+    EXPECT_TRUE(others.isEmpty()) << others.join(QLatin1Char('\n')).toStdString();
+    int added = 0;
+    const QStringList lost = LostRows(before.Rows(QStringLiteral("722")), after.Rows(QStringLiteral("722")), &added);
+    EXPECT_LE(lost.size(), 1) << lost.join(QLatin1Char('|')).left(600).toStdString();
+    EXPECT_EQ(added, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedFiles, ChangedSaveTest, ::testing::Values(NetCase{0, 0, 0, 12, 0, FileKind::Unusual}),
+                         NetCaseName);
+
+} // namespace
