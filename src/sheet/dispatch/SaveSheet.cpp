@@ -114,22 +114,38 @@ void TellUser(const QStringList &problems, bool edited)
     ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
 }
 
-// Tells the save what the user changed in the sheet since its load or last Save: the data rows of the
-// grid whose texts differ from what was shown then, and whether anything changed at all (a row added
-// or removed, an edit the sheet counted as such).
+// The data rows and columns of a grid that hold a text differing from `kept` (a row or column that
+// was not there counts whole); `changed` is set when any does or the number of rows differs.
+SaveContext::ChangedCells ChangedCellsOf(const grid::FlexGrid &g, const QList<QStringList> &kept, bool &changed)
+{
+    SaveContext::ChangedCells cells;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        bool differs = false;
+        for (int c = 0; c < g.Cols(); ++c) {
+            if (r < kept.size() && c < kept[r].size() && kept[r][c] == g.TextMatrix(r, c))
+                continue;
+            differs = true;
+            if (c >= g.FixedCols() && !cells.cols.contains(c))
+                cells.cols.append(c);
+        }
+        if (differs || r >= kept.size() || kept[r].size() != g.Cols())
+            cells.rows.append(r);
+    }
+    changed = changed || !cells.rows.isEmpty() || kept.size() != g.Rows();
+    return cells;
+}
+
+// Tells the save what the user changed in the sheet since its load or last Save: the data rows of
+// each grid whose texts differ from what was shown then, and whether anything changed at all (a row
+// added or removed, an edit the sheet counted as such).
 void TellChangesSinceLoad(const frmChild &sheet, SaveContext &save, bool edited)
 {
-    const grid::FlexGrid &g = *sheet.grdForm;
-    const QList<QStringList> &kept = sheet.ShownTexts;
-    QList<int> rows;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        bool changed = r >= kept.size() || kept[r].size() != g.Cols();
-        for (int c = 0; c < g.Cols() && !changed; ++c)
-            changed = kept[r][c] != g.TextMatrix(r, c);
-        if (changed)
-            rows.append(r);
-    }
-    save.SetChangedSinceLoad(edited || !rows.isEmpty() || kept.size() != g.Rows(), rows);
+    bool changed = edited;
+    QHash<const grid::FlexGrid *, SaveContext::ChangedCells> cells;
+    cells.insert(sheet.grdForm, ChangedCellsOf(*sheet.grdForm, sheet.ShownTexts, changed));
+    if (sheet.grdToll)
+        cells.insert(sheet.grdToll, ChangedCellsOf(*sheet.grdToll, sheet.ShownSecondTexts, changed));
+    save.SetChangedSinceLoad(changed, cells, sheet.grdForm);
 }
 
 // The bookmarks of the records of each table; nothing for a table that cannot be read.

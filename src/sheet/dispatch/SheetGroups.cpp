@@ -96,6 +96,18 @@ bool RowChangedSinceLoad(int row)
     return !save || save->RowChanged(row);
 }
 
+bool ColumnChangedSinceLoad(int col)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->ColumnChanged(col);
+}
+
+bool RowChangedSinceLoad(const grid::FlexGrid &grid, int row)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->RowChanged(&grid, row);
+}
+
 void SaveContext::Fail(const QString &problem)
 {
     const QString row = rowLabel_ ? rowLabel_() : QString();
