@@ -74,7 +74,7 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
         const std::optional<QVariant> v = value(*g, r);
         if (!v)
             continue;
-        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}))
+        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         Put(table, 1, v);
         Store(table);
@@ -149,7 +149,7 @@ void Save610(qint16 index1)
         if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty()
             && !HasEntry(rs, entry))
             continue;
-        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}))
+        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}, RowChangedSinceLoad(r)))
             continue;
         std::optional<QVariant> text = StoredValue(*g, r, 1);
         if (!text) {

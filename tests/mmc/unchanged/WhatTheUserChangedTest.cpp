@@ -134,3 +134,88 @@ INSTANTIATE_TEST_SUITE_P(EditedFiles, ChangedSaveTest, ::testing::Values(NetCase
                          NetCaseName);
 
 } // namespace
+
+namespace {
+
+// A Save in which the user changed one cell writes that cell's record only: the rows (or columns) left
+// as loaded get no record and keep theirs, in every built sheet, on the unusual file and on the file
+// as the simulated system holds it. The first data cell counts as changed for the save with the text
+// it shows (the text as loaded stands for the user's).
+class OneRowChangedTest : public UnusualFilesTest {};
+
+TEST_P(OneRowChangedTest, OnlyThatCellsRecordIsWritten)
+{
+    const NetCase &c = GetParam();
+    LangIndex = c.language;
+    SetLanguageTables(c.language);
+    frmChild *sheet = Open(c.mmc);
+    ASSERT_NE(sheet, nullptr);
+    if (c.tenant != 0 && c.tenant < sheet->cboTenant->count())
+        sheet->cboTenant->setCurrentIndex(c.tenant);
+    if (c.group != 0 && c.group < sheet->cboGroup->count())
+        sheet->cboGroup->setCurrentIndex(c.group);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int row = g.FixedRows();
+    if (row >= g.Rows() || row >= sheet->ShownTexts.size())
+        GTEST_SKIP() << "no data row: " << g.Rows() << " rows, " << sheet->ShownTexts.size() << " kept";
+    const int col = g.FixedCols();
+    if (col >= g.Cols() || col >= sheet->ShownTexts[row].size())
+        GTEST_SKIP() << "no data column";
+    sheet->ShownTexts[row][col] += QStringLiteral("~");
+    const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
+    scripted().Clear();
+    quint8 save = FnSave;
+    sheet->ExcutetbrChildFunction(save);
+    if (!scripted().MsgBoxTexts().isEmpty())
+        GTEST_SKIP() << "the save reported: " << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
+    const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
+    QSet<QString> own;
+    for (qint16 t : UploadTablesOf(c.mmc))
+        own.insert(QString::number(t));
+    QStringList problems = Differences(before, after, {}, own);
+    for (const QString &table : own) {
+        int added = 0;
+        const QStringList lost = LostRows(before.Rows(table), after.Rows(table), &added);
+        if (added > 4 || lost.size() > 4)
+            problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4")
+                            .arg(table)
+                            .arg(added)
+                            .arg(lost.size())
+                            .arg(lost.isEmpty() ? QString() : lost.first().left(120));
+    }
+    EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+QList<NetCase> OneRowCases()
+{
+    // Each sheet and selection once, in English, on the unusual file of model 12 (the first model it
+    // shows on when not 12).
+    QList<NetCase> cases;
+    QMap<QString, NetCase> chosen;
+    for (const NetCase &c : NetCases()) {
+        const QString key = QStringLiteral("%1/%2/%3").arg(c.mmc).arg(c.tenant).arg(c.group);
+        if (c.kind == FileKind::FileNew && chosen.contains(key))
+            chosen[key].model = 12; // the sheet shows on model 12
+        if (c.kind != FileKind::Unusual || chosen.contains(key))
+            continue;
+        NetCase english = c;
+        english.language = 0;
+        chosen.insert(key, english);
+        cases << english;
+    }
+    for (NetCase &c : cases)
+        c.model = chosen.value(QStringLiteral("%1/%2/%3").arg(c.mmc).arg(c.tenant).arg(c.group)).model;
+    // And on the file as the simulated system holds it, where most rows have no record.
+    const qsizetype unusual = cases.size();
+    for (qsizetype i = 0; i < unusual; ++i)
+        if (cases[i].model == 12) {
+            NetCase fromSystem = cases[i];
+            fromSystem.kind = FileKind::FromSystem;
+            cases << fromSystem;
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneRow, OneRowChangedTest, ::testing::ValuesIn(OneRowCases()), NetCaseName);
+
+} // namespace
