@@ -821,16 +821,19 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
             decoded.append(row);
             sentBytes.append(bytes);
         }
-        const auto keyOf = [&keyFields](const QList<QVariant> &row) {
-            QStringList parts;
-            for (int field : keyFields)
-                parts.append(field < row.size() && row.at(field).isValid() ? row.at(field).toString() : QString());
-            return parts.join(QLatin1Char('/'));
-        };
         const auto carried = [&layout](int k) { return k < layout.fieldsCnt && layout.widths.at(k) > 0; };
-        // The records the upload replaces, as the system holds them, by key (a table without key fields
-        // is replaced whole).
+        // The key of a record as the link carries it (Null and 32767 are one key there).
+        const auto keyOf = [&](const QList<QVariant> &row) {
+            QByteArray key;
+            for (int field : keyFields)
+                key += carried(field) ? FieldBytes(layout.mmcNo, field, layout.widths.at(field), row.value(field)).toHex()
+                                      : row.value(field).toString().toLatin1();
+            return QString::fromLatin1(key);
+        };
+        // The records of the keys the upload carries, as the system holds them (a table without key
+        // fields: every record).
         struct Held {
+            QVariant mark;
             QList<QVariant> values;
             bool taken = false;
         };
@@ -838,35 +841,16 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
         for (const QList<QVariant> &row : decoded)
             sent.insert(keyOf(row));
         QMap<QString, QList<Held>> held;
-        for (dao::Recordset h = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Snapshot); !h.EOF();
-             h.MoveNext()) {
+        for (; !rs.EOF(); rs.MoveNext()) {
             QList<QVariant> row;
             for (int i = 0; i < fieldCount; ++i)
-                row.append(dao::IsNull(h.Value(i)) ? QVariant() : h.Value(i));
+                row.append(dao::IsNull(rs.Value(i)) ? QVariant() : rs.Value(i));
             if (keyFields.isEmpty() || sent.contains(keyOf(row)))
-                held[keyOf(row)].append({row});
+                held[keyOf(row)].append({rs.Bookmark(), row});
         }
-        if (keyFields.isEmpty()) {
-            systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
-        } else {
-            for (auto it = held.cbegin(); it != held.cend(); ++it) {
-                const QList<QVariant> &row = it.value().first().values;
-                QStringList where;
-                for (int field : keyFields)
-                    where.append(rs.Fields(field).Name() +
-                                 (row.at(field).isValid() ? QStringLiteral(" = ") + dao::SqlNumber(row.at(field).toInt())
-                                                          : QStringLiteral(" IS NULL")));
-                systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table + QStringLiteral(" WHERE ") +
-                                  where.join(QStringLiteral(" AND ")));
-            }
-            rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        }
-        // A value the link cannot tell from what the system holds (Null and 32767 or 255, a text and
-        // the same text padded) stays as held: each record that came is matched to a held record of
-        // its key, one that came as the system would send it first, else the next in order; a field
-        // whose bytes did not change keeps the held value. Fields the link does not carry (width 0)
-        // keep what the system holds for the record's key: the device of a numbering port (724) is
-        // the card configuration's, not the program's.
+        // What the link cannot tell from what the system holds (Null and 32767 or 255, a text and the
+        // same text padded) stays as held. Each record that came is matched to a held record of its
+        // key: one it equals on the link first, else the next one in order.
         const auto sameOnTheLink = [&](const Held &h, int r, int k) {
             return FieldBytes(layout.mmcNo, k, layout.widths.at(k), h.values.value(k)) == sentBytes[r][k];
         };
@@ -888,28 +872,62 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
                     h.taken = true;
                     match[r] = &h;
                 }
-        for (int r = 0; r < records; ++r) {
-            const QList<QVariant> &row = decoded[r];
-            const QList<Held> &ofKey = held[keyOf(row)];
-            const QList<QVariant> before = match[r] ? match[r]->values : ofKey.isEmpty() ? QList<QVariant>() : ofKey.first().values;
-            rs.AddNew();
-            for (int k = 0; k < fieldCount; ++k) {
-                QVariant value;
-                if (!carried(k))
-                    value = before.value(k);
-                else if (match[r] && sameOnTheLink(*match[r], r, k))
-                    value = match[r]->values.value(k);
-                else
-                    value = row.at(k);
-                if (!value.isValid())
-                    continue;
-                try {
-                    rs.SetValue(k, value);
-                } catch (const runtime::RuntimeError &) {
-                    // a value the field refuses stays Null, as the program does
-                }
+        const auto set = [&rs](int k, const QVariant &value) {
+            try {
+                rs.SetValue(k, value);
+            } catch (const runtime::RuntimeError &) {
+                // a value the field refuses stays as it was (Null in a new record), as the program does
             }
-            rs.Update();
+        };
+        if (!keyFields.isEmpty()) {
+            // A record of a key stays where it is and changes in the fields whose bytes changed; the
+            // records of a key the upload no longer carries go, a record it adds joins the end. Fields
+            // the link does not carry (width 0) keep what the system holds: the device of a numbering
+            // port (724) is the card configuration's, not the program's.
+            for (int r = 0; r < records; ++r) {
+                const QList<Held> &ofKey = held[keyOf(decoded[r])];
+                if (match[r]) {
+                    QList<int> changed;
+                    for (int k = 0; k < fieldCount; ++k)
+                        if (carried(k) && !sameOnTheLink(*match[r], r, k))
+                            changed.append(k);
+                    if (changed.isEmpty())
+                        continue;
+                    rs.SetBookmark(match[r]->mark);
+                    rs.Edit();
+                    for (int k : changed)
+                        set(k, decoded[r].at(k));
+                } else {
+                    rs.AddNew();
+                    for (int k = 0; k < fieldCount; ++k) {
+                        const QVariant value = carried(k) ? decoded[r].at(k) : ofKey.isEmpty() ? QVariant() : ofKey.first().values.value(k);
+                        if (value.isValid())
+                            set(k, value);
+                    }
+                }
+                rs.Update();
+            }
+            for (auto it = held.cbegin(); it != held.cend(); ++it)
+                for (const Held &h : it.value())
+                    if (!h.taken) {
+                        rs.SetBookmark(h.mark);
+                        rs.Delete();
+                    }
+        } else {
+            // A list is stored again whole, in the order it came.
+            systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
+            rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+            for (int r = 0; r < records; ++r) {
+                rs.AddNew();
+                for (int k = 0; k < fieldCount; ++k) {
+                    const QVariant value = !carried(k)                                          ? QVariant()
+                                           : match[r] && sameOnTheLink(*match[r], r, k) ? match[r]->values.value(k)
+                                                                                        : decoded[r].at(k);
+                    if (value.isValid())
+                        set(k, value);
+                }
+                rs.Update();
+            }
         }
         rs.Close();
         if (layout.mmcNo == 723 && keysetTable) {

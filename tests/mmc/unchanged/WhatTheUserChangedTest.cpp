@@ -100,21 +100,42 @@ TEST_P(ChangedSaveTest, GroupsWithoutTheirFirstBlockStayAsStored)
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
 }
 
+// The keys of the stations on the first ports as a system may hold them: key 1 a feature without an
+// extra value (Null), key 2 one whose extra value is 32767, key 31 (beyond the rows of any station)
+// without a feature (Null).
+const QStringList StationKeys = {
+    QStringLiteral(R"(DELETE FROM "722" WHERE port_no BETWEEN 0 AND 40 AND key_no IN (0, 1, 30))"),
+    QStringLiteral(R"(INSERT INTO "722" SELECT DISTINCT port_no, 0, 4, NULL FROM "724" WHERE port_no BETWEEN 0 AND 40)"),
+    QStringLiteral(R"(INSERT INTO "722" SELECT DISTINCT port_no, 1, 7, 32767 FROM "724" WHERE port_no BETWEEN 0 AND 40)"),
+    QStringLiteral(R"(INSERT INTO "722" SELECT DISTINCT port_no, 30, NULL, NULL FROM "724" WHERE port_no BETWEEN 0 AND 40)"),
+};
+
+// The row of the first station's grid that shows a feature by name other than the first row's; -1
+// when none does.
+int OtherFeatureRow(const grid::FlexGrid &g)
+{
+    for (int r = g.FixedRows() + 1; r < g.Rows(); ++r) {
+        bool number = false;
+        g.TextMatrix(r, 1).toInt(&number);
+        if (!g.TextMatrix(r, 1).trimmed().isEmpty() && !number && g.TextMatrix(r, 1) != g.TextMatrix(g.FixedRows(), 1))
+            return r;
+    }
+    return -1;
+}
+
+class StationKeysTest : public ChangedSaveTest {};
+
 // One key of the first station is changed: only that key's record changes. The station's keys beyond
 // the rows it shows, and every other station's keys (Null and 32767 values included), stay as stored.
-TEST_P(ChangedSaveTest, AStationSaveWritesItsChangedKeyOnly)
+TEST_P(StationKeysTest, AStationSaveWritesItsChangedKeyOnly)
 {
+    for (const QString &sql : StationKeys)
+        Execute(sql);
     frmChild *sheet = OpenSheet(722);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
     // A feature another key of the station shows by its name.
-    int from = -1;
-    for (int r = g.FixedRows() + 1; r < g.Rows() && from < 0; ++r) {
-        bool number = false;
-        g.TextMatrix(r, 1).toInt(&number);
-        if (!g.TextMatrix(r, 1).trimmed().isEmpty() && !number && g.TextMatrix(r, 1) != g.TextMatrix(g.FixedRows(), 1))
-            from = r;
-    }
+    const int from = OtherFeatureRow(g);
     ASSERT_GT(from, 0) << "no key of the first station shows a feature by name";
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
     g.SimulateEdit(g.FixedRows(), 1, g.TextMatrix(from, 1));
@@ -131,6 +152,10 @@ TEST_P(ChangedSaveTest, AStationSaveWritesItsChangedKeyOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(EditedFiles, ChangedSaveTest, ::testing::Values(NetCase{0, 0, 0, 12, 0, FileKind::Unusual}),
+                         NetCaseName);
+INSTANTIATE_TEST_SUITE_P(EditedFiles, StationKeysTest,
+                         ::testing::Values(NetCase{0, 0, 0, 12, 0, FileKind::Unusual}, NetCase{0, 0, 0, 9, 0, FileKind::Unusual},
+                                           NetCase{0, 0, 0, 13, 0, FileKind::Unusual}, NetCase{0, 0, 0, 12, 0, FileKind::FromSystem}),
                          NetCaseName);
 
 } // namespace
