@@ -491,6 +491,19 @@ protected:
         GroupListHooks() = groupListHooks_;
     }
 
+    // The case's sheet, opened in its language with its tenant and group chosen.
+    frmChild *OpenCase(const NetCase &c)
+    {
+        LangIndex = c.language;
+        SetLanguageTables(c.language);
+        frmChild *sheet = Open(c.mmc);
+        if (sheet && c.tenant != 0 && c.tenant < sheet->cboTenant->count())
+            sheet->cboTenant->setCurrentIndex(c.tenant);
+        if (sheet && c.group != 0 && c.group < sheet->cboGroup->count())
+            sheet->cboGroup->setCurrentIndex(c.group);
+        return sheet;
+    }
+
     // The writes of the list allowed for this sheet at that moment.
     static QSet<QString> Allowed(qint16 mmc, When when)
     {
@@ -520,16 +533,10 @@ TEST_P(UnusualFilesTest, SavesKeepWhatNobodyTyped)
     if (AwaitingMend.contains(c.mmc) && !pending.startsWith("second save")
         && (c.kind == FileKind::Unusual || !pending.startsWith("unusual file")))
         GTEST_SKIP() << "MMC " << c.mmc << " awaits its mend: " << AwaitingMend.value(c.mmc);
-    LangIndex = c.language;
-    SetLanguageTables(c.language);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
 
-    frmChild *sheet = Open(c.mmc);
+    frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
-    if (c.tenant != 0 && c.tenant < sheet->cboTenant->count())
-        sheet->cboTenant->setCurrentIndex(c.tenant);
-    if (c.group != 0 && c.group < sheet->cboGroup->count())
-        sheet->cboGroup->setCurrentIndex(c.group);
     const Snapshot opened = Take(file_, file_ + QStringLiteral(".opened"));
     QStringList problems;
     for (const QString &d : Differences(before, opened, Allowed(c.mmc, When::Opening)))

@@ -166,19 +166,13 @@ namespace {
 // as loaded get no record and keep theirs, in every built sheet, on the unusual file and on the file
 // as the simulated system holds it. The first data cell counts as changed for the save with the text
 // it shows (the text as loaded stands for the user's).
-class OneRowChangedTest : public UnusualFilesTest {};
+class OneCellChangedTest : public UnusualFilesTest {};
 
-TEST_P(OneRowChangedTest, OnlyThatCellsRecordIsWritten)
+TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
 {
     const NetCase &c = GetParam();
-    LangIndex = c.language;
-    SetLanguageTables(c.language);
-    frmChild *sheet = Open(c.mmc);
+    frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
-    if (c.tenant != 0 && c.tenant < sheet->cboTenant->count())
-        sheet->cboTenant->setCurrentIndex(c.tenant);
-    if (c.group != 0 && c.group < sheet->cboGroup->count())
-        sheet->cboGroup->setCurrentIndex(c.group);
     grid::FlexGrid &g = *sheet->grdForm;
     const int row = g.FixedRows();
     if (row >= g.Rows() || row >= sheet->ShownTexts.size())
@@ -211,7 +205,7 @@ TEST_P(OneRowChangedTest, OnlyThatCellsRecordIsWritten)
     EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-QList<NetCase> OneRowCases()
+QList<NetCase> OneCellCases()
 {
     // Each sheet and selection once, in English, on the unusual file of model 12 (the first model it
     // shows on when not 12).
@@ -241,6 +235,6 @@ QList<NetCase> OneRowCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneRow, OneRowChangedTest, ::testing::ValuesIn(OneRowCases()), NetCaseName);
+INSTANTIATE_TEST_SUITE_P(OneCell, OneCellChangedTest, ::testing::ValuesIn(OneCellCases()), NetCaseName);
 
 } // namespace
