@@ -231,6 +231,50 @@ TEST(SimulatorUpload, RepeatedMessageIsAnsweredButStoredOnce)
     EXPECT_EQ(pbx.sim->Stored()[0].data, rec + rec);
 }
 
+// What the link cannot tell apart (Null from 255 or 32767, a text from the same text padded) stays as
+// the system holds it when an upload carries it unchanged, whatever order the records of a port come
+// in; what changed is stored; the records of a port not sent stay.
+TEST(SimulatorUpload, ValuesTheUploadCarriesUnchangedStayAsHeld)
+{
+    Pbx pbx(0);
+    dao::Database &db = pbx.sim->SystemDb();
+    db.DropTable(QStringLiteral("100"));
+    db.CreateTable(QStringLiteral("100"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer),
+                                           dao::FieldDef(QStringLiteral("b"), dao::Byte),
+                                           dao::FieldDef(QStringLiteral("name"), dao::Text, 7)});
+    const auto rows = [&] {
+        QStringList out;
+        for (dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 100 ORDER BY port_no, b, name")); !rs.EOF();
+             rs.MoveNext()) {
+            QStringList values;
+            for (int i = 0; i < 3; ++i)
+                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : QStringLiteral("[%1]").arg(rs.Value(i).toString()));
+            out << values.join(QLatin1Char(','));
+        }
+        return out;
+    };
+    dao::Recordset t = db.OpenRecordset(QStringLiteral("SELECT * FROM 100"));
+    for (const QVariantList &row : {QVariantList{1, QVariant(), QVariant()}, QVariantList{1, 255, QStringLiteral(" x ")},
+                                    QVariantList{2, 3, QStringLiteral("keep")}, QVariantList{1, 5, QStringLiteral("abc")}}) {
+        t.AddNew();
+        for (int i = 0; i < 3; ++i)
+            if (row[i].isValid())
+                t.SetValue(i, row[i]);
+        t.Update();
+    }
+    t.Close();
+
+    TcpClient client(pbx.sim->TcpPort());
+    QByteArray data;
+    data.append(QByteArray("\x00\x01\xFF", 3) + QByteArray("x      "));
+    data.append(QByteArray("\x00\x01\xFF", 3) + QByteArray("       "));
+    data.append(QByteArray("\x00\x01\x06", 3) + QByteArray("abc    "));
+    client.Send(Msg(1, 255, 241, 1, 239, data));
+    ASSERT_EQ(client.Take(1).size(), 1);
+    ASSERT_EQ(pbx.sim->Stored().size(), 1);
+    EXPECT_EQ(rows(), (QStringList{"[1],Null,Null", "[1],[6],[abc]", "[1],[255],[ x ]", "[2],[3],[keep]"}));
+}
+
 TEST(SimulatorUpload, HandWrittenLayoutsAreKeptAsRawBytes)
 {
     Pbx pbx(0);

@@ -26,8 +26,10 @@ class SimLoopback {
 protected:
     // Starts the system and attaches the link (CurrentLinkKind 0 serial, 2 LAN). The manual clock moves
     // on after idleWaitMs of real quiet. A failure is a fatal test failure. `identity`: the system's
-    // country, model and version.
-    void StartLoopback(const QString &db100, bool serial, int idleWaitMs, const sim::Identity &identity = {})
+    // country, model and version; `holds`: a database file whose copy the system holds (empty: the
+    // template's).
+    void StartLoopback(const QString &db100, bool serial, int idleWaitMs, const sim::Identity &identity = {},
+                       const QString &holds = QString())
     {
         clock = std::make_unique<osclock::ScopedManualClock>();
         (*clock)->SetRealIdleWait(idleWaitMs);
@@ -37,7 +39,7 @@ protected:
         tmrMsgWait->SetInterval(olink::MsgWaitMs);
 
         sim::SimConfig config;
-        config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
+        config.templateDb = holds.isEmpty() ? db100 + QStringLiteral("/daruzez.mdb") : holds;
         config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
         config.identity = identity;
         pbx = std::make_unique<sim::PbxSimulator>(config);

@@ -58,6 +58,25 @@ QVariant TextValue(const QByteArray &bytes)
 
 QString TableName(int mmcNo) { return QString::number(mmcNo); }
 
+// The bytes that carry field k (`width` bytes) of a record on the link: texts padded with blanks, bytes
+// 255 and words FFFF for Null and values out of their range.
+QByteArray FieldBytes(int mmcNo, int k, int width, const QVariant &v)
+{
+    if (width >= 3 || IsShortText(mmcNo, k, width))
+        return TextBytes(v, width);
+    if (width == 1) {
+        const int n = v.isValid() ? v.toInt() : 255;
+        return QByteArray(1, char(n >= 0 && n <= 255 ? n : 255));
+    }
+    const int n = v.isValid() ? v.toInt() : 32767;
+    if (n < 0 || n >= 32767)
+        return QByteArray(2, char(0xFF));
+    QByteArray word;
+    word.append(char(n >> 8));
+    word.append(char(n & 0xFF));
+    return word;
+}
+
 // A made system has two tenants, indexes 0 and 1.
 constexpr int kFactoryTenants = 2;
 
@@ -725,24 +744,8 @@ QByteArray SimTables::EncodeRecords(const TransferLayout &layout, const QString 
         QByteArray record;
         for (int k = 0; k < layout.fieldsCnt; ++k) {
             const int w = layout.widths.at(k);
-            if (w <= 0)
-                continue;
-            const QVariant v = k < rs.FieldCount() ? rs.Value(k) : QVariant();
-            if (w >= 3 || IsShortText(layout.mmcNo, k, w)) {
-                record.append(TextBytes(v, w));
-            } else if (w == 1) {
-                const int n = v.isValid() ? v.toInt() : 255;
-                record.append(char(n >= 0 && n <= 255 ? n : 255));
-            } else {
-                const int n = v.isValid() ? v.toInt() : 32767;
-                if (n < 0 || n >= 32767) {
-                    record.append(char(0xFF));
-                    record.append(char(0xFF));
-                } else {
-                    record.append(char(n >> 8));
-                    record.append(char(n & 0xFF));
-                }
-            }
+            if (w > 0)
+                record.append(FieldBytes(layout.mmcNo, k, w, k < rs.FieldCount() ? rs.Value(k) : QVariant()));
         }
         if (layout.recordSize > 0) {
             record = record.left(layout.recordSize);
@@ -779,18 +782,22 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
                 if (FieldIndex(rs, name) >= 0)
                     keyFields.append(FieldIndex(rs, name));
         }
+        // Each record as it came: its values, and the bytes of each field.
         QList<QList<QVariant>> decoded;
+        QList<QList<QByteArray>> sentBytes;
         for (int r = 0; r < records; ++r) {
             int pos = r * layout.recordSize;
             QList<QVariant> row(std::max(fieldCount, layout.fieldsCnt));
+            QList<QByteArray> bytes(layout.fieldsCnt);
             for (int k = 0; k < layout.fieldsCnt; ++k) {
                 const int w = layout.widths.at(k);
                 if (w <= 0)
                     continue;
                 if (pos + w > data.size())
                     break;
+                bytes[k] = data.mid(pos, w);
                 if (w >= 3 || IsShortText(layout.mmcNo, k, w)) {
-                    row[k] = TextValue(data.mid(pos, w));
+                    row[k] = TextValue(bytes[k]);
                 } else if (w == 1) {
                     row[k] = int(quint8(data.at(pos)));
                 } else {
@@ -800,59 +807,115 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
                 pos += w;
             }
             decoded.append(row);
+            sentBytes.append(bytes);
         }
-        // Fields the link does not carry (width 0) keep what the system holds for the record's key:
-        // the device of a numbering port (724) is the card configuration's, not the program's.
-        QMap<QString, QList<QVariant>> kept;
-        const auto keyOf = [&keyFields](const QList<QVariant> &row) {
-            QStringList parts;
+        const auto carried = [&layout](int k) { return k < layout.fieldsCnt && layout.widths.at(k) > 0; };
+        // The key of a record as the link carries it (Null and 32767 are one key there).
+        const auto keyOf = [&](const QList<QVariant> &row) {
+            QByteArray key;
             for (int field : keyFields)
-                parts.append(field < row.size() && row.at(field).isValid() ? row.at(field).toString() : QString());
-            return parts.join(QLatin1Char('/'));
+                key += carried(field) ? FieldBytes(layout.mmcNo, field, layout.widths.at(field), row.value(field)).toHex()
+                                      : row.value(field).toString().toLatin1();
+            return QString::fromLatin1(key);
         };
-        if (keyFields.isEmpty()) {
-            systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
-        } else {
-            QSet<QString> sent;
-            for (const QList<QVariant> &row : decoded)
-                sent.insert(keyOf(row));
-            QList<QList<QVariant>> matched;
-            for (dao::Recordset held = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Snapshot);
-                 !held.EOF(); held.MoveNext()) {
-                QList<QVariant> row;
-                for (int i = 0; i < fieldCount; ++i)
-                    row.append(dao::IsNull(held.Value(i)) ? QVariant() : held.Value(i));
-                if (sent.contains(keyOf(row)) && !kept.contains(keyOf(row))) {
-                    kept.insert(keyOf(row), row);
-                    matched.append(row);
-                }
-            }
-            for (const QList<QVariant> &row : matched) {
-                QStringList where;
-                for (int field : keyFields)
-                    where.append(rs.Fields(field).Name() +
-                                 (row.at(field).isValid() ? QStringLiteral(" = ") + dao::SqlNumber(row.at(field).toInt())
-                                                          : QStringLiteral(" IS NULL")));
-                systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table + QStringLiteral(" WHERE ") +
-                                  where.join(QStringLiteral(" AND ")));
-            }
-            rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        // The records of the keys the upload carries, as the system holds them (a table without key
+        // fields: every record).
+        struct Held {
+            QVariant mark;
+            QList<QVariant> values;
+            bool taken = false;
+        };
+        QSet<QString> sent;
+        for (const QList<QVariant> &row : decoded)
+            sent.insert(keyOf(row));
+        QMap<QString, QList<Held>> held;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QList<QVariant> row;
+            for (int i = 0; i < fieldCount; ++i)
+                row.append(dao::IsNull(rs.Value(i)) ? QVariant() : rs.Value(i));
+            if (keyFields.isEmpty() || sent.contains(keyOf(row)))
+                held[keyOf(row)].append({rs.Bookmark(), row});
         }
-        for (const QList<QVariant> &row : decoded) {
-            rs.AddNew();
-            const QList<QVariant> before = kept.value(keyOf(row));
-            for (int k = 0; k < fieldCount; ++k) {
-                const bool carried = k < layout.fieldsCnt && layout.widths.at(k) > 0;
-                const QVariant value = carried ? row.at(k) : before.value(k);
-                if (!value.isValid())
-                    continue;
-                try {
-                    rs.SetValue(k, value);
-                } catch (const runtime::RuntimeError &) {
-                    // a value the field refuses stays Null, as the program does
+        // What the link cannot tell from what the system holds (Null and 32767 or 255, a text and the
+        // same text padded) stays as held. Each record that came is matched to a held record of its
+        // key: one it equals on the link first, else the next one in order.
+        const auto sameOnTheLink = [&](const Held &h, int r, int k) {
+            return FieldBytes(layout.mmcNo, k, layout.widths.at(k), h.values.value(k)) == sentBytes[r][k];
+        };
+        QList<Held *> match(records, nullptr);
+        for (int r = 0; r < records; ++r)
+            for (Held &h : held[keyOf(decoded[r])]) {
+                bool same = !h.taken;
+                for (int k = 0; k < layout.fieldsCnt && same; ++k)
+                    same = !carried(k) || sameOnTheLink(h, r, k);
+                if (same) {
+                    h.taken = true;
+                    match[r] = &h;
+                    break;
                 }
             }
-            rs.Update();
+        for (int r = 0; r < records; ++r)
+            for (Held &h : held[keyOf(decoded[r])])
+                if (!match[r] && !h.taken) {
+                    h.taken = true;
+                    match[r] = &h;
+                }
+        const auto set = [&rs](int k, const QVariant &value) {
+            try {
+                rs.SetValue(k, value);
+            } catch (const runtime::RuntimeError &) {
+                // a value the field refuses stays as it was (Null in a new record), as the program does
+            }
+        };
+        if (!keyFields.isEmpty()) {
+            // A record of a key stays where it is and changes in the fields whose bytes changed; the
+            // records of a key the upload no longer carries go, a record it adds joins the end. Fields
+            // the link does not carry (width 0) keep what the system holds: the device of a numbering
+            // port (724) is the card configuration's, not the program's.
+            for (int r = 0; r < records; ++r) {
+                const QList<Held> &ofKey = held[keyOf(decoded[r])];
+                if (match[r]) {
+                    QList<int> changed;
+                    for (int k = 0; k < fieldCount; ++k)
+                        if (carried(k) && !sameOnTheLink(*match[r], r, k))
+                            changed.append(k);
+                    if (changed.isEmpty())
+                        continue;
+                    rs.SetBookmark(match[r]->mark);
+                    rs.Edit();
+                    for (int k : changed)
+                        set(k, decoded[r].at(k));
+                } else {
+                    rs.AddNew();
+                    for (int k = 0; k < fieldCount; ++k) {
+                        const QVariant value = carried(k) ? decoded[r].at(k) : ofKey.isEmpty() ? QVariant() : ofKey.first().values.value(k);
+                        if (value.isValid())
+                            set(k, value);
+                    }
+                }
+                rs.Update();
+            }
+            for (auto it = held.cbegin(); it != held.cend(); ++it)
+                for (const Held &h : it.value())
+                    if (!h.taken) {
+                        rs.SetBookmark(h.mark);
+                        rs.Delete();
+                    }
+        } else {
+            // A list is stored again whole, in the order it came.
+            systemDb_.Execute(QStringLiteral("DELETE * FROM ") + table);
+            rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+            for (int r = 0; r < records; ++r) {
+                rs.AddNew();
+                for (int k = 0; k < fieldCount; ++k) {
+                    const QVariant value = !carried(k)                                          ? QVariant()
+                                           : match[r] && sameOnTheLink(*match[r], r, k) ? match[r]->values.value(k)
+                                                                                        : decoded[r].at(k);
+                    if (value.isValid())
+                        set(k, value);
+                }
+                rs.Update();
+            }
         }
         rs.Close();
         if (layout.mmcNo == 723 && keysetTable) {

@@ -6,9 +6,10 @@
 //   1 passcode  4 characters; Null or blank: none
 //
 // Saving: a row still showing the stored-passcode mark is not written (the passcode stays), nor is a
-// stored record the user left as it was (a blank or Null passcode stays); a row the user emptied, or a
-// port without a record, gets the default station passcode; a passcode the user typed is stored as
-// typed. The default is the OPTION setting STN_PASSCODE ("6039" when not set).
+// stored record the user left as it was (a blank or Null passcode stays), nor a port without a record
+// whose row was left as loaded; a row the user emptied gets the default station passcode; a passcode
+// the user typed is stored as typed. The default is the OPTION setting STN_PASSCODE ("6039" when not
+// set).
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/Passcodes.h"

@@ -221,6 +221,8 @@ void Save105(qint16, qint16 index1, qint16 index2)
         const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
         const QVariant record = recordOf.value(row - grid.FixedRows());
         const bool found = record.isValid();
+        if (!found && !RowChangedSinceLoad(row))
+            continue; // an entry left as loaded gets no record
         const bool open = SaveStep([&] {
             if (found) {
                 entries.SetBookmark(record);

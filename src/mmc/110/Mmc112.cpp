@@ -119,9 +119,12 @@ void Save112(qint16, qint16)
             const std::vector<ValueColumn> columns = AlarmColumns(SaveSheetItemRs, a);
             if (columns.back().col >= grid->Cols())
                 break;
+            bool skipped = false;
             bool open = SaveStep([&] {
                 table.FindFirst(AlarmCriterion(port, a));
-                if (table.NoMatch()) {
+                if (table.NoMatch() && !RowChangedSinceLoad(row)) {
+                    skipped = true; // a station left as loaded gets no record
+                } else if (table.NoMatch()) {
                     table.AddNew();
                     table.SetValue(0, runtime::Val(port));
                     table.SetValue(1, a);
@@ -129,7 +132,7 @@ void Save112(qint16, qint16)
                     table.Edit();
                 }
             });
-            if (!open)
+            if (!open || skipped)
                 continue;
             for (const ValueColumn &column : columns) {
                 portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {

@@ -136,6 +136,8 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
         const int row = SaveSheetRow;
         const int key = row - layout.rowOffset;
         const bool found = FindKey(records, layout, key);
+        if (!found && !RowChangedSinceLoad(row))
+            continue; // a row left as loaded gets no record
         const bool open = SaveStep([&] {
             if (found) {
                 records.Edit();
@@ -152,8 +154,9 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
             // save with a message that names it. Untouched cells keep what is stored.
             if (IsMemberStation(mmc, c))
                 portsheet::SavePortCell(records, *grid, row, c, c + 2, index1);
-            else
+            else if (found || !runtime::Trim(grid->TextMatrix(row, c)).isEmpty())
                 portsheet::SaveTextCell(records, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
+            // an empty text of a new record stays Null, as in a record nobody wrote
         }
         if (!SaveStep([&] { records.Update(); }))
             SaveStep([&] { records.CancelUpdate(); });

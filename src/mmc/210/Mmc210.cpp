@@ -109,7 +109,8 @@ void Save210(qint16 index1)
                           if (code)
                               set.insert(2, *code);
                           return set;
-                      });
+                      },
+                      r);
     }
     SaveStep([&] { itemInfo.Close(); });
 }

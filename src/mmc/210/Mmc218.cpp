@@ -240,7 +240,8 @@ void Save218()
             if (changedCode)
                 set.insert(1, *changedCode);
             return set;
-        });
+        },
+        r);
         // The number of column 1, when changed, becomes the port's number in tenant 1.
         std::optional<QString> number;
         SaveStep([&] {

@@ -5,9 +5,9 @@
 // takes its port off the list when the sheet is saved; nothing else is written. Listed ports that the
 // sheet cannot show (a 724 row without a number in either tenant) stay listed.
 //
-// Each row remembers, behind its port cell, the position of its record in table order at the load, so
-// that a save removes exactly the records of the rows taken off, whatever order the rows were sorted
-// in; after an earlier Save the record is found by its port.
+// A Save keeps as many records of each shown port as the sheet has rows of it reading "listed" (a port
+// may be listed twice), from the records the table holds at that moment, so that any number of Saves
+// in any row order removes exactly the rows taken off.
 #include "mmc/400/Mmc400Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -57,8 +57,7 @@ void Load407()
     LoadStep([&] { g->SetRows(g->FixedRows()); });
     if (table.IsOpen()) {
         const QString listed = GetItemText(SetSheetItemRs, ListedCode);
-        int position = 0;
-        for (; !table.EOF(); table.MoveNext(), ++position) {
+        for (; !table.EOF(); table.MoveNext()) {
             LoadStep([&] {
                 const QVariant port = table.Value(0);
                 const std::optional<QString> station = ListedStation(SetSheetTableRs, port);
@@ -66,7 +65,7 @@ void Load407()
                     return;
                 const int row = SetSheetIndex2;
                 g->SetRows(row + 1);
-                portsheet::ShowStored(*g, row, 0, runtime::CStr(port), position);
+                portsheet::ShowStored(*g, row, 0, runtime::CStr(port), port);
                 g->SetTextMatrix(row, 1, *station);
                 portsheet::ShowStored(*g, row, 2, listed, ListedCode);
                 ++SetSheetIndex2;
@@ -85,56 +84,43 @@ void Save407()
     dao::Recordset table = portsheet::OpenTableForSave(407);
     if (!table.IsOpen())
         return;
+    // How many times each port the sheet shows is to stay listed: once for each of its rows that reads
+    // "listed". The records of a port no row shows stay as they are.
     const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, ListedCode));
-    QHash<int, QString> takenOff;  // record position -> port
-    QList<QString> added;
+    QHash<QString, int> wanted;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
-        const bool keep = runtime::Trim(g->TextMatrix(row, 2)) == listed;
-        const std::optional<QVariant> position = portsheet::StoredValue(*g, row, 0);
-        if (position && !keep)
-            takenOff.insert(position->toInt(), runtime::Trim(g->TextMatrix(row, 0)));
-        else if (!position && keep)
-            added << runtime::Trim(g->TextMatrix(row, 0));
+        const QString port = runtime::Trim(g->TextMatrix(row, 0));
+        if (port.isEmpty())
+            continue; // no port to list (a record without one stays as it is)
+        int &count = wanted[port];
+        if (runtime::Trim(g->TextMatrix(row, 2)) == listed)
+            ++count;
     }
-    // The records as they stand now: an earlier Save of the same sheet may have removed records, so a
-    // remembered position finds its record only while the port there is still the row's port; else the
-    // first record of that port not taken yet goes.
-    struct Stored {
-        QVariant mark;
-        QString port;
-        bool taken = false;
-    };
-    QList<Stored> records;
+    // The records of each shown port as they stand now (an earlier Save of the same sheet may have
+    // removed or added some): the surplus goes, from the last; what is missing is added.
+    QHash<QString, QList<QVariant>> stored;
     SaveStep([&] {
-        for (; !table.EOF(); table.MoveNext())
-            records.append({table.Bookmark(), dao::IsNull(table.Value(0)) ? QString() : runtime::CStr(table.Value(0))});
+        for (; !table.EOF(); table.MoveNext()) {
+            const QVariant port = table.Value(0);
+            if (!dao::IsNull(port) && wanted.contains(runtime::CStr(port)))
+                stored[runtime::CStr(port)].append(table.Bookmark());
+        }
     });
-    QList<QString> unmatched;
-    for (auto it = takenOff.constBegin(); it != takenOff.constEnd(); ++it) {
-        if (it.key() < records.size() && !records[it.key()].taken && records[it.key()].port == it.value())
-            records[it.key()].taken = true;
-        else
-            unmatched << it.value();
-    }
-    for (const QString &port : unmatched)
-        for (Stored &r : records)
-            if (!r.taken && r.port == port) {
-                r.taken = true;
-                break;
-            }
-    for (const Stored &r : records)
-        if (r.taken)
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const QList<QVariant> marks = stored.value(it.key());
+        for (int i = int(marks.size()) - 1; i >= it.value(); --i)
             SaveStep([&] {
-                table.SetBookmark(r.mark);
+                table.SetBookmark(marks[i]);
                 table.Delete();
             });
-    for (const QString &port : added)
-        SaveStep([&] {
-            table.AddNew();
-            table.SetValue(0, runtime::Val(port));
-            table.Update();
-        });
+        for (int i = int(marks.size()); i < it.value(); ++i)
+            SaveStep([&] {
+                table.AddNew();
+                table.SetValue(0, runtime::Val(it.key()));
+                table.Update();
+            });
+    }
     SaveStep([&] { table.Close(); });
 }
 

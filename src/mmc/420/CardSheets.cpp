@@ -151,7 +151,8 @@ void SaveCards(qint16 mmc)
                     else if (const std::optional<qint16> code = ChoiceOf(mmc, text, SettingCol, 0, CardWhere(mmc, *g, row)))
                         portsheet::SetField(rs, 2, *code);
                 });
-            });
+            },
+            writes::KeepUnmatched, writes::RowsFrom(first));
         return;
     }
     // 424: only the marks the user changed are written.

@@ -196,6 +196,8 @@ void SavePairSettings(qint16 mmc)
         for (int k = 0; k <= (l.pairs ? 1 : 0); ++k) {
             const int port = first + k;
             const bool found = FindKey(table, port);
+            if (!found && !RowChangedSinceLoad(row))
+                continue; // a pair left as loaded gets no record
             const bool open = SaveStep([&] {
                 if (found) {
                     table.Edit();

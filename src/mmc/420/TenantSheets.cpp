@@ -167,7 +167,8 @@ void Save428(qint16 index1)
             const int row = SaveSheetRow = qint16(first + i);
             writes::Put(rs, 2, index1);
             portsheet::SavePortCell(rs, *g, row, 2, 1, index1);
-        });
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first));
 }
 
 } // namespace mmc420

@@ -164,7 +164,8 @@ void Save501(qint16 index1)
             SaveNumberCell(rs, 2, *g, row, 2, 0, 32766, 1);
             if (added)
                 writes::Put(rs, 3, 255);
-        }); // timers of other models and versions stay
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first)); // timers of other models and versions stay
 
     // The link's idle limit follows the tenant's lock-out timer, as the log-in takes it; only a save
     // that went through sets it.
@@ -286,7 +287,8 @@ void SavePortValues(qint16 mmc, qint16 index1)
                 const QVariant blank = fallback.isEmpty() ? QVariant(255) : QVariant(qint64(runtime::Val(fallback)));
                 SaveNumberCell(rs, FieldOfColumn(mmc, col), *g, row, col, 0, 254, blank);
             }
-        });
+        },
+        writes::RowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 504
@@ -487,7 +489,8 @@ void Save506()
             SaveCodeCell(rs, 1, *g, row, 2, 506, d.has ? QVariant(d.kind) : QVariant(0));
             for (int k = 0; k < 4; ++k)
                 SaveNumberCell(rs, 2 + k, *g, row, 3 + k, 0, 999, d.has ? QVariant(d.values[k]) : QVariant());
-        });
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 507
@@ -538,7 +541,8 @@ void Save507(qint16 index1)
                 SaveNumberCell(rs, c + 1, *g, row, c, 0, 23, 255);
                 SaveNumberCell(rs, c + 2, *g, row, c + 1, 0, 59, 255);
             }
-        }); // weekdays the sheet does not show, and repeated ones, stay as stored
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first)); // weekdays the sheet does not show, and repeated ones, stay as stored
 }
 
 // ---------------------------------------------------------------- 508

@@ -105,7 +105,8 @@ void Save510()
             const int row = SaveSheetRow = qint16(first + i);
             for (int c = 2; c <= 5; ++c)
                 SaveNumberCell(rs, c - 1, *g, row, c, 0, 254, 0);
-        });
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 511
@@ -391,7 +392,8 @@ void Save514(qint16 index1)
                                  .arg(text)
                                  .arg(index1 + 1));
             });
-        }); // tones the sheet does not show stay as stored
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first)); // tones the sheet does not show stay as stored
 }
 
 // ---------------------------------------------------------------- 515

@@ -298,7 +298,7 @@ void Save601(qint16 index1)
         if (Between(SystemModel, 17, 29) && group == 0)
             continue; // group 0 is never stored on these models
         const QString where = GroupWhere(601, header);
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}))
+        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, 55, TextValue(*g, 2, c, 11));
         Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -383,7 +383,7 @@ void Save6011(qint16 index1)
             continue; // a column the load left empty
         const qint16 group = qint16(runtime::Val(header));
         const QString where = GroupWhere(6011, runtime::Trim(g->TextMatrix(1, c)));
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}))
+        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, 15, TextValue(*g, 2, c, 11));
         Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -478,7 +478,7 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         const QString where = GroupWhere(mmc, runtime::Trim(g->TextMatrix(1, c)));
         const Members members =
             PackMembers(*g, ColumnCells(c, 3, g->Rows() - 1), index1, sheet.memberCount, where);
-        if (!EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}))
+        if (!EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
         if (members.unchanged && rs.EditMode() == 2)

@@ -305,7 +305,7 @@ void Save607(qint16 index1)
             continue;
         }
         listed.insert(group);
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}))
+        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}, RowChangedSinceLoad(r)))
             continue;
         Put(rs, 2, Num(*g, r, 2, 61, -1));
         Put(rs, 3, Num(*g, r, 3, 62, -1));

@@ -217,7 +217,7 @@ void Save608(qint16 mmc)
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}))
+        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         Put(table, 1, NumberValue(*g, r, 2, 0));
         Store(table);
@@ -237,7 +237,7 @@ void Save606(qint16)
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        if (!EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}))
+        if (!EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         const bool adding = table.EditMode() == 2;
         const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);

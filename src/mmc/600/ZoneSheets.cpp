@@ -84,7 +84,7 @@ void SaveZone(dao::Recordset &rs, grid::FlexGrid &g, int c, int zone, qint16 ind
         cells.append(Cell(r, c));
     const QString where = Where(mmc, TextZoneWhere, "zone %1", runtime::Trim(g.TextMatrix(1, c)));
     const Members members = PackMembers(g, cells, index1, capacity, where);
-    if (!EditOrAdd(rs, QStringLiteral("zone_no = %1").arg(zone), {{0, index1}, {1, zone}}))
+    if (!EditOrAdd(rs, QStringLiteral("zone_no = %1").arg(zone), {{0, index1}, {1, zone}}, ColumnChangedSinceLoad(c)))
         return;
     PutMembers(rs, 2, capacity, members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members);
     Store(rs);

@@ -74,7 +74,7 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
         const std::optional<QVariant> v = value(*g, r);
         if (!v)
             continue;
-        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}))
+        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         Put(table, 1, v);
         Store(table);
@@ -149,7 +149,7 @@ void Save610(qint16 index1)
         if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty()
             && !HasEntry(rs, entry))
             continue;
-        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}))
+        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}, RowChangedSinceLoad(r)))
             continue;
         std::optional<QVariant> text = StoredValue(*g, r, 1);
         if (!text) {
@@ -278,9 +278,11 @@ void Load615()
         const int c = SetSheetRow;
         const int group = c - 1;
         if (!FindBlock(blocks, group, 0)) {
-            LoadStep([&] { g->SetTextMatrix(1, c, GetItemText(SetSheetItemRs, 0)); });
+            // A group without its first block shows code 0 and no members; what other blocks it may
+            // have stays stored while the column is left as it is.
+            LoadStep([&] { ShowStored(*g, 1, c, GetItemText(SetSheetItemRs, 0), QVariant(qint16(0))); });
             for (int r = FirstMemberRow; r < g->Rows(); ++r)
-                LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
+                LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
             continue;
         }
         const QVariant code = Field(blocks, 2);

@@ -419,6 +419,8 @@ void Save711(qint16 index1)
             if (3 * t + 3 >= g->Cols())
                 break;
             const bool found = Find(rs, QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t));
+            if (!found && !RowChangedSinceLoad(r))
+                continue; // a day left as loaded gets no record
             const bool open = SaveStep([&] {
                 if (found) {
                     rs.Edit();

@@ -218,6 +218,9 @@ void Save724()
                 }))
                 continue;
         } else {
+            // A port without a row gets one when one of its numbers was changed.
+            if (!t1 && !t2)
+                continue;
             if (!SaveStep([&] {
                     table.AddNew();
                     table.SetValue(0, p);

@@ -222,6 +222,8 @@ void Save729(qint16 index1)
             rs.FindFirst(QStringLiteral("rate =") + QString::number(rate));
             exists = !rs.NoMatch();
         });
+        if (!exists && !RowChangedSinceLoad(r))
+            continue; // a rate left as loaded gets no record
         const bool open = SaveStep([&] {
             if (exists) {
                 rs.Edit();

@@ -192,6 +192,8 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
                 target = &o;
                 break;
             }
+        if (!target && !source && w.gridRow >= 0 && !RowChangedSinceLoad(w.gridRow))
+            continue; // a row without a record, left as loaded, gets none (a moved one keeps its own)
         const QVariantList carried = source ? source->values : QVariantList();
         SaveStep([&] {
             if (target) {
@@ -233,6 +235,7 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
     QList<Wanted> wanted;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         Wanted w;
+        w.gridRow = SaveSheetRow;
         if (fill(*g, SaveSheetRow, int(wanted.size()), w))
             wanted << w;
     }

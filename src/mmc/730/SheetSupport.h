@@ -57,11 +57,13 @@ void RefuseStation(const QString &text, qint16 tenantIndex, const QString &where
 void RefuseGroup(const QString &text, qint16 tenantIndex, const QString &where);
 void RefuseNameless(const QString &number);
 
-// One record a rewriting save wants in the table: the fields it writes, and the key of the record the
-// row was loaded from (its other fields are carried over; empty: none).
+// One record a rewriting save wants in the table: the fields it writes, the key of the record the
+// row was loaded from (its other fields are carried over; empty: none), and the grid row that shows
+// it (-1: none): a row loaded from no record gets one only when the user changed that row.
 struct Wanted {
     QMap<int, QVariant> fields;
     QMap<int, QVariant> source;
+    int gridRow = -1;
 };
 // Rewrites the records of `rs` (the scope: the whole table or a tenant's part, opened by the caller)
 // into `wanted`: each wanted record takes the record whose key fields hold the same values, and is

@@ -164,7 +164,7 @@ void Save807(qint16 mmc, qint16 group)
         SaveSheetRow = -1;
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));
-            WriteFirst(rs, fields);
+            WriteFirst(rs, fields, ColumnChangedSinceLoad(c));
             rs.Close();
         });
     }

@@ -101,7 +101,7 @@ QString AddressOf(dao::Recordset &rs, int first)
     return parts.join(QLatin1Char('.'));
 }
 
-void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows)
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows, const QList<int> &gridRows)
 {
     struct Stored {
         QVariant mark;
@@ -119,7 +119,8 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
         }
     });
     QList<bool> taken(records.size(), false);
-    for (const Fields &fields : rows) {
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        const Fields &fields = rows[n];
         int match = -1;
         for (int i = 0; i < records.size() && match < 0; ++i) {
             if (taken[i])
@@ -132,6 +133,8 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
             if (same)
                 match = i;
         }
+        if (match < 0 && n < gridRows.size() && !RowChangedSinceLoad(gridRows[n]))
+            continue; // a row left as loaded gets no record
         SaveStep([&] {
             if (match >= 0) {
                 taken[match] = true;
@@ -159,20 +162,24 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
     if (!g)
         return;
     QList<Fields> rows;
+    QList<int> gridRows;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
         rows.append(record(*g, r));
+        gridRows.append(r);
     }
     SaveSheetRow = -1;
     dao::Recordset rs = Open(sql);
-    RewriteByKey(rs, keyFields, rows);
+    RewriteByKey(rs, keyFields, rows, gridRows);
     SaveStep([&] { rs.Close(); });
 }
 
-void WriteFirst(dao::Recordset &rs, const Fields &fields)
+void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
 {
     SaveStep([&] {
         if (rs.EOF()) {
+            if (!userChanged)
+                return; // left as loaded: no record
             rs.AddNew();
         } else {
             rs.MoveFirst();

@@ -75,9 +75,11 @@ QString AddressOf(dao::Recordset &rs, int first);
 using Fields = QList<std::optional<QVariant>>;
 
 // Makes the records of `rs` whose key fields (`keyFields`, their values given by every row) match a
-// row hold that row, writing only the fields that differ; a row whose key no record has is added.
+// row hold that row, writing only the fields that differ; a row whose key no record has is added,
+// where `gridRows` gives the grid row of each row only when the user changed that grid row.
 // Records that no row matches stay as they are (rows the sheet does not show, repeated keys).
-void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows);
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows,
+                  const QList<int> &gridRows = {});
 
 // The usual save of a sheet of records: record(row) gives the fields of every data row (FixedRows to
 // Rows - 1; the row is the one save problems name), then the records of `sql` whose key fields match a
@@ -85,9 +87,9 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
 void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
                    const std::function<Fields(grid::FlexGrid &g, int row)> &record);
 
-// Makes the first record of `rs` (a new one when it has none) hold `fields`, writing only the fields
-// that differ; the other records stay as they are.
-void WriteFirst(dao::Recordset &rs, const Fields &fields);
+// Makes the first record of `rs` (a new one when it has none and `userChanged`: the user changed
+// what shows it) hold `fields`, writing only the fields that differ; the other records stay as they are.
+void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = true);
 
 // What a loader shows for a stored byte code / number, remembering the stored value.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);

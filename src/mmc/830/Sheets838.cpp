@@ -61,7 +61,7 @@ void Save838(const SheetCall &call)
         const int entry = r - 1;
         if (!FindRecord(rs, EntryCriterion(entry)) && CellText(g, r, 1).isEmpty())
             continue; // an empty entry without a record: nothing to store
-        if (!groupcells::EditOrAdd(rs, EntryCriterion(entry), {{0, entry}}))
+        if (!groupcells::EditOrAdd(rs, EntryCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
             continue;
         SaveMappedCell(cx, Address838(), r, 1, rs);
         groupcells::Store(rs);
@@ -118,7 +118,7 @@ void Save839(const SheetCall &call)
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const int entry = r - 1;
-        if (!groupcells::EditOrAdd(rs, RecordCriterion(entry), {{0, entry}}))
+        if (!groupcells::EditOrAdd(rs, RecordCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
             continue;
         for (const Cell &cell : Map839().cells) {
             // A code typed over is read among its own list.

@@ -81,7 +81,8 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetCall &call)
     writes::Rewrite(
         table, QString(), {0, 1}, g.Rows() - first,
         [&](int i) { return KeyOfCells(g, first + i, 0, first + i, 1); },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); });
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); }, writes::KeepUnmatched,
+        writes::RowsFrom(first));
 }
 
 void Save831(const SheetCall &call) { SaveCardRows(831, Map831(), call); }

@@ -98,7 +98,8 @@ void Save832(const SheetCall &call)
                 if (const auto cell = Cell832(r, c))
                     SaveMappedCell(cx, *cell, r, c, rs);
             SaveSheetRow = -1;
-        }); // a table the sheet has no row for stays
+        },
+        writes::KeepUnmatched, writes::RowsFrom(first)); // a table the sheet has no row for stays
 }
 
 // ---------------------------------------------------------------- 8321
@@ -148,7 +149,8 @@ void Save8321(const SheetCall &call)
     writes::Rewrite(
         8321, Direction(call.index2), {0, 1}, g.Rows() - first,
         [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); });
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); }, writes::KeepUnmatched,
+        writes::RowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 833

@@ -65,6 +65,8 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField,
                 }
             }
         });
+        if (!found && !RowChangedSinceLoad(row))
+            continue; // an entry left as loaded gets no record
         const bool open = SaveStep([&] {
             if (found) {
                 rs.Edit();

@@ -137,7 +137,7 @@ void Save852()
             });
         }
         return changed;
-    });
+    }, 1);
     rs.Close();
 }
 
@@ -309,7 +309,7 @@ void Save854()
             set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
         }
         return changed;
-    });
+    }, g->FixedRows());
     rs.Close();
 }
 

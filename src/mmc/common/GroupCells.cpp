@@ -149,11 +149,13 @@ dao::Recordset SaveQuery(const QString &sql)
     return rs;
 }
 
-bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys)
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys,
+               bool userChanged)
 {
     if (!rs.IsOpen())
         return false;
-    return SaveStep([&] {
+    bool open = false;
+    const bool stepped = SaveStep([&] {
         bool found = false;
         if (rs.RecordCount() > 0) {
             rs.MoveFirst();
@@ -162,12 +164,17 @@ bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<in
         }
         if (found) {
             rs.Edit();
+            open = true;
             return;
         }
+        if (!userChanged)
+            return;
         rs.AddNew();
         for (const auto &key : keys)
             rs.SetValue(key.first, key.second);
+        open = true;
     });
+    return stepped && open;
 }
 
 void Store(dao::Recordset &rs)

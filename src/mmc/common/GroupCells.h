@@ -75,8 +75,10 @@ dao::Recordset Query(const QString &sql);
 dao::Recordset SaveQuery(const QString &sql);
 
 // Edits the first record matching `criteria`, or adds one and sets the key fields. False when neither
-// could be done (the failure is recorded).
-bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys);
+// could be done (the failure is recorded), and when there is no record and `userChanged` is false
+// (the row or column that shows it was left as loaded: it gets no record).
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys,
+               bool userChanged = true);
 // Stores the record in Edit or AddNew (cancels it when the store fails).
 void Store(dao::Recordset &rs);
 

@@ -301,6 +301,8 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
             continue;
         const QString portText = grid.TextMatrix(row, 0);
         const bool found = FindPort(table, portText, blankAfterEquals);
+        if (!found && !RowChangedSinceLoad(row))
+            continue; // a port without a record gets one when its row is changed
         bool open = SaveStep([&] {
             if (found) {
                 table.Edit();

@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+#include <algorithm>
+
 namespace records {
 
 bool SameValue(const QVariant &stored, const QVariant &value)
@@ -76,8 +78,19 @@ void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::
     RewriteRows(rs, rows, write, bookmarks, true);
 }
 
-void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write)
+void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
+                  int firstGridRow)
 {
+    if (firstGridRow >= 0) {
+        // The records are the rows in order: a row the user changed needs every row before it stored.
+        int stored = 0;
+        SaveStep([&] { stored = rs.RecordCount(); });
+        int needed = std::min(rows, stored);
+        for (int row = needed; row < rows; ++row)
+            if (RowChangedSinceLoad(firstGridRow + row))
+                needed = row + 1;
+        rows = needed;
+    }
     RewriteRows(rs, rows, write, nullptr, false);
 }
 

@@ -28,8 +28,11 @@ void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::
                     const QList<QVariant> *bookmarks = nullptr);
 
 // As RewriteInOrder, but the records after the last row are kept as they are: a sheet that shows a fixed
-// number of rows (or one record) leaves the records it does not show alone.
-void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write);
+// number of rows (or one record) leaves the records it does not show alone. With `firstGridRow` (row i
+// shown in grid row firstGridRow + i), rows beyond the records are added only up to the last one the
+// user changed: the rows left as loaded after it get no record.
+void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
+                  int firstGridRow = -1);
 
 // The bookmark of the record just added (a new record joins the end of the record set).
 QVariant NewRecordMark(dao::Recordset &rs);

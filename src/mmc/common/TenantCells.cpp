@@ -159,7 +159,7 @@ bool RefuseSaveOfFailedLoad()
 }
 
 void RewriteRecord(qint16 table, const QString &where,
-                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill)
+                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill, int gridRow)
 {
     const QString condition = QStringLiteral(" FROM %1 WHERE %2").arg(table).arg(where);
     dao::Recordset selected;
@@ -176,8 +176,8 @@ void RewriteRecord(qint16 table, const QString &where,
     const QMap<int, QVariant> changes = fill(old);
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return; // a refused cell: nothing of this record is written
-    if (count == 0 && changes.isEmpty())
-        return; // no record and nothing to store: none is added
+    if (count == 0 && (changes.isEmpty() || (gridRow >= 0 && !RowChangedSinceLoad(gridRow))))
+        return; // no record and nothing the user changed to store: none is added
     bool same = count > 0;
     for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
         same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());

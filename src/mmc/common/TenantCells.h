@@ -67,10 +67,11 @@ bool RefuseSaveOfFailedLoad();
 // Writes the record that `where` selects ("tenant_no = 1", numbers only) in table `table`. `fill` gets
 // the fields of the first selected record (empty when there is none) and returns the fields to set:
 // the first record is edited where a field differs, further selected records (which no sheet shows)
-// stay as stored, and with none selected a record is added only when there is something to set. Runs
-// inside the save's transaction.
+// stay as stored, and with none selected a record is added only when there is something to set and,
+// for the record of one grid row (`gridRow`), only when the user changed that row. Runs inside the
+// save's transaction.
 void RewriteRecord(qint16 table, const QString &where,
-                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill);
+                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill, int gridRow = -1);
 
 // "MMC n" / "MMC n, <row caption>" style place names for messages.
 QString Where(qint16 mmc, const QString &detail = QString());

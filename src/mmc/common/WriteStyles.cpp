@@ -47,7 +47,7 @@ bool SameKey(const QVariantList &a, const QVariantList &b)
 // row (`eachRecordOnce`: a second row of a key gets a record of its own) and, with `deleteOthers`,
 // removes the records no row took; an update finds the key's record every time.
 void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-               bool eachRecordOnce, bool deleteOthers = false)
+               bool eachRecordOnce, bool deleteOthers, const GridRowOf &gridRow)
 {
     if (!rs.IsOpen())
         return;
@@ -61,6 +61,8 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
                 break;
             }
         }
+        if (!match && gridRow && !RowChangedSinceLoad(gridRow(row)))
+            continue; // a row left as loaded gets no record
         const bool open = SaveStep([&] {
             if (match) {
                 match->taken = true;
@@ -131,17 +133,18 @@ void Close(dao::Recordset &rs)
 } // namespace
 
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope)
+             const WriteRow &write, RewriteScope scope, const GridRowOf &gridRow)
 {
     dao::Recordset rs = OpenForSave(table, where);
-    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll);
+    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll, gridRow);
     Close(rs);
 }
 
-void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write)
+void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
+                 const GridRowOf &gridRow)
 {
     dao::Recordset rs = OpenForSave(table, QString());
-    WriteRows(rs, keyFields, rows, keyOf, write, false);
+    WriteRows(rs, keyFields, rows, keyOf, write, false, false, gridRow);
     Close(rs);
 }
 

@@ -35,16 +35,26 @@ using KeyOf = std::function<QVariantList(int row)>;
 // Sets the fields of the record of sheet row `row` (in Edit or AddNew); `added` is true for a new one.
 using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)>;
 
+// The grid row that shows row `row`. Where a writer is given it, a row whose key has no record gets one
+// only when the user changed that grid row since the load: a row left as loaded stays without one.
+using GridRowOf = std::function<int(int row)>;
+// Row i shown in grid row first + i.
+inline GridRowOf RowsFrom(int first)
+{
+    return [first](int row) { return first + row; };
+}
+
 // Writes rows 0 .. rows - 1 into the records `where` selects in `table`, each row into the first record
 // of its key that no earlier row took, or into a new one. The records no row takes (keys the sheet
 // does not show, rows of other models or versions, repeated keys) stay as stored; only a list whose
 // rows the user closed up (ReplaceAll) loses the records beyond its rows.
 enum RewriteScope { KeepUnmatched, ReplaceAll };
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope = KeepUnmatched);
+             const WriteRow &write, RewriteScope scope = KeepUnmatched, const GridRowOf &gridRow = {});
 
 // Edits the record of each row's key in `table`, or adds one; other records stay as they are.
-void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write);
+void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
+                 const GridRowOf &gridRow = {});
 
 // Edits the first record `where` selects in `table` (the whole table when empty), or adds one with
 // the key fields set to `key`.

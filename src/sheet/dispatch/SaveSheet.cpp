@@ -14,6 +14,7 @@
 #include "sheet/window/SheetWindow.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -113,6 +114,88 @@ void TellUser(const QStringList &problems, bool edited)
     ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
 }
 
+// The data rows and columns of a grid that hold a text differing from `kept` (a row or column that
+// was not there counts whole); `changed` is set when any does or the number of rows differs.
+SaveContext::ChangedCells ChangedCellsOf(const grid::FlexGrid &g, const QList<QStringList> &kept, bool &changed)
+{
+    SaveContext::ChangedCells cells;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        bool differs = false;
+        for (int c = 0; c < g.Cols(); ++c) {
+            if (r < kept.size() && c < kept[r].size() && kept[r][c] == g.TextMatrix(r, c))
+                continue;
+            differs = true;
+            if (c >= g.FixedCols() && !cells.cols.contains(c))
+                cells.cols.append(c);
+        }
+        if (differs || r >= kept.size() || kept[r].size() != g.Cols())
+            cells.rows.append(r);
+    }
+    changed = changed || !cells.rows.isEmpty() || kept.size() != g.Rows();
+    return cells;
+}
+
+// Tells the save what the user changed in the sheet since its load or last Save: the data rows of
+// each grid whose texts differ from what was shown then, and whether anything changed at all (a row
+// added or removed, an edit the sheet counted as such).
+void TellChangesSinceLoad(const frmChild &sheet, SaveContext &save, bool edited)
+{
+    bool changed = edited;
+    QHash<const grid::FlexGrid *, SaveContext::ChangedCells> cells;
+    cells.insert(sheet.grdForm, ChangedCellsOf(*sheet.grdForm, sheet.ShownTexts, changed));
+    if (sheet.grdToll)
+        cells.insert(sheet.grdToll, ChangedCellsOf(*sheet.grdToll, sheet.ShownSecondTexts, changed));
+    save.SetChangedSinceLoad(changed, cells, sheet.grdForm);
+}
+
+// The bookmarks of the records of each table; nothing for a table that cannot be read.
+QList<std::optional<QSet<qint64>>> RecordMarks(const QList<qint16> &tables)
+{
+    QList<std::optional<QSet<qint64>>> marks;
+    for (qint16 table : tables) {
+        std::optional<QSet<qint64>> held;
+        runtime::SkipOnError([&] {
+            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Dynaset);
+            QSet<qint64> set;
+            for (; !rs.EOF(); rs.MoveNext())
+                set.insert(rs.Bookmark().toLongLong());
+            rs.Close();
+            held = set;
+        });
+        marks << held;
+    }
+    return marks;
+}
+
+// A Save of a sheet in which nothing was changed adds no record: the records a saver added for rows
+// the sheet shows without one are taken out again. Only where the saver added and removed nothing
+// (a table whose records were rewritten under new marks is left to the saver).
+void DropRecordsNobodyTyped(const QList<qint16> &tables, const QList<std::optional<QSet<qint64>>> &before)
+{
+    for (int i = 0; i < tables.size() && i < before.size(); ++i) {
+        if (!before[i])
+            continue;
+        SaveStep([&] {
+            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(tables[i]), dao::Dynaset);
+            QList<qint64> added;
+            int kept = 0;
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const qint64 mark = rs.Bookmark().toLongLong();
+                if (before[i]->contains(mark))
+                    ++kept;
+                else
+                    added << mark;
+            }
+            if (kept == before[i]->size())
+                for (qint64 mark : added) {
+                    rs.SetBookmark(mark);
+                    rs.Delete();
+                }
+            rs.Close();
+        });
+    }
+}
+
 } // namespace
 
 QList<qint16> UploadTablesOf(qint16 sheetMmc)
@@ -165,6 +248,8 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
     SaveContext save;
     save.SetRowLabel(SavedRowLabel);
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && !sheet->ShownTexts.isEmpty())
+        runtime::SkipOnError([&] { TellChangesSinceLoad(*sheet, save, edited); });
     SaveSheetRow = -1; // no row until the saver's row loop names one
     bool inTransaction = false;
     int outerLevel = 0;
@@ -186,9 +271,16 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     if (online && !save.Failed())
         before = UploadDigests(sheetMmc);
 
+    const QList<qint16> ownTables = UploadTablesOf(sheetMmc);
+    QList<std::optional<QSet<qint64>>> marks;
+    if (!save.SheetChanged() && !save.Failed())
+        marks = RecordMarks(ownTables);
+
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
         SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
+    if (!save.SheetChanged() && !save.Failed())
+        DropRecordsNobodyTyped(ownTables, marks);
 
     if (!save.Failed() && online) {
         const QList<std::optional<QByteArray>> after = UploadDigests(sheetMmc);

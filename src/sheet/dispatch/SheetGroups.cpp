@@ -84,6 +84,30 @@ SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
 SaveContext::~SaveContext() { currentSave = outer_; }
 SaveContext *SaveContext::Current() { return currentSave; }
 
+bool SheetChangedSinceLoad()
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->SheetChanged();
+}
+
+bool RowChangedSinceLoad(int row)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->RowChanged(row);
+}
+
+bool ColumnChangedSinceLoad(int col)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->ColumnChanged(col);
+}
+
+bool RowChangedSinceLoad(const grid::FlexGrid &grid, int row)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->RowChanged(&grid, row);
+}
+
 void SaveContext::Fail(const QString &problem)
 {
     const QString row = rowLabel_ ? rowLabel_() : QString();

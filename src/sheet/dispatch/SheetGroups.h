@@ -27,11 +27,17 @@
 // loader or saver ends it and counts as one failed step.
 #include "platform/runtime/RuntimeError.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <utility>
+
+namespace grid {
+class FlexGrid;
+}
 
 // (MMC number, tenant index, group index), all by reference, as the dispatchers receive them.
 using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
@@ -116,6 +122,28 @@ public:
             alsoSend_.append(table);
     }
     const QList<qint16> &AlsoSent() const { return alsoSend_; }
+    // What the user changed since the sheet was loaded (or last saved): whether anything changed, and
+    // which data rows and columns of each grid of the sheet hold a changed cell (`mainGrid`: the grid
+    // the sheet's rows are counted in). Not told (a save not run from a sheet): everything counts as
+    // changed.
+    struct ChangedCells {
+        QList<int> rows;
+        QList<int> cols;
+    };
+    void SetChangedSinceLoad(bool sheet, QHash<const grid::FlexGrid *, ChangedCells> cells, const grid::FlexGrid *mainGrid)
+    {
+        changesKnown_ = true;
+        sheetChanged_ = sheet;
+        changed_ = std::move(cells);
+        mainGrid_ = mainGrid;
+    }
+    bool SheetChanged() const { return !changesKnown_ || sheetChanged_; }
+    bool RowChanged(const grid::FlexGrid *grid, int row) const
+    {
+        return !changesKnown_ || changed_.value(grid).rows.contains(row);
+    }
+    bool RowChanged(int row) const { return RowChanged(mainGrid_, row); }
+    bool ColumnChanged(int col) const { return !changesKnown_ || changed_.value(mainGrid_).cols.contains(col); }
 
     static constexpr int MaxRowsNamed = 12;
 
@@ -127,8 +155,23 @@ private:
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
     QList<qint16> alsoSend_;
+    bool changesKnown_ = false;
+    bool sheetChanged_ = true;
+    QHash<const grid::FlexGrid *, ChangedCells> changed_;
+    const grid::FlexGrid *mainGrid_ = nullptr;
     SaveContext *outer_ = nullptr;
 };
+
+// A record the sheet shows without one stored is added only for what the user changed: a Save with
+// nothing changed adds no record, and a row left as loaded gets none. A saver that adds the record of
+// one grid row asks RowChangedSinceLoad(row) (a row of the sheet's main grid) or
+// RowChangedSinceLoad(grid, row); one whose records do not follow the grid's rows asks
+// SheetChangedSinceLoad(). Outside a save run from a sheet both are true.
+bool SheetChangedSinceLoad();
+bool RowChangedSinceLoad(int row);
+bool RowChangedSinceLoad(const grid::FlexGrid &grid, int row);
+// The same for a saver whose records are the columns of the sheet's main grid.
+bool ColumnChangedSinceLoad(int col);
 
 // The language text that tells the user what an engine error number means for a save.
 QString SaveErrorText(int errorNumber);

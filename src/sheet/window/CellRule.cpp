@@ -152,19 +152,30 @@ int EditorBytesWithKey(const grid::FlexGrid &g, int keyAscii)
     return std::min(StoredBytes(g.EditTextWithKey(QChar(char16_t(keyAscii)))) - 1, 255);
 }
 
-void KeepShownTexts(frmChild &sheet)
+namespace {
+
+QList<QStringList> TextsOf(const grid::FlexGrid *g)
 {
-    const grid::FlexGrid &g = *sheet.grdForm;
     QList<QStringList> texts;
-    texts.reserve(g.Rows());
-    for (int r = 0; r < g.Rows(); ++r) {
+    if (!g)
+        return texts;
+    texts.reserve(g->Rows());
+    for (int r = 0; r < g->Rows(); ++r) {
         QStringList row;
-        row.reserve(g.Cols());
-        for (int c = 0; c < g.Cols(); ++c)
-            row.append(g.TextMatrix(r, c));
+        row.reserve(g->Cols());
+        for (int c = 0; c < g->Cols(); ++c)
+            row.append(g->TextMatrix(r, c));
         texts.append(row);
     }
-    sheet.ShownTexts = texts;
+    return texts;
+}
+
+} // namespace
+
+void KeepShownTexts(frmChild &sheet)
+{
+    sheet.ShownTexts = TextsOf(sheet.grdForm);
+    sheet.ShownSecondTexts = TextsOf(sheet.grdToll);
 }
 
 QStringList JudgeChangedCells(frmChild &sheet)

@@ -60,23 +60,32 @@ TEST_F(Mmc101Test, TypedPasscodeIsSavedEmptiedOneGetsTheDefaultUnchangedOneStays
     EXPECT_EQ(Passcode(4), "9876");
 }
 
-TEST_F(Mmc101Test, PortsWithoutPasscodeGetTheBuiltInDefaultWhenNoSettingIsStored)
+TEST_F(Mmc101Test, AnEmptiedPasscodeGetsTheBuiltInDefaultWhenNoSettingIsStored)
 {
+    Insert("101", {4, "1357"});
+    Insert("101", {5, "2468"});
     ASSERT_NE(Open(101), nullptr);
+    Enter(4, 2, "");
+    Enter(5, 2, "");
     ASSERT_TRUE(Save(101).Done);
-    EXPECT_EQ(Ports(101), (QList<int>{4, 5, 6}));
-    for (int port : {4, 5, 6})
+    for (int port : {4, 5})
         EXPECT_EQ(Passcode(port), "6039") << port;
+    EXPECT_EQ(Ports(101), (QList<int>{4, 5})); // port 6 was left as loaded: no record
 }
 
 TEST_F(Mmc101Test, ABadDefaultSettingOrABadPasscodeIsReportedAndNothingIsSaved)
 {
+    Insert("101", {4, "1357"});
+    Insert("101", {5, "2468"});
     ASSERT_NE(Open(101), nullptr);
+    Enter(4, 2, "");
+    Enter(5, 2, "");
     SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, "STN_PASSCODE", "12");
     SaveOutcome outcome = Save(101);
     EXPECT_FALSE(outcome.Done);
     EXPECT_EQ(outcome.Problems.size(), 1); // told once, not once per port
-    EXPECT_TRUE(Ports(101).isEmpty());
+    EXPECT_EQ(Passcode(4), "1357");
+    EXPECT_EQ(Passcode(5), "2468");
 
     SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, "STN_PASSCODE", "");
     Grid().SetTextMatrix(RowOf(4), 2, "12a4"); // as a paste could leave it
@@ -84,7 +93,9 @@ TEST_F(Mmc101Test, ABadDefaultSettingOrABadPasscodeIsReportedAndNothingIsSaved)
     EXPECT_FALSE(outcome.Done);
     ASSERT_EQ(outcome.Problems.size(), 1);
     EXPECT_TRUE(outcome.Problems[0].contains("201")) << outcome.Problems[0].toStdString();
-    EXPECT_TRUE(Ports(101).isEmpty());
+    EXPECT_EQ(Passcode(4), "1357");
+    EXPECT_EQ(Passcode(5), "2468");
+    EXPECT_EQ(Ports(101), (QList<int>{4, 5}));
 }
 
 TEST_F(Mmc101Test, TooShortIsRefusedWithAMessageTooLongIsCutOnlyWhenTheUserAgrees)

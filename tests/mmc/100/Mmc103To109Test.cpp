@@ -17,10 +17,12 @@ TEST_F(Mmc103To109Test, Mmc103CodesAndDefaults)
     EXPECT_EQ(Cell(6, 2), "Ring");
     ASSERT_TRUE(Pick(5, 2, "Voice Announce"));
     ASSERT_TRUE(Save(103).Done);
-    EXPECT_EQ(Ports(103), (QList<int>{4, 5, 6}));
+    EXPECT_EQ(Ports(103), (QList<int>{4, 5})); // port 6 was left as loaded: no record
     EXPECT_EQ(Record(103, 4), QVariantList{2});
     EXPECT_EQ(Record(103, 5), QVariantList{1});
-    EXPECT_EQ(Record(103, 6), QVariantList{0});
+    ASSERT_TRUE(Pick(6, 2, "Auto Answer"));
+    ASSERT_TRUE(Save(103).Done);
+    EXPECT_EQ(Record(103, 6), QVariantList{2});
 
     Grid().SetTextMatrix(RowOf(4), 2, "Loud Ring");
     const SaveOutcome outcome = Save(103);
@@ -127,6 +129,8 @@ TEST_F(TwoCaptionRowsTest, SaversStartBelowTheFixedRows)
         ASSERT_NE(Open(mmc), nullptr) << mmc;
         ASSERT_EQ(Grid().FixedRows(), 2);
         Grid().SetTextMatrix(1, 0, "7"); // a caption row that reads as a port number
+        // As if every data row had been changed: each gets its record, the caption row none.
+        CountEveryCellChanged();
         const SaveOutcome outcome = Save(mmc);
         EXPECT_TRUE(outcome.Done) << mmc << outcome.Problems.join('\n').toStdString();
         EXPECT_EQ(Ports(mmc), (QList<int>{4, 5, 6})) << mmc;

@@ -134,7 +134,7 @@ protected:
 struct SheetCase {
     qint16 mmc;
     QStringList emptyRow;     // columns 2 onward of a port without a record
-    QVariantList savedRecord; // what saving that row unchanged stores for port 10
+    QVariantList savedRecord; // what saving that row as shown stores for port 10
 };
 
 TEST_F(Mmc102Test, PortsWithoutRecordShowDefaultsAndSavingStoresThemBelowTheCaptionRows)
@@ -154,6 +154,10 @@ TEST_F(Mmc102Test, PortsWithoutRecordShowDefaultsAndSavingStoresThemBelowTheCapt
         EXPECT_EQ(Cells(RowOf("201"), 2), c.emptyRow);
         EXPECT_TRUE(ActiveSheet()->ButtonEnabled(FnSave));
 
+        EXPECT_TRUE(Save(c.mmc).Done);
+        EXPECT_EQ(Count(c.mmc), 0) << "nothing changed: nothing written";
+        // Every row changed: each gets a record of what it shows.
+        CountEveryCellChanged();
         EXPECT_TRUE(Save(c.mmc).Done);
         EXPECT_EQ(Record(c.mmc, 10), Fields(c.savedRecord));
         // One record per port row; no caption row was taken for a port.

@@ -123,9 +123,9 @@ TEST_F(Mmc110Test, Mmc1101HidesColumnTwelveInCountryOneAndStillSavesIt)
     SetCell(4, 12, QStringLiteral("Off"));
     ASSERT_TRUE(Save(1101).Done);
     EXPECT_EQ(Field(1101, 4, 11), 0);
-    // A new record gets every column's default; table 110 is never written by the 1101 sheet.
-    EXPECT_EQ(Field(1101, 5, 3), 0);
-    EXPECT_EQ(Field(1101, 5, 1), 1);
+    // A port without a record whose row was left as loaded gets none; table 110 is never written by
+    // the 1101 sheet.
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 1101 WHERE port_no = 5")).isEmpty());
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 110")).isEmpty());
 }
 

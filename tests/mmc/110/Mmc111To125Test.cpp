@@ -33,7 +33,7 @@ TEST_F(Mmc110Test, ValueSheetsShowDefaultsForMissingAndUnsetValues)
         EXPECT_EQ(Cells(4, c.from, c.to), c.port4) << c.mmc;
         EXPECT_EQ(Cells(5, c.from, c.to), c.unset) << c.mmc;
         EXPECT_EQ(Cells(6, c.from, c.to), c.missing) << c.mmc;
-        // An unchanged save keeps the record of 255s and adds port 6's record with the defaults.
+        // An unchanged save keeps the record of 255s and adds no record for port 6, which still shows the defaults.
         ASSERT_TRUE(Save(c.mmc).Done) << c.mmc;
         EXPECT_EQ(Record(c.mmc, 5), unset.mid(1)) << c.mmc;
         Reload(c.mmc);
@@ -41,11 +41,8 @@ TEST_F(Mmc110Test, ValueSheetsShowDefaultsForMissingAndUnsetValues)
         ActiveSheet()->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(Record(111, 6), QVariantList{4});
-    EXPECT_EQ(Record(114, 6), (QVariantList{4, 4, 4, 13, 13, 13}));
-    EXPECT_EQ(Record(120, 6), (QVariantList{0, 0, 0, 1, 0, 1}));
-    EXPECT_EQ(Record(121, 6), QVariantList{1});
-    EXPECT_EQ(Record(122, 6), QVariantList{3});
+    for (int mmc : {111, 114, 120, 121, 122})
+        EXPECT_EQ(Record(mmc, 6), QVariantList()) << mmc;
 }
 
 TEST_F(Mmc110Test, Mmc121DefaultsToCodeEightInCountry18OnlyForAMissingRecord)
@@ -141,9 +138,8 @@ TEST_F(Mmc110Test, Mmc112AlarmsByModel)
     EXPECT_EQ(rows[0], (QVariantList{4, 0, 2, 7, QVariant(), "Twenty character"}));
     EXPECT_EQ(rows[1], (QVariantList{4, 1, 3, 6, 255, "255"}));
     EXPECT_EQ(rows[2], (QVariantList{4, 2, 1, 12, 0, "Lunch"}));
-    // Two alarms added for each port without records.
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 112 WHERE port_no = 5")),
-              (QList<QVariantList>{{5, 0, 0, QVariant(), QVariant(), QVariant()}, {5, 1, 0, QVariant(), QVariant(), QVariant()}}));
+    // A port without records whose row was left as loaded gets none.
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 112 WHERE port_no = 5")).isEmpty());
 }
 
 TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)

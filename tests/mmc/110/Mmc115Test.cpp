@@ -58,11 +58,10 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
     for (const Case &c : cases)
         for (int i = 0; i < 3; ++i)
             SetCell(4, 3 * c.k + 1 + i, c.cells[i]);
-    SetCell(5, 2, QString()); // an empty message number stores 0
     { const SaveOutcome o = Save(115); ASSERT_TRUE(o.Done) << o.Problems.join('\n').toStdString(); }
     for (const Case &c : cases)
         EXPECT_EQ(Field(115, 4, c.k + 1), c.stored) << c.k;
-    EXPECT_EQ(Record(115, 5), (QVariantList{0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
+    EXPECT_EQ(Record(115, 5), QVariantList()) << "a row left as loaded gets no record";
 
     // A "no entry" mark or a missing part clears the entry.
     SetCell(4, 4, none);
@@ -71,7 +70,6 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
     EXPECT_TRUE(dao::IsNull(Field(115, 4, 2)));
     EXPECT_TRUE(dao::IsNull(Field(115, 4, 3)));
     Reload(115);
-    EXPECT_EQ(Cells(5, 2, 3), (QStringList{"0", "Cancel PGM MSG"}));
     EXPECT_EQ(Cells(4, 10, 12), (QStringList{"A", "11", "07"}));
 }
 

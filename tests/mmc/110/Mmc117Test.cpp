@@ -48,11 +48,11 @@ TEST_F(Mmc117Test, MessagesOfAPortAcrossTenants)
     Grid().SetTextMatrix(3, 1, QString());
     ASSERT_TRUE(Save(117).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 117 WHERE port_no = 4 ORDER BY msg_no"));
-    ASSERT_EQ(rows.size(), 11);
+    ASSERT_EQ(rows.size(), 4) << "the messages left as loaded get no record";
     EXPECT_EQ(rows[0], (QVariantList{4, 0, 7, "  Hello  "})); // untouched, field 2 kept
     EXPECT_EQ(rows[1].mid(1), (QVariantList{1, QVariant(), "A message of mor"}));
     EXPECT_EQ(rows[2], (QVariantList{4, 2, 8, ""}));
-    EXPECT_EQ(rows[10], (QVariantList{4, 15, 9, "Beyond the rows"}));
+    EXPECT_EQ(rows[3], (QVariantList{4, 15, 9, "Beyond the rows"}));
     EXPECT_EQ(Record(117, 5), (QVariantList{0, 1, "Other port"}));
     // Tenant 2 numbers port 4 as 301: the same records.
     Reload(117, 1);
@@ -137,11 +137,12 @@ TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
     Grid().SetTextMatrix(3, 3, QStringLiteral("A member text long"));
     ASSERT_TRUE(Save(118).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 ORDER BY grp_no"));
-    ASSERT_EQ(rows.size(), 6);
+    ASSERT_EQ(rows.size(), 3) << "the groups left as loaded get no record";
     EXPECT_EQ(rows[0], (QVariantList{4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", QVariant(), QVariant()}));
     EXPECT_EQ(rows[1].mid(3, 3), (QVariantList{"A group name tha", 6, "A member text long"}));
-    EXPECT_EQ(rows[2].mid(3), (QVariantList{"", 32767, "", 32767, "", 32767, "", 32767, ""}));
-    EXPECT_EQ(rows[5], (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
+    // The new record's untouched texts stay Null, as in a record nobody wrote.
+    EXPECT_EQ(rows[1].mid(6), (QVariantList{32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
+    EXPECT_EQ(rows[2], (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
     // Tenant 2: the same groups, members by their tenant 2 numbers (port 6 has none).
     Reload(118, 1);
     EXPECT_EQ(row(2).mid(0, 3), (QStringList{"Sales", "302", "Bob"}));

@@ -26,9 +26,8 @@ TEST_F(Mmc210GroupTest, FeaturesShowTheCountrysDefaultAndASaveKeepsWhatItDoesNot
         EXPECT_EQ(Cell(RowOfItem(4), 2), "Disabled");
     }
     ASSERT_TRUE(Save(210).Done);
-    QStringList rows = Rows("210");
-    EXPECT_EQ(rows.mid(0, 3), (QStringList{"0,1,0,7", "0,2,255,9", "0,99,1,5"}));
-    EXPECT_EQ(rows.size(), 3 + 6); // the six other shown items got their records
+    // Nothing changed: nothing written, the shown items without a record get none.
+    EXPECT_EQ(Rows("210"), (QStringList{"0,1,0,7", "0,2,255,9", "0,99,1,5"}));
     SetCell(RowOfItem(2), 2, "Disabled");
     ASSERT_TRUE(Save(210).Done);
     EXPECT_TRUE(Rows("210").contains("0,2,0,9"));   // field 3 carried over

@@ -61,8 +61,8 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     Reopen(218);
     const QStringList before724 = Rows("724");
     ASSERT_TRUE(Save(218).Done);
-    EXPECT_EQ(Rows("724"), before724);   // nothing changed: numbering and devices untouched
-    EXPECT_EQ(Rows("218"), (QStringList{"28,3", "29,3", "30,3"}));
+    EXPECT_EQ(Rows("724"), before724);   // nothing changed: nothing written
+    EXPECT_TRUE(Rows("218").isEmpty());
 
     SetCell(RowOf(28), 2, "Door phone with chime");
     SetCell(RowOf(29), 1, "290");
@@ -71,11 +71,11 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     EXPECT_TRUE(Rows("724").contains("28,14,280,<null>"));
     EXPECT_TRUE(Rows("724").contains("29,255,290,<null>"));
     EXPECT_EQ(Rows("9991"), (QStringList{"28,14,0,1,0", "29,255,0,1,1"}));
-    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3", "30,3"})); // edited in place
+    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3"})); // the rows changed; 30 was left as loaded
 
     SetCell(RowOf(30), 2, "Intercom");   // no such device: refused, nothing written
     EXPECT_FALSE(Save(218).Done);
-    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3", "30,3"}));
+    EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3"}));
 }
 
 TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)

@@ -20,7 +20,8 @@ TEST_F(PortSheetsTest, PortsAreListedPerTenantAndASaveTouchesOnlyTheirRecords)
     EXPECT_EQ(Cell(RowOf(2), 2), "No tone");
     SetCell(RowOf(3), 2, "Tone");
     ASSERT_TRUE(Save(204, 1).Done);
-    EXPECT_EQ(Rows("204"), (QStringList{"1,1", "2,0", "64,1", "0,0", "3,1", "9,0"}));
+    // The changed row gets its record; rows left as loaded get none.
+    EXPECT_EQ(Rows("204"), (QStringList{"1,1", "2,0", "64,1", "3,1"}));
 }
 
 TEST_F(PortSheetsTest, SecondPortsAreShownAndTypedAsStationsOfTheShownTenant)
@@ -68,7 +69,7 @@ TEST_F(PortSheetsTest, CodeInTheThirdFieldLeavesTheSecondAsStored)
     EXPECT_EQ(Cell(RowOf(0), 2), "No zone");
     SetCell(RowOf(0), 2, "Zone 3");
     ASSERT_TRUE(Save(208).Done);
-    EXPECT_EQ(Rows("208"), (QStringList{"0,7,3", "1,<null>,0", "3,<null>,0"}));
+    EXPECT_EQ(Rows("208"), QStringList{"0,7,3"});
     ASSERT_NE(OpenFor(207), nullptr);
     EXPECT_EQ(Cell(RowOf(64), 1), "701");
     EXPECT_EQ(Cell(RowOf(64), 2), "Do not ring");

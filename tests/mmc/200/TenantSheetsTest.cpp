@@ -109,7 +109,10 @@ TEST_F(TenantSheetsTest, SettingsShowDefaultsKeepUntouchedValuesAndClearEmptiedO
     EXPECT_EQ(Cell(1, 1), "Day");        // no record: the defaults
     EXPECT_EQ(Cell(4, 1), "Operator");
     ASSERT_TRUE(Save(202).Done);
-    EXPECT_EQ(Rows("202")[1], "0,Day,Tenant,Night,Operator,Standard,Front Desk,Welcome");
+    EXPECT_EQ(Rows("202").size(), 1);    // nothing changed: no record
+    SetCell(6, 1, "Lobby");              // one setting changed: the record holds what the sheet shows
+    ASSERT_TRUE(Save(202).Done);
+    EXPECT_EQ(Rows("202")[1], "0,Day,Tenant,Night,Operator,Standard,Lobby,Welcome");
 
     const QString before = Rows("202")[0];
     Reload(202, 1);

@@ -102,22 +102,24 @@ TEST_F(PortSheetsTest, ValuesThatCannotBeStoredAreReportedAndNothingIsWritten)
     }
 }
 
-TEST_F(PortSheetsTest, PortsWithoutRecordsGetTheShownDefaultsAndOtherRecordsStay)
+TEST_F(PortSheetsTest, AChangedPortWithoutARecordGetsTheShownDefaultsAndOtherRecordsStay)
 {
     Insert("317", {64, 2});   // a trunk: not listed, kept
     Insert("312", {1, 0, 0, 7});
     ASSERT_NE(OpenFor(317), nullptr);
     EXPECT_EQ(Cell(RowOf(0), 2), "Off");
     ASSERT_TRUE(Save().Done);
-    EXPECT_EQ(Rows("317").join(" "), "64,2 0,0 1,0 3,0 9,0");
+    EXPECT_EQ(Rows("317").join(" "), "64,2"); // nothing changed: nothing written
     CloseSheets();
     // 312 off models 17 and 18: the third setting is neither shown nor written.
     ASSERT_NE(OpenFor(312), nullptr);
     EXPECT_EQ(Grid().Cols(), 4);
     EXPECT_EQ(Cell(RowOf(0), 2), "Low");
     SetCell(RowOf(1), 3, "High");
+    SetCell(RowOf(0), 3, "High");
     ASSERT_TRUE(Save().Done);
-    EXPECT_EQ(Rows("312").join(" "), "1,0,3,7 0,1,1,<null> 3,1,1,<null> 9,1,1,<null>");
+    // Port 0 gets a record of what its row shows; ports 3 and 9, left as loaded, get none.
+    EXPECT_EQ(Rows("312").join(" "), "1,0,3,7 0,1,3,<null>");
 }
 
 TEST_F(PortSheetsTest, StoredPortWithoutNumberInTheTenantIsKeptUnlessChanged)

@@ -36,8 +36,8 @@ TEST_F(StationListsTest, SaveWritesTheRowsInGridOrder)
 {
     ASSERT_NE(OpenFor(303), nullptr);
     EXPECT_EQ(Grid().Rows(), 5); // one row per station of tenant 1 (ports 0, 1, 3, 9)
-    ASSERT_TRUE(Save().Done);    // an empty sheet keeps one record of five empty ports
-    EXPECT_EQ(Rows("303").join(" "), "32767,32767,32767,32767,32767");
+    ASSERT_TRUE(Save().Done);    // an empty sheet left as loaded writes nothing
+    EXPECT_TRUE(Rows("303").isEmpty());
     CloseSheets();
 
     ASSERT_NE(OpenFor(303), nullptr);

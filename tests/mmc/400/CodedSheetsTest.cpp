@@ -49,8 +49,9 @@ TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
         SetCell(RowOf(64), c.col, c.typed);
         ASSERT_TRUE(Save(c.mmc).Done);
         EXPECT_EQ(RecordOf(c.mmc, 64), c.saved);
-        // Listed ports without a record got one; the tenant-2-only trunk was not touched.
-        EXPECT_FALSE(RecordOf(c.mmc, 65).isEmpty());
+        // Listed ports without a record whose rows were left as loaded get none; the tenant-2-only
+        // trunk was not touched.
+        EXPECT_TRUE(RecordOf(c.mmc, 65).isEmpty());
         EXPECT_TRUE(RecordOf(c.mmc, 66).isEmpty());
         // The sibling table of a shared branch is never written.
         for (qint16 other : {401, 402, 412, 414, 417, 418})

@@ -158,7 +158,7 @@ TEST_F(TrunkSheetsTest, Mmc411SubSettingFollowsTheCountryAndTheLineKind)
         EXPECT_EQ(Cell(RowOf(65), 3), "");
         ASSERT_TRUE(Save(411).Done);
         EXPECT_EQ(RecordOf(411, 64), QStringLiteral("%1,%2").arg(c.line).arg(c.sub));   // unchanged: as stored
-        EXPECT_EQ(RecordOf(411, 65), "4,255");
+        EXPECT_EQ(RecordOf(411, 65), "") << "a row left as loaded gets no record";
     }
     // Saving a changed row: kinds 2 and 3 keep the sub-setting (offset 20 outside countries 0 and 1),
     // kind 0 with offset 10 outside them only, every other kind stores 255; an empty cell stores 0.
@@ -233,7 +233,7 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     ASSERT_TRUE(Save(416).Done);
     EXPECT_EQ(RecordOf(416, 64), "1,0");
     EXPECT_EQ(RecordOf(416, 73), "255,255");
-    EXPECT_EQ(RecordOf(416, 72), "0,0");
+    EXPECT_EQ(RecordOf(416, 72), "") << "a row left as loaded gets no record";
 }
 
 TEST_F(TrunkSheetsTest, Mmc419ShowsNumbersFromOneAndFStnForNone)
@@ -250,7 +250,7 @@ TEST_F(TrunkSheetsTest, Mmc419ShowsNumbersFromOneAndFStnForNone)
     SetCell(RowOf(67), 2, "9");
     SetCell(RowOf(67), 3, "  ");
     ASSERT_TRUE(Save(419).Done);
-    EXPECT_EQ(Rows("419"), (QStringList{"64,0,255", "67,8,255", "65,255,255"}));
+    EXPECT_EQ(Rows("419"), (QStringList{"64,0,255", "67,8,255"})) << "port 65, left as loaded, gets no record";
     for (const QString &typed : {QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("x1")}) {
         SetCell(RowOf(64), 2, typed);
         const SaveOutcome outcome = Save(419);

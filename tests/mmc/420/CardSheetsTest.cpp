@@ -89,9 +89,8 @@ TEST_F(CardSheetsTest, SettingsOfCardsKeepWhatWasNotChanged)
         EXPECT_EQ(Rows(QString::number(c.mmc)).first(), "0,2," + c.stored);
         SetCell(row, 3, c.typed);
         ASSERT_TRUE(Save(c.mmc).Done);
-        // Card 38 at 2-3 (listed by 429 only) had no record: added with the code of what it showed.
-        const QStringList expected = c.mmc == 429 ? QStringList{c.saved, "7,7,1", "1,2,0"} : QStringList{c.saved, "7,7,1"};
-        EXPECT_EQ(Rows(QString::number(c.mmc)), expected);
+        // Card 38 at 2-3 (listed by 429 only) has no record and was left as loaded: it gets none.
+        EXPECT_EQ(Rows(QString::number(c.mmc)), (QStringList{c.saved, "7,7,1"}));
     }
 }
 

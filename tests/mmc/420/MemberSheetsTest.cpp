@@ -46,16 +46,24 @@ TEST_F(MemberSheetsTest, Mmc426RowsMembersAndModelBases)
     EXPECT_EQ(Cell(RowOf(84), 3), "32");
     EXPECT_EQ(Cell(RowOf(82), 18), "Circular");   // no record: item texts 21 and 31
     const QString entry1 = RecordOf(426, 80);
+    const QStringList stored = Rows("426");
     ASSERT_TRUE(SaveGroup(426, 0, 0).Done);
-    // Unchanged rows keep their records; pairs without one get two (a lone port one); entry 1 stays.
+    EXPECT_EQ(Rows("426"), stored); // nothing changed: nothing written
+    // A changed row writes its pair: two records where it had none (a lone port one), the second port
+    // of a pair whose first has a record one; unchanged rows keep theirs; entry 1 stays.
+    SetCell(RowOf(82), 5, "Beta");
+    SetCell(RowOf(84), 5, "Gamma");
+    SetCell(RowOf(86), 5, "Beta");
+    ASSERT_TRUE(SaveGroup(426, 0, 0).Done);
     const QStringList rows = Rows("426");
     EXPECT_TRUE(rows.contains("80,1,Other,Beta,2,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
-    EXPECT_TRUE(rows.contains("84,0,Hidden,Beta,1,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,2"));
-    EXPECT_TRUE(rows.contains("85,0,<null>,Beta,255,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,255"));
+    EXPECT_TRUE(rows.contains("84,0,Hidden,Gamma,1,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,2"));
+    EXPECT_TRUE(rows.contains("85,0,<null>,Gamma,255,32767,32767,32767,32767,32767,32767,255,255,255,255,255,255,255"));
     // A lone last port shows every cell (its second device is unknown) and is saved as it shows.
-    EXPECT_TRUE(rows.contains("86,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
+    EXPECT_TRUE(rows.contains("86,0,,Beta,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     EXPECT_FALSE(rows.join('|').contains("87,"));
-    EXPECT_TRUE(rows.contains("82,0,,,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
+    EXPECT_TRUE(rows.contains("82,0,,Beta,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
+    EXPECT_TRUE(rows.contains("83,0,,Beta,1,32767,32767,32767,32767,32767,32767,0,0,0,0,0,0,1"));
     // A member of kind 1 is stored as its port; a text longer than 20 bytes is refused, never cut.
     SetCell(r80, 7, "202");
     SetCell(r80, 5, " A text that is much too long ");

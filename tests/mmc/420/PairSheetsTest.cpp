@@ -83,11 +83,11 @@ TEST_F(PairSheetsTest, TheOddPortsRecordDecidesTheRowAndBothPortsAreSaved)
     EXPECT_EQ(Cell(r82, 4), "");               // Null never shows another port's value
     EXPECT_EQ(Cell(r82, 23), "3");
     EXPECT_EQ(Cell(r82, 24), "EXTEN");
-    // Unchanged: 80 and 81 keep their own values; 83 gets 82's.
+    // Unchanged: 80 and 81 keep their own values; 83 gets no record.
     ASSERT_TRUE(Save(425).Done);
     EXPECT_EQ(RecordOf(425, 80), "1,2,9,19," + Fields(16, "5") + ",0,0");
     EXPECT_EQ(RecordOf(425, 81), "0,3,10,20," + Fields(16, "6") + ",255,255");
-    EXPECT_EQ(RecordOf(425, 83), RecordOf(425, 82));
+    EXPECT_EQ(RecordOf(425, 83), "");
     // A changed cell goes into both records of the pair.
     SetCell(r80, 7, "12");
     SetCell(r80, 23, "1");
@@ -95,6 +95,12 @@ TEST_F(PairSheetsTest, TheOddPortsRecordDecidesTheRowAndBothPortsAreSaved)
     ASSERT_TRUE(Save(425).Done);
     EXPECT_EQ(RecordOf(425, 80), "1,1,9,19,12," + Fields(15, "5") + ",0,0");
     EXPECT_EQ(RecordOf(425, 81), "0,1,10,20,12," + Fields(15, "6") + ",0,255");
+    EXPECT_EQ(RecordOf(425, 83), "");   // its row was left as loaded
+    // A changed row of a pair whose odd port has no record: the odd port gets the row as shown.
+    SetCell(r82, 7, "13");
+    ASSERT_TRUE(Save(425).Done);
+    EXPECT_EQ(RecordOf(425, 82).section(',', 4, 4), "13");
+    EXPECT_EQ(RecordOf(425, 83), RecordOf(425, 82));
     // Numbers outside 0..254 and texts of another column's range are refused.
     for (const auto &[col, text] : QList<QPair<int, QString>>{{7, "255"}, {7, "12abc"}, {23, "0"}, {3, "Wink"}}) {
         ASSERT_NE(OpenFor(425), nullptr);
@@ -111,9 +117,13 @@ TEST_F(PairSheetsTest, RowsWithoutRecordsShowTheDefaultsAndSaveThem)
     EXPECT_EQ(Cell(row, 7), "");       // default "255"
     EXPECT_EQ(Cell(row, 23), "1");
     EXPECT_EQ(Cell(row, 24), "UNKNOWN");
-    const SaveOutcome outcome = Save(425);
+    SaveOutcome outcome = Save(425);
     ASSERT_TRUE(outcome.Done) << outcome.Problems.join('\n').toStdString();
-    const QString added = "0,0,0,0," + Fields(16, "255") + ",0,0";   // the defaults' codes
+    EXPECT_EQ(RecordOf(425, 80), "");   // nothing changed: nothing written
+    SetCell(row, 7, "12");
+    outcome = Save(425);
+    ASSERT_TRUE(outcome.Done) << outcome.Problems.join('\n').toStdString();
+    const QString added = "0,0,0,0,12," + Fields(15, "255") + ",0,0";   // the defaults' codes
     EXPECT_EQ(RecordOf(425, 80), added);
     EXPECT_EQ(RecordOf(425, 81), added);
     // 430: column 6 shows 255 as it is, the other numbers an empty cell.

@@ -23,24 +23,24 @@ struct PortCase {
     QString shown;         // what column `col` shows for it
     QString typed;         // the text typed into column `col`
     QString saved;         // the record of port 64 after the save
-    QString added;         // the record a save adds for port 65
+    QString added;         // the record of port 65 (no record before) after the same text is typed there
 };
 
 TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
 {
     const QList<PortCase> cases = {
         // 421: counted from 0, shown from 1; 255 shows 1 and stays; a blank cell stores 0.
-        {421, 3, "1", {64, 4, 255, 0, 0, 0, 0}, "1", "7", "4,6,0,0,0,0", "0,0,0,0,0,0"},
+        {421, 3, "1", {64, 4, 255, 0, 0, 0, 0}, "1", "7", "4,6,0,0,0,0", "0,6,0,0,0,0"},
         {421, 2, "1", {64, 4, 255, 0, 0, 0, 0}, "5", "", "0,255,0,0,0,0", "0,0,0,0,0,0"},
-        {422, 9, "Off", {64, 1, 0, 0, 0, 0, 0, 0, 255}, "Off", "On", "1,0,0,0,0,0,0,1", "0,0,0,0,0,0,0,0"},
-        {434, 2, "", {64, 255}, "", "12", "12", "255"},
-        {434, 2, "", {64, 0}, "0", "", "255", "255"},
+        {422, 9, "Off", {64, 1, 0, 0, 0, 0, 0, 0, 255}, "Off", "On", "1,0,0,0,0,0,0,1", "0,0,0,0,0,0,0,1"},
+        {434, 2, "", {64, 255}, "", "12", "12", "12"},
+        {434, 2, "", {64, 0}, "0", "", "255", ""},  // 65 left as it shows: no record
         // 435: code 4 ("None") and 255 both show None and store 255.
-        {435, 2, "None", {64, 4}, "None", "Group 2", "1", "255"},
-        {435, 2, "None", {64, 2}, "Group 3", "None", "255", "255"},
-        {436, 4, "Off", {64, 1, 1, 255, 0, 0, 0, 0}, "Off", "On", "1,1,1,0,0,0,0", "0,0,0,0,0,0,0"},
+        {435, 2, "None", {64, 4}, "None", "Group 2", "1", "1"},
+        {435, 2, "None", {64, 2}, "Group 3", "None", "255", ""},
+        {436, 4, "Off", {64, 1, 1, 255, 0, 0, 0, 0}, "Off", "On", "1,1,1,0,0,0,0", "0,0,1,0,0,0,0"},
         // 437: at most four bytes (a longer text is refused at Save, never cut), trimmed.
-        {437, 2, "", {64, "ab"}, "ab", " trun ", "trun", ""},
+        {437, 2, "", {64, "ab"}, "ab", " trun ", "trun", "trun"},
     };
     for (const PortCase &c : cases) {
         SCOPED_TRACE(c.mmc);
@@ -51,6 +51,7 @@ TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
         EXPECT_EQ(Cell(RowOf(65), c.col), c.missing);
         EXPECT_EQ(Cell(RowOf(64), c.col), c.shown);
         SetCell(RowOf(64), c.col, c.typed);
+        SetCell(RowOf(65), c.col, c.typed);
         ASSERT_TRUE(Save(c.mmc).Done);
         EXPECT_EQ(RecordOf(c.mmc, 64), c.saved);
         EXPECT_EQ(RecordOf(c.mmc, 65), c.added);

@@ -52,11 +52,14 @@ TEST_F(Mmc500Test, Mmc500ListsSetEntriesFirstAndPacksOnSave)
         ASSERT_TRUE(Save(500).Done) << c.typed.toStdString();
         EXPECT_EQ(Rows("500"), QStringList{c.stored}) << c.typed.toStdString();
     }
-    // A tenant without a row shows the defaults of the fields; its first Save adds the row.
+    // A tenant without a row shows the defaults of the fields; a Save adds the row once one is changed.
     Reload(500, 1);
     EXPECT_EQ(Column(1).mid(0, 4), (QStringList{"1", "2", "3", ""}));
     ASSERT_TRUE(Save(500, 1).Done);
-    EXPECT_EQ(Rows("500")[1], "1,1,2,3,255,255,255,255,255,255");
+    EXPECT_EQ(Rows("500").size(), 1);
+    SetCell(4, 1, "5");
+    ASSERT_TRUE(Save(500, 1).Done);
+    EXPECT_EQ(Rows("500")[1], "1,1,2,3,5,255,255,255,255,255");
     // Bad input loses nothing; the Save names the value, row and column as typing judges them.
     const std::pair<QString, QString> refused[] = {
         {"x", "Row 3, column Number: the cell does not take \"x\" (a character it refuses, or more characters than it holds)."},
@@ -103,7 +106,7 @@ TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheI
     ASSERT_TRUE(Save(501).Done);
     const QStringList rows = Rows("501");
     EXPECT_EQ(rows.mid(0, 4), (QStringList{"0,1,-,7", "0,3,46,9", "0,51,12,0", "0,48,3,0"}));
-    EXPECT_TRUE(rows.contains("0,2,15,255"));   // a listed timer without a record is added
+    EXPECT_EQ(rows.size(), 4);   // a listed timer without a record, left as loaded, gets none
     EXPECT_EQ(LockOutMinutes, 12);
 
     struct Case {
@@ -155,12 +158,12 @@ TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
     EXPECT_EQ(Column(1), (QStringList{"201", "202", "203", "204"}));
     EXPECT_EQ(RowCells(RowOf("0"), 2), (QStringList{"15", "20", "70", "30", "20"}));
     ASSERT_TRUE(Save(502).Done);
-    EXPECT_EQ(Rows("502")[0], "0,255,20,-,255,255");   // untouched values stay as stored
-    EXPECT_TRUE(Rows("502").contains("3,15,60,70,30,20"));
+    EXPECT_EQ(Rows("502"), QStringList{"0,255,20,-,255,255"});   // untouched values stay as stored
     SetCell(RowOf("0"), 3, "");                           // emptied: the default it showed
     SetCell(RowOf("0"), 2, "9");
+    SetCell(RowOf("3"), 2, "16");                         // a port without a record: the shown defaults
     ASSERT_TRUE(Save(502).Done);
-    EXPECT_EQ(Rows("502")[0], "0,9,60,-,255,255");
+    EXPECT_EQ(Rows("502"), (QStringList{"0,9,60,-,255,255", "3,16,60,70,30,20"}));
 
     struct Case {
         int model;
@@ -204,7 +207,7 @@ TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)
     ASSERT_NE(OpenFor(504), nullptr);
     EXPECT_EQ(RowCells(1), (QStringList{"33", "10 pps"}));
     ASSERT_TRUE(Save(504).Done) << Problems().toStdString();
-    EXPECT_EQ(Rows("504"), QStringList{"33,0"});
+    EXPECT_TRUE(Rows("504").isEmpty());   // nothing changed: nothing written
 
     SystemDb.Execute("DELETE * FROM 504");
     Insert("504", {255, 255});
@@ -239,7 +242,10 @@ TEST_F(Mmc500Test, DateAndTimeTakeTheClockWhereEmpty)
     ASSERT_NE(OpenFor(505), nullptr);
     EXPECT_EQ(RowCells(1), (QStringList{"2026", "12", "13", "SUN", "09", "05"}));
     ASSERT_TRUE(Save(505).Done) << Problems().toStdString();
-    EXPECT_EQ(Rows("505"), QStringList{"26,12,13,0,9,5"});
+    EXPECT_TRUE(Rows("505").isEmpty());   // nothing changed: nothing written
+    SetCell(1, 5, "06");
+    ASSERT_TRUE(Save(505).Done) << Problems().toStdString();
+    EXPECT_EQ(Rows("505"), QStringList{"26,12,13,0,9,6"});
 
     SystemDb.Execute("DELETE * FROM 505");
     Insert("505", {24, 7, 1, 3, 13, 255});
@@ -269,14 +275,15 @@ TEST_F(Mmc500Test, TonesShowReferenceDefaultsAndASaveKeepsTonesTheSheetDoesNotLi
     EXPECT_EQ(RowCells(RowOf("3"), 2), (QStringList{"Interrupted", "10", "", "0", "0"}));
     EXPECT_EQ(Grid().Editable(), 0);
     ASSERT_TRUE(Save(506).Done);
-    QStringList rows = Rows("506");
-    EXPECT_EQ(rows.mid(0, 2), (QStringList{"3,1,10,-,0,0", "99,2,1,2,3,4"}));
-    EXPECT_TRUE(rows.contains("2,1,20,40,0,0"));
+    EXPECT_EQ(Rows("506"), (QStringList{"3,1,10,-,0,0", "99,2,1,2,3,4"}));
 
     SetCell(RowOf("3"), 4, " ");            // blanks: empty, the tone's default
     SetCell(RowOf("3"), 2, "Double burst");
+    SetCell(RowOf("2"), 3, "25");           // a tone without a record: the shown defaults
     ASSERT_TRUE(Save(506).Done);
     EXPECT_EQ(Rows("506")[0], "3,2,10,10,0,0");
+    EXPECT_TRUE(Rows("506").contains("2,1,25,40,0,0")) << Rows("506").join(' ').toStdString();
+    EXPECT_EQ(Rows("506").size(), 3);
     SetCell(RowOf("3"), 2, "Warble");
     EXPECT_FALSE(Save(506).Done);
 }
@@ -289,9 +296,7 @@ TEST_F(Mmc500Test, WeekTableHidesTheSixthPeriodOnSmallModelsAndRefusesHalfPairs)
     EXPECT_EQ(RowCells(4), QStringList(24, QString()));
     ASSERT_TRUE(Save(507).Done);
     QStringList rows = Rows("507");
-    EXPECT_EQ(rows.size(), 7);
-    EXPECT_EQ(rows[0], "0,0,8,30,17,0," + QStringList(20, "255").join(','));
-    EXPECT_EQ(rows[1], "0,1," + QStringList(24, "255").join(','));
+    EXPECT_EQ(rows, QStringList{"0,0,8,30,17,0," + QStringList(20, "255").join(',')}); // nothing else written
 
     SetCell(4, 1, "7");                     // half a pair
     scripted().Clear();

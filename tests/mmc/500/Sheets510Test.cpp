@@ -16,13 +16,14 @@ TEST_F(Mmc500Test, RingsShowReferenceDefaultsAndASaveKeepsRingsTheSheetDoesNotLi
     EXPECT_EQ(RowCells(RowOf("1"), 2), (QStringList{"10", "", "3", "4"}));
     EXPECT_EQ(RowCells(RowOf("2"), 2), (QStringList{"4", "2", "4", "20"}));
     ASSERT_TRUE(Save(510).Done);
-    const QStringList rows = Rows("510");
-    EXPECT_EQ(rows.mid(0, 2), (QStringList{"1,10,-,3,4", "99,1,1,1,1"}));
-    EXPECT_TRUE(rows.contains("2,4,2,4,20"));
+    EXPECT_EQ(Rows("510"), (QStringList{"1,10,-,3,4", "99,1,1,1,1"}));   // nothing changed: nothing written
     SetCell(RowOf("1"), 4, "");   // an emptied duration is 0; the empty one stays Null
     SetCell(RowOf("1"), 2, "12");
+    SetCell(RowOf("2"), 2, "5");  // a ring without a record: the shown defaults
     ASSERT_TRUE(Save(510).Done);
     EXPECT_EQ(Rows("510")[0], "1,12,-,0,4");
+    EXPECT_TRUE(Rows("510").contains("2,5,2,4,20")) << Rows("510").join(' ').toStdString();
+    EXPECT_EQ(Rows("510").size(), 3);
 }
 
 TEST_F(Mmc500Test, MusicOnHoldShowsDefaultsForEmptyFields)
@@ -144,7 +145,11 @@ TEST_F(Mmc500Test, TenantTimesSavePairsWholeAndKeepTheFieldsTheSheetDoesNotShow)
     }
     Reload(513, 1);
     ASSERT_TRUE(Save(513, 1).Done) << Problems().toStdString();
-    EXPECT_EQ(Rows("513", 7)[1], "1,255,255,255,255,255,255");
+    EXPECT_EQ(Rows("513").size(), 1);   // nothing changed: tenant 2 gets no record
+    SetCell(1, 1, "7");
+    SetCell(1, 2, "45");
+    ASSERT_TRUE(Save(513, 1).Done) << Problems().toStdString();
+    EXPECT_EQ(Rows("513", 7)[1], "1,7,45,255,255,255,255");
 }
 
 TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
@@ -159,7 +164,7 @@ TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
     const QStringList before = Rows("514");
     ASSERT_TRUE(Save(514).Done);
     EXPECT_EQ(Rows("514").mid(0, 4), before);   // untouched: even the unknown port stays
-    EXPECT_EQ(Rows("514").size(), 7);
+    EXPECT_EQ(Rows("514").size(), 4);           // the entries without a record get none
 
     struct Case {
         qint16 tenant;

@@ -63,7 +63,7 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     SetCell(32, ColumnOf(0), "302");
     ASSERT_TRUE(Save(601, 1).Done);
     EXPECT_EQ(FieldsOf(Sql601(1, 0), 7, 8), "1,32767");
-    EXPECT_EQ(Rows(Sql601(0, 0)).size(), 1);   // tenant 1's group 0 was saved before, untouched since
+    EXPECT_TRUE(Rows(Sql601(0, 0)).isEmpty());   // tenant 1's group 0, never changed, has no record
 }
 
 TEST_F(GroupColumnsTest, StationGroupRowsAndColumnsFollowModelAndVersion)
@@ -99,6 +99,7 @@ TEST_F(GroupColumnsTest, StationGroupRowsAndColumnsFollowModelAndVersion)
         EXPECT_EQ(g.ColWidth(ColumnOf(0)) == 0, k.group0Hidden) << k.model;
         EXPECT_GT(g.ColWidth(ColumnOf(1)), 0) << k.model;
         // Group 0 is never stored on models 17 to 29.
+        CountEveryCellChanged();
         ASSERT_TRUE(Save(601).Done) << k.model;
         EXPECT_EQ(Rows(Sql601(0, 0)).isEmpty(), k.group0Hidden) << k.model;
         SystemDb.Execute(QStringLiteral("DELETE FROM 601"));
@@ -117,7 +118,11 @@ TEST_F(GroupColumnsTest, StationGroupsOfModels17And18KeepEachStationInItsRow)
     EXPECT_EQ(Grid().RowHeight(0), 0);
     EXPECT_EQ(Cell(0, Grid().Cols() - 1), "");
     EXPECT_EQ(Cell(8, 0), GetLangText(8004) + "1");
-    // Unchanged new groups store the defaults they show: group 3 the type of item 4.
+    // Nothing changed: nothing written. New groups the user changed store the defaults they show:
+    // group 3 the type of item 4.
+    ASSERT_TRUE(Save(6011).Done);
+    EXPECT_TRUE(Rows("SELECT * FROM 6011").isEmpty());
+    CountEveryCellChanged();
     ASSERT_TRUE(Save(6011).Done);
     EXPECT_EQ(Rows("SELECT * FROM 6011 ORDER BY grp_no", 16),
               (QStringList{"0,0,0,0,0,35,32767,32767,32767,32767,32767,32767,32767,32767,32767,",

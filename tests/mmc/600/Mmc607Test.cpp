@@ -48,7 +48,11 @@ TEST_F(Mmc607Test, SaveKeepsWhatWasNotEditedAndRefusesWhatCannotBeStored)
     ASSERT_NE(OpenFor(607), nullptr);
     const QStringList before = Rows(Sql(3));
     ASSERT_TRUE(Save(607).Done);
-    EXPECT_EQ(Rows(Sql(3)), before);   // unset fields stay unset
+    EXPECT_EQ(Rows(Sql(3)), before);
+    EXPECT_TRUE(Rows(Sql(4)).isEmpty());   // nothing changed: group 4 gets no record
+    CountEveryCellChanged();
+    ASSERT_TRUE(Save(607).Done);
+    EXPECT_EQ(Rows(Sql(3)), before);   // cells as loaded: unset fields stay unset
     EXPECT_EQ(Rows(Sql(4)), QStringList{"0,4,0,0,0,255,32767,0,10,10,10,0,0,32767,0,255,255,0,255,255,0,0,0"});
 
     Reload(607);

@@ -39,11 +39,11 @@ TEST_F(Sheets610Test, StationAssignmentsTakeOnlyTheirItemTexts)
                                                          QString(mmc == 611 ? "send text messages" : "join conference groups")));
         SetCell(RowOf(2), 2, "");
         ASSERT_TRUE(Save(mmc).Done) << mmc;
-        EXPECT_EQ(Rows("SELECT * FROM " + table + " ORDER BY port_no"),
-                  (QStringList{"0,255", "1,1", "2,0", "3,0", "9,1"})) << mmc;
+        // Port 3, left as loaded, gets no record.
+        EXPECT_EQ(Rows("SELECT * FROM " + table + " ORDER BY port_no"), (QStringList{"0,255", "1,1", "2,0", "9,1"})) << mmc;
         SetCell(RowOf(3), 2, "Perhaps");
         EXPECT_FALSE(Save(mmc).Done) << mmc;
-        EXPECT_EQ(Rows("SELECT * FROM " + table + " WHERE port_no = 3"), QStringList{"3,0"});
+        EXPECT_TRUE(Rows("SELECT * FROM " + table + " WHERE port_no = 3").isEmpty());
         CloseAll();
     }
 }
@@ -68,9 +68,9 @@ TEST_F(Sheets610Test, PortNumbersShowFromOneWithinTheBoundOfTheirView)
     EXPECT_EQ(RowOf(0), -1);   // view 2 lists the trunks only
     Reload(614, 0, 0);
     SetCell(RowOf(0), 2, "5");
-    SetCell(RowOf(3), 2, "");
+    SetCell(RowOf(3), 2, "");   // as it shows: port 3 stays without a record
     ASSERT_TRUE(Save(614).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 614 ORDER BY port_no"), (QStringList{"0,4", "1,299", "2,300", "3,32767", "64,300"}));
+    EXPECT_EQ(Rows("SELECT * FROM 614 ORDER BY port_no"), (QStringList{"0,4", "1,299", "2,300", "64,300"}));
     for (const char *refused : {"0", "301"}) { // view 1 shows 1 to 300
         SetCell(RowOf(1), 2, refused);
         EXPECT_FALSE(Save(614).Done) << refused;
@@ -119,7 +119,7 @@ TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
     EXPECT_EQ((QStringList{Cell(RowOf(0), 2), Cell(RowOf(1), 2)}), (QStringList{"302", ""}));
     SetCell(RowOf(2), 2, "309");
     ASSERT_TRUE(Save(616, 1).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 616 ORDER BY port_no"), (QStringList{"0,1", "1,3", "2,9", "9,32767"}));
+    EXPECT_EQ(Rows("SELECT * FROM 616 ORDER BY port_no"), (QStringList{"0,1", "1,3", "2,9"}));   // 9 left as loaded
     SetCell(RowOf(0), 2, "204");   // tenant 1's number only
     EXPECT_FALSE(Save(616, 1).Done);
     Reload(616, 0);

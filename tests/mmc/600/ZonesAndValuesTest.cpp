@@ -75,15 +75,14 @@ TEST_F(ZonesAndValuesTest, PageZonesPackTheirMembersAndKeepThoseWithoutANumber)
     SetCell(3, 3, "");
     ASSERT_TRUE(Save(604, 1).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 604 WHERE tenant_no = 1 and zone_no = 2", 0, 6), "1,2,3,1,2,32767,32767");
-    EXPECT_EQ(Rows("SELECT * FROM 604 WHERE tenant_no = 1").size(), 5);   // every zone column stored
+    EXPECT_EQ(Rows("SELECT * FROM 604 WHERE tenant_no = 1").size(), 1);   // the other zones were left as loaded
 
-    // External zones: a tenant without rows gets zones 5 to 8, their members packed.
+    // External zones: a tenant without rows gets the zone the user changed, its members packed.
     ASSERT_NE(OpenFor(605), nullptr);
     EXPECT_EQ(Cell(1, 1), "5");
     SetCell(4, 2, "202");
     ASSERT_TRUE(Save(605).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 605 ORDER BY zone_no", 4),
-              (QStringList{"0,5,32767,32767", "0,6,1,32767", "0,7,32767,32767", "0,8,32767,32767"}));
+    EXPECT_EQ(Rows("SELECT * FROM 605 ORDER BY zone_no", 4), QStringList{"0,6,1,32767"});
 }
 
 TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSystem)
@@ -102,8 +101,7 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSys
     SetCell(RowOf(0), 3, "3");
     ChooseSystemBlocks("5");
     ASSERT_TRUE(Save(606).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 606 ORDER BY port_no"),
-              (QStringList{"0,3", "1,1", "2,1", "3,1", "9,3", "64,2", "999,5"}));
+    EXPECT_EQ(Rows("SELECT * FROM 606 ORDER BY port_no"), (QStringList{"0,3", "9,3", "64,2", "999,5"}));
     EXPECT_EQ(Rows("SELECT * FROM 105 ORDER BY port_no", 2), (QStringList{"0,30", "0,30", "9,30"}));
     EXPECT_EQ(Rows("SELECT * FROM 705"), QStringList{"50,500,32767,-,-"});
 
@@ -202,7 +200,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
     SetCell(RowOf(1), 2, "20");
     SetCell(RowOf(2), 2, "");
     ASSERT_TRUE(Save(608).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 608 ORDER BY port_no"), (QStringList{"0,255", "1,20", "2,0", "3,0"}));
+    EXPECT_EQ(Rows("SELECT * FROM 608 ORDER BY port_no"), (QStringList{"0,255", "1,20", "2,0"}));   // 3 left as loaded
 }
 
 } // namespace

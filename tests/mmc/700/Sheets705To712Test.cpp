@@ -132,10 +132,12 @@ TEST_F(Sheets705To712Test, Mmc711ShowsCountryPresetsAndRefusesWhatDoesNotFit)
             shown << Cell(1, col);
         EXPECT_EQ(shown, c.firstRow) << c.country;
         ASSERT_TRUE(Save(711).Done);
-        if (c.entry0.isEmpty()) {
-            EXPECT_TRUE(Table("711").isEmpty()) << "nothing shown, nothing changed";
+        EXPECT_TRUE(Table("711").isEmpty()) << "nothing changed: nothing written";
+        if (c.entry0.isEmpty())
             continue;
-        }
+        // Changed, the sheet stores the presets it shows.
+        CountEveryCellChanged();
+        ASSERT_TRUE(Save(711).Done);
         EXPECT_EQ(Table("711").size(), 28);
         EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 0 ORDER BY time_no").mid(0, 3),
                   (QStringList{c.entry0, c.entry1, c.entry2}));
@@ -144,6 +146,7 @@ TEST_F(Sheets705To712Test, Mmc711ShowsCountryPresetsAndRefusesWhatDoesNotFit)
     Type(2, 3, QStringLiteral("2"));
     ASSERT_TRUE(Save(711).Done);
     EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 1 AND time_no = 0"), QStringList{"7/255/1"});
+    EXPECT_EQ(Table("711").size(), 4) << "the periods of the day changed; the days left as loaded get no record";
     for (const QString &bad : {QStringLiteral("300"), QStringLiteral("0")}) {
         const QStringList before = Table("711");
         Reload(711, 0, 0);

@@ -78,7 +78,7 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
     EXPECT_EQ(Grid().ColWidth(3), 0);
 }
 
-TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsMissingRows)
+TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsNoRowNobodyChanged)
 {
     ASSERT_NE(OpenSheet(724), nullptr);
     // Edits as the editing rules store them, in the copy and the cells (the duplicate dialog clears 209).
@@ -99,11 +99,10 @@ TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsMissingRows)
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 724 WHERE port_no = 0 OR port_no = 1 OR port_no = 8 OR port_no = 9 OR port_no = 182 ORDER BY port_no"),
               (QStringList{"0/0/250/301", "1/49/ 202/399", "8/0/Null/Null", "9/255/210/Null", "182/102/500/600"}));
-    // One row per port of the copy: ports without a row were added with their device and no numbers.
-    EXPECT_EQ(Rows("SELECT * FROM 724").size(), 372);
-    EXPECT_EQ(Rows("SELECT * FROM 724 ORDER BY port_no").last(), "371/255/Null/Null");
-    EXPECT_EQ(Rows("SELECT * FROM 724 WHERE port_no = 2 OR port_no = 112 OR port_no = 371 ORDER BY port_no"),
-              (QStringList{"2/255/Null/Null", "112/105/Null/Null", "371/255/Null/Null"}));
+    // Ports without a row get one only when a number of theirs was changed (182 above); the others
+    // stay without one.
+    EXPECT_EQ(Rows("SELECT * FROM 724").size(), 5);
+    EXPECT_EQ(Rows("SELECT * FROM 724 WHERE port_no = 2 OR port_no = 112 OR port_no = 371 ORDER BY port_no"), QStringList());
 
     // Reopened: the sheet shows the saved numbers, and a second unchanged save writes nothing.
     ASSERT_NE(OpenSheet(724), nullptr);

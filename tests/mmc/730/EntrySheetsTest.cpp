@@ -150,11 +150,12 @@ TEST_F(EntrySheetsTest, Mmc733PlansByModelAndDestinationForms)
         EXPECT_EQ(Grid().ColWidth(c), 0) << c;
     EXPECT_NE(Grid().ColWidth(4), 0);
 
-    // Saving writes every plan of the sheet; the stored plan keeps its values, Null included.
+    // Saving writes the plan changed, which keeps its stored values, Null included; the plans without a
+    // row, left as loaded, get none.
     Grid().SetTextMatrix(2, 14, QStringLiteral("501"));
     Grid().SetTextMatrix(2, 22, QString());
     ASSERT_TRUE(Save(733).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 733 WHERE tenant_no = 0").size(), Grid().Rows() - 2);
+    EXPECT_EQ(Rows("SELECT * FROM 733 WHERE tenant_no = 0").size(), 1);
     const QStringList f = Rows("SELECT * FROM 733 WHERE plan_no = 0").value(0).split('/');
     ASSERT_EQ(f.size(), 27);
     EXPECT_EQ((QStringList{f[3], f[12], f[15], f[23], f[24]}), (QStringList{"255", "9", "0", "255", "Null"}))
@@ -182,7 +183,7 @@ TEST_F(EntrySheetsTest, Mmc734ValueTablesOfEachTenant)
     Grid().SetTextMatrix(2, 3, QString());
     ASSERT_TRUE(Save(734).Done);
     EXPECT_EQ(Rows("SELECT * FROM 734 WHERE tenant_no = 0 and table_no = 0"), (QStringList{"0/0/0/11/255/Null/3"}));
-    EXPECT_EQ(Rows("SELECT * FROM 734 WHERE tenant_no = 0 and table_no = 1"), (QStringList{"0/1/255/255/255/255/255"}));
+    EXPECT_TRUE(Rows("SELECT * FROM 734 WHERE tenant_no = 0 and table_no = 1").isEmpty()); // left as loaded
     EXPECT_EQ(Rows("SELECT * FROM 734 WHERE tenant_no = 1"), (QStringList{"1/0/7/7/7/7/7"}));
 }
 

@@ -203,7 +203,7 @@ TEST_F(PortAndCardSheetsTest, OneValueSheets)
         {740, 0, {{1}}, "On", "Off", {}},
         {740, 0, {{0}}, "Off", "On", {"1"}}, // a stored 0 shows as what it is
         {745, 0, {{2}}, "203", "202", {"1"}},
-        {745, 0, {}, "", "", {"32767"}},
+        {745, 0, {}, "", "", {}},   // left as it shows: no record
         {746, 1, {}, "Off", "Automatic", {"1/2"}},
         {746, 0, {{0, 1}}, "On", "Off", {"0/0"}},
         {746, 0, {{0, 32767}}, "", "On", {"0/1"}}, // 16-bit: 32767 is "not set", shown empty

@@ -128,7 +128,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
     const SaveOutcome saved761 = Save(761);
     ASSERT_TRUE(saved761.Done) << saved761.Problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 0 and entry_no < 3 ORDER BY entry_no"),
-              (QStringList{"0/255/0/1250/Tax", "0/255/1/32767/Null", "0/255/2/0/"}));
+              (QStringList{"0/255/0/1250/Tax", "0/255/1/32767/Null"}));   // entry 3, left as loaded, gets none
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 1"), QStringList{"1/0/0/9/Other"});
 }
 
@@ -145,7 +145,7 @@ TEST_F(RecordAndFlagSheetsTest, EntrySheetsCarryTheFieldsTheyDoNotShow)
     EXPECT_EQ(Rows("SELECT * FROM 760 ORDER BY tenant_no, entry_no"),
               (QStringList{"0/7/0/Front/1/0/255/0/0/0/0/0", "0/8/2/Back/1/0/0/0/0/0/0/1", "1/9/0/Other/1/1/1/1/1/1/1/1"}));
 
-    // 762: every entry is stored, 100 for none; field 1 stays.
+    // 762: the entry changed is stored, 100 for none; field 1 stays; entries left as loaded get none.
     Add("762", {3, 42, 32767});
     Add("762", {4, 43, 250});
     ASSERT_NE(OpenSheet(762), nullptr);
@@ -155,7 +155,7 @@ TEST_F(RecordAndFlagSheetsTest, EntrySheetsCarryTheFieldsTheyDoNotShow)
     Grid().SetTextMatrix(5, 2, QStringLiteral("0"));
     ASSERT_TRUE(Save(762).Done);
     EXPECT_EQ(Rows("SELECT * FROM 762 WHERE entry_no >= 3 and entry_no <= 4"), (QStringList{"3/42/32767", "4/43/0"}));
-    EXPECT_EQ(Rows("SELECT * FROM 762").size(), 7);
+    EXPECT_EQ(Rows("SELECT * FROM 762").size(), 2);
 
     // 765: packed from 0, a text longer than the field refused (never cut), fields 2 and 3 travel
     // with their text, and the rows hidden on models 9 to 16 keep their entries.

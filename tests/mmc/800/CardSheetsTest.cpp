@@ -23,11 +23,9 @@ TEST_F(CardSheetsTest, Mmc803ShowsTheCardsPortsAndWritesOnlyItsSlotsPorts)
     EXPECT_FALSE(SaveAs(803, 0, 2).Done) << "0 would store -1";
     Grid().SetTextMatrix(3, 2, QStringLiteral("12"));
     ASSERT_TRUE(SaveAs(803, 0, 2).Done);
-    QStringList expected{"0/2/0/4", "0/2/1/255", "0/2/2/11"};
-    for (int p = 3; p < 8; ++p)
-        expected << QStringLiteral("0/2/%1/0").arg(p);
-    expected << QStringLiteral("0/2/9/7"); // stored for another card: kept
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 803 WHERE slot_no = 2 ORDER BY port_no")), expected);
+    // Ports 3 to 7, without a record and left as loaded, get none; port 9, stored for another card, is kept.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 803 WHERE slot_no = 2 ORDER BY port_no")),
+              (QStringList{"0/2/0/4", "0/2/1/255", "0/2/2/11", "0/2/9/7"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 803 WHERE slot_no = 3")), (QStringList{"0/3/0/5"}));
     Show(803, 0, 4);
     EXPECT_EQ(Grid().Rows(), Grid().FixedRows()) << "a slot without a card shows no ports";

@@ -110,7 +110,7 @@ TEST_F(SettingSheetsTest, Mmc807SavesOneViewAndKeepsTheOther)
     const QStringList before = Rows(QStringLiteral("SELECT * FROM 807 ORDER BY type"));
     ASSERT_TRUE(SaveAs(807, 0, 0).Done);
     QStringList after = Rows(QStringLiteral("SELECT * FROM 807 ORDER BY type"));
-    EXPECT_EQ(after.size(), 14) << "one record per column and the two it keeps";
+    EXPECT_EQ(after.size(), 3) << "nothing changed: no column gets a record";
     EXPECT_TRUE(after.contains(before.last())) << "type 40 kept";
     EXPECT_TRUE(after.contains(QStringLiteral("12/0/1/2/3/4/5/6/7/8/9"))) << "the FX record kept";
     EXPECT_TRUE(after.contains(QStringLiteral("2/254/255/Null/0/0/0/0/0/0/0"))) << "unchanged: as stored";
@@ -125,7 +125,7 @@ TEST_F(SettingSheetsTest, Mmc807SavesOneViewAndKeepsTheOther)
     Ports().SetTextMatrix(2, 1, QStringLiteral("16"));
     ASSERT_TRUE(SaveAs(807, 0, 1).Done);
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 807")).contains(QStringLiteral("12/0/15/2/3/4/5/6/7/8/9")));
-    EXPECT_EQ(Count(QStringLiteral("807")), 14);
+    EXPECT_EQ(Count(QStringLiteral("807")), 3);
 }
 
 // The ALL / FX selector of the type-code sheets says what it chooses, as the other view selectors do.
@@ -277,8 +277,7 @@ TEST_F(SettingSheetsTest, Mmc824KeepsEntriesWithBlankTextsAndRefusesLongTexts)
     EXPECT_EQ(Grid().TextMatrix(2, 1), GetLangText(10000));
     ASSERT_TRUE(SaveAs(824, 0, 0).Done);
     QStringList rows = Rows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"));
-    EXPECT_EQ(rows.first(), QStringLiteral("0/  /2/7/255/9"));
-    EXPECT_EQ(rows.size(), 32);
+    EXPECT_EQ(rows, QStringList{QStringLiteral("0/  /2/7/255/9")}) << "nothing changed: nothing written";
     Grid().SetTextMatrix(2, 2, QStringLiteral("ReceptionDesk")); // longer than 8 bytes: refused, never cut
     EXPECT_FALSE(SaveAs(824, 0, 0).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no")), rows);
@@ -329,9 +328,8 @@ TEST_F(SettingSheetsTest, Mmc826ShowsSelfAndDefaultPairs)
     Grid().SetTextMatrix(3, 1, QStringLiteral("3"));
     ASSERT_TRUE(SaveAs(826, 0, 0).Done);
     QStringList rows = Rows(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"));
-    EXPECT_EQ(rows.size(), 31) << "every row of the grid, and the entry beyond it kept";
-    EXPECT_EQ(rows.mid(0, 4), (QStringList{"0/255/4", "1/0/255", "2/2/2", "3/1/0"}));
-    EXPECT_EQ(rows.last(), QStringLiteral("99/1/1"));
+    EXPECT_EQ(rows, (QStringList{"0/255/4", "1/0/255", "2/2/2", "99/1/1"}))
+        << "the rows changed, the entry beyond the grid kept, the rows left as loaded without a record";
 }
 
 TEST_F(SettingSheetsTest, Mmc829ShowsAndStoresThroughItsBases)
@@ -357,11 +355,17 @@ TEST_F(SettingSheetsTest, Mmc829ShowsAndStoresThroughItsBases)
     EXPECT_EQ(f[21], QStringLiteral("60"));
     Show(829, 0, 0);
     EXPECT_EQ(Grid().TextMatrix(5, 1), QStringLiteral("5060")) << "no record: the defaults";
+    const auto ports = [&] {
+        QStringList stored;
+        for (const QString &row : Rows(QStringLiteral("SELECT * FROM 829 ORDER BY prt_port")))
+            stored << row.section('/', 0, 0);
+        return stored;
+    };
     ASSERT_TRUE(SaveAs(829, 0, 0).Done);
-    QStringList ports;
-    for (const QString &row : Rows(QStringLiteral("SELECT * FROM 829 ORDER BY prt_port")))
-        ports << row.section('/', 0, 0);
-    EXPECT_EQ(ports, (QStringList{"19", "22"}));
+    EXPECT_EQ(ports(), QStringList{"22"}) << "nothing changed: no record";
+    Grid().SetTextMatrix(5, 1, QStringLiteral("5061"));
+    ASSERT_TRUE(SaveAs(829, 0, 0).Done);
+    EXPECT_EQ(ports(), (QStringList{"19", "22"}));
     Grid().SetTextMatrix(7, 1, Item(829, 21));
     EXPECT_FALSE(SaveAs(829, 0, 0).Done) << "a text of another row's list is refused";
 }

@@ -41,11 +41,14 @@ TEST_F(AddressSheets, Mmc830ShowsFourPartsARowAndStoresAnEditedRowOnly)
     EXPECT_EQ(Fields("SELECT * FROM 830").mid(8, 4), (QStringList{"Null", "Null", "Null", "Null"}));
 }
 
-TEST_F(AddressSheets, Mmc830WithoutARecordShowsZerosAndSavesOneRecord)
+TEST_F(AddressSheets, Mmc830WithoutARecordShowsZerosAndSavesOneRecordOnceChanged)
 {
     ASSERT_NE(Open(830), nullptr);
     for (int r = 1; r < Grid().Rows(); ++r)
         EXPECT_EQ(Row(Grid(), r).mid(1), (QStringList{"0", "0", "0", "0"})) << r;
+    ASSERT_TRUE(Save(830).Done) << Problems();
+    EXPECT_EQ(Count("830"), 0) << "nothing changed: nothing written";
+    CountEveryCellChanged();
     ASSERT_TRUE(Save(830).Done) << Problems();
     EXPECT_EQ(Count("830"), 1);
     EXPECT_EQ(One("SELECT * FROM 830"), QStringLiteral("0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0"));
@@ -69,10 +72,13 @@ TEST_F(AddressSheets, Mmc8301ShowsDottedAddressesAndKeepsTheFieldsItDoesNotShow)
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"10.0.0.5", "10.0.0.1", "1.2.3.4", Item(8301, 1), ""}));
 }
 
-TEST_F(AddressSheets, Mmc8301WithoutARecordOffersTheFirstChoiceAndSavesIt)
+TEST_F(AddressSheets, Mmc8301WithoutARecordOffersTheFirstChoiceAndSavesItOnceChanged)
 {
     ASSERT_NE(Open(8301), nullptr);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"", "", "", Item(8301, 0), ""}));
+    ASSERT_TRUE(Save(8301).Done) << Problems();
+    EXPECT_EQ(Count("8301"), 0) << "nothing changed: nothing written";
+    CountEveryCellChanged();
     ASSERT_TRUE(Save(8301).Done) << Problems();
     EXPECT_EQ(One("SELECT * FROM 8301"),
               QStringLiteral("Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/0/0/Null/Null/Null/Null"));

@@ -62,6 +62,7 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
 
     Grid().SetTextMatrix(1, 18, QStringLiteral("V3.12"));
     Grid().SetTextMatrix(1, 3, QStringLiteral("169"));
+    Grid().SetTextMatrix(2, 2, QStringLiteral("10"));
     ASSERT_TRUE(Save(831).Done) << Problems();
     QStringList expected = {"0", "2", "192", "169", "0", "10", "255", "255", "255", "0", "192", "168", "0", "Null", "255", "7", "9", "60"};
     for (int f = 18; f <= 30; ++f)
@@ -70,9 +71,9 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     EXPECT_EQ(Fields("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 2"), expected)
         << "the version goes back into field 17; fields 16 and 18 to 30 are kept";
     EXPECT_EQ(One("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 5").split('/').mid(2, 17).join('/'),
-              QStringLiteral("0/0/0/0/0/0/0/0/0/0/0/0/0/0/Null/255/Null"))
+              QStringLiteral("10/0/0/0/0/0/0/0/0/0/0/0/0/0/Null/255/Null"))
         << "a new card's record: empty numbers store 0";
-    EXPECT_EQ(Count("831"), 4);
+    EXPECT_EQ(Count("831"), 3) << "the card left as loaded gets no record";
     ASSERT_NE(Open(831), nullptr);
     EXPECT_EQ(Grid().TextMatrix(1, 18), QStringLiteral("V3.12"));
 }

@@ -36,7 +36,7 @@ TEST_F(ListSheets, Mmc832RowsWithoutARecordShowTheirDefaultsByRowAndVersion)
     }
 }
 
-TEST_F(ListSheets, Mmc832SavesEveryRowAndKeepsWhatWasNotEdited)
+TEST_F(ListSheets, Mmc832SavesTheRowsChangedAndKeepsWhatWasNotEdited)
 {
     Add("832", {2, 9, "  T2 ", 255, 255, "255", 4, 5, 6, 77});
     ASSERT_NE(Open(832), nullptr);
@@ -45,7 +45,7 @@ TEST_F(ListSheets, Mmc832SavesEveryRowAndKeepsWhatWasNotEdited)
     Grid().SetTextMatrix(12, 3, QString());
     Grid().SetTextMatrix(2, 9, Item(832, 2));
     ASSERT_TRUE(Save(832).Done) << Problems();
-    EXPECT_EQ(Count("832"), Grid().Rows() - 1) << "a record per row";
+    EXPECT_EQ(Count("832"), 3) << "a record per row changed";
     EXPECT_EQ(One("SELECT * FROM 832 WHERE table_no = 2"), QStringLiteral("2/9/Trunk2/255/255/255/4/5/6/77"))
         << "field 1 and the unknown code are kept";
     EXPECT_EQ(One("SELECT * FROM 832 WHERE table_no = 1"), QStringLiteral("1/Null/1/1/1/Null/0/Null/0/2"));

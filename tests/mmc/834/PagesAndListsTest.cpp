@@ -47,7 +47,10 @@ TEST_F(PagesAndListsTest, Mmc8351WithoutARecordShowsWhatANewRecordHolds)
     Choose(2);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{Item(8351, 116), Item(8351, 30), "", "0", "0", "On", Item(8351, 11)}));
     ASSERT_TRUE(Save(8351, 2).Done) << Problems();
-    ASSERT_EQ(Count("8351"), 1) << "the save adds the record";
+    ASSERT_EQ(Count("8351"), 0) << "nothing changed: nothing written";
+    CountEveryCellChanged();
+    ASSERT_TRUE(Save(8351, 2).Done) << Problems();
+    ASSERT_EQ(Count("8351"), 1) << "a changed save adds the record";
     const QStringList f = Fields("8351");
     EXPECT_EQ((QStringList{f[21], f[23], f[26], f[29], f[33], f[35], f[0]}), (QStringList{"16", "0", "0", "0", "1", "1", "Null"}));
 }
@@ -298,14 +301,15 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
 }
 
 // A sub-sheet showing an item that has no record: rows whose default does not fit them show empty, and
-// an unchanged Save stores the item without refusing them; saved again and reloaded, nothing moves.
-TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedUnchangedWhereItsDefaultsDoNotFit)
+// a Save of the item as shown stores it without refusing them; saved again and reloaded, nothing moves.
+TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedAsShownWhereItsDefaultsDoNotFit)
 {
     SystemModel = 31;
     Open(8372);
     Choose(0); // item 0 under the defaults of 8372
     const QStringList shown = Column(Grid(), 1);
     ASSERT_TRUE(shown.contains(QString()));
+    CountEveryCellChanged();
     ASSERT_TRUE(Save(8372).Done) << Problems();
     const QStringList first = FieldsWhere("SELECT * FROM 837 WHERE item = 0");
     ASSERT_GT(first.size(), 1);
@@ -354,13 +358,14 @@ TEST_F(PagesAndListsTest, Mmc839KeepsOneRecordPerRow)
     Open(839);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "a", "", "", Item(839, 2), Item(839, 11)}));
     EXPECT_EQ(Row(Grid(), 2), (QStringList{"2", "", "", "3600", Item(839, 0), Item(839, 10)}));
-    Set(5, Item(839, 10), 5);
+    Set(5, Item(839, 11), 5);
     ASSERT_TRUE(Save(839).Done) << Problems();
-    ASSERT_EQ(Count("839"), Grid().Rows()); // a record per row, and entry 40's, which no row shows
+    // The row changed gets a record of what it shows; rows left as loaded get none; entry 40, which
+    // no row shows, stays.
+    ASSERT_EQ(Count("839"), 3);
     const QStringList rows = Rows("SELECT * FROM 839 ORDER BY [table]");
     EXPECT_EQ(rows.value(0), QStringLiteral("0/9/ a /Null/Null/2/1"));
-    EXPECT_EQ(rows.value(1), QStringLiteral("1/Null/Null/Null/3600/0/0"));
-    EXPECT_EQ(rows.value(4), QStringLiteral("4/Null/Null/Null/3600/0/0"));
+    EXPECT_EQ(rows.value(1), QStringLiteral("4/Null/Null/Null/3600/0/1"));
     ASSERT_TRUE(Save(839).Done) << Problems();
     EXPECT_EQ(Rows("SELECT * FROM 839 ORDER BY [table]"), rows) << "a second save changes nothing";
 }

@@ -35,15 +35,12 @@ TEST_F(Mmc840Test, LoadShowsEveryFormAndANewPortGetsTheDefaults)
     const QString port30 = Record(QStringLiteral("SELECT * FROM 840 WHERE port_no = 30"));
     ASSERT_TRUE(Save(840).Done) << Problems();
     EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 840 WHERE port_no = 30")), port30) << "nothing the user left is rewritten";
-    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 840 WHERE port_no = 31")),
-              QStringLiteral("31/Null/Null/Null/Null/255/255/255/255/255/255/Null/Null/0/0/1/1/2/0/23/112/35/40/255/255/"
-                             "Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null"));
+    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 840 WHERE port_no = 31")), QString())
+        << "a port without a record that was left as loaded gets none";
 
-    QStringList defaults = Row(Grid(), 2);
-    defaults[3] = QStringLiteral("FFFFFFFFFFFF");
-    defaults[14] = QStringLiteral("Disconnect");
+    const QStringList defaults = Row(Grid(), 2);
     Open(840);
-    EXPECT_EQ(Row(Grid(), 2), defaults) << "the stored defaults load as the system holds them";
+    EXPECT_EQ(Row(Grid(), 2), defaults) << "still shown with the defaults";
     ActiveVersion = 205;
     Open(840);
     ASSERT_EQ(Grid().Cols(), 9);

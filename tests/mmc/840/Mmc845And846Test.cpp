@@ -96,13 +96,10 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     Grid().SetTextMatrix(1, 1, QString::fromUtf8("\xD0\x96"));
     EXPECT_FALSE(Save(845, 0).Done) << "a character that is not one byte of the code page";
 
-    // A base station without a record gets one (addresses Null, as they load), then is edited in place.
+    // A base station without a record gets none from a Save without an edit; an edit makes it.
     Reload(845, 5);
     ASSERT_TRUE(Save(845, 5).Done) << Problems();
-    EXPECT_EQ(Record(Unit(5)).split('/').mid(0, 21),
-              (QStringList{"5", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null", "Null",
-                           "255", "255", "255", "255", "255", "255", "32"}));
-    EXPECT_EQ(Field(Unit(5), 40), QStringLiteral("15"));
+    EXPECT_EQ(Record(Unit(5)), QString());
     Reload(845, 5);
     Grid().SetTextMatrix(2, 1, QStringLiteral("192.168.0.10"));
     Grid().SetTextMatrix(4, 1, QStringLiteral("0A1"));
@@ -176,8 +173,8 @@ TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
     const QString before = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30"));
     ASSERT_TRUE(Save(846).Done) << Problems();
     EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")), before);
-    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 31")),
-              QStringLiteral("31/0/0/255/255/0/255/Null/Null/Null/Null/255/255/255/255/255/255/Null/Null/Null/0/0/0/0/255"));
+    EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 31")), QString())
+        << "a port without a record that was left as loaded gets none";
 
     const QList<std::pair<int, QString>> refused = {{4, "0"}, {5, "256"}, {7, "255"}, {13, "4294967296"}, {14, Item(846, 1)},
                                                     {2, "Nonsense"}, {10, "ThisTextIsTooLong"}};

@@ -56,9 +56,11 @@ TEST_F(Mmc847To849Test, Mmc848KeepsOneRecordPerRowInRowOrder)
     Grid().SetTextMatrix(2, 2, QStringLiteral("10.0.0.1"));
     ASSERT_TRUE(Save(848).Done) << Problems();
     const QStringList rows = Rows(QStringLiteral("SELECT * FROM 848 ORDER BY [index]"));
-    ASSERT_EQ(rows.size(), 34); // a record per row, the second of index 0 and the one beyond the list kept
+    // The stored records and the one edited: the rows left as loaded get none; the second record of
+    // index 0 and the one beyond the list are kept.
+    ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(QSet<QString>(rows.begin(), rows.begin() + 2), (QSet<QString>{"0/2/192/168/Null/1", "0/9/1/1/1/1"}));
-    EXPECT_EQ(rows.mid(2, 3), (QStringList{"1/0/10/0/0/1", "2/1/10/0/0/254", "3/0/Null/Null/Null/Null"}));
+    EXPECT_EQ(rows.mid(2, 2), (QStringList{"1/0/10/0/0/1", "2/1/10/0/0/254"}));
     EXPECT_EQ(rows.last(), QStringLiteral("77/1/1/1/1/1"));
 }
 
@@ -74,11 +76,11 @@ TEST_F(Mmc847To849Test, Mmc849ShowsTheZubRowAndColumn3FromItsField)
     EXPECT_EQ(Row(Grid(), 3), (QStringList{"31", "231", Item(849, 10), "7"}));
     EXPECT_EQ(Row(Grid(), 4), (QStringList{"32", "232", Item(849, 10), Item(849, 0)}));
     ASSERT_TRUE(Save(849).Done) << Problems();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 849")), (QStringList{"0/255/1", "30/2/0", "31/7/255", "32/0/0"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 849")), (QStringList{"0/255/1", "30/2/0", "31/7/255"}));
     Grid().SetTextMatrix(1, 2, Item(849, 10));
     Grid().SetTextMatrix(2, 3, Item(849, 3));
     ASSERT_TRUE(Save(849).Done) << Problems();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 849")), (QStringList{"0/255/0", "30/3/0", "31/7/255", "32/0/0"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 849")), (QStringList{"0/255/0", "30/3/0", "31/7/255"}));
     Grid().SetTextMatrix(2, 3, Item(849, 11));
     EXPECT_FALSE(Save(849).Done) << "a choice of another column";
 }
@@ -97,9 +99,8 @@ TEST_F(Mmc847To849Test, Mmc8480SavesTheIpListOnlyAndShowsTheMacList)
     Grid().SetTextMatrix(6, 2, QStringLiteral("10.0.0.1"));
     ASSERT_TRUE(Save(8480, 0).Done) << Problems();
     const QStringList ipList = Rows(QStringLiteral("SELECT * FROM 8480 WHERE item = 0 ORDER BY [index]"));
-    ASSERT_EQ(ipList.size(), 100);
-    EXPECT_EQ(ipList[5], QStringLiteral("0/5/1/9/10/0/0/1/Null/Null"));
-    EXPECT_EQ(ipList[0], QStringLiteral("0/0/0/Null/Null/Null/Null/Null/Null/Null"));
+    ASSERT_EQ(ipList.size(), 1) << "the entries left as loaded get no record";
+    EXPECT_EQ(ipList[0], QStringLiteral("0/5/1/9/10/0/0/1/Null/Null"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 8480 WHERE item = 1")), macList);
 
     ActiveSheet()->cboGroup->setCurrentIndex(1);

@@ -78,10 +78,7 @@ TEST_F(Mmc850GroupTest, Mmc852And854SaveOnlyWhatChangedAndKeepUnsetValues)
     EXPECT_EQ(Row(Grid(), 3).mid(1), (QStringList{"", "", "", "", ""}));
     const QStringList t854 = Rows(QStringLiteral("SELECT * FROM 854"));
     ASSERT_TRUE(Save(854).Done);
-    QStringList expected = t854;
-    for (int i = 2; i < 8; ++i)
-        expected << QStringLiteral("255/255/Null/Null/Null");
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 854")), expected) << "one record per data row";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 854")), t854) << "nothing changed: nothing written";
     Grid().SetTextMatrix(2, 1, QStringLiteral("7"));
     ASSERT_TRUE(Save(854).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 854"))[1], QStringLiteral("7/0/255/255/255")) << "a blank minute is 0";
@@ -227,6 +224,9 @@ TEST_F(Mmc850GroupTest, Mmc8511LoadsItsCodesAndSavesThem)
 {
     Open(8511);
     EXPECT_EQ(Column(Grid(), 1, 0), (QStringList{"Automatic", "Automatic"})) << "an empty table shows item 1";
+    ASSERT_TRUE(Save(8511).Done);
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 8511")).isEmpty()) << "nothing changed: nothing written";
+    CountEveryCellChanged();
     ASSERT_TRUE(Save(8511).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 8511")), (QStringList{"1/1"}));
     SystemDb.Execute(QStringLiteral("UPDATE 8511 SET answer_mode = 2, transfer_mode = 0"));

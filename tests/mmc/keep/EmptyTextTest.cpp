@@ -1,5 +1,6 @@
-// MMC 105 writes the entries of a station that has none as the sheet shows them: an empty name or
-// number is stored as Null ("none"), never as an empty text (no line: 32767).
+// MMC 105 writes an entry of a station that has none as the sheet shows it: an empty name or number is
+// stored as Null ("none"), never as an empty text (no line: 32767); the entries left as loaded get
+// no record.
 #include "KeepFixture.h"
 
 namespace {
@@ -18,11 +19,9 @@ TEST_F(EmptyTextTest, Mmc105StoresNoneAsNull)
     PressSave(sheet);
     EXPECT_EQ(scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString(), "");
     const QStringList rows = Query(QStringLiteral("SELECT * FROM 105 ORDER BY spd_no"));
-    ASSERT_EQ(rows.size(), sheet->grdForm->Rows() - sheet->grdForm->FixedRows());
+    ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("4|"))) << rows[0].toStdString();
     EXPECT_EQ(rows[0].section(QLatin1Char('|'), 3), QStringLiteral("Home|32767|<null>"));
-    for (int i = 1; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].section(QLatin1Char('|'), 3), QStringLiteral("<null>|32767|<null>")) << i;
 }
 
 } // namespace

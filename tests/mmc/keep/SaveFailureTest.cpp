@@ -1,5 +1,5 @@
-// A Save that fails says what failed, and says that the user's changes are still in the sheet only
-// when there were changes: a sheet the user had not changed stays unchanged.
+// A Save that fails says what failed and that the user's changes are still in the sheet. (A Save of a
+// sheet the user had not changed writes nothing, so the file's refusal never reaches it.)
 #include "KeepFixture.h"
 
 namespace {
@@ -7,18 +7,18 @@ namespace {
 struct FailureCase {
     const char *name;
     const char *sql;   // what makes the save fail
-    bool edit;         // the user changed a cell first
+    const char *port;  // the port whose row the user changed first
     qint16 heading;    // the first line of the message
     qint16 reason;     // the line that says what failed
 };
 
 const FailureCase FailureCases[] = {
-    // Port 6 has no record: the save adds the one the sheet shows, which the file refuses.
-    {"UnchangedSheetTheFileRefuses",
+    // Port 6 has no record: the save adds the one its changed row shows, which the file refuses.
+    {"NewRecordTheFileRefuses",
      R"(INSERT INTO "724" VALUES (6, 0, '203', NULL);
-        CREATE TRIGGER refuse BEFORE INSERT ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", false, 2463, 2486},
+        CREATE TRIGGER refuse BEFORE INSERT ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", "6", 2460, 2486},
     {"ChangedSheetTheFileRefuses",
-     R"(CREATE TRIGGER refuse BEFORE UPDATE ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", true, 2460, 2486},
+     R"(CREATE TRIGGER refuse BEFORE UPDATE ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", "4", 2460, 2486},
 };
 
 class SaveFailureTest : public KeepFixture, public ::testing::WithParamInterface<FailureCase> {};
@@ -31,18 +31,18 @@ TEST_P(SaveFailureTest, TheMessageSaysWhatFailedAndWhetherChangesWait)
     frmChild *sheet = OpenSheet(223);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
-    if (c.edit) {
-        const int row = g.FindRow(QStringLiteral("4"), -1, 0);
-        ASSERT_GE(row, g.FixedRows());
-        g.SetTextMatrix(row, 2, g.TextMatrix(g.FindRow(QStringLiteral("5"), -1, 0), 2));
-        sheet->Modified = vbTrue;
-    }
+    const int row = g.FindRow(QString::fromLatin1(c.port), -1, 0);
+    ASSERT_GE(row, g.FixedRows());
+    const QString other = g.TextMatrix(g.FindRow(QStringLiteral("5"), -1, 0), 2);
+    ASSERT_NE(g.TextMatrix(row, 2), other);
+    g.SetTextMatrix(row, 2, other);
+    sheet->Modified = vbTrue;
     scripted().Clear();
     PressSave(sheet);
     const QString message = scripted().MsgBoxTexts().join(QLatin1Char('\n'));
     EXPECT_TRUE(message.startsWith(GetLangText(c.heading))) << "[" << message.toStdString() << "]";
     EXPECT_TRUE(message.contains(GetLangText(c.reason))) << message.toStdString();
-    EXPECT_EQ(sheet->Modified, c.edit ? vbTrue : vbFalse);
+    EXPECT_EQ(sheet->Modified, vbTrue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest, ::testing::ValuesIn(FailureCases),

@@ -79,16 +79,12 @@ const QList<NobodyTyped> WritesNobodyTyped = {
     {701, When::Opening, {QStringLiteral("701")}, "an empty class-of-service table gets its default rows"},
     {999, When::Opening, {QStringLiteral("999"), QStringLiteral("9991")},
      "the card tables get the slot and port rows of the model that they lack"},
-    {-1, When::FirstSave, {},
-     "a row the sheet shows without a record is stored as shown (the sheet's own tables only)"},
 };
 
 // Sheets whose mends are still to come, with the fault seen here on the unusual files: their cases are
 // skipped (some do not end on these files); a fault marked "unusual file" only there, one marked
 // "second save" only in the second-save cases. Take a sheet off as its mend lands.
-const QMap<qint16, const char *> AwaitingMend = {
-    {407, "second save: the two edits of this test are station numbers, which the 407 sheet does not store (its one stored choice is the list column, tested on its own)"},
-};
+const QMap<qint16, const char *> AwaitingMend = {};
 
 // ---------------------------------------------------------------- the cases
 
@@ -354,6 +350,19 @@ protected:
         GroupListHooks() = groupListHooks_;
     }
 
+    // The case's sheet, opened in its language with its tenant and group chosen.
+    frmChild *OpenCase(const NetCase &c)
+    {
+        LangIndex = c.language;
+        SetLanguageTables(c.language);
+        frmChild *sheet = Open(c.mmc);
+        if (sheet && c.tenant != 0 && c.tenant < sheet->cboTenant->count())
+            sheet->cboTenant->setCurrentIndex(c.tenant);
+        if (sheet && c.group != 0 && c.group < sheet->cboGroup->count())
+            sheet->cboGroup->setCurrentIndex(c.group);
+        return sheet;
+    }
+
     // The writes of the list allowed for this sheet at that moment.
     static QSet<QString> Allowed(qint16 mmc, When when)
     {
@@ -383,16 +392,10 @@ TEST_P(UnusualFilesTest, SavesKeepWhatNobodyTyped)
     if (AwaitingMend.contains(c.mmc) && !pending.startsWith("second save")
         && (c.kind == FileKind::Unusual || !pending.startsWith("unusual file")))
         GTEST_SKIP() << "MMC " << c.mmc << " awaits its mend: " << AwaitingMend.value(c.mmc);
-    LangIndex = c.language;
-    SetLanguageTables(c.language);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
 
-    frmChild *sheet = Open(c.mmc);
+    frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
-    if (c.tenant != 0 && c.tenant < sheet->cboTenant->count())
-        sheet->cboTenant->setCurrentIndex(c.tenant);
-    if (c.group != 0 && c.group < sheet->cboGroup->count())
-        sheet->cboGroup->setCurrentIndex(c.group);
     const Snapshot opened = Take(file_, file_ + QStringLiteral(".opened"));
     QStringList problems;
     for (const QString &d : Differences(before, opened, Allowed(c.mmc, When::Opening)))
@@ -448,7 +451,6 @@ TEST_P(SecondSaveTest, BothEditsAreKeptAndNothingElseChanges)
 {
     const NetCase &c = GetParam();
     static const QList<TwoEdits> edits = {
-        {407, 1, 1, "701", 2, 1, "702"},
         {610, 1, 1, "Ann", 4, 1, "Bob"},
         {715, 1, 1, "First", 3, 1, "Third"},
         {728, 1, 1, "5551", 2, 2, "Home"},
@@ -490,8 +492,7 @@ TEST_P(SecondSaveTest, BothEditsAreKeptAndNothingElseChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSaves, SecondSaveTest,
-                         ::testing::Values(NetCase{407, 0, 0, 12, 0, FileKind::Unusual},
-                                           NetCase{610, 0, 0, 12, 0, FileKind::Unusual},
+                         ::testing::Values(NetCase{610, 0, 0, 12, 0, FileKind::Unusual},
                                            NetCase{715, 0, 0, 12, 0, FileKind::Unusual},
                                            NetCase{728, 0, 0, 12, 0, FileKind::Unusual}),
                          NetCaseName);

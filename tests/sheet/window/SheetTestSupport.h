@@ -125,6 +125,16 @@ protected:
         ResetGlobals();
     }
 
+    // Every row and column of the active sheet counts as changed at its next Save, as if the user had
+    // edited each: the saver writes every row as the sheet shows it (defaults where nothing is stored).
+    static void CountEveryCellChanged()
+    {
+        if (frmChild *sheet = ActiveSheet()) {
+            sheet->ShownTexts.clear();
+            sheet->ShownSecondTexts.clear();
+        }
+    }
+
     // A writable copy of the template database in DB_USER, named `name`, opened as the system file in
     // place of the one that was open. Its path; empty (with a test failure) when the copy failed.
     QString OpenTemplateCopy(const QString &name)

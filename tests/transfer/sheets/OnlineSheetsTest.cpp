@@ -43,7 +43,7 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
     EXPECT_EQ(SheetModified, vbFalse);
     EXPECT_EQ(LockOutMinutes, 9);
     EXPECT_TRUE(SystemRows(QStringLiteral("SELECT * FROM 501 WHERE timer_no = 51")).contains("0,51,9,255"));
-    EXPECT_EQ(SystemRows(QStringLiteral("SELECT * FROM 501")).size(), 9);
+    EXPECT_EQ(SystemRows(QStringLiteral("SELECT * FROM 501")).size(), 1);   // the timers left as loaded: none
     sheet->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
