@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 void RunSql(sqlite3 *db, const QString &sql)
 {
     char *error = nullptr;
@@ -15,8 +13,6 @@ void RunSql(sqlite3 *db, const QString &sql)
         ADD_FAILURE() << sql.left(300).toStdString() << ": " << (error ? error : "");
     sqlite3_free(error);
 }
-
-} // namespace
 
 QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 // What the generator stores besides the values every file gets.
 struct UnusualFill {
     // Texts holding a line end or another control byte (CR LF, a bare LF or CR, TAB, 0x01).
@@ -28,6 +30,9 @@ QList<int> KeyValuesOf(const QString &field, int keyIndex);
 
 // Whether a field numbers a table's records (a port, tenant, key, item, entry).
 bool IsKeyField(const QString &name);
+
+// Runs statements on an open file; a statement that fails is a test failure.
+void RunSql(sqlite3 *db, const QString &sql);
 
 // Fills every table of the file but the file's own description and the system's identity. Records
 // the file already holds stay; table 724 gets the sparse rows only (a port numbered in tenant 2 only,

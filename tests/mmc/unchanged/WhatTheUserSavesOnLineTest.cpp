@@ -30,7 +30,8 @@ protected:
             RunSql(db, sql);
         sqlite3_close(db);
         QString error;
-        ASSERT_TRUE(sim::FillFactoryConfiguration(file_, c.model, &error)) << error.toStdString();
+        ASSERT_TRUE(sim::FillFactoryConfiguration(file_, QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"),
+                                                   {CountryCode, c.model, ActiveVersion}, &error)) << error.toStdString();
         const QString db100 = folder.Db100();
         const QString work = db100 + QStringLiteral("/workdb.mdb");
         QFile::remove(work);
