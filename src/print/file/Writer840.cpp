@@ -1,6 +1,6 @@
 // The text writer of MMC 840-849 and 8480. Layouts: 840 and 846 (a block per port with a station
-// number), 841 (one line per item of its single row, the two passcodes masked as the sheet shows
-// them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
+// number), 841 (one line per item of its single row, the two passcodes masked as every view
+// masks them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
 // line per entry) and 8480 (its two lists). 842-844, 847 and 849 have none.
 //
 // A failure (a table or field that cannot be read) ends the section where it happened: the lines
@@ -13,6 +13,7 @@
 #include "mmc/common/NetworkCells.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
+#include "shell/common/Passcodes.h"
 
 namespace printfile {
 
@@ -96,12 +97,6 @@ QString Version841(const QVariant &v)
     return QStringLiteral("V") + QString::number(n / 100) + (n % 100 <= 9 ? QStringLiteral(".0") : QStringLiteral(".")) + QString::number(n % 100);
 }
 
-// A passcode as the sheet shows it: one mask character per character; "" for Null or blank.
-QString Masked841(const QVariant &v)
-{
-    return IsNotSetText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
-}
-
 void Items841(WriterFrame &w)
 {
     const auto line = [&](int caption, const QString &value) {
@@ -112,8 +107,8 @@ void Items841(WriterFrame &w)
     line(12, DottedAddress(w.Mmc, 10));
     line(13, CodeText840(w, w.Field(14), 0, 0));
     line(14, PlainValue(w.Field(15), 255));
-    line(15, Masked841(w.Field(16)));
-    line(16, Masked841(w.Field(17)));
+    line(15, PasscodeCellText(w.Field(16)));
+    line(16, PasscodeCellText(w.Field(17)));
     line(17, CodeText840(w, w.Field(18), 0, 0));
     line(18, CodeText840(w, w.Field(19), 0, 0));
 }
