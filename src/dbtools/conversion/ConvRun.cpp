@@ -305,6 +305,8 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
         return outcome;
     }
+    // A pair without a check list of its own still lists what it could not convert.
+    outcome.checkList = outcome.checkList || !list.IsEmpty();
     outcome.ok = true;
     return outcome;
 }
