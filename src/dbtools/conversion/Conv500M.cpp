@@ -148,9 +148,9 @@ void M5WriteGroup(ConvRun &run, const ConvMmcEntry &entry, const QStringList &li
 
 // The ports of the slot 8 card move to cardBase + p (or lose their device when the card has no
 // place). A port whose row, or whose new port's row, the table lacks stays as it was and is listed.
-// `move(from, to)` carries the row over; `clear(from)` empties the old one.
+// `clear` empties the old port's row, `place` fills the new one from the old row's values.
 void M5MoveCardPorts(dao::Recordset &rs, qint16 cardBase, QStringList &missing,
-                     const std::function<void(dao::Recordset &, int port)> &clear,
+                     const std::function<void(dao::Recordset &)> &clear,
                      const std::function<void(dao::Recordset &, int p, const QList<QVariant> &old)> &place)
 {
     for (int p = 0; p < 16; ++p) {
@@ -169,7 +169,7 @@ void M5MoveCardPorts(dao::Recordset &rs, qint16 cardBase, QStringList &missing,
             continue;
         }
         M5Has(rs, from);
-        clear(rs, from);
+        clear(rs);
         if (cardBase == NoPort)
             continue;
         M5Has(rs, to);
@@ -192,7 +192,7 @@ void M5NumbersTo500L(ConvRun &run, qint16 cardBase, QStringList &missing)
         RunStep(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), [&] {
             M5MoveCardPorts(
                 rs, cardBase, missing,
-                [](dao::Recordset &r, int) {
+                [](dao::Recordset &r) {
                     r.Edit();
                     r.SetValue(1, 255);
                     r.SetValue(2, QVariant());
@@ -319,7 +319,7 @@ void M5PortsTo500L(ConvRun &run, qint16 cardBase, QStringList &missing)
         RunStep(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), [&] {
             M5MoveCardPorts(
                 rs, cardBase, missing,
-                [](dao::Recordset &r, int) {
+                [](dao::Recordset &r) {
                     r.Edit();
                     r.SetValue(1, 255);
                     r.Update();

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace olink;
 
@@ -141,6 +142,17 @@ protected:
         }
         return out;
     }
+    // The trace the link wrote; nullopt on a LAN link, which must have written none.
+    std::optional<QString> TraceText()
+    {
+        QFile trace(CommLogPath());
+        if (GetParam().medium == Medium::Lan) {
+            EXPECT_FALSE(trace.exists());
+            return std::nullopt;
+        }
+        EXPECT_TRUE(trace.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(trace.readAll());
+    }
 
     TestProgramFolder folder;
     QObject owner;
@@ -191,13 +203,10 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
     EXPECT_FALSE(clt.IsOpen());
     EXPECT_FALSE(CommLogIsOpen());
 
-    QFile trace(CommLogPath());
-    if (GetParam().medium == Medium::Lan) {
-        EXPECT_FALSE(trace.exists());
-        return;
-    }
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(trace.readAll());
+    const std::optional<QString> trace = TraceText();
+    if (!trace)
+        return; // a LAN link, which writes none
+    const QString &text = *trace;
     EXPECT_TRUE(text.contains(QStringLiteral(")S : 02 00 50 01 FE 01 F0"))) << "the connect frame";
     EXPECT_FALSE(text.contains(QStringLiteral("34 37 31 31"))) << "the passcode reached the trace";
 }
@@ -252,13 +261,10 @@ TEST_P(ConnectSimTest, NoPasscodeOfTheListReachesTheTrace)
     }
     DisconnectFromSystem();
 
-    QFile trace(CommLogPath());
-    if (GetParam().medium == Medium::Lan) {
-        EXPECT_FALSE(trace.exists());
-        return;
-    }
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(trace.readAll());
+    const std::optional<QString> trace = TraceText();
+    if (!trace)
+        return; // a LAN link, which writes none
+    const QString &text = *trace;
     // Each traced frame as its tokens ("02", "**", ...), continuation lines joined.
     QList<QStringList> frames;
     for (const QString &line : text.split(QStringLiteral("\r\n"))) {
