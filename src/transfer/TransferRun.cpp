@@ -318,7 +318,7 @@ void RunTransfer()
         }
     }
     // A download writes into a copy beside the file; the file takes the copy's place only when the
-    // run ends by itself or by Cancel, so a failure leaves it as it was. The whole run is one
+    // run ends by itself, so a failure or a Cancel leaves it as it was (never part old and part new). The whole run is one
     // transaction on the copy (each table's own transaction nests inside it): the copy goes to the
     // disk once, at the end, instead of once for every table, and keeps its journal in memory. A crash
     // meanwhile leaves the file untouched; the next download makes the copy afresh.
@@ -361,7 +361,7 @@ void RunTransfer()
     form->SetRunning(false);
     UnloadLoadForm();
     if (!partial.isEmpty()) {
-        const bool keep = (end == RunEnd::Completed || end == RunEnd::Cancelled) && CommitRunTransaction();
+        const bool keep = end == RunEnd::Completed && CommitRunTransaction();
         SystemDb.Close();
         if (!keep || !ReplaceFile(partial, target)) {
             QFile::remove(partial);

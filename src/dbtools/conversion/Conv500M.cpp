@@ -4,7 +4,8 @@
 // target's numbering: in the numbering table 724 themselves (moving rows, adding the rows of the new
 // ranges, removing what the target model does not offer), elsewhere through RenumberPortFields. The
 // 500L gets two more cabinets (999, 9991) and the cards of slots 8-11 where the card grid put them;
-// the 500MP gets its DOB3 cards and devices, the rows of 822 and a check list.
+// the 500MP gets its DOB3 cards and devices, the rows of 822 and a check list. A row the 500L's
+// moves need that the file lacks is skipped and named in a check list of its own.
 //
 // Tables used, by position: 724 port_no, device, tenant1_no, tenant2_no; 999 cabinet_no, slot_no,
 // card_id; 9991 port_no, device_id, cabinet, slot, port; 606 port_no; 822 port_no, kind.
@@ -15,7 +16,10 @@
 #include "shell/common/LangText.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
+
+#include <functional>
 
 namespace conversion {
 namespace {
@@ -26,18 +30,30 @@ QString M5Port(int port) { return QStringLiteral("port_no = %1").arg(port); }
 
 int M5Int(const QVariant &v) { return dao::IsNull(v) ? -1 : runtime::CLng(v); }
 
-// Finds the row of `criteria`; a missing row fails the run: a step edits only a row it found.
-void M5Need(ConvRun &run, qint16 mmc, const QString &step, dao::Recordset &rs, const QString &criteria)
-{
-    rs.FindFirst(criteria);
-    if (rs.NoMatch())
-        run.Fail(mmc, step, QStringLiteral("the table has no row with %1").arg(criteria));
-}
-
 bool M5Has(dao::Recordset &rs, int port)
 {
     rs.FindFirst(M5Port(port));
     return !rs.NoMatch();
+}
+
+// The check list of the 500L: empty unless a row the conversion edits is missing from the file. Such a
+// row is skipped (the rest of the table converts) and named here, under the MMC, for the user to check.
+const QString M5HeadingTo500L = QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 L) ]");
+const QString M5CheckRemark = QStringLiteral("        Please check it before upload to system.");
+
+void M5WriteMissingRows(ConvRun &run, const ConvMmcEntry &entry, const QStringList &missing)
+{
+    if (!run.checkList || missing.isEmpty())
+        return;
+    if (run.checkList->IsEmpty()) {
+        run.checkList->Line(M5HeadingTo500L);
+        run.checkList->Line();
+    }
+    run.checkList->Line(GetLangText(entry.string_id));
+    for (const QString &line : missing) {
+        run.checkList->Line(M5Blank6 + QStringLiteral("- ") + line);
+        run.checkList->Line(M5CheckRemark);
+    }
 }
 
 void M5AddNumber(dao::Recordset &rs, int port, int device)
@@ -130,7 +146,38 @@ void M5WriteGroup(ConvRun &run, const ConvMmcEntry &entry, const QStringList &li
 
 // ---------------------------------------------------------------- 500L
 
-void M5NumbersTo500L(ConvRun &run, qint16 cardBase)
+// The ports of the slot 8 card move to cardBase + p (or lose their device when the card has no
+// place). A port whose row, or whose new port's row, the table lacks stays as it was and is listed.
+// `clear` empties the old port's row, `place` fills the new one from the old row's values.
+void M5MoveCardPorts(dao::Recordset &rs, qint16 cardBase, QStringList &missing,
+                     const std::function<void(dao::Recordset &)> &clear,
+                     const std::function<void(dao::Recordset &, int p, const QList<QVariant> &old)> &place)
+{
+    for (int p = 0; p < 16; ++p) {
+        const int from = 176 + p, to = cardBase + p;
+        if (!M5Has(rs, from)) {
+            missing << QStringLiteral("Port %1 has no row: the card of cabinet 1, slot 9 moved without it.").arg(from);
+            continue;
+        }
+        QList<QVariant> old;
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            old << rs.Value(f);
+        if (cardBase != NoPort && !M5Has(rs, to)) {
+            missing << QStringLiteral("Port %1 has no row: port %2 of the card of cabinet 1, slot 9 stayed where it was.")
+                           .arg(to)
+                           .arg(from);
+            continue;
+        }
+        M5Has(rs, from);
+        clear(rs);
+        if (cardBase == NoPort)
+            continue;
+        M5Has(rs, to);
+        place(rs, p, old);
+    }
+}
+
+void M5NumbersTo500L(ConvRun &run, qint16 cardBase, QStringList &missing)
 {
     const qint16 mmc = 724;
     dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), dao::Dynaset);
@@ -143,29 +190,28 @@ void M5NumbersTo500L(ConvRun &run, qint16 cardBase)
     });
     if (cardBase != 176) // the card on its own slot keeps its ports
         RunStep(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), [&] {
-            for (int p = 0; p < 16; ++p) {
-                M5Need(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), rs, M5Port(176 + p));
-                const QVariant device = rs.Value(1), t1 = rs.Value(2), t2 = rs.Value(3);
-                rs.Edit();
-                rs.SetValue(1, 255);
-                rs.SetValue(2, QVariant());
-                rs.SetValue(3, QVariant());
-                rs.Update();
-                if (cardBase == NoPort)
-                    continue;
-                M5Need(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), rs, M5Port(cardBase + p));
-                rs.Edit();
-                rs.SetValue(1, device);
-                rs.SetValue(2, t1);
-                rs.SetValue(3, t2);
-                rs.Update();
-            }
+            M5MoveCardPorts(
+                rs, cardBase, missing,
+                [](dao::Recordset &r) {
+                    r.Edit();
+                    r.SetValue(1, 255);
+                    r.SetValue(2, QVariant());
+                    r.SetValue(3, QVariant());
+                    r.Update();
+                },
+                [](dao::Recordset &r, int, const QList<QVariant> &old) {
+                    r.Edit();
+                    r.SetValue(1, old.value(1));
+                    r.SetValue(2, old.value(2));
+                    r.SetValue(3, old.value(3));
+                    r.Update();
+                });
         });
     rs.Close();
     RunStep(run, mmc, QStringLiteral("removing the numbers without a tenant number"), [&] { M5DropEmptyNumbers(run, 600); });
 }
 
-void M5CardsTo500L(ConvRun &run)
+void M5CardsTo500L(ConvRun &run, QStringList &missing)
 {
     const qint16 mmc = 999;
     const QString step = QStringLiteral("moving the cards");
@@ -182,13 +228,28 @@ void M5CardsTo500L(ConvRun &run)
                 rs.SetValue(2, 255);
                 rs.Update();
             }
+        const auto where = [](int cabinet, int slot) {
+            return QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot);
+        };
         // Every source slot is emptied before any card is placed, so a card may go to a slot that
-        // another card leaves.
+        // another card leaves. A card whose place has no row stays in its slot.
         std::array<int, 4> found{-1, -1, -1, -1};
         for (int r = 0; r < 4; ++r) {
-            rs.FindFirst(QStringLiteral("cabinet_no = 0 and slot_no = %1").arg(r + 8));
+            rs.FindFirst(where(0, r + 8));
             if (rs.NoMatch() || M5Int(rs.Value(2)) == -1 || M5Int(rs.Value(2)) == 255)
                 continue;
+            const CardMove &m = run.cards[r];
+            if (m.Placed()) {
+                rs.FindFirst(where(m.cabinet, m.slot));
+                if (rs.NoMatch()) {
+                    missing << QStringLiteral("Cabinet %1, slot %2 has no row: the card of cabinet 1, slot %3 stayed where it was.")
+                                   .arg(m.cabinet + 1)
+                                   .arg(m.slot + 1)
+                                   .arg(r + 9);
+                    continue;
+                }
+                rs.FindFirst(where(0, r + 8));
+            }
             found[r] = M5Int(rs.Value(2));
             rs.Edit();
             rs.SetValue(2, 255);
@@ -198,8 +259,7 @@ void M5CardsTo500L(ConvRun &run)
             const CardMove &m = run.cards[r];
             if (found[r] < 0 || !m.Placed())
                 continue;
-            const QString where = QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(m.cabinet).arg(m.slot);
-            M5Need(run, mmc, step, rs, where);
+            rs.FindFirst(where(m.cabinet, m.slot));
             const int there = M5Int(rs.Value(2));
             if (there != -1 && there != 255)
                 run.Fail(mmc, step,
@@ -215,14 +275,16 @@ void M5CardsTo500L(ConvRun &run)
     });
 }
 
-void M5PortsTo500L(ConvRun &run, qint16 cardBase)
+void M5PortsTo500L(ConvRun &run, qint16 cardBase, QStringList &missing)
 {
     const qint16 mmc = 9991;
     dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"), dao::Dynaset);
-    const QString moving = QStringLiteral("moving ports 200 to 215");
-    RunStep(run, mmc, moving, [&] {
+    RunStep(run, mmc, QStringLiteral("moving ports 200 to 215"), [&] {
         for (int p = 200; p <= 215; ++p) {
-            M5Need(run, mmc, moving, rs, M5Port(p));
+            if (!M5Has(rs, p)) {
+                missing << QStringLiteral("Port %1 has no row: there is no port %2.").arg(p).arg(p + 400);
+                continue;
+            }
             rs.Edit();
             rs.SetValue(0, p + 400);
             rs.Update();
@@ -253,25 +315,23 @@ void M5PortsTo500L(ConvRun &run, qint16 cardBase)
             add(port, 19, 0, 12, port - 602);
     });
     if (cardBase != 176) {
-        const QString step = QStringLiteral("moving the ports of the slot 8 card");
-        RunStep(run, mmc, step, [&] {
-            const CardMove &m = run.cards[0];
-            for (int p = 0; p < 16; ++p) {
-                M5Need(run, mmc, step, rs, M5Port(176 + p));
-                const QVariant device = rs.Value(1);
-                rs.Edit();
-                rs.SetValue(1, 255);
-                rs.Update();
-                if (cardBase == NoPort)
-                    continue;
-                M5Need(run, mmc, step, rs, M5Port(cardBase + p));
-                rs.Edit();
-                rs.SetValue(1, device);
-                rs.SetValue(2, m.cabinet);
-                rs.SetValue(3, m.slot);
-                rs.SetValue(4, p);
-                rs.Update();
-            }
+        const CardMove &m = run.cards[0];
+        RunStep(run, mmc, QStringLiteral("moving the ports of the slot 8 card"), [&] {
+            M5MoveCardPorts(
+                rs, cardBase, missing,
+                [](dao::Recordset &r) {
+                    r.Edit();
+                    r.SetValue(1, 255);
+                    r.Update();
+                },
+                [&m](dao::Recordset &r, int p, const QList<QVariant> &old) {
+                    r.Edit();
+                    r.SetValue(1, old.value(1));
+                    r.SetValue(2, m.cabinet);
+                    r.SetValue(3, m.slot);
+                    r.SetValue(4, p);
+                    r.Update();
+                });
         });
     }
     rs.Close();
@@ -384,12 +444,14 @@ void Convert500MTo500L(ConvRun &run)
     for (int i = 0; i < total; ++i) {
         const ConvMmcEntry &entry = run.mmcs.at(i);
         if (entry.mmc_no != 0 && CopyTableRows(run, entry.mmc_no) > 0) {
+            QStringList missing;
             switch (entry.mmc_no) {
-            case 724: M5NumbersTo500L(run, cardBase); break;
-            case 999: M5CardsTo500L(run); break;
-            case 9991: M5PortsTo500L(run, cardBase); break;
+            case 724: M5NumbersTo500L(run, cardBase, missing); break;
+            case 999: M5CardsTo500L(run, missing); break;
+            case 9991: M5PortsTo500L(run, cardBase, missing); break;
             default: RenumberPortFields(run, entry.mmc_no, cardBase, -1); break;
             }
+            M5WriteMissingRows(run, entry, missing);
         }
         run.Progress(i + 1, total);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "shell/common/FailureText.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,7 +200,7 @@ void RunStep(ConvRun &run, qint16 mmc, const QString &step, const std::function<
     } catch (const ConvFailure &) {
         throw;
     } catch (const runtime::RuntimeError &e) {
-        run.Fail(mmc, step, e.Description());
+        run.Fail(mmc, step, DescribeFailure(e, mmc == 0));
     }
 }
 
@@ -288,7 +289,7 @@ ConvOutcome RunConversion(const ConvRequest &request)
         return outcome;
     } catch (const runtime::RuntimeError &e) {
         QFile::remove(work);
-        outcome.error = QStringLiteral("The conversion failed: %1").arg(e.Description());
+        outcome.error = QStringLiteral("The conversion failed: %1").arg(DescribeFailure(e));
         return outcome;
     }
 
@@ -305,6 +306,8 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
         return outcome;
     }
+    // A pair without a check list of its own still lists what it could not convert.
+    outcome.checkList = outcome.checkList || !list.IsEmpty();
     outcome.ok = true;
     return outcome;
 }

@@ -87,7 +87,7 @@ struct ConvRequest {
 struct ConvOutcome {
     bool ok = false;
     QString error;          // what failed: the MMC and the step, or the file that could not be made
-    bool checkList = false; // the pair writes a check list (the viewer follows)
+    bool checkList = false; // the pair writes a check list, or the run listed something (the viewer follows)
 };
 
 // The whole run. On success the target holds the converted file and the check list file is

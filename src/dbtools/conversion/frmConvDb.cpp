@@ -10,6 +10,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
 
@@ -242,12 +243,15 @@ void frmConvDb::cmdSource_Click()
     options.filter = GetLangText(2141) + QStringLiteral("(*.*)|*.*|") + GetLangText(2143) + QStringLiteral("(*.ZVK)|*.ZVK|");
     options.filterIndex = 2;
     options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
+    options.hidden = LeftoverPatterns();
+    TidyLeftovers(options.initDir);
     const QString name = ui::Current().GetOpenFileName(options);
     setEnabled(true);
     if (name.isEmpty())
         return;
     SourcePath = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
     DbPath = SourcePath;
+    TidyLeftovers(QFileInfo(SourcePath).absolutePath());
     if (!QFileInfo::exists(SourcePath)) {
         ui::MsgBox(GetLangText(9151), ui::vbInformation);
         return;

@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/FailureText.h"
 
 #include <functional>
 
@@ -678,7 +679,7 @@ void RunSteps(dao::Database &file, const QString &templatePath, const Conditions
         try {
             def.run(step);
         } catch (const runtime::RuntimeError &e) {
-            throw runtime::RuntimeError(e.Number(), QStringLiteral("The upgrade step %1 failed: %2").arg(info.name, e.Description()));
+            throw runtime::RuntimeError(e.Number(), QStringLiteral("The upgrade step %1 failed: %2").arg(info.name, DescribeFailure(e)));
         }
     }
 }

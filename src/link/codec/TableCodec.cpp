@@ -4,6 +4,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
+#include "shell/common/FailureText.h"
 #include "shell/common/ItemText.h"
 
 #include <QHash>
@@ -176,10 +177,10 @@ void PutText(QByteArray &tx, qint64 at, const QVariant &value, int width, bool t
 
 [[noreturn]] void Rethrow(const EncodeError &error, int table, int record, int field)
 {
-    throw EncodeError(QStringLiteral("Table %1, record %2, field %3: %4")
+    throw EncodeError(QStringLiteral("MMC %1, record %2, field %3: %4")
                           .arg(table)
                           .arg(record + 1)
-                          .arg(field)
+                          .arg(field + 1)
                           .arg(error.Description()));
 }
 
@@ -493,7 +494,7 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
         db.CommitTrans();
     } catch (const runtime::RuntimeError &error) {
         runtime::SkipOnError([&] { db.Rollback(); });
-        return Failed(QStringLiteral("Table %1 could not be stored: %2").arg(table).arg(error.Description()));
+        return Failed(QStringLiteral("MMC %1 could not be stored: %2").arg(table).arg(DescribeFailure(error, false)));
     }
     StoreResult result;
     result.ok = true;

@@ -4,11 +4,16 @@
 #include "link/core/SerialFrame.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/Passcodes.h"
 
 #include <QFile>
+#include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,10 +36,52 @@ void Put(const QString &text)
 const QString CrLf = QStringLiteral("\r\n");
 qint64 sizeLimit = CommLogMaxBytes;
 
-// Message codes whose data carry a passcode: table 201 (96) and table 801 (129).
-bool CarriesPasscode(quint8 command, quint8 subcode)
+// The message codes whose data carry a table of the passcode list: every code that a db_info row
+// gives one of those tables, whatever the row applies to (a code never serves two tables of one
+// system). Read once per reference database; while they cannot be read, every frame counts as one.
+struct PasscodeCodes {
+    QString readFrom;
+    bool known = false;
+    QSet<quint8> codes;
+};
+
+PasscodeCodes &KnownPasscodeCodes()
 {
-    return command == 96 || command == 129 || (command == CmdConnect && subcode == 1);
+    static PasscodeCodes kept;
+    return kept;
+}
+
+void ReadPasscodeCodes()
+{
+    PasscodeCodes &kept = KnownPasscodeCodes();
+    if (!SheetInfoDb.IsOpen()) {
+        kept = PasscodeCodes{};
+        return;
+    }
+    if (kept.known && kept.readFrom == SheetInfoDb.Path())
+        return;
+    QStringList tables;
+    for (const PasscodeField &p : PasscodeFields())
+        if (!tables.contains(QStringLiteral("mmc_no = %1").arg(p.table)))
+            tables << QStringLiteral("mmc_no = %1").arg(p.table);
+    PasscodeCodes read;
+    read.readFrom = SheetInfoDb.Path();
+    read.known = runtime::SkipOnError([&] {
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM db_info WHERE ") + tables.join(QStringLiteral(" OR ")), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!dao::IsNull(rs.Value(0)))
+                read.codes.insert(quint8(runtime::CInt(rs.Value(0))));
+        rs.Close();
+    });
+    kept = read;
+}
+
+bool CarriesPasscode(quint8 command)
+{
+    ReadPasscodeCodes();
+    const PasscodeCodes &kept = KnownPasscodeCodes();
+    return !kept.known || kept.codes.contains(command);
 }
 
 } // namespace
@@ -115,8 +162,7 @@ QList<int> MaskedForTrace(const QByteArray &bytes)
     if (n < MsgDataAt || quint8(bytes.at(0)) != STX || (quint8(bytes.at(1)) << 8 | quint8(bytes.at(2))) != n)
         return out;
     const int payload = 3;
-    if (quint8(bytes.at(payload + MsgClassAt)) != ClassLink ||
-        !CarriesPasscode(quint8(bytes.at(payload + CommandCodeAt)), quint8(bytes.at(payload + SubCodeAt))))
+    if (quint8(bytes.at(payload + MsgClassAt)) != ClassLink || !CarriesPasscode(quint8(bytes.at(payload + CommandCodeAt))))
         return out;
     for (int i = payload + MsgDataAt; i < payload + n + 1; ++i) // data bytes and the checksum
         out[i] = -1;

@@ -10,8 +10,9 @@
 //   (mm:ss)S : 05                                      (")R : " for received bytes)
 //
 // 32 bytes per line; continuation lines start with 11 blanks. Passcodes never reach the file: in a
-// frame that carries a connect reply (command 254, sub-code 1) or table 201 or 801 (message codes 96
-// and 129) the data bytes and the checksum are written as "**".
+// frame whose message code carries a table of the passcode list (shell/common/Passcodes.h: the
+// station, tenant, system and network passcodes and the connect reply) the data bytes and the
+// checksum are written as "**".
 #include <QByteArray>
 #include <QString>
 

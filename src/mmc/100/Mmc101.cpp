@@ -12,7 +12,7 @@
 // set).
 #include "mmc/100/Mmc100Group.h"
 
-#include "mmc/common/Passcodes.h"
+#include "shell/common/Passcodes.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
@@ -31,7 +31,7 @@ constexpr int ColPasscode = 2;
 constexpr int FieldPasscode = 1;
 constexpr int PasscodeLength = 4;
 
-const QString &StoredMark = portsheet::PasscodeMark;
+const QString &StoredMark = PasscodeMark;
 
 const QString DefaultPasscodeValue = QStringLiteral("STN_PASSCODE");
 const QString BuiltInDefaultPasscode = QStringLiteral("6039");
@@ -76,7 +76,7 @@ void Load101(qint16 mmc, qint16 index1)
             return;
         }
         const QVariant stored = record->Value(FieldPasscode);
-        ShowStored(*grid, row, ColPasscode, portsheet::PasscodeCellText(stored), stored);
+        ShowStored(*grid, row, ColPasscode, PasscodeCellText(stored), stored);
     });
     LoadStep([&] { table.Close(); });
 }

@@ -6,7 +6,6 @@
 // Table 206: 0 tenant_no, 1 item code of MMC 206 (255 or Null: code 0).
 #include "mmc/200/Mmc200Group.h"
 
-#include "mmc/common/Passcodes.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/grid/FlexGrid.h"
@@ -15,6 +14,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/Passcodes.h"
 
 using namespace tenantcells;
 
@@ -22,7 +22,6 @@ namespace mmc200 {
 namespace {
 
 // What the passcode cell shows for a tenant that has a passcode record.
-const QString &PasscodeMark = portsheet::PasscodeMark;
 constexpr int PasscodeLength = 4;
 
 constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied

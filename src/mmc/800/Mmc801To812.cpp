@@ -15,7 +15,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/RecordRewrite.h"
-#include "mmc/common/Passcodes.h"
+#include "shell/common/Passcodes.h"
 
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -31,7 +31,7 @@ namespace mmc800 {
 namespace {
 
 constexpr int PasscodeLength = 4;
-const QString &StoredMark = portsheet::PasscodeMark;
+const QString &StoredMark = PasscodeMark;
 
 bool IsSystemPasscode(const QString &text)
 {
@@ -67,7 +67,7 @@ void Load801()
     LoadStep([&] { rs = OpenOf(801); });
     LoadStep([&] { g->Clear(1); });
     const QVariant stored = FirstValue(rs);
-    LoadStep([&] { ShowStored(*g, 1, 0, portsheet::PasscodeCellText(stored), stored); });
+    LoadStep([&] { ShowStored(*g, 1, 0, PasscodeCellText(stored), stored); });
     LoadStep([&] { rs.Close(); });
 }
 

@@ -26,6 +26,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/Passcodes.h"
 #include "shell/common/SettingsKeys.h"
 
 #include <optional>
@@ -215,7 +216,7 @@ void Load841()
         if (spec.row >= g->Rows())
             continue;
         LoadStep([&] {
-            if (spec.kind == Kind::Passcode)
+            if (IsPasscodeField(841, spec.field))
                 g->SetRowMasked(spec.row, true);
             if (!record) {
                 g->SetTextMatrix(spec.row, col, FreshText(spec, passcode));

@@ -31,6 +31,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 // The engine's vocabulary has Recordset.EOF and .BOF; the C library's EOF macro would break them.
 // Code that includes this header compares with std::char_traits<char>::eof() instead.
@@ -40,9 +41,30 @@
 
 namespace dao {
 
+// A value a field refused, in words a user can read: where (the table and the field's position,
+// when the refusal happened in a table), the value, and why. `reason` holds "%1" where the value
+// goes, so that a caller may show it masked.
+struct RefusedValue {
+    QString table;
+    int field = -1; // from 0
+    QVariant value;
+    QString reason; // "the text %1 is longer than the 8 characters the field holds"
+
+    // The value as a message shows it: a text in quotes, a number as it is.
+    QString ShownValue() const;
+    // "Table 832, field 3: the text "..." is longer than ..."; the value as `shown` (ShownValue() when empty).
+    QString Words(const QString &shown = QString()) const;
+};
+
 class DaoError : public runtime::RuntimeError {
 public:
     using runtime::RuntimeError::RuntimeError;
+    DaoError(int number, RefusedValue refused);
+    // Set when a field refused a value.
+    const std::optional<RefusedValue> &Refused() const { return refused_; }
+
+private:
+    std::optional<RefusedValue> refused_;
 };
 
 // The declared types of the columns. In a file they are written as these declared type names:

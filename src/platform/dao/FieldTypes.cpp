@@ -212,17 +212,20 @@ QString ValueText(const QVariant &value)
 
 namespace {
 
+// The refusals name the value and why; the recordset that wrote it adds the table and the field's
+// position (the field's own name is the file's business, not the user's).
 [[noreturn]] void Conversion(const FieldDef &def, const QVariant &value)
 {
+    const bool number = IsNumericField(def.type) || def.type == YesNo;
     throw DaoError(ErrDataTypeConversion,
-                   QStringLiteral("Data type conversion error: '%1' cannot be stored in the %2 field '%3'.")
-                       .arg(ValueText(value), TypeName(def.type), def.name));
+                   RefusedValue{{}, -1, value,
+                                number ? QStringLiteral("%1 is not a number, and the field holds numbers")
+                                       : QStringLiteral("%1 cannot be stored in a field of the kind %2").arg(QStringLiteral("%1"), TypeName(def.type))});
 }
 
-[[noreturn]] void Overflow(const FieldDef &def, const QVariant &value, const QString &range)
+[[noreturn]] void Overflow(const FieldDef &, const QVariant &value, const QString &range)
 {
-    throw DaoError(ErrOverflow, QStringLiteral("Overflow: %1 does not fit the %2 field '%3' (%4).")
-                                    .arg(ValueText(value), TypeName(def.type), def.name, range));
+    throw DaoError(ErrOverflow, RefusedValue{{}, -1, value, QStringLiteral("%1 is outside the field's range (%2)").arg(QStringLiteral("%1"), range)});
 }
 
 // The number a value stands for; raises a conversion error for anything that is not a number.
@@ -347,15 +350,27 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
         const int limit = def.type == Text ? (def.size > 0 ? def.size : 255) : std::numeric_limits<int>::max();
         if (text.size() > limit)
             throw DaoError(ErrFieldTooSmall,
-                           QStringLiteral("The field '%1' is too small for the text: it holds %2 characters, "
-                                          "the text has %3.")
-                               .arg(def.name)
-                               .arg(limit)
-                               .arg(text.size()));
+                           RefusedValue{{}, -1, value,
+                                        QStringLiteral("the text %1 has %2 characters, more than the %3 the field holds")
+                                            .arg(QStringLiteral("%1"), QString::number(text.size()), QString::number(limit))});
         return isText ? value : QVariant(converted);
     }
     }
     Conversion(def, value);
+}
+
+QVariant ConvertForTableField(const TableInfo &table, int index, const QVariant &value)
+{
+    try {
+        return ConvertForField(table.fields[index], value);
+    } catch (const DaoError &e) {
+        if (!e.Refused())
+            throw;
+        RefusedValue refused = *e.Refused();
+        refused.table = table.name;
+        refused.field = index;
+        throw DaoError(e.Number(), std::move(refused));
+    }
 }
 
 QString SqlLiteral(const QVariant &value)
@@ -485,3 +500,30 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 }
 
 } // namespace dao::detail
+
+namespace dao {
+
+QString RefusedValue::ShownValue() const
+{
+    if (!value.isValid())
+        return QStringLiteral("Null");
+    const QString text = detail::ValueText(value);
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return text;
+}
+
+QString RefusedValue::Words(const QString &shown) const
+{
+    const QString why = reason.arg(shown.isEmpty() ? ShownValue() : shown);
+    if (table.isEmpty())
+        return why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
+    return QStringLiteral("Table %1, field %2: %3.").arg(table).arg(field + 1).arg(why);
+}
+
+DaoError::DaoError(int number, RefusedValue refused)
+    : runtime::RuntimeError(number, refused.Words()), refused_(std::move(refused))
+{
+}
+
+} // namespace dao

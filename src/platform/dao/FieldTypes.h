@@ -28,6 +28,8 @@ QString TypeName(FieldType type);
 // Converts a value for a field of the given definition, or raises DaoError when it does not fit
 // (the caller then keeps the field's old value). Null passes as Null.
 QVariant ConvertForField(const FieldDef &def, const QVariant &value);
+// The same for field `index` of `table`: a refusal names the table and the field's position.
+QVariant ConvertForTableField(const TableInfo &table, int index, const QVariant &value);
 
 // A value as SQL literal text (for DEFAULT clauses and translated statements).
 QString SqlLiteral(const QVariant &value);

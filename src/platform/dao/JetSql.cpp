@@ -687,7 +687,7 @@ void Resolve(Statement &s, const TableInfo &table)
                            QStringLiteral("The name '%1' is not a field of the table '%2'.").arg(a.name, table.name));
         Resolve(*a.value, table, runtime::ErrTooFewParameters);
         if (a.value->kind == Expr::Literal)
-            a.value->value = detail::ConvertForField(table.fields[a.column], a.value->value);
+            a.value->value = detail::ConvertForTableField(table, a.column, a.value->value);
     }
 }
 

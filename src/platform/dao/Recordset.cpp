@@ -430,7 +430,7 @@ void RecordsetImpl::Write(int index, const QVariant &value)
     CheckIndex(index);
     if (editMode == 0)
         throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    buffer[index] = detail::ConvertForField(table->fields[index], value); // raises: the field keeps its value
+    buffer[index] = detail::ConvertForTableField(*table, index, value); // raises: the field keeps its value
     assigned[index] = true;
 }
 

@@ -29,4 +29,10 @@ QString ScratchFile(const QString &name);
 // setting it replaced.
 QString SetScratchPath(const QString &path);
 
+// Removes the scratch folders that programs of this user left behind in `base` (the temporary folder
+// when empty) because they ended without tidying up (killed, crashed): a folder whose lock no running
+// program holds. A running program's folder stays, so does another user's and one without a lock
+// that was made in the last minute (its program is still making it). Returns the number removed.
+int RemoveAbandonedScratchFolders(const QString &base = QString());
+
 } // namespace runtime

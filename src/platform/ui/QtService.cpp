@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QGridLayout>
@@ -82,9 +84,42 @@ QColor ColourOf(quint32 colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
+// Hides the files whose names match one of the patterns; folders always show.
+class HiddenFilesProxy : public QSortFilterProxyModel {
+public:
+    HiddenFilesProxy(const QStringList &patterns, QObject *parent) : QSortFilterProxyModel(parent)
+    {
+        for (const QString &p : patterns)
+            hidden_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                              QRegularExpression::CaseInsensitiveOption));
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (!files || files->isDir(index))
+            return true;
+        const QString name = files->fileName(index);
+        for (const QRegularExpression &re : hidden_)
+            if (re.match(name).hasMatch())
+                return false;
+        return true;
+    }
+
+private:
+    QList<QRegularExpression> hidden_;
+};
+
 QString RunFileDialog(const FileDialogOptions &options, bool save)
 {
     QFileDialog dialog(ParentWindow(), options.title, options.initDir);
+    if (!options.hidden.isEmpty()) {
+        // Only the dialog of this toolkit takes a filter of its own.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setProxyModel(new HiddenFilesProxy(options.hidden, &dialog));
+    }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
                                                                      : QFileDialog::AnyFile);

@@ -3,6 +3,7 @@
 // file dialogs, colour dialog. No procedure opens a Qt dialog itself; it asks ui::Current(). The
 // program runs with QtService; tests install a ScriptedService.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -63,6 +64,7 @@ struct FileDialogOptions {
     QString initDir;       // empty: the dialog's own choice
     int flags = 0;         // cdlOFNHideReadOnly; the Qt dialogs have no read-only check box
     QString fileName;      // preset name (the program sets "")
+    QStringList hidden;    // wildcard patterns ("*.part") of files the dialog never lists, whatever the filter
 };
 
 class Service {

@@ -1,6 +1,6 @@
 // The text writer of MMC 840-849 and 8480. Layouts: 840 and 846 (a block per port with a station
-// number), 841 (one line per item of its single row, the two passcodes masked as the sheet shows
-// them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
+// number), 841 (one line per item of its single row, the two passcodes masked as every view
+// masks them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
 // line per entry) and 8480 (its two lists). 842-844, 847 and 849 have none.
 //
 // A failure (a table or field that cannot be read) ends the section where it happened: the lines
@@ -15,6 +15,7 @@
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/Passcodes.h"
 
 #include <algorithm>
 
@@ -91,12 +92,6 @@ void Ports840(WriterFrame &w)
     });
 }
 
-// A passcode as the sheet shows it: one mask character per character; "" for Null or blank.
-QString Masked841(const QVariant &v)
-{
-    return IsNotSetText(v) ? QString() : QString(v.toString().trimmed().size(), QLatin1Char('*'));
-}
-
 // The versions, the address, the IP assignment, the phone count, the two passcodes and the two access
 // settings, each beside the caption of the sheet row that shows it and as that row shows it (the
 // sheet's two layouts differ by version in rows, captions, codes and how a version is stored).
@@ -110,7 +105,7 @@ void Items841(WriterFrame &w)
         const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const mmc840::Shown841 &s) { return s.field == field; });
         if (row == shown.cend())
             continue;
-        const QString value = row->passcode ? Masked841(w.Field(field)) : row->text;
+        const QString value = row->passcode ? PasscodeCellText(w.Field(field)) : row->text;
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(row->caption), 26) + QStringLiteral(": ") + value);
     }
 }

@@ -1,6 +1,6 @@
 #include "sheet/window/CellRule.h"
 
-#include "mmc/common/Passcodes.h"
+#include "shell/common/Passcodes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -197,7 +197,7 @@ QStringList JudgeChangedCells(frmChild &sheet)
                 continue;
             // A masked cell showing the mark of a stored passcode holds nothing typed (its keys are
             // digits): only a passcode the user typed is judged, as typed.
-            if ((g.ColMasked(c) || g.RowMasked(r)) && value == portsheet::PasscodeMark)
+            if ((g.ColMasked(c) || g.RowMasked(r)) && value == PasscodeMark)
                 continue;
             QString why;
             const CellVerdict verdict = JudgeCellValue(sheet, r, c, value, why);

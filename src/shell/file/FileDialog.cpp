@@ -6,6 +6,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileInfo.h"
+#include "shell/file/Leftovers.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
@@ -67,6 +68,8 @@ void SelectDatabaseFile(qint16 &kind)
     options.filterIndex = 2;
     // The user's files live in DB_USER of the user's own folder, made when it is missing.
     options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
+    options.hidden = LeftoverPatterns();
+    TidyLeftovers(options.initDir);
 
     const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
                                                   : ui::Current().GetOpenFileName(options);
@@ -77,6 +80,7 @@ void SelectDatabaseFile(qint16 &kind)
         return;
     }
     DbPath = DbPathFor(chosen);
+    TidyLeftovers(QFileInfo(QString(DbPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath());
 
     if (kind == FileKindOpen) {
         if (FileExists(DbPath)) {

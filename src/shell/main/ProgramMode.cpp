@@ -41,7 +41,7 @@ const QList<ModeRow> menuTable = {
     {K::OptMenu, 2, {On, Off, Off, Lvl, Lvl, Lvl}},                          // Database Conversion
     {K::OptMenu, 3, {On, Off, Off, On, Off, Off}},                           // Select Language
     {K::MainTitle, 3, {Off, On, On, Lvl, Lvl, Lvl}},                         // Card Configuration
-    {K::HelpMenu, 3, {Off, On, Off, Lvl, Lvl, Lvl}},                         // upgrade log
+    {K::HelpMenu, 3, {On, On, On, Lvl, Lvl, Lvl}},                           // upgrade log: whenever one exists
     {K::MainTitle, 6, {Lvl, Lvl, Lvl, Off, On, Off}},                        // Report
     {K::Rpt2Menu, 1, {Keep, Keep, Keep, Keep, C::DidByModel, Keep}},         // DID Translation
     {K::LangMenu, 0, {C::LanguageMark, Keep, Keep, C::LanguageMark, Keep, Keep}},

@@ -4,6 +4,7 @@
 #include "shell/startup/frmStart.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 
 #include <optional>
@@ -14,6 +15,8 @@ bool Main()
         ui::MsgBox(DuplicationText, ui::vbOKOnly | ui::vbInformation, DuplicationText);
         return false;
     }
+    // What killed programs of this user left in the temporary folder (their on-line scratch copies).
+    runtime::RemoveAbandonedScratchFolders();
     const std::optional<QString> appRun = GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("APPRUN"));
     if (!appRun || appRun->isEmpty())
         WriteDefaultSettings();

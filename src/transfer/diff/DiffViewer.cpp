@@ -8,7 +8,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
-#include "mmc/common/Passcodes.h"
+#include "shell/common/Passcodes.h"
 
 #include <QDir>
 #include "platform/runtime/RuntimeError.h"
@@ -218,9 +218,9 @@ qint32 frmData::LoadTableGrid(quint8 index)
             for (int j = 0; j < fields; ++j) {
                 const QVariant v = rs.Value(j);
                 const QString text = dao::IsNull(v) ? QString() : v.toString();
-                if (portsheet::IsPasscodeField(CompareTableNo, j)) {
+                if (IsPasscodeField(CompareTableNo, j)) {
                     hiddenTexts_[index].insert((quint32(i + 1) << 16) | quint32(j + 1), text);
-                    g->SetTextMatrix(i + 1, j + 1, portsheet::PasscodeCellText(v));
+                    g->SetTextMatrix(i + 1, j + 1, PasscodeCellText(v));
                 } else if (!dao::IsNull(v)) {
                     g->SetTextMatrix(i + 1, j + 1, text);
                 }

@@ -183,20 +183,41 @@ TEST_F(Conv500MTest, To500LEmptiesEverySourceSlotBeforePlacing)
     EXPECT_EQ(Port(QStringLiteral("724"), 464).value(2), QStringLiteral("2176")); // 2 x 200 + 2 x 32
 }
 
-TEST_F(Conv500MTest, To500LFailsWithoutARowItMustEdit)
+// A file that lacks rows the conversion moves (9991 ports 205 and 210, 724 and 9991 port 180 of the
+// slot 8 card, the 999 row of the slot a card goes to): those are skipped and listed, the rest
+// converts, and no card is lost.
+TEST_F(Conv500MTest, To500LSkipsAndListsTheRowsTheFileLacks)
 {
-    db.Execute(QStringLiteral("DELETE * FROM 9991 WHERE port_no = 205"));
-    const QString existing = UserFile(QStringLiteral("new.zvk"));
-    QFile f(existing);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("an older file");
-    f.close();
-    const ConvOutcome outcome = Run(5);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("MMC 9991"))) << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("port_no = 205"))) << outcome.error.toStdString();
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("an older file"));
+    Card(8, 40);
+    Card(10, 37);
+    db.Execute(QStringLiteral("DELETE * FROM 9991 WHERE port_no = 205 or port_no = 210 or port_no = 180"));
+    db.Execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 180"));
+    db.Execute(QStringLiteral("DELETE * FROM 999 WHERE cabinet_no = 0 and slot_no = 11"));
+    CardMoves moves = SlotEightTo(1, 8);
+    moves[2] = CardMove{37, 0, 11};
+    const ConvOutcome outcome = Run(5, moves);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.checkList) << "the viewer follows";
+    EXPECT_EQ(Port(QStringLiteral("9991"), 604).mid(0, 2), (QStringList{"604", "106"}));
+    EXPECT_EQ(Port(QStringLiteral("9991"), 615).mid(0, 2), (QStringList{"615", "106"}));
+    EXPECT_EQ(Port(QStringLiteral("9991"), 605), QStringList());
+    EXPECT_EQ(Port(QStringLiteral("9991"), 381).value(2), QStringLiteral("1")) << "the other card ports moved";
+    EXPECT_EQ(Port(QStringLiteral("9991"), 380).value(2), QStringLiteral("1")) << "as a port of the new cabinet";
+    EXPECT_EQ(Port(QStringLiteral("724"), 381).value(2), QStringLiteral("2181"));
+    EXPECT_EQ(Port(QStringLiteral("724"), 380).value(2), QStringLiteral("<null>"));
+    EXPECT_EQ(Slot(0, 10).value(2), QStringLiteral("37")) << "a card without its new slot stays";
+    EXPECT_EQ(Slot(1, 8).value(2), QStringLiteral("40"));
+
+    QFile list(UserFile(QStringLiteral("ResultConv.log")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(list.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 L) ]"));
+    EXPECT_EQ(lines[1], QString());
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const char *port : {"Port 205 ", "Port 210 ", "Port 180 ", "Cabinet 1, slot 12 "})
+        EXPECT_TRUE(text.contains(QLatin1String(port))) << port << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Port 180 ")), 2) << "once under 724, once under 9991";
 }
 
 TEST_F(Conv500MTest, To500LRenumbersThePortFieldsOfOtherTables)

@@ -5,11 +5,13 @@
 #include "ConvSources.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
+#include "shell/file/Leftovers.h"
 #include "shell/main/MainHooks.h"
 #include "support/QtApp.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,8 +102,17 @@ TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
 
 TEST_F(ConvWindowTest, ChoosingAFile)
 {
+    // An upgrade killed midway left its working copy beside the file: the dialog tidies its folder
+    // and lists no such copy.
+    ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk"))));
+    QFile cut(UserFile(QStringLiteral("old.zvk.upgrade")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.close();
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
+    EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
+    EXPECT_FALSE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.upgrade"))));
+    EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_EQ(window->SourcePath, UserFile(QStringLiteral("missing.zvk")));
     EXPECT_EQ(DbPath, window->SourcePath);
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9151)});

@@ -293,6 +293,46 @@ TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
     EXPECT_TRUE(log.startsWith(QByteArray(89, '-') + "\r\n1, "));
 }
 
+// An old file whose text field is wider than the current one holds a text the upgrade cannot carry
+// over: the failure names the MMC, the field's place and the value (a passcode only as its mark),
+// never the field's name in the file, and the file stays as it was.
+TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
+{
+    const struct {
+        int table, field;
+        QString value, named;
+    } cases[] = {
+        {832, 2, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, field 3: the text \"Codec of the branch\" has 19")},
+        {841, 16, QStringLiteral("9081726354"), QStringLiteral("MMC 841, field 17: the text \"****\" has 10")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString path = folder.File(QStringLiteral("DB_USER\wide%1.zvk").arg(c.table));
+        ASSERT_TRUE(oldfiles::Make104File(templatePath, path, 9, 0));
+        {
+            dao::Database db = dao::Database::Open(path);
+            const QString table = QString::number(c.table);
+            QList<dao::FieldDef> fields = db.TableFields(table);
+            fields[c.field].size = 20;
+            db.DropTable(table);
+            db.CreateTable(table, fields);
+            QVariantList row;
+            for (int f = 0; f < fields.size(); ++f)
+                row << (f == c.field ? QVariant(c.value) : fields[f].type == dao::Text ? QVariant() : QVariant(1));
+            AddRow(db, table, row);
+            db.Close();
+        }
+        const QByteArray before = FileHash(path);
+        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\c.log")),
+                                                              {0, 9, false}, 104, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        EXPECT_TRUE(r.error.contains(c.named)) << r.error.toStdString();
+        EXPECT_FALSE(r.error.contains(QStringLiteral("'"))) << "no field named by its name in the file";
+        if (c.table == 841)
+            EXPECT_FALSE(r.error.contains(c.value)) << r.error.toStdString();
+        EXPECT_EQ(FileHash(path), before);
+    }
+}
+
 TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
 {
     const QString path = MakeFile(QStringLiteral("fail.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);

@@ -190,7 +190,7 @@ TEST_F(TableCodecTest, AValueThatCannotBeSentStopsThePacking)
         Pack(48);
         FAIL() << "no EncodeError";
     } catch (const EncodeError &error) {
-        EXPECT_TRUE(error.Description().contains(QStringLiteral("Table 506, record 2, field 1")))
+        EXPECT_TRUE(error.Description().contains(QStringLiteral("MMC 506, record 2, field 2")))
             << error.Description().toStdString();
     }
 }

@@ -581,7 +581,7 @@ TEST_F(TransferTest, AValueThatCannotBeSentStopsTheUploadBeforeItStarts)
     EXPECT_EQ(LinkState, 0);
     EXPECT_TRUE(p.received.isEmpty());
     ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
-    EXPECT_TRUE(folder.scripted().MsgBoxTexts().first().contains(QStringLiteral("Table 100, record 2, field 0")));
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts().first().contains(QStringLiteral("MMC 100, record 2, field 1")));
 }
 
 TEST_F(TransferTest, NothingToSend)

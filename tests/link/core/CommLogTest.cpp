@@ -4,9 +4,11 @@
 #include "link/core/SerialFrame.h"
 #include "platform/clock/Clock.h"
 #include "shell/common/Globals.h"
+#include "shell/common/Passcodes.h"
 #include "LinkRig.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -27,23 +29,43 @@ TEST(CommLogLinesTest, ThirtyTwoBytesALine)
     EXPECT_TRUE(frame.endsWith(QStringLiteral("22 ").repeated(21) + QStringLiteral("\r\n")));
 }
 
+// The frames of every message code that carries a table of the passcode list show only their
+// header; other codes stay readable. Without the reference data that tells the codes apart, every
+// frame is masked.
 TEST(CommLogLinesTest, PasscodeFramesAreMasked)
 {
-    struct Case { quint8 command; quint8 sub; bool masked; };
-    for (const Case &c : {Case{96, 255, true}, Case{129, 255, true}, Case{254, 1, true}, Case{254, 0, false},
-                          Case{135, 255, false}}) {
+    TestProgramFolder folder;
+    ResetGlobals();
+    SheetInfoDb = dao::Database::Open(folder.Db100() + QStringLiteral("/SheetInfo.mdb"), dao::ReadOnly);
+    const auto masked = [](quint8 command, quint8 sub) {
         LinkMessage m;
-        BuildRequest(m, c.command, 1, 4, 239);
-        m.SetSubCode(c.sub);
+        BuildRequest(m, command, 1, 4, 239);
+        m.SetSubCode(sub);
         m.SetData("9876");
         const QList<int> shown = MaskedForTrace(MakeFrame(m.Bytes()));
-        EXPECT_EQ(shown.count(-1) > 0, c.masked) << int(c.command);
-        if (c.masked) {
-            EXPECT_EQ(shown.count(-1), 73) << "72 data bytes and the checksum";
-            EXPECT_EQ(shown[4], c.command) << "the header stays readable";
-        }
+        EXPECT_EQ(shown[4], command) << "the header stays readable";
+        EXPECT_TRUE(shown.count(-1) == 0 || shown.count(-1) == 73) << "72 data bytes and the checksum, or none";
+        return shown.count(-1) > 0;
+    };
+    QSet<int> tables;
+    for (const PasscodeField &p : PasscodeFields())
+        tables << p.table;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
+    int listCodes = 0;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const quint8 code = quint8(rs.Value(0).toInt());
+        const bool carries = tables.contains(rs.Value(1).toInt());
+        listCodes += carries ? 1 : 0;
+        EXPECT_EQ(masked(code, 255), carries) << "code " << int(code) << " of table " << rs.Value(1).toInt();
     }
+    rs.Close();
+    EXPECT_GE(listCodes, int(tables.size())) << "every table of the list has a code";
+    EXPECT_TRUE(masked(CmdConnect, 1)) << "the connect reply";
     EXPECT_FALSE(MaskedForTrace(QByteArray::fromHex("02 00 50")).contains(-1)) << "a cut frame is not a frame";
+
+    SheetInfoDb.Close();
+    EXPECT_TRUE(masked(135, 255)) << "without the reference data every frame";
+    ResetGlobals();
 }
 
 TEST(CommLogFileTest, HeaderOfADirectAndAModemLinkAndNoneOnLan)

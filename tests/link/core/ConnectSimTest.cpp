@@ -1,6 +1,7 @@
 // Going on line against the simulated telephone system over loopback TCP and a serial pseudo
 // terminal (direct and behind a modem): the connect exchange, the start-up and log-in requests, the
 // trace, the log-off, the system's hang-up and the failures of the connect.
+#include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "link/core/CommLog.h"
 #include "link/core/Link.h"
@@ -10,6 +11,7 @@
 #include "platform/comm/Transport.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/Passcodes.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
@@ -20,12 +22,15 @@
 #include "simulator/PbxSimulator.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QPushButton>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace olink;
 
@@ -137,6 +142,17 @@ protected:
         }
         return out;
     }
+    // The trace the link wrote; nullopt on a LAN link, which must have written none.
+    std::optional<QString> TraceText()
+    {
+        QFile trace(CommLogPath());
+        if (GetParam().medium == Medium::Lan) {
+            EXPECT_FALSE(trace.exists());
+            return std::nullopt;
+        }
+        EXPECT_TRUE(trace.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(trace.readAll());
+    }
 
     TestProgramFolder folder;
     QObject owner;
@@ -187,15 +203,91 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
     EXPECT_FALSE(clt.IsOpen());
     EXPECT_FALSE(CommLogIsOpen());
 
-    QFile trace(CommLogPath());
-    if (GetParam().medium == Medium::Lan) {
-        EXPECT_FALSE(trace.exists());
-        return;
-    }
-    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(trace.readAll());
+    const std::optional<QString> trace = TraceText();
+    if (!trace)
+        return; // a LAN link, which writes none
+    const QString &text = *trace;
     EXPECT_TRUE(text.contains(QStringLiteral(")S : 02 00 50 01 FE 01 F0"))) << "the connect frame";
     EXPECT_FALSE(text.contains(QStringLiteral("34 37 31 31"))) << "the passcode reached the trace";
+}
+
+// Every field of the passcode list gets a passcode of its own; each table is sent to the system and
+// fetched back. A serial trace shows none of them, not even a part (every data byte of a frame of
+// such a table is masked); a LAN link writes no trace at all.
+TEST_P(ConnectSimTest, NoPasscodeOfTheListReachesTheTrace)
+{
+    const QStringList mine{QStringLiteral("9876"), QStringLiteral("5432"), QStringLiteral("3580"),
+                           QStringLiteral("13572468"), QStringLiteral("86427531")};
+    QHash<QString, QString> secrets; // "table/field" -> its passcode
+    ASSERT_TRUE(Dial());
+    ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString();
+    OnlineFlag = vbTrue;
+    ActiveVersion = 304;
+    SystemModel = 12;
+    QSet<int> codes{CmdConnect};
+    for (const PasscodeField &p : PasscodeFields()) {
+        const QString key = QStringLiteral("%1/%2").arg(p.table).arg(p.field);
+        if (p.table == 20000) { // the connect reply's
+            secrets.insert(key, pbx->Config().passcode);
+            continue;
+        }
+        secrets.insert(key, mine.value(int(secrets.size())));
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(p.table));
+        if (rs.EOF()) {
+            rs.AddNew();
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                if (rs.Fields(f).Type() != dao::Text)
+                    rs.SetValue(f, 0);
+        } else {
+            rs.Edit();
+        }
+        rs.SetValue(p.field, secrets.value(key));
+        rs.Update();
+        rs.Close();
+    }
+    for (const PasscodeField &p : PasscodeFields()) {
+        if (p.table == 20000)
+            continue;
+        const std::optional<linkcodec::DbInfoRow> row = linkcodec::FindDbInfoRowOfTable(SheetInfoDb, p.table);
+        ASSERT_TRUE(row) << p.table;
+        codes << row->msg_id;
+        linkcodec::UploadTable(row->msg_id, MarkerSheet);
+        ASSERT_EQ(LinkState, 1) << "sending " << p.table;
+        FileHooks().RequestFromSystem(row->msg_id, 255, QString());
+        ASSERT_EQ(LinkState, 1) << "fetching " << p.table;
+        EXPECT_EQ(Field(QString::number(p.table), p.field).toString().trimmed(),
+                  secrets.value(QStringLiteral("%1/%2").arg(p.table).arg(p.field)))
+            << "the passcode of " << p.table << " went to the system and came back";
+    }
+    DisconnectFromSystem();
+
+    const std::optional<QString> trace = TraceText();
+    if (!trace)
+        return; // a LAN link, which writes none
+    const QString &text = *trace;
+    // Each traced frame as its tokens ("02", "**", ...), continuation lines joined.
+    QList<QStringList> frames;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('(')))
+            frames.append(line.mid(11).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        else if (line.startsWith(QString(11, QLatin1Char(' '))) && !frames.isEmpty())
+            frames.last() += line.mid(11).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    int masked = 0;
+    QByteArray shown; // every byte the trace shows, in order
+    for (const QStringList &tokens : frames) {
+        for (const QString &t : tokens)
+            shown.append(t == QLatin1String("**") ? char(0) : char(t.toInt(nullptr, 16)));
+        shown.append(char(0));
+        if (tokens.size() < 12 || tokens[0] != QLatin1String("02") || !codes.contains(tokens[4].toInt(nullptr, 16)))
+            continue;
+        ++masked;
+        for (int i = 11; i + 1 < tokens.size(); ++i) // data and checksum; the ETX ends the frame
+            EXPECT_EQ(tokens[i], QLatin1String("**")) << "byte " << i << " of a frame of code " << tokens[4].toStdString();
+    }
+    EXPECT_GE(masked, 8) << "each table fetched and sent, and the connect";
+    for (auto it = secrets.begin(); it != secrets.end(); ++it)
+        EXPECT_FALSE(shown.contains(it.value().toLatin1())) << "the passcode of " << it.key().toStdString();
 }
 
 TEST_P(ConnectSimTest, ConnectAnsweredWithStatusTwo)

@@ -170,6 +170,8 @@ TEST_F(SerialWaitTest, ReceiveFrameAnswersByWhatArrived)
 
 TEST_F(SerialWaitTest, TraceHoldsFramesAndControlsButNeverThePasscode)
 {
+    // The reference data tells which message codes carry a passcode.
+    SheetInfoDb = dao::Database::Open(folder.Db100() + QStringLiteral("/SheetInfo.mdb"), dao::ReadOnly);
     CommLogOn = vbTrue;
     CurrentLinkKind = 0;
     OpenCommLog();
@@ -196,4 +198,5 @@ TEST_F(SerialWaitTest, TraceHoldsFramesAndControlsButNeverThePasscode)
     EXPECT_TRUE(text.contains(QStringLiteral(")S : 02 00 50 01 87 FF F0 00 01 00 EF FF"))) << "the request frame";
     EXPECT_TRUE(text.contains(QStringLiteral(")R : 02 00 50 01 FE 01 F0 00 01 08 E1 ** **"))) << "connect reply masked";
     EXPECT_FALSE(text.contains(QStringLiteral("34 33 32 31"))) << "passcode bytes in the trace";
+    SheetInfoDb.Close();
 }

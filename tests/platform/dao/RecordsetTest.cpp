@@ -316,6 +316,47 @@ TEST_F(DaoTest, AReaderOfOneTableFollowsItsTableWhileAnotherIsWritten)
     EXPECT_EQ(writer.Value(QStringLiteral("name")).toString(), QStringLiteral("ABC")) << "a rollback reaches the writer";
 }
 
+// A refused value is named by its table, the field's place (from 1) and the value, never by the
+// field's name in the file: the messages a user reads are made of these words.
+TEST_F(DaoTest, ARefusedValueIsNamedByItsTableFieldPlaceAndValue)
+{
+    const struct {
+        const char *field;
+        QVariant value;
+        const char *words;
+    } cases[] = {
+        {"t", QStringLiteral("12345678901234567890"),
+         "the text \"12345678901234567890\" has 20 characters, more than the 18 the field holds"},
+        {"b", 256, "256 is outside the field's range (0 to 255)"},
+        {"b", QStringLiteral("abc"), "\"abc\" is not a number, and the field holds numbers"},
+    };
+    Database db = Database::Open(fixture);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM typed"));
+    for (const auto &c : cases) {
+        int place = -1;
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            if (rs.Fields(f).Name() == QLatin1String(c.field))
+                place = f;
+        rs.AddNew();
+        try {
+            rs.SetValue(QString::fromLatin1(c.field), c.value);
+            ADD_FAILURE() << c.field << " took the value";
+        } catch (const DaoError &e) {
+            ASSERT_TRUE(e.Refused()) << c.field;
+            EXPECT_EQ(e.Refused()->field, place);
+            EXPECT_EQ(e.Description(), QStringLiteral("Table typed, field %1: %2.").arg(place + 1).arg(QString::fromUtf8(c.words)));
+        }
+        rs.CancelUpdate();
+    }
+    try {
+        db.Execute(QStringLiteral("UPDATE typed SET b = 300"));
+        ADD_FAILURE() << "the statement took 300";
+    } catch (const DaoError &e) {
+        ASSERT_TRUE(e.Refused());
+        EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Table typed, field "))) << e.Description().toStdString();
+    }
+}
+
 struct FitCase {
     const char *field;
     QVariant value;

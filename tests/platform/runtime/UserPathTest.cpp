@@ -2,10 +2,18 @@
 // below it made on demand, and the private scratch folder of the running program.
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/UserPath.h"
+#include "support/ScratchFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +92,36 @@ TEST_F(UserPathTest, TheScratchFolderIsPrivateToTheRunningProgram)
               QFile::Permissions());
     EXPECT_FALSE(scratch.startsWith(runtime::UserPath() + u'/'));
     EXPECT_FALSE(scratch.startsWith(runtime::AppPath() + u'/'));
+}
+
+// A killed program leaves its scratch folder with a lock whose process is gone: the next program
+// removes it. What a running program holds, another user's folder and a folder being made stay.
+TEST_F(UserPathTest, AbandonedScratchFoldersGoAndTheOthersStay)
+{
+    const QString base = home.filePath(QStringLiteral("tmp"));
+    const QString killed = MakeScratchFolder(base, QStringLiteral("orvik-killed"), GonePid());
+    const QString running = MakeScratchFolder(base, QStringLiteral("orvik-running"), 0);
+    QLockFile held(running + QStringLiteral("/scratch.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    const QString unlockedOld = MakeScratchFolder(base, QStringLiteral("orvik-unlockedold"), 0);
+    std::filesystem::last_write_time(QFile::encodeName(unlockedOld).constData(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    const QString beingMade = MakeScratchFolder(base, QStringLiteral("orvik-beingmade"), 0);
+    const QString notOurs = MakeScratchFolder(base, QStringLiteral("other-killed"), GonePid());
+    QString otherUser;
+    if (::geteuid() == 0) { // only root can give a folder to someone else
+        otherUser = MakeScratchFolder(base, QStringLiteral("orvik-otheruser"), GonePid());
+        ASSERT_EQ(::chown(QFile::encodeName(otherUser).constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(runtime::RemoveAbandonedScratchFolders(base), 2);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_FALSE(QFileInfo::exists(unlockedOld));
+    EXPECT_TRUE(QFileInfo::exists(running + QStringLiteral("/workdb.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(beingMade + QStringLiteral("/workdb.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(notOurs + QStringLiteral("/workdb.mdb")));
+    if (!otherUser.isEmpty())
+        EXPECT_TRUE(QFileInfo::exists(otherUser + QStringLiteral("/workdb.mdb")));
 }
 
 } // namespace

@@ -3,15 +3,18 @@
 
 #include "support/QtApp.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -138,6 +141,37 @@ TEST_F(QtServiceTest, FileDialogsConvertTheFilterAndDoNotAskAboutOverwriting)
 
     WhenShown<QFileDialog>([](QFileDialog *d) { d->reject(); });
     EXPECT_EQ(service.GetOpenFileName(opt), "");
+}
+
+// Names the program's working copies take are never listed, whatever filter is chosen.
+TEST_F(QtServiceTest, FileDialogsNeverListTheHiddenNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList names{"site.zvk", "site.zvk.part", "site.zvk.upgrade-journal", "OTHER.ZVK.PART", "notes.partial"};
+    for (const QString &name : names)
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    FileDialogOptions opt;
+    opt.title = "Open File";
+    opt.filter = "Text (*.*)|*.*|";
+    opt.initDir = dir.path();
+    opt.hidden = {"*.part", "*.upgrade-journal"};
+    QStringList listed;
+    WhenShown<QFileDialog>([&](QFileDialog *d) {
+        auto *files = d->findChild<QFileSystemModel *>();
+        QAbstractProxyModel *shown = d->proxyModel();
+        if (files && shown) {
+            const QModelIndex folder = files->index(dir.path());
+            QTest::qWaitFor([&] { return files->rowCount(folder) == names.size(); }, 5000);
+            const QModelIndex root = shown->mapFromSource(folder);
+            for (int r = 0; r < shown->rowCount(root); ++r)
+                listed << shown->index(r, 0, root).data().toString();
+        }
+        d->reject();
+    });
+    EXPECT_EQ(service.GetOpenFileName(opt), "");
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"notes.partial", "site.zvk"}));
 }
 
 TEST_F(QtServiceTest, ColourDialogUsesTheColourConvention)

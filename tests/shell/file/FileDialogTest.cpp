@@ -5,6 +5,7 @@
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +127,53 @@ TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
     Select(FileKindSaveAs, QString());
     EXPECT_EQ(scripted().Count(ui::QuestionKind::SaveFile), 1);
     EXPECT_EQ(scripted().Questions().first().file.title, GetLangText(2142));
+}
+
+// A download or an upgrade killed midway left its working copy and journal beside the user's file.
+// The file dialog tidies the folder it opens on and the folder of the file chosen, and lists none.
+TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
+{
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    MakeFile(UserFile("a.zvk"), 9, 1, QStringLiteral("abcd"));
+    const QByteArray a = Bytes(UserFile("a.zvk"));
+    write(UserFile("a.zvk.part"), a.left(5000)); // a download cut short
+    MakeFile(UserFile("b.zvk"), 9, 1, QStringLiteral("abcd"));
+    const QByteArray b = Bytes(UserFile("b.zvk"));
+    ASSERT_TRUE(QFile::copy(UserFile("b.zvk"), UserFile("b.zvk.upgrade"))); // an upgrade cut short
+    write(UserFile("b.zvk.upgrade-journal"), QByteArray(512, '\0'));
+    MakeFile(UserFile("c.zvk.upgrade"), 9, 1, QStringLiteral("abcd")); // a replace cut between its steps
+    write(UserFile("d.zvk.part"), "SQLite format 3"); // no file, nothing sound
+    write(UserFile("e.zvk.part-journal"), QByteArray(512, '\0'));
+    write(UserFile("notes.txt"), "kept");
+    const QString elsewhere = folder.Path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
+    write(elsewhere + QStringLiteral("/x.zvk.part"), "cut");
+    if (::geteuid() == 0) { // another user's working copy (only root can make one) stays
+        write(UserFile("f.zvk.part"), "theirs");
+        ASSERT_EQ(::chown(QFile::encodeName(UserFile("f.zvk.part")).constData(), 65534, 65534), 0);
+    }
+
+    Select(FileKindOpen, QString());
+    EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
+    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "notes.txt"};
+    if (::geteuid() == 0)
+        expected << "f.zvk.part";
+    QStringList left = UserFiles();
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Bytes(UserFile("a.zvk")), a);
+    EXPECT_EQ(Bytes(UserFile("b.zvk")), b);
+    EXPECT_EQ(CheckSystemFile(UserFile("c.zvk")), FileCheck::Sound);
+
+    user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
+    Select(FileKindOpen, elsewhere + QStringLiteral("/x.zvk"));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"x.zvk"});
 }
 
 TEST_F(FileDialogTest, SupportedModels)

@@ -3,6 +3,7 @@
 #include "MainTestSupport.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/runtime/UserPath.h"
 #include "shell/main/HelpWindow.h"
 #include "shell/main/ProgramMode.h"
 
@@ -301,6 +302,26 @@ TEST_F(MainMenusTest, HelpOpensTheSheetsTopicOrTheIndex)
     window->Help_Menu_Click(0);
     EXPECT_TRUE(HelpWindow()->txtHelp->source().toLocalFile().endsWith(QStringLiteral("index.html")));
     EXPECT_TRUE(ShowHelp(QStringLiteral("../mmc724")).endsWith(QStringLiteral("index.html")));
+}
+
+// The conversion window upgrades files with no file open and writes the log there: the log viewer
+// opens whenever a log exists, file open or not, and says so when there is none.
+TEST_F(MainMenusTest, TheUpgradeLogOpensWithNoFileOpen)
+{
+    int shown = 0;
+    Services().ShowLogPrint = [&] { ++shown; };
+    UserMode = 0;
+    SetProgramMode(ModeStart);
+    EXPECT_TRUE(IsItemEnabled(window->Help_Menu[3]));
+    window->Help_Menu_Click(3);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9330)});
+    EXPECT_EQ(shown, 0);
+
+    QFile log(runtime::UserFile(QStringLiteral("conversion.log")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    window->Help_Menu_Click(3);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainMenusTest, ItemsWithoutTheirSubsystemSayNotAvailable)

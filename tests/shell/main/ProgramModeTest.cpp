@@ -48,7 +48,7 @@ QList<Expect> Expectations()
         {"Conversion", opt(2), "+-----"},
         {"Language", opt(3), "+--+--"},
         {"Card Configuration", title(3), "-++---"},
-        {"Upgrade log", [](mdiOrvik &w) { return w.Help_Menu[3]; }, "-+----"},
+        {"Upgrade log", [](mdiOrvik &w) { return w.Help_Menu[3]; }, "+++---"}, // whenever a log exists
         {"Report shown", title(6), "HHHSSS"},
         {"Report enabled", title(6), "...-+-"},
         {"DID Translation", [](mdiOrvik &w) { return w.Rpt_Menu2[1]; }, "....+."},

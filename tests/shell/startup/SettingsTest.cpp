@@ -4,12 +4,15 @@
 #include "shell/startup/StartUp.h"
 
 #include "support/QtApp.h"
+#include "support/ScratchFolders.h"
 #include "support/TestProgramFolder.h"
 
 #include "platform/registry/Registry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QWidget>
 
@@ -35,9 +38,18 @@ protected:
         EnsureQApplication();
         ResetGlobals();
         SetInstanceLockPath(folder.File(QStringLiteral("\\orvik.lock")));
+        // The start tidies the temporary folder: the test's own one.
+        previousTmp = qgetenv("TMPDIR");
+        tmp = folder.File(QStringLiteral("\\tmp"));
+        QDir().mkpath(tmp);
+        qputenv("TMPDIR", QFile::encodeName(tmp));
     }
     void TearDown() override
     {
+        if (previousTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTmp);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QStringLiteral("frmStart"))
                 delete w;
@@ -45,6 +57,8 @@ protected:
         SetInstanceLockPath(QString());
         ResetGlobals();
     }
+    QByteArray previousTmp;
+    QString tmp;
 };
 
 TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
@@ -63,6 +77,17 @@ TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
     EXPECT_EQ(FileBytes(folder.SettingsFile()), before);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmStart"));
+}
+
+// Five programs killed on line left their scratch folders; the next start removes them all.
+TEST_F(SettingsTest, StartRemovesTheScratchFoldersOfKilledPrograms)
+{
+    QStringList left;
+    for (int i = 0; i < 5; ++i)
+        left << MakeScratchFolder(tmp, QStringLiteral("orvik-killed%1").arg(i), GonePid());
+    ASSERT_TRUE(Main());
+    for (const QString &path : left)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
 TEST_F(SettingsTest, FreshMachineGetsEveryDefault)

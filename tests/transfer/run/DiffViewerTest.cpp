@@ -3,6 +3,7 @@
 #include "TransferRig.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "shell/common/Passcodes.h"
 #include "transfer/diff/DiffViewer.h"
 
 #include <QCheckBox>
@@ -152,6 +153,38 @@ TEST_F(DiffViewerTest, PasscodesAreMaskedAndStillCompared)
         }
         for (int r = 1; r <= c.fileStates.size(); ++r)
             EXPECT_EQ(States(v, 0, r).at(c.passcodeCol - 1), c.fileStates[r - 1]) << "file row " << r;
+    }
+}
+
+// Every field of the passcode list, on a row where the rest is zero: its cell shows the mark on both
+// sides and no cell of the grid its digits; a differing passcode still marks the cell changed.
+TEST_F(DiffViewerTest, EveryPasscodeFieldOfTheListIsMasked)
+{
+    for (const PasscodeField &p : PasscodeFields()) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(p.table).arg(p.field).toStdString());
+        const auto row = [&](const QString &secret) {
+            QList<QVariant> values;
+            dao::Recordset rs = userFile.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(p.table));
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                values << (f == p.field ? QVariant(secret) : rs.Fields(f).Type() == dao::Text ? QVariant() : QVariant(0));
+            rs.Close();
+            return values;
+        };
+        userFile.Execute(QStringLiteral("DELETE FROM %1").arg(p.table));
+        SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(p.table));
+        AddRows(userFile, p.table, {row(QStringLiteral("7913"))});
+        AddRows(SystemDb, p.table, {row(QStringLiteral("8024"))});
+        CompareTableNo = qint16(p.table);
+        frmData *v = ShowDifferenceViewer();
+        for (int side = 0; side < 2; ++side) {
+            const grid::FlexGrid *g = v->gridData[side];
+            ASSERT_EQ(g->Rows(), 2);
+            EXPECT_EQ(g->TextMatrix(1, p.field + 1), PasscodeMark);
+            for (int col = 0; col < g->Cols(); ++col)
+                EXPECT_FALSE(g->TextMatrix(1, col).contains(QStringLiteral("7913")) ||
+                             g->TextMatrix(1, col).contains(QStringLiteral("8024")));
+        }
+        EXPECT_EQ(States(v, 0, 1).at(p.field), 2) << "the two passcodes differ";
     }
 }
 

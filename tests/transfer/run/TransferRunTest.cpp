@@ -207,13 +207,21 @@ TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
 }
 
 // Cancel, or the window manager's close button on the progress window, stops the run after the MMC
-// in progress; the window stays and the main window stays disabled until the run has ended.
+// in progress; the window stays and the main window stays disabled until the run has ended. The
+// file is left as it was, and the user is told so: a file holding some tables of the system and the
+// rest of its own would be two systems' programming at once.
 class TransferCancelTest : public TransferRunTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TransferCancelTest, StopsAfterTheMmcInProgress)
 {
     const bool closeButton = GetParam();
+    FillUserFile();
+    {
+        dao::Database file = UserFile();
+        AddRows(file, 999, {{2, 5, 7}}); // the file's cards differ from the system's
+    }
     FillSystem();
+    const QByteArray before = UserFileHash();
     QWidget main;
     MainForm = &main;
     main.setEnabled(false);
@@ -238,16 +246,12 @@ TEST_P(TransferCancelTest, StopsAfterTheMmcInProgress)
     MainForm = nullptr;
     EXPECT_TRUE(stayed);
     EXPECT_EQ(RequestedCodes(), (QList<int>{144, 145}));
-    EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2378)});
     ExpectOnLineOnWorkDb();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_FALSE(IsLoadFormLoaded());
     EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
-    // The table in flight was received whole; later tables are untouched.
-    dao::Database file = dao::Database::Open(DbPath);
-    EXPECT_EQ(RowCount(file, 999), 3);
-    EXPECT_EQ(RowCount(file, 9991), 4);
-    EXPECT_EQ(RowCount(file, 100), 0);
+    EXPECT_EQ(UserFileHash(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelOrCloseButton, TransferCancelTest, ::testing::Bool());
