@@ -1,0 +1,85 @@
+// What the built reference databases must hold for the program to do right with a right file, read
+// as the program reads them (applicable rows only, the first one winning): the countries its country
+// rules are written for, one card per card id on each model, the telephones whose key labels the
+// label page prints, and the Print for File list of the SIP settings.
+#include "support/QtApp.h"
+#include "support/TestProgramFolder.h"
+
+#include "platform/dao/Dao.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/main/MmcTree.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RefDataFactsTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        EnsureQApplication();
+        ResetGlobals();
+        SheetInfoDb = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
+        LangTableDb = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\LangTable.mdb")), dao::ReadOnly);
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
+        ActiveVersion = 303;
+    }
+    void TearDown() override
+    {
+        LangTexts.Close();
+        LangTableDb.Close();
+        SheetInfoDb.Close();
+        ResetGlobals();
+    }
+
+    static QString Field(dao::Recordset &rs, const char *name)
+    {
+        const QVariant v = rs.Value(QString::fromLatin1(name));
+        return dao::IsNull(v) ? QString() : v.toString().trimmed();
+    }
+    static bool Applies(dao::Recordset &rs)
+    {
+        return IsItemApplicable(Field(rs, "country"), Field(rs, "System"), Field(rs, "Version")) == vbTrue;
+    }
+    // Every applicable row of a query, one value of each.
+    static QList<QVariant> Values(const QString &sql, const char *field)
+    {
+        QList<QVariant> values;
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(sql, dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (Applies(rs))
+                values << rs.Value(QString::fromLatin1(field));
+        rs.Close();
+        return values;
+    }
+};
+
+// The country rules of the program name codes 0, 1 and 3 by these countries (the upgrade's log
+// notes: KOREA, USA, UK); a file's country is stored as its code, so these names must sit at these
+// codes, in every language's table, and nowhere else.
+TEST_F(RefDataFactsTest, TheCountryCodesCarryTheNamesTheCountryRulesAreWrittenFor)
+{
+    const QMap<int, QString> named = {{0, QStringLiteral("Korea")}, {1, QStringLiteral("United States")},
+                                      {3, QStringLiteral("United Kingdom")}};
+    SystemModel = 9;
+    for (const char *language : {"english", "korea", "danish", "dutch", "italy", "spanish", "swedish"}) {
+        SCOPED_TRACE(language);
+        dao::Recordset countries = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM item_%1 WHERE mmc_no = 812").arg(QLatin1String(language)), dao::Dynaset);
+        for (int code = 0; code <= 46; ++code) {
+            CountryCode = quint8(code);
+            const QString name = GetItemText(countries, qint16(code));
+            if (named.contains(code))
+                EXPECT_EQ(name.toStdString(), named[code].toStdString()) << "code " << code;
+            else
+                EXPECT_FALSE(named.values().contains(name)) << "code " << code << " is named " << name.toStdString();
+        }
+        countries.Close();
+    }
+}
+
+} // namespace
