@@ -82,4 +82,31 @@ TEST_F(RefDataFactsTest, TheCountryCodesCarryTheNamesTheCountryRulesAreWrittenFo
     }
 }
 
+// A card id names one card on a model: the card grid, the card sheets and the print look a card's
+// name up by its id among the cards of the model's card kind.
+TEST_F(RefDataFactsTest, EachCardIdNamesOneCardOnEachModel)
+{
+    const auto cardKind = [](int model) {
+        if (model <= 8 || model >= 30)
+            return 1;
+        return model <= 16 ? 2 : model <= 18 ? 3 : model <= 20 ? 4 : 5;
+    };
+    CountryCode = 1;
+    for (int model = 1; model <= 37; ++model) {
+        if (model >= 22 && model <= 29)
+            continue; // no system models
+        SystemModel = quint8(model);
+        QMap<int, QStringList> names;
+        dao::Recordset cards = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM card_define WHERE syskind = %1").arg(cardKind(model)), dao::Snapshot);
+        for (; !cards.EOF(); cards.MoveNext())
+            if (Applies(cards))
+                names[cards.Value(0).toInt()] << Field(cards, "name");
+        cards.Close();
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << "model " << model << ", card " << it.key() << ": "
+                                            << it.value().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 } // namespace
