@@ -109,4 +109,46 @@ TEST_F(RefDataFactsTest, EachCardIdNamesOneCardOnEachModel)
     }
 }
 
+// The key label window prints the strips of a telephone of 8 keys (a key grid of 9 rows) or of 44
+// keys (45 rows, an upper block of 36 and a lower block of 8): on every model the program opens, a
+// station of each kind can be given such a telephone and be listed by MMC 722, and MMC 723 has a
+// key set of each.
+TEST_F(RefDataFactsTest, TheTelephonesOfTheKeyLabelPagesAreThere)
+{
+    CountryCode = 1;
+    for (int model = 9; model <= 16; ++model) {
+        SCOPED_TRACE(model);
+        SystemModel = quint8(model);
+        QSet<int> listedBy722;
+        dao::Recordset lineType = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = 722"), dao::Snapshot);
+        for (; !lineType.EOF() && listedBy722.isEmpty(); lineType.MoveNext())
+            if (Applies(lineType))
+                for (int i = 1; i <= lineType.Value(1).toInt(); ++i)
+                    listedBy722 << lineType.Value(i + 1).toInt();
+        lineType.Close();
+
+        QSet<int> telephones; // key counts of the devices a port can be given and 722 lists
+        QSet<int> seen;
+        dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Snapshot);
+        for (; !devices.EOF(); devices.MoveNext()) {
+            const int id = devices.Value(0).toInt();
+            if (!Applies(devices) || seen.contains(id))
+                continue;
+            seen << id; // the first applicable row of a device is the one read
+            if (devices.Value(2).toInt() == 1 && listedBy722.contains(id))
+                telephones << devices.Value(5).toInt();
+        }
+        devices.Close();
+        EXPECT_TRUE(telephones.contains(8));
+        EXPECT_TRUE(telephones.contains(44));
+
+        QSet<int> keysets;
+        for (const QVariant &data : Values(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id >= 320 and id <= 333"),
+                                           "item_data"))
+            keysets << data.toString().left(3).toInt();
+        EXPECT_TRUE(keysets.contains(8));
+        EXPECT_TRUE(keysets.contains(44));
+    }
+}
+
 } // namespace
