@@ -151,4 +151,28 @@ TEST_F(RefDataFactsTest, TheTelephonesOfTheKeyLabelPagesAreThere)
     }
 }
 
+// Print for File lists the SIP settings of MMC 837 on every model the program opens, and the
+// sub-sheets of 837 wherever the tree shows them.
+TEST_F(RefDataFactsTest, PrintForFileListsTheSipSettingsOnEveryModel)
+{
+    CountryCode = 1;
+    UserMode = 0;
+    for (int model = 9; model <= 16; ++model) {
+        SCOPED_TRACE(model);
+        SystemModel = quint8(model);
+        QList<MmcEntry> tree, print;
+        LoadMmcList(ListBitTree, tree);
+        LoadMmcList(ListBitPrintFile, print, 1000);
+        QSet<int> printed;
+        for (const MmcEntry &e : print)
+            printed << e.mmc_no;
+        EXPECT_TRUE(printed.contains(837));
+        for (const MmcEntry &e : tree) {
+            if (e.mmc_no >= 8370 && e.mmc_no <= 8375) {
+                EXPECT_TRUE(printed.contains(e.mmc_no)) << e.mmc_no;
+            }
+        }
+    }
+}
+
 } // namespace
