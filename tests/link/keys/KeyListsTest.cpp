@@ -5,11 +5,11 @@
 // line into the system itself; what the file or the system then holds, and what the sheet shows again.
 #include "link/codec/Transfer.h"
 #include "mmc/720/Mmc720Group.h"
-#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/window/SheetTestSupport.h"
 #include "support/EditorKeys.h"
+#include "support/PickListAnswer.h"
 #include "support/SimLoopback.h"
 
 #include "simulator/SimFactory.h"
@@ -17,9 +17,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTableView>
-#include <QTimer>
 
 // Readable failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -101,24 +98,6 @@ protected:
     // marked with Enter, without moving). The entries, or "(no list)".
     QStringList UserTypes(int row, int col, const QString &text, const QString &choice = QString())
     {
-        QStringList entries{QStringLiteral("(no list)")};
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *popup = qobject_cast<frmCellSelection *>(w);
-                if (!popup || !popup->isVisible())
-                    continue;
-                timer.stop();
-                entries = popup->Entries();
-                const auto found = popup->lstCellItem->findItems(choice, Qt::MatchExactly);
-                if (!found.isEmpty())
-                    popup->lstCellItem->setCurrentItem(found.first());
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                QCoreApplication::sendEvent(popup->lstCellItem, &enter);
-                return;
-            }
-        });
         grid::FlexGrid &g = Grid();
         g.Select(row, col);
         // The first key opens the editor, the others go into it.
@@ -127,13 +106,15 @@ protected:
         g.SimulateKey(keyCode, 0, QString(first));
         for (int i = 1; i < text.size(); ++i)
             EXPECT_NE(KeyOverEditorSelection(g, i, 0, text.mid(i, 1)), QStringLiteral("(no editor)")) << row << "," << col;
-        timer.start();
-        if (QLineEdit *edit = CellEditorLine(g)) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            QCoreApplication::sendEvent(edit, &enter);
-        }
-        QApplication::processEvents();
-        timer.stop();
+        const QStringList entries = AnswerPickList(
+            [&] {
+                if (QLineEdit *edit = CellEditorLine(g)) {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    QCoreApplication::sendEvent(edit, &enter);
+                }
+                QApplication::processEvents();
+            },
+            PickWithEnter(choice));
         EXPECT_FALSE(g.IsEditing()) << row << "," << col;
         return entries;
     }
