@@ -981,7 +981,8 @@ INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, width1, wi
 INSERT INTO db_info (msg_id, mmc_no, fields_cnt, record_size, width0, country, System, Version)
   VALUES (41, 811, 1, 1, 1, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 -- The digital trunk cards whose settings MMC 808 and 821 keep (808: card 33 on models 9-16, 48 on
--- models 1-8 and 30-37; 821: cards 20 and 34-38, and 18 and 47-51).
+-- models 1-8 and 30-37; 821: cards 20 and 34-38, and 18 and 47-51). MMC 850 shows the flag bits of
+-- cards 34-38 and 47-51 under these names; each id is one card of its card kind.
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (33, 'E1T1', 30, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 7, '0000099999', 2, Null, 3);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (20, 'PRI30', 30, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 7, '0000099999', 2, Null, 3);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (34, 'PRI23', 23, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 7, '0000099999', 2, Null, 3);

@@ -3,14 +3,26 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 
+QLineEdit *CellEditorLine(grid::FlexGrid &g)
+{
+    if (!g.IsEditing() || !g.View() || !g.View()->model())
+        return nullptr;
+    // The widget of the cell being edited (an editor the grid closed before may not be gone yet).
+    QWidget *w = g.View()->indexWidget(g.View()->model()->index(g.EditRow(), g.EditCol()));
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(w);
+}
+
 QString KeyOverEditorSelection(grid::FlexGrid &g, int start, int length, const QString &key)
 {
     QApplication::processEvents();
-    auto *edit = g.IsEditing() ? g.View()->findChild<QLineEdit *>() : nullptr;
+    QLineEdit *edit = CellEditorLine(g);
     if (!edit)
         return QStringLiteral("(no editor)");
     edit->setFocus();

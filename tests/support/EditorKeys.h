@@ -2,9 +2,15 @@
 // Keys into a grid's open cell editor as the user types them.
 #include <QString>
 
+class QLineEdit;
+
 namespace grid {
 class FlexGrid;
 }
+
+// The text field of the open cell editor of `g` (a line editor, or the field of an editable list);
+// nothing when no editor is open or the editor is a pick-only list.
+QLineEdit *CellEditorLine(grid::FlexGrid &g);
 
 // Selects `length` characters from `start` in the open cell editor of `g` (puts the cursor at `start`
 // when 0) and types `key` there: the editor's text afterwards, or "(no editor)" when none is open.

@@ -177,7 +177,9 @@ QString HeaderBlock(bool *described)
 
 QString MmcBody(qint16 mmcNo)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmcNo);
+    // The sheets 8370 to 8375 show one record each of table 837 and have no table of their own.
+    const qint16 table = mmcNo >= 8370 && mmcNo <= 8375 ? qint16(837) : mmcNo;
+    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
     dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     QString body;
     if (mmc.RecordCount() == 0) {

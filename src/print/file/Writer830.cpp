@@ -9,7 +9,8 @@
 //   label W, k       " " + caption k padded to W, then ": "
 //   card heading     "(" + language text 227 + cabinet + 1 + " - " + language text 228 + slot + 1 + ")"
 //   dotted address   four fields joined by "." (255 prints as 255); "" when one is Null
-//   word of h, l     h x 256 + l, unsigned, a Null byte counting 0 (837: nothing when 0)
+//   word of h, l     h x 256 + l, unsigned, a Null byte counting 0 (837: nothing when 0 or when
+//                    either byte is Null, as its sheet shows it)
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -252,7 +253,10 @@ void WithItem837(int item, const std::function<void(const Row830 &row)> &use)
 void SipSettings837(WriterFrame &w)
 {
     WithItem837(0, [&](const Row830 &row) {
+        // As the sheet shows a number of two bytes: nothing while either byte is Null.
         const auto word = [&](int high) {
+            if (dao::IsNull(row.Value(high)) || dao::IsNull(row.Value(high + 1)))
+                return QString();
             const std::optional<int> n = ByteWord(row.Value(high), row.Value(high + 1));
             return n && *n != 0 ? QString::number(*n) : QString();
         };

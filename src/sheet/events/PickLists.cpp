@@ -56,32 +56,31 @@ bool Applicable(const dao::Recordset &rs)
     return IsItemApplicable(field("country"), field("System"), field("Version")) == vbTrue;
 }
 
-// The options of the programmable feature named in column 1 of the grid's current row (MMC 722, 723).
-QString FeatureOptions(const Cell &c)
+} // namespace
+
+QStringList KeyFeatureOptions(const QString &feature)
 {
-    QString list;
+    QStringList options;
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
     dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString nameCriteria =
-        QStringLiteral("name = ") + dao::SqlString(c.Text(c.sheet.grdForm->Row(), 1));
+    const QString nameCriteria = QStringLiteral("name = ") + dao::SqlString(runtime::Trim(feature));
     rs.FindFirst(nameCriteria);
     while (!rs.NoMatch()) {
         const QVariant nameRow = rs.Bookmark();
         if (Applicable(rs)) {
             const qint16 id = runtime::CInt(rs.Value(1));
             if (id == 11) {
+                options.clear();
                 for (qint16 k = 400; k <= 410; ++k) {
                     const QString idCriteria = QStringLiteral("id = ") + QString::number(k);
                     rs.FindFirst(idCriteria);
                     while (!rs.NoMatch() && !Applicable(rs))
                         rs.FindNext(idCriteria);
-                    if (rs.NoMatch())
-                        continue;
-                    const QString name = runtime::Trim(rs.Value(2).toString());
-                    list = k == 400 ? name : list + QLatin1Char('|') + name;
+                    if (!rs.NoMatch())
+                        options << runtime::Trim(rs.Value(2).toString());
                 }
             } else if (id == 16) {
-                list = QStringLiteral("PERS|STN|SYS");
+                options = {QStringLiteral("PERS"), QStringLiteral("STN"), QStringLiteral("SYS")};
             }
         }
         // Go on after the row of that name (the option searches may have left the recordset on an
@@ -90,7 +89,18 @@ QString FeatureOptions(const Cell &c)
         rs.FindNext(nameCriteria);
     }
     rs.Close();
-    return list;
+    return options;
+}
+
+namespace {
+
+// The options of the feature named in column 1 of the grid's current row (MMC 722, 723), as an
+// editable drop-down: a text typed instead of picked stays for the after-edit check, which offers the
+// options when it is none of them.
+QString FeatureOptions(const Cell &c)
+{
+    const QStringList options = KeyFeatureOptions(c.Text(c.sheet.grdForm->Row(), 1));
+    return options.isEmpty() ? QString() : QStringLiteral("|") + Join(options);
 }
 
 // The list of the fixed cases; nullopt when the cell goes on to the BeforeEdit rule table.

@@ -317,15 +317,22 @@ void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint3
     SelectionList list(sheet, kind, typed, row, col);
     if (list.Build())
         return;
+    ShowCellChoices(sheet, list.entries, row, col);
+}
+
+void ShowCellChoices(frmChild &sheet, const QStringList &entries, qint32 row, qint32 col)
+{
     grid::FlexGrid &g = *sheet.grdForm;
     g.SetTextMatrix(row, col, QString());
-    if (list.entries.isEmpty()) {
+    if (entries.isEmpty()) {
         ui::MsgBox(GetLangText(2023), ui::vbCritical, GetLangText(2024));
         CellEditAccepted = vbFalse;
         return;
     }
     QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
-    popup->lstCellItem->addItems(list.entries);
+    popup->lstCellItem->addItems(entries);
+    // The entry the list shows marked is the one Enter takes: the first until the user moves.
+    popup->lstCellItem->setCurrentRow(0);
     if (MainForm) {
         if (QWidget *pane = MainForm->findChild<QWidget *>(QStringLiteral("picForm")))
             popup->move(pane->mapToGlobal(QPoint(0, 0)).x() + pane->width() + 100 / kTwips,

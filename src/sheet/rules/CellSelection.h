@@ -47,3 +47,8 @@ inline constexpr qint16 BlockBPortsKind = 420;
 // CellEditAccepted becomes 0. The key sheets (MMC 722, 723) store and show the tenant-1 number of a
 // port whatever tenant they show, so their lists hold tenant-1 numbers.
 void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col);
+
+// The second half of ShowCellSelection, for a cell whose allowed values are `entries` and whose typed
+// text is not among them: the cell is emptied and the popup offers the entries (the first one marked,
+// so that Enter takes it), or message 2023 when there is none.
+void ShowCellChoices(frmChild &sheet, const QStringList &entries, qint32 row, qint32 col);

@@ -48,7 +48,7 @@ protected:
         r.sheetInfo = SheetInfoDb;
         r.sourceModel = 2;
         r.sourceCountry = 1;
-        r.sourceCountryText = QStringLiteral("Norway");
+        r.sourceCountryText = QStringLiteral("United States");
         r.sourcePasscode = QStringLiteral("1234");
         r.targetModel = model;
         r.cards = cards;

@@ -79,7 +79,7 @@ protected:
         r.sheetInfo = SheetInfoDb;
         r.sourceModel = sourceModel;
         r.sourceCountry = 1;
-        r.sourceCountryText = QStringLiteral("Norway");
+        r.sourceCountryText = QStringLiteral("United States");
         r.sourcePasscode = QStringLiteral("1234");
         r.targetModel = targetModel;
         return r;

@@ -307,7 +307,7 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
-        const QString path = folder.File(QStringLiteral("DB_USER\wide%1.zvk").arg(c.table));
+        const QString path = folder.File(QStringLiteral("DB_USER\\wide%1.zvk").arg(c.table));
         ASSERT_TRUE(oldfiles::Make104File(templatePath, path, 9, 0));
         {
             dao::Database db = dao::Database::Open(path);
@@ -323,7 +323,7 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
             db.Close();
         }
         const QByteArray before = FileHash(path);
-        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\c.log")),
+        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
                                                               {0, 9, false}, 104, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         EXPECT_TRUE(r.error.contains(c.named)) << r.error.toStdString();
         EXPECT_FALSE(r.error.contains(QStringLiteral("'"))) << "no field named by its name in the file";
@@ -331,6 +331,60 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
             EXPECT_FALSE(r.error.contains(c.value)) << r.error.toStdString();
         EXPECT_EQ(FileHash(path), before);
     }
+}
+
+// A hotel system's 1.04 file of the country the list names "United Kingdom" (or "United States")
+// upgrades as the steps give for that country: the hotel items outside the USA, PRESET BUSY on in the
+// UK only, ISDN KEY FAC outside Korea and the USA.
+TEST_F(VersionUpTest, AnOldFileUpgradesAsItsCountryByNameGets)
+{
+    EnsureQApplication();
+    RegisterVersionUpServices();
+    dao::Database info = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
+    const auto codeOf = [&](const QString &name) {
+        dao::Recordset countries = info.OpenRecordset(QStringLiteral("SELECT * FROM item_english WHERE mmc_no = 812"));
+        countries.FindFirst(QStringLiteral("text = ") + dao::SqlString(name));
+        const int code = countries.NoMatch() ? -1 : countries.Value(1).toInt();
+        countries.Close();
+        return code;
+    };
+    const struct {
+        const char *country;
+        QList<QVariantList> items;  // tenant 0's items 45, 47, 51 and 54 of table 210
+        QList<QVariantList> timers; // tenant 0's timer 11 of table 501
+    } cases[] = {
+        {"United Kingdom", {{0, 45, 0}, {0, 47, 0}, {0, 51, 1}, {0, 54, 1}}, {{0, 11, 5}}},
+        {"United States", {{0, 54, 0}}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.country);
+        const int code = codeOf(QString::fromLatin1(c.country));
+        ASSERT_GE(code, 0);
+        DbPath = folder.File(QStringLiteral("DB_USER\\hotel.zvk"));
+        ASSERT_TRUE(oldfiles::Make104File(templatePath, DbPath, 9, code));
+        {
+            dao::Database db = dao::Database::Open(DbPath);
+            for (int tenant : {0, 1}) {
+                AddRow(db, QStringLiteral("210"), {tenant, 1, 1, 255});
+                AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
+            }
+            db.Close();
+        }
+        CountryCode = quint8(code);
+        SystemModel = 9;
+        Mmc860Flag5 = -1; // the hotel version
+        OnlineFlag = 0;
+        TransferKind = 0;
+        SourceVersion = 104;
+        ASSERT_TRUE(Services().UpgradeDatabase(104));
+        dao::Database db = dao::Database::Open(DbPath);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 0 and (item_no = 45 or item_no = 47 or item_no = 51 or item_no = 54) ORDER BY item_no"), 3),
+                  c.items);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 WHERE tenant_no = 0 and timer_no = 11"), 3), c.timers);
+        db.Close();
+    }
+    info.Close();
+    QFile::remove(versionup::ConversionLogPath());
 }
 
 TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)

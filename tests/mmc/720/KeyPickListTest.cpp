@@ -2,15 +2,8 @@
 // next one, a pick list when the value is not one the feature takes, then Save; and Delete on a key.
 #include "Mmc720Fixture.h"
 
-#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/after/AfterTableRules.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QListWidget>
-#include <QTimer>
-
-#include <functional>
+#include "support/PickListAnswer.h"
 
 namespace {
 
@@ -47,33 +40,9 @@ protected:
     // are kept and `choice` is chosen with Enter ("" closes it with Escape).
     QStringList Type(int row, int col, const QString &typed, const QString &choice = QString())
     {
-        QStringList entries;
-        bool shown = false;
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *popup = qobject_cast<frmCellSelection *>(w);
-                if (!popup || !popup->isVisible())
-                    continue;
-                timer.stop();
-                shown = true;
-                entries = popup->Entries();
-                const auto found = popup->lstCellItem->findItems(choice, Qt::MatchExactly);
-                if (!choice.isEmpty() && !found.isEmpty())
-                    popup->lstCellItem->setCurrentItem(found.first());
-                QKeyEvent key(QEvent::KeyPress, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier,
-                              choice.isEmpty() ? QStringLiteral("\x1b") : QStringLiteral("\r"));
-                QCoreApplication::sendEvent(popup->lstCellItem, &key);
-                return;
-            }
-        });
-        timer.start();
-        EXPECT_TRUE(Grid().SimulateEdit(row, col, typed)) << "cell " << row << "," << col << " takes no editor";
-        timer.stop();
-        if (!shown)
-            entries << QStringLiteral("(no list)");
-        return entries;
+        return AnswerPickList(
+            [&] { EXPECT_TRUE(Grid().SimulateEdit(row, col, typed)) << "cell " << row << "," << col << " takes no editor"; },
+            PickWithEnter(choice, choice.isEmpty()));
     }
 };
 

@@ -116,7 +116,7 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
     EXPECT_EQ(GroupEntries(), (QStringList{"KEYSET 24", "KEYSET 12", "KEYSET 8", "EXECUTIVE", "CONSOLE"}));
 
     Reload(723, 0, 3);
-    ASSERT_EQ(Grid().Rows(), 1 + 32);
+    ASSERT_EQ(Grid().Rows(), 1 + 44);
     EXPECT_EQ(Row(1), (QStringList{"1", "STN", ""})) << "port 5 has no number";
     EXPECT_EQ(Grid().RowHeight(29), 0);
     Grid().SetTextMatrix(2, 1, QStringLiteral("DND"));

@@ -3,8 +3,10 @@
 // fields cannot hold.
 #include "Mmc840Fixture.h"
 
+#include "print/file/PrintFile.h"
 #include "print/preview/PreviewDispatch.h"
 #include "print/preview/PreviewSource.h"
+#include "sheet/events/CellEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
         zub[i] = QVariantList{10, 0, QVariant(), 1}[i - 30];
     for (int i : {52, 53, 54, 55})
         zub[i] = 7;
-    zub[48] = 21;
+    zub[48] = 1; // group 1 on, for voice: the system's code 1
     zub[49] = 255;
     zub[47] = 5;
     zub[46] = 64;
@@ -50,7 +52,7 @@ TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
     Reload(845, 0);
     const QStringList shown = Values845();
     EXPECT_EQ((QStringList{shown[0], shown[2], shown[4], shown[6], shown[8], shown[9], shown[12]}),
-              (QStringList{"A B", Item(8450, 1), "", "7.7.7.7", Item(8450, 41), Item(8450, 40), "101000000000001"}));
+              (QStringList{"A B", Item(8450, 1), "", "7.7.7.7", Item(8450, 21), Item(8450, 40), "101000000000001"}));
 
     QVariantList station = Values(56);
     station[0] = 3;
@@ -69,6 +71,42 @@ TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
     EXPECT_EQ(Record(Unit(3)), before);
 }
 
+// A base station group holds the system's code of its setting (0 off, 1 on for voice, 2 on for voice
+// and data): the sheet shows it, its list offers it, a choice stores it, and the print file shows it,
+// all with the same shipped texts.
+TEST_F(Mmc845And846Test, TheGroupSettingsMeanTheSameInTheSheetItsListAndThePrint)
+{
+    QVariantList zub = Values(56, 0);
+    zub[48] = 0;
+    zub[49] = 1;
+    zub[50] = 2;
+    zub[51] = 255;
+    Add("845", zub);
+    const QStringList texts = {Item(8450, 20), Item(8450, 21), Item(8450, 22)};
+    ASSERT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 3) << texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(texts.contains(QString()));
+
+    Open(845);
+    EXPECT_EQ((QStringList{Grid().TextMatrix(9, 1), Grid().TextMatrix(10, 1), Grid().TextMatrix(11, 1)}), texts);
+    EXPECT_EQ(Grid().TextMatrix(12, 1), Item(8450, 40)) << "a group not set";
+    bool cancel = false;
+    grdForm_BeforeEdit(*ActiveSheet(), 12, 1, cancel);
+    EXPECT_EQ(Grid().ComboList(), QStringLiteral("|") + texts.join(QLatin1Char('|')));
+
+    // The print's line of each group: its caption, then the text (a group not set prints as code 0).
+    const QStringList lines = printfile::MmcBody(845).split(QStringLiteral("\r\n"));
+    for (int g = 0; g < 4; ++g) {
+        const QString caption = QStringLiteral(" ") + Grid().TextMatrix(9 + g, 0);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(caption); });
+        ASSERT_NE(line, lines.end()) << caption.toStdString();
+        EXPECT_TRUE(line->endsWith(QStringLiteral(": ") + texts[g < 3 ? g : 0])) << line->toStdString();
+    }
+
+    Grid().SetTextMatrix(12, 1, texts[1]);
+    ASSERT_TRUE(Save(845, 0).Done) << Problems();
+    EXPECT_EQ(Record(Unit(0)).split('/').mid(48, 4), (QStringList{"0", "1", "2", "1"}));
+}
+
 TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun)
 {
     QVariantList zub = Values(56, 0);
@@ -79,7 +117,7 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     Open(845);
     Grid().SetTextMatrix(1, 1, QStringLiteral(" ABCDEFGH ")); // longer than six: refused, never cut
     Grid().SetTextMatrix(10, 1, QString());
-    Grid().SetTextMatrix(11, 1, Item(8450, 42));
+    Grid().SetTextMatrix(11, 1, Item(8450, 22));
     const QString stored = Record(Unit(0));
     EXPECT_FALSE(Save(845, 0).Done);
     EXPECT_EQ(Record(Unit(0)), stored);
@@ -87,11 +125,11 @@ TEST_F(Mmc845And846Test, SavingAUnitWritesOnlyItsRecordAndKeepsEveryTextInItsRun
     ASSERT_TRUE(Save(845, 0).Done) << Problems();
     const QStringList f = Record(Unit(0)).split('/');
     EXPECT_EQ(f.mid(1, 8), (QStringList{"42", "65", "66", "67", "68", "69", "70", "0"})) << "six, nothing spills into row 2";
-    EXPECT_EQ(f.mid(46, 6), (QStringList{"3", "4", "0", "255", "22", "0"}));
+    EXPECT_EQ(f.mid(46, 6), (QStringList{"3", "4", "0", "255", "2", "0"}));
 
     Reload(845, 0);
     EXPECT_EQ((QStringList{Grid().TextMatrix(1, 1), Grid().TextMatrix(10, 1), Grid().TextMatrix(11, 1)}),
-              (QStringList{"ABCDEF", Item(8450, 40), Item(8450, 42)}))
+              (QStringList{"ABCDEF", Item(8450, 40), Item(8450, 22)}))
         << "an emptied group stores 255, which shows as the group's default";
     Grid().SetTextMatrix(1, 1, QString::fromUtf8("\xD0\x96"));
     EXPECT_FALSE(Save(845, 0).Done) << "a character that is not one byte of the code page";

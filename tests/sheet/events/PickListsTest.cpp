@@ -129,10 +129,10 @@ TEST_F(PickListsTest, FeatureOptionsOfKeySheets)
     grid::FlexGrid &g = Sheet(722, 4, 3);
     g.SetTextMatrix(1, 1, QStringLiteral("Call Park"));
     g.Select(1, 2);
-    // Option 400 has no row: the list text begins with "|" (an editable drop-down).
+    // Editable drop-downs (a typed text stays, to be checked after the edit); option 400 has no row.
     EXPECT_EQ(ListOf(1, 2), QStringLiteral("|Park 1|Park 2"));
     g.SetTextMatrix(1, 1, QStringLiteral("Speed Dial"));
-    EXPECT_EQ(ListOf(1, 2), QStringLiteral("PERS|STN|SYS"));
+    EXPECT_EQ(ListOf(1, 2), QStringLiteral("|PERS|STN|SYS"));
     g.SetTextMatrix(1, 1, QStringLiteral("Bob's line")); // a quote in the name is searched as it stands
     EXPECT_EQ(ListOf(1, 2), QString());
     EXPECT_EQ(ListOf(1, 1), QString());

@@ -107,6 +107,23 @@ TEST_F(CellSelectionTest, ThePopupOffersTheValuesSortedAndTakesTheChoice)
     EXPECT_EQ(popupEntries, (QStringList{"301", "304"}));
 }
 
+// The list marks its first entry when it opens: Enter takes what the list shows marked, also when the
+// user never moved (a list of one entry used to leave the cell empty), and the entry moved to after.
+TEST_F(CellSelectionTest, EnterTakesTheEntryTheListShowsMarked)
+{
+    LineType(902, {7});
+    WithPopup([&] { Show(902, "555"); }, [](frmCellSelection &p) { Press(p, Qt::Key_Return, "\r"); });
+    EXPECT_EQ(popupEntries, QStringList{"205"});
+    EXPECT_EQ(T(2, 2), "205");
+    EXPECT_EQ(CellEditAccepted, vbTrue);
+
+    WithPopup([&] { Show(900, "555"); }, [](frmCellSelection &p) {
+        Press(p, Qt::Key_Down, QString());
+        Press(p, Qt::Key_Return, "\r");
+    });
+    EXPECT_EQ(T(2, 2), "201");
+}
+
 TEST_F(CellSelectionTest, ClosingWithoutAChoiceRefuses)
 {
     for (const auto &[key, text] : {std::pair{int(Qt::Key_X), QString("x")}, std::pair{int(Qt::Key_Escape), QString("\x1b")}}) {

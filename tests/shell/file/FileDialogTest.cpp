@@ -274,7 +274,7 @@ TEST_F(FileDialogTest, NewThenCloseThenOpenWithThePasscode)
     user = [](QDialog *dialog) {
         auto *form = qobject_cast<frmNewPW *>(dialog);
         ASSERT_NE(form, nullptr);
-        form->cboCountry->setCurrentIndex(form->cboCountry->findText(QStringLiteral("Norway")));
+        form->cboCountry->setCurrentIndex(form->cboCountry->findText(QStringLiteral("Korea")));
         form->cboSystem->setCurrentIndex(form->cboSystem->findText(QStringLiteral("Vemo100 MEM3 H")));
         form->txtPassword->setText(QStringLiteral("k3y9"));
         form->txtConfirm->setText(QStringLiteral("k3y9"));

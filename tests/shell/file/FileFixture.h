@@ -50,12 +50,12 @@ protected:
         scripted().Clear();
     }
 
-    // File > New in the United Kingdom: a new file of the first model, or of the model named.
+    // File > New in the United States: a new file of the first model, or of the model named.
     void NewFile(const QString &passcode = QStringLiteral("4321"), const QString &system = QString())
     {
         auto dialog = std::make_unique<frmNewPW>();
         dialog->Form_Load();
-        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United Kingdom")));
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United States")));
         dialog->cboSystem->setCurrentIndex(system.isEmpty() ? 0 : dialog->cboSystem->findText(system));
         dialog->txtPassword->setText(passcode);
         dialog->txtConfirm->setText(passcode);

@@ -68,18 +68,30 @@ TEST_F(NewFileTest, ListsCountriesAlphabeticallyAndTheModelsOfTheChosenCountry)
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     EXPECT_EQ(countries, sorted);
-    EXPECT_EQ(dialog->cboCountry->currentText(), QStringLiteral("United Kingdom")); // code 1
-    EXPECT_EQ(Entries(dialog->cboSystem),
-              (QStringList{"Vemo100 MEM3 B", "Vemo100 MEM3 E", "Vemo100 MEM3 H", "Vemo100 MEM4 S",
-                           "Vemo100 MEM4 E", "Vemo100 MEM4 H"}));
+    EXPECT_EQ(dialog->cboCountry->currentText(), QStringLiteral("United States")); // code 1
+    const QStringList sixModels = {"Vemo100 MEM3 B", "Vemo100 MEM3 E", "Vemo100 MEM3 H",
+                                   "Vemo100 MEM4 S", "Vemo100 MEM4 E", "Vemo100 MEM4 H"};
+    EXPECT_EQ(Entries(dialog->cboSystem), sixModels);
     EXPECT_EQ(dialog->cboSystem->currentIndex(), 0);
 
+    // The models of each country are those of its code, found by the name the list shows.
     CountryCode = 7;
-    dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("United States")));
-    EXPECT_EQ(Entries(dialog->cboSystem), QStringList{QStringLiteral("Vemo100 MEM4 F")});
-    EXPECT_EQ(dialog->ChosenCountry(), 23);
-    dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QStringLiteral("Germany")));
-    EXPECT_EQ(Entries(dialog->cboSystem), (QStringList{"Vemo100 MEM3 B", "Vemo100 MEM4 F"}));
+    const struct {
+        const char *country;
+        int code;
+        QStringList models;
+    } chosen[] = {
+        {"United Kingdom", 3, {"Vemo100 MEM3 B", "Vemo100 MEM4 F"}},
+        {"Korea", 0, sixModels},
+        {"France", 23, {"Vemo100 MEM4 F"}},
+        {"Germany", 2, {"Vemo100 MEM3 B", "Vemo100 MEM4 F"}},
+    };
+    for (const auto &c : chosen) {
+        dialog->cboCountry->setCurrentIndex(dialog->cboCountry->findText(QString::fromLatin1(c.country)));
+        EXPECT_EQ(dialog->ChosenCountry(), c.code) << c.country;
+        EXPECT_EQ(Entries(dialog->cboSystem), c.models) << c.country;
+        EXPECT_EQ(dialog->cboSystem->currentIndex(), 0) << c.country;
+    }
     EXPECT_EQ(CountryCode, 7); // the choice is taken over only by OK
 }
 
@@ -93,8 +105,8 @@ TEST_F(NewFileTest, MakesTheFileWithItsOwnRowAndPlanAndOpensItInMode2)
         const char *typed;
         const char *stored;
     } cases[] = {
-        {"United Kingdom", 1, "Vemo100 MEM4 S", 13, "ab12", "ab12"},
-        {"United States", 23, "Vemo100 MEM4 F", 16, " xy ", "xy"},
+        {"United States", 1, "Vemo100 MEM4 S", 13, "ab12", "ab12"},
+        {"United Kingdom", 3, "Vemo100 MEM4 F", 16, " xy ", "xy"},
         {"Germany", 2, "Vemo100 MEM3 B", 9, "Zz9!", "Zz9!"},
     };
     int n = 0;

@@ -6,6 +6,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/events/CellEvents.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
@@ -143,6 +144,24 @@ void FeatureName(AfterEditContext &c)
 }
 
 void PickList(AfterEditContext &c, qint16 kind) { ShowCellSelection(c.sheet, kind, c.editedText, c.row, c.col); }
+
+// The extra value of FWD and DIR is one of the feature's choices: a choice typed in any letters stands
+// as the list writes it, an empty text clears the value, and any other text is offered the choices
+// (it would otherwise be stored as no value at all).
+void FeatureChoice(AfterEditContext &c, const QString &feature)
+{
+    const QString typed = runtime::Trim(c.editedText);
+    if (typed.isEmpty())
+        return;
+    const QStringList choices = KeyFeatureOptions(feature);
+    for (const QString &choice : choices) {
+        if (choice.compare(typed, Qt::CaseInsensitive) == 0) {
+            SetCell(c, c.row, c.col, choice);
+            return;
+        }
+    }
+    ShowCellChoices(c.sheet, choices, c.row, c.col);
+}
 void Empty(AfterEditContext &c) { SetCell(c, c.row, c.col, QString()); }
 
 void Code39(AfterEditContext &c)
@@ -183,9 +202,10 @@ void ExtraValue(AfterEditContext &c)
     case 0: Range(c, 0, 999, value); break;
     case 8: Range(c, 1, 4, value); break;
     case 10: Range(c, 1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)), value); break;
-    case 11: case 16: break;
+    case 11: case 16: FeatureChoice(c, Cell(c, c.row, 1)); break;
     case 17: PickList(c, 17); break;
-    case 22: PickList(c, 600); break;
+    // A station group, stored as its port (list kind 600 is the station list of MMC 600).
+    case 22: PickList(c, GroupPortsKind); break;
     case 23: Range(c, 1, ModelIn(5, 8) || ModelIn(34, 37) ? 99 : 20, value); break;
     case 27: case 36: case 52: Range(c, 0, 9, value); break;
     case 39: Code39(c); break;
