@@ -1,8 +1,8 @@
 // The text writer of MMC 830-839 and 8301, the system's IP addresses and the settings that go with
 // them: the address lines of 830 and 8301, a block per IP card (831), per codec table (832), the
 // address lists (833, three entries to a line), the call settings of 834 and 835 two or one to a
-// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2). 838 and 839 and
-// any other number print nothing below their title.
+// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2, item 0 as the sheet
+// that edits it lays it out). 838 and 839 and any other number print nothing below their title.
 //
 // Shared notation:
 //   valid            a byte field that is neither Null nor 255
@@ -16,6 +16,7 @@
 
 #include "mmc/common/NetworkCells.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 #include <optional>
 
@@ -249,44 +250,116 @@ void WithItem837(int item, const std::function<void(const Row830 &row)> &use)
     rs.Close();
 }
 
-// 837: fourteen lines of item 0, two of item 2.
-void SipSettings837(WriterFrame &w)
+// Whether this system edits the SIP options (item 0 of table 837) with the sheets 8370 to 8375 rather
+// than with the sheet of 837: the catalogue's tree offers them. The two lay the record out differently
+// from field 42 on, so the print reads it as the sheet that edits it.
+bool SubSheetsEditSipOptions()
 {
-    WithItem837(0, [&](const Row830 &row) {
-        // As the sheet shows a number of two bytes: nothing while either byte is Null.
-        const auto word = [&](int high) {
-            if (dao::IsNull(row.Value(high)) || dao::IsNull(row.Value(high + 1)))
-                return QString();
-            const std::optional<int> n = ByteWord(row.Value(high), row.Value(high + 1));
-            return n && *n != 0 ? QString::number(*n) : QString();
-        };
-        for (int c = 6; c <= 21; ++c) {
-            QString value;
-            switch (c) {
-            case 6: value = row.Coded(w, 19, 25, 25); break;
-            case 7: {
-                QVariantList codes;
-                for (int f = 20; f <= 37; ++f)
-                    codes.append(row.Value(f));
-                value = netcells::EscapeControls(netcells::CharacterText(codes)); // as the sheet shows it
-                break;
-            }
-            case 8: value = word(38); break;
-            case 9: value = word(40); break;
-            case 10: value = row.Number(42); break;
-            case 11: value = row.Number(43); break;
-            case 12: value = row.Number(52); break;
-            case 13:
-            case 14:
-            case 15:
-            case 16: value = word(44 + 2 * (c - 13)); break;
-            case 18: value = word(54); break;
-            case 20: value = IsNotSetByte(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
-            case 21: value = row.Coded(w, 59, 30, 30); break;
-            default: continue; // 17 and 19 are not printed
-            }
-            w.WriteLine(Label830(w, c, 26) + value);
+    SqlText = QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_no = 8370");
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    bool offered = false;
+    const auto text = [&](const char *name) {
+        const QVariant v = rs.Value(QString::fromLatin1(name));
+        return dao::IsNull(v) ? QString() : v.toString().trimmed();
+    };
+    for (; !offered && !rs.EOF(); rs.MoveNext()) {
+        const QVariant flag = rs.Value(QStringLiteral("flag"));
+        offered = !dao::IsNull(flag) && (flag.toInt() & 1) == 1 &&
+                  IsItemApplicable(text("country"), text("System"), text("Version")) != 0;
+    }
+    rs.Close();
+    return offered;
+}
+
+// As the sheets show a number of two bytes: nothing while either byte is Null, or when it is 0.
+QString Word837(const Row830 &row, int high)
+{
+    if (dao::IsNull(row.Value(high)) || dao::IsNull(row.Value(high + 1)))
+        return QString();
+    const std::optional<int> n = ByteWord(row.Value(high), row.Value(high + 1));
+    return n && *n != 0 ? QString::number(*n) : QString();
+}
+
+// 837 on a system that edits it with its own sheet: fourteen lines of item 0.
+void SipOptions837(WriterFrame &w, const Row830 &row)
+{
+    for (int c = 6; c <= 21; ++c) {
+        QString value;
+        switch (c) {
+        case 6: value = row.Coded(w, 19, 25, 25); break;
+        case 7: {
+            QVariantList codes;
+            for (int f = 20; f <= 37; ++f)
+                codes.append(row.Value(f));
+            value = netcells::EscapeControls(netcells::CharacterText(codes)); // as the sheet shows it
+            break;
         }
+        case 8: value = Word837(row, 38); break;
+        case 9: value = Word837(row, 40); break;
+        case 10: value = row.Number(42); break;
+        case 11: value = row.Number(43); break;
+        case 12: value = row.Number(52); break;
+        case 13:
+        case 14:
+        case 15:
+        case 16: value = Word837(row, 44 + 2 * (c - 13)); break;
+        case 18: value = Word837(row, 54); break;
+        case 20: value = IsNotSetByte(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
+        case 21: value = row.Coded(w, 59, 30, 30); break;
+        default: continue; // 17 and 19 are not printed
+        }
+        w.WriteLine(Label830(w, c, 26) + value);
+    }
+}
+
+// The same settings of item 0 as the sheet 8370 lays them out and names them (its caption r + 1 for
+// row r): a code (row 5), the SIP domain (6), numbers of two bytes (7, 8, 13, 14, 17), numbers (9 to
+// 12, 19) and a code (20). Its reserved rows are not printed, as on the 837 sheet.
+void SipOptionsOfSubSheets(WriterFrame &sub, const Row830 &row)
+{
+    enum class Kind { Code, Text, Word, Number };
+    struct Line {
+        int row;
+        Kind kind;
+        int field;
+        int base = 0; // a code's first item text, shown when the code is not set
+    };
+    static const Line lines[] = {
+        {5, Kind::Code, 19, 25}, {6, Kind::Text, 20},   {7, Kind::Word, 38},    {8, Kind::Word, 40},
+        {9, Kind::Number, 42},   {10, Kind::Number, 43}, {11, Kind::Number, 44}, {12, Kind::Number, 45},
+        {13, Kind::Word, 46},    {14, Kind::Word, 48},   {17, Kind::Word, 52},   {19, Kind::Number, 56},
+        {20, Kind::Code, 57, 30},
+    };
+    for (const Line &l : lines) {
+        QString value;
+        switch (l.kind) {
+        case Kind::Code: value = row.Coded(sub, l.field, l.base, l.base); break;
+        case Kind::Text: {
+            QVariantList codes;
+            for (int f = 20; f <= 37; ++f)
+                codes.append(row.Value(f));
+            value = netcells::EscapeControls(netcells::CharacterText(codes));
+            break;
+        }
+        case Kind::Word: value = Word837(row, l.field); break;
+        case Kind::Number: value = row.Number(l.field); break;
+        }
+        sub.WriteLine(Label830(sub, l.row + 1, 26) + value);
+    }
+}
+
+// 837: the SIP options of item 0 as the sheet that edits them lays them out, then two lines of item 2.
+void SipSettings837(WriterFrame &w, QString &body)
+{
+    const bool subSheets = SubSheetsEditSipOptions();
+    WithItem837(0, [&](const Row830 &row) {
+        if (!subSheets) {
+            SipOptions837(w, row);
+            return;
+        }
+        // The captions and item texts of the sheet 8370, which shows item 0.
+        WriterFrame sub(w.Mmc, 8370, body, false);
+        SipOptionsOfSubSheets(sub, row);
     });
     WithItem837(2, [&](const Row830 &row) {
         w.WriteLine(Label830(w, 22, 26) + row.Coded(w, 2, 35, 35));
@@ -308,7 +381,7 @@ void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 834: CallSettings834(w); break;
     case 835: VoiceSettings835(w); break;
     case 836: TrunkCards836(w); break;
-    case 837: SipSettings837(w); break;
+    case 837: SipSettings837(w, body); break;
     default: break;
     }
 }

@@ -139,7 +139,8 @@ TEST_F(Writer830Test, SearchesThatFindNothingPrintTheEmptyValue)
     MoreTexts(837, {21, 22, 24});
     const auto label = [](int caption) { return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": "; };
     QByteArray bytes = Print({837});
-    EXPECT_TRUE(bytes.contains("\r\n" + label(8) + "256\r\n")) << bytes.toStdString();
+    // A number of two bytes with a Null byte is not set: its line ends with the label, as the sheet shows it.
+    EXPECT_TRUE(bytes.contains("\r\n" + label(8) + "\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\n" + label(22) + "I35\r\n" + label(24) + "\r\n\r\n\r\n")) << bytes.toStdString();
     SystemDb.Execute(QStringLiteral("DELETE FROM 837 WHERE item = 0"));
     bytes = Print({837});
@@ -155,6 +156,28 @@ TEST_F(Writer830Test, AControlByteInTheSipNamePrintsAsTheSheetShowsIt)
     MoreTexts(837, {21, 22, 24});
     const QByteArray bytes = Print({837});
     EXPECT_TRUE(bytes.contains("\r\n C7" + QByteArray(23, ' ') + ": A\\x0AB\r\n C8")) << bytes.toStdString();
+}
+
+// Where the tree offers the sheets 8370 to 8375 (instead of the sheet of 837) they edit the SIP options,
+// whose record they lay out differently from field 42 on: 837 prints it as they show it, with the
+// captions of 8370 (caption r + 1 for row r), its one-byte numbers empty at 255 and its reserved rows left out.
+TEST_F(Writer830Test, SipOptionsPrintAsTheSubSheetsLayThemOut)
+{
+    Insert(SheetInfoDb, QStringLiteral("TREE_TEXT"), {210, 8370, QStringLiteral("8370"), 4, PrintAll47, PrintAll37, PrintAllVersions, 3, 28370, 28370});
+    ByteTable(QStringLiteral("837"), 66, {}, {QStringLiteral("item")});
+    Rows("837", {Row(66, {{0, 0}, {19, 1}, {20, 65}, {38, 19}, {39, 196}, {42, 60}, {43, 30}, {44, 70}, {45, 8}, {46, 1}, {47, 244},
+                          {48, 15}, {49, 160}, {50, 0}, {51, 255}, {52, 42}, {53, 247}, {54, 0}, {55, 255}, {56, 255}, {57, 1}})});
+    MoreTexts(837, {21, 22, 24});
+    MoreTexts(8370, {21});
+    const auto line = [](int caption, const QByteArray &value) {
+        return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": " + value + "\r\n";
+    };
+    const QByteArray bytes = Print({837});
+    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + line(6, "I26") + line(7, "A") + line(8, "5060") + line(9, "") + line(10, "60") +
+                               line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") + line(15, "4000") +
+                               line(18, "10999") + line(20, "") + line(21, "I31") + line(22, "I35")))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("255")) << bytes.toStdString();
 }
 
 TEST_F(Writer830Test, AddressListsByModel)

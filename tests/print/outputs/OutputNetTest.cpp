@@ -351,7 +351,11 @@ TEST_P(OutputNetTest, EveryLineReadsRight)
         qint16 mmc = 0;
         QStringList lines;
         const auto flush = [&] {
-            const auto view = views.constFind(mmc);
+            auto view = views.constFind(mmc);
+            // Where the tree offers the sheets 8370 to 8375 instead of the sheet of 837, they show
+            // what its section prints.
+            if (view == views.cend() && mmc == 837)
+                view = views.constFind(8370);
             faults << checks_->FileFaults(lines.join(QStringLiteral("\r\n")), Where(QStringLiteral("Print file section"), mmc),
                                           view == views.cend() ? nullptr : &*view);
             lines.clear();
