@@ -110,6 +110,9 @@ LineDocWindow::LineDocWindow(Item1 item1, QWidget *parent)
     mnuPrint1[0] = mnuPrint0->addAction(QString());
     mnuPrint1[1] = item1 == Item1::PageSetup ? mnuPrint0->addAction(QString()) : mnuPrint0->addSeparator();
     mnuPrint1[2] = mnuPrint0->addAction(QString());
+    // Escape runs Cancel, as in the program's dialogs; the menu shows the key beside it.
+    mnuPrint1[2]->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuPrint1[2]->setShortcutContext(Qt::WindowShortcut);
     for (int i = 0; i < 3; ++i) {
         if (i == 1 && item1 == Item1::Separator)
             continue;

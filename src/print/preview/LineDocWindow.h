@@ -2,7 +2,7 @@
 // A window that shows a document of plain text lines as pages of a print preview: a page header, the
 // footer "dd-mmm-yy" date at the left and "Page n" at the right, the lines in the fixed-pitch face,
 // zoom 98. Its menu prints the document through the print dialog, may open the page set-up (which lays
-// the same lines out on the new paper), and closes the window. The reports, the upgrade log viewer and
+// the same lines out on the new paper), and closes the window (Cancel, also by Escape). The reports, the upgrade log viewer and
 // the conversion's check list show their documents in it; a window of its own derives from it and
 // keeps its own caption, menu texts and form entry.
 #include "platform/printer/PrintDoc.h"

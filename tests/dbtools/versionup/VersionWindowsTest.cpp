@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,24 @@ TEST_F(VersionWindowsTest, TheLogIsShownLineForLineWithItsIndentsOnPagesOfItsHea
     EXPECT_EQ(w->Doc.Lines().mid(0, 6), paragraphs.mid(0, 6));
     w->close();
     EXPECT_EQ(DialogOpenFlags[16], 0);
+}
+
+// The log viewer closes as the program's other viewers do: by its menu's Cancel, and by Escape.
+TEST_F(VersionWindowsTest, TheLogViewerClosesByEscape)
+{
+    QFile file(versionup::ConversionLogPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[ Database conversion to V1.04 ]\r\n");
+    file.close();
+
+    QPointer<frmLogPrint> w = new frmLogPrint;
+    w->ShowModal();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->mnuPrint1[2]->shortcut(), QKeySequence(Qt::Key_Escape)); // the menu shows the key beside Cancel
+    QTest::keyClick(w->vpPrint, Qt::Key_Escape);
+    EXPECT_EQ(DialogOpenFlags[16], 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 } // namespace
