@@ -1,6 +1,6 @@
 // The reports of a file downloaded from a factory-fresh system, with the shipped reference data and
 // texts: columns stay apart and in line, and values that are not set read as the sheets show them.
-#include "support/FactoryFile.h"
+#include "support/FactoryFileTest.h"
 
 #include "report/ReportFrame.h"
 

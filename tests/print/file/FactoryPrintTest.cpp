@@ -1,6 +1,6 @@
 // The print file of a file downloaded from a factory-fresh system, with the shipped reference data,
 // given the stored values a real file holds: texts with control bytes, "not set" numbers, empty fields.
-#include "support/FactoryFile.h"
+#include "support/FactoryFileTest.h"
 
 #include "print/file/PrintFile.h"
 #include "platform/runtime/Ansi.h"

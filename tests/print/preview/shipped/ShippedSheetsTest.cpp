@@ -11,8 +11,7 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "shell/main/MmcTree.h"
 
-#include "simulator/PbxSimulator.h"
-#include "simulator/SimFactory.h"
+#include "support/FactoryFile.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -24,28 +23,19 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 
 namespace {
 
-// A system database of `model` as the simulated system holds it from the factory, made once per
-// process.
+// The file of `model` as a download of a factory-fresh simulated system gives it, made once per process.
 QString FactoryFile(const QString &db100, int model)
 {
     static QTemporaryDir dir;
     static QMap<int, QString> made;
     if (made.contains(model))
         return made.value(model);
-    sim::SimConfig config;
-    config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
-    config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
-    config.identity.model = model;
-    config.systemDb = dir.filePath(QStringLiteral("factory-%1.zvk").arg(model));
-    sim::PbxSimulator pbx(config);
-    QString error;
-    if (!pbx.Start(&error) || !sim::MakeFactoryFresh(pbx, &error)) {
-        ADD_FAILURE() << error.toStdString();
+    const QString path = dir.filePath(QStringLiteral("factory-%1.zvk").arg(model));
+    MakeFactoryFile(db100, model, path);
+    if (::testing::Test::HasFatalFailure())
         return QString();
-    }
-    pbx.Stop();
-    made.insert(model, config.systemDb);
-    return config.systemDb;
+    made.insert(model, path);
+    return path;
 }
 
 // One printed preview: the paragraphs as the printer gave them (with their entry marks) and the lines
