@@ -100,29 +100,6 @@ frmChild *CreateSheetWindow()
     return sheet;
 }
 
-// Makes the first cell the user can edit the current one: row by row through the data rows shown,
-// the first column shown whose cell the editing rules open to editing once it is entered. A sheet
-// without such a cell keeps its current cell.
-void SelectFirstEditableCell(grid::FlexGrid &g)
-{
-    const int row = g.Row(), col = g.Col();
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (g.RowHidden(r) || g.RowHeight(r) == 0)
-            continue;
-        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            if (g.ColHidden(c) || g.ColWidth(c) == 0)
-                continue;
-            g.Select(r, c); // entering the cell decides whether it may be edited
-            if (g.Editable() != 0) {
-                g.ShowCell(r, c);
-                return;
-            }
-        }
-    }
-    if (row >= 0 && col >= 0 && row < g.Rows() && col < g.Cols())
-        g.Select(row, col);
-}
-
 } // namespace
 
 void OpenMmcSheetWindow()
@@ -224,11 +201,9 @@ void OpenMmcSheetWindow()
     if (OnlineFlag == vbTrue)
         EnableLinkTimers(vbTrue);
     // Keys go to the new sheet's grid, however it was opened (Enter in the tree, a double-click, the
-    // next or previous MMC), at its first cell the user can edit: the user types into it and saves
-    // with Ctrl+S straight away. The wait window had the main window disabled and took its
-    // activation; it gets both back.
+    // next or previous MMC): the user types into its cells and saves with Ctrl+S straight away. The
+    // wait window had the main window disabled and took its activation; it gets both back.
     if (opened && !opened->IsUnloaded() && opened->grdForm) {
-        runtime::SkipOnError([&] { SelectFirstEditableCell(*opened->grdForm); });
         opened->window()->activateWindow();
         opened->grdForm->View()->setFocus(Qt::OtherFocusReason);
     }
