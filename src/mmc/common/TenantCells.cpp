@@ -32,25 +32,6 @@ QString Text(qint16 number, const char *fallback)
 
 } // namespace
 
-Stored StoredOf(dao::Recordset *record, int field)
-{
-    Stored s;
-    if (!record)
-        return s;
-    runtime::SkipOnError([&] {
-        s.value = record->Value(field);
-        s.has = true;
-    });
-    return s;
-}
-
-Stored StoredIn(const QVariantList &fields, int field)
-{
-    if (field < 0 || field >= fields.size())
-        return {};
-    return Stored{fields[field], true};
-}
-
 QVariantList Snapshot(dao::Recordset &record)
 {
     QVariantList fields;
@@ -62,8 +43,6 @@ QVariantList Snapshot(dao::Recordset &record)
     });
     return fields;
 }
-
-bool SameText(const QString &a, const QString &b) { return runtime::Trim(a) == runtime::Trim(b); }
 
 QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode)
 {
