@@ -96,7 +96,7 @@ void SavePortSheet(qint16 mmc, qint16 index1)
             // 32767 and codes without an item text included; a changed one is converted and checked.
             if (HasPort(mmc))
                 SaveCell(record, 1, *g, row, 2, [&] {
-                    SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), Stored{}, index1, RowWhere(mmc, *g, row), mmc == 205));
+                    SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), index1, RowWhere(mmc, *g, row)));
                 });
             if (!HasCode(mmc))
                 return;
@@ -108,7 +108,7 @@ void SavePortSheet(qint16 mmc, qint16 index1)
                     SetIf(record, field, 255);
                     return;
                 }
-                SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+                SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, *g, row)));
             });
         },
         {}, mmc == 209);

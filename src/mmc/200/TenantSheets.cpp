@@ -6,11 +6,13 @@
 // Table 206: 0 tenant_no, 1 item code of MMC 206 (255 or Null: code 0).
 #include "mmc/200/Mmc200Group.h"
 
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -53,7 +55,7 @@ bool HasRow(dao::Recordset &rs)
 }
 
 // Saving a tenant record: edits the tenant's first record or adds one with tenant_no in
-// `tenantField`, lets `write` set the values and updates it. False when the table cannot be written.
+// `tenantField`, lets `write` set the values and updates it.
 template <class Write>
 void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, Write write)
 {
@@ -88,14 +90,6 @@ bool IsPasscode(const QString &text, int maxLength)
             return false;
     return true;
 }
-
-// A text setting of 202 and 2021 as the sheet shows it: "" for Null or blanks, otherwise as stored.
-QString SettingShown(const QVariant &value)
-{
-    const QString text = portsheet::StoredText(value, false);
-    return runtime::Trim(text).isEmpty() ? QString() : text;
-}
-
 
 void HideRow(grid::FlexGrid &g, int row)
 {
@@ -173,10 +167,12 @@ void Load202(qint16 mmc, qint16 index1)
     const bool has = HasRow(rs);
     for (SetSheetRow = 1; SetSheetRow <= lastRow; ++SetSheetRow) {
         const int r = SetSheetRow;
+        // A stored setting shows as stored ("" for Null or blanks); a tenant without a record the defaults.
         LoadStep([&] {
-            const QString text = has ? SettingShown(rs.Value(r))
-                                     : GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
-            g->SetTextMatrix(r, 1, text);
+            if (has)
+                portsheet::ShowText(*g, r, 1, rs.Value(r), false);
+            else
+                g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0));
         });
     }
 
@@ -209,22 +205,21 @@ void Save202(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(mmc, index1, 0, [&](dao::Recordset &rs, bool existing) {
+    SaveTenantRow(mmc, index1, 0, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
             if (r >= rs.FieldCount())
                 break;
-            const QString cell = g->TextMatrix(r, 1);
-            if (existing && SameText(cell, SettingShown(rs.Value(r))))
-                continue; // unchanged: the stored value stays as it is
-            const QString text = runtime::Trim(cell);
-            if (text.isEmpty()) {
-                portsheet::SetField(rs, r, QVariant());
-                continue;
-            }
-            int size = 255;
-            runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
-            portsheet::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
+            SaveCell(rs, r, *g, r, 1, [&] {
+                const QString text = runtime::Trim(g->TextMatrix(r, 1));
+                if (text.isEmpty()) {
+                    portsheet::SetField(rs, r, QVariant());
+                    return;
+                }
+                int size = 255;
+                runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
+                portsheet::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
+            });
         }
     });
 }
@@ -238,7 +233,12 @@ void Load203(qint16 index1)
         return;
     dao::Recordset rs = OpenTenantRow(203, index1);
     LoadStep([&] { g->Clear(1); });
-    LoadStep([&] { g->SetTextMatrix(1, 0, HasRow(rs) ? PortShown(rs.Value(0), index1) : QString()); });
+    LoadStep([&] {
+        if (HasRow(rs))
+            groupcells::ShowPortCell(*g, 1, 0, rs.Value(0), index1);
+        else
+            g->SetTextMatrix(1, 0, QString());
+    });
     LoadStep([&] { rs.Close(); });
 }
 
@@ -247,9 +247,8 @@ void Save203(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    const QString cell = g->TextMatrix(1, 0);
-    SaveTenantRow(203, index1, 1, [&](dao::Recordset &rs, bool existing) {
-        SetIf(rs, 0, PortToStore(cell, existing ? StoredOf(&rs, 0) : Stored{}, index1, Where(203)));
+    SaveTenantRow(203, index1, 1, [&](dao::Recordset &rs, bool) {
+        SaveCell(rs, 0, *g, 1, 0, [&] { SetIf(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
     });
 }
 
@@ -263,8 +262,10 @@ void Load206(qint16 index1)
     dao::Recordset rs = OpenTenantRow(206, index1);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
-        const QVariant stored = HasRow(rs) ? rs.Value(1) : QVariant();
-        g->SetTextMatrix(1, 0, CodeShown(SetSheetItemRs, stored, 0));
+        if (HasRow(rs))
+            ShowStored(*g, 1, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0), rs.Value(1));
+        else
+            g->SetTextMatrix(1, 0, CodeShown(SetSheetItemRs, QVariant(), 0));
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -274,9 +275,8 @@ void Save206(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    const QString cell = g->TextMatrix(1, 0);
-    SaveTenantRow(206, index1, 0, [&](dao::Recordset &rs, bool existing) {
-        SetIf(rs, 1, CodeToStore(SaveSheetItemRs, cell, existing ? StoredOf(&rs, 1) : Stored{}, 0, 0, Where(206)));
+    SaveTenantRow(206, index1, 0, [&](dao::Recordset &rs, bool) {
+        SaveCell(rs, 1, *g, 1, 0, [&] { SetIf(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
     });
 }
 

@@ -8,10 +8,12 @@
 //   are kept as stored.
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -78,8 +80,13 @@ void Load210(qint16 index1)
         LoadStep([&] {
             const int n = ItemOfRow(*g, r);
             rows.FindFirst(QStringLiteral("item_no=") + QString::number(n));
-            const QVariant stored = rows.NoMatch() ? QVariant() : rows.Value(2);
-            g->SetTextMatrix(r, 2, CodeShown(SetSheetItemRs, stored, DefaultOfItem(itemInfo, n)));
+            const bool found = !rows.NoMatch();
+            const QVariant stored = found ? rows.Value(2) : QVariant();
+            const QString shown = CodeShown(SetSheetItemRs, stored, DefaultOfItem(itemInfo, n));
+            if (found)
+                ShowStored(*g, r, 2, shown, stored);
+            else
+                g->SetTextMatrix(r, 2, shown);
         });
     }
     LoadStep([&] { rows.Close(); });
@@ -91,28 +98,21 @@ void Save210(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset itemInfo;
-    if (!SaveStep([&] { itemInfo = OpenItemInfo(); }))
-        return;
     // Each shown item replaces the tenant's record(s) of that item; items the sheet does not show keep
     // theirs, and so does field 3, which the sheet does not show.
     for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const int n = ItemOfRow(*g, r);
-        const qint16 defaultCode = DefaultOfItem(itemInfo, n);
-        const QString where = Where(210, runtime::Trim(g->TextMatrix(r, 1)));
         RewriteRecord(210, QStringLiteral("tenant_no = %1 and item_no = %2").arg(index1).arg(n),
-                      [&](const QVariantList &old) {
+                      [&](const QVariantList &) {
                           QMap<int, QVariant> set{{0, index1}, {1, n}};
-                          const std::optional<QVariant> code =
-                              CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), StoredIn(old, 2), defaultCode, 0, where);
-                          if (code)
+                          if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, r, 2, 0, 0,
+                                                                      Where(210, runtime::Trim(g->TextMatrix(r, 1)))))
                               set.insert(2, *code);
                           return set;
                       },
                       r);
     }
-    SaveStep([&] { itemInfo.Close(); });
 }
 
 void Load2101(qint16 index1)
@@ -133,7 +133,11 @@ void Load2101(qint16 index1)
         const int r = SetSheetRow;
         LoadStep([&] {
             const QVariant stored = has ? rs.Value(r) : QVariant();
-            g->SetTextMatrix(r, 1, CodeShown(SetSheetItemRs, stored, Default2101(r)));
+            const QString shown = CodeShown(SetSheetItemRs, stored, Default2101(r));
+            if (has)
+                ShowStored(*g, r, 1, shown, stored);
+            else
+                g->SetTextMatrix(r, 1, shown);
         });
     }
     LoadStep([&] { g->SetRowHeightMin(0); });
@@ -148,14 +152,12 @@ void Save2101(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    RewriteRecord(2101, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+    RewriteRecord(2101, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
-            const std::optional<QVariant> code =
-                CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 1), StoredIn(old, r), Default2101(r), 0,
-                            Where(2101, runtime::Trim(g->TextMatrix(r, 0))));
-            if (code)
+            if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, r, 1, 0, 0,
+                                                        Where(2101, runtime::Trim(g->TextMatrix(r, 0)))))
                 set.insert(r, *code);
         }
         return set;

@@ -9,11 +9,13 @@
 //   ring3 in field 2).
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -46,11 +48,10 @@ QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
     return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 
-std::optional<QVariant> PortToStore211(const QString &cell, const Stored &stored, const QString &where)
+// 211: the port of a typed number, looked up in tenant 1, then in tenant 2.
+std::optional<QVariant> PortToStore211(const QString &cell, const QString &where)
 {
     const QString text = runtime::Trim(cell);
-    if (stored.has && text == runtime::Trim(Shown211(stored.value)))
-        return stored.value;
     if (text.isEmpty())
         return QVariant(qint16(32767));
     if (const std::optional<qint16> port = PortOfStationAnyTenant(text))
@@ -81,19 +82,15 @@ void Load211(qint16 mmc, qint16 index1)
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
-        if (mmc == 211) {
-            for (int c = 2; c < g->Cols(); ++c)
-                g->SetTextMatrix(row, c, record ? Shown211(record->Value(c - 1)) : QString());
-            return;
-        }
-        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
-            if (!record) {
+        for (int c = mmc == 211 ? 2 : g->FixedCols(); c < g->Cols(); ++c) {
+            if (!record)
                 g->SetTextMatrix(row, c, QString());
-            } else if (c == NameColumn) {
-                g->SetTextMatrix(row, c, portsheet::StoredText(record->Value(NameField)));
-            } else {
-                g->SetTextMatrix(row, c, PortShown(record->Value(c - 2), index1));
-            }
+            else if (mmc == 211)
+                ShowStored(*g, row, c, Shown211(record->Value(c - 1)), record->Value(c - 1));
+            else if (c == NameColumn)
+                portsheet::ShowText(*g, row, c, record->Value(NameField));
+            else
+                groupcells::ShowPortCell(*g, row, c, record->Value(c - 2), index1);
         }
     });
     if (mmc == 211)
@@ -110,26 +107,24 @@ void Save211(qint16 mmc, qint16 index1)
     if (!table.IsOpen())
         return;
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        const bool existing = record.EditMode() == 1;
         const QString where = RowWhere(mmc, *g, row);
         if (mmc == 211) {
             for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g->Cols() - 1); ++SaveSheetIndex) {
                 const int c = SaveSheetIndex;
-                SetIf(record, c - 1,
-                      PortToStore211(g->TextMatrix(row, c), existing ? StoredOf(&record, c - 1) : Stored{}, where));
+                SaveCell(record, c - 1, *g, row, c,
+                         [&] { SetIf(record, c - 1, PortToStore211(g->TextMatrix(row, c), where)); });
             }
             return;
         }
-        const QString name = runtime::Trim(g->TextMatrix(row, NameColumn));
-        const Stored storedName = existing ? StoredOf(&record, NameField) : Stored{};
-        if (!(storedName.has && name == portsheet::StoredText(storedName.value)))
-            portsheet::SetField(record, NameField, LeftBytes(name, NameBytes));
+        SaveCell(record, NameField, *g, row, NameColumn, [&] {
+            portsheet::SetField(record, NameField, LeftBytes(runtime::Trim(g->TextMatrix(row, NameColumn)), NameBytes));
+        });
         for (SaveSheetIndex = qint16(g->FixedCols() + 1); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
             const int c = SaveSheetIndex;
             if (c - 2 == NameField || c - 2 < 1)
                 continue;
-            SetIf(record, c - 2,
-                  PortToStore(g->TextMatrix(row, c), existing ? StoredOf(&record, c - 2) : Stored{}, index1, where));
+            SaveCell(record, c - 2, *g, row, c,
+                     [&] { SetIf(record, c - 2, PortToStore(g->TextMatrix(row, c), index1, where)); });
         }
     });
     SaveStep([&] { table.Close(); });
@@ -154,7 +149,12 @@ void Load214(qint16 index1)
     for (SetSheetRow = 0; SetSheetRow < k; ++SetSheetRow) {
         const int i = SetSheetRow;
         // A port that the numbering does not hold shows empty; the next cells still load.
-        LoadStep([&] { g->SetTextMatrix(2, i, has ? PortShown(rs.Value(i), index1) : QString()); });
+        LoadStep([&] {
+            if (has)
+                groupcells::ShowPortCell(*g, 2, i, rs.Value(i), index1);
+            else
+                g->SetTextMatrix(2, i, QString());
+        });
     }
     portsheet::DayNightHeader(*g, 0);
     LoadStep([&] { rs.Close(); });
@@ -170,14 +170,11 @@ void Save214(qint16 index1)
     SaveSheetIndex2 = qint16(k - 1);
     const int selector = ring ? 2 : 6;
     const QString where = QStringLiteral("%1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
-    RewriteRecord(214, where, [&](const QVariantList &old) {
+    RewriteRecord(214, where, [&](const QVariantList &) {
         QMap<int, QVariant> set{{selector, index1}};
         for (SaveSheetRow = 0; SaveSheetRow < k && SaveSheetRow < g->Cols(); ++SaveSheetRow) {
             const int i = SaveSheetRow;
-            const std::optional<QVariant> port =
-                PortToStore(g->TextMatrix(2, i), StoredIn(old, i), index1,
-                            Where(214, runtime::Trim(g->TextMatrix(1, i))));
-            if (port)
+            if (const auto port = groupcells::PortValue(*g, 2, i, index1, Where(214, runtime::Trim(g->TextMatrix(1, i)))))
                 set.insert(i, *port);
         }
         return set;

@@ -10,11 +10,13 @@
 // Ports are shown and typed as their station numbers in the sheet's tenant.
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -124,9 +126,9 @@ void SavePairs(qint16 mmc, qint16 index1)
         SaveCell(record, 1, *g, row, 2, [&] {
             const QString cell = g->TextMatrix(row, 2);
             if (IsCoded(mmc))
-                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, Stored{}, 0, 0, RowWhere(mmc, *g, row)));
+                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, *g, row)));
             else
-                SetIf(record, 1, PortToStore(cell, Stored{}, index1, RowWhere(mmc, *g, row)));
+                SetIf(record, 1, PortToStore(cell, index1, RowWhere(mmc, *g, row)));
         });
     });
     SaveStep([&] { table.Close(); });
@@ -149,9 +151,9 @@ void Load224(qint16 index1)
         LoadStep([&] { rs.Close(); });
         return;
     }
-    LoadStep([&] { g->SetTextMatrix(1, 0, Shown224Number(rs.Value(1))); });
-    LoadStep([&] { g->SetTextMatrix(1, 1, PortShown(rs.Value(2), index1)); });
-    LoadStep([&] { g->SetTextMatrix(1, 2, Shown224Port2(rs.Value(3), index1)); });
+    LoadStep([&] { ShowStored(*g, 1, 0, Shown224Number(rs.Value(1)), rs.Value(1)); });
+    LoadStep([&] { groupcells::ShowPortCell(*g, 1, 1, rs.Value(2), index1); });
+    LoadStep([&] { ShowStored(*g, 1, 2, Shown224Port2(rs.Value(3), index1), rs.Value(3)); });
     LoadStep([&] { rs.Close(); });
 }
 
@@ -160,13 +162,12 @@ void Save224(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || g->Rows() < 2 || g->Cols() < 3)
         return;
-    RewriteRecord(224, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+    RewriteRecord(224, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
         // Column 0: 1 to 255, stored less 1; empty: 255.
         const QString number = runtime::Trim(g->TextMatrix(1, 0));
-        const Stored stored1 = StoredIn(old, 1);
-        if (stored1.has && number == Shown224Number(stored1.value)) {
-            set.insert(1, stored1.value);
+        if (const auto stored = StoredValue(*g, 1, 0)) {
+            set.insert(1, *stored);
         } else if (number.isEmpty()) {
             set.insert(1, 255);
         } else {
@@ -181,19 +182,17 @@ void Save224(qint16 index1)
                 set.insert(1, n - 1);
             }
         }
-        if (const auto port = PortToStore(g->TextMatrix(1, 1), StoredIn(old, 2), index1,
-                                          Where(224, runtime::Trim(g->TextMatrix(0, 1)))))
+        if (const auto port = groupcells::PortValue(*g, 1, 1, index1, Where(224, runtime::Trim(g->TextMatrix(0, 1)))))
             set.insert(2, *port);
         // Column 2: a station, text 10000 (none) or text 10001 (2000).
         const QString second = runtime::Trim(g->TextMatrix(1, 2));
-        const Stored stored3 = StoredIn(old, 3);
-        if (stored3.has && second == runtime::Trim(Shown224Port2(stored3.value, index1)))
-            set.insert(3, stored3.value);
+        if (const auto stored = StoredValue(*g, 1, 2))
+            set.insert(3, *stored);
         else if (second.isEmpty() || second == runtime::Trim(GetLangText(TextNone)))
             set.insert(3, 32767);
         else if (second == runtime::Trim(GetLangText(TextTone)))
             set.insert(3, ToneValue);
-        else if (const auto port = PortToStore(second, Stored{}, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
+        else if (const auto port = PortToStore(second, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
             set.insert(3, *port);
         return set;
     });

@@ -11,10 +11,12 @@
 //   then minutes ("0830"), shown in two cells.
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -152,15 +154,10 @@ bool IsNumber(const QString &text, int low, int high)
 
 // The value to store for a time typed as hours h and minutes m: Null when either is empty, else four
 // digits; nothing when it is not a time of day.
-std::optional<QVariant> TimeToStore(const QString &hCell, const QString &mCell, const Stored &stored, const QString &where)
+std::optional<QVariant> TimeToStore(const QString &hCell, const QString &mCell, const QString &where)
 {
     const QString h = runtime::Trim(hCell);
     const QString m = runtime::Trim(mCell);
-    if (stored.has) {
-        const QPair<QString, QString> shown = TimeCells(stored.value);
-        if (h == shown.first && m == shown.second)
-            return stored.value;
-    }
     if (h.isEmpty() || m.isEmpty())
         return QVariant();
     if (!IsNumber(h, 0, 23) || !IsNumber(m, 0, 59)) {
@@ -204,10 +201,12 @@ void Load218()
         LoadStep([&] {
             g->SetTextMatrix(r, 0, QString::number(p.port));
             const QString number = Number724(p.port);
-            g->SetTextMatrix(r, 1, number.isEmpty() ? p.fixedNumber : number);
+            ShowStored(*g, r, 1, number.isEmpty() ? p.fixedNumber : number, number);
+            // A port without a record shows a default that is saved as its code.
             const bool found = portsheet::FindPort(table, QString::number(p.port), true);
             const QVariant stored = found ? table.Value(1) : QVariant();
-            g->SetTextMatrix(r, 2, CodeShown(SetSheetItemRs, stored, Default218(found)));
+            ShowStored(*g, r, 2, CodeShown(SetSheetItemRs, stored, Default218(found)),
+                       found ? stored : QVariant(Default218(false)));
         });
     }
     LoadStep([&] { table.Close(); });
@@ -226,17 +225,13 @@ void Save218()
         const int port = int(runtime::Val(portText));
         const QString where = Where(218, runtime::Trim(g->TextMatrix(r, 1)));
         std::optional<QVariant> changedCode;
-        RewriteRecord(218, QStringLiteral("port_no = %1").arg(port), [&](const QVariantList &old) {
+        RewriteRecord(218, QStringLiteral("port_no = %1").arg(port), [&](const QVariantList &) {
             QMap<int, QVariant> set{{0, port}};
-            const Stored stored = StoredIn(old, 1);
-            const QString cell = g->TextMatrix(r, 2);
-            // Not Stored{}: a port without a record shows a default that is saved as its code.
-            const QString shown = CodeShown(SaveSheetItemRs, stored.value, Default218(stored.has));
-            if (SameText(cell, shown)) {
-                set.insert(1, stored.has ? stored.value : QVariant(Default218(false)));
+            if (const auto stored = StoredValue(*g, r, 2)) {
+                set.insert(1, *stored);
                 return set;
             }
-            changedCode = CodeToStore(SaveSheetItemRs, cell, Stored{}, 3, 3, where);
+            changedCode = CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), 3, where);
             if (changedCode)
                 set.insert(1, *changedCode);
             return set;
@@ -245,14 +240,9 @@ void Save218()
         // The number of column 1, when changed, becomes the port's number in tenant 1.
         std::optional<QString> number;
         SaveStep([&] {
-            const QString typed = runtime::Trim(g->TextMatrix(r, 1));
-            QString shown = Number724(port);
-            if (shown.isEmpty())
-                for (const Port218 &p : PortsOf218(true))
-                    if (p.port == port)
-                        shown = p.fixedNumber;
-            if (typed == shown)
+            if (IsUnchanged(*g, r, 1))
                 return;
+            const QString typed = runtime::Trim(g->TextMatrix(r, 1));
             // The number joins the numbering: it must be free there, and the port must have its row.
             const QString column = runtime::Trim(g->TextMatrix(0, 1));
             if (!typed.isEmpty())
@@ -321,16 +311,17 @@ void Load219(qint16 index1)
         LoadStep([&] { rs.Close(); });
         return;
     }
-    LoadStep([&] { g->SetTextMatrix(row, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0)); });
+    LoadStep([&] { ShowStored(*g, row, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0), rs.Value(1)); });
+    // Both cells of a time remember the stored time.
     auto time = [&](int field, int hoursCol) {
         LoadStep([&] {
             const QPair<QString, QString> cells = TimeCells(rs.Value(field));
-            g->SetTextMatrix(row, hoursCol, cells.first);
-            g->SetTextMatrix(row, hoursCol + 1, cells.second);
+            ShowStored(*g, row, hoursCol, cells.first, rs.Value(field));
+            ShowStored(*g, row, hoursCol + 1, cells.second, rs.Value(field));
         });
     };
     time(2, 1);
-    LoadStep([&] { g->SetTextMatrix(row, 3, portsheet::StoredText(rs.Value(3))); });
+    LoadStep([&] { portsheet::ShowText(*g, row, 3, rs.Value(3)); });
     for (int f = 4; f <= 9; ++f)
         time(f, 2 * f - 4);
     LoadStep([&] { rs.Close(); });
@@ -344,20 +335,22 @@ void Save219(qint16 index1)
     const int row = g->FixedRows();
     if (g->Rows() <= row || g->Cols() < 16)
         return; // no data row: nothing to save
-    RewriteRecord(219, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &old) {
+    RewriteRecord(219, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
-        if (const auto code = CodeToStore(SaveSheetItemRs, g->TextMatrix(row, 0), StoredIn(old, 1), 0, 0, Caption219(*g, 0)))
+        if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, row, 0, 0, 0, Caption219(*g, 0)))
             set.insert(1, *code);
         auto time = [&](int field, int hoursCol) {
-            if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
-                                               StoredIn(old, field), Caption219(*g, hoursCol)))
+            const auto stored = StoredValue(*g, row, hoursCol);
+            if (stored && IsUnchanged(*g, row, hoursCol + 1))
+                set.insert(field, *stored);
+            else if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
+                                                    Caption219(*g, hoursCol)))
                 set.insert(field, *value);
         };
         time(2, 1);
         const QString value = runtime::Trim(g->TextMatrix(row, 3));
-        const Stored stored3 = StoredIn(old, 3);
-        if (stored3.has && value == portsheet::StoredText(stored3.value))
-            set.insert(3, stored3.value);
+        if (const auto stored = StoredValue(*g, row, 3))
+            set.insert(3, *stored);
         else if (value.isEmpty())
             set.insert(3, QVariant());
         else if (IsNumber(value, 0, 99))

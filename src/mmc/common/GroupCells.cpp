@@ -38,7 +38,7 @@ std::optional<QVariant> PortValue(const grid::FlexGrid &g, int row, int col, qin
 {
     if (const std::optional<QVariant> stored = StoredValue(g, row, col))
         return stored;
-    return tenantcells::PortToStore(g.TextMatrix(row, col), tenantcells::Stored{}, tenantIndex, where);
+    return tenantcells::PortToStore(g.TextMatrix(row, col), tenantIndex, where);
 }
 
 std::optional<QVariant> CodeValue(dao::Recordset &items, const grid::FlexGrid &g, int row, int col, qint16 offset,
@@ -90,8 +90,7 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
         const QString text = runtime::Trim(g.TextMatrix(cell.first, cell.second));
         if (text.isEmpty())
             continue;
-        const std::optional<QVariant> port =
-            tenantcells::PortToStore(text, tenantcells::Stored{}, lookupTenant, where);
+        const std::optional<QVariant> port = tenantcells::PortToStore(text, lookupTenant, where);
         if (port)
             m.ports.append(*port);
         else

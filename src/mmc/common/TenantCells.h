@@ -1,8 +1,7 @@
 #pragma once
-// Cells of the tenant and port sheets of MMC 200 to 299 that hold a code or a port, loaded and saved
-// in one place each, so that a Save changes only what the user changed:
-//   - a cell whose text is still what the loader shows for the stored value keeps that stored value
-//     (Null, 255, 32767, a code without an item text, a port without a number in the tenant);
+// Cells that hold a code or a port, shown and converted in one place each. A loader shows a stored
+// value with ShowStored and a saver keeps the value of a cell left as loaded (SaveCell, StoredValue:
+// sheet/dispatch/StoredCells.h); the conversions below are for the cells the user changed:
 //   - a changed coded cell takes the code of an item text of the MMC; any other text is refused;
 //   - a changed port cell takes the port that carries the typed number in the tenant; a number that
 //     no port carries is refused, never stored as "no port".
@@ -20,13 +19,21 @@
 
 namespace tenantcells {
 
+// The value to store for a changed coded cell: the code of its item text; an empty cell stores
+// emptyValue; any other text is refused (nothing).
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
+                                    const QString &where);
+// The value to store for a changed port cell: the port that carries the typed number in the tenant;
+// an empty cell stores 32767; a number that no port carries is refused (nothing).
+std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where);
+
+// The older forms below take the record's value re-read at Save and keep it when the cell shows
+// what the loader would show for it; SaveCell / StoredValue replace them.
 // A stored value of a record: `has` is false when there was no record (or no such field).
 struct Stored {
     QVariant value;
     bool has = false;
 };
-Stored StoredOf(dao::Recordset *record, int field);
-Stored StoredIn(const QVariantList &fields, int field);
 
 // The fields of the current record (empty with no current record).
 QVariantList Snapshot(dao::Recordset &record);
@@ -47,9 +54,6 @@ std::optional<QVariant> PortToStore(const QString &cell, const Stored &stored, q
                                     const QString &where, bool trimmedShown = false);
 // The port of a station number (first tenant first, then second) for the sheets that search both.
 std::optional<qint16> PortOfStationAnyTenant(const QString &station);
-
-// True when the trimmed texts are equal.
-bool SameText(const QString &a, const QString &b);
 
 // Sets a field when a value is given and the field does not hold it already (a refused field is left
 // alone).

@@ -76,6 +76,14 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     SetCell(RowOf(30), 2, "Intercom");   // no such device: refused, nothing written
     EXPECT_FALSE(Save(218).Done);
     EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3"}));
+
+    // A number the numbering sheet changed while this sheet was open is not put back by a Save that
+    // left the number alone.
+    Reopen(218);
+    SystemDb.Execute("UPDATE [724] SET tenant1_no = '281' WHERE port_no = 28");
+    SetCell(RowOf(28), 2, "Not used");
+    ASSERT_TRUE(Save(218).Done);
+    EXPECT_EQ(Rows("724").filter(QRegularExpression("^28,")), QStringList{"28,255,281,<null>"});
 }
 
 TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
