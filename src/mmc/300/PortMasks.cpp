@@ -90,7 +90,7 @@ void LoadPortMasks(qint16 mmc, qint16 index2)
             SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(mmc).arg(index2);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (!rs.EOF())
-                stored = tenantcells::Snapshot(rs);
+                stored = portsheet::FieldsOf(rs, 0, rs.FieldCount());
             rs.Close();
         });
     }

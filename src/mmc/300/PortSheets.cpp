@@ -88,7 +88,7 @@ void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, i
     SaveCell(record, field, g, row, col, [&] {
         const bool empty = runtime::Trim(g.TextMatrix(row, col)).isEmpty();
         const std::optional<QVariant> value =
-            tenantcells::CodeToStore(SaveSheetItemRs, g.TextMatrix(row, col), {}, 0, emptyValue, where);
+            tenantcells::CodeToStore(SaveSheetItemRs, g.TextMatrix(row, col), emptyValue, where);
         if (!value)
             return;
         const QVariant stored = empty ? *value : QVariant(value->toInt() - offset);
@@ -104,7 +104,7 @@ void SaveStationCell(dao::Recordset &record, int field, const grid::FlexGrid &g,
                      const QString &where)
 {
     SaveCell(record, field, g, row, col, [&] {
-        tenantcells::SetIf(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), {}, index1, where));
+        tenantcells::SetIf(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), index1, where));
     });
 }
 
@@ -255,7 +255,7 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
             else if (text == runtime::Trim(GetLangText(TextTone)))
                 portsheet::SetField(record, 1, TonePort);
             else
-                tenantcells::SetIf(record, 1, tenantcells::PortToStore(text, {}, index1, where));
+                tenantcells::SetIf(record, 1, tenantcells::PortToStore(text, index1, where));
         });
         break;
     case 312:

@@ -58,7 +58,7 @@ QVariantList StoredRow(qint16 mmc, qint16 port)
     SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(mmc).arg(port);
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     if (!rs.EOF())
-        fields = tenantcells::Snapshot(rs);
+        fields = portsheet::FieldsOf(rs, 0, rs.FieldCount());
     rs.Close();
     return fields;
 }
