@@ -82,9 +82,15 @@ void RefuseChoice(const QString &text, const QString &where)
 std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const Stored &stored,
                                     qint16 defaultCode, const QVariant &emptyValue, const QString &where)
 {
-    const QString text = runtime::Trim(cell);
-    if (stored.has && text == runtime::Trim(CodeShown(items, stored.value, defaultCode)))
+    if (stored.has && runtime::Trim(cell) == runtime::Trim(CodeShown(items, stored.value, defaultCode)))
         return stored.value;
+    return CodeToStore(items, cell, emptyValue, where);
+}
+
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
+                                    const QString &where)
+{
+    const QString text = runtime::Trim(cell);
     if (text.isEmpty())
         return emptyValue;
     if (!portsheet::IsItemText(items, text)) {
@@ -105,9 +111,14 @@ QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed)
 std::optional<QVariant> PortToStore(const QString &cell, const Stored &stored, qint16 tenantIndex,
                                     const QString &where, bool trimmedShown)
 {
-    const QString text = runtime::Trim(cell);
-    if (stored.has && text == runtime::Trim(PortShown(stored.value, tenantIndex, trimmedShown)))
+    if (stored.has && runtime::Trim(cell) == runtime::Trim(PortShown(stored.value, tenantIndex, trimmedShown)))
         return stored.value;
+    return PortToStore(cell, tenantIndex, where);
+}
+
+std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where)
+{
+    const QString text = runtime::Trim(cell);
     if (text.isEmpty())
         return QVariant(qint16(32767));
     if (const std::optional<qint16> port = portsheet::PortOfStation(text, tenantIndex))

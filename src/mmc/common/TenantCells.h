@@ -20,6 +20,14 @@
 
 namespace tenantcells {
 
+// The value to store for a changed coded cell: the code of its item text; an empty cell stores
+// emptyValue; any other text is refused (nothing).
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
+                                    const QString &where);
+// The value to store for a changed port cell: the port that carries the typed number in the tenant;
+// an empty cell stores 32767; a number that no port carries is refused (nothing).
+std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where);
+
 // A stored value of a record: `has` is false when there was no record (or no such field).
 struct Stored {
     QVariant value;
