@@ -15,6 +15,8 @@
 #include "simulator/SimFactory.h"
 
 #include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -88,3 +90,19 @@ private:
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 };
+
+// The download of a factory-fresh system of `model`, made once per process; empty after a fatal
+// failure. Call it before the test sets up its own program folder: the download runs in one of its own.
+inline QString DownloadedFile(quint8 model)
+{
+    static QTemporaryDir dir;
+    static QMap<quint8, QString> made;
+    if (made.contains(model))
+        return made.value(model);
+    const QString path = dir.filePath(QStringLiteral("download-%1.zvk").arg(model));
+    FactoryDownload().Run(model, path);
+    if (::testing::Test::HasFatalFailure())
+        return QString();
+    made.insert(model, path);
+    return path;
+}

@@ -1,6 +1,7 @@
 #include "mmc/500/Cells500.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -96,6 +97,16 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
         }
         if (const std::optional<int> n = CellNumber(g, row, col, low, high))
             writes::Put(record, field, *n - offset);
+    });
+}
+
+void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
+                  const QVariant &blankCode)
+{
+    SaveCell(record, field, g, row, col, [&] {
+        if (const std::optional<QVariant> code = tenantcells::CodeToStore(
+                SaveSheetItemRs, g.TextMatrix(row, col), blankCode, tenantcells::Where(mmc, ColumnCaption(g, col))))
+            writes::Put(record, field, *code);
     });
 }
 

@@ -45,6 +45,11 @@ std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low
 void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low,
                     int high, const QVariant &blankValue, int offset = 0);
 
+// Writes coded field `field` from cell (row, col): an unchanged cell keeps its stored value; an empty
+// one stores `blankCode`, an item text of the MMC its code; any other text is refused.
+void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
+                  const QVariant &blankCode);
+
 // True when no cell of rows row1..row2 and columns col1..col2 differs from what the load left there:
 // each is unchanged or, when nothing is remembered for it, still empty.
 bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);

@@ -16,7 +16,6 @@
 #include "mmc/500/Mmc500Group.h"
 
 #include "mmc/common/PortSheet.h"
-#include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Convert.h"
@@ -43,28 +42,6 @@ QString CodeShown(dao::Recordset &items, const QVariant &stored, int defaultCode
     QString text;
     runtime::SkipOnError([&] { text = GetItemText(items, qint16(runtime::CLng(stored))); });
     return text.isEmpty() ? runtime::CStr(stored) : text;
-}
-
-// Writes a coded field from a cell: unchanged keeps, empty stores `blankCode`, an item text its code;
-// any other text is refused.
-void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
-                  const QVariant &blankCode)
-{
-    SaveCell(record, field, g, row, col, [&] {
-        const QString text = runtime::Trim(g.TextMatrix(row, col));
-        if (text.isEmpty()) {
-            writes::Put(record, field, blankCode);
-            return;
-        }
-        if (!portsheet::IsItemText(SaveSheetItemRs, text)) {
-            const qint16 before = SaveSheetRow;
-            SaveSheetRow = qint16(row);
-            tenantcells::RefuseChoice(text, tenantcells::Where(mmc, ColumnCaption(g, col)));
-            SaveSheetRow = before;
-            return;
-        }
-        writes::Put(record, field, GetItemCode(SaveSheetItemRs, text));
-    });
 }
 
 } // namespace

@@ -142,15 +142,7 @@ void Save511()
         return;
     writes::Rewrite(511, QString(), {}, 1, [](int) { return QVariantList(); }, [&](dao::Recordset &rs, int, bool) {
         SaveSheetRow = 2;
-        SaveCell(rs, 0, *g, 2, 0, [&] {
-            const QString text = runtime::Trim(g->TextMatrix(2, 0));
-            if (text.isEmpty())
-                writes::Put(rs, 0, 0);
-            else if (portsheet::IsItemText(SaveSheetItemRs, text))
-                writes::Put(rs, 0, GetItemCode(SaveSheetItemRs, text));
-            else
-                tenantcells::RefuseChoice(text, tenantcells::Where(511, ColumnCaption(*g, 0)));
-        });
+        SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
         SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
         SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
     });

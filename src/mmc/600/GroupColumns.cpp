@@ -107,11 +107,10 @@ void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
 }
 
-// A number cell of a stored record: the value, or `whenEmpty` for Null (and 255 when byteEmpty).
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &whenEmpty, bool byteEmpty = true)
+// A number cell of a stored record: the value, or `whenEmpty` when it is not set (Null or 255).
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &whenEmpty)
 {
-    const bool empty = dao::IsNull(stored) || (byteEmpty && IsNotSetByte(stored));
-    LoadStep([&] { ShowStored(g, row, col, empty ? whenEmpty : runtime::CStr(stored), stored); });
+    LoadStep([&] { ShowStored(g, row, col, IsNotSetByte(stored) ? whenEmpty : runtime::CStr(stored), stored); });
 }
 
 void ShowPort(grid::FlexGrid &g, int row, int col, dao::Recordset &numbering, const QVariant &stored, qint16 tenant,
@@ -200,11 +199,13 @@ void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &sta
     LoadStep([&] { portsheet::ShowText(g, 2, c, name); });
     ShowCode(g, 3, c, Field(rs, 2), 0,
              group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
-    ShowCode(g, 4, c, Field(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 8) : Default601(4));
+    // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
+    // that the field cannot hold, and no choice of the cell offers it).
+    ShowCode(g, 4, c, Field(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
     ShowNumber(g, 5, c, Field(rs, 4), Default601(5));
     ShowNumber(g, 6, c, Field(rs, 5), Default601(6));
     ShowPort(g, 7, c, numbering, Field(rs, 6), index1, false);
-    ShowNumber(g, 8, c, Field(rs, 56), QStringLiteral("0"), false);
+    ShowNumber(g, 8, c, Field(rs, 56), QStringLiteral("0"));
     const QString option20 = GetItemText(SetSheetItemRs, 20);
     if (Option9())
         ShowCode(g, 9, c, Field(rs, 57), 20, option20);

@@ -203,7 +203,7 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
         }
         dest = qint16(m.captured(1).toInt() - 1);
     } else {
-        const std::optional<QVariant> port = tenantcells::PortToStore(destText, tenantcells::Stored{}, t, where);
+        const std::optional<QVariant> port = tenantcells::PortToStore(destText, t, where);
         if (!port)
             return;
         dest = *port;
@@ -231,7 +231,7 @@ std::optional<QVariant> Port13(grid::FlexGrid &g, int r, qint16 t, const QString
         return QVariant(qint16(32767));
     if (text == GetLangText(TextTone))
         return QVariant(qint16(2000));
-    return tenantcells::PortToStore(text, tenantcells::Stored{}, t, where);
+    return tenantcells::PortToStore(text, t, where);
 }
 
 } // namespace

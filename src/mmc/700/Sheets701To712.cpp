@@ -303,8 +303,9 @@ void Load705(qint16 index1)
         size = Open(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
                                          : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
     });
+    // A size that is not set (Null, a byte's 255, a word's 32767) is a list of 200 entries.
     const auto rowsFor = [&](const QVariant &v, int times) {
-        if (IsNotSetByte(v))
+        if (IsNotSetByte(v) || IsNotSetWord(v))
             return 201;
         return g->FixedRows() + std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
     };
