@@ -32,18 +32,6 @@ QString Text(qint16 number, const char *fallback)
 
 } // namespace
 
-QVariantList Snapshot(dao::Recordset &record)
-{
-    QVariantList fields;
-    runtime::SkipOnError([&] {
-        if (!record.IsOpen() || record.EOF() || record.BOF())
-            return;
-        for (int i = 0; i < record.FieldCount(); ++i)
-            fields << record.Value(i);
-    });
-    return fields;
-}
-
 QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode)
 {
     if (IsNotSetByte(stored))
@@ -56,14 +44,6 @@ QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultC
 void RefuseChoice(const QString &text, const QString &where)
 {
     SaveFailure(Text(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
-}
-
-std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const Stored &stored,
-                                    qint16 defaultCode, const QVariant &emptyValue, const QString &where)
-{
-    if (stored.has && runtime::Trim(cell) == runtime::Trim(CodeShown(items, stored.value, defaultCode)))
-        return stored.value;
-    return CodeToStore(items, cell, emptyValue, where);
 }
 
 std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
@@ -85,14 +65,6 @@ QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed)
     if (runtime::Trim(number).isEmpty())
         return QString();
     return trimmed ? runtime::Trim(number) : number;
-}
-
-std::optional<QVariant> PortToStore(const QString &cell, const Stored &stored, qint16 tenantIndex,
-                                    const QString &where, bool trimmedShown)
-{
-    if (stored.has && runtime::Trim(cell) == runtime::Trim(PortShown(stored.value, tenantIndex, trimmedShown)))
-        return stored.value;
-    return PortToStore(cell, tenantIndex, where);
 }
 
 std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where)
@@ -160,7 +132,7 @@ void RewriteRecord(qint16 table, const QString &where,
         return;
     int count = 0;
     SaveStep([&] { count = selected.RecordCount(); });
-    const QVariantList old = count > 0 ? Snapshot(selected) : QVariantList();
+    const QVariantList old = count > 0 ? portsheet::FieldsOf(selected, 0, selected.FieldCount()) : QVariantList();
     SaveStep([&] { selected.Close(); });
 
     const QMap<int, QVariant> changes = fill(old);

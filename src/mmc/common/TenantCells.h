@@ -27,31 +27,12 @@ std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, 
 // an empty cell stores 32767; a number that no port carries is refused (nothing).
 std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where);
 
-// The older forms below take the record's value re-read at Save and keep it when the cell shows
-// what the loader would show for it; SaveCell / StoredValue replace them.
-// A stored value of a record: `has` is false when there was no record (or no such field).
-struct Stored {
-    QVariant value;
-    bool has = false;
-};
-
-// The fields of the current record (empty with no current record).
-QVariantList Snapshot(dao::Recordset &record);
-
 // What a coded cell shows: the item text of the stored code; Null or 255 the text of defaultCode;
 // a code that has no item text shows its number.
 QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode);
-// The value to store for a coded cell; nothing when the text is refused. An empty cell stores
-// emptyValue.
-std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const Stored &stored,
-                                    qint16 defaultCode, const QVariant &emptyValue, const QString &where);
 
 // What a port cell shows: the station number of the stored port in the tenant ("" for none).
 QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed = false);
-// The value to store for a port cell; nothing when the number is refused. An empty cell stores
-// 32767. `trimmedShown`: the sheet shows the stored port's number trimmed of blanks.
-std::optional<QVariant> PortToStore(const QString &cell, const Stored &stored, qint16 tenantIndex,
-                                    const QString &where, bool trimmedShown = false);
 // The port of a station number (first tenant first, then second) for the sheets that search both.
 std::optional<qint16> PortOfStationAnyTenant(const QString &station);
 
