@@ -118,7 +118,7 @@ bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2)
                 continue;
             // Something is remembered but the text changed, or nothing is and the cell is filled.
             bool remembered = false;
-            runtime::SkipOnError([&] { remembered = g.CellData(r, c).isValid(); });
+            runtime::SkipOnError([&] { remembered = HasStoredValue(g, r, c); });
             if (remembered || !Blank(g.TextMatrix(r, c)))
                 return false;
         }

@@ -200,7 +200,7 @@ void Save722(qint16 mmc, qint16 index2)
         const int key = int(runtime::Val(g->TextMatrix(row, 0)));
         const QString feature = g->TextMatrix(row, 1);
         const QString extra = g->TextMatrix(row, 2);
-        const bool remembered = g->CellData(row, 1).isValid();
+        const bool remembered = HasStoredValue(*g, row, 1);
         if (IsUnchanged(*g, row, 1) && IsUnchanged(*g, row, 2))
             continue; // untouched: the stored row stays as it is
         if (!remembered && IsEmptyCell(feature) && IsEmptyCell(extra))

@@ -189,8 +189,7 @@ bool Touched(const grid::FlexGrid &g, int row, int col)
 {
     bool touched = false;
     runtime::SkipOnError([&] {
-        // The cell data of a sheet cell is what its loader remembered (ShowStored), nothing else.
-        const bool loaded = g.CellData(row, col).isValid();
+        const bool loaded = HasStoredValue(g, row, col);
         touched = loaded ? !IsUnchanged(g, row, col) : !CellText(g, row, col).isEmpty();
     });
     return touched;

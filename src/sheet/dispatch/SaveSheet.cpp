@@ -1,6 +1,7 @@
 #include "sheet/dispatch/SaveSheet.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -114,40 +115,6 @@ void TellUser(const QStringList &problems, bool edited)
     ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
 }
 
-// The data rows and columns of a grid that hold a text differing from `kept` (a row or column that
-// was not there counts whole); `changed` is set when any does or the number of rows differs.
-SaveContext::ChangedCells ChangedCellsOf(const grid::FlexGrid &g, const QList<QStringList> &kept, bool &changed)
-{
-    SaveContext::ChangedCells cells;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        bool differs = false;
-        for (int c = 0; c < g.Cols(); ++c) {
-            if (r < kept.size() && c < kept[r].size() && kept[r][c] == g.TextMatrix(r, c))
-                continue;
-            differs = true;
-            if (c >= g.FixedCols() && !cells.cols.contains(c))
-                cells.cols.append(c);
-        }
-        if (differs || r >= kept.size() || kept[r].size() != g.Cols())
-            cells.rows.append(r);
-    }
-    changed = changed || !cells.rows.isEmpty() || kept.size() != g.Rows();
-    return cells;
-}
-
-// Tells the save what the user changed in the sheet since its load or last Save: the data rows of
-// each grid whose texts differ from what was shown then, and whether anything changed at all (a row
-// added or removed, an edit the sheet counted as such).
-void TellChangesSinceLoad(const frmChild &sheet, SaveContext &save, bool edited)
-{
-    bool changed = edited;
-    QHash<const grid::FlexGrid *, SaveContext::ChangedCells> cells;
-    cells.insert(sheet.grdForm, ChangedCellsOf(*sheet.grdForm, sheet.ShownTexts, changed));
-    if (sheet.grdToll)
-        cells.insert(sheet.grdToll, ChangedCellsOf(*sheet.grdToll, sheet.ShownSecondTexts, changed));
-    save.SetChangedSinceLoad(changed, cells, sheet.grdForm);
-}
-
 // The bookmarks of the records of each table; nothing for a table that cannot be read.
 QList<std::optional<QSet<qint64>>> RecordMarks(const QList<qint16> &tables)
 {
@@ -248,8 +215,9 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
     SaveContext save;
     save.SetRowLabel(SavedRowLabel);
-    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && !sheet->ShownTexts.isEmpty())
-        runtime::SkipOnError([&] { TellChangesSinceLoad(*sheet, save, edited); });
+    // What the user changed since the load is read from the sheet's grids while the savers run.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))
+        save.SetSheetGrids(sheet->grdForm, sheet->grdToll, edited);
     SaveSheetRow = -1; // no row until the saver's row loop names one
     bool inTransaction = false;
     int outerLevel = 0;

@@ -2,6 +2,7 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -194,7 +195,9 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
     // What the load shows is what a Save compares with: the cells changed since are judged then.
-    LoadStep([&] { KeepShownTexts(sheet); });
+    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
+        if (g)
+            LoadStep([&] { RememberShownTexts(*g); });
 
     LoadStep([] { SetSheetItemRs.Close(); });
     LoadStep([] { SetSheetDefaultRs.Close(); });

@@ -1,6 +1,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 
 #include "sheet/dispatch/SheetRouting.h"
+#include "sheet/dispatch/StoredCells.h"
 
 #include "platform/runtime/Convert.h"
 #include "shell/common/LangText.h"
@@ -83,6 +84,21 @@ LoadContext *LoadContext::Current() { return currentLoad; }
 SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
 SaveContext::~SaveContext() { currentSave = outer_; }
 SaveContext *SaveContext::Current() { return currentSave; }
+
+bool SaveContext::SheetChanged() const
+{
+    return !mainGrid_ || edited_ || GridChanged(*mainGrid_) || (secondGrid_ && GridChanged(*secondGrid_));
+}
+
+bool SaveContext::RowChanged(const grid::FlexGrid *grid, int row) const
+{
+    return !mainGrid_ || ::RowChanged(*grid, row);
+}
+
+bool SaveContext::ColumnChanged(int col) const
+{
+    return !mainGrid_ || ::ColumnChanged(*mainGrid_, col);
+}
 
 bool SheetChangedSinceLoad()
 {

@@ -27,7 +27,6 @@
 // loader or saver ends it and counts as one failed step.
 #include "platform/runtime/RuntimeError.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -122,28 +121,20 @@ public:
             alsoSend_.append(table);
     }
     const QList<qint16> &AlsoSent() const { return alsoSend_; }
-    // What the user changed since the sheet was loaded (or last saved): whether anything changed, and
-    // which data rows and columns of each grid of the sheet hold a changed cell (`mainGrid`: the grid
-    // the sheet's rows are counted in). Not told (a save not run from a sheet): everything counts as
-    // changed.
-    struct ChangedCells {
-        QList<int> rows;
-        QList<int> cols;
-    };
-    void SetChangedSinceLoad(bool sheet, QHash<const grid::FlexGrid *, ChangedCells> cells, const grid::FlexGrid *mainGrid)
+    // The sheet the save runs from: the grid whose rows and columns the savers count (`mainGrid`),
+    // its second grid (may be null), and whether the user edited it. What changed since its load
+    // or last Save is read from what the grids remember (StoredCells.h). Not told (a save not run
+    // from a sheet): everything counts as changed.
+    void SetSheetGrids(const grid::FlexGrid *mainGrid, const grid::FlexGrid *secondGrid, bool edited)
     {
-        changesKnown_ = true;
-        sheetChanged_ = sheet;
-        changed_ = std::move(cells);
         mainGrid_ = mainGrid;
+        secondGrid_ = secondGrid;
+        edited_ = edited;
     }
-    bool SheetChanged() const { return !changesKnown_ || sheetChanged_; }
-    bool RowChanged(const grid::FlexGrid *grid, int row) const
-    {
-        return !changesKnown_ || changed_.value(grid).rows.contains(row);
-    }
+    bool SheetChanged() const;
+    bool RowChanged(const grid::FlexGrid *grid, int row) const;
     bool RowChanged(int row) const { return RowChanged(mainGrid_, row); }
-    bool ColumnChanged(int col) const { return !changesKnown_ || changed_.value(mainGrid_).cols.contains(col); }
+    bool ColumnChanged(int col) const;
 
     static constexpr int MaxRowsNamed = 12;
 
@@ -155,10 +146,9 @@ private:
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
     QList<qint16> alsoSend_;
-    bool changesKnown_ = false;
-    bool sheetChanged_ = true;
-    QHash<const grid::FlexGrid *, ChangedCells> changed_;
     const grid::FlexGrid *mainGrid_ = nullptr;
+    const grid::FlexGrid *secondGrid_ = nullptr;
+    bool edited_ = true;
     SaveContext *outer_ = nullptr;
 };
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-// The cell data a loader leaves: the field's value as read and the text the cell showed.
+// The cell data of a remembered cell: the text it showed and, for a stored field, the field's value.
 struct LoadedCell {
-    QVariant stored;
+    std::optional<QVariant> stored;
     QString shown;
 };
 
@@ -17,6 +17,9 @@ struct LoadedCell {
 Q_DECLARE_METATYPE(LoadedCell)
 
 namespace {
+
+// The grid's number of rows at its load (a grid property: rows removed since leave no cell behind).
+constexpr char LoadedRows[] = "storedCellsLoadedRows";
 
 std::optional<LoadedCell> LoadedOf(const grid::FlexGrid &grid, int row, int col)
 {
@@ -41,17 +44,34 @@ void ForgetStored(grid::FlexGrid &grid, int row, int col)
     grid.SetCellData(row, col, QVariant());
 }
 
-void ForgetChangedCells(grid::FlexGrid &grid)
+void RememberShownTexts(grid::FlexGrid &grid)
 {
-    for (int r = 0; r < grid.Rows(); ++r)
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
-            if (const std::optional<LoadedCell> loaded = LoadedOf(grid, r, c); loaded && grid.TextMatrix(r, c) != loaded->shown)
-                ForgetStored(grid, r, c);
+            if (CellChanged(grid, r, c))
+                grid.SetCellData(r, c, QVariant::fromValue(LoadedCell{std::nullopt, grid.TextMatrix(r, c)}));
+    grid.setProperty(LoadedRows, grid.Rows());
+}
+
+void ForgetLoad(grid::FlexGrid &grid)
+{
+    grid.setProperty(LoadedRows, QVariant());
+}
+
+bool LoadRemembered(const grid::FlexGrid &grid)
+{
+    return grid.property(LoadedRows).isValid();
 }
 
 bool IsUnchanged(const grid::FlexGrid &grid, int row, int col)
 {
     return StoredValue(grid, row, col).has_value();
+}
+
+bool HasStoredValue(const grid::FlexGrid &grid, int row, int col)
+{
+    const std::optional<LoadedCell> loaded = LoadedOf(grid, row, col);
+    return loaded && loaded->stored;
 }
 
 std::optional<QVariant> StoredValue(const grid::FlexGrid &grid, int row, int col)
@@ -75,4 +95,44 @@ void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int
         if (record.EditMode() == EditModeAdding)
             record.SetValue(field, *stored);
     });
+}
+
+bool CellChanged(const grid::FlexGrid &grid, int row, int col)
+{
+    const std::optional<LoadedCell> loaded = LoadedOf(grid, row, col);
+    return !loaded || grid.TextMatrix(row, col) != loaded->shown;
+}
+
+bool RowChanged(const grid::FlexGrid &grid, int row)
+{
+    if (row < grid.FixedRows() || row >= grid.Rows())
+        return false;
+    if (!LoadRemembered(grid))
+        return true;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (CellChanged(grid, row, c))
+            return true;
+    return false;
+}
+
+bool ColumnChanged(const grid::FlexGrid &grid, int col)
+{
+    if (col < grid.FixedCols() || col >= grid.Cols())
+        return false;
+    if (!LoadRemembered(grid))
+        return true;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (CellChanged(grid, r, col))
+            return true;
+    return false;
+}
+
+bool GridChanged(const grid::FlexGrid &grid)
+{
+    if (!LoadRemembered(grid) || grid.property(LoadedRows).toInt() != grid.Rows())
+        return true;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (RowChanged(grid, r))
+            return true;
+    return false;
 }

@@ -1,33 +1,36 @@
 #pragma once
-// What a sheet loaded, kept with each cell, so that a Save writes only what the user changed.
+// What a sheet loaded, kept with each cell of its grids: how a sheet loads and saves.
 //
-// Loading. A loader that fills a cell from a stored field shows it with ShowStored instead of
-// SetTextMatrix:
+// Every cell of a grid's data rows remembers the text it showed when the load ended (and again after
+// each Save that succeeded); a cell filled from a stored field also remembers the field's value
+// exactly as it was read (Null, 255, 32767, a code without item text, a text longer than the cell
+// shows or with blanks the cell trims: anything). The memory lives in the grid's cell data, so it
+// moves with its row when the grid sorts; Clear forgets it, and a new load remembers afresh.
 //
-//     ShowStored(grid, row, col, CodedText(SetSheetItemRs, value, 0), value);
+// A loader shows a stored field with ShowStored instead of SetTextMatrix (a cell of a row that has
+// no record yet is filled with SetTextMatrix: its saver writes what it shows); the saver lets
+// SaveCell decide that field and passes its own conversion of the text for a changed cell. Field 3
+// of a record, a code shown in column 2 as its item text:
 //
-// The cell shows the text, and the grid's cell data remembers the field's value exactly as it was
-// read (Null, 255, 32767, a code that has no item text, a text longer than the cell shows or with
-// blanks the cell trims: anything) together with the text the cell showed. A cell of a row that has
-// no record yet is filled with SetTextMatrix as before: nothing is remembered for it, so its saver
-// writes what it shows (the defaults of a new record).
+//     const QVariant value = rs.Value(3);                                       // load
+//     ShowStored(g, r, 2, CodedText(SetSheetItemRs, value, 0), value);
 //
-// Saving. For every cell the saver lets SaveCell decide, and passes its own conversion of the text
-// for a cell the user changed:
+//     SaveCell(rs, 3, g, r, 2, [&] {                                            // save
+//         SetField(rs, 3, CodedValue(SaveSheetItemRs, g.TextMatrix(r, 2)));
+//     });
 //
-//     SaveCell(record, field, grid, row, col, [&] { SetField(record, field, CodeOf(text)); });
+// A cell that still shows the text it was loaded with keeps its stored value: the field is not
+// written at all while the record is being edited (its bytes stay as they are), and it gets the
+// remembered value when the record is being added (a sheet that replaces its rows, or a record
+// that went away since the load). A changed cell, or one without a stored value, runs the saver's
+// conversion, with its checks and its messages. How a text came to change (typing, paste, fill,
+// repeat, a rule that cleared it) does not matter; a text changed back to what was loaded counts
+// as unchanged. A saver that needs the answer for its own decisions (a row it skips, a whole
+// record it keeps) asks IsUnchanged / StoredValue.
 //
-// A cell that still shows the text it was loaded with is unchanged and keeps its stored value: the
-// field is not written at all while the record is being edited (its bytes stay as they are), and it
-// gets the remembered value when the record is being added (a sheet that replaces its rows, or a
-// record that went away since the load). A changed cell, or one with nothing remembered, runs the
-// saver's conversion, with its checks and its messages. How a text came to change (typing, paste,
-// fill, repeat, a rule that cleared it) does not matter, and a cell whose text was changed and then
-// changed back to what it was loaded with counts as unchanged.
-//
-// A saver that needs the answer for its own decisions (a row it skips, a whole record it keeps)
-// asks IsUnchanged / StoredValue. Rows move with their cell data when the grid sorts them; Clear
-// and a new load forget it.
+// The same memory tells the Save what the user changed: the cells it judges before anything is
+// written (CellChanged), and the rows, columns and grids whose records a saver may add or rewrite
+// (RowChanged, ColumnChanged, GridChanged; see RowChangedSinceLoad in SheetGroups.h).
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -40,17 +43,30 @@
 // Shows `text` in cell (row, col) and remembers `stored` as the value behind it.
 void ShowStored(grid::FlexGrid &grid, int row, int col, const QString &text, const QVariant &stored);
 
-// Forgets what the cell remembers (its text stays): the next save converts what it shows.
+// Forgets what the cell remembers (its text stays): it counts as changed, and the next save
+// converts what it shows. A loader's cell remembers its text again when the load ends.
 void ForgetStored(grid::FlexGrid &grid, int row, int col);
 
-// After a save that succeeded: forgets what the changed cells remember, so that what they remember
-// is never older than the file. A cell changed and saved, then changed back to its loaded text,
-// would otherwise count as unchanged and keep the value saved in between.
-void ForgetChangedCells(grid::FlexGrid &grid);
+// At the end of a load and after a Save that succeeded: every cell of the grid's data rows
+// remembers the text it shows now, and the grid its number of rows. A cell whose text differs from
+// what it remembered forgets its stored value, so that what a cell remembers is never older than
+// the file (a cell changed and saved, then changed back, is saved again).
+void RememberShownTexts(grid::FlexGrid &grid);
+
+// Forgets the grid's load: until the next load or Save every row, column and the grid count as
+// changed. What the cells remember for their savers stays.
+void ForgetLoad(grid::FlexGrid &grid);
+
+// True when the grid remembers a load (RememberShownTexts ran on it and ForgetLoad did not since).
+bool LoadRemembered(const grid::FlexGrid &grid);
 
 // True when a stored value is remembered for the cell and the cell still shows the text it was
 // loaded with.
 bool IsUnchanged(const grid::FlexGrid &grid, int row, int col);
+
+// True when the cell remembers a stored value, whether or not its text changed since (a cell its
+// loader showed with ShowStored, until a Save that succeeded after its text changed).
+bool HasStoredValue(const grid::FlexGrid &grid, int row, int col);
 
 // The remembered stored value of an unchanged cell (a Null is an invalid QVariant inside the
 // optional); nothing when the cell was changed or nothing is remembered.
@@ -61,3 +77,14 @@ std::optional<QVariant> StoredValue(const grid::FlexGrid &grid, int row, int col
 // `writeChanged`. A value the field refuses is recorded as a failed save step.
 void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int row, int col,
               const std::function<void()> &writeChanged);
+
+// What changed since the load or the last Save that succeeded. A cell changed when it shows another
+// text than it remembers or remembers none (a row added since); a data row when any of its cells
+// did; a column when any of its cells in the data rows did; the grid when any data row did or its
+// number of rows differs. A grid that remembers no load counts every data row, data column and
+// itself changed (a cell still answers for itself). A row or column outside the data cells never
+// changed.
+bool CellChanged(const grid::FlexGrid &grid, int row, int col);
+bool RowChanged(const grid::FlexGrid &grid, int row);
+bool ColumnChanged(const grid::FlexGrid &grid, int col);
+bool GridChanged(const grid::FlexGrid &grid);

@@ -8,6 +8,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -152,47 +153,19 @@ int EditorBytesWithKey(const grid::FlexGrid &g, int keyAscii)
     return std::min(StoredBytes(g.EditTextWithKey(QChar(char16_t(keyAscii)))) - 1, 255);
 }
 
-namespace {
-
-QList<QStringList> TextsOf(const grid::FlexGrid *g)
-{
-    QList<QStringList> texts;
-    if (!g)
-        return texts;
-    texts.reserve(g->Rows());
-    for (int r = 0; r < g->Rows(); ++r) {
-        QStringList row;
-        row.reserve(g->Cols());
-        for (int c = 0; c < g->Cols(); ++c)
-            row.append(g->TextMatrix(r, c));
-        texts.append(row);
-    }
-    return texts;
-}
-
-} // namespace
-
-void KeepShownTexts(frmChild &sheet)
-{
-    sheet.ShownTexts = TextsOf(sheet.grdForm);
-    sheet.ShownSecondTexts = TextsOf(sheet.grdToll);
-}
-
 QStringList JudgeChangedCells(frmChild &sheet)
 {
     QStringList problems;
     const grid::FlexGrid &g = *sheet.grdForm;
-    const QList<QStringList> &kept = sheet.ShownTexts;
-    if (kept.isEmpty())
+    if (!LoadRemembered(g))
         return problems;
     const ReadTransaction references(SheetInfoDb), file(SystemDb);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            const QString text = g.TextMatrix(r, c);
-            if (r < kept.size() && c < kept[r].size() && kept[r][c] == text)
+            if (!CellChanged(g, r, c))
                 continue;
             // A cell emptied is the cleared-cell rules' matter, as when typed.
-            const QString value = runtime::Trim(text);
+            const QString value = runtime::Trim(g.TextMatrix(r, c));
             if (value.isEmpty())
                 continue;
             // A masked cell showing the mark of a stored passcode holds nothing typed (its keys are

@@ -49,9 +49,6 @@ void TellCellRefused(const grid::FlexGrid &grid, int row, int col, const QString
 // just opened), so the selected part is not counted.
 int EditorBytesWithKey(const grid::FlexGrid &grid, int keyAscii);
 
-// Keeps the text every grdForm cell shows now as the sheet's loaded texts.
-void KeepShownTexts(frmChild &sheet);
-
-// Judges every grdForm cell whose text differs from the kept texts (nothing when none were kept): the
-// messages of the refused values, in row order; empty when all stand.
+// Judges every data cell of grdForm changed since the load or last Save (CellChanged; nothing when the
+// grid remembers no load): the messages of the refused values, in row order; empty when all stand.
 QStringList JudgeChangedCells(frmChild &sheet);

@@ -76,8 +76,9 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
     }
     sheet.Modified = vbFalse;
-    ForgetChangedCells(*sheet.grdForm);
-    KeepShownTexts(sheet);
+    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
+        if (g)
+            RememberShownTexts(*g);
     if (OnlineFlag != vbTrue)
         return;
 

@@ -82,11 +82,6 @@ public:
     quint8 CardSlotIndex = 0;         // slot row of the card configuration sheet
     qint16 CopiedRowSpan = 0;         // size of the block last cut or copied
     qint16 CopiedColSpan = 0;
-    // The text of every grdForm cell as the last load or successful save left it (row by row); a
-    // Save judges the cells whose text differs. Empty until a load kept it.
-    QList<QStringList> ShownTexts;
-    // The same of grdToll (the second list of 807 / 8071, the ports of 999).
-    QList<QStringList> ShownSecondTexts;
 
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;

@@ -3,6 +3,7 @@
 // writes itself (a port listed twice, a group whose first block is missing, keys beyond the rows a
 // station shows and keys of other stations).
 #include "shell/common/ItemText.h"
+#include "sheet/dispatch/StoredCells.h"
 
 namespace {
 
@@ -175,12 +176,14 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
     const int row = g.FixedRows();
-    if (row >= g.Rows() || row >= sheet->ShownTexts.size())
-        GTEST_SKIP() << "no data row: " << g.Rows() << " rows, " << sheet->ShownTexts.size() << " kept";
+    if (row >= g.Rows() || !LoadRemembered(g))
+        GTEST_SKIP() << "no data row: " << g.Rows() << " rows";
     const int col = g.FixedCols();
-    if (col >= g.Cols() || col >= sheet->ShownTexts[row].size())
+    if (col >= g.Cols())
         GTEST_SKIP() << "no data column";
-    sheet->ShownTexts[row][col] += QStringLiteral("~");
+    // The row counts as changed by its first fixed cell where it has one, so that its data cells keep
+    // what they hold; else by its first data cell.
+    ForgetStored(g, row, g.FixedCols() > 0 ? 0 : col);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
     scripted().Clear();
     quint8 save = FnSave;

@@ -14,6 +14,7 @@
 #include "shell/startup/StartWindow.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetHooks.h"
@@ -129,10 +130,8 @@ protected:
     // edited each: the saver writes every row as the sheet shows it (defaults where nothing is stored).
     static void CountEveryCellChanged()
     {
-        if (frmChild *sheet = ActiveSheet()) {
-            sheet->ShownTexts.clear();
-            sheet->ShownSecondTexts.clear();
-        }
+        if (frmChild *sheet = ActiveSheet())
+            ForgetLoad(*sheet->grdForm);
     }
 
     // A writable copy of the template database in DB_USER, named `name`, opened as the system file in

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -207,6 +208,79 @@ TEST_F(SheetWindowTest, ACellChangedBackAfterASaveIsSavedAgain)
         SheetModified = vbTrue;
         s->ExcutetbrChildFunction(FnSave);
         EXPECT_EQ(file.toInt(), stored) << typed.toStdString();
+    }
+}
+
+// What a Save counts as changed since the load follows the rows: a sort moves nothing into the
+// changed rows, an edit counts its row, a row added counts itself and a row taken off the sheet.
+TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem)
+{
+    // Four rows numbered in column 0: a stored field in column 1, a text without a record in column 2.
+    // The saver notes what the save counts changed, by the rows' numbers.
+    bool sheetChanged = false;
+    QStringList changedRows;
+    registeredGroups_.append(SaveGroupOf(300));
+    registeredGroups_.append(LoadGroupOf(300));
+    const SheetProc load = [](qint16 &, qint16 &, qint16 &) {
+        grid::FlexGrid *g = ActiveSheet()->grdForm;
+        g->SetCols(3);
+        g->SetFixedCols(1);
+        g->SetRows(5);
+        for (int r = 1; r <= 4; ++r) {
+            g->SetTextMatrix(r, 0, QString::number(r));
+            ShowStored(*g, r, 1, QStringLiteral("A%1").arg(r), r);
+            g->SetTextMatrix(r, 2, r % 2 ? QStringLiteral("x") : QString());
+        }
+    };
+    const SheetProc save = [&](qint16 &, qint16 &, qint16 &) {
+        const grid::FlexGrid &g = *ActiveSheet()->grdForm;
+        sheetChanged = SheetChangedSinceLoad();
+        changedRows.clear();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (RowChangedSinceLoad(r))
+                changedRows << g.TextMatrix(r, 0);
+    };
+    RegisterSheetGroup(LoadGroupOf(300), load, save);
+    RegisterSheetGroup(SaveGroupOf(300), load, save);
+
+    const auto rowOf = [](const grid::FlexGrid &g, const QString &number) {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == number)
+                return r;
+        return -1;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(grid::FlexGrid &)> edit;
+        bool sheetChanged;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{
+        {"sorted", [](grid::FlexGrid &) {}, false, {}},
+        {"sorted, row 3 edited", [&](grid::FlexGrid &g) { g.SetTextMatrix(rowOf(g, "3"), 2, QStringLiteral("y")); }, true, {"3"}},
+        {"sorted, edited and changed back", [&](grid::FlexGrid &g) {
+             g.SetTextMatrix(rowOf(g, "2"), 1, QStringLiteral("B"));
+             g.SetTextMatrix(rowOf(g, "2"), 1, QStringLiteral("A2"));
+         }, false, {}},
+        {"sorted, row added", [](grid::FlexGrid &g) {
+             g.SetRows(g.Rows() + 1);
+             g.SetTextMatrix(g.Rows() - 1, 0, QStringLiteral("5"));
+         }, true, {"5"}},
+        {"sorted, last row taken off", [](grid::FlexGrid &g) { g.SetRows(g.Rows() - 1); }, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmChild *s = Open(300);
+        ASSERT_NE(s, nullptr);
+        grid::FlexGrid &g = *s->grdForm;
+        g.Select(g.FixedRows(), 0, g.Rows() - 1, 0);
+        g.SetSort(grid::SortNumericDescending);
+        ASSERT_EQ(g.TextMatrix(g.FixedRows(), 0), QStringLiteral("4"));
+        c.edit(g);
+        s->ExcutetbrChildFunction(FnSave);
+        EXPECT_EQ(sheetChanged, c.sheetChanged);
+        EXPECT_EQ(changedRows, c.rows);
+        s->Unload();
     }
 }
 
