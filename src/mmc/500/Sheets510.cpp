@@ -145,7 +145,7 @@ void Save511()
         SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
         SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
         SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
-    });
+    }, writes::KeepUnmatched, writes::RowsFrom(2));
 }
 
 // ---------------------------------------------------------------- 512
