@@ -55,9 +55,10 @@ bool HasRow(dao::Recordset &rs)
 }
 
 // Saving a tenant record: edits the tenant's first record or adds one with tenant_no in
-// `tenantField`, lets `write` set the values and updates it.
+// `tenantField`, lets `write` set the values and updates it. A tenant without a record gets one only
+// when `changed` (the user changed what the sheet shows of it).
 template <class Write>
-void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, Write write)
+void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, bool changed, Write write)
 {
     dao::Recordset rs = OpenTenantRow(mmc, index1);
     if (!rs.IsOpen()) {
@@ -65,6 +66,10 @@ void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, Write write)
         return;
     }
     const bool existing = HasRow(rs);
+    if (!existing && !changed) {
+        SaveStep([&] { rs.Close(); });
+        return;
+    }
     const bool open = SaveStep([&] {
         if (existing) {
             rs.Edit();
@@ -131,7 +136,7 @@ void Save201(qint16 index1)
         if (!existing)
             return;
     }
-    SaveTenantRow(201, index1, 0, [&](dao::Recordset &rs, bool existing) {
+    SaveTenantRow(201, index1, 0, true, [&](dao::Recordset &rs, bool existing) {
         if (typed == PasscodeMark && existing)
             return; // still the mark: the stored passcode stays
         if (typed.isEmpty() || typed == PasscodeMark) {
@@ -205,7 +210,8 @@ void Save202(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(mmc, index1, 0, [&](dao::Recordset &rs, bool) {
+    // The settings are the cells of column 1, one field each.
+    SaveTenantRow(mmc, index1, 0, ColumnChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
             if (r >= rs.FieldCount())
@@ -247,7 +253,7 @@ void Save203(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(203, index1, 1, [&](dao::Recordset &rs, bool) {
+    SaveTenantRow(203, index1, 1, RowChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
         SaveCell(rs, 0, *g, 1, 0, [&] { SetIf(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
     });
 }
@@ -275,7 +281,7 @@ void Save206(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(206, index1, 0, [&](dao::Recordset &rs, bool) {
+    SaveTenantRow(206, index1, 0, RowChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
         SaveCell(rs, 1, *g, 1, 0, [&] { SetIf(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
     });
 }

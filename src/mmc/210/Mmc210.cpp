@@ -150,8 +150,8 @@ void Load2101(qint16 index1)
 void Save2101(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
+    if (!g || !ColumnChangedSinceLoad(1))
+        return; // the record is column 1: left as loaded, nothing is written
     RewriteRecord(2101, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -178,7 +178,7 @@ void Save214(qint16 index1)
                 set.insert(i, *port);
         }
         return set;
-    });
+    }, 2);
 }
 
 } // namespace mmc210

@@ -195,7 +195,7 @@ void Save224(qint16 index1)
         else if (const auto port = PortToStore(second, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
             set.insert(3, *port);
         return set;
-    });
+    }, 1);
 }
 
 } // namespace mmc210

@@ -8,8 +8,8 @@
 // user left with members but no key station is reported instead of being dropped; one stored that way
 // and not changed is kept), a station number is looked up
 // among the tenant 1 numbers and then the tenant 2 numbers, and a number no port carries is reported.
-// A cell the user did not change keeps its stored port. With no row to save the table keeps one
-// record of five empty ports.
+// A cell the user did not change keeps its stored port. With no row to save a table that held records
+// keeps one record of five empty ports; an empty table stays empty.
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
@@ -141,8 +141,6 @@ void Save303(qint16)
     }
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
-    if (records.isEmpty())
-        records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
 
     dao::Recordset table;
     if (!SaveStep([&] {
@@ -150,6 +148,16 @@ void Save303(qint16)
             table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         }))
         return;
+    if (records.isEmpty()) {
+        // An empty table stays empty; one whose lists were all emptied keeps one empty record.
+        bool stored = false;
+        SaveStep([&] { stored = !table.EOF(); });
+        if (!stored) {
+            SaveStep([&] { table.Close(); });
+            return;
+        }
+        records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
+    }
     records::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k) {
         bool changed = false;
         for (int c = 0; c < Columns; ++c)

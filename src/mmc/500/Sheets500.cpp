@@ -99,7 +99,7 @@ void Save500(qint16 index1)
         }
         for (; field <= last; ++field)
             writes::Put(rs, field, 255);
-    });
+    }, ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 501
@@ -303,7 +303,8 @@ void Save504()
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
                         SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
-                    }); // a second record stays as it is
+                    },
+                    writes::KeepUnmatched, writes::RowsFrom(1)); // a second record stays as it is
 }
 
 // ---------------------------------------------------------------- 505
@@ -394,7 +395,7 @@ void Save505()
             SaveNumberCell(rs, col, *g, 1, col, range.low, range.high, now ? QVariant(*now) : QVariant(),
                            col == 0 ? 2000 : 0);
         }
-    });
+    }, writes::KeepUnmatched, writes::RowsFrom(1));
 }
 
 // ---------------------------------------------------------------- 506
@@ -556,7 +557,8 @@ void Save508(qint16 index1)
                         SaveSheetRow = 1;
                         SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
                         SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
-                    });
+                    },
+                    writes::KeepUnmatched, writes::RowsFrom(1));
 }
 
 } // namespace mmc500

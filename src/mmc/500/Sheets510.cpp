@@ -145,7 +145,7 @@ void Save511()
         SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
         SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
         SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
-    });
+    }, writes::KeepUnmatched, writes::RowsFrom(2));
 }
 
 // ---------------------------------------------------------------- 512
@@ -308,8 +308,8 @@ void Load513(qint16 index1)
 void Save513(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
-    if (!g)
-        return;
+    if (!g || !SheetChangedSinceLoad())
+        return; // the tenant's one record is the whole sheet: left as loaded, nothing is written
     // Fields 7 to 43 are not on the sheet: the tenant's record keeps them.
     writes::Rewrite(513, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
                     [&](dao::Recordset &rs, int, bool) {

@@ -140,7 +140,7 @@ void Save600(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 600 WHERE %1 = %2").arg(key).arg(index1));
     if (!rs.IsOpen())
         return;
-    if (!EditOrAdd(rs, key + QStringLiteral(" = ") + QString::number(index1), {{6, index1}}))
+    if (!EditOrAdd(rs, key + QStringLiteral(" = ") + QString::number(index1), {{6, index1}}, SheetChangedSinceLoad()))
         return;
     const bool adding = rs.EditMode() == 2;
     if (adding && TwoEntries())

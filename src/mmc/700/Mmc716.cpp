@@ -196,7 +196,7 @@ void Save716(qint16 index1, qint16 index2)
             if (added)
                 fillNew(rs, 1);
             SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false);
-        });
+        }, RowChangedSinceLoad(1));
         return;
     }
     // Views 1 and 2: a record per entry (entry_data); view 3: a record per port. Only the rows the user
@@ -229,7 +229,8 @@ void Save716(qint16 index1, qint16 index2)
             SaveText(rs, 4, *g, r, 1, TextWidth(rs, 4, 10), QVariant());
             if (index2 == 1)
                 SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
-        });
+        },
+        writes::KeepUnmatched, [&](int i) { return changed[i]; });
 }
 
 } // namespace mmc700

@@ -81,10 +81,12 @@ std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
 }
 
 // Opens the tenant's record for writing: Edit when it exists, else AddNew with field 0 = tenant.
-// `created` tells which.
+// `created` tells which. A tenant without a record gets none while the sheet is as loaded (false).
 bool OpenForWrite(dao::Recordset &rs, qint16 tenant, bool &created)
 {
     created = rs.EOF();
+    if (created && !SheetChangedSinceLoad())
+        return false;
     return SaveStep([&] {
         if (created) {
             rs.AddNew();

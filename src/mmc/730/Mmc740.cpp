@@ -82,7 +82,7 @@ void Load740()
 void Save740()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+    if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
     const bool set = runtime::Trim(g->TextMatrix(1, 0)) == runtime::Trim(GetItemText(SaveSheetItemRs, 1));
     dao::Recordset rs;
@@ -198,6 +198,8 @@ void Save744(qint16 index1)
     if (!g || g->Rows() <= g->FixedRows())
         return;
     const int r = g->FixedRows();
+    if (!RowChangedSinceLoad(r))
+        return;
     QMap<int, QVariant> fields{{0, index1}};
     for (int c = g->FixedCols(); c < g->Cols(); ++c)
         if (auto v = CellValue(*g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c))))
@@ -229,7 +231,7 @@ void Load745()
 void Save745()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+    if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
     const QString where = ColumnName(*g, 0);
     const auto value = CellValue(*g, 1, 0, [&](const QString &t) -> std::optional<QVariant> {
@@ -267,7 +269,7 @@ void Load746(qint16 index1)
 void Save746(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+    if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
     if (auto v = CellValue(*g, 1, 0, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, 0))))
         RewriteOne(746, QStringLiteral("tenant_no = ") + N(index1), {{0, index1}, {1, *v}});
@@ -295,7 +297,7 @@ void Load747(qint16 index1)
 void Save747(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+    if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
     if (auto v = CellValue(*g, 1, 0, Number(0, 0, 254, 99, ColumnName(*g, 0))))
         RewriteOne(747, QStringLiteral("tenant_no = ") + N(index1), {{0, index1}, {1, *v}});

@@ -161,7 +161,7 @@ void Load750()
 void Save750()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 1))
+    if (!g || !ColumnChangedSinceLoad(1))
         return;
     QMap<int, QVariant> fields;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -386,7 +386,7 @@ void Load756()
 void Save756()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || g->Rows() <= 1 || IsUnchanged(*g, 1, 0))
+    if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
     if (auto v = CellValue(*g, 1, 0, Code(SaveSheetItemRs, 0, 255, ColumnName(*g, 0))))
         Rewrite(QStringLiteral("SELECT * FROM 756"), {}, {Wanted{{{0, *v}}, {}}});
@@ -417,7 +417,7 @@ void Load757()
 void Save757()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 1, 1))
+    if (!g || !ColumnChangedSinceLoad(1))
         return;
     Wanted w;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

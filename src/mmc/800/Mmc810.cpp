@@ -207,6 +207,7 @@ void Save810(qint16 group)
         });
     };
     QList<Fields> rows;
+    QList<int> gridRows; // the grid row of each record
     bool systemHalted = false;
     if (view == SystemHalt) {
         // The status shown from another view's row, left as it was, writes nothing.
@@ -217,10 +218,12 @@ void Save810(qint16 group)
         const std::optional<QVariant> type = halted(0, 1, 1);
         systemHalted = type && !IsNotSetByte(*type) && runtime::CInt(*type) == 1;
         rows.append(Fields{type, QVariant(255), QVariant(255)});
+        gridRows.append(0);
     } else if (view == RackHalt) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             SaveSheetRow = qint16(r);
             rows.append(Fields{halted(r, 1, 2), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1), QVariant(255)});
+            gridRows.append(r);
         }
     } else {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -229,11 +232,12 @@ void Save810(qint16 group)
             SaveSheetRow = qint16(r);
             rows.append(Fields{halted(r, 3, 3), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1),
                                QVariant(int(runtime::Val(CellText(*g, r, 1))) - 1)});
+            gridRows.append(r);
         }
     }
     SaveSheetRow = -1;
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 810"));
-    RewriteByKey(rs, {1, 2}, rows);
+    RewriteByKey(rs, {1, 2}, rows, gridRows);
     SaveStep([&] { rs.Close(); });
     if (view == SystemHalt)
         SetGroupEnabled(!systemHalted);

@@ -11,6 +11,7 @@
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
 
 #include <QList>
 #include <QString>
@@ -88,8 +89,9 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
                    const std::function<Fields(grid::FlexGrid &g, int row)> &record);
 
 // Makes the first record of `rs` (a new one when it has none and `userChanged`: the user changed
-// what shows it) hold `fields`, writing only the fields that differ; the other records stay as they are.
-void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = true);
+// what shows it, by default anything of the sheet) hold `fields`, writing only the fields that differ;
+// the other records stay as they are.
+void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = SheetChangedSinceLoad());
 
 // What a loader shows for a stored byte code / number, remembering the stored value.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);

@@ -247,6 +247,10 @@ void SaveOneRecord(qint16 table, const std::function<void(dao::Recordset &rs)> &
     if (!rs.IsOpen())
         return;
     const bool has = HasRecord(rs);
+    if (!has && !ColumnChangedSinceLoad(1)) {
+        SaveStep([&] { rs.Close(); }); // no record and nothing typed: the table stays empty
+        return;
+    }
     if (!SaveStep([&] {
             if (has) {
                 rs.MoveFirst();

@@ -116,7 +116,7 @@ void Save830(const SheetCall &call)
         }
         SaveSheetRow = -1;
         records::SetIfChanged(rs, FlagField, flag);
-    });
+    }, SheetChangedSinceLoad());
 }
 
 // ---------------------------------------------------------------- 8301
@@ -171,7 +171,7 @@ void Save8301(const SheetCall &call)
         }
         SaveSheetRow = -1;
         records::SetIfChanged(rs, FlagField, flag);
-    });
+    }, SheetChangedSinceLoad());
 }
 
 } // namespace

@@ -158,9 +158,12 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
     dao::Recordset rs = groupcells::SaveQuery(ItemQuery(item));
     if (!rs.IsOpen())
         return;
-    if (!groupcells::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}))
-        return;
     const grid::FlexGrid &g = cx.grid;
+    bool changed = false; // an item without a record gets one when the user changed one of its rows
+    for (const Row &row : rows)
+        changed = changed || RowChangedSinceLoad(row.cell.at);
+    if (!groupcells::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}, changed))
+        return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const Row *row = RowAt(rows, r);
         if (!row)

@@ -243,6 +243,10 @@ void Save841()
     const int col = ValueColumn();
     SheetCells cells(*g, SaveSheetItemRs, true);
     const bool record = HasRecord(table);
+    if (!record && !SheetChangedSinceLoad()) {
+        SaveStep([&] { table.Close(); }); // no record and nothing typed: none is added
+        return;
+    }
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     QVariant mark;
     if (record)

@@ -113,6 +113,10 @@ void Save845(qint16 unit)
     }
     SheetCells cells(*g, SaveSheetItemRs, true);
     const bool record = HasRecord(rs);
+    if (!record && !SheetChangedSinceLoad()) {
+        SaveStep([&] { rs.Close(); }); // no record of the unit and nothing typed: none is added
+        return;
+    }
     const bool open = SaveStep([&] {
         if (record) {
             rs.Edit();

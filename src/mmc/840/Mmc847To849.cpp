@@ -146,6 +146,10 @@ void Save847()
     }
     SheetCells cells(*g, SaveSheetItemRs, false);
     const bool record = HasRecord(rs);
+    if (!record && !SheetChangedSinceLoad()) {
+        SaveStep([&] { rs.Close(); }); // no record and nothing typed: none is added
+        return;
+    }
     // The sheet shows the first record; any further ones are kept as they are.
     if (!SaveStep([&] { record ? rs.Edit() : rs.AddNew(); }))
         return;

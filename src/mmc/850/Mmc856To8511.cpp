@@ -174,8 +174,10 @@ void Save860()
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
     // One record, edited in place: fields that no row covers keep their values, and so does every
-    // field whose row still shows what it was loaded with.
-    records::RewriteShown(rs, 1, [&](dao::Recordset &record, int) {
+    // field whose row still shows what it was loaded with. An empty table gets one when the user
+    // changed a row.
+    const int recordCount = !rs.EOF() || ColumnChangedSinceLoad(1) ? 1 : 0;
+    records::RewriteShown(rs, recordCount, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             const int f = r - 1;
@@ -239,7 +241,8 @@ void Save8511()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
-    records::RewriteShown(rs, 1, [&](dao::Recordset &record, int) {
+    const int recordCount = !rs.EOF() || ColumnChangedSinceLoad(1) ? 1 : 0; // none added for nothing typed
+    records::RewriteShown(rs, recordCount, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
             SaveCell(record, k, *g, k, 1, [&] {

@@ -87,7 +87,9 @@ void Save902()
     QList<QVariant> first;
     if (!rs.EOF())
         first.append(rs.Bookmark());
-    records::RewriteInOrder(rs, 1, [&](dao::Recordset &record, int) {
+    // An empty table gets the record when the user changed a row.
+    const int recordCount = !first.isEmpty() || ColumnChangedSinceLoad(1) ? 1 : 0;
+    records::RewriteInOrder(rs, recordCount, [&](dao::Recordset &record, int) {
         bool changed = false;
         for (int r = 1; r < g->Rows() && r - 1 < record.FieldCount(); ++r) {
             SaveCell(record, r - 1, *g, r, 1, [&] {

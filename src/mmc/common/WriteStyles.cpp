@@ -149,13 +149,17 @@ void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyO
 }
 
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
-                   const std::function<void(dao::Recordset &record, bool added)> &write)
+                   const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing)
 {
     dao::Recordset rs = OpenForSave(table, where);
     if (!rs.IsOpen())
         return;
     bool existing = false;
     SaveStep([&] { existing = !rs.EOF(); });
+    if (!existing && !addMissing) {
+        Close(rs);
+        return;
+    }
     const bool open = SaveStep([&] {
         if (existing) {
             rs.MoveFirst();

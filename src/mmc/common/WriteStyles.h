@@ -57,8 +57,9 @@ void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyO
                  const GridRowOf &gridRow = {});
 
 // Edits the first record `where` selects in `table` (the whole table when empty), or adds one with
-// the key fields set to `key`.
+// the key fields set to `key`; with `addMissing` false (the user changed none of the cells the record
+// is saved from) none is added.
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
-                   const std::function<void(dao::Recordset &record, bool added)> &write);
+                   const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing = true);
 
 } // namespace writes

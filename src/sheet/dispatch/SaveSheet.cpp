@@ -15,7 +15,6 @@
 #include "sheet/window/SheetWindow.h"
 
 #include <QCryptographicHash>
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -115,54 +114,6 @@ void TellUser(const QStringList &problems, bool edited)
     ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
 }
 
-// The bookmarks of the records of each table; nothing for a table that cannot be read.
-QList<std::optional<QSet<qint64>>> RecordMarks(const QList<qint16> &tables)
-{
-    QList<std::optional<QSet<qint64>>> marks;
-    for (qint16 table : tables) {
-        std::optional<QSet<qint64>> held;
-        runtime::SkipOnError([&] {
-            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Dynaset);
-            QSet<qint64> set;
-            for (; !rs.EOF(); rs.MoveNext())
-                set.insert(rs.Bookmark().toLongLong());
-            rs.Close();
-            held = set;
-        });
-        marks << held;
-    }
-    return marks;
-}
-
-// A Save of a sheet in which nothing was changed adds no record: the records a saver added for rows
-// the sheet shows without one are taken out again. Only where the saver added and removed nothing
-// (a table whose records were rewritten under new marks is left to the saver).
-void DropRecordsNobodyTyped(const QList<qint16> &tables, const QList<std::optional<QSet<qint64>>> &before)
-{
-    for (int i = 0; i < tables.size() && i < before.size(); ++i) {
-        if (!before[i])
-            continue;
-        SaveStep([&] {
-            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(tables[i]), dao::Dynaset);
-            QList<qint64> added;
-            int kept = 0;
-            for (; !rs.EOF(); rs.MoveNext()) {
-                const qint64 mark = rs.Bookmark().toLongLong();
-                if (before[i]->contains(mark))
-                    ++kept;
-                else
-                    added << mark;
-            }
-            if (kept == before[i]->size())
-                for (qint64 mark : added) {
-                    rs.SetBookmark(mark);
-                    rs.Delete();
-                }
-            rs.Close();
-        });
-    }
-}
-
 } // namespace
 
 QList<qint16> UploadTablesOf(qint16 sheetMmc)
@@ -239,16 +190,9 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     if (online && !save.Failed())
         before = UploadDigests(sheetMmc);
 
-    const QList<qint16> ownTables = UploadTablesOf(sheetMmc);
-    QList<std::optional<QSet<qint64>>> marks;
-    if (!save.SheetChanged() && !save.Failed())
-        marks = RecordMarks(ownTables);
-
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
         SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
-    if (!save.SheetChanged() && !save.Failed())
-        DropRecordsNobodyTyped(ownTables, marks);
 
     if (!save.Failed() && online) {
         const QList<std::optional<QByteArray>> after = UploadDigests(sheetMmc);

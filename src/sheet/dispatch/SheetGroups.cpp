@@ -90,9 +90,9 @@ bool SaveContext::SheetChanged() const
     return !mainGrid_ || edited_ || GridChanged(*mainGrid_) || (secondGrid_ && GridChanged(*secondGrid_));
 }
 
-bool SaveContext::RowChanged(const grid::FlexGrid *grid, int row) const
+bool SaveContext::RowChanged(int row) const
 {
-    return !mainGrid_ || ::RowChanged(*grid, row);
+    return !mainGrid_ || ::RowChanged(*mainGrid_, row);
 }
 
 bool SaveContext::ColumnChanged(int col) const
@@ -116,12 +116,6 @@ bool ColumnChangedSinceLoad(int col)
 {
     const SaveContext *save = SaveContext::Current();
     return !save || save->ColumnChanged(col);
-}
-
-bool RowChangedSinceLoad(const grid::FlexGrid &grid, int row)
-{
-    const SaveContext *save = SaveContext::Current();
-    return !save || save->RowChanged(&grid, row);
 }
 
 void SaveContext::Fail(const QString &problem)

@@ -132,8 +132,7 @@ public:
         edited_ = edited;
     }
     bool SheetChanged() const;
-    bool RowChanged(const grid::FlexGrid *grid, int row) const;
-    bool RowChanged(int row) const { return RowChanged(mainGrid_, row); }
+    bool RowChanged(int row) const;
     bool ColumnChanged(int col) const;
 
     static constexpr int MaxRowsNamed = 12;
@@ -154,13 +153,11 @@ private:
 
 // A record the sheet shows without one stored is added only for what the user changed: a Save with
 // nothing changed adds no record, and a row left as loaded gets none. A saver that adds the record of
-// one grid row asks RowChangedSinceLoad(row) (a row of the sheet's main grid) or
-// RowChangedSinceLoad(grid, row); one whose records do not follow the grid's rows asks
-// SheetChangedSinceLoad(). Outside a save run from a sheet both are true.
+// one row of the sheet's main grid asks RowChangedSinceLoad(row), one whose records are its columns
+// ColumnChangedSinceLoad(col); one whose record is the whole sheet (its grids, and an edit the user
+// made anywhere in it) asks SheetChangedSinceLoad(). Outside a save run from a sheet all are true.
 bool SheetChangedSinceLoad();
 bool RowChangedSinceLoad(int row);
-bool RowChangedSinceLoad(const grid::FlexGrid &grid, int row);
-// The same for a saver whose records are the columns of the sheet's main grid.
 bool ColumnChangedSinceLoad(int col);
 
 // The language text that tells the user what an engine error number means for a save.

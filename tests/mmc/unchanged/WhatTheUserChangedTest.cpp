@@ -169,9 +169,24 @@ namespace {
 // it shows (the text as loaded stands for the user's).
 class OneCellChangedTest : public UnusualFilesTest {};
 
+// Sheets where one changed cell rightly writes more than its own record, by MMC (and selection).
+const QMap<QString, const char *> OneCellWritesMore = {
+    {QStringLiteral("615"), "a group's code is stored in every block record of the group"},
+    {QStringLiteral("701/30"), "the \"all classes\" entry writes the feature of every class"},
+    {QStringLiteral("823/30"), "the \"all classes\" entry writes the feature of every class"},
+    {QStringLiteral("3141/300"), "the \"ALL\" entry writes every entry"},
+    {QStringLiteral("730/1"), "a packed list: a change renumbers its entries without gaps"},
+    {QStringLiteral("732"), "a packed list: a change renumbers its entries without gaps"},
+    {QStringLiteral("765"), "a packed list: a change renumbers its entries without gaps"},
+};
+
 TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
 {
     const NetCase &c = GetParam();
+    // Keyed by the MMC, or the MMC and its selection (a tenant or group index).
+    for (const QString &key : {QString::number(c.mmc), QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group)})
+        if (OneCellWritesMore.contains(key))
+            GTEST_SKIP() << OneCellWritesMore.value(key);
     frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
@@ -181,9 +196,8 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     const int col = g.FixedCols();
     if (col >= g.Cols())
         GTEST_SKIP() << "no data column";
-    // The row counts as changed by its first fixed cell where it has one, so that its data cells keep
-    // what they hold; else by its first data cell.
-    ForgetStored(g, row, g.FixedCols() > 0 ? 0 : col);
+    // The first data cell counts as changed: the saver converts what it shows.
+    ForgetStored(g, row, col);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
     scripted().Clear();
     quint8 save = FnSave;
@@ -194,6 +208,8 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     QSet<QString> own;
     for (qint16 t : UploadTablesOf(c.mmc))
         own.insert(QString::number(t));
+    if (c.mmc == 709 && c.group > 0) // its second and third lists are tables 7091 and 7092
+        own.insert(QString::number(7090 + c.group));
     QStringList problems = Differences(before, after, {}, own);
     for (const QString &table : own) {
         int added = 0;
