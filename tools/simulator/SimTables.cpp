@@ -5,6 +5,7 @@
 #include "link/codec/FixedLayouts.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/ModelKeys.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -208,6 +209,12 @@ QByteArray EncodeByRuns(const QList<linkcodec::LayoutRun> &runs, dao::Recordset 
 }
 
 } // namespace
+
+bool RowAppliesTo(const dao::Recordset &rs, const Identity &identity)
+{
+    const auto text = [&rs](const char *field) { return rs.Value(QLatin1String(field)).toString().trimmed(); };
+    return RowApplies(text("country"), text("System"), text("Version"), identity.country, identity.model, identity.version);
+}
 
 SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity)
     : systemDb_(std::move(systemDb)), sheetInfo_(std::move(sheetInfo)), identity_(identity)
