@@ -221,21 +221,7 @@ SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity i
 {
 }
 
-bool SimTables::Applies(const dao::Recordset &rs) const
-{
-    const QString country = rs.Value(QStringLiteral("country")).toString().trimmed();
-    const QString system = rs.Value(QStringLiteral("System")).toString().trimmed();
-    const QString version = rs.Value(QStringLiteral("Version")).toString().trimmed();
-    const int c = identity_.country;
-    const int m = identity_.model - 1;
-    if (c < 0 || c >= country.size() || country.at(c) != QLatin1Char('1'))
-        return false;
-    if (m < 0 || m >= system.size() || system.at(m) != QLatin1Char('1'))
-        return false;
-    const int low = version.left(5).toInt();
-    const int high = version.mid(5, 5).toInt();
-    return low <= identity_.version && identity_.version <= high;
-}
+bool SimTables::Applies(const dao::Recordset &rs) const { return RowAppliesTo(rs, identity_); }
 
 std::optional<TransferLayout> SimTables::Layout(int msgId) const
 {
