@@ -397,8 +397,7 @@ private:
             if (!ParseCellRef(reader.attributes().value(QLatin1String("r")).toString(), at))
                 at = {row, lastCol + 1};
             lastCol = at.col;
-            if (at.row < range.topLeft.row || at.row > range.bottomRight.row || at.col < range.topLeft.col ||
-                at.col > range.bottomRight.col) {
+            if (!range.Contains(at.row, at.col)) {
                 reader.skipCurrentElement();
                 continue;
             }
