@@ -79,9 +79,7 @@ CardDefinition CardOf(dao::Database &sheetInfo, const Identity &identity, int ca
                                                     QStringLiteral(" AND card_id = ") + dao::SqlNumber(cardId),
                                                 dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext()) {
-        const auto text = [&rs](const char *field) { return rs.Value(QLatin1String(field)).toString().trimmed(); };
-        if (!RowApplies(text("country"), text("System"), text("Version"), identity.country, identity.model,
-                        identity.version))
+        if (!RowAppliesTo(rs, identity))
             continue;
         const QVariant device = rs.Value(QStringLiteral("device"));
         return {dao::IsNull(device) ? 255 : device.toInt(), rs.Value(QStringLiteral("port_cnt")).toInt()};

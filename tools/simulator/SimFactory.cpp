@@ -4,7 +4,6 @@
 #include "SimConfigTables.h"
 
 #include "platform/runtime/RuntimeError.h"
-#include "shell/common/ModelKeys.h"
 #include "shell/file/NewFilePlan.h"
 
 namespace sim {
@@ -46,10 +45,7 @@ QMap<int, QVariant> FactoryFeatureNumbers(dao::Database &sheetInfo, const Identi
         sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
     for (; !items.EOF(); items.MoveNext()) {
         const int id = items.Value(1).toInt();
-        const auto text = [&items](const char *field) { return items.Value(QLatin1String(field)).toString().trimmed(); };
-        if (id < 0 || id > 150 ||
-            !RowApplies(text("country"), text("System"), text("Version"), identity.country, identity.model,
-                        identity.version))
+        if (id < 0 || id > 150 || !RowAppliesTo(items, identity))
             continue;
         const QString number = items.Value(5).toString().trimmed();
         numbers.insert(base + id, number.isEmpty() ? QVariant() : QVariant(number));

@@ -5,6 +5,7 @@
 #include "link/codec/FixedLayouts.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/ModelKeys.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -209,26 +210,18 @@ QByteArray EncodeByRuns(const QList<linkcodec::LayoutRun> &runs, dao::Recordset 
 
 } // namespace
 
+bool RowAppliesTo(const dao::Recordset &rs, const Identity &identity)
+{
+    const auto text = [&rs](const char *field) { return rs.Value(QLatin1String(field)).toString().trimmed(); };
+    return RowApplies(text("country"), text("System"), text("Version"), identity.country, identity.model, identity.version);
+}
+
 SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity)
     : systemDb_(std::move(systemDb)), sheetInfo_(std::move(sheetInfo)), identity_(identity)
 {
 }
 
-bool SimTables::Applies(const dao::Recordset &rs) const
-{
-    const QString country = rs.Value(QStringLiteral("country")).toString().trimmed();
-    const QString system = rs.Value(QStringLiteral("System")).toString().trimmed();
-    const QString version = rs.Value(QStringLiteral("Version")).toString().trimmed();
-    const int c = identity_.country;
-    const int m = identity_.model - 1;
-    if (c < 0 || c >= country.size() || country.at(c) != QLatin1Char('1'))
-        return false;
-    if (m < 0 || m >= system.size() || system.at(m) != QLatin1Char('1'))
-        return false;
-    const int low = version.left(5).toInt();
-    const int high = version.mid(5, 5).toInt();
-    return low <= identity_.version && identity_.version <= high;
-}
+bool SimTables::Applies(const dao::Recordset &rs) const { return RowAppliesTo(rs, identity_); }
 
 std::optional<TransferLayout> SimTables::Layout(int msgId) const
 {

@@ -34,6 +34,10 @@ struct Identity {
     int version = 303; // version of the system's data and table layouts, major x 100 + minor
 };
 
+// Whether a reference row (its country, System and Version fields) applies to the system, by the
+// program's rule (RowApplies, ModelKeys.h).
+bool RowAppliesTo(const dao::Recordset &rs, const Identity &identity);
+
 class SimTables {
 public:
     SimTables() = default;

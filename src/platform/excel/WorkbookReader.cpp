@@ -197,6 +197,17 @@ private:
                    .arg(reader.errorString()));
 }
 
+// Ends a part read as a stream: refused when it failed to inflate, its XML broke, or its bytes were
+// not whole and sound.
+void EndStreamedPart(PartDevice &part, const QXmlStreamReader &reader)
+{
+    if (reader.hasError())
+        BrokenPart(part, reader);
+    part.RefuseIfFailed();
+    if (!part.Finish())
+        BrokenPart(part, reader);
+}
+
 // The relationship targets of a .rels part by id, resolved against the folder of the part they serve.
 QHash<QString, QString> Relationships(const QByteArray &xml, const QString &baseFolder)
 {
@@ -386,8 +397,7 @@ private:
             if (!ParseCellRef(reader.attributes().value(QLatin1String("r")).toString(), at))
                 at = {row, lastCol + 1};
             lastCol = at.col;
-            if (at.row < range.topLeft.row || at.row > range.bottomRight.row || at.col < range.topLeft.col ||
-                at.col > range.bottomRight.col) {
+            if (!range.Contains(at.row, at.col)) {
                 reader.skipCurrentElement();
                 continue;
             }
@@ -397,11 +407,7 @@ private:
                 cells << *cell;
             }
         }
-        if (reader.hasError() && !past)
-            BrokenPart(part, reader);
-        part.RefuseIfFailed();
-        if (!part.Finish())
-            BrokenPart(part, reader);
+        EndStreamedPart(part, reader);
         return cells;
     }
 
@@ -502,11 +508,7 @@ private:
                 reader.skipCurrentElement();
             ++index;
         }
-        if (reader.hasError())
-            BrokenPart(part, reader);
-        part.RefuseIfFailed();
-        if (!part.Finish())
-            BrokenPart(part, reader);
+        EndStreamedPart(part, reader);
         return strings;
     }
 
@@ -542,11 +544,7 @@ private:
                 reader.skipCurrentElement();
             }
         }
-        if (reader.hasError())
-            BrokenPart(part, reader);
-        part.RefuseIfFailed();
-        if (!part.Finish())
-            BrokenPart(part, reader);
+        EndStreamedPart(part, reader);
         return styles;
     }
 

@@ -61,6 +61,10 @@ struct CellRange {
     CellRef bottomRight;
     int Rows() const { return bottomRight.row - topLeft.row + 1; }
     int Cols() const { return bottomRight.col - topLeft.col + 1; }
+    bool Contains(int row, int col) const
+    {
+        return row >= topLeft.row && row <= bottomRight.row && col >= topLeft.col && col <= bottomRight.col;
+    }
 };
 
 // The text a spreadsheet shows for a number: see the top of this file.

@@ -354,10 +354,6 @@ private:
         if (start < 0 || start >= stream.size())
             BrokenRecords(path);
 
-        const auto inRange = [&](int row, int col) {
-            return row >= range.topLeft.row && row <= range.bottomRight.row && col >= range.topLeft.col &&
-                   col <= range.bottomRight.col;
-        };
         const auto put = [&](int row, int col, const QString &text) {
             cells[row - range.topLeft.row][col - range.topLeft.col] = text;
         };
@@ -370,7 +366,7 @@ private:
                 continue;
             const int row = U16(b, 0) + 1;
             const int col = U16(b, 2) + 1;
-            if (!inRange(row, col))
+            if (!range.Contains(row, col))
                 continue;
             if (record.id == 0x0205) {
                 const bool error = quint8(b[7]) != 0;

@@ -88,16 +88,6 @@ QString PrivateScratchFolder()
     return s.dir->isValid() ? QDir::cleanPath(s.dir->path()) : QString();
 }
 
-bool OwnedByThisUser(const QFileInfo &info)
-{
-#ifdef Q_OS_UNIX
-    return info.ownerId() == uint(::geteuid());
-#else
-    Q_UNUSED(info);
-    return true; // the temporary folder is the user's own
-#endif
-}
-
 } // namespace
 
 QString UserPath()
@@ -148,6 +138,16 @@ QString SetScratchPath(const QString &path)
     QString previous = ScratchOverride();
     ScratchOverride() = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
     return previous;
+}
+
+bool OwnedByThisUser(const QFileInfo &info)
+{
+#ifdef Q_OS_UNIX
+    return info.ownerId() == uint(::geteuid());
+#else
+    Q_UNUSED(info);
+    return true;
+#endif
 }
 
 int RemoveAbandonedScratchFolders(const QString &base)

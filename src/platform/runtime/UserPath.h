@@ -4,6 +4,8 @@
 // the scratch files of one running program in a private folder of that run.
 #include <QString>
 
+class QFileInfo;
+
 namespace runtime {
 
 // The user's folder, without a trailing separator: the standard application data location of the
@@ -34,5 +36,9 @@ QString SetScratchPath(const QString &path);
 // program holds. A running program's folder stays, so does another user's and one without a lock
 // that was made in the last minute (its program is still making it). Returns the number removed.
 int RemoveAbandonedScratchFolders(const QString &base = QString());
+
+// Whether the file or folder belongs to the user who runs the program (always, where files have no
+// owner): what the program tidies away of its own leftovers, it takes only from this user.
+bool OwnedByThisUser(const QFileInfo &info);
 
 } // namespace runtime

@@ -15,9 +15,8 @@ QString DescribeFailure(const runtime::RuntimeError &error, bool withMmc)
         return error.Description();
     const QString shown = IsPasscodeField(qint16(table), refused.field) ? QLatin1Char('"') + PasscodeMark + QLatin1Char('"')
                                                                         : refused.ShownValue();
-    const QString where = QStringLiteral("field %1").arg(refused.field + 1);
     const QString why = refused.reason.arg(shown);
     if (!withMmc)
-        return where.left(1).toUpper() + where.mid(1) + QStringLiteral(": ") + why + QLatin1Char('.');
-    return QStringLiteral("MMC %1, %2: %3.").arg(table).arg(where, why);
+        return QStringLiteral("Field %1: %2.").arg(refused.field + 1).arg(why);
+    return QStringLiteral("MMC %1, field %2: %3.").arg(table).arg(refused.field + 1).arg(why);
 }

@@ -16,12 +16,6 @@ bool IsPasscodeField(qint16 table, int field)
     return std::any_of(all.begin(), all.end(), [&](const PasscodeField &p) { return p.table == table && p.field == field; });
 }
 
-bool HoldsPasscode(qint16 table)
-{
-    const QList<PasscodeField> &all = PasscodeFields();
-    return std::any_of(all.begin(), all.end(), [&](const PasscodeField &p) { return p.table == table; });
-}
-
 QString PasscodeCellText(const QVariant &stored)
 {
     if (!stored.isValid())

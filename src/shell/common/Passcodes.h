@@ -24,8 +24,6 @@ const QList<PasscodeField> &PasscodeFields();
 
 // Whether field `field` (0-based) of table `table` holds a passcode.
 bool IsPasscodeField(qint16 table, int field);
-// Whether any field of table `table` holds a passcode.
-bool HoldsPasscode(qint16 table);
 
 inline const QString PasscodeMark = QStringLiteral("****");
 

@@ -1,29 +1,16 @@
 #include "shell/file/Leftovers.h"
 
+#include "platform/runtime/UserPath.h"
 #include "shell/file/FileCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
 
 const QString JournalSuffix = QStringLiteral("-journal");
 const QStringList CopySuffixes{QStringLiteral(".part"), QStringLiteral(".upgrade")};
-
-bool OwnedByThisUser(const QFileInfo &info)
-{
-#ifdef Q_OS_UNIX
-    return info.ownerId() == uint(::geteuid());
-#else
-    Q_UNUSED(info);
-    return true;
-#endif
-}
 
 } // namespace
 
@@ -49,7 +36,7 @@ int TidyLeftovers(const QString &folder)
         const QFileInfoList copies =
             dir.entryInfoList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo &copy : copies) {
-            if (!OwnedByThisUser(copy))
+            if (!runtime::OwnedByThisUser(copy))
                 continue;
             const QString copyPath = copy.absoluteFilePath();
             const QString file = copyPath.chopped(suffix.size());
@@ -61,7 +48,7 @@ int TidyLeftovers(const QString &folder)
         const QFileInfoList journals =
             dir.entryInfoList({QLatin1Char('*') + suffix + JournalSuffix}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo &journal : journals) {
-            if (!OwnedByThisUser(journal) || QFileInfo::exists(journal.absoluteFilePath().chopped(JournalSuffix.size())))
+            if (!runtime::OwnedByThisUser(journal) || QFileInfo::exists(journal.absoluteFilePath().chopped(JournalSuffix.size())))
                 continue;
             if (QFile::remove(journal.absoluteFilePath()))
                 ++tidied;
