@@ -1,5 +1,7 @@
 #include "print/file/Columns.h"
 
+#include "platform/printer/PrintDoc.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -66,9 +68,9 @@ bool OpenAt(const QString &text, qsizetype i)
 }
 
 // Whether a character beside a cell keeps it apart from what follows a left-aligned cell (`after`)
-// or precedes a right-aligned one: a blank, a line end, the end of the text or a bracket that closes
-// (after) or opens (before). The marks of the cells that hold it are looked through; anything else,
-// the mark of a neighbouring cell included, would touch it.
+// or precedes a right-aligned one: a blank, a line end (a printed paragraph's line mark among them),
+// the end of the text or a bracket that closes (after) or opens (before). The marks of the cells that
+// hold it are looked through; anything else, the mark of a neighbouring cell included, would touch it.
 bool KeepsApart(const QString &text, qsizetype at, bool after)
 {
     if (after) {
@@ -81,7 +83,7 @@ bool KeepsApart(const QString &text, qsizetype at, bool after)
     if (at < 0 || at >= text.size())
         return true;
     const char16_t c = text.at(at).unicode();
-    if (c == u' ' || c == u'\r' || c == u'\n' || c == LineMark)
+    if (c == u' ' || c == u'\r' || c == u'\n' || c == LineMark || c == printer::LineMark.unicode())
         return true;
     return after ? (c == u')' || c == u']' || c == u'}') : (c == u'(' || c == u'[' || c == u'{');
 }

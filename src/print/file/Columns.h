@@ -16,8 +16,8 @@
 //   layouts: cells of one width widen together, so a layout that lines up at its own widths still
 //   lines up. A distinct tag keeps a column apart from unrelated cells of the same width.
 // - The blank goes after a left-aligned text and before a right-aligned one, and only where it keeps
-//   the text apart: a text that ends (begins) with a blank, or that a blank, a line end or a bracket
-//   closing after it (opening before it) keeps apart, needs none. So "(2010)" stays as it is, while
+//   the text apart: a text that ends (begins) with a blank, or that a blank, a line end (or the line
+//   mark of a printed paragraph) or a bracket closing after it (opening before it) keeps apart, needs none. So "(2010)" stays as it is, while
 //   "Call Limit (0-9999) : 100" in a column of 25 gets its blank before the next column.
 // - A cell may hold cells (a caption and value padded inside a wider entry): the inner columns are
 //   resolved first, and the outer one measures their resolved width.

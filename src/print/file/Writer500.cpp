@@ -15,7 +15,6 @@
 
 #include "mmc/500/Cells500.h"
 #include "shell/common/Globals.h"
-#include "shell/common/ItemText.h"
 
 #include <functional>
 

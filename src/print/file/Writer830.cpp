@@ -19,6 +19,7 @@
 #include "shell/common/ItemText.h"
 
 #include <optional>
+#include <span>
 
 namespace printfile {
 
@@ -280,71 +281,54 @@ QString Word837(const Row830 &row, int high)
     return n && *n != 0 ? QString::number(*n) : QString();
 }
 
-// 837 on a system that edits it with its own sheet: fourteen lines of item 0.
-void SipOptions837(WriterFrame &w, const Row830 &row)
+// One line of the SIP options (item 0): the caption it stands beside and how its field reads.
+enum class Sip837 { Code, Domain, Word, Number, PlusOne };
+struct SipLine837 {
+    int caption;
+    Sip837 kind;
+    int field;
+    int base = 0; // a code's first item text, shown when the code is not set
+};
+
+// As the sheet of 837 lays them out: fourteen lines (its captions 17 and 19 are not printed).
+constexpr SipLine837 SipLinesOf837[] = {
+    {6, Sip837::Code, 19, 25},  {7, Sip837::Domain, 20},  {8, Sip837::Word, 38},    {9, Sip837::Word, 40},
+    {10, Sip837::Number, 42},   {11, Sip837::Number, 43}, {12, Sip837::Number, 52}, {13, Sip837::Word, 44},
+    {14, Sip837::Word, 46},     {15, Sip837::Word, 48},   {16, Sip837::Word, 50},   {18, Sip837::Word, 54},
+    {20, Sip837::PlusOne, 58},  {21, Sip837::Code, 59, 30},
+};
+
+// As the sheet 8370 lays them out and names them (its caption r + 1 for row r): a code (row 5), the
+// SIP domain (6), numbers of two bytes (7, 8, 13, 14, 17), numbers (9 to 12, 19) and a code (20). Its
+// reserved rows are not printed, as on the 837 sheet.
+constexpr SipLine837 SipLinesOfSubSheets[] = {
+    {6, Sip837::Code, 19, 25}, {7, Sip837::Domain, 20},  {8, Sip837::Word, 38},    {9, Sip837::Word, 40},
+    {10, Sip837::Number, 42},  {11, Sip837::Number, 43}, {12, Sip837::Number, 44}, {13, Sip837::Number, 45},
+    {14, Sip837::Word, 46},    {15, Sip837::Word, 48},   {18, Sip837::Word, 52},   {20, Sip837::Number, 56},
+    {21, Sip837::Code, 57, 30},
+};
+
+// The SIP options of item 0, a line each, captioned by the frame of the sheet that lays them out.
+void SipOptions837(WriterFrame &w, const Row830 &row, std::span<const SipLine837> lines)
 {
-    for (int c = 6; c <= 21; ++c) {
+    for (const SipLine837 &l : lines) {
         QString value;
-        switch (c) {
-        case 6: value = row.Coded(w, 19, 25, 25); break;
-        case 7: {
+        switch (l.kind) {
+        case Sip837::Code: value = row.Coded(w, l.field, l.base, l.base); break;
+        case Sip837::Domain: {
             QVariantList codes;
-            for (int f = 20; f <= 37; ++f)
+            for (int f = 20; f <= 37; ++f) // a character code each
                 codes.append(row.Value(f));
             value = netcells::EscapeControls(netcells::CharacterText(codes)); // as the sheet shows it
             break;
         }
-        case 8: value = Word837(row, 38); break;
-        case 9: value = Word837(row, 40); break;
-        case 10: value = row.Number(42); break;
-        case 11: value = row.Number(43); break;
-        case 12: value = row.Number(52); break;
-        case 13:
-        case 14:
-        case 15:
-        case 16: value = Word837(row, 44 + 2 * (c - 13)); break;
-        case 18: value = Word837(row, 54); break;
-        case 20: value = IsNotSetByte(row.Value(58)) ? QString() : QString::number(row.Value(58).toInt() + 1); break;
-        case 21: value = row.Coded(w, 59, 30, 30); break;
-        default: continue; // 17 and 19 are not printed
-        }
-        w.WriteLine(Label830(w, c, 26) + value);
-    }
-}
-
-// The same settings of item 0 as the sheet 8370 lays them out and names them (its caption r + 1 for
-// row r): a code (row 5), the SIP domain (6), numbers of two bytes (7, 8, 13, 14, 17), numbers (9 to
-// 12, 19) and a code (20). Its reserved rows are not printed, as on the 837 sheet.
-void SipOptionsOfSubSheets(WriterFrame &sub, const Row830 &row)
-{
-    enum class Kind { Code, Text, Word, Number };
-    struct Line {
-        int row;
-        Kind kind;
-        int field;
-        int base = 0; // a code's first item text, shown when the code is not set
-    };
-    static const Line lines[] = {
-        {5, Kind::Code, 19, 25}, {6, Kind::Text, 20},   {7, Kind::Word, 38},    {8, Kind::Word, 40},
-        {9, Kind::Number, 42},   {10, Kind::Number, 43}, {11, Kind::Number, 44}, {12, Kind::Number, 45},
-        {13, Kind::Word, 46},    {14, Kind::Word, 48},   {17, Kind::Word, 52},   {19, Kind::Number, 56},
-        {20, Kind::Code, 57, 30},
-    };
-    for (const Line &l : lines) {
-        QString value;
-        switch (l.kind) {
-        case Kind::Code: value = row.Coded(sub, l.field, l.base, l.base); break;
-        case Kind::Text: {
-            QVariantList codes;
-            for (int f = 20; f <= 37; ++f)
-                codes.append(row.Value(f));
-            value = netcells::EscapeControls(netcells::CharacterText(codes));
+        case Sip837::Word: value = Word837(row, l.field); break;
+        case Sip837::Number: value = row.Number(l.field); break;
+        case Sip837::PlusOne:
+            value = IsNotSetByte(row.Value(l.field)) ? QString() : QString::number(row.Value(l.field).toInt() + 1);
             break;
         }
-        case Kind::Word: value = Word837(row, l.field); break;
-        case Kind::Number: value = row.Number(l.field); break;
-        }
-        sub.WriteLine(Label830(sub, l.row + 1, 26) + value);
+        w.WriteLine(Label830(w, l.caption, 26) + value);
     }
 }
 
@@ -354,12 +338,12 @@ void SipSettings837(WriterFrame &w, QString &body)
     const bool subSheets = SubSheetsEditSipOptions();
     WithItem837(0, [&](const Row830 &row) {
         if (!subSheets) {
-            SipOptions837(w, row);
+            SipOptions837(w, row, SipLinesOf837);
             return;
         }
         // The captions and item texts of the sheet 8370, which shows item 0.
         WriterFrame sub(w.Mmc, 8370, body, false);
-        SipOptionsOfSubSheets(sub, row);
+        SipOptions837(sub, row, SipLinesOfSubSheets);
     });
     WithItem837(2, [&](const Row830 &row) {
         w.WriteLine(Label830(w, 22, 26) + row.Coded(w, 2, 35, 35));

@@ -4,7 +4,6 @@
 #include "print/file/Columns.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <array>
 #include <map>
@@ -103,15 +102,8 @@ QStringList PreviewParagraphs(const PreviewInput &in)
     } catch (const std::exception &) {
         // A missing table or row ends the build: the document keeps what was built so far.
     }
-    // Columns are measured over the whole preview. A line mark ends a line: it keeps a column apart
-    // from what follows as a line end does (a lone CR stands for it while they are measured).
-    for (QString &line : lines)
-        line.replace(printer::LineMark, QLatin1Char('\r'));
-    lines = columns::ResolveColumns(lines);
-    static const QRegularExpression lineEnd(QStringLiteral("\r(?!\n)"));
-    for (QString &line : lines)
-        line.replace(lineEnd, QString(printer::LineMark));
-    return lines;
+    // Columns are measured over the whole preview.
+    return columns::ResolveColumns(lines);
 }
 
 void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today)

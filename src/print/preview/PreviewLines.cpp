@@ -76,7 +76,8 @@ QString CaptionText(const QString &text)
 {
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return ValueShown(text);
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
     for (QString &line : lines)
         line = line.trimmed();
     lines.removeAll(QString());

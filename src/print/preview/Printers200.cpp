@@ -37,15 +37,13 @@ const EntryLayout *EntryLayoutOf200(qint16 mmc)
     }
 }
 
-const QString NoTime = QStringLiteral("??:??");
-
-// The time of an hour and a minute cell of row r: both numbers with two digits, or `none` when one of
+// The time of an hour and a minute cell of row r: both numbers with two digits, or "??:??" when one of
 // them is empty.
-QString PeriodTime(const PreviewRows &p, int r, int hourCol, const QString &none)
+QString PeriodTime(const PreviewRows &p, int r, int hourCol)
 {
     const QString hour = p.Cell(r, hourCol), minute = p.Cell(r, hourCol + 1);
     if (hour.isEmpty() || minute.isEmpty())
-        return none;
+        return QStringLiteral("??:??");
     return TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute);
 }
 
@@ -110,7 +108,7 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
         out.append(label(3) + p.Cell(r, 3));
         for (int period = 1; period <= 3; ++period) {
             const int c = 4 * period;
-            out.append(MarkEntry(label(c) + Pad(PeriodTime(p, r, c, NoTime), 5) + Blanks(5)) + MarkEntry(label(c + 2) + PeriodTime(p, r, c + 2, NoTime)));
+            out.append(MarkEntry(label(c) + Pad(PeriodTime(p, r, c), 5) + Blanks(5)) + MarkEntry(label(c + 2) + PeriodTime(p, r, c + 2)));
         }
         break;
     }

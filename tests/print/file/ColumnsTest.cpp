@@ -2,6 +2,8 @@
 // longest text in the output plus one blank, whichever is wider.
 #include "print/file/Columns.h"
 
+#include "platform/printer/PrintDoc.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -37,6 +39,9 @@ TEST(ColumnsTest, AColumnTakesItsLongestTextAndOneBlank)
         {"nor does a text that a blank, a line end or a closing bracket keeps apart",
          {"(" + LeftCell("2010", 4) + ")", LeftCell("abcd", 4) + " x", LeftCell("abcdef", 4), LeftCell("ab", 4) + "x"},
          {"(2010  )", "abcd   x", "abcdef", "ab    x"}},
+        {"a printed paragraph's line mark ends a line as a line end does, on either side",
+         {LeftCell("abcd", 4) + printer::LineMark + RightCell("1234", 4)},
+         {"abcd" + QString(printer::LineMark) + "1234"}},
         {"a right-aligned text gets its blank before it, where an opening bracket or blank does not keep it apart",
          {"(" + RightCell("201", 4) + ")", "(" + RightCell("12345", 4) + ")", "n:" + RightCell("1", 4)},
          {"(  201)", "(12345)", "n:    1"}},
