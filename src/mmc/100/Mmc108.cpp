@@ -173,9 +173,7 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     const QVariant pickup = field(PickupGroupField);
     cell(PickupGroupField, IsNotSetWord(pickup) ? QString() : PlusOne(pickup));
 
-    const QVariant port = field(0);
-    const auto name = IsNotSetWord(port) ? names.constEnd() : names.constFind(int(runtime::CLng(port)));
-    cell(6, portsheet::StoredText(name != names.constEnd() ? *name : field(6)));
+    cell(6, portsheet::StoredText(portsheet::PortTextOr(names, field(0), field(6))));
 
     cell(ColPairedStation, StationNumber(numbering, field(ColPairedStation)));
 

@@ -106,9 +106,7 @@ void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &
     for (int col = 14; col <= 15; ++col)
         LoadStep([&] {
             const QHash<int, QVariant> &held = col == 14 ? texts.names : texts.numbers;
-            const QVariant port = value(0);
-            const auto it = IsNotSetWord(port) ? held.constEnd() : held.constFind(int(runtime::CLng(port)));
-            g.SetTextMatrix(row, col, portsheet::StoredText(it != held.constEnd() ? *it : value(col)));
+            g.SetTextMatrix(row, col, portsheet::StoredText(portsheet::PortTextOr(held, value(0), value(col))));
         });
     LoadStep([&] { g.SetTextMatrix(row, 16, Coded(value(16), 40)); });
     for (int col = 17; col <= 22; ++col)

@@ -29,12 +29,11 @@ void Load841();
 void Save841();
 
 // A value of the 841 sheet as the sheet shows it for this file's version: the field it shows, the
-// caption of its row (mmc_text id) and its text (a passcode as stored: the caller masks it).
+// caption of its row (mmc_text id) and its text (a passcode as PasscodeMark, or "" when none is stored).
 struct Shown841 {
     int field;
     int caption;
     QString text;
-    bool passcode;
 };
 // The values the sheet shows for the current record of `record` (table 841), item texts from `items`.
 QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items);

@@ -184,8 +184,11 @@ void HideRows(grid::FlexGrid &g)
 QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items)
 {
     QList<Shown841> shown;
-    for (const RowSpec &spec : RowsOfVersion())
-        shown << Shown841{spec.field, spec.row + ValueColumn(), FieldText(spec, record, items), spec.kind == Kind::Passcode};
+    for (const RowSpec &spec : RowsOfVersion()) {
+        const QString text = IsPasscodeField(841, spec.field) ? PasscodeCellText(FieldOf(record, spec.field))
+                                                              : FieldText(spec, record, items);
+        shown << Shown841{spec.field, spec.row + ValueColumn(), text};
+    }
     return shown;
 }
 

@@ -11,7 +11,6 @@
 #include "shell/common/LangText.h"
 
 #include <QHash>
-#include <QPair>
 
 namespace cards {
 namespace {

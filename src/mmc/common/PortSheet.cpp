@@ -48,6 +48,13 @@ QHash<int, QVariant> PortTexts(qint16 table)
     return texts;
 }
 
+QVariant PortTextOr(const QHash<int, QVariant> &texts, const QVariant &port, const QVariant &fallback)
+{
+    if (IsNotSetWord(port))
+        return fallback;
+    return texts.value(int(runtime::CLng(port)), fallback);
+}
+
 dao::Recordset OpenTableForSave(qint16 table)
 {
     dao::Recordset rs = OpenTable(table);

@@ -58,6 +58,9 @@ dao::Recordset OpenTableForSave(qint16 table);
 // The texts of a table of one text per port (104, 404, 405: field 1, the first record of each port) by
 // port, for the overviews that show them; empty when the table cannot be read.
 QHash<int, QVariant> PortTexts(qint16 table);
+// The text `texts` (PortTexts) holds for stored port `port`; `fallback` when it holds none for it or the
+// port is not set.
+QVariant PortTextOr(const QHash<int, QVariant> &texts, const QVariant &port, const QVariant &fallback);
 
 // The trimmed text of grid cell (row, col); "" outside the grid.
 QString CellText(const grid::FlexGrid &g, int row, int col);

@@ -15,7 +15,6 @@
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
-#include "shell/common/Passcodes.h"
 
 #include <algorithm>
 
@@ -105,8 +104,7 @@ void Items841(WriterFrame &w)
         const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const mmc840::Shown841 &s) { return s.field == field; });
         if (row == shown.cend())
             continue;
-        const QString value = row->passcode ? PasscodeCellText(w.Field(field)) : row->text;
-        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(row->caption), 26) + QStringLiteral(": ") + value);
+        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(row->caption), 26) + QStringLiteral(": ") + row->text);
     }
 }
 
