@@ -158,7 +158,7 @@ void AuthorisationCodes(printfile::WriterFrame &f)
             if (IsNotSetWord(row[0]))
                 continue;
             // A class that is not set (a byte's 255, a word's 32767, Null) is class 1.
-            const QString number = IsNotSetByte(row[3]) || IsNotSetWord(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
+            const QString number = IsNotSetNumber(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
                         QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + number);
         }

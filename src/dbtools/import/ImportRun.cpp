@@ -463,7 +463,7 @@ private:
     static int SystemListSize(dao::Recordset &entries)
     {
         const auto sizeOf = [](const QVariant &v, int times) {
-            if (IsNotSetByte(v) || IsNotSetWord(v))
+            if (IsNotSetNumber(v))
                 return 200;
             return std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
         };

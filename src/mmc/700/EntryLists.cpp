@@ -111,7 +111,7 @@ void Load707(qint16 index1)
             ShowText(*g, r, 1, rs.Value(2), false);
             const QVariant v = rs.Value(3);
             // A class that is not set (Null, a byte's 255, a word's 32767) is class 1.
-            const bool unset = IsNotSetByte(v) || IsNotSetWord(v);
+            const bool unset = IsNotSetNumber(v);
             ShowStored(*g, r, 2, unset ? QStringLiteral("1") : QString::number(runtime::CLng(v) + 1), v);
         });
     }

@@ -305,7 +305,7 @@ void Load705(qint16 index1)
     });
     // A size that is not set (Null, a byte's 255, a word's 32767) is a list of 200 entries.
     const auto rowsFor = [&](const QVariant &v, int times) {
-        if (IsNotSetByte(v) || IsNotSetWord(v))
+        if (IsNotSetNumber(v))
             return 201;
         return g->FixedRows() + std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
     };

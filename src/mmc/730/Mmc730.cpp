@@ -302,7 +302,7 @@ void Load733(qint16 index1)
                 }
                 const QVariant v = rs.Value(c + 1);
                 QString text;
-                if (IsNotSetByte(v) || IsNotSetWord(v)) {
+                if (IsNotSetNumber(v)) {
                     text = PlanColumnOf(c) == PlanColumn::Choice ? defaultText(c) : QString();
                 } else {
                     switch (PlanColumnOf(c)) {

@@ -142,7 +142,7 @@ void Load743(qint16 index1)
             if (c == last)
                 ShowCode(*g, r, c, v, 0);
             else
-                ShowStored(*g, r, c, IsNotSetByte(v) || IsNotSetWord(v) ? QString() : portsheet::StationOfPort(v, index1), v);
+                ShowStored(*g, r, c, IsNotSetNumber(v) ? QString() : portsheet::StationOfPort(v, index1), v);
         }
     });
     LoadStep([&] { rs.Close(); });

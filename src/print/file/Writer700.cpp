@@ -149,7 +149,7 @@ void Entries707(WriterFrame &w)
                 continue;
             const QVariant v = rs.Value(3);
             // A class that is not set (Null, a byte's 255, a word's 32767) is class 1, as the sheet shows it.
-            const bool unset = IsNotSetByte(v) || IsNotSetWord(v);
+            const bool unset = IsNotSetNumber(v);
             // The codes are listed as stored: showing them is what this list is for.
             w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText700(rs.Value(2)), 15) +
                         w.Caption(2) + QStringLiteral(" : ") + (unset ? QStringLiteral("1") : QString::number(v.toInt() + 1)));

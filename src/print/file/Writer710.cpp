@@ -263,7 +263,7 @@ void Parts716(WriterFrame &w)
             for (; !rs.EOF(); rs.MoveNext()) {
                 const QVariant number = rs.Value(3);
                 // An entry number of 255 or of a 16-bit "not set" is no entry of the sheet.
-                if (v != 3 && (IsNotSetByte(number) || IsNotSetWord(number)))
+                if (v != 3 && IsNotSetNumber(number))
                     continue;
                 if (v == 1) {
                     QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +

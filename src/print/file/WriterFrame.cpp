@@ -38,7 +38,7 @@ QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber
 
 QString SystemSpeedDialEntries606(const QVariant &blocks)
 {
-    return QString::number((IsNotSetByte(blocks) || IsNotSetWord(blocks) ? 20 : blocks.toInt()) * 10);
+    return QString::number((IsNotSetNumber(blocks) ? 20 : blocks.toInt()) * 10);
 }
 
 QString TwoDigitsOf(const QVariant &value, int add)

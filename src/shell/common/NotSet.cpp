@@ -27,3 +27,8 @@ bool IsNotSetText(const QVariant &value)
 {
     return !value.isValid() || value.toString().trimmed().isEmpty();
 }
+
+bool IsNotSetNumber(const QVariant &value)
+{
+    return IsNotSetByte(value) || IsNotSetWord(value);
+}
