@@ -1,5 +1,6 @@
 // The reports of the tables kept by entry: CLIP translation, DID translation, holiday schedule,
 // authorisation codes and account codes. The tenant reports list the first tenant, then the second.
+#include "mmc/700/Mmc700Group.h"
 #include "report/ReportFrame.h"
 
 #include "shell/common/Globals.h"
@@ -157,10 +158,8 @@ void AuthorisationCodes(printfile::WriterFrame &f)
         for (const Row &row : rows) {
             if (IsNotSetWord(row[0]))
                 continue;
-            // A class that is not set (a byte's 255, a word's 32767, Null) is class 1.
-            const QString number = IsNotSetNumber(row[3]) ? QStringLiteral("1") : QString::number(row.Int(3) + 1);
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
-                        QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + number);
+                        QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(row[3]));
         }
     });
 }

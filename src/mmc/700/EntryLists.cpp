@@ -93,6 +93,11 @@ void Save702(qint16 mmc)
 
 // ------------------------------------------------------------------ 707
 
+QString AuthorisationClassText(const QVariant &stored)
+{
+    return IsNotSetNumber(stored) ? QStringLiteral("1") : QString::number(runtime::CLng(stored) + 1);
+}
+
 void Load707(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
@@ -110,9 +115,7 @@ void Load707(qint16 index1)
         LoadStep([&] {
             ShowText(*g, r, 1, rs.Value(2), false);
             const QVariant v = rs.Value(3);
-            // A class that is not set (Null, a byte's 255, a word's 32767) is class 1.
-            const bool unset = IsNotSetNumber(v);
-            ShowStored(*g, r, 2, unset ? QStringLiteral("1") : QString::number(runtime::CLng(v) + 1), v);
+            ShowStored(*g, r, 2, AuthorisationClassText(v), v);
         });
     }
     Close(rs);

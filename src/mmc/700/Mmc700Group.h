@@ -14,6 +14,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -40,6 +41,10 @@ struct GroupBases {
 GroupBases GroupBasesOf(int model);
 // First entry number of the speed-dial list (500 or 50).
 int SpeedDialBase();
+// An authorisation code's class (table 707, field 3) as the sheet shows it, one higher than stored;
+// a class that is not set (Null, a byte's 255, a word's 32767) is class 1. The print file and the
+// report show it alike.
+QString AuthorisationClassText(const QVariant &stored);
 
 // What the DID translation sheet (MMC 714) stores for a typed cell, for every writer of table 714:
 // - a destination: "B" or "D" (either case) kind 4 or 8 with number 32767, "" kind 0 with 32767, else

@@ -1,6 +1,7 @@
 // The text writer of MMC 700-709, 7091 and 7092: the class-of-service table of tenant 1 (701), the
 // named entries (702, 703), the character rows of the keypad (704), the speed-dial entries (705), and
 // the entries of each tenant (707; 708, 709, 7091 and 7092 three to a line).
+#include "mmc/700/Mmc700Group.h"
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -147,12 +148,9 @@ void Entries707(WriterFrame &w)
             const QVariant entry = rs.Value(0);
             if (IsNotSetWord(entry))
                 continue;
-            const QVariant v = rs.Value(3);
-            // A class that is not set (Null, a byte's 255, a word's 32767) is class 1, as the sheet shows it.
-            const bool unset = IsNotSetNumber(v);
             // The codes are listed as stored: showing them is what this list is for.
             w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText700(rs.Value(2)), 15) +
-                        w.Caption(2) + QStringLiteral(" : ") + (unset ? QStringLiteral("1") : QString::number(v.toInt() + 1)));
+                        w.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(rs.Value(3)));
         }
         rs.Close();
     }
