@@ -99,19 +99,13 @@ QString NetFile(FileKind kind, quint8 model)
     const QString name = QStringLiteral("%1-%2.zvk").arg(int(kind)).arg(model);
     if (made.contains(name))
         return made.value(name);
+    const QString factory = DownloadedFile(model);
+    if (kind == FileKind::Factory || factory.isEmpty())
+        return factory;
     const QString path = dir.filePath(name);
-    if (kind == FileKind::Factory) {
-        FactoryDownload().Run(model, path);
-        if (::testing::Test::HasFatalFailure())
-            return QString();
-    } else {
-        const QString factory = NetFile(FileKind::Factory, model);
-        if (factory.isEmpty())
-            return QString();
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(factory, path));
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(factory, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (kind == FileKind::Without724) {
         Execute(path, {QStringLiteral("DROP TABLE \"724\"")});
     } else if (kind == FileKind::Unusual) {
