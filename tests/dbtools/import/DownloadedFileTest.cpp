@@ -5,7 +5,6 @@
 #include "dbtools/import/frmImport.h"
 #include "transfer/run/TransferRig.h"
 
-#include "link/codec/TableCodec.h"
 #include "platform/excel/WorkbookReader.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
@@ -38,19 +37,12 @@ protected:
         // Download the tables the import reads and writes, and the overviews that show them.
         const QSet<int> tables{724, 606, 104, 105, 404, 405, 705, 714, 728, 108, 409, 9991};
         TransferList.clear();
-        QSet<int> listed;
-        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot); !rs.EOF();
-             rs.MoveNext()) {
-            const int code = rs.Value(0).toInt();
-            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
-            if (code == 0 || code == 254 || !row || !tables.contains(row->mmc_no) || listed.contains(row->mmc_no))
-                continue;
-            listed.insert(row->mmc_no);
-            TransferList.append(Entry(code, row->mmc_no, QString::number(row->mmc_no)));
-        }
+        for (const MmcEntry &entry : EveryTransferEntry())
+            if (tables.contains(entry.mmc_no))
+                TransferList.append(entry);
+        ASSERT_EQ(TransferList.size(), tables.size());
         TransferKind = 2;
         RunTransfer();
-        ASSERT_EQ(listed.size(), tables.size());
         // Off line on the downloaded file.
         OnlineFlag = vbFalse;
         SystemDb.Close();
