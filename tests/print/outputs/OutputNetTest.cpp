@@ -130,9 +130,6 @@ QString NetFile(FileKind kind, quint8 model)
     return path;
 }
 
-const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600, 610, 700,
-                                   710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
-
 bool InHundred(qint16 mmc, int hundred)
 {
     return (mmc >= hundred && mmc < hundred + 100) || (mmc >= hundred * 10 && mmc < (hundred + 100) * 10);
