@@ -13,15 +13,12 @@
 #include "support/TestWorkbooks.h"
 #include "transfer/TransferRun.h"
 
-#include "TestPaths.h"
-
 #include <QSet>
 
 #include <sys/resource.h>
 
 namespace {
 
-QString Workbook(const char *name) { return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name); }
 const char *const AllWorkbooks[] = {"spreadsheet.xlsx", "spreadsheet.xls", "independent.xlsx", "independent.xls"};
 const char *const CalculatedWorkbooks[] = {"spreadsheet.xlsx", "spreadsheet.xls"};
 
@@ -53,7 +50,7 @@ protected:
     dbimport::ImportResult ImportFrom(const char *file, const QString &sheet, const QString &from, const QString &to,
                                       qint16 mmc, const QList<int> &columns)
     {
-        const excel::WorkbookReader book = excel::WorkbookReader::Open(Workbook(file));
+        const excel::WorkbookReader book = excel::WorkbookReader::Open(KeptWorkbook(file));
         const excel::CellRange range = book.Range(sheet, from, to);
         request = {};
         request.mmc = mmc;
@@ -146,7 +143,7 @@ TEST_F(DownloadedFileTest, TheDialogRefusesWhatCannotBeReadAndChangesNothing)
     struct {
         QString file, sheet, message;
     } const cases[] = {
-        {Workbook("independent.xls"), QStringLiteral("Stations"),
+        {KeptWorkbook("independent.xls"), QStringLiteral("Stations"),
          QStringLiteral("Cell A3 of worksheet \"Stations\" holds a formula whose result the workbook does not keep")},
         {bomb, QStringLiteral("Sheet1"), QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB")},
         {strings, QStringLiteral("Sheet1"), QStringLiteral("\"xl/sharedStrings.xml\" of the workbook is damaged")},
