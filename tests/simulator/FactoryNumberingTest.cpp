@@ -192,12 +192,11 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system.mdb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), path));
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(CopyTemplate(path));
     sim::SimConfig cfg;
     cfg.systemDb = path;
     cfg.templateDb = QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb");
-    cfg.sheetInfoDb = QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb");
+    cfg.sheetInfoDb = SheetInfoPath();
     cfg.identity.model = 12;
     cfg.identity.country = 1;
     cfg.identity.version = 303;
@@ -259,13 +258,11 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system.mdb"));
     const QString file = dir.filePath(QStringLiteral("user.zvk"));
-    for (const QString &to : {path, file}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), to));
-        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
-    }
+    for (const QString &to : {path, file})
+        ASSERT_NO_FATAL_FAILURE(CopyTemplate(to));
     sim::SimConfig cfg;
     cfg.systemDb = path;
-    cfg.sheetInfoDb = QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb");
+    cfg.sheetInfoDb = SheetInfoPath();
     cfg.identity = {1, 12, 303};
     sim::PbxSimulator pbx(cfg);
     QString error;
@@ -344,8 +341,7 @@ TEST(FactoryNumberingTest, BoardsReportTheSystemVersionAndEachCard)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system.mdb"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), path));
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(CopyTemplate(path));
     QString error;
     ASSERT_TRUE(sim::FillFactoryConfiguration(path, SheetInfoPath(), {1, 12, 303}, &error)) << error.toStdString();
     ASSERT_TRUE(sim::FillFactoryBoards(path, 139, &error)) << error.toStdString();

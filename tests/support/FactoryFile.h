@@ -3,7 +3,8 @@
 // reference data: the simulator makes its system (sim::MakeFactoryFresh) and packs every table by its
 // transfer layout, and the program's own codec stores each reply into a copy of the template, as a
 // download does; what the factory leaves unset then reads 255, 32767 or blanks, as on a real file.
-// MakeFactoryFile makes such a file (FactoryFileTest.h opens one as SystemDb). For the test folders
+// MakeFactoryFile makes such a file, FactoryFile keeps one per model for the process (FactoryFileTest.h
+// opens a copy of it as SystemDb). For the test folders
 // that link the simulator (orvik_sim). FactoryDownload.h gets the same system through the program's whole
 // download run instead, for the tests that need what the run itself stores.
 #include "link/codec/TableCodec.h"
@@ -13,7 +14,9 @@
 #include "platform/dao/Dao.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -82,4 +85,20 @@ inline void MakeFactoryFile(const QString &db100, int model, const QString &path
     file.Close();
     pbx.Stop();
     QFile::remove(cfg.systemDb);
+}
+
+// The file of `model` as MakeFactoryFile makes it, made once per process; empty after a fatal failure.
+// Tests change a copy of it.
+inline QString FactoryFile(const QString &db100, int model)
+{
+    static QTemporaryDir dir;
+    static QMap<int, QString> made;
+    if (made.contains(model))
+        return made.value(model);
+    const QString path = dir.filePath(QStringLiteral("factory-%1.zvk").arg(model));
+    MakeFactoryFile(db100, model, path);
+    if (::testing::Test::HasFatalFailure())
+        return QString();
+    made.insert(model, path);
+    return path;
 }

@@ -18,14 +18,19 @@ protected:
         }
     }
 
-    // Makes the file of model `model` (country 1, version 3.03) and opens it as SystemDb.
+    // Opens a copy of the file of model `model` (country 1, version 3.03) as SystemDb.
     void OpenFactoryFile(int model = 12)
     {
         OpenReferenceDatabases();
-        const QString path = folder.File("\\DB_USER\\factory.zvk");
-        MakeFactoryFile(folder.Db100(), model, path);
+        const QString made = FactoryFile(folder.Db100(), model);
         if (::testing::Test::HasFatalFailure())
             return;
+        const QString path = folder.File("\\DB_USER\\factory.zvk");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(made, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        SystemModel = quint8(model);
+        ActiveVersion = 303;
         SystemDb = dao::Database::Open(path);
     }
 

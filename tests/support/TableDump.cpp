@@ -4,6 +4,17 @@
 
 #include <sqlite3.h>
 
+QStringList TableNames(sqlite3 *db)
+{
+    QStringList tables;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return tables;
+}
+
 QStringList DumpTables(const QString &path)
 {
     sqlite3 *db = nullptr;
@@ -11,14 +22,9 @@ QStringList DumpTables(const QString &path)
         sqlite3_close(db);
         return {QStringLiteral("cannot open ") + path};
     }
-    QStringList tables;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
     QStringList dump;
-    for (const QString &table : tables) {
+    for (const QString &table : TableNames(db)) {
         const QByteArray sql = QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
             dump << table + QStringLiteral(": cannot be read");

@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
+// The names of the tables of an open database file, by name.
+QStringList TableNames(sqlite3 *db);
+
 // One line per row, "table: type/hex type/hex ..." (rowid first, each value as its storage class and
 // bytes), tables by name and rows in storage order; a single "cannot open" line when the file cannot
 // be read. Opens the file read-only and leaves it as it was.

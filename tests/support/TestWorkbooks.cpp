@@ -1,5 +1,7 @@
 #include "support/TestWorkbooks.h"
 
+#include "TestPaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -73,6 +75,11 @@ bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets)
     process.start(python, {QStringLiteral("-c"), script, path});
     return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
            QFile::exists(path);
+}
+
+QString KeptWorkbook(const char *name)
+{
+    return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name);
 }
 
 bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level)

@@ -29,6 +29,9 @@ struct TestSheet {
 bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets);
 bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets);
 
+// The path of a workbook kept in tests/support/workbooks (make-workbooks.py there made them).
+QString KeptWorkbook(const char *name);
+
 // A part of a hand-made .xlsx package: `head`, then `blanks` blanks, then `tail`.
 struct RawPart {
     QString name;

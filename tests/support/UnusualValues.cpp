@@ -1,5 +1,7 @@
 #include "support/UnusualValues.h"
 
+#include "support/TableDump.h"
+
 #include <QSet>
 
 #include <sqlite3.h>
@@ -81,12 +83,8 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
 {
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    QStringList tables;
+    const QStringList tables = TableNames(db);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
     RunSql(db, QStringLiteral("BEGIN"));
     for (const QString &table : tables) {
         if (table == QLatin1String("file_info") || table == QLatin1String("20000") || table.startsWith(QLatin1String("sqlite_")))

@@ -5,7 +5,6 @@
 #include "dbtools/import/frmImport.h"
 #include "transfer/run/TransferRig.h"
 
-#include "link/codec/TableCodec.h"
 #include "platform/excel/WorkbookReader.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
@@ -14,15 +13,12 @@
 #include "support/TestWorkbooks.h"
 #include "transfer/TransferRun.h"
 
-#include "TestPaths.h"
-
 #include <QSet>
 
 #include <sys/resource.h>
 
 namespace {
 
-QString Workbook(const char *name) { return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name); }
 const char *const AllWorkbooks[] = {"spreadsheet.xlsx", "spreadsheet.xls", "independent.xlsx", "independent.xls"};
 const char *const CalculatedWorkbooks[] = {"spreadsheet.xlsx", "spreadsheet.xls"};
 
@@ -38,19 +34,12 @@ protected:
         // Download the tables the import reads and writes, and the overviews that show them.
         const QSet<int> tables{724, 606, 104, 105, 404, 405, 705, 714, 728, 108, 409, 9991};
         TransferList.clear();
-        QSet<int> listed;
-        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot); !rs.EOF();
-             rs.MoveNext()) {
-            const int code = rs.Value(0).toInt();
-            const auto row = linkcodec::FindDbInfoRow(SheetInfoDb, quint8(code));
-            if (code == 0 || code == 254 || !row || !tables.contains(row->mmc_no) || listed.contains(row->mmc_no))
-                continue;
-            listed.insert(row->mmc_no);
-            TransferList.append(Entry(code, row->mmc_no, QString::number(row->mmc_no)));
-        }
+        for (const MmcEntry &entry : EveryTransferEntry())
+            if (tables.contains(entry.mmc_no))
+                TransferList.append(entry);
+        ASSERT_EQ(TransferList.size(), tables.size());
         TransferKind = 2;
         RunTransfer();
-        ASSERT_EQ(listed.size(), tables.size());
         // Off line on the downloaded file.
         OnlineFlag = vbFalse;
         SystemDb.Close();
@@ -61,7 +50,7 @@ protected:
     dbimport::ImportResult ImportFrom(const char *file, const QString &sheet, const QString &from, const QString &to,
                                       qint16 mmc, const QList<int> &columns)
     {
-        const excel::WorkbookReader book = excel::WorkbookReader::Open(Workbook(file));
+        const excel::WorkbookReader book = excel::WorkbookReader::Open(KeptWorkbook(file));
         const excel::CellRange range = book.Range(sheet, from, to);
         request = {};
         request.mmc = mmc;
@@ -154,7 +143,7 @@ TEST_F(DownloadedFileTest, TheDialogRefusesWhatCannotBeReadAndChangesNothing)
     struct {
         QString file, sheet, message;
     } const cases[] = {
-        {Workbook("independent.xls"), QStringLiteral("Stations"),
+        {KeptWorkbook("independent.xls"), QStringLiteral("Stations"),
          QStringLiteral("Cell A3 of worksheet \"Stations\" holds a formula whose result the workbook does not keep")},
         {bomb, QStringLiteral("Sheet1"), QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB")},
         {strings, QStringLiteral("Sheet1"), QStringLiteral("\"xl/sharedStrings.xml\" of the workbook is damaged")},

@@ -143,9 +143,6 @@ QMap<qint16, QList<quint8>> SheetModels(bool everyModel)
     return models;
 }
 
-const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600, 610, 700,
-                                   710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
-
 QList<NetCase> NetCases()
 {
     QList<NetCase> cases;

@@ -2,8 +2,6 @@
 
 #include "support/TestWorkbooks.h"
 
-#include "TestPaths.h"
-
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
@@ -182,8 +180,6 @@ TEST(WorkbookReaderFiles, WhatIsNoWorkbookIsRefusedAndLeftAsItWas)
 
 namespace {
 
-QString Kept(const char *name) { return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name); }
-
 // Column A of sheet "Cells" against the text column B says the spreadsheet shows, row by row.
 void ExpectCellsAsShown(const WorkbookReader &book, int lastRow, const char *file)
 {
@@ -201,12 +197,12 @@ void ExpectCellsAsShown(const WorkbookReader &book, int lastRow, const char *fil
 TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
 {
     for (const char *file : {"spreadsheet.xlsx", "spreadsheet.xls"}) {
-        const WorkbookReader book = WorkbookReader::Open(Kept(file));
+        const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
         EXPECT_EQ(book.SheetNames(), QStringList({"Cells", "Stations", "Speed", "Trunks", "Lists"})) << file;
         ExpectCellsAsShown(book, 17, file);
     }
     for (const char *file : {"independent.xlsx", "independent.xls"}) {
-        const WorkbookReader book = WorkbookReader::Open(Kept(file));
+        const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
         ExpectCellsAsShown(book, 12, file);
         try {
             book.ReadRange(QStringLiteral("Cells"), {{2, 1}, {17, 2}});

@@ -27,6 +27,7 @@
 #include "shell/main/mdiOrvik.h"
 #include "shell/startup/StartWindow.h"
 #include "support/FactoryDownload.h"
+#include "support/TableDump.h"
 #include "support/UnusualValues.h"
 
 #include "print/outputs/OutputLineChecks.h"
@@ -74,24 +75,16 @@ QStringList Execute(const QString &path, const QStringList &statements)
 {
     sqlite3 *db = nullptr;
     EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    for (const QString &sql : statements) {
-        char *error = nullptr;
-        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
-            ADD_FAILURE() << sql.toStdString() << ": " << (error ? error : "");
-        sqlite3_free(error);
-    }
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    for (const QString &sql : statements)
+        RunSql(db, sql);
+    const QStringList tables = TableNames(db);
     sqlite3_close(db);
     return tables;
 }
 
-// The file of a kind and model, made once per process: the download of a factory-fresh system, and a
-// copy of it given unusual values in every table. Empty when it could not be made (a fatal failure).
+// The file of a kind and model, made once per process: the download of a factory-fresh system
+// (DownloadedFile), and copies of it given unusual values or without table 724. Empty when it could
+// not be made (a fatal failure).
 QString NetFile(FileKind kind, quint8 model)
 {
     static QTemporaryDir dir;
@@ -99,19 +92,13 @@ QString NetFile(FileKind kind, quint8 model)
     const QString name = QStringLiteral("%1-%2.zvk").arg(int(kind)).arg(model);
     if (made.contains(name))
         return made.value(name);
+    const QString factory = DownloadedFile(model);
+    if (kind == FileKind::Factory || factory.isEmpty())
+        return factory;
     const QString path = dir.filePath(name);
-    if (kind == FileKind::Factory) {
-        FactoryDownload().Run(model, path);
-        if (::testing::Test::HasFatalFailure())
-            return QString();
-    } else {
-        const QString factory = NetFile(FileKind::Factory, model);
-        if (factory.isEmpty())
-            return QString();
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(factory, path));
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(factory, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (kind == FileKind::Without724) {
         Execute(path, {QStringLiteral("DROP TABLE \"724\"")});
     } else if (kind == FileKind::Unusual) {
@@ -142,9 +129,6 @@ QString NetFile(FileKind kind, quint8 model)
     made.insert(name, path);
     return path;
 }
-
-const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600, 610, 700,
-                                   710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
 
 bool InHundred(qint16 mmc, int hundred)
 {

@@ -34,6 +34,11 @@ inline const QString AllCountries = QString(47, QLatin1Char('1'));
 inline const QString AllModels = QString(37, QLatin1Char('1'));
 inline const QString AllVersions = QStringLiteral("0000099999");
 
+// The groups RegisterMmcGroups registers, for a SheetTest that registers them all to unregister
+// (registeredGroups_ << BuiltGroups).
+inline const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600,
+                                          610, 700, 710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
+
 // The captions that the fixed rows of a grid show in more than one place ("text at row,col"): cells of
 // one caption that merge into one show it once and do not count; hidden columns do not count.
 inline QStringList CaptionsShownTwice(const grid::FlexGrid &g)

@@ -3,12 +3,9 @@
 // the port tables list the ports their sheets show, and uploads change only what they carry.
 #include "TransferRig.h"
 
-#include "link/codec/TableCodec.h"
 #include "transfer/TransferRun.h"
 
 #include "simulator/SimFactory.h"
-
-#include <QSet>
 
 namespace {
 
@@ -23,12 +20,9 @@ protected:
         ASSERT_TRUE(sim::MakeFactoryFresh(*pbx, &error)) << error.toStdString();
     }
 
-    // Every code the program can ask this system for (its db_info row applies), one entry per table.
-    void ListEveryCode() { TransferList = EveryTransferEntry(); }
-
     void DownloadEverything()
     {
-        ListEveryCode();
+        TransferList = EveryTransferEntry();
         TransferKind = 2;
         RunTransfer();
         ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();

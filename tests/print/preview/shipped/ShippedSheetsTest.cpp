@@ -15,28 +15,12 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// The file of `model` as a download of a factory-fresh simulated system gives it, made once per process.
-QString FactoryFile(const QString &db100, int model)
-{
-    static QTemporaryDir dir;
-    static QMap<int, QString> made;
-    if (made.contains(model))
-        return made.value(model);
-    const QString path = dir.filePath(QStringLiteral("factory-%1.zvk").arg(model));
-    MakeFactoryFile(db100, model, path);
-    if (::testing::Test::HasFatalFailure())
-        return QString();
-    made.insert(model, path);
-    return path;
-}
 
 // One printed preview: the paragraphs as the printer gave them (with their entry marks) and the lines
 // of the pages.
