@@ -4,9 +4,9 @@
 // transfer layout, and the program's own codec stores each reply into a copy of the template, as a
 // download does; what the factory leaves unset then reads 255, 32767 or blanks, as on a real file.
 // MakeFactoryFile makes such a file, FactoryFile keeps one per model for the process (FactoryFileTest.h
-// opens a copy of it as SystemDb). For the test folders
-// that link the simulator (orvik_sim). FactoryDownload.h gets the same system through the program's whole
-// download run instead, for the tests that need what the run itself stores.
+// opens a copy of it as SystemDb). For the test folders that link the simulator (orvik_sim).
+// FactoryDownload.h gets the same system through the program's whole download run instead, for the
+// tests that need what the run itself stores.
 #include "link/codec/TableCodec.h"
 #include "shell/common/Globals.h"
 #include "simulator/PbxSimulator.h"
