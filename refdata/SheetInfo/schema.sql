@@ -403,6 +403,17 @@ CREATE TABLE excep_info (
 );
 CREATE INDEX excep_info_mmc_no ON excep_info (mmc_no);
 
+-- The caption each field of an MMC's table is shown under on its sheet, for the messages that name a
+-- field whose value was refused. A field without a row is named by its place in the record.
+CREATE TABLE field_caption (
+  mmc_no SHORT,                    -- 0: the table of the system file
+  field_no SHORT,                  -- 1: the field's place in a record, from 0
+  text_mmc SHORT,                  -- 2: the MMC whose mmc_text rows hold the caption
+  text_id SHORT,                   -- 3: the caption's number there
+  text_id2 SHORT                   -- 4: a second caption that follows the first (a caption of two lines), or Null
+);
+CREATE INDEX field_caption_mmc_no ON field_caption (mmc_no);
+
 -- Port fields of the MMC tables that the model conversion renumbers.
 CREATE TABLE conv_db (
   mmc_no SHORT,                    -- 0

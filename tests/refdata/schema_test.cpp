@@ -174,6 +174,12 @@ std::vector<FieldCase> FieldCases()
         {"SheetInfo", "excep_info", 4, "System", "TEXT"},
         {"SheetInfo", "excep_info", 5, "Version", "TEXT"},
 
+        {"SheetInfo", "field_caption", 0, "mmc_no", "SHORT"},
+        {"SheetInfo", "field_caption", 1, "field_no", "SHORT"},
+        {"SheetInfo", "field_caption", 2, "text_mmc", "SHORT"},
+        {"SheetInfo", "field_caption", 3, "text_id", "SHORT"},
+        {"SheetInfo", "field_caption", 4, "text_id2", "SHORT"},
+
         {"SheetInfo", "conv_db", 0, "mmc_no", "SHORT"},
         {"SheetInfo", "conv_db", 1, "first_field", "BYTE"},
         {"SheetInfo", "conv_db", 2, "last_field", "BYTE"},

@@ -177,11 +177,10 @@ void PutText(QByteArray &tx, qint64 at, const QVariant &value, int width, bool t
 
 [[noreturn]] void Rethrow(const EncodeError &error, int table, int record, int field)
 {
-    throw EncodeError(QStringLiteral("MMC %1, record %2, field %3: %4")
+    throw EncodeError(QStringLiteral("MMC %1, record %2, %3: %4")
                           .arg(table)
                           .arg(record + 1)
-                          .arg(field + 1)
-                          .arg(error.Description()));
+                          .arg(FieldWords(qint16(table), field), error.Description()));
 }
 
 void EncodeRuns(const QList<LayoutRun> &runs, const dao::Recordset &rs, QByteArray &tx, qint64 base, int table,

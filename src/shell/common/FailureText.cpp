@@ -1,7 +1,56 @@
 #include "shell/common/FailureText.h"
 
 #include "platform/dao/Dao.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 #include "shell/common/Passcodes.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Caption `id` of an MMC's mmc_text rows: the language text its row names, else its own text.
+QString CaptionOf(dao::Recordset &captions, qint16 id)
+{
+    const qint16 langNumber = GetItemNumber(captions, id);
+    return langNumber == 32767 ? GetItemText(captions, id) : GetLangText(langNumber);
+}
+
+// The caption of a field from field_caption, as one line; "" without a row or an applicable caption.
+QString FieldCaption(qint16 table, int field)
+{
+    QString caption;
+    if (!SheetInfoDb.IsOpen())
+        return caption;
+    runtime::SkipOnError([&] {
+        dao::Recordset rows = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM field_caption WHERE mmc_no = %1").arg(table));
+        for (; !rows.EOF(); rows.MoveNext()) {
+            if (rows.Value(1).toInt() != field)
+                continue;
+            dao::Recordset captions =
+                SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(rows.Value(2).toInt()), dao::Dynaset);
+            caption = CaptionOf(captions, qint16(rows.Value(3).toInt()));
+            if (!caption.isEmpty() && !dao::IsNull(rows.Value(4)))
+                caption += QLatin1Char(' ') + CaptionOf(captions, qint16(rows.Value(4).toInt()));
+            captions.Close();
+            break;
+        }
+        rows.Close();
+    });
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return caption.replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
+} // namespace
+
+QString FieldWords(qint16 table, int field)
+{
+    const QString caption = FieldCaption(table, field);
+    if (caption.isEmpty())
+        return QStringLiteral("field %1").arg(field + 1);
+    return QStringLiteral("\"%1\" (field %2)").arg(caption).arg(field + 1);
+}
 
 QString DescribeFailure(const runtime::RuntimeError &error, bool withMmc)
 {
@@ -16,7 +65,11 @@ QString DescribeFailure(const runtime::RuntimeError &error, bool withMmc)
     const QString shown = IsPasscodeField(qint16(table), refused.field) ? QLatin1Char('"') + PasscodeMark + QLatin1Char('"')
                                                                         : refused.ShownValue();
     const QString why = refused.reason.arg(shown);
-    if (!withMmc)
-        return QStringLiteral("Field %1: %2.").arg(refused.field + 1).arg(why);
-    return QStringLiteral("MMC %1, field %2: %3.").arg(table).arg(refused.field + 1).arg(why);
+    QString field = FieldWords(qint16(table), refused.field);
+    if (!withMmc) {
+        if (field.startsWith(QLatin1Char('f')))
+            field[0] = QLatin1Char('F');
+        return QStringLiteral("%1: %2.").arg(field, why);
+    }
+    return QStringLiteral("MMC %1, %2: %3.").arg(table).arg(field, why);
 }

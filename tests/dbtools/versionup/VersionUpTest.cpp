@@ -40,6 +40,7 @@ protected:
     {
         LangTexts.Close();
         lang.Close();
+        SheetInfoDb.Close();
     }
 
     // A file of `version` (major, minor text) for model and country, made from the template.
@@ -294,19 +295,30 @@ TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
 }
 
 // An old file whose text field is wider than the current one holds a text the upgrade cannot carry
-// over: the failure names the MMC, the field's place and the value (a passcode only as its mark),
-// never the field's name in the file, and the file stays as it was.
+// over: the failure names the MMC, the caption its sheet shows the field under (or the field's place
+// where the reference data names none) and the value (a passcode only as its mark), never the field's
+// name in the file, and the file stays as it was.
 TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
 {
+    CountryCode = 0;
+    SystemModel = 9;
+    ActiveVersion = 303;
     const struct {
         int table, field;
+        bool captions; // the reference data open
         QString value, named;
     } cases[] = {
-        {832, 2, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, field 3: the text \"Codec of the branch\" has 19")},
-        {841, 16, QStringLiteral("9081726354"), QStringLiteral("MMC 841, field 17: the text \"****\" has 10")},
+        {832, 2, true, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, \"Name\" (field 3): the text \"Codec of the branch\" has 19")},
+        {841, 16, true, QStringLiteral("9081726354"),
+         QStringLiteral("MMC 841, \"Administrator Passcode\" (field 17): the text \"****\" has 10")},
+        {832, 2, false, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, field 3: the text \"Codec of the branch\" has 19")},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.table);
+        SCOPED_TRACE(c.named.toStdString());
+        if (c.captions)
+            SheetInfoDb = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
+        else
+            SheetInfoDb.Close();
         const QString path = folder.File(QStringLiteral("DB_USER\\wide%1.zvk").arg(c.table));
         ASSERT_TRUE(oldfiles::Make104File(templatePath, path, 9, 0));
         {

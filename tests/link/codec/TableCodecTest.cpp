@@ -180,19 +180,43 @@ TEST_F(TableCodecTest, ConnectReplyIsOneRecordOfTable20000)
     EXPECT_EQ(rows[0], (QList<QVariant>{12, 3, 4, 2, QStringLiteral("1234"), 5, 3, 1}));
 }
 
+// The failure names the MMC, the record and the field: by the caption the reference data gives it,
+// else by its place.
 TEST_F(TableCodecTest, AValueThatCannotBeSentStopsThePacking)
 {
     MakeTable(506, {{"a", dao::Byte}, {"w", dao::Long}});
     AddLayout(48, 506, {1, 2});
     AddRow(506, {1, 2});
     AddRow(506, {3, 40000});
-    try {
-        Pack(48);
-        FAIL() << "no EncodeError";
-    } catch (const EncodeError &error) {
-        EXPECT_TRUE(error.Description().contains(QStringLiteral("MMC 506, record 2, field 2")))
-            << error.Description().toStdString();
-    }
+    const auto packed = [this]() -> QString {
+        try {
+            Pack(48);
+        } catch (const EncodeError &error) {
+            return error.Description();
+        }
+        return QStringLiteral("no EncodeError");
+    };
+    EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, field 2: 40000 is outside"))) << packed().toStdString();
+
+    sheetInfo.CreateTable(QStringLiteral("field_caption"), {{"mmc_no", dao::Integer}, {"field_no", dao::Integer},
+                                                            {"text_mmc", dao::Integer}, {"text_id", dao::Integer},
+                                                            {"text_id2", dao::Integer}});
+    sheetInfo.CreateTable(QStringLiteral("mmc_text"), {{"mmc_no", dao::Integer}, {"text_id", dao::Integer}, {"text", dao::Text, 255},
+                                                       {"lang_id", dao::Integer}, {"country", dao::Text, 64},
+                                                       {"System", dao::Text, 64}, {"Version", dao::Text, 10}});
+    const auto add = [this](const QString &table, const QVariantList &values) {
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            rs.SetValue(i, values[i]);
+        rs.Update();
+        rs.Close();
+    };
+    add(QStringLiteral("field_caption"), {506, 1, 506, 2});
+    add(QStringLiteral("mmc_text"), {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')),
+                                     QString(37, QLatin1Char('1')), QStringLiteral("0000099999")});
+    EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, \"Wait Time\" (field 2): 40000 is outside")))
+        << packed().toStdString();
 }
 
 // ---- fixed layouts
