@@ -3,7 +3,6 @@
 -- scripts/field-captions.sh from what the sheets show; the English caption follows each row.
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (100, 1, 100, 2, NULL); -- Station Type
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (100, 2, 100, 3, NULL); -- Handset / Headset
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (101, 0, 101, 2, NULL); -- Passcode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (101, 1, 101, 2, NULL); -- Passcode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (102, 1, 102, 19, NULL); -- All Calls
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (102, 2, 102, 20, NULL); -- Busy
@@ -80,11 +79,8 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (206, 1, 206, 0, NULL); -- Night Service Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (207, 1, 207, 2, NULL); -- Ring Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (208, 2, 208, 2, NULL); -- Paging Zone
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (209, 0, 209, 3, NULL); -- Overflow Delay
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (209, 1, 209, 2, NULL); -- Overflow Station
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (209, 2, 209, 3, NULL); -- Overflow Delay
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (210, 0, 210, 2, NULL); -- Setting
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (210, 1, 210, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (210, 2, 210, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (212, 1, 212, 3, NULL); -- Member 1
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (212, 2, 212, 4, NULL); -- Member 2
@@ -212,8 +208,6 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (434, 1, 434, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (435, 1, 435, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (437, 1, 437, 2, NULL); -- Short Text
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (501, 0, 501, 2, NULL); -- Value
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (501, 1, 501, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (501, 2, 501, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (502, 1, 502, 2, 9); -- Ring No Answer (s)
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (502, 2, 502, 3, 9); -- Hold Recall (s)
@@ -325,8 +319,6 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (612, 1, 612, 2, NULL); -- Assignment
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (614, 1, 614, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (615, 2, 615, 12, NULL); -- Mode
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (701, 1, 701, 2, NULL); -- Setting
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (701, 2, 701, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (701, 3, 701, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 1, 702, 1, NULL); -- Name
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 2, 702, 10, NULL); -- Setting 1
@@ -343,11 +335,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 6, 703, 14, NULL); -- Setting 5
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 7, 703, 15, NULL); -- Setting 6
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (707, 3, 707, 2, NULL); -- Class
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (708, 0, 708, 1, NULL); -- Account Code
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (708, 1, 708, 1, NULL); -- Account Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (708, 2, 708, 1, NULL); -- Account Code
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (709, 0, 709, 1, NULL); -- Access Code
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (709, 1, 709, 1, NULL); -- Access Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (709, 2, 709, 1, NULL); -- Access Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (710, 2, 710, 1, NULL); -- Digits
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (710, 3, 710, 2, NULL); -- Length
@@ -367,17 +355,12 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 18, 714, 14, NULL); -- Name
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 19, 714, 18, NULL); -- Call Count
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 20, 714, 19, NULL); -- Priority
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (715, 0, 715, 1, NULL); -- Text
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (715, 1, 715, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (715, 2, 715, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (716, 3, 716, 1, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (717, 0, 717, 2, NULL); -- System Name
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (717, 1, 717, 3, NULL); -- Greeting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (717, 2, 717, 4, NULL); -- Display Banner
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (718, 0, 718, 2, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (718, 2, 718, 2, NULL); -- Text
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (718, 3, 718, 2, NULL); -- Text
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (719, 0, 719, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (719, 2, 719, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (722, 3, 722, 2, NULL); -- Extra Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (723, 2, 723, 2, NULL); -- Extra Value
@@ -466,9 +449,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 1, 761, 1, NULL); -- Kind
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 3, 761, 2, NULL); -- Percent
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 4, 761, 3, NULL); -- Name
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (762, 0, 762, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (762, 2, 762, 2, NULL); -- Value
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (765, 0, 765, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (765, 1, 765, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (801, 0, 801, 0, NULL); -- System Passcode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (804, 0, 804, 1, NULL); -- Use
@@ -898,7 +879,6 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (2101, 18, 2101, 19, NULL); -- Reserved 18
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (2101, 19, 2101, 20, NULL); -- Reserved 19
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (2101, 20, 2101, 21, NULL); -- Reserved 20
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 0, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 1, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 2, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 3, 3141, 1, NULL); -- Access
@@ -938,11 +918,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 37, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 38, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (6031, 6, 6031, 2, NULL); -- Hunting
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7091, 0, 7091, 1, NULL); -- Special Code
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7091, 1, 7091, 1, NULL); -- Special Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7091, 2, 7091, 1, NULL); -- Special Code
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7092, 0, 7092, 1, NULL); -- Emergency Number
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7092, 1, 7092, 1, NULL); -- Emergency Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7092, 2, 7092, 1, NULL); -- Emergency Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 2, 7131, 1, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 3, 7131, 2, NULL); -- Text 1

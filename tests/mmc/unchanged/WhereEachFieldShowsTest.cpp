@@ -239,9 +239,17 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
             }
         (cols.size() >= rowsUsed.size() ? listVotes : recordVotes) += single;
         const bool list = listVotes >= recordVotes;
+        // A key changed in every record shows other records' values where another field shows: it is
+        // not shown there itself (a key shown in a place of its own, as a month or a slot, keeps it).
+        QSet<int> dataPlaces;
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            if (!IsKeyField(defs[it.key()].name))
+                dataPlaces.insert(list ? it.value().cells.first().second : it.value().cells.first().first);
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
             const Found &f = it.value();
             if (f.cells.size() > 1 && !(list ? OneColumn(f) : OneRow(f)))
+                continue;
+            if (IsKeyField(defs[it.key()].name) && dataPlaces.contains(list ? f.cells.first().second : f.cells.first().first))
                 continue;
             const auto [r, col] = f.cells.first();
             const QString caption = list ? (r >= fixedRows ? ColumnCaption(shown, fixedRows, col) : QString())
