@@ -204,9 +204,80 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (422, 6, 422, 7, NULL); -- Toll Check
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (422, 7, 422, 8, NULL); -- Camp On
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (422, 8, 422, 9, NULL); -- Privacy
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 1, 425, 3, 29); -- Line Type
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 2, 425, 4, 30); -- Signal Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 3, 425, 5, 30); -- Dial Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 4, 425, 6, 30); -- Answer Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 5, 425, 7, 33); -- Timer 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 6, 425, 7, 34); -- Timer 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 7, 425, 7, 35); -- Timer 3
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 8, 425, 7, 36); -- Timer 4
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 9, 425, 7, 37); -- Timer 5
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 10, 425, 7, 38); -- Timer 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 11, 425, 7, 39); -- Timer 7
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 12, 425, 7, 40); -- Timer 8
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 13, 425, 7, 41); -- Timer 9
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 14, 425, 7, 42); -- Timer 10
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 15, 425, 7, 43); -- Timer 11
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 16, 425, 7, 44); -- Timer 12
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 17, 425, 7, 45); -- Timer 13
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 18, 425, 7, 46); -- Timer 14
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 19, 425, 7, 47); -- Timer 15
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 20, 425, 7, 48); -- Timer 16
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 21, 425, 23, 49); -- Ring Cycle
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (425, 22, 425, 24, 50); -- Caller Ident In
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 2, 426, 4, NULL); -- Name
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 3, 426, 5, NULL); -- Second Name
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 4, 426, 18, NULL); -- Hunt
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 5, 426, 7, NULL); -- Member 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 6, 426, 9, NULL); -- Member 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 7, 426, 11, NULL); -- Member 3
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 8, 426, 13, NULL); -- Member 4
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 9, 426, 15, NULL); -- Member 5
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 10, 426, 17, NULL); -- Member 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 11, 426, 6, NULL); -- Kind 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 12, 426, 8, NULL); -- Kind 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 13, 426, 10, NULL); -- Kind 3
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 14, 426, 12, NULL); -- Kind 4
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 15, 426, 14, NULL); -- Kind 5
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 16, 426, 16, NULL); -- Kind 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (426, 17, 426, 19, NULL); -- Overflow
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (427, 1, 427, 3, NULL); -- Pair Kind
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (428, 1, 428, 2, NULL); -- Assigned Station
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (429, 2, 429, 3, NULL); -- Setting
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 1, 430, 2, 29); -- Line Type
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 2, 430, 3, 30); -- Signal Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 3, 430, 4, 30); -- Dial Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 4, 430, 5, 30); -- Answer Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 5, 430, 6, 33); -- Gain Level
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 6, 430, 7, 34); -- Timer 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 7, 430, 7, 35); -- Timer 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 8, 430, 7, 36); -- Timer 3
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 9, 430, 7, 37); -- Timer 4
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 10, 430, 7, 38); -- Timer 5
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 11, 430, 7, 39); -- Timer 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 12, 430, 7, 40); -- Timer 7
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 13, 430, 7, 41); -- Timer 8
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 14, 430, 7, 42); -- Timer 9
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 15, 430, 7, 43); -- Timer 10
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 16, 430, 7, 44); -- Timer 11
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 17, 430, 7, 45); -- Timer 12
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 18, 430, 7, 46); -- Timer 13
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 19, 430, 7, 47); -- Timer 14
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 20, 430, 7, 48); -- Timer 15
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 21, 430, 7, 49); -- Timer 16
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 22, 430, 23, 50); -- Ring Cycle
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 23, 430, 24, 30); -- Display Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 24, 430, 25, 52); -- Caller Ident In
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (434, 1, 434, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (435, 1, 435, 2, NULL); -- Setting
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 1, 436, 2, NULL); -- Echo Cancel
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 2, 436, 3, NULL); -- Silence Suppress
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 3, 436, 4, NULL); -- Fax Relay
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 4, 436, 5, NULL); -- Modem Relay
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 5, 436, 6, NULL); -- Jitter Buffer
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 6, 436, 7, NULL); -- Comfort Noise
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 7, 436, 8, NULL); -- Loop Back
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (437, 1, 437, 2, NULL); -- Short Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (501, 2, 501, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (502, 1, 502, 2, 9); -- Ring No Answer (s)
@@ -452,6 +523,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (762, 2, 762, 2, NULL); -- Value
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (765, 1, 765, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (801, 0, 801, 0, NULL); -- System Passcode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (803, 3, 803, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (804, 0, 804, 1, NULL); -- Use
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (804, 1, 804, 1, NULL); -- Use
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (804, 2, 804, 2, NULL); -- Parity
@@ -551,6 +623,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (810, 0, 810, 3, NULL); -- Status
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (812, 0, 812, 0, NULL); -- Country
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (820, 0, 820, 1, NULL); -- Name
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (821, 2, 821, 2, NULL); -- Clock Source
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (823, 1, 823, 4, NULL); -- Outgoing Trunk Calls
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (823, 2, 823, 6, NULL); -- Incoming Trunk Calls
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (823, 3, 823, 8, NULL); -- Intercom Calls
@@ -917,6 +990,32 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 36, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 37, 3141, 1, NULL); -- Access
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (3141, 38, 3141, 1, NULL); -- Access
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 1, 4251, 3, 27); -- Line Type
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 2, 4251, 4, 28); -- Bearer Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 3, 4251, 5, 28); -- Dial Mode
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 4, 4251, 6, 30); -- Timer 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 5, 4251, 6, 31); -- Timer 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 6, 4251, 6, 32); -- Timer 3
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 7, 4251, 6, 33); -- Timer 4
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 8, 4251, 6, 34); -- Timer 5
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 9, 4251, 6, 35); -- Timer 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 10, 4251, 6, 36); -- Timer 7
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 11, 4251, 6, 37); -- Timer 8
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 12, 4251, 6, 38); -- Timer 9
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 13, 4251, 6, 39); -- Timer 10
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 14, 4251, 6, 40); -- Timer 11
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 15, 4251, 6, 41); -- Timer 12
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 16, 4251, 6, 42); -- Timer 13
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 17, 4251, 6, 43); -- Timer 14
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 18, 4251, 6, 44); -- Timer 15
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 19, 4251, 6, 45); -- Timer 16
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4251, 20, 4251, 22, 46); -- Caller Ident In
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 2, 4261, 3, NULL); -- Name
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 3, 4261, 4, NULL); -- Second Name
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 4, 4261, 7, NULL); -- Hunt
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 5, 4261, 5, NULL); -- Member 1
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 6, 4261, 6, NULL); -- Member 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (4261, 7, 4261, 8, NULL); -- Overflow
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (6031, 6, 6031, 2, NULL); -- Hunting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7091, 2, 7091, 1, NULL); -- Special Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7092, 2, 7092, 1, NULL); -- Emergency Number
