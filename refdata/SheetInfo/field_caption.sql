@@ -405,6 +405,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 5, 703, 13, NULL); -- Setting 4
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 6, 703, 14, NULL); -- Setting 5
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 7, 703, 15, NULL); -- Setting 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (707, 2, 707, 1, NULL); -- Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (707, 3, 707, 2, NULL); -- Class
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (708, 2, 708, 1, NULL); -- Account Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (709, 2, 709, 1, NULL); -- Access Code
@@ -415,6 +416,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 3, 713, 2, NULL); -- Text 1
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 4, 713, 3, NULL); -- Text 2
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 2, 714, 17, NULL); -- Delete
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 3, 714, 1, NULL); -- Digits
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 4, 714, 16, NULL); -- Separate Dest
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 6, 714, 5, NULL); -- Dest 2
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 8, 714, 9, NULL); -- Dest 4
@@ -472,6 +474,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (729, 4, 729, 7, NULL); -- Units
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (729, 5, 729, 8, NULL); -- Seconds
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (729, 6, 729, 5, NULL); -- Percent
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (730, 2, 730, 1, NULL); -- Name
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (730, 3, 730, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (731, 1, 731, 1, NULL); -- Slot
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (732, 3, 732, 1, NULL); -- Code

@@ -48,11 +48,12 @@ QString OneLine(const QString &text)
     return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
 }
 
-// Values to store in every record in place of the stored ones, in turn, until the sheet shows a change.
+// Values (SQL expressions) to store in every record in place of the stored ones, in turn, until the
+// sheet shows a change. Texts differ from record to record, so that no two records look alike.
 QStringList OtherValues(dao::FieldType type)
 {
     if (type == dao::Text || type == dao::Memo)
-        return {QStringLiteral("'Qz'"), QStringLiteral("'W'"), QStringLiteral("NULL")};
+        return {QStringLiteral("'Q' || rowid"), QStringLiteral("'W' || rowid"), QStringLiteral("NULL")};
     if (type == dao::YesNo)
         return {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("NULL")};
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("NULL")};
@@ -216,6 +217,15 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
                         for (int col = 0; col < now[r].size() && col < shown[r].size(); ++col)
                             if (now[r][col] != shown[r][col])
                                 f.cells.append({r, col});
+                // A text shows where the cell holds what was stored (another cell may change with it,
+                // as a class shown only beside a code); a masked text changes its cell only.
+                static const QRegularExpression written(QStringLiteral("^[QW][0-9]"));
+                QList<QPair<int, int>> holding;
+                for (const auto &[r, col] : f.cells)
+                    if (written.match(now[r][col].trimmed()).hasMatch())
+                        holding.append({r, col});
+                if (!holding.isEmpty())
+                    f.cells = holding;
                 if (!f.cells.isEmpty())
                     seen << f;
                 if (seen.size() == 2)
