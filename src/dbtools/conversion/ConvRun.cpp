@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
 #include "shell/common/FailureText.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,7 +233,8 @@ ConvOutcome RunConversion(const ConvRequest &request)
     const QFileInfo targetInfo(request.targetPath);
     QString work;
     {
-        QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+        QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX")
+                            + ConversionCopySuffix);
         temp.setAutoRemove(false);
         if (!temp.open()) {
             outcome.error = QStringLiteral("The new file could not be made in the folder %1.")

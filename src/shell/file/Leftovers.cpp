@@ -20,6 +20,7 @@ const QStringList &LeftoverPatterns()
         QStringList list;
         for (const QString &suffix : CopySuffixes)
             list << QLatin1Char('*') + suffix << QLatin1Char('*') + suffix + JournalSuffix;
+        list << QLatin1Char('*') + ConversionCopySuffix << QLatin1Char('*') + ConversionCopySuffix + JournalSuffix;
         return list;
     }();
     return patterns;
@@ -31,6 +32,15 @@ int TidyLeftovers(const QString &folder)
     if (folder.isEmpty() || !dir.exists())
         return 0;
     int tidied = 0;
+    const auto removeOwn = [&tidied](const QFileInfo &file) {
+        if (runtime::OwnedByThisUser(file) && QFile::remove(file.absoluteFilePath()))
+            ++tidied;
+    };
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QFileInfo &copy : dir.entryInfoList({QStringLiteral(".*") + ConversionCopySuffix}, files))
+        removeOwn(copy);
+    for (const QFileInfo &journal : dir.entryInfoList({QStringLiteral(".*") + ConversionCopySuffix + JournalSuffix}, files))
+        removeOwn(journal);
     // The copies first: one that takes its file's name takes its journal's verdict with it.
     for (const QString &suffix : CopySuffixes) {
         const QFileInfoList copies =

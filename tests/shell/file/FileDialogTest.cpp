@@ -129,7 +129,8 @@ TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
     EXPECT_EQ(scripted().Questions().first().file.title, GetLangText(2142));
 }
 
-// A download or an upgrade killed midway left its working copy and journal beside the user's file.
+// A download, an upgrade or a conversion killed midway left its working copy and journal beside the
+// user's file.
 // The file dialog tidies the folder it opens on and the folder of the file chosen, and lists none.
 TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
 {
@@ -149,6 +150,10 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     write(UserFile("d.zvk.part"), "SQLite format 3"); // no file, nothing sound
     write(UserFile("e.zvk.part-journal"), QByteArray(512, '\0'));
     write(UserFile("notes.txt"), "kept");
+    // A conversion cut short: its copy is sound but may be half converted, and goes even without its file.
+    MakeFile(UserFile(".g.zvk.Ab12Cd.convert"), 9, 1, QStringLiteral("abcd"));
+    write(UserFile(".g.zvk.Ab12Cd.convert-journal"), QByteArray(512, '\0'));
+    write(UserFile(".settings.convert.txt"), "kept");
     const QString elsewhere = folder.Path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
@@ -160,7 +165,7 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
 
     Select(FileKindOpen, QString());
     EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
-    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "notes.txt"};
+    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "notes.txt", ".settings.convert.txt"};
     if (::geteuid() == 0)
         expected << "f.zvk.part";
     QStringList left = UserFiles();
