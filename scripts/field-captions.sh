@@ -22,8 +22,7 @@ for ((i = 0; i < shards; ++i)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ORVIK_FIELD_CAPTIONS=$work/rows$i QT_QPA_PLATFORM=offscreen \
     "$test" --gtest_filter='EverySheet/*' >"$work/log$i" 2>&1 &
 done
-status=0
-wait || status=$?
+wait || true
 for ((i = 0; i < shards; ++i)); do
   if ! grep -q '^\[  PASSED  \]' "$work/log$i" || grep -q '^\[  FAILED  \]' "$work/log$i"; then
     tail -20 "$work/log$i" >&2

@@ -402,12 +402,8 @@ void SetPortRows(qint16 &mmc, qint16 &tenantIndex)
 
 QString GetHeaderText(dao::Recordset &captions, qint16 &number, qint16 &twoLines, qint16 &second)
 {
-    auto caption = [&](qint16 n) {
-        const qint16 langNumber = GetItemNumber(captions, n);
-        return langNumber == 32767 ? GetItemText(captions, n) : GetLangText(langNumber);
-    };
-    QString text = caption(number);
+    QString text = GetCaptionText(captions, number);
     if (twoLines == vbTrue)
-        text += QStringLiteral("\n\r") + caption(second);
+        text += QStringLiteral("\n\r") + GetCaptionText(captions, second);
     return text;
 }

@@ -3,19 +3,11 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
-#include "shell/common/LangText.h"
 #include "shell/common/Passcodes.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-// Caption `id` of an MMC's mmc_text rows: the language text its row names, else its own text.
-QString CaptionOf(dao::Recordset &captions, qint16 id)
-{
-    const qint16 langNumber = GetItemNumber(captions, id);
-    return langNumber == 32767 ? GetItemText(captions, id) : GetLangText(langNumber);
-}
 
 // The caption of a field from field_caption, as one line; "" without a row or an applicable caption.
 QString FieldCaption(qint16 table, int field)
@@ -30,9 +22,9 @@ QString FieldCaption(qint16 table, int field)
                 continue;
             dao::Recordset captions =
                 SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(rows.Value(2).toInt()), dao::Dynaset);
-            caption = CaptionOf(captions, qint16(rows.Value(3).toInt()));
+            caption = GetCaptionText(captions, qint16(rows.Value(3).toInt()));
             if (!caption.isEmpty() && !dao::IsNull(rows.Value(4)))
-                caption += QLatin1Char(' ') + CaptionOf(captions, qint16(rows.Value(4).toInt()));
+                caption += QLatin1Char(' ') + GetCaptionText(captions, qint16(rows.Value(4).toInt()));
             captions.Close();
             break;
         }

@@ -1,6 +1,7 @@
 #include "shell/common/ItemText.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
@@ -98,6 +99,12 @@ qint16 GetItemNumber(dao::Recordset &items, qint16 code)
     } catch (const runtime::RuntimeError &) {
         return 32767;
     }
+}
+
+QString GetCaptionText(dao::Recordset &captions, qint16 id)
+{
+    const qint16 langNumber = GetItemNumber(captions, id);
+    return langNumber == 32767 ? GetItemText(captions, id) : GetLangText(langNumber);
 }
 
 qint16 GetItemCode(dao::Recordset &items, const QString &text)

@@ -31,6 +31,10 @@ QString GetItemText(dao::Recordset &items, qint16 code);
 // no row applies, or that row's field 3 is Null or not a number. Traps nothing else.
 qint16 GetItemNumber(dao::Recordset &items, qint16 code);
 
+// Caption `id` of a recordset of mmc_text rows: the language text its row names (field 3), or the
+// row's own text when it names none; "" without an applicable row.
+QString GetCaptionText(dao::Recordset &captions, qint16 id);
+
 // The code (field 1, text_id) of the first applicable row whose text equals `text` (compared without
 // regard to case; the text is quoted safely, so a text with a quote mark is searched as it stands);
 // 0 when the recordset has no rows or no such row exists. Run-time errors inside are ignored.
