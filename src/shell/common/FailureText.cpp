@@ -16,19 +16,17 @@ QString FieldCaption(qint16 table, int field)
     if (!SheetInfoDb.IsOpen())
         return caption;
     runtime::SkipOnError([&] {
-        dao::Recordset rows = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM field_caption WHERE mmc_no = %1").arg(table));
-        for (; !rows.EOF(); rows.MoveNext()) {
-            if (rows.Value(1).toInt() != field)
-                continue;
+        dao::Recordset row = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM field_caption WHERE mmc_no = %1 AND field_no = %2").arg(table).arg(field));
+        if (!row.EOF()) {
             dao::Recordset captions =
-                SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(rows.Value(2).toInt()), dao::Dynaset);
-            caption = GetCaptionText(captions, qint16(rows.Value(3).toInt()));
-            if (!caption.isEmpty() && !dao::IsNull(rows.Value(4)))
-                caption += QLatin1Char(' ') + GetCaptionText(captions, qint16(rows.Value(4).toInt()));
+                SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(row.Value(2).toInt()), dao::Dynaset);
+            caption = GetCaptionText(captions, qint16(row.Value(3).toInt()));
+            if (!caption.isEmpty() && !dao::IsNull(row.Value(4)))
+                caption += QLatin1Char(' ') + GetCaptionText(captions, qint16(row.Value(4).toInt()));
             captions.Close();
-            break;
         }
-        rows.Close();
+        row.Close();
     });
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return caption.replace(blanks, QStringLiteral(" ")).trimmed();
