@@ -8,6 +8,7 @@
 // A new MMC group adds its fixture rows to StoreUnusualValues (or a function of its own) and one row
 // per sheet to Sheets().
 #include "sheet/window/SheetTestSupport.h"
+#include "support/TableDump.h"
 
 #include "mmc/100/Mmc100Group.h"
 #include "mmc/200/Mmc200Group.h"
@@ -528,39 +529,6 @@ void StoreGroup834Values(sqlite3 *db)
     Exec(db, QStringLiteral("COMMIT"));
 }
 
-// Every table of the file, row by row in storage order, each value as its storage class and bytes.
-QStringList DumpFile(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    QStringList dump;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return {QStringLiteral("cannot open ") + path};
-    }
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString &table : tables) {
-        const QByteArray sql = QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QString row = table + QLatin1Char(':');
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const int type = sqlite3_column_type(st, c);
-                const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
-                row += QStringLiteral(" %1/%2").arg(type).arg(QString::fromLatin1(bytes.toHex()));
-            }
-            dump << row;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return dump;
-}
-
 class UnchangedSaveTest : public SheetTest, public ::testing::WithParamInterface<std::tuple<SheetCase, quint8>> {
 protected:
     void SetUp() override
@@ -637,7 +605,7 @@ TEST_P(UnchangedSaveTest, EveryTableStaysByteForByte)
     const auto [sheetCase, language] = GetParam();
     LangIndex = language;
     SetLanguageTables(language);
-    const QStringList before = DumpFile(file_);
+    const QStringList before = DumpTables(file_);
 
     frmChild *sheet = Open(sheetCase.mmc);
     ASSERT_NE(sheet, nullptr);
@@ -657,7 +625,7 @@ TEST_P(UnchangedSaveTest, EveryTableStaysByteForByte)
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList()) << "the save reported a problem: " << scripted().MsgBoxTexts().join("|").toStdString();
     EXPECT_EQ(SheetModified, vbFalse);
     SystemDb.Close();
-    const QStringList after = DumpFile(file_);
+    const QStringList after = DumpTables(file_);
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i], before[i]);

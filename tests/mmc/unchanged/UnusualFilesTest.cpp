@@ -16,6 +16,7 @@
 #include "sheet/selectors/GroupLists.h"
 #include "shell/file/DialNumberPlan.h"
 #include "simulator/SimFactory.h"
+#include "support/TableDump.h"
 #include "support/UnusualValues.h"
 
 #include "TestPaths.h"
@@ -228,13 +229,8 @@ Snapshot Take(const QString &file, const QString &copy)
         sqlite3_close(db);
         return snap;
     }
-    QStringList tables;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString &table : tables) {
+    for (const QString &table : TableNames(db)) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         const QByteArray sql = QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
         sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
@@ -376,6 +372,15 @@ protected:
             }
         }
         return tables;
+    }
+
+    // Statements on the file's own connection, beside the database layer's.
+    void Execute(const QString &sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
+        RunSql(db, sql);
+        sqlite3_close(db);
     }
 
     QString file_;

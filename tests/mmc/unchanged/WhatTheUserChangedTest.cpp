@@ -22,13 +22,6 @@ protected:
         sheet->ExcutetbrChildFunction(save);
         EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
     }
-    void Execute(const QString &sql)
-    {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
-        RunSql(db, sql);
-        sqlite3_close(db);
-    }
 };
 
 // The list of trunks holds a port twice. Taking off one of its two rows, saving, then taking

@@ -89,8 +89,8 @@ protected:
         return OpenCase(c);
     }
 
-    // Statements on the file's own connection, so that a value the database layer would refuse is put
-    // back exactly as it was stored.
+    // Reads on the file's own connection, so that a value the database layer would refuse is put back
+    // exactly as it was stored (Execute writes it).
     QList<QStringList> Query(const QString &sql)
     {
         sqlite3 *db = nullptr;
@@ -109,14 +109,6 @@ protected:
         sqlite3_close(db);
         return rows;
     }
-    void Execute(const QString &sql)
-    {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
-        RunSql(db, sql);
-        sqlite3_close(db);
-    }
-
     // The caption numbers of an MMC's mmc_text rows by their English text as one line.
     static QMap<QString, qint16> CaptionIds(qint16 mmc)
     {
