@@ -83,9 +83,10 @@ protected:
         return fields;
     }
 
-    void AddRow(int table, const QList<QVariant> &values)
+    void AddRow(int table, const QList<QVariant> &values) { AddRow(system, QString::number(table), values); }
+    static void AddRow(dao::Database &db, const QString &table, const QList<QVariant> &values)
     {
-        dao::Recordset rs = system.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table));
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         rs.AddNew();
         for (int i = 0; i < values.size(); ++i)
             rs.SetValue(i, values[i]);

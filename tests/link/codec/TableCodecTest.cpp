@@ -204,17 +204,9 @@ TEST_F(TableCodecTest, AValueThatCannotBeSentStopsThePacking)
     sheetInfo.CreateTable(QStringLiteral("mmc_text"), {{"mmc_no", dao::Integer}, {"text_id", dao::Integer}, {"text", dao::Text, 255},
                                                        {"lang_id", dao::Integer}, {"country", dao::Text, 64},
                                                        {"System", dao::Text, 64}, {"Version", dao::Text, 10}});
-    const auto add = [this](const QString &table, const QVariantList &values) {
-        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    };
-    add(QStringLiteral("field_caption"), {506, 1, 506, 2});
-    add(QStringLiteral("mmc_text"), {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')),
-                                     QString(37, QLatin1Char('1')), QStringLiteral("0000099999")});
+    AddRow(sheetInfo, QStringLiteral("field_caption"), {506, 1, 506, 2});
+    AddRow(sheetInfo, QStringLiteral("mmc_text"), {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')),
+                                                       QString(37, QLatin1Char('1')), QStringLiteral("0000099999")});
     EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, \"Wait Time\" (field 2): 40000 is outside")))
         << packed().toStdString();
 }
