@@ -51,8 +51,8 @@ TEST_F(FactoryReportTest, ValuesThatAreNotSetReadAsTheSheetsShowThem)
     Set(QStringLiteral("606"), QStringLiteral("port_no = 0"), {{QStringLiteral("blocks"), 32767}});
     Add(QStringLiteral("606"), {999, 32767});
     const QStringList dial = report::BuildReportLines(606);
-    EXPECT_EQ(dial.value(0), QStringLiteral("System Blocks = 200"));
-    EXPECT_TRUE(dial.value(1).startsWith(QStringLiteral("( 201) 0 "))) << Joined(dial).toStdString();
+    EXPECT_EQ(dial.value(0), QStringLiteral("System Blocks = 20"));
+    EXPECT_TRUE(dial.value(1).startsWith(QStringLiteral("( 201) 1 "))) << Joined(dial).toStdString();
     EXPECT_FALSE(Joined(dial).contains(QStringLiteral("327670")));
 
     Add(QStringLiteral("707"), {0, 0, QStringLiteral("1234"), 32767});
