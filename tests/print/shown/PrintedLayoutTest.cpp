@@ -58,4 +58,16 @@ TEST_F(PrintedLayoutTest, TheDidReportStaysOnThePage)
     EXPECT_EQ(WiderThanThePage(window->Doc).join(QLatin1Char('\n')).toStdString(), "") << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// A station of the 109 preview keeps to one line of the page: each setting beside its caption, on the
+// factory file's values.
+TEST_F(PrintedLayoutTest, The109PreviewKeepsAStationToALine)
+{
+    printer::PrintDoc doc;
+    PreviewInto(109, doc);
+    const QStringList lines = LinesOf(doc);
+    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 201\\) Call Forward *: Forward Allowed +Do Not Disturb *: DND Allowed +Paging *: Paging Allowed$")).isEmpty())
+        << lines.mid(0, 3).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(WiderThanThePage(doc).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 } // namespace

@@ -81,13 +81,15 @@ TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
     Store({QStringLiteral("UPDATE \"300\" SET feature2 = 77 WHERE port_no = 0"),
            QStringLiteral("UPDATE \"119\" SET forward2 = 77 WHERE port_no = 0"),
            QStringLiteral("UPDATE \"402\" SET setting = 77 WHERE port_no = 64"),
-           QStringLiteral("UPDATE \"400\" SET option2 = 77 WHERE port_no = 64")});
+           QStringLiteral("UPDATE \"400\" SET option2 = 77 WHERE port_no = 64"),
+           QStringLiteral("UPDATE \"109\" SET setting2 = 77 WHERE port_no = 0")});
     ExpectPrintedAsShown({
         {300, "201", 3, "77", " Do Not_Disturb +: %1$"},
         {119, "201", 2, "Denied", "^\\( 201\\) Forward All: %1 +Forward Busy: "},
         {119, "201", 3, "77", " Forward Busy: %1 +Forward No Answer: "},
         {402, "701", 2, "77", "^\\( 701\\) %1 "},
         {400, "701", 3, "77", " Polarity_Reversal +:%1 "},
+        {109, "201", 3, "77", "^\\( 201\\) Forward Allowed +%1 +Paging Allowed"},
     });
 }
 

@@ -114,18 +114,24 @@ protected:
         return lines;
     }
 
-    // The lines of the preview of the sheet of `mmc` (tenant entry 0), as its Print shows them.
-    QStringList Preview(qint16 mmc)
+    // The preview document of the sheet of `mmc` (tenant entry 0), as its Print builds it into `doc`.
+    void PreviewInto(qint16 mmc, printer::PrintDoc &doc)
     {
         frmChild *sheet = Open(mmc);
         if (!sheet) {
             ADD_FAILURE() << "the sheet of " << mmc << " does not open";
-            return {};
+            return;
         }
-        printer::PrintDoc doc;
         preview::PrintForEachMMC(doc, preview::PreviewInputOf(*sheet), QDate(2027, 1, 5));
         sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The lines of the preview of the sheet of `mmc` (tenant entry 0), as its Print shows them.
+    QStringList Preview(qint16 mmc)
+    {
+        printer::PrintDoc doc;
+        PreviewInto(mmc, doc);
         return LinesOf(doc);
     }
 
