@@ -49,6 +49,9 @@ void Save743(qint16 index1);
 // its item text, the stored number for a code without one, the column's default (code 1 on 741,
 // code 0 on 743 and 744) when it is not set. The print file shows it alike.
 QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored);
+// What the 747 sheet shows for a tenant's stored number: the number, 80 when it is not set or the
+// tenant has no record (an invalid `stored`). The print file shows it alike.
+QString Text747(const QVariant &stored);
 void Load744(qint16 index1);
 void Save744(qint16 index1);
 void Load745();

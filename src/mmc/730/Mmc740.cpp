@@ -55,6 +55,11 @@ void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &f
 
 } // namespace
 
+QString Text747(const QVariant &stored)
+{
+    return IsNotSetByte(stored) ? QStringLiteral("80") : runtime::CStr(stored);
+}
+
 QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored)
 {
     return portsheet::CodedText(items, stored, mmc == 741 ? 1 : 0);
@@ -290,11 +295,11 @@ void Load747(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
-            g->SetTextMatrix(1, 0, QStringLiteral("80"));
+            g->SetTextMatrix(1, 0, Text747(QVariant()));
             return;
         }
         const QVariant v = rs.Value(1);
-        ShowStored(*g, 1, 0, IsNotSetByte(v) ? QStringLiteral("80") : runtime::CStr(v), v);
+        ShowStored(*g, 1, 0, Text747(v), v);
     });
     LoadStep([&] { rs.Close(); });
 }

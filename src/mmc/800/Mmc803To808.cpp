@@ -154,23 +154,8 @@ QList<Port804> Ports804(int layoutRows, int fixedRows)
 
 QList<Port804> Ports804()
 {
-    // The row counts of the sheet's layout: its first applicable sheet_draw row.
-    int layoutRows = 0;
-    int fixedRows = 1;
-    runtime::SkipOnError([&] {
-        dao::Recordset draw = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = 804"), dao::Snapshot);
-        for (; !draw.EOF(); draw.MoveNext()) {
-            if (!IsItemApplicable(runtime::Trim(draw.Value(QStringLiteral("country")).toString()),
-                                  runtime::Trim(draw.Value(QStringLiteral("System")).toString()),
-                                  runtime::Trim(draw.Value(QStringLiteral("Version")).toString())))
-                continue;
-            fixedRows = runtime::CInt(draw.Value(QStringLiteral("fixed_rows")));
-            layoutRows = runtime::CInt(draw.Value(QStringLiteral("rows")));
-            break;
-        }
-        draw.Close();
-    });
-    return Ports804(layoutRows, fixedRows);
+    const LayoutRows layout = LayoutRowsOf(804);
+    return Ports804(layout.rows, layout.fixedRows);
 }
 
 QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record)

@@ -348,10 +348,10 @@ void SaveSub(const SheetCall &call)
 
 } // namespace
 
-QList<Shown837> ShownRows837(int item, bool subSheets, dao::Recordset &items, dao::Recordset &defaults)
+QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, dao::Recordset &defaults)
 {
     const QList<Row> *rows = subSheets ? SubMap(item) : item == 0 ? &Map837Item0() : item == 2 ? &Map837Item2() : nullptr;
-    QList<Shown837> shown;
+    QList<ShownRow> shown;
     if (!rows)
         return shown;
     grid::FlexGrid unused; // the texts of a row read no cell of a grid
@@ -367,7 +367,7 @@ QList<Shown837> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
             text = DefaultText(cx, row.cell.at);
         else if (item == 0 || item == 2)
             text = FreshDefault(cx, row.cell);
-        shown << Shown837{row.cell.at, text};
+        shown << ShownRow{row.cell.at, text};
     }
     runtime::SkipOnError([&] { rs.Close(); });
     return shown;

@@ -85,11 +85,9 @@ void Values747(WriterFrame &w)
 {
     QString line = w.Caption(0) + QStringLiteral(" : ");
     for (int t = 0; t < 2; ++t) {
+        // Each tenant's number as the sheet shows it.
         QString part = w.LangText(8000) + QString::number(t + 1) + QStringLiteral("(");
-        if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            const QVariant v = w.Field(1);
-            part += IsNotSetByte(v) ? QStringLiteral("  ") : QString::number(v.toInt());
-        }
+        part += mmc730::Text747(w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t)) ? w.Field(1) : QVariant());
         line += part + QStringLiteral(")") + (t == 0 ? QStringLiteral("     ") : QString());
     }
     w.WriteLine(line);

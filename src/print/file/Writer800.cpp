@@ -5,6 +5,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -16,11 +17,6 @@ namespace {
 int Code800(const QVariant &value)
 {
     return IsNotSetByte(value) ? 0 : value.toInt();
-}
-
-QString Value800(const QVariant &value)
-{
-    return dao::IsNull(value) ? QString() : QString::number(value.toInt());
 }
 
 void Tenants802(WriterFrame &w)
@@ -94,9 +90,9 @@ void IoPorts804(WriterFrame &w)
     }
 }
 
-// One line per option the model uses, labelled as the 805 sheet labels its row: the option's number
-// (the caption of column 0) and its name (column 1). Fields 0-63 and 73-74 are codes, shown as their
-// item texts; the other fields from 64 on are numbers.
+// One line per option the model uses that the 805 sheet shows, labelled as the sheet labels its row:
+// the option's number (the caption of column 0) and its name (column 1), with the value the sheet
+// shows (mmc800::Text805). Row r has captions 2r + 1 and 2r + 2.
 void Options805(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
@@ -112,15 +108,16 @@ void Options805(WriterFrame &w)
     const int lastNumber = SystemModel == 17 || SystemModel == 18 ? 71 : 75;
     for (int f = 64; f <= lastNumber; ++f)
         fields.append(f);
-    for (int f : fields) {
-        const QVariant v = w.Field(f);
-        QString value;
-        if (f < 64)
-            value = w.ItemText(Code800(v));
-        else if (!IsNotSetByte(v))
-            value = f == 73 || f == 74 ? w.ItemText(v.toInt()) : Value800(v);
-        w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(3 + 2 * f), 4) + QStringLiteral(") ") + PadTo(w.Caption(4 + 2 * f), 4) +
-                    QStringLiteral(": ") + value);
+    // The sheet's last row (without its layout in the reference data, one row a field of the record).
+    const int rows = sheets800::LayoutRowsOf(805).rows;
+    const int last = rows > 0 ? rows - 1 : w.Mmc.FieldCount();
+    for (int r = 1; r <= last; ++r) {
+        const QString number = w.Caption(1 + 2 * r);
+        const QString option = w.Caption(2 + 2 * r);
+        if (!fields.contains(mmc800::Field805(r)) || mmc800::Hidden805(number, option, r, last))
+            continue;
+        w.WriteLine(QStringLiteral("(") + RightAlign(number, 4) + QStringLiteral(") ") + PadTo(option, 4) + QStringLiteral(": ") +
+                    mmc800::Text805(w.Items(), w.Defaults(), r, &w.Mmc));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Mmc800Group.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -79,15 +80,8 @@ void Classes823(WriterFrame &w)
         w.WriteLine(heading);
         QString line = QStringLiteral(" ");
         for (int k = 0; k < items.size(); ++k) {
-            const int id = items[k].first;
-            const QVariant v = w.Field(id + 1);
-            QString value;
-            if (id >= 0 && id <= 47)
-                value = Coded820(w, v, 10, 10);
-            else if (id == 50)
-                value = Coded820(w, v);
-            else
-                value = IsNotSetByte(v) ? QStringLiteral("0") : QString::number(v.toInt());
+            // As the sheet shows the feature (mmc800::Text823).
+            const QString value = mmc800::Text823(w.Items(), w.Defaults(), items[k].first, &w.Mmc);
             line += PadTo(items[k].second, k % 2 == 0 ? 34 : 26) + QStringLiteral(": ") + PadTo(value, 6);
             if (k % 2 == 1) {
                 w.WriteLine(line);

@@ -97,7 +97,8 @@ void Cards831(WriterFrame &w)
             return;
         w.WriteLine(CardHeading830(w, row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
-        w.WriteLine(QStringLiteral(" ") + item(caption(4, 5), PadTo(row.Dotted(2), 22)) + item(caption(12, 13), PadTo(row.Dotted(6), 22)));
+        // A whole address under the caption of its four columns ("IP Address"), not of its first part.
+        w.WriteLine(QStringLiteral(" ") + item(caption(4, -1), PadTo(row.Dotted(2), 22)) + item(caption(12, -1), PadTo(row.Dotted(6), 22)));
         w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) + item(caption(28, 29), row.Number(14)));
         w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) + item(caption(32, 33), row.Number(31)));
         w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.Coded(w, 32, 0), 22)) + item(caption(36, 37), version));
@@ -256,11 +257,11 @@ bool SubSheetsEditSipOptions()
 
 // Rows `rows` of a sheet of table 837, a line each: caption r + 1 of the frame's MMC beside what the
 // sheet shows in row r.
-void SipRows837(WriterFrame &w, const QList<mmc830::Shown837> &shown, std::initializer_list<int> rows)
+void SipRows837(WriterFrame &w, const QList<mmc830::ShownRow> &shown, std::initializer_list<int> rows)
 {
     for (int r : rows) {
         QString text;
-        for (const mmc830::Shown837 &s : shown)
+        for (const mmc830::ShownRow &s : shown)
             if (s.row == r)
                 text = s.text;
         w.WriteLine(Label830(w, r + 1, 26) + text);

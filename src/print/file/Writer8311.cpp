@@ -10,6 +10,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/830/Mmc830Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -120,11 +121,16 @@ const QList<SettingLine8311> Lines8341 = {
     {17, 16, 'W'},        {18, 18, 'N'},        {19, 19, 'P'},        {20, 20, 'C', 45, 45},
 };
 
-const QList<SettingLine8311> Lines8351 = {
-    {2, 0, 'C', 0, 2},    {3, 1, 'C', 10, 10},  {4, 2, 'C', 10, 10},  {5, 3, 'C', 10, 10},  {6, 4, 'C', 10, 10},
-    {7, 5, 'N'},          {8, 6, 'N'},          {9, 7, 'N'},          {11, 9, 'N'},         {12, 10, 'N'},
-    {13, 11, 'N'},        {18, 16, 'C', 10, 10}, {19, 17, 'N'},       {20, 18, 'C', 0, 2},  {21, 19, 'C', 30, 31},
-};
+// 8351: the rows of the sheet's first page that hold fields 0 to 7, 9 to 11 and 16 to 19 below
+// version 2.03 (rows 1 to 8, 10 to 12 and 17 to 20), each beside the sheet's caption of its row and
+// as the sheet shows it; a row the sheet hides is left out.
+void Settings8351(WriterFrame &w)
+{
+    const QList<mmc830::ShownRow> shown = mmc830::ShownRows8351(w.Items(), w.Defaults());
+    for (const mmc830::ShownRow &row : shown)
+        if ((row.row >= 1 && row.row <= 8) || (row.row >= 10 && row.row <= 12) || (row.row >= 17 && row.row <= 20))
+            w.WriteLine(PadTo(w.Caption(row.row + 1), 23) + QStringLiteral(": ") + row.text);
+}
 
 const QList<SettingLine8311> Lines8361 = {
     {2, 0, 'C', 0, 0},    {5, 3, 'C', 0, 0},    {6, 4, 'A'},          {7, 8, 'T'},          {8, 9, 'A'},
@@ -151,7 +157,7 @@ void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8311: Slots8311(w); break;
     case 8321: Lists8321(w); break;
     case 8341: Settings8311(w, Lines8341, 22, 0); break;
-    case 8351: Settings8311(w, Lines8351, 23, 0); break;
+    case 8351: Settings8351(w); break;
     case 8361: Settings8311(w, Lines8361, 26, 1); break;
     default: break;
     }

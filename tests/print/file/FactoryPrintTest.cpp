@@ -153,7 +153,7 @@ TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
         {300, "Not allowed +Account_Codes"},
         {402, "All calls allowed +\\( 702\\)"},
         {508, "Call Limit \\(0-9999\\) : 100 +Share \\(%\\) : 100"},
-        {823, "Not Allowed +Incoming Trunk Calls"},
+        {823, "No Restriction +Queue Priority"},
         {724, "Single Line Phone +Tenant1 : 219"},
         {224, "Repeat Count : None +Alarm Station : None +Alarm Source : None"},
         {209, "Immediately +\\( 202\\)"},

@@ -57,6 +57,55 @@ TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
     });
 }
 
+// Each labelled line of a section names its value as the sheet does: the line's key (a number or a
+// caption) is a row the sheet shows, and the line's value is what that row shows. A row the sheet
+// hides (805's "Reserved" options) is not printed.
+TEST_F(PrintedValuesTest, EachLabelNamesItsValueAsTheSheetDoes)
+{
+    const struct {
+        QList<qint16> sheets; // the sheets that show the section's rows
+        qint16 section;
+        int keyCol;
+        int valueCol;
+        const char *entry; // an entry of a line; captures the key and the value
+        int atLeast;
+    } cases[] = {
+        {{805}, 805, 0, 2, "^\\( *(\\d+)\\) .*\\S *: (.*)$", 40},
+        {{8351}, 8351, 0, 1, "^(\\S.*\\S) +: (.*)$", 12},
+        {{8370, 8372}, 837, 0, 1, "^ (\\S.*\\S) +: (.*)$", 14},
+        {{823}, 823, 1, 2, "(?:^ |  +)([A-Za-z][^:]*?) +: (\\S+(?: \\S+)?)(?= {2,}|$)", 50},
+    };
+    for (const auto &c : cases) {
+        QList<QStringList> rows;
+        for (qint16 sheet : c.sheets)
+            rows += SheetRows(sheet, 0, true);
+        const QRegularExpression entry(QString::fromLatin1(c.entry));
+        QStringList entries;
+        for (const QString &printed : Section(c.section))
+            for (QRegularExpressionMatchIterator it = entry.globalMatch(printed); it.hasNext();)
+                entries << it.next().capturedTexts().mid(1, 2).join(QLatin1Char('\t'));
+        for (const QString &e : entries) {
+            const QString key = e.section(QLatin1Char('\t'), 0, 0).trimmed();
+            const QString value = e.section(QLatin1Char('\t'), 1).trimmed();
+            const bool shown = std::any_of(rows.begin(), rows.end(), [&](const QStringList &row) {
+                return row.value(c.keyCol).trimmed() == key && row.value(c.valueCol).trimmed() == value;
+            });
+            EXPECT_TRUE(shown) << c.section << ": the sheet shows no row " << key.toStdString() << " reading \""
+                               << value.toStdString() << "\"";
+        }
+        EXPECT_GE(entries.size(), c.atLeast) << c.section;
+    }
+    // 747 names its number as the sheet does and prints the number it shows.
+    const QList<QStringList> rows747 = SheetRows(747);
+    ASSERT_GE(rows747.size(), 2);
+    EXPECT_EQ(rows747[1].value(0), QStringLiteral("80"));
+    EXPECT_FALSE(FirstMatch(Section(747), QStringLiteral("^%1 : \\S+\\(%2\\) ").arg(rows747[0].value(0).trimmed(), rows747[1].value(0))).isEmpty())
+        << Section(747).join(QLatin1Char('\n')).toStdString();
+    // 831 prints a whole address under its caption, not under the caption of its first part.
+    for (const QString &printed : Section(831))
+        EXPECT_FALSE(printed.contains(QStringLiteral("Part 1"))) << printed.toStdString();
+}
+
 // The sheets of 804 and 837 show their rows with each row's default on a file whose table is empty
 // (as a factory download's is): their sections print them so, never "No data.".
 TEST_F(PrintedValuesTest, SheetsOfDefaultsPrintTheirRows)

@@ -81,8 +81,8 @@ protected:
     }
 
     // What the sheet of `mmc` shows: its grid's texts, row by row (fixed rows included), in the tenant
-    // entry `tenant` of its selector.
-    QList<QStringList> SheetRows(qint16 mmc, int tenant = 0)
+    // entry `tenant` of its selector; with `shownOnly`, the rows it hides are left out.
+    QList<QStringList> SheetRows(qint16 mmc, int tenant = 0, bool shownOnly = false)
     {
         QList<QStringList> rows;
         frmChild *sheet = Open(mmc);
@@ -94,6 +94,8 @@ protected:
             sheet->cboTenant->setCurrentIndex(tenant);
         const grid::FlexGrid &g = *sheet->grdForm;
         for (int r = 0; r < g.Rows(); ++r) {
+            if (shownOnly && (g.RowHeight(r) == 0 || g.RowHidden(r)))
+                continue;
             QStringList cells;
             for (int c = 0; c < g.Cols(); ++c)
                 cells << g.TextMatrix(r, c);
