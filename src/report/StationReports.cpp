@@ -16,12 +16,13 @@ namespace report {
 
 namespace {
 
-// The ports of the first table in port order, or those of the second when the first has no rows.
+// The ports of the first table in port order, each once, or those of the second when the first has
+// no rows.
 QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
 {
     QList<int> ports;
     for (const Row &row : first.isEmpty() ? second : first)
-        if (!dao::IsNull(row[0]))
+        if (!dao::IsNull(row[0]) && !ports.contains(row.Int(0)))
             ports << row.Int(0);
     return ports;
 }
@@ -30,7 +31,7 @@ QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
 
 void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    for (const Row &row : table) {
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
@@ -96,7 +97,7 @@ void TrunkList(printfile::WriterFrame &f)
 
 void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    for (const Row &row : table) {
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
@@ -116,7 +117,7 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
     f.Line.clear();
     f.PrintItemCount = 1;
     const QList<int> devices = LineTypeDevices(606);
-    for (const Row &row : table) {
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         if (!dao::IsNull(row[0]) && row.Int(0) == systemRow)
             continue;
         const QString label = f.StationLabel(row[0]);

@@ -132,9 +132,9 @@ TEST_F(StationReportTest, PickupGroupsShowTheGroupPlusOneSixALine)
     Table(QStringLiteral("302"), {"port_no", "f1"}, "II");
     Rows(QStringLiteral("302"), {{0, 0}, {1, 9}, {4, 1}, {2, 32767}, {3, Nul}, {6, 2}, {5, 3}, {7, 4}, {9, 5}, {0, 5}});
     const auto entry = [](const char *label, const char *group) { return QString::fromLatin1(label) + Col(QString::fromLatin1(group), 7); };
+    // Port 0's second record is not listed: the 302 sheet shows its first.
     EXPECT_TRUE(SameLines({entry("( 201) ", "1") + entry("( 202) ", "10") + entry("( 203) ", "None") + entry("(2004) ", "None") +
-                               entry("( 206) ", "3") + entry("( 207) ", "5"),
-                           entry("( 201) ", "6")},
+                           entry("( 206) ", "3") + entry("( 207) ", "5")},
                           Report(302)));
 }
 

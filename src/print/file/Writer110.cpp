@@ -179,9 +179,10 @@ void Messages117(WriterFrame &w)
         w.WriteLine(label);
         QString line;
         int c = 1;
+        FirstRecords first;
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QVariant number = rs.Value(1);
-            if (IsNotSetNumber(number)) // no message number: no message of the sheet
+            if (IsNotSetNumber(number) || !first.First(rs, {1})) // no message number: no message of the sheet
                 continue;
             if (c % 3 == 1)
                 line = Indent7;

@@ -153,7 +153,10 @@ void Tenants428(WriterFrame &w)
 void Slots429(WriterFrame &w)
 {
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 429 ORDER BY cabinet_no,slot_no"));
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     for (; !rs.EOF(); rs.MoveNext()) {
+        if (!first.First(rs, {0, 1}))
+            continue;
         const auto place = [&](int field) {
             const QVariant v = rs.Value(field);
             return IsNotSetByte(v) ? w.LangText(10000) : QString::number(v.toInt() + 1);
@@ -304,9 +307,10 @@ void PairDetails420(WriterFrame &w, const QString &table, const DetailScheme420 
 void StationDetails430(WriterFrame &w)
 {
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 430 ORDER BY port_no"));
+    FirstRecords first; // a port's first record only, as its sheet shows it
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString label = w.StationLabel(rs.Value(0));
-        if (label.isEmpty())
+        if (label.isEmpty() || !first.First(rs, {0}))
             continue;
         w.WriteLine(label);
         DetailLines420(w, Scheme430, &rs);

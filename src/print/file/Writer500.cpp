@@ -118,7 +118,7 @@ void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QVariant port = w.Field(0);
         if (w.StationNumber(port).isEmpty())
             return;
@@ -145,7 +145,7 @@ void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString station = w.StationNumber(w.Field(0));
         if (station.isEmpty())
             return;

@@ -393,7 +393,7 @@ void PortValues600(WriterFrame &w)
         w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(blocks));
     }
     const QList<int> devices = LineTypeDevices(w.MmcNo);
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QVariant port = w.Field(0);
         if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
             return;

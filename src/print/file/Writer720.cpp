@@ -307,9 +307,10 @@ void BoardSlots727(WriterFrame &w)
 
 void Entries728(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"), [&](dao::Recordset &rs) {
         const QVariant entry = rs.Value(0);
-        if (IsNotSetWord(entry))
+        if (IsNotSetWord(entry) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed720(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +

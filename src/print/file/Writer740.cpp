@@ -36,10 +36,12 @@ void Codes741(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         w.PrintItemCount = 1;
+        FirstRecords first; // a port's first record only, as the sheet shows it
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (!number.isEmpty())
-                w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
+            if (number.isEmpty() || !first.First(rs, {0}))
+                continue;
+            w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
         w.FlushLine();
         rs.Close();
@@ -48,7 +50,7 @@ void Codes741(WriterFrame &w)
 
 void Stations743(WriterFrame &w)
 {
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
         if (number.isEmpty())
             return;
@@ -97,7 +99,7 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
         if (number.isEmpty())
             return;

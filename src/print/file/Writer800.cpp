@@ -55,9 +55,10 @@ void Ports803(WriterFrame &w)
                         QString::number(s + 1) + QStringLiteral(")"));
             w.PrintItemCount = 1;
             w.Line.clear();
+            FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant port = rs.Value(2);
-                if (IsNotSetNumber(port)) // no port number: no port of the sheet
+                if (IsNotSetNumber(port) || !first.First(rs, {2})) // no port number: no port of the sheet
                     continue;
                 const QVariant tenant = rs.Value(3);
                 const bool first = IsNotSetByte(tenant) || tenant.toInt() == 0;
@@ -172,8 +173,9 @@ void Types807(WriterFrame &w)
 
 void Cards808(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         const QVariant kind = rs.Value(3);
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +

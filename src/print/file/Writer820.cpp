@@ -50,8 +50,9 @@ void Entries820(WriterFrame &w)
 
 void Cards821(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + Coded820(w, rs.Value(2)));
@@ -95,8 +96,9 @@ void Classes823(WriterFrame &w)
 
 void Entries824(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
                     PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed820(rs.Value(1)), 20) +

@@ -91,7 +91,7 @@ void Cards831(WriterFrame &w)
     const auto item = [&](const QString &captionText, const QString &value) {
         return PadTo(captionText, 12) + QStringLiteral(": ") + value;
     };
-    w.ForEachRow([&] {
+    w.ForEachKey({0, 1}, [&] {
         const Row830 row(&w.Mmc);
         if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
             return;
@@ -108,9 +108,10 @@ void Cards831(WriterFrame &w)
 // 832: per codec table a heading, four lines of two items, and a line holding one blank.
 void CodecTables832(WriterFrame &w)
 {
+    FirstRecords first; // a table's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)))
+        if (IsNotSetByte(row.Value(0)) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
                     QStringLiteral(")"));
@@ -141,13 +142,14 @@ void AddressLists833(WriterFrame &w)
         bool headed = false;
         QString line = QStringLiteral(" ");
         int count = 1;
+        FirstRecords first;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 833 WHERE table_no = %1 ORDER BY entry_no").arg(t), [&](dao::Recordset &rs) {
             if (!headed) {
                 w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
                 headed = true;
             }
             const Row830 row(&rs);
-            if (IsNotSetByte(row.Value(1)))
+            if (IsNotSetNumber(row.Value(1)) || !first.First(rs, {1})) // no entry number, or a later record of one
                 return;
             line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
             if (count % 3 == 0) {
@@ -219,9 +221,10 @@ void VoiceSettings835(WriterFrame &w)
 // 836: per IP trunk card a heading and eight labelled lines.
 void TrunkCards836(WriterFrame &w)
 {
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
+        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(CardHeading830(w, row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));

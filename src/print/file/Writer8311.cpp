@@ -47,8 +47,9 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
 // 8311: per cabinet and slot a heading and four lines of two items.
 void Slots8311(WriterFrame &w)
 {
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
                     w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
@@ -69,8 +70,9 @@ void Lists8321(WriterFrame &w)
 {
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
+        FirstRecords first; // a table's first record only, as the sheet shows it
         ForEachQueryRow(QStringLiteral("SELECT * FROM 8321 WHERE in_out = %1 ORDER BY table_no").arg(list), [&](dao::Recordset &rs) {
-            if (IsNotSetByte(rs.Value(0)))
+            if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
                 return;
             w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
                         QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(")"));

@@ -8,6 +8,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <QSet>
+
 namespace printfile {
 
 QString PadTo(const QString &text, int width, int tag)
@@ -238,9 +240,44 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
+namespace {
+
+QString KeyOf(const dao::Recordset &rs, const QList<int> &keyFields)
+{
+    QString key;
+    for (int field : keyFields) {
+        const QVariant v = rs.Value(field);
+        key += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
+    }
+    return key;
+}
+
+} // namespace
+
+bool FirstRecords::First(const dao::Recordset &rs, std::initializer_list<int> keyFields)
+{
+    const QString key = KeyOf(rs, QList<int>(keyFields));
+    if (seen_.contains(key))
+        return false;
+    seen_.insert(key);
+    return true;
+}
+
+void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<void()> &row)
+{
+    QSet<QString> seen;
+    ForEachRow([&] {
+        const QString key = KeyOf(Mmc, keyFields);
+        if (seen.contains(key))
+            return; // a later record of a key its sheet shows from the first
+        seen.insert(key);
+        row();
+    });
+}
+
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
 {
-    ForEachRow([&] {
+    ForEachKey({0}, [&] {
         const QString label = StationLabel(Mmc.Value(0));
         if (!label.isEmpty())
             row(label);

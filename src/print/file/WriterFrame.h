@@ -34,6 +34,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -81,6 +82,17 @@ dao::Recordset OpenDefaultsOf(qint16 mmc);
 // flags applies nowhere.
 bool ItemInfoApplies(const dao::Recordset &row);
 
+// The keys of the records read so far: First is true for the first record of its key (the values of
+// fields `keyFields`), false for a later one, which the sheet that finds a key's first record does not
+// show. Records of one key come in the order they were added (the queries order them so).
+class FirstRecords {
+public:
+    bool First(const dao::Recordset &rs, std::initializer_list<int> keyFields);
+
+private:
+    QSet<QString> seen_;
+};
+
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 
@@ -117,7 +129,11 @@ public:
     // Every row of the MMC recordset from the first, in the table's order; the row is current while
     // `row` runs.
     void ForEachRow(const std::function<void()> &row);
-    // The rows whose port (field 0) has a station label, with that label; the other rows are skipped.
+    // The same, each key (the values of `keyFields`) once: a later record of a key is passed over, as
+    // its sheet, which finds a key's first record, does not show it.
+    void ForEachKey(const QList<int> &keyFields, const std::function<void()> &row);
+    // The rows whose port (field 0) has a station label, with that label, each port once (its first
+    // record); the other rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);

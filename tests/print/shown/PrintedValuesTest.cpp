@@ -225,6 +225,45 @@ TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
     EXPECT_EQ(FirstMatch(Report(722, 0, 2), QStringLiteral("32768")).toStdString(), "");
 }
 
+// A record whose key repeats an earlier record's is not shown by its sheet, which finds a key's first
+// record: the print file and the reports print each key once. The unusual values repeat the first key
+// of every table (port 0, station 201; entry 1), whose neighbour (202; entry 2) has one record.
+TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
+{
+    FillUnusual();
+    const struct {
+        const char *view;
+        QStringList lines;
+        const char *first; // the first key's label
+        const char *next;  // its neighbour's
+    } cases[] = {
+        {"104", Section(104), "\\( 201\\)", "\\( 202\\)"},
+        {"110", Section(110), "\\( 201\\)", "\\( 202\\)"},
+        {"300", Section(300), "\\( 201\\)", "\\( 202\\)"},
+        {"502", Section(502), "\\( 201\\)", "\\( 202\\)"},
+        {"606", Section(606), "\\( 201\\)", "\\( 202\\)"},
+        {"743", Section(743), "\\( 201\\)", "\\( 202\\)"},
+        {"117", Section(117), " 01 : ", " 02 : "},
+        {"732", Section(732).mid(0, 8), "^\\(  1\\)", "^\\(  2\\)"},
+        {"803", Section(803).mid(0, 3), "(^| )01\\(", "(^| )02\\("},
+        {"824", Section(824), "^\\( +1\\)", "^\\( +2\\)"},
+        {"8480", Section(8480), "\\(  1\\)", "\\(  2\\)"},
+        {"Extension List", Report(104, 0, 0), "\\( 201\\)", "\\( 202\\)"},
+        {"Extension Details", Report(100, 0, 1), "\\( 201\\)", "\\( 202\\)"},
+        {"Pickup Groups", Report(302, 2, 5), "\\( 201\\)", "\\( 202\\)"},
+        {"System Speed Dial", Report(606, 3, 10), "\\( 201\\)", "\\( 202\\)"},
+    };
+    for (const auto &c : cases) {
+        const QString text = c.lines.join(QLatin1Char('\n'));
+        const QRegularExpression first(QString::fromLatin1(c.first), QRegularExpression::MultilineOption);
+        const QRegularExpression next(QString::fromLatin1(c.next), QRegularExpression::MultilineOption);
+        EXPECT_GT(text.count(next), 0) << c.view;
+        EXPECT_EQ(text.count(first), text.count(next)) << c.view << "\n" << c.lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    }
+    // What prints is the first record's, as the sheet shows it.
+    ExpectPrintedAsShown({{104, "201", 2, nullptr, "^\\( 201\\) %1 "}});
+}
+
 // The keys of a station print as its 722 sheet shows them, in the print file and in the Key
 // Programming report: each key once (the first record of its number, as the sheet finds it), a
 // feature without a name as its code, an extra value the sheet cannot show as nothing, and no key
