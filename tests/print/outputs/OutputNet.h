@@ -41,6 +41,8 @@ inline QStringList ExecuteOn(const QString &path, const QStringList &statements)
 {
     sqlite3 *db = nullptr;
     EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    // A scratch copy: no wait for the disk after each statement.
+    RunSql(db, QStringLiteral("PRAGMA synchronous = OFF"));
     for (const QString &sql : statements)
         RunSql(db, sql);
     const QStringList tables = TableNames(db);

@@ -70,6 +70,24 @@ QList<OutputCase> OutputCases()
     return cases;
 }
 
+// Previews whose line of a record holds more than a page is wide at the widths of its layout, so that it
+// goes on over the next line on any file. Every other preview keeps a record's line within the page
+// on a factory download.
+const QMap<qint16, const char *> WiderThanThePage = {
+    {120, "six settings of 28 characters to a station"},
+    {212, "a name of 20 and six members of 17 characters to a station"},
+    {403, "six ring plans of 16 characters to a trunk"},
+    {406, "six ring plans of 16 characters to a trunk"},
+    {410, "six ring plans of 16 characters to a trunk"},
+    {421, "six counts of 16 characters and more to a trunk"},
+    {422, "eight settings of 18 characters and more to a trunk"},
+    {432, "six fields of 16 characters to a trunk"},
+    {744, "six options of 20 characters"},
+    {755, "eight flags of 15 characters"},
+    {760, "eight codes of 13 characters"},
+    {805, "five settings of 30 characters and more to a line"},
+};
+
 class OutputNetTest : public OutputNetFixture, public ::testing::WithParamInterface<OutputCase> {
 protected:
     void SetUp() override
@@ -91,6 +109,7 @@ TEST_P(OutputNetTest, EveryLineReadsRight)
                 preview::PrintForEachMMC(*doc, preview::PreviewInputOf(sheet), QDate(2027, 1, 5));
                 docs.append({Where(QStringLiteral("Preview"), entry.mmc_no) + selector, doc});
             }, faults);
+            checks_->ordinaryValues = c.kind == FileKind::Factory && !WiderThanThePage.contains(entry.mmc_no);
             for (const auto &[where, doc] : docs)
                 faults << checks_->PageFaults(*doc, where, &view);
         }

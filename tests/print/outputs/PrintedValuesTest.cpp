@@ -1,0 +1,616 @@
+// Each printed value against the sheet cell it stands for. For every table a sheet shows, each field
+// (but the keys that number the records) is given another value in every record (StoredField), the
+// sheets that show the table are loaded again in every entry of their selectors, and its printed forms
+// are made again: the preview of each of those sheets, their File > Print sections, and the reports
+// whose lines the table changes. What a printed form prints of the field is what the cells show
+// (PrintedValues.h): a printed line that changed is the line before with cell texts replaced by what
+// the cells show after the change. A form may leave out a field the sheet shows only where the list
+// below says so, with its reason; so may it disagree.
+//
+// The files: a download of a factory-fresh simulated system and the same given unusual values,
+// records numbered 32767 among them (OutputNet.h). CI runs model 13 in English; ORVIK_OUTPUT_NET=full
+// runs models 9 to 16 in both languages (ctest -C full -L output-net). ORVIK_VALUE_NET_TABLES=300,301
+// checks only those tables (to look at a fault again quickly).
+#include "print/outputs/OutputNet.h"
+#include "print/outputs/PrintedValues.h"
+
+#include "print/file/PrintFile.h"
+#include "print/file/WriterFrame.h"
+#include "print/file/frmPrintFile.h"
+#include "print/preview/PreviewDispatch.h"
+#include "print/preview/PreviewSource.h"
+#include "report/ReportFrame.h"
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/window/SheetHooks.h"
+#include "shell/common/FailureText.h"
+#include "support/StoredField.h"
+
+#include <QComboBox>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace outputnet;
+
+struct ValueCase {
+    int hundred; // the tables whose first sheet is one of MMC hundred..hundred+99 and their four-digit numbers
+    quint8 model;
+    FileKind kind;
+    quint8 language;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << "tables of " << c.hundred << " model " << int(c.model) << " " << FileKindNames[int(c.kind)] << " language "
+         << int(c.language);
+}
+
+// The cases of a file and of the hundreds first to last, in each model and language of the run.
+QList<ValueCase> ValueCases(FileKind kind, int first, int last)
+{
+    QList<ValueCase> cases;
+    const bool full = qgetenv("ORVIK_OUTPUT_NET") == "full";
+    for (quint8 model = 9; model <= 16; ++model)
+        for (quint8 language : {quint8(0), quint8(1)})
+            for (int hundred = first; hundred <= last; hundred += 100)
+                if (full || (model == 13 && language == 0))
+                    cases.append({hundred, model, kind, language});
+    return cases;
+}
+
+// ---------------------------------------------------------------- what may disagree
+
+enum class FormKind { Preview, PrintFile, Report };
+const char *const FormKindNames[] = {"Preview", "Print file section", "Report"};
+
+enum class Fault { Value, LeftOut, Label, RunsOn };
+
+// A printed form that may disagree with the sheet: the form, its MMC (the sheet of a preview, the
+// section, the report's MMC), the table and field (a field's name; "" every field of the table), the
+// fault, and why.
+struct Disagreement {
+    FormKind form;
+    qint16 mmc;
+    qint16 table;
+    const char *field;
+    Fault fault;
+    const char *reason;
+};
+const QList<Disagreement> MayDisagree = {};
+
+bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Fault fault)
+{
+    return std::any_of(MayDisagree.begin(), MayDisagree.end(), [&](const Disagreement &d) {
+        return d.form == form && d.mmc == mmc && d.table == table && d.fault == fault &&
+               (QLatin1String(d.field).isEmpty() || field == QLatin1String(d.field));
+    });
+}
+
+// ---------------------------------------------------------------- sheets, forms and what they show
+
+// About how often a table's sheets are loaded again: a sheet of many entries has its fields changed a
+// few at a time.
+constexpr int LoadsPerTable = 120;
+
+// An entry of a sheet's selectors: tenant and group.
+struct View {
+    int tenant = 0, group = 0;
+    bool printed = false; // the user can choose it and print its preview
+};
+
+// A sheet that shows the table, open through the shell.
+struct ShownBy {
+    qint16 mmc = 0;
+    frmChild *window = nullptr;
+    QList<View> views;
+};
+
+// A printed form of the table's records.
+struct Form {
+    FormKind kind;
+    qint16 mmc;
+    int sheet = -1, view = -1; // a preview: of which sheet and entry
+    QString name;
+};
+
+// What the sheets and forms show at one moment: the grid of each sheet's entry (with the text of
+// its group box, where a value shows there) and the lines of each form.
+struct Shown {
+    QList<QList<preview::GridCopy>> grids;
+    QList<QList<QPair<QString, QString>>> boxes; // (caption, text) of each entry's group box
+    QList<QStringList> lines;
+    QList<bool> previewed; // a preview's entry: the sheet's Print showed the preview (not key labels or a workbook)
+};
+
+// The captions a cell stands under (the column's header rows, each and joined) and beside (the row's
+// fixed cells), as compared.
+QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
+{
+    QStringList captions, header;
+    for (int r = 0; r < g.FixedRows(); ++r)
+        header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
+    header.removeAll(QString());
+    captions << header;
+    if (header.size() > 1)
+        captions << header.join(QLatin1Char(' '));
+    for (int c = 0; c < g.FixedCols(); ++c)
+        captions << Compared(preview::CaptionText(g.TextMatrix(row, c)));
+    captions.removeAll(QString());
+    return captions;
+}
+
+// How a message names a cell: its row by the fixed cells, its column by its header.
+QString CellWords(const preview::GridCopy &g, int row, int col)
+{
+    QStringList rowWords, colWords;
+    for (int c = 0; c < g.FixedCols(); ++c)
+        rowWords << Compared(g.TextMatrix(row, c));
+    for (int r = 0; r < g.FixedRows(); ++r)
+        colWords << Compared(preview::CaptionText(g.TextMatrix(r, col)));
+    rowWords.removeAll(QString());
+    colWords.removeAll(QString());
+    return QStringLiteral("row \"%1\", column \"%2\"").arg(rowWords.join(QLatin1Char(' ')), colWords.join(QLatin1Char(' ')));
+}
+
+// The cells of a sheet's entry that show another text: the rows of both grids paired in order, or by
+// their fixed cells when the change added or took away rows. Hidden rows and columns show nothing.
+QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::GridCopy &after, const QString &view)
+{
+    QList<CellChange> cells;
+    if (before.Cols() != after.Cols() || before.FixedRows() != after.FixedRows())
+        return cells;
+    QList<QPair<int, int>> rows;
+    if (before.Rows() == after.Rows()) {
+        for (int r = before.FixedRows(); r < before.Rows(); ++r)
+            rows.append({r, r});
+    } else {
+        const auto keys = [](const preview::GridCopy &g) {
+            QHash<QString, int> byKey;
+            QSet<QString> twice;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                QStringList key;
+                for (int c = 0; c < g.FixedCols(); ++c)
+                    key << g.TextMatrix(r, c);
+                const QString k = key.join(QLatin1Char('|'));
+                if (byKey.contains(k))
+                    twice.insert(k);
+                byKey.insert(k, r);
+            }
+            for (const QString &k : twice)
+                byKey.remove(k);
+            return byKey;
+        };
+        const QHash<QString, int> a = keys(before), b = keys(after);
+        for (auto it = a.cbegin(); it != a.cend(); ++it)
+            if (b.contains(it.key()))
+                rows.append({it.value(), b.value(it.key())});
+    }
+    for (const auto &[r, r2] : rows) {
+        if (before.RowHeight(r) == 0 || after.RowHeight(r2) == 0)
+            continue;
+        for (int c = 0; c < before.Cols(); ++c) {
+            if (before.ColWidth(c) == 0 || after.ColWidth(c) == 0)
+                continue;
+            const QString was = Compared(before.TextMatrix(r, c)), is = Compared(after.TextMatrix(r2, c));
+            if (was != is)
+                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view});
+        }
+    }
+    return cells;
+}
+
+// What the sheet shows of a printed text that no cell's change explains, for the message: the cell
+// that shows what it prints after the change, or else what it prints before, or else the first cell.
+QString ShownFor(const QList<CellChange> &cells, const QString &was, const QString &is)
+{
+    if (cells.isEmpty())
+        return QStringLiteral("no change");
+    const auto described = [](const CellChange &c) { return QStringLiteral("\"%1\" (\"%2\" once changed) at %3").arg(c.before, c.after, c.where); };
+    for (const CellChange &c : cells)
+        if (c.after == is)
+            return described(c);
+    for (const CellChange &c : cells)
+        if (c.before == was)
+            return described(c);
+    return described(cells.first()) + QStringLiteral(", and the like");
+}
+
+class PrintedValuesTest : public OutputNetFixture, public ::testing::WithParamInterface<ValueCase> {
+protected:
+    void SetUp() override
+    {
+        const ValueCase &c = GetParam();
+        OpenNetFile(c.kind, c.model, c.language);
+        if (HasFatalFailure())
+            return;
+        link_ = std::make_unique<FileConnection>(file_);
+        hooks_ = SheetHooks();
+        SheetHooks().ShowKeyPrint = [] {};
+        SheetHooks().ExportSheetToExcel = [](qint16) {};
+        // The MMCs File > Print offers, and the reports of the Report menu.
+        frmPrintFile dialog;
+        dialog.chkAll->setChecked(true);
+        dialog.chkAll_Click();
+        for (const MmcEntry &e : dialog.PrintFileList)
+            printed_.insert(e.mmc_no);
+        for (const auto &[mmc, group, item] : ReportMenu())
+            if (!reports_.contains(mmc)) {
+                reports_.append(mmc);
+                reportNames_.insert(mmc, report::ReportTitle(group, item));
+            }
+    }
+
+    void TearDown() override
+    {
+        SheetHooks() = hooks_;
+        OutputNetFixture::TearDown();
+    }
+
+    // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already.
+    static void ShowView(frmChild &sheet, const View &v)
+    {
+        bool loaded = false;
+        if (sheet.cboTenant->count() > v.tenant && sheet.cboTenant->currentIndex() != v.tenant) {
+            sheet.cboTenant->setCurrentIndex(v.tenant);
+            loaded = true;
+        }
+        if (sheet.cboGroup->count() > v.group && sheet.cboGroup->currentIndex() != v.group) {
+            sheet.cboGroup->setCurrentIndex(v.group);
+            loaded = true;
+        }
+        if (!loaded) {
+            qint16 mmc = sheet.MmcNumber(), tenant = sheet.TenantIndex(), group = sheet.GroupIndex();
+            LoadSheet(sheet, mmc, tenant, group);
+        }
+    }
+
+    // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
+    // print shows), and each group.
+    static QList<View> ViewsOf(frmChild &sheet)
+    {
+        QList<View> views;
+        const bool offered = !sheet.cboTenant->isHidden();
+        const int tenants = std::max(1, int(sheet.cboTenant->count()));
+        for (int tenant = 0; tenant < tenants; ++tenant) {
+            if (tenant > 0)
+                sheet.cboTenant->setCurrentIndex(tenant);
+            const int groups = sheet.cboGroup->isHidden() ? 1 : std::max(1, int(sheet.cboGroup->count()));
+            for (int group = 0; group < groups; ++group)
+                views.append({tenant, group, offered || tenant == 0});
+        }
+        return views;
+    }
+
+    Shown Take(const QList<ShownBy> &sheets, const QList<Form> &forms)
+    {
+        Shown shown;
+        shown.lines.resize(forms.size());
+        shown.previewed.resize(forms.size());
+        for (int s = 0; s < sheets.size(); ++s) {
+            QList<preview::GridCopy> grids;
+            QList<QPair<QString, QString>> boxes;
+            for (int v = 0; v < sheets[s].views.size(); ++v) {
+                frmChild &window = *sheets[s].window;
+                ShowView(window, sheets[s].views[v]);
+                grids << preview::PreviewInputOf(window).grid;
+                boxes.append({window.cboGroup->isHidden() ? QString() : Compared(window.lblGroup->text()),
+                              window.cboGroup->isHidden() ? QString() : Compared(window.cboGroup->currentText())});
+                for (int f = 0; f < forms.size(); ++f)
+                    if (forms[f].kind == FormKind::Preview && forms[f].sheet == s && forms[f].view == v) {
+                        // The sheet's Print, its preview built as the preview window builds it.
+                        SheetHooks().ShowPrintPreview = [&] {
+                            shown.lines[f] = preview::PreviewBody(preview::PreviewInputOf(window));
+                            shown.previewed[f] = true;
+                        };
+                        window.ExcutetbrChildFunction(FnPrint);
+                    }
+            }
+            shown.grids << grids;
+            shown.boxes << boxes;
+        }
+        for (int f = 0; f < forms.size(); ++f) {
+            if (forms[f].kind == FormKind::PrintFile) {
+                QString body;
+                try {
+                    body = printfile::MmcBody(forms[f].mmc);
+                } catch (const printfile::PartialBody &partial) {
+                    body = partial.lines;
+                } catch (...) {
+                }
+                shown.lines[f] = body.split(printfile::LineEnd);
+            } else if (forms[f].kind == FormKind::Report) {
+                shown.lines[f] = report::BuildReportLines(forms[f].mmc);
+            }
+        }
+        return shown;
+    }
+
+    // The tables of the sheets of the tree, each with the sheets that show it.
+    QMap<qint16, QList<qint16>> TablesShown() const
+    {
+        QMap<qint16, QList<qint16>> sheets;
+        for (const MmcEntry &entry : SheetEntries(0))
+            for (qint16 table : UploadTablesOf(entry.mmc_no))
+                if (!sheets[table].contains(entry.mmc_no))
+                    sheets[table].append(entry.mmc_no);
+        return sheets;
+    }
+
+    QString FormWhere(const Form &form) const
+    {
+        return Where(form.name, form.mmc);
+    }
+
+    // Checks table `table` as the sheets `mmcs` show it; the faults found.
+    QStringList CheckTable(qint16 table, const QList<qint16> &mmcs);
+
+    std::unique_ptr<FileConnection> link_; // the test's own connection to the open file
+    SheetServices hooks_;
+    QSet<qint16> printed_;
+    QList<qint16> reports_;
+    QMap<qint16, QString> reportNames_;
+};
+
+QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmcs)
+{
+    QStringList faults;
+    const QString name = QString::number(table);
+    // The fields but the keys, with their places in the record.
+    const QList<dao::FieldDef> defs = SystemDb.TableFields(name);
+    QList<dao::FieldDef> fields;
+    QHash<QString, int> places;
+    for (int k = 0; k < defs.size(); ++k)
+        if (!IsKeyField(defs[k].name)) {
+            fields << defs[k];
+            places.insert(defs[k].name, k);
+        }
+    if (fields.isEmpty() || link_->Query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0)
+        return faults;
+
+    // The sheets, each entry of their selectors, and the forms: the previews of the entries the user can
+    // print, the print file's sections of the sheets (and of the table's own MMC), and the reports whose
+    // lines the table changes.
+    QList<ShownBy> sheets;
+    QList<Form> forms;
+    for (qint16 mmc : mmcs) {
+        scripted().Clear();
+        frmChild *window = Open(mmc);
+        if (!window) {
+            faults << Where(QStringLiteral("Sheet"), mmc) + QStringLiteral(": does not open");
+            continue;
+        }
+        ShownBy by{mmc, window, ViewsOf(*window)};
+        for (int v = 0; v < by.views.size(); ++v)
+            if (by.views[v].printed)
+                forms.append({FormKind::Preview, mmc, int(sheets.size()), v,
+                              QStringLiteral("Preview (tenant entry %1, group entry %2)").arg(by.views[v].tenant + 1).arg(by.views[v].group + 1)});
+        if (printed_.contains(mmc))
+            forms.append({FormKind::PrintFile, mmc, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+        sheets << by;
+    }
+    if (printed_.contains(table) && !mmcs.contains(table))
+        forms.append({FormKind::PrintFile, table, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+    {
+        std::vector<std::unique_ptr<StoredField>> all;
+        QList<QStringList> before;
+        for (qint16 mmc : reports_)
+            before << report::BuildReportLines(mmc);
+        for (const dao::FieldDef &field : fields) {
+            all.push_back(std::make_unique<StoredField>(*link_, name, field.name));
+            all.back()->Store(ValuesInTurn(field, GetParam().kind != FileKind::Factory).first());
+        }
+        for (int r = 0; r < reports_.size(); ++r)
+            if (report::BuildReportLines(reports_[r]) != before[r])
+                forms.append({FormKind::Report, reports_[r], -1, -1,
+                              QStringLiteral("Report \"%1\"").arg(reportNames_.value(reports_[r]))});
+    }
+
+    const Shown base = Take(sheets, forms);
+    // The fields changed together: each alone, but on a sheet of many entries (a record to an entry,
+    // each loaded apart) a few neighbours at a time, so that the sheet is loaded some hundred times.
+    int loads = 0;
+    for (const ShownBy &by : sheets)
+        loads += int(by.views.size());
+    const int together = int(std::ceil(double(fields.size()) / std::clamp(LoadsPerTable / std::max(1, loads), 1, int(fields.size()))));
+    QList<QList<dao::FieldDef>> changes;
+    for (int k = 0; k < fields.size(); k += together)
+        changes << fields.mid(k, together);
+
+    // A fault of a form and field is told once, with the number of lines like it.
+    QStringList keys;
+    QHash<QString, QPair<QString, int>> told;
+    const auto note = [&](const Form &form, const QList<dao::FieldDef> &change, Fault fault, const QString &text) {
+        if (std::any_of(change.begin(), change.end(), [&](const dao::FieldDef &field) {
+                return Allowed(form.kind, form.mmc, table, field.name, fault);
+            }))
+            return;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(form.name).arg(form.mmc).arg(change.first().name).arg(int(fault));
+        auto &entry = told[key];
+        if (entry.second++ == 0) {
+            keys << key;
+            QString words = FieldWords(table, places.value(change.first().name));
+            if (change.size() > 1)
+                words = QStringLiteral("%1 to %2").arg(words, FieldWords(table, places.value(change.last().name)));
+            entry.first = QStringLiteral("%1, table %2 %3: %4").arg(FormWhere(form)).arg(table).arg(words, text);
+        }
+    };
+    // An empty cell prints as a word that says so; the captions of the sheets and their MMCs, which
+    // label printed values.
+    const QStringList emptyWords{Compared(GetLangText(10000))};
+    QSet<QString> captions;
+    for (const QList<preview::GridCopy> &grids : base.grids)
+        for (const preview::GridCopy &g : grids)
+            for (int r = 0; r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    if (r < g.FixedRows() || c < g.FixedCols())
+                        for (const QString &caption : CaptionsOf(g, r, c))
+                            captions.insert(caption);
+    QList<qint16> captioned = mmcs;
+    captioned << table;
+    for (qint16 mmc : captioned)
+        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(mmc), dao::Snapshot);
+             !rs.EOF(); rs.MoveNext())
+            captions << Compared(preview::CaptionText(rs.Value(QStringLiteral("text")).toString()));
+    const auto knownLabel = [&](const QString &label) { return captions.contains(label); };
+
+    // The cells that changed, of every sheet and entry, and how many of each entry.
+    const auto changedCells = [&](const Shown &now, QMap<QPair<int, int>, int> &ofView) {
+        QList<CellChange> cells;
+        for (int s = 0; s < sheets.size(); ++s)
+            for (int v = 0; v < sheets[s].views.size(); ++v) {
+                const QString words = sheets.size() > 1 || sheets[s].views.size() > 1
+                                          ? QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
+                                                .arg(sheets[s].mmc)
+                                                .arg(sheets[s].views[v].tenant + 1)
+                                                .arg(sheets[s].views[v].group + 1)
+                                          : QString();
+                QList<CellChange> changed = ChangedCells(base.grids[s][v], now.grids[s][v], words);
+                const auto &[caption, box] = base.boxes[s][v];
+                if (box != now.boxes[s][v].second)
+                    changed.append({box, now.boxes[s][v].second, {caption}, QStringLiteral("the box \"%1\"").arg(caption) + words});
+                cells << changed;
+                ofView[{s, v}] = int(changed.size());
+            }
+        return cells;
+    };
+    for (const QList<dao::FieldDef> &change : changes) {
+        // Values in turn until the sheet shows a change, where a form shows one before it does (a value
+        // the sheet shows as it showed the field not set).
+        Shown now;
+        QList<CellChange> cells;
+        QMap<QPair<int, int>, int> cellsOfView;
+        const int turns = int(ValuesInTurn(change.first(), false).size());
+        for (int turn = 0; turn < turns; ++turn) {
+            std::vector<std::unique_ptr<StoredField>> stored;
+            for (const dao::FieldDef &field : change) {
+                stored.push_back(std::make_unique<StoredField>(*link_, name, field.name));
+                stored.back()->Store(ValuesInTurn(field, GetParam().kind != FileKind::Factory).value(turn, QStringLiteral("NULL")));
+            }
+            Shown shown = Take(sheets, forms);
+            QMap<QPair<int, int>, int> ofView;
+            QList<CellChange> changed = changedCells(shown, ofView);
+            if (turn == 0 || !changed.isEmpty()) {
+                now = shown;
+                cells = changed;
+                cellsOfView = ofView;
+            }
+            if (!cells.isEmpty() || now.lines == base.lines)
+                break;
+        }
+        const CellIndex index(cells, emptyWords);
+        bool fileChanged = false, fileShows = false;
+        for (int f = 0; f < forms.size(); ++f) {
+            const Form &form = forms[f];
+            const QList<LineChange> lines = ChangedLines(base.lines[f], now.lines[f]);
+            if (form.kind == FormKind::PrintFile) {
+                fileShows = true;
+                fileChanged = fileChanged || !lines.isEmpty();
+            }
+            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() && cellsOfView.value({form.sheet, form.view}) > 0)
+                note(form, change, Fault::LeftOut,
+                     QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
+            for (const LineChange &line : lines) {
+                // The values of the line, each with the cells it stands for; where the line's change is
+                // not the cells', each run of changed words apart, the first that no cell explains.
+                QList<PrintedValue> values;
+                if (const std::optional<QList<PrintedValue>> explained = Explain(line.before, line.after, index)) {
+                    values = *explained;
+                } else {
+                    bool told = false;
+                    for (PrintedValue run : ChangedRuns(line.before, line.after)) {
+                        const QString was = line.before.mid(run.start, run.end - run.start),
+                                      is = line.after.mid(run.startAfter, run.endAfter - run.startAfter);
+                        if (const auto part = Explain(was, is, index)) {
+                            for (PrintedValue v : *part) {
+                                v.start += run.start;
+                                v.end += run.start;
+                                v.startAfter += run.startAfter;
+                                v.endAfter += run.startAfter;
+                                values << v;
+                            }
+                            continue;
+                        }
+                        for (int c = 0; c < cells.size(); ++c)
+                            run.cells << c;
+                        values << run;
+                        if (told)
+                            continue;
+                        told = true;
+                        note(form, change, Fault::Value,
+                             QStringLiteral("prints \"%1\" (\"%2\" once changed) where the sheet shows %3: \"%4\"")
+                                 .arg(Flatten(was).text, Flatten(is).text, ShownFor(cells, Flatten(was).text, Flatten(is).text),
+                                      Visible(line.before)));
+                    }
+                }
+                for (const PrintedValue &v : values) {
+                    const QString label = LabelOf(line.before, v.start, v.end, knownLabel);
+                    if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
+                            return cells[c].captions.contains(label);
+                        }))
+                        note(form, change, Fault::Label,
+                             QStringLiteral("labels it \"%1\" where the sheet's caption is \"%2\": \"%3\"")
+                                 .arg(label, cells.value(v.cells.value(0)).captions.value(0), Visible(line.before)));
+                    if (RunsIntoNextEntry(line.before, v.start, v.end) || RunsIntoNextEntry(line.after, v.startAfter, v.endAfter))
+                        note(form, change, Fault::RunsOn,
+                             QStringLiteral("the value runs into the next entry: \"%1\"").arg(Visible(line.before)));
+                }
+            }
+        }
+        if (fileShows && !fileChanged && !cells.isEmpty()) {
+            for (const Form &form : forms)
+                if (form.kind == FormKind::PrintFile) {
+                    note(form, change, Fault::LeftOut,
+                         QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
+                    break;
+                }
+        }
+    }
+    for (const ShownBy &by : sheets)
+        by.window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &key : keys) {
+        const auto &[text, count] = told.value(key);
+        faults << (count > 1 ? QStringLiteral("%1\n    (and %2 more like it)").arg(text).arg(count - 1) : text);
+    }
+    return faults;
+}
+
+TEST_P(PrintedValuesTest, EachPrintedValueIsTheCells)
+{
+    const ValueCase &c = GetParam();
+    QStringList faults;
+    const QMap<qint16, QList<qint16>> tables = TablesShown();
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        // A table is checked with the hundred of its own sheet, or of the first that shows it.
+        const qint16 owner = it.value().contains(it.key()) ? it.key() : it.value().first();
+        if (!InHundred(owner, c.hundred))
+            continue;
+        if (qEnvironmentVariableIsSet("ORVIK_VALUE_NET_TABLES") &&
+            !qEnvironmentVariable("ORVIK_VALUE_NET_TABLES").split(QLatin1Char(',')).contains(QString::number(it.key())))
+            continue;
+        faults << CheckTable(it.key(), it.value());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string ValueCaseName(const ::testing::TestParamInfo<ValueCase> &info)
+{
+    const ValueCase &c = info.param;
+    return QStringLiteral("Hundred%1Model%2Lang%3").arg(c.hundred).arg(c.model).arg(c.language).toStdString();
+}
+
+// In parts of a few hundreds, each part a process of its own (a ctest entry).
+INSTANTIATE_TEST_SUITE_P(FactoryTables100To300, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 100, 300)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(FactoryTables400To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 400, 900)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables100To300, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 100, 300)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables400To600, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 400, 600)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables700To900, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 700, 900)), ValueCaseName);
+
+} // namespace
