@@ -3,7 +3,9 @@
 #include "report/ReportFrame.h"
 
 #include "mmc/300/Mmc300Group.h"
+#include "mmc/600/Mmc600Group.h"
 #include "mmc/common/KeyData.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -150,22 +152,24 @@ void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
     f.FlushLine();
 }
 
+// The blocks of the system and of each station the 606 sheet lists, as the sheet shows them.
 void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    const int systemRow = SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999;
+    const int systemRow = mmc600::SystemRowPort();
     const QHash<int, Row> byPort = FirstRowByField(table, 0);
     const auto system = byPort.constFind(systemRow);
-    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") +
-                printfile::SystemSpeedDialEntries606(system == byPort.constEnd() ? QVariant() : (*system)[1]));
+    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(system == byPort.constEnd() ? QVariant() : (*system)[1]));
     f.Line.clear();
     f.PrintItemCount = 1;
+    const QList<int> devices = LineTypeDevices(606);
     for (const Row &row : table) {
         if (!dao::IsNull(row[0]) && row.Int(0) == systemRow)
             continue;
         const QString label = f.StationLabel(row[0]);
-        if (label.isEmpty())
+        const printfile::NumberingRow *numbering = f.RowOf(row[0]);
+        if (label.isEmpty() || !numbering || dao::IsNull(numbering->device) || !devices.contains(numbering->device.toInt()))
             continue;
-        f.AddItem(label + PadTo(printfile::SpeedDialEntries606(row[1], f.StationNumber(row[0])), 5), 6);
+        f.AddItem(label + PadTo(mmc600::ShownPortValue(606, row[1], numbering->device), 5), 6);
     }
     f.FlushLine();
 }

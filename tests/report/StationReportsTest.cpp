@@ -140,30 +140,33 @@ TEST_F(StationReportTest, PickupGroupsShowTheGroupPlusOneSixALine)
 TEST_F(StationReportTest, SystemSpeedDialTakesTheSystemRowByModel)
 {
     Texts(606);
+    AddLineType(SheetInfoDb, 606, {1});
     Table(QStringLiteral("606"), {"port_no", "f1"}, "II");
-    // Ports 1 and 2 hold no value (a downloaded file's 32767, a byte's 255): the sheet shows no block
-    // for a station numbered 100 and above, so none prints; the system row is not listed.
+    // Ports 1 and 2 hold no value (a downloaded file's 32767, a byte's 255): the sheet shows one block
+    // for a port of a device below 100, so one prints; the system row is not listed. Every value reads
+    // as the sheet shows it, in blocks.
     Rows(QStringLiteral("606"), {{0, 3}, {999, 20}, {1, 32767}, {5, 2}, {2, 255}, {9999, 4}});
     const auto entry = [](const char *label, const char *value) { return QString::fromLatin1(label) + Col(QString::fromLatin1(value), 5); };
     const struct {
         int model;
         QStringList lines;
     } cases[] = {
-        {9, {QStringLiteral("C301 = 200"), entry("( 201) ", "30") + entry("( 202) ", "0") + entry("( 203) ", "0") + entry("(9999) ", "40")}},
-        {30, {QStringLiteral("C301 = 40"), entry("( 201) ", "30") + entry("( 999) ", "200") + entry("( 202) ", "0") + entry("( 203) ", "0")}},
+        {9, {QStringLiteral("C301 = 20"), entry("( 201) ", "3") + entry("( 202) ", "1") + entry("( 203) ", "1") + entry("(9999) ", "4")}},
+        {30, {QStringLiteral("C301 = 4"), entry("( 201) ", "3") + entry("( 999) ", "20") + entry("( 202) ", "1") + entry("( 203) ", "1")}},
     };
     for (const auto &c : cases) {
         SystemModel = quint8(c.model);
         EXPECT_TRUE(SameLines(c.lines, Report(606))) << c.model;
     }
-    // Without a system row, or with 255 or 32767 in it, the system value is 200.
+    // Without a system row, or with 32767 in it, the system has the 20 blocks its sheet shows; 255 is
+    // a number of blocks.
     SystemModel = 9;
-    for (const char *unset : {"255", "32767"}) {
-        SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = %1 WHERE port_no = 999").arg(QLatin1String(unset)));
-        EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
-    }
+    SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = 32767 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 20"));
+    SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = 255 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 255"));
     SystemDb.Execute(QStringLiteral("DELETE * FROM 606 WHERE port_no = 999"));
-    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 20"));
 }
 
 } // namespace

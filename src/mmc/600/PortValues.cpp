@@ -41,17 +41,29 @@ bool Unset608(const QVariant &v, qint16 mmc)
     return n == 255 || (mmc != 609 && n == 32767);
 }
 
-QString DefaultBlocksOf(const QString &stationNumber)
+QString DefaultBlocksOf(const QString &device)
 {
-    return runtime::Val(stationNumber) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+    return runtime::Val(device) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
 }
+
+QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &device)
+{
+    if (!Unset608(stored, mmc))
+        return runtime::CStr(stored);
+    return mmc == 606 ? DefaultBlocksOf(dao::IsNull(device) ? QString() : runtime::CStr(device)) : QStringLiteral("0");
+}
+
+QString ShownSystemBlocks(const QVariant &stored)
+{
+    return IsNotSetWord(stored) ? QStringLiteral("20") : runtime::CStr(stored);
+}
+
+qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
 namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
 const char *const LoadedSystemText = "mmc606SystemText";
-
-qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
 QVariant Field(dao::Recordset &rs, int field)
 {
@@ -164,12 +176,8 @@ void Load606(qint16 mmc, qint16 index1)
         return;
     }
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
-    QString system = QStringLiteral("20");
-    if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
-        const QVariant stored = Field(table, 1);
-        if (!IsNotSetWord(stored))
-            system = runtime::CStr(stored);
-    }
+    const QString system =
+        ShownSystemBlocks(portsheet::FindPort(table, QString::number(SystemRowPort())) ? Field(table, 1) : QVariant());
     LoadStep([&] { ShowSystemBlocks(*sheet, system); });
     sheet->setProperty(LoadedSystemText, system);
     LoadStep([&] { table.Close(); });

@@ -3,7 +3,7 @@
 //   100, 103  field 1 code             104  field 1 the station's name
 //   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code
 //   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits
-//   109   1, 2, 3 codes (item texts of code, code + 2, code + 4)
+//   109   1, 2, 3 codes (item texts of code, code + 2, code + 4), as the sheet shows them
 //   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
 //   1022  1-4 destination ports; 5 destination port with 6 its digits; 7 code
 //   1031  1, 2 codes
@@ -11,6 +11,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/100/Mmc100Group.h"
 #include "shell/common/Globals.h"
 
 #include <QList>
@@ -105,12 +106,17 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 105:
         SpeedDials105(w);
         break;
-    case 109:
+    case 109: {
+        // Each code as the sheet shows it (mmc100::Text109).
+        const std::optional<portsheet::CodeRange> codes[] = {mmc100::Codes109(1), mmc100::Codes109(2), mmc100::Codes109(3)};
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.CodeText(1, 1), 10) + PadTo(w.CodeText(2, 2, 2), 10) +
-                        PadTo(w.CodeText(3, 4, 4), 10));
+            QString line = label;
+            for (int field = 1; field <= 3; ++field)
+                line += PadTo(mmc100::Text109(w.Items(), field, w.Field(field), codes[field - 1]), 10);
+            w.WriteLine(line);
         });
         break;
+    }
     case 1021:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(10, 0));

@@ -7,11 +7,21 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/PortRows.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
 
 namespace {
+
+// Field `field` of the current row as the MMC's sheet shows it (410 on models 17 and 18 packs two
+// columns into field 1: the item text of its code).
+QString Shown410(WriterFrame &w, int field)
+{
+    if (w.MmcNo == 410 && (SystemModel == 17 || SystemModel == 18))
+        return w.CodeText(field, 0);
+    return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
+}
 
 // "(j) " + the item text of code field j, the whole column padded to 10.
 QString CodeColumns410(WriterFrame &w)
@@ -19,7 +29,7 @@ QString CodeColumns410(WriterFrame &w)
     const int columns = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
     QString parts;
     for (int j = 1; j <= columns; ++j)
-        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + w.CodeText(j, 0), 10);
+        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + Shown410(w, j), 10);
     return parts;
 }
 
@@ -40,12 +50,12 @@ QString SecondValue411(WriterFrame &w)
 QString Pair413(WriterFrame &w, int j)
 {
     const QString caption = w.Caption(j + 1) + QStringLiteral("_") + w.Caption(j + 7);
-    return PadTo(PadTo(caption, j % 2 ? 15 : 10) + QStringLiteral(" : ") + w.CodeText(j, 0), 35);
+    return PadTo(PadTo(caption, j % 2 ? 15 : 10) + QStringLiteral(" : ") + Shown410(w, j), 35);
 }
 
 void StationList410(WriterFrame &w, int perLine, int textWidth)
 {
-    w.ForEachStation([&](const QString &label) { w.AddItem(label + PadTo(w.CodeText(1, 0), textWidth), perLine); });
+    w.ForEachStation([&](const QString &label) { w.AddItem(label + PadTo(Shown410(w, 1), textWidth), perLine); });
     w.FlushLine();
 }
 
@@ -89,8 +99,8 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 418:
     case 419:
         w.ForEachStation([&](const QString &label) {
-            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + w.CodeText(1, 0) + QStringLiteral("  ") +
-                                        w.Caption(3) + QStringLiteral(": ") + w.CodeText(2, 0),
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + Shown410(w, 1) + QStringLiteral("  ") +
+                                        w.Caption(3) + QStringLiteral(": ") + Shown410(w, 2),
                                     32),
                       2);
         });

@@ -16,6 +16,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/PortRows.h"
+#include "mmc/420/Cells420.h"
+#include "mmc/420/Mmc420Group.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 #include <functional>
@@ -89,9 +93,9 @@ void Tenants420(WriterFrame &w)
         const auto column = [&](int caption, int field) {
             QString value;
             if (field == 3 || field == 6)
-                value = IsNotSetByte(w.Field(field)) ? w.LangText(10000) : w.ItemText(w.Field(field).toInt());
+                value = mmc420::CodeText(w.Items(), w.Field(field), 0, w.ItemText(mmc420::NoneByte));
             else if (field == 4 || field == 7)
-                value = NumberOrEmpty420(w.Field(field));
+                value = mmc420::NumberText(w.Field(field));
             else
                 value = w.TextOf(field);
             return w.Caption(caption) + QStringLiteral(" : ") + value;
@@ -162,13 +166,22 @@ void Slots429(WriterFrame &w)
     rs.Close();
 }
 
-// MMC 436: per station seven captioned codes, three, three and one a line.
+// MMC 436: per station seven captioned codes, three, three and one a line, as the sheet shows them:
+// the ports of its line types, on a system with a card of type 38 only ("No data." else).
 void Codes436(WriterFrame &w)
 {
+    const QList<int> devices = mmc420::Lists436Ports() ? LineTypeDevices(436) : QList<int>();
+    bool printed = false;
     w.ForEachStation([&](const QString &label) {
+        const NumberingRow *row = w.RowOf(w.Field(0));
+        if (!row || dao::IsNull(row->device) || !devices.contains(row->device.toInt()))
+            return;
+        printed = true;
         w.Line = label;
         for (int j = 1; j <= 7; ++j) {
-            w.Line += PadTo(PadTo(w.Caption(j + 1), 13) + QStringLiteral(": ") + w.CodeText(j, 0), 20);
+            w.Line += PadTo(PadTo(w.Caption(j + 1), 13) + QStringLiteral(": ") +
+                                mmc400::ShownCode(436, w.Items(), w.Defaults(), j, w.Field(j)),
+                            20);
             if (j == 3 || j == 6) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;
@@ -177,6 +190,8 @@ void Codes436(WriterFrame &w)
         w.WriteLine(w.Line);
         w.Line.clear();
     });
+    if (!printed)
+        w.WriteLine(w.LangText(2247));
 }
 
 // The attribute lists of 425, 4251 and 430: per attribute k a line of the name (captions k and

@@ -30,17 +30,6 @@ QString PlainValue(const QVariant &value, int empty)
     return dao::IsNull(value) || value.toInt() == empty ? QString() : QString::number(value.toInt());
 }
 
-QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber)
-{
-    const int shown = mmc600::Unset608(blocks, 606) ? mmc600::DefaultBlocksOf(stationNumber).toInt() : blocks.toInt();
-    return QString::number(shown * 10);
-}
-
-QString SystemSpeedDialEntries606(const QVariant &blocks)
-{
-    return QString::number((IsNotSetNumber(blocks) ? 20 : blocks.toInt()) * 10);
-}
-
 QString TwoDigitsOf(const QVariant &value, int add)
 {
     return dao::IsNull(value) ? QString() : TwoDigits(value.toInt() + add);
@@ -219,7 +208,7 @@ WriterFrame::~WriterFrame()
         } catch (...) {
         }
     }
-    for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_}) {
+    for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_, &defaults_}) {
         try {
             if (rs->IsOpen())
                 rs->Close();
@@ -380,6 +369,15 @@ QString WriterFrame::ItemText(int code)
         LookupMiss(MmcNo, 'I', code);
     itemCache_.insert(code, text);
     return text;
+}
+
+dao::Recordset &WriterFrame::Defaults()
+{
+    if (!defaultsOpened_) {
+        defaultsOpened_ = true;
+        defaults_ = OpenDefaultsOf(MmcNo);
+    }
+    return defaults_;
 }
 
 QString WriterFrame::CodeText(int field, int fallback, int offset)

@@ -56,12 +56,6 @@ constexpr int StationLabelColumn = 1;
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
 QString PlainValue(const QVariant &value, int empty);
-// The speed-dial entries of a station in 606, ten to a block: its blocks as the sheet shows them (when
-// not set, none for a station number of 100 and above, else one), times ten.
-QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber);
-// The same for the system's blocks (its row 999, 9999 on models 30 to 37; 20 blocks when not set:
-// Null, 255 or 32767).
-QString SystemSpeedDialEntries606(const QVariant &blocks);
 // Two digits of a field's value + add; "" when the field is Null.
 QString TwoDigitsOf(const QVariant &value, int add = 0);
 // The four fields from `first` in plain decimal joined by "."; "" when any of them is Null.
@@ -154,6 +148,10 @@ public:
     QString DestinationWithDigits(int portField, int digitsField);
 
     QString ItemText(int code);
+    // The MMC's item texts and its default rows (opened at the first call; not open when the
+    // reference data has none), for the sheets' own rules of what a stored value shows.
+    dao::Recordset &Items() { return items_; }
+    dao::Recordset &Defaults();
     // The item text of code field `field` + offset of the current row, or of `fallback` when the
     // field is empty.
     QString CodeText(int field, int fallback, int offset = 0);
@@ -194,6 +192,8 @@ private:
     dao::Recordset items_;
     dao::Recordset captions_;
     dao::Recordset cards_;
+    dao::Recordset defaults_;
+    bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
     QHash<int, QString> itemCache_;

@@ -1,0 +1,129 @@
+// A printed value is the value its sheet shows: on a factory download, where every setting is stored as
+// "not set" (the sheet shows the column's default), and with unusual stored values (a code without an
+// item text, which the sheet shows as its number; numbers at the edges of their fields).
+#include "print/shown/ShownFixture.h"
+
+namespace {
+
+class PrintedValuesTest : public ShownFixture {
+protected:
+    // One printed value beside its cell: the cell of the sheet of `mmc` in the row of `station`
+    // (column `keyCol`), column `col`, must read `shown` (when given), and a line of the File > Print section must
+    // match `printed`, in which %1 stands for that cell's text.
+    struct PrintedCase {
+        qint16 mmc;
+        const char *station;
+        int col;
+        const char *shown;
+        const char *printed;
+        int keyCol = 1;
+    };
+
+    void ExpectPrintedAsShown(const QList<PrintedCase> &cases)
+    {
+        for (const PrintedCase &c : cases) {
+            const QString cell = SheetCell(c.mmc, QString::fromLatin1(c.station), c.col, c.keyCol);
+            if (c.shown)
+                EXPECT_EQ(cell, QString::fromLatin1(c.shown)) << c.mmc << " " << c.station << " column " << c.col;
+            const QString pattern = QString::fromLatin1(c.printed).arg(QRegularExpression::escape(cell));
+            const QStringList lines = Section(c.mmc);
+            EXPECT_FALSE(FirstMatch(lines, pattern).isEmpty())
+                << c.mmc << ": no line matches " << pattern.toStdString() << "\n"
+                << lines.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+};
+
+// A coded setting that is not set prints the column's default, as its sheet shows it (never item 0).
+TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
+{
+    ExpectPrintedAsShown({
+        {300, "201", 2, "Allowed", "^ +Call_Forward +: %1 "},
+        {300, "201", 3, "Allowed", " Do Not_Disturb +: %1$"},
+        {300, "201", 5, "Not allowed", " Busy_Override +: %1$"},
+        {110, "201", 2, "On", "^ +Call_Waiting +: %1 "},
+        {110, "201", 4, "Tone Ring", "^ +Intercom_Signal +: %1 "},
+        {1101, "201", 2, nullptr, "^ +\\S.* +: %1 "},
+        {400, "701", 2, "On", "^\\( 701\\) Busy Tone_Detection +:%1 "},
+        {400, "701", 6, "On", " Loop_Supervision +:%1 "},
+        {400, "701", 8, "On", "^ +Hold_Tone +:%1 "},
+        {413, "701", 2, "On", "^\\( 701\\) Incoming_Calls +: %1 "},
+        {413, "701", 3, "On", " Outgoing_Calls +: %1 "},
+        {420, "201", 2, "ANI", " Caller ID Sent : %1 ", 0},
+        {420, "201", 5, "ANI", " Caller ID Shown : %1 ", 0},
+    });
+}
+
+// A number that is not set prints the number the sheet shows (111 ring tone 5, 114 volumes 5 and
+// recall timers 14), standing apart from the next station and lined up under the other stations.
+TEST_F(PrintedValuesTest, NotSetNumbersPrintTheSheetsNumber)
+{
+    ExpectPrintedAsShown({
+        {111, "201", 2, "5", "^\\( 201\\) +%1 \\( 202\\)"},
+        {114, "201", 2, "5", "^ +Ring:%1 +Speaker:"},
+        {114, "201", 5, "14", " Hold:%1 +Transfer:"},
+        {114, "201", 7, "14", " Camp-On:%1$"},
+    });
+    // Values of different widths still line up: each caption stands at the same place on every line.
+    Store({QStringLiteral("UPDATE \"114\" SET level1 = 9, timer1 = 99 WHERE port_no = 0")});
+    QList<qsizetype> holds;
+    for (const QString &line : Section(114))
+        if (line.contains(QStringLiteral("Hold:")))
+            holds << line.indexOf(QStringLiteral("Hold:"));
+    ASSERT_GE(holds.size(), 2);
+    EXPECT_EQ(holds.count(holds.first()), holds.size()) << Section(114).mid(0, 4).join(QLatin1Char('\n')).toStdString();
+}
+
+// A code without an item text prints as the number the sheet shows; each label names its value as the
+// sheet's caption does (119: "Forward All", never "For:").
+TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
+{
+    Store({QStringLiteral("UPDATE \"300\" SET feature2 = 77 WHERE port_no = 0"),
+           QStringLiteral("UPDATE \"119\" SET forward2 = 77 WHERE port_no = 0"),
+           QStringLiteral("UPDATE \"402\" SET setting = 77 WHERE port_no = 64"),
+           QStringLiteral("UPDATE \"400\" SET option2 = 77 WHERE port_no = 64"),
+           QStringLiteral("UPDATE \"109\" SET setting2 = 77 WHERE port_no = 0")});
+    ExpectPrintedAsShown({
+        {300, "201", 3, "77", " Do Not_Disturb +: %1$"},
+        {119, "201", 2, "Denied", "^\\( 201\\) Forward All: %1 +Forward Busy: "},
+        {119, "201", 3, "77", " Forward Busy: %1 +Forward No Answer: "},
+        {402, "701", 2, "77", "^\\( 701\\) %1 "},
+        {400, "701", 3, "77", " Polarity_Reversal +:%1 "},
+        {109, "201", 3, "77", "^\\( 201\\) Forward Allowed +%1 +Paging Allowed"},
+    });
+}
+
+// The speed-dial blocks of 606 read the same on the sheet, its preview, its File > Print section and
+// the System Speed Dial report: a station's blocks as the sheet shows them, the system's as its box.
+// 606, 608 and 609 print each value as stored, never multiplied.
+TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
+{
+    Store({QStringLiteral("UPDATE \"606\" SET blocks = 3 WHERE port_no = 1"),
+           QStringLiteral("UPDATE \"608\" SET value = 1000 WHERE port_no = 1"),
+           QStringLiteral("UPDATE \"609\" SET value = -1 WHERE port_no = 1")});
+    frmChild *sheet = Open(606);
+    ASSERT_NE(sheet, nullptr);
+    const QString system = sheet->cboGroup->currentText();
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(system, QStringLiteral("20"));
+    const QString blocks201 = SheetCell(606, QStringLiteral("201"), 3);
+    const QString blocks202 = SheetCell(606, QStringLiteral("202"), 3);
+    EXPECT_EQ(blocks201, QStringLiteral("1"));
+    EXPECT_EQ(blocks202, QStringLiteral("3"));
+    const QString stations = QStringLiteral("^\\( 201\\) %1 +\\( 202\\) %2 ").arg(blocks201, blocks202);
+    const QString systemLine = QStringLiteral("System Blocks \\W*%1\\W*$").arg(system);
+    const QList<std::pair<const char *, QStringList>> views = {
+        {"print file", Section(606)}, {"preview", Preview(606)}, {"report", Report(606, 3, 10)}};
+    for (const auto &[view, lines] : views) {
+        EXPECT_FALSE(FirstMatch(lines, stations).isEmpty()) << view << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(FirstMatch(lines, systemLine).isEmpty()) << view << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+    }
+    ExpectPrintedAsShown({
+        {608, "202", 2, "1000", "\\( 202\\) %1 "},
+        {608, "201", 2, "0", "^\\( 201\\) %1 "},
+        {609, "202", 2, "-1", "\\( 202\\) %1 "},
+    });
+}
+
+} // namespace
