@@ -80,7 +80,7 @@ void Alarms112(WriterFrame &w)
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
             const QVariant kind = found ? alarms.Value(2) : QVariant();
-            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) +
+            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ShownCode(kind, 0) +
                                      QStringLiteral(")");
             QString message(16, QLatin1Char(' '));
             if (found && !IsNotSetText(alarms.Value(5))) {

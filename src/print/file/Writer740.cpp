@@ -13,7 +13,7 @@ namespace {
 // The item text of a code field; an empty field reads as code 0.
 QString Code740(WriterFrame &w, const QVariant &value)
 {
-    return w.ItemText(IsNotSetByte(value) ? 0 : value.toInt());
+    return w.ShownCode(value, 0);
 }
 
 QString Trimmed740(const QVariant &value)

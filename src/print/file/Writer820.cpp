@@ -15,7 +15,7 @@ namespace {
 // The item text of field + offset; of `fallback` when the field is Null or 255.
 QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
 {
-    return w.ItemText(IsNotSetByte(value) ? fallback : value.toInt() + offset);
+    return w.ShownCode(value, fallback, offset);
 }
 
 QString Trimmed820(const QVariant &value)

@@ -117,7 +117,8 @@ public:
     // Every row of the MMC recordset from the first, in the table's order; the row is current while
     // `row` runs.
     void ForEachRow(const std::function<void()> &row);
-    // The rows whose port (field 0) has a station label, with that label; the other rows are skipped.
+    // The rows whose port (field 0) has a station label, with that label, on a port sheet (an MMC with a
+    // LineType row) only the ports of the devices it lists; the other rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
@@ -152,8 +153,10 @@ public:
     // reference data has none), for the sheets' own rules of what a stored value shows.
     dao::Recordset &Items() { return items_; }
     dao::Recordset &Defaults();
-    // The item text of code field `field` + offset of the current row, or of `fallback` when the
-    // field is empty.
+    // What a sheet shows of a stored code (portsheet::CodedText): the item text of stored + offset, or
+    // of `fallback` when the code is not set; a code without an item text shows as the stored number.
+    QString ShownCode(const QVariant &stored, int fallback, int offset = 0);
+    // ShownCode of code field `field` of the current row.
     QString CodeText(int field, int fallback, int offset = 0);
     // The trimmed text of a field; "" when it is empty.
     QString TextOf(int field) const;
@@ -196,6 +199,7 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
+    std::optional<QList<int>> listedDevices_; // the devices of the MMC's port sheet, once asked
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;
