@@ -4,7 +4,7 @@
 
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/600/Mmc600Group.h"
-#include "mmc/common/KeyData.h"
+#include "print/file/Writers.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -69,55 +69,7 @@ void ExtensionDetails(printfile::WriterFrame &f)
 
 void KeyProgramming(printfile::WriterFrame &f, const QList<Row> &)
 {
-    // The last applicable name of each feature id.
-    QHash<int, QString> features;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-    dao::Recordset info = SheetInfoDb.OpenRecordset(SqlText, dao::Snapshot);
-    for (; !info.EOF(); info.MoveNext()) {
-        if (dao::IsNull(info.Value(QStringLiteral("id"))))
-            continue;
-        const auto text = [&](const char *name) {
-            const QVariant v = info.Value(QString::fromLatin1(name));
-            return dao::IsNull(v) ? QString() : v.toString();
-        };
-        if (IsItemApplicable(text("country"), text("System"), text("Version")))
-            features.insert(info.Value(QStringLiteral("id")).toInt(), TrimmedText(info.Value(2)));
-    }
-    info.Close();
-
-    // Each port's device, from its first numbering row.
-    const QHash<int, Row> numbering = FirstRowByField(ReadRows(QStringLiteral("724")), 0);
-    // Each port's key rows in key order.
-    QMap<int, QList<Row>> keysOf;
-    for (const Row &row : ReadRows(QStringLiteral("722"), QStringLiteral("port_no,key_no")))
-        if (!dao::IsNull(row[0]))
-            keysOf[row.Int(0)] << row;
-
-    KeyDataLookup data;
-    for (auto station = keysOf.cbegin(); station != keysOf.cend(); ++station) {
-        const int port = station.key();
-        const auto number = numbering.constFind(port);
-        if (number == numbering.constEnd() || IsNotSetByte((*number)[1]) || IsNotSetText((*number)[2]))
-            continue;
-        f.WriteLine(f.StationLabel(port));
-        f.PrintItemCount = 1;
-        f.Line = QStringLiteral(" ");
-        for (const Row &key : station.value()) {
-            if (IsNotSetByte(key[2]))
-                continue;
-            const QString keyText = TwoDigits(key.Int(1) + 1);
-            const QString name = features.value(key.Int(2));
-            const QString dataText = IsNotSetWord(key[3]) ? QString() : data.Text(quint8(key.Int(2)), qint16(key.Int(3)));
-            f.Line += keyText + QStringLiteral("(") + PadTo(name, 11) + PadTo(dataText, 7) + QStringLiteral(")") +
-                      QString(5, QLatin1Char(' '));
-            if (f.PrintItemCount % 3 == 0) {
-                f.WriteLine(f.Line);
-                f.Line = QStringLiteral(" ");
-            }
-            ++f.PrintItemCount;
-        }
-        f.WriteLine(f.Line);
-    }
+    printfile::StationKeys722(f);
     f.Line.clear();
 }
 

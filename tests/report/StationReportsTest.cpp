@@ -78,7 +78,8 @@ TEST_F(StationReportTest, ExtensionDetailsShowTypeAndTheSixValuesPlusOne)
 TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
 {
     Table(QStringLiteral("722"), {"port_no", "key_no", "f2", "f3"}, "IBBI");
-    // Feature 5 has two applicable rows (the last wins); feature 6 none for this model.
+    // Feature 5 has two applicable rows (the first names it, as on the key sheet); feature 6 none for
+    // this model and 27 none at all (their codes show, as on the sheet).
     const QString notModel9 = QString(8, QLatin1Char('1')) + QLatin1Char('0') + QString(28, QLatin1Char('1'));
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold", all47, all37, Nul, allVersions});
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 6, "Conf", all47, notModel9, Nul, allVersions});
@@ -96,10 +97,10 @@ TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
                QStringLiteral(")") + Blanks(5);
     };
     EXPECT_TRUE(SameLines({QStringLiteral("( 201) "),
-                           QStringLiteral(" ") + key("01", "Hold Call", "12") + key("02", "", "*") + key("04", "Hold Call", ""),
-                           QStringLiteral(" ") + key("10", "", ""),
+                           QStringLiteral(" ") + key("01", "Hold", "12") + key("02", "27", "*") + key("04", "Hold", ""),
+                           QStringLiteral(" ") + key("10", "6", ""),
                            QStringLiteral("( 202) "),
-                           QStringLiteral(" ") + key("01", "Hold Call", "1") + key("02", "Hold Call", "2") + key("03", "Hold Call", "3"),
+                           QStringLiteral(" ") + key("01", "Hold", "1") + key("02", "Hold", "2") + key("03", "Hold", "3"),
                            QStringLiteral(" "),
                            QStringLiteral("(2004) "),
                            QStringLiteral(" ")},

@@ -181,7 +181,7 @@ void Messages117(WriterFrame &w)
         int c = 1;
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QVariant number = rs.Value(1);
-            if (IsNotSetByte(number))
+            if (IsNotSetNumber(number)) // no message number: no message of the sheet
                 continue;
             if (c % 3 == 1)
                 line = Indent7;

@@ -95,7 +95,7 @@ void Tables732(WriterFrame &w)
             w.WriteLine(heading);
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
-                if (IsNotSetByte(entry))
+                if (IsNotSetNumber(entry)) // no entry number: no entry of the sheet
                     continue;
                 const QString text = IsNotSetText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
                 w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +

@@ -60,7 +60,7 @@ void Ports803(WriterFrame &w)
             w.Line.clear();
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant port = rs.Value(2);
-                if (IsNotSetByte(port))
+                if (IsNotSetNumber(port)) // no port number: no port of the sheet
                     continue;
                 const QVariant tenant = rs.Value(3);
                 const bool first = IsNotSetByte(tenant) || tenant.toInt() == 0;

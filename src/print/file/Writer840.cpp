@@ -211,7 +211,7 @@ void Lists8480(WriterFrame &w)
             if (list == 1)
                 w.PrintItemCount = 1;
             for (; !rs.EOF(); rs.MoveNext()) {
-                if (IsNotSetByte(rs.Value(1)))
+                if (IsNotSetNumber(rs.Value(1))) // no entry number: no entry of the sheet
                     continue;
                 if (list == 0)
                     w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +

@@ -126,4 +126,54 @@ TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
     });
 }
 
+// A record whose number is not set (32767) is no entry of its sheet: the print leaves it out, never
+// printing it as entry 32768.
+TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
+{
+    FillUnusual();
+    for (qint16 mmc : {qint16(117), qint16(722), qint16(723), qint16(732), qint16(803), qint16(8480)}) {
+        const QStringList lines = Section(mmc);
+        EXPECT_GT(lines.size(), 2) << mmc;
+        EXPECT_EQ(FirstMatch(lines, QStringLiteral("32768")).toStdString(), "") << mmc;
+    }
+    EXPECT_EQ(FirstMatch(Report(722, 0, 2), QStringLiteral("32768")).toStdString(), "");
+}
+
+// The keys of a station print as its 722 sheet shows them, in the print file and in the Key
+// Programming report: each key once (the first record of its number, as the sheet finds it), a
+// feature without a name as its code, an extra value the sheet cannot show as nothing, and no key
+// where the sheet shows an empty row.
+TEST_F(PrintedValuesTest, KeysPrintAsTheKeySheetShowsThem)
+{
+    FillUnusual();
+    const QList<QStringList> rows = SheetRows(722); // station 201
+    const QList<std::pair<const char *, QStringList>> views = {{"print file", Section(722)}, {"report", Report(722, 0, 2)}};
+    for (const auto &[view, lines] : views) {
+        // The lines of station 201, below its label.
+        const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral("^\\( 201\\) *$")));
+        ASSERT_GE(first, 0) << view;
+        qsizetype end = first + 1;
+        while (end < lines.size() && lines[end].startsWith(QLatin1Char(' ')))
+            ++end;
+        const QString keys = lines.mid(first + 1, end - first - 1).join(QLatin1Char('\n'));
+        int shown = 0;
+        for (const QStringList &row : rows.mid(1)) {
+            const QString key = row.value(0).trimmed().rightJustified(2, QLatin1Char('0'));
+            const QString feature = row.value(1).trimmed();
+            const QRegularExpression item(QStringLiteral("(^| )%1\\(").arg(key), QRegularExpression::MultilineOption);
+            if (feature.isEmpty()) {
+                EXPECT_FALSE(item.match(keys).hasMatch()) << view << ": key " << key.toStdString() << "\n" << keys.toStdString();
+                continue;
+            }
+            ++shown;
+            EXPECT_EQ(keys.count(item), 1) << view << ": key " << key.toStdString() << "\n" << keys.toStdString();
+            const QString pattern = QStringLiteral("(^| )%1\\(%2 +%3 *\\)")
+                                        .arg(key, QRegularExpression::escape(feature), QRegularExpression::escape(row.value(2).trimmed()));
+            EXPECT_TRUE(QRegularExpression(pattern, QRegularExpression::MultilineOption).match(keys).hasMatch())
+                << view << ": " << pattern.toStdString() << "\n" << keys.toStdString();
+        }
+        EXPECT_GE(shown, 3) << view;
+    }
+}
+
 } // namespace

@@ -71,6 +71,15 @@ protected:
         SystemDb = dao::Database::Open(file_);
     }
 
+    // Fills every table of the open file with the unusual values (records numbered 32767, codes
+    // without an item text, repeated keys: UnusualValues.h); the numbering stays the download's.
+    void FillUnusual()
+    {
+        SystemDb.Close();
+        FillEveryTable(file_);
+        SystemDb = dao::Database::Open(file_);
+    }
+
     // What the sheet of `mmc` shows: its grid's texts, row by row (fixed rows included), in the tenant
     // entry `tenant` of its selector.
     QList<QStringList> SheetRows(qint16 mmc, int tenant = 0)
