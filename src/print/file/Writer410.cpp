@@ -7,6 +7,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/Mmc400Group.h"
 #include "mmc/400/PortRows.h"
 #include "shell/common/Globals.h"
 
@@ -18,6 +19,8 @@ namespace {
 // columns into field 1: the item text of its code).
 QString Shown410(WriterFrame &w, int field)
 {
+    if (w.MmcNo == 419)
+        return mmc400::Shown419(w.Field(field));
     if (w.MmcNo == 410 && (SystemModel == 17 || SystemModel == 18))
         return w.CodeText(field, 0);
     return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
@@ -97,15 +100,20 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         });
         return;
     case 418:
-    case 419:
+    case 419: {
+        // Caption k (the sheet's column k) with the field the sheet shows in that column (418 shows
+        // field 2 in column 2 and field 1 in column 3).
+        const std::optional<mmc400::CodedPortRows> sheet = mmc400::CodedSheetOf(mmcNo);
+        const auto fieldOf = [&](int col) { return sheet ? sheet->FieldOf(col) : col - 1; };
         w.ForEachStation([&](const QString &label) {
-            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + Shown410(w, 1) + QStringLiteral("  ") +
-                                        w.Caption(3) + QStringLiteral(": ") + Shown410(w, 2),
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + Shown410(w, fieldOf(2)) + QStringLiteral("  ") +
+                                        w.Caption(3) + QStringLiteral(": ") + Shown410(w, fieldOf(3)),
                                     32),
                       2);
         });
         w.FlushLine();
         return;
+    }
     default: // 417 and the numbers without a table
         return;
     }
