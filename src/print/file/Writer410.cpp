@@ -36,18 +36,6 @@ QString CodeColumns410(WriterFrame &w)
     return parts;
 }
 
-// The second code's text depends on the first: + 10 when the first is 0, + 20 otherwise. Without a
-// second code, country 1 shows the text of code 4 and the other countries nothing.
-QString SecondValue411(WriterFrame &w)
-{
-    const QVariant first = w.Field(1);
-    const QVariant second = w.Field(2);
-    if (IsNotSetByte(second))
-        return CountryCode == 1 ? w.ItemText(4) : QString();
-    const bool firstIsZero = !IsNotSetByte(first) && first.toInt() == 0;
-    return w.ItemText(second.toInt() + (firstIsZero ? 10 : 20));
-}
-
 // Pair j of a 413 station: its two captions joined by "_", padded to 15 (odd j) or 10 (even j),
 // " : " and the code's text, the whole padded to 35.
 QString Pair413(WriterFrame &w, int j)
@@ -73,8 +61,8 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 411:
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 4), 30) + w.Caption(3) +
-                        QStringLiteral(" : ") + SecondValue411(w));
+            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Field(1), w.Field(2));
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") + sub);
         });
         return;
     case 412:
