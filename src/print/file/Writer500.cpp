@@ -14,6 +14,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/500/Cells500.h"
+#include "mmc/500/Mmc500Group.h"
 #include "shell/common/Globals.h"
 
 #include <functional>
@@ -291,8 +292,10 @@ void MusicOnHold511(WriterFrame &w)
     w.Mmc.MoveFirst();
     const QVariant source = w.Field(0);
     const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ShownCode(source, 0), 23);
-    w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + Byte500(w.Field(1)), 50) +
-                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + Byte500(w.Field(2)));
+    // The interval and the length as the sheet shows them.
+    const auto number = [&](int field) { return mmc500::NumberShown(w.Field(field), 255, mmc500::Default511); };
+    w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + number(1), 50) +
+                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
 }
 
 // The holiday plan of the entry-200 row prints plus one; a plan stored as 255 is unset and prints as
