@@ -10,10 +10,11 @@ namespace printfile {
 
 namespace {
 
-// The item text of a code field; an empty field reads as code 0.
-QString Code740(WriterFrame &w, const QVariant &value)
+// A code field as its sheet shows it; an empty field reads as code `empty` (0, or 1 on the 741 and
+// 757 sheets).
+QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
-    return w.ShownCode(value, 0);
+    return w.ShownCode(value, empty);
 }
 
 QString Trimmed740(const QVariant &value)
@@ -37,7 +38,7 @@ void Codes741(WriterFrame &w)
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
             if (!number.isEmpty())
-                w.AddItem(WriterFrame::LabelOf(number) + PadTo(Code740(w, rs.Value(2)), 5), 6);
+                w.AddItem(WriterFrame::LabelOf(number) + PadTo(Code740(w, rs.Value(2), 1), 5), 6);
         }
         w.FlushLine();
         rs.Close();
@@ -146,7 +147,7 @@ void Codes757(WriterFrame &w)
 {
     QString line;
     for (int k = 1; k <= 10; ++k) {
-        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1)), 3) + QStringLiteral(")  ");
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) + QStringLiteral(")  ");
         if (k == 5 || k == 10) {
             w.WriteLine(line);
             line.clear();

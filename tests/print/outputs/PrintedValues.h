@@ -314,13 +314,34 @@ inline QList<PrintedValue> ChangedRuns(const QString &before, const QString &aft
 }
 
 // The label of the value at [start, end) of a line in "label : value" (as compared); "" when the value
-// has none.
-inline QString LabelOf(const QString &line, int start, int end, const std::function<bool(const QString &)> &known)
+// has none. `colonCaptions`: captions that hold a colon ("Busy: Next Group"), each one label.
+inline QString LabelOf(const QString &line, int start, int end, const std::function<bool(const QString &)> &known,
+                       const QStringList &colonCaptions = {})
 {
-    for (const Labelled &l : LabelsOf(line, known))
+    static const QChar stand(0x2236);
+    QString text = line;
+    for (const QString &caption : colonCaptions)
+        for (qsizetype at = text.indexOf(caption); at >= 0; at = text.indexOf(caption, at + caption.size()))
+            text.replace(at, caption.size(), QString(caption).replace(QLatin1Char(':'), stand));
+    for (const Labelled &l : LabelsOf(text, [&](const QString &label) { return known(QString(label).replace(stand, QLatin1Char(':'))); }))
         if (l.valueStart <= start && end <= std::max(l.valueEnd, l.valueStart))
-            return l.label;
+            return QString(l.label).replace(stand, QLatin1Char(':'));
     return QString();
+}
+
+// Whether a label names a value as a caption does: the caption itself (in any case, a number with a
+// "0" before it), or followed by the unit it is counted in ("Hold Recall(sec)").
+inline bool NamesAs(const QString &label, const QString &caption)
+{
+    if (label.compare(caption, Qt::CaseInsensitive) == 0)
+        return true;
+    // A row numbered "1" labelled "01".
+    bool labelNumber = false, captionNumber = false;
+    const int a = label.toInt(&labelNumber), b = caption.toInt(&captionNumber);
+    if (labelNumber && captionNumber && a == b)
+        return true;
+    static const QRegularExpression unit(QStringLiteral("^ ?\\([^()]*\\)$"));
+    return !caption.isEmpty() && label.startsWith(caption, Qt::CaseInsensitive) && unit.match(label.mid(caption.size())).hasMatch();
 }
 
 // Whether the value at [start, end) of a line runs into the entry after it: "1( 202)".

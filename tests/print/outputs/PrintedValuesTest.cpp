@@ -456,6 +456,10 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
              !rs.EOF(); rs.MoveNext())
             captions << Compared(preview::CaptionText(rs.Value(QStringLiteral("text")).toString()));
     const auto knownLabel = [&](const QString &label) { return captions.contains(label); };
+    QStringList colonCaptions;
+    for (const QString &caption : captions)
+        if (caption.contains(QLatin1Char(':')) && !caption.startsWith(QLatin1Char(':')))
+            colonCaptions << caption;
 
     // The cells that changed, of every sheet and entry, and how many of each entry.
     const auto changedCells = [&](const Shown &now, QMap<QPair<int, int>, int> &ofView) {
@@ -547,9 +551,10 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                     }
                 }
                 for (const PrintedValue &v : values) {
-                    const QString label = LabelOf(line.before, v.start, v.end, knownLabel);
+                    const QString label = LabelOf(line.before, v.start, v.end, knownLabel, colonCaptions);
                     if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
-                            return cells[c].captions.contains(label);
+                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(),
+                                               [&](const QString &caption) { return NamesAs(label, caption); });
                         }))
                         note(form, change, Fault::Label,
                              QStringLiteral("labels it \"%1\" where the sheet's caption is \"%2\": \"%3\"")
@@ -589,7 +594,7 @@ TEST_P(PrintedValuesTest, EachPrintedValueIsTheCells)
         const qint16 owner = it.value().contains(it.key()) ? it.key() : it.value().first();
         if (!InHundred(owner, c.hundred))
             continue;
-        if (qEnvironmentVariableIsSet("ORVIK_VALUE_NET_TABLES") &&
+        if (!qEnvironmentVariableIsEmpty("ORVIK_VALUE_NET_TABLES") &&
             !qEnvironmentVariable("ORVIK_VALUE_NET_TABLES").split(QLatin1Char(',')).contains(QString::number(it.key())))
             continue;
         faults << CheckTable(it.key(), it.value());
