@@ -116,7 +116,8 @@ void Record825(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
     const auto f = [&](int field) { return w.Field(field); };
-    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0)), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
+    // The operator call mode not set shows code 1 on the sheet.
+    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
                 Coded820(w, f(1)));
     w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) + QStringLiteral(": ") +
                 w.TextOf(3));
