@@ -2,6 +2,7 @@
 // list, pickup groups and the system speed dial.
 #include "report/ReportFrame.h"
 
+#include "mmc/100/Mmc100Group.h"
 #include "mmc/300/Mmc300Group.h"
 #include "mmc/600/Mmc600Group.h"
 #include "print/file/Writers.h"
@@ -49,14 +50,15 @@ void ExtensionDetails(printfile::WriterFrame &f)
         return;
     }
     const QHash<int, Row> typeOf = FirstRowByField(types, 0);
+    const std::optional<portsheet::CodeRange> typeCodes = mmc100::Codes100(1);
     const QHash<int, Row> valuesOf = FirstRowByField(values, 0);
     for (int port : PortsOfEither(types, values)) {
         const QString label = f.StationLabel(port);
         if (label.isEmpty())
             continue;
-        const Row type = typeOf.value(port);
-        const int code = IsNotSetByte(type[1]) ? 0 : type.Int(1);
-        QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(f.ItemText(code), 17);
+        // The station type as the 100 sheet shows it.
+        const QString type = mmc100::Text100(f.Items(), 1, typeOf.value(port)[1], typeCodes);
+        QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(type, 17);
         const auto found = valuesOf.constFind(port);
         for (int i = 1; i <= 6; ++i) {
             const QVariant v = found == valuesOf.constEnd() ? QVariant() : (*found)[i];

@@ -31,6 +31,13 @@ constexpr qint16 LineNotNumberedText = 2496;    // %1 entry, %2 station, %3 numb
 constexpr qint16 NoStationChosenText = 2497;
 constexpr qint16 StationNotNumberedText = 2498; // %1 station
 void Load100(qint16 mmc, qint16 index1);
+// What the 100 sheet shows for field `field` of a port's record (1 the station type, 2 the handset
+// setting), with the MMC's item texts and the codes its column offers (Codes100): the item text of
+// the code, code 0 (2: code 10) when the field is not set, the stored number for a code without an
+// item text or outside the column's codes. The print file and the Extension Details report show it
+// alike.
+QString Text100(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes);
+std::optional<portsheet::CodeRange> Codes100(int field);
 void Save100(qint16 mmc, qint16 index1);
 void Load101(qint16 mmc, qint16 index1);
 void Save101(qint16 mmc, qint16 index1);

@@ -4,6 +4,9 @@
 // and 807 to 809 and 8071; SetDataOfMmc_810 / SaveDataOfMmc_810 serve 810 to 812, 816, 820 to 826,
 // 829, 8201 and 8202. Every other number (800, 806, 813-815, 817-819, 827, 828, and anything outside
 // the two ranges) loads and saves nothing.
+#include "platform/dao/Dao.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,6 +31,20 @@ void Load803(qint16 cabinet, qint16 slot);
 void Save803(qint16 cabinet, qint16 slot);
 void Load804();
 void Save804();
+// A row of the 804 sheet: the input/output port (ioport) it shows and the number its column 0 shows.
+struct Port804 {
+    int ioport;
+    int label;
+};
+// The rows of the 804 sheet on the open file's model, for a layout of `layoutRows` rows of which
+// `fixedRows` are fixed; without them, as the reference layout gives them.
+QList<Port804> Ports804(int layoutRows, int fixedRows);
+QList<Port804> Ports804();
+// What column `col` (1 to 8) of the 804 sheet shows for port `ioport`, with the MMC's item texts and
+// default rows: the item text of a code (a code without one as its number), a number, the port's
+// default for a field that is not set or a port without a record (`record` nullptr). The print file
+// shows it alike.
+QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record);
 void Load805();
 void Save805();
 void Load807(qint16 mmc, qint16 group);

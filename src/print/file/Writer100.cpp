@@ -84,11 +84,14 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     switch (mmcNo) {
     case 100:
     case 103:
-    case 104:
+    case 104: {
+        const std::optional<portsheet::CodeRange> types = mmc100::Codes100(1);
         w.ForEachStation([&](const QString &label) {
             QString value;
             if (mmcNo == 104)
                 value = w.TextOf(1);
+            else if (mmcNo == 100)
+                value = mmc100::Text100(w.Items(), 1, w.Field(1), types); // as the sheet shows the station type
             else
                 value = w.CodeText(1, 0);
             w.AddItem(label + PadTo(value, 17), 3);
@@ -96,6 +99,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         if (!columns::IsBlank(w.Line))
             w.WriteLine(w.Line);
         break;
+    }
     case 102:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));

@@ -4,14 +4,15 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/730/Mmc730Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
 
 namespace {
 
-// A code field as its sheet shows it; an empty field reads as code `empty` (0, or 1 on the 741 and
-// 757 sheets).
+// A code field as its sheet shows it; an empty field reads as code `empty` (0, or 1 on the 757
+// sheet). (741, 743 and 744 print their codes as their sheets show them: mmc730::CodeText740.)
 QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
     return w.ShownCode(value, empty);
@@ -38,7 +39,7 @@ void Codes741(WriterFrame &w)
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
             if (!number.isEmpty())
-                w.AddItem(WriterFrame::LabelOf(number) + PadTo(Code740(w, rs.Value(2), 1), 5), 6);
+                w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
         w.FlushLine();
         rs.Close();
@@ -54,7 +55,7 @@ void Stations743(WriterFrame &w)
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
             line += PadTo(w.Caption(i + 1) + QStringLiteral(": ") + w.StationNumber(w.Field(i)), 20);
-        w.WriteLine(line + w.Caption(4) + QStringLiteral(": ") + Code740(w, w.Field(3)));
+        w.WriteLine(line + w.Caption(4) + QStringLiteral(": ") + mmc730::CodeText740(743, w.Items(), w.Field(3)));
     });
 }
 
@@ -68,7 +69,7 @@ void Codes744(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         QString line;
         for (int j = 1; j <= 6; ++j)
-            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(Code740(w, w.Field(j)), 8);
+            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
         w.WriteLine(line);
     }
 }

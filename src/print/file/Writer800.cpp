@@ -4,6 +4,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Mmc800Group.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -75,32 +76,22 @@ void Ports803(WriterFrame &w)
     }
 }
 
+// The ports the 804 sheet lists, each setting as the sheet shows it (mmc800::Text804): a port without
+// a record, or a field that is not set, with the port's default.
 void IoPorts804(WriterFrame &w)
 {
     const auto pair = [&](int a, int b) { return w.Caption(a) + QStringLiteral(" ") + w.Caption(b); };
-    // As the sheet shows them: fields 1-5 and 7 are codes (their item texts), 6 and 8 numbers; a field
-    // that is not set shows the sheet's default for its port.
-    dao::Recordset defaults = OpenDefaultsOf(804);
-    int port = 0;
-    const auto shown = [&](int field, int offset = -1) {
-        const QVariant v = w.Field(field);
-        if (field == 8 ? IsNotSetWord(v) : IsNotSetByte(v))
-            return GetDefaultText(defaults, qint16(field), 1, qint16(port + 1), -1);
-        return offset >= 0 ? w.ItemText(v.toInt() + offset) : Value800(v);
-    };
-    for (port = 0; port <= 4; ++port) {
-        if (!w.FindRow(QStringLiteral("ioport =") + QString::number(port)))
-            continue;
-        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port + 1) + QStringLiteral("   ") + pair(1, 10) +
-                    QStringLiteral(": ") + shown(1, 0) + QStringLiteral(")"));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2, 40), 10) + PadTo(pair(3, 12), 12) +
-                    QStringLiteral(": ") + PadTo(shown(3, 43), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4, 55));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5, 59), 10) + PadTo(pair(6, 15), 12) +
-                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7, 70));
+    for (const mmc800::Port804 &port : mmc800::Ports804()) {
+        dao::Recordset *record = w.FindRow(QStringLiteral("ioport =") + QString::number(port.ioport)) ? &w.Mmc : nullptr;
+        const auto shown = [&](int col) { return mmc800::Text804(w.Items(), w.Defaults(), col, port.ioport, record); };
+        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port.label) + QStringLiteral("   ") + pair(1, 10) +
+                    QStringLiteral(": ") + shown(1) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2), 10) + PadTo(pair(3, 12), 12) +
+                    QStringLiteral(": ") + PadTo(shown(3), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5), 10) + PadTo(pair(6, 15), 12) +
+                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7));
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(8, 17), 10) + QStringLiteral(": ") + shown(8));
     }
-    if (defaults.IsOpen())
-        defaults.Close();
 }
 
 // One line per option the model uses, labelled as the 805 sheet labels its row: the option's number
@@ -200,7 +191,8 @@ void Cards808(WriterFrame &w)
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) // 804 is written for an empty table too
+        mmc.MoveFirst();
     switch (mmcNo) {
     case 802: Tenants802(w); break;
     case 803: Ports803(w); break;

@@ -127,7 +127,7 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             item(zub, 7, DottedAddress(mmc, 34));
             item(zub, 8, DottedAddress(mmc, 52));
             for (int f = 48; f <= 51; ++f)
-                item(zub, f - 38, CodeText840(zub, mmc.Value(f), 20, 20));
+                item(zub, f - 38, mmc840::GroupText845(zub.Items(), mmc.Value(f)));
         }
     }
     WriterFrame qof(mmc, 8451, body, false);
@@ -143,7 +143,7 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
         item(qof, 4, DottedAddress(mmc, 10));
         item(qof, 5, HexBytes(mmc, 14, 6));
         item(qof, 6, Characters840(mmc, 20, 20));
-        item(qof, 7, PlainValue(mmc.Value(40), 255));
+        item(qof, 7, mmc840::ChannelText845(mmc.Value(40)));
     }
 }
 

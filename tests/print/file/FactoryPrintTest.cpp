@@ -160,7 +160,7 @@ TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
         {415, "In service +\\( 702\\)"},
         {418, "Group 1 +Outgoing Group: Group 1 +\\( 702\\)"},
         {207, "Ring at once +\\( 702\\)"},
-        {741, "Blocked +\\( 702\\)"},
+        {741, "Allowed +\\( 702\\)"},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(SectionHas(c.mmc, c.pattern));

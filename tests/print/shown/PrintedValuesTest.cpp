@@ -8,8 +8,9 @@ namespace {
 class PrintedValuesTest : public ShownFixture {
 protected:
     // One printed value beside its cell: the cell of the sheet of `mmc` in the row of `station`
-    // (column `keyCol`), column `col`, must read `shown` (when given), and a line of the File > Print section must
-    // match `printed`, in which %1 stands for that cell's text.
+    // (column `keyCol`), column `col`, must read `shown` (when given), and a line of the File > Print
+    // section of `mmc` (of `section` when given) must match `printed`, in which %1 stands for that
+    // cell's text.
     struct PrintedCase {
         qint16 mmc;
         const char *station;
@@ -17,6 +18,7 @@ protected:
         const char *shown;
         const char *printed;
         int keyCol = 1;
+        qint16 section = 0;
     };
 
     void ExpectPrintedAsShown(const QList<PrintedCase> &cases)
@@ -26,10 +28,10 @@ protected:
             if (c.shown)
                 EXPECT_EQ(cell, QString::fromLatin1(c.shown)) << c.mmc << " " << c.station << " column " << c.col;
             const QString pattern = QString::fromLatin1(c.printed).arg(QRegularExpression::escape(cell));
-            const QStringList lines = Section(c.mmc);
+            const QStringList lines = Section(c.section ? c.section : c.mmc);
             EXPECT_FALSE(FirstMatch(lines, pattern).isEmpty())
                 << c.mmc << ": no line matches " << pattern.toStdString() << "\n"
-                << lines.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+                << lines.mid(0, 20).join(QLatin1Char('\n')).toStdString();
         }
     }
 };
@@ -51,6 +53,22 @@ TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
         {413, "701", 3, "On", " Outgoing_Calls +: %1 "},
         {420, "201", 2, "ANI", " Caller ID Sent : %1 ", 0},
         {420, "201", 5, "ANI", " Caller ID Shown : %1 ", 0},
+        {741, "701", 2, "Allowed", "\\( 701\\) %1 "},
+    });
+}
+
+// The sheets of 804 and 837 show their rows with each row's default on a file whose table is empty
+// (as a factory download's is): their sections print them so, never "No data.".
+TEST_F(PrintedValuesTest, SheetsOfDefaultsPrintTheirRows)
+{
+    ExpectPrintedAsShown({
+        {804, "1", 1, "Orvik", "^\\(Port : 1 +Use : %1\\)$", 0},
+        {804, "3", 1, "Printer", "^\\(Port : 3 +Use : %1\\)$", 0},
+        {804, "1", 2, "No Parity", "^ Parity +: %1 ", 0},
+        {804, "1", 3, "9600", " Speed \\(baud\\) : %1 ", 0},
+        {8370, "DTMF Mode", 1, "RFC 2833", "^ DTMF Mode +: %1$", 0, 837},
+        {8370, "SIP Port", 1, "5060", "^ SIP Port +: %1$", 0, 837},
+        {8370, "Transport", 1, "UDP", "^ Transport +: %1$", 0, 837},
     });
 }
 
@@ -82,7 +100,12 @@ TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
            QStringLiteral("UPDATE \"119\" SET forward2 = 77 WHERE port_no = 0"),
            QStringLiteral("UPDATE \"402\" SET setting = 77 WHERE port_no = 64"),
            QStringLiteral("UPDATE \"400\" SET option2 = 77 WHERE port_no = 64"),
-           QStringLiteral("UPDATE \"109\" SET setting2 = 77 WHERE port_no = 0")});
+           QStringLiteral("UPDATE \"109\" SET setting2 = 77 WHERE port_no = 0"),
+           QStringLiteral("UPDATE \"744\" SET option2 = 77 WHERE tenant_no = 0"),
+           QStringLiteral("UPDATE \"100\" SET setting1 = 77 WHERE port_no = 0"),
+           QStringLiteral("INSERT INTO \"804\" (ioport, use_code, parity) VALUES (0, 77, 77)"),
+           QStringLiteral("INSERT INTO \"845\" (qof_no, f48) VALUES (0, 77)"),
+           QStringLiteral("INSERT INTO \"837\" (item, f2, f3, f19) VALUES (0, 65, 66, 77)")});
     ExpectPrintedAsShown({
         {300, "201", 3, "77", " Do Not_Disturb +: %1$"},
         {119, "201", 2, "Denied", "^\\( 201\\) Forward All: %1 +Forward Busy: "},
@@ -90,7 +113,21 @@ TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
         {402, "701", 2, "77", "^\\( 701\\) %1 "},
         {400, "701", 3, "77", " Polarity_Reversal +:%1 "},
         {109, "201", 3, "77", "^\\( 201\\) Forward Allowed +%1 +Paging Allowed"},
+        {100, "201", 2, "77", "^\\( 201\\) %1 +\\( 202\\) Standard"},
+        {804, "1", 1, "77", "^\\(Port : 1 +Use : %1\\)$", 0},
+        {804, "1", 2, "77", "^ Parity +: %1 ", 0},
+        {8450, "Base Station Group 1", 1, "77", "^ Base Station Group 1 +: %1$", 0, 845},
+        {8370, "DTMF Mode", 1, "77", "^ DTMF Mode +: %1$", 0, 837},
+        {8370, "User Agent Name", 1, "AB", "^ User Agent Name +: %1$", 0, 837},
     });
+    // 744 has one row of six options.
+    const QString option2 = SheetRows(744).value(1).value(1);
+    EXPECT_EQ(option2, QStringLiteral("77"));
+    EXPECT_FALSE(FirstMatch(Section(744), QStringLiteral("^\\(1\\) \\S+ +\\(2\\) %1 ").arg(option2)).isEmpty())
+        << Section(744).join(QLatin1Char('\n')).toStdString();
+    // The Extension Details report names the station type as the 100 sheet does.
+    const QStringList details = Report(100, 0, 1);
+    EXPECT_FALSE(FirstMatch(details, QStringLiteral("^\\( 201\\) Station Type : 77 ")).isEmpty()) << details.mid(0, 2).join(QLatin1Char('\n')).toStdString();
 }
 
 // The speed-dial blocks of 606 read the same on the sheet, its preview, its File > Print section and
