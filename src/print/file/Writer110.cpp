@@ -149,7 +149,7 @@ void Messages115(WriterFrame &w)
                 const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
                 text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
             }
-            part = TwoDigits(n) + QStringLiteral("  ") + w.LangText(8317) + Colon110 + text;
+            part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
         QString times = Indent7 + QStringLiteral("Time/Date: ");

@@ -94,8 +94,9 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const std::optional<mmc400::CodedPortRows> sheet = mmc400::CodedSheetOf(mmcNo);
         const auto fieldOf = [&](int col) { return sheet ? sheet->FieldOf(col) : col - 1; };
         w.ForEachStation([&](const QString &label) {
-            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + Shown410(w, fieldOf(2)) + QStringLiteral("  ") +
-                                        w.Caption(3) + QStringLiteral(": ") + Shown410(w, fieldOf(3)),
+            // Each value a column of its own, so that the second caption stands where it stands above.
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(2)), 7) +
+                                        w.Caption(3) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(3)), 7),
                                     32),
                       2);
         });

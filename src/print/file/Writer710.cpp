@@ -119,9 +119,14 @@ void Routes712(WriterFrame &w)
                 for (int c = 1; c <= classes; ++c) {
                     line += QString::number(c) + QStringLiteral("(");
                     rs.FindFirst(QStringLiteral("zone_no = %1 and lcr_class = %2").arg(z).arg(c - 1));
+                    // A class without a record keeps its labels and columns, with no values, so that
+                    // each class stands under the one above it.
                     if (!rs.NoMatch())
                         line += PadTo(w.Caption(35) + QStringLiteral(":") + StationOr10000(w, rs.Value(4)), 16) +
                                 PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) + QStringLiteral(")   ");
+                    else
+                        line += PadTo(w.Caption(35) + QStringLiteral(":"), 16) + PadTo(w.Caption(36) + QStringLiteral(":"), 13) +
+                                QStringLiteral(")   ");
                     if (c % 2 == 0) {
                         w.WriteLine(line);
                         line = QString(7, QLatin1Char(' '));

@@ -181,7 +181,7 @@ void Cards808(WriterFrame &w)
         const QVariant kind = rs.Value(3);
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
-                    w.ItemText(Code800(rs.Value(2))) + QStringLiteral("   ") + w.Caption(3) + QStringLiteral(": ") +
+                    PadTo(w.ItemText(Code800(rs.Value(2))), 13) + w.Caption(3) + QStringLiteral(": ") +
                     w.ShownCode(kind, 2, 2));
     });
 }

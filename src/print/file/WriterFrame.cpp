@@ -393,7 +393,8 @@ dao::Recordset &WriterFrame::Defaults()
 
 QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
 {
-    if (IsNotSetByte(stored))
+    // A 16-bit code field not set holds 32767, no code of any item.
+    if (IsNotSetByte(stored) || IsNotSetWord(stored))
         return ItemText(fallback);
     const QString text = ItemText(stored.toInt() + offset);
     return text.isEmpty() ? portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset)) : text;

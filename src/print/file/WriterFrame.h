@@ -154,7 +154,8 @@ public:
     dao::Recordset &Items() { return items_; }
     dao::Recordset &Defaults();
     // What a sheet shows of a stored code (portsheet::CodedText): the item text of stored + offset, or
-    // of `fallback` when the code is not set; a code without an item text shows as the stored number.
+    // of `fallback` when the code is not set (Null, 255 or 32767); a code without an item text shows as
+    // the stored number.
     QString ShownCode(const QVariant &stored, int fallback, int offset = 0);
     // ShownCode of code field `field` of the current row.
     QString CodeText(int field, int fallback, int offset = 0);

@@ -81,6 +81,7 @@ const QMap<qint16, const char *> WiderThanThePage = {
     {410, "six ring plans of 16 characters to a trunk"},
     {421, "six counts of 16 characters and more to a trunk"},
     {422, "eight settings of 18 characters and more to a trunk"},
+    {420, "seven settings whose captions and their colons alone are some 100 characters"},
     {432, "six fields of 16 characters to a trunk"},
     {744, "six options of 20 characters"},
     {755, "eight flags of 15 characters"},
