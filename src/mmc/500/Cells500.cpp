@@ -43,14 +43,15 @@ bool HasRow(dao::Recordset &rs)
 }
 
 
+QString NumberShown(const QVariant &stored, int mark, const QString &unsetText, int offset)
+{
+    return IsUnset(stored, mark) ? unsetText : QString::number(qint64(runtime::CLng(stored)) + offset);
+}
+
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
                 int offset)
 {
-    LoadStep([&] {
-        const QString text = IsUnset(stored, mark) ? unsetText
-                                                   : QString::number(qint64(runtime::CLng(stored)) + offset);
-        ShowStored(g, row, col, text, stored);
-    });
+    LoadStep([&] { ShowStored(g, row, col, NumberShown(stored, mark, unsetText, offset), stored); });
 }
 
 QString ColumnCaption(const grid::FlexGrid &g, int col)

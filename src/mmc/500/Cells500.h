@@ -30,6 +30,8 @@ QString TenantWhere(qint16 index1);
 bool HasRow(dao::Recordset &rs);
 using portsheet::FieldOf;
 
+// The text of a stored number: `unsetText` for Null or `mark`, else the number plus `offset`.
+QString NumberShown(const QVariant &stored, int mark, const QString &unsetText = QString(), int offset = 0);
 // Shows a stored number in cell (row, col) and remembers it; a Null or `mark` field shows `unsetText`.
 // `offset` is added to what is shown (a year stored less 2000).
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark,

@@ -111,10 +111,6 @@ void Save510()
 
 // ---------------------------------------------------------------- 511
 
-namespace {
-const QString Default511 = QStringLiteral("10");
-} // namespace
-
 void Load511()
 {
     grid::FlexGrid *g = Grid();

@@ -80,7 +80,7 @@ void Alarms112(WriterFrame &w)
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
             const QVariant kind = found ? alarms.Value(2) : QVariant();
-            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) +
+            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ShownCode(kind, 0) +
                                      QStringLiteral(")");
             QString message(16, QLatin1Char(' '));
             if (found && !IsNotSetText(alarms.Value(5))) {
@@ -149,7 +149,7 @@ void Messages115(WriterFrame &w)
                 const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
                 text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
             }
-            part = TwoDigits(n) + QStringLiteral("  ") + w.LangText(8317) + Colon110 + text;
+            part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
         QString times = Indent7 + QStringLiteral("Time/Date: ");

@@ -113,7 +113,7 @@ void Pairs427(WriterFrame &w)
     w.Line.clear();
     PairWalk420(w, rs, [&](int number, const QString &label, const dao::Recordset *second) {
         const QVariant code = second ? second->Value(1) : QVariant();
-        w.Line += label + PadTo(w.ItemText(IsNotSetByte(code) ? 1 : code.toInt()), 15);
+        w.Line += label + PadTo(w.ShownCode(code, 1), 15);
         if (number % 2 == 0)
             w.FlushLine();
     });
@@ -164,7 +164,7 @@ void Slots429(WriterFrame &w)
         const QVariant card = rs.Value(2);
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(place(0), 6) + QStringLiteral("(") +
                     w.Caption(1) + QStringLiteral(") ") + PadTo(place(1), 6) + QStringLiteral("(") + w.Caption(3) +
-                    QStringLiteral(") ") + w.ItemText(IsNotSetByte(card) ? 0 : card.toInt()));
+                    QStringLiteral(") ") + w.ShownCode(card, 0));
     }
     rs.Close();
 }
@@ -345,7 +345,7 @@ QString TrimmedField426(const dao::Recordset &rs, int field)
 QString CodeOf426(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return w.ShownCode(v, fallback, offset);
 }
 
 // A member of a 426 entry: its station number as stored, padded to 4; language text 10000 when the

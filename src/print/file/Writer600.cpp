@@ -74,7 +74,7 @@ QString NumberOr600(const QVariant &value, const QString &empty)
 
 QString ItemOf600(WriterFrame &w, const QVariant &code, int offset)
 {
-    return w.ItemText(IsNotSetByte(code) ? offset : code.toInt() + offset);
+    return w.ShownCode(code, offset, offset);
 }
 
 void Members600(WriterFrame &w)

@@ -157,7 +157,7 @@ void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
 QString CodeOrZero720(WriterFrame &w, int field, int offset = 0)
 {
     const QVariant v = w.Field(field);
-    return w.ItemText(IsNotSetByte(v) ? offset : v.toInt() + offset);
+    return w.ShownCode(v, offset, offset);
 }
 
 void Settings725(WriterFrame &w)

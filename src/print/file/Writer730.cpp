@@ -138,7 +138,7 @@ void Plans733(WriterFrame &w)
             const QVariant plan = f(23);
             w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(23) + QStringLiteral(" ") + c(50), 14) + QStringLiteral(": ") + stored(25), 23) +
                         PadTo(c(22) + QStringLiteral(" ") + c(48), 8) + QStringLiteral(": ") +
-                        w.ItemText(IsNotSetByte(plan) ? 20 : plan.toInt() + 20));
+                        w.ShownCode(plan, 20, 20));
             for (int cap : {9, 12, 15, 18})
                 w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(cap) + QStringLiteral(" ") + more, 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
                             PadTo(c(37), 8) + QStringLiteral(": ") + KindValue730(w, f(cap + 2), f(cap + 3), false, t));

@@ -11,11 +11,11 @@ namespace printfile {
 
 namespace {
 
-// The item text of a code field; an empty field reads as code 0. (741, 743 and 744 print their codes
-// as their sheets show them: mmc730::CodeText740.)
-QString Code740(WriterFrame &w, const QVariant &value)
+// A code field as its sheet shows it; an empty field reads as code `empty` (0, or 1 on the 757
+// sheet). (741, 743 and 744 print their codes as their sheets show them: mmc730::CodeText740.)
+QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
-    return w.ItemText(IsNotSetByte(value) ? 0 : value.toInt());
+    return w.ShownCode(value, empty);
 }
 
 QString Trimmed740(const QVariant &value)
@@ -148,7 +148,7 @@ void Codes757(WriterFrame &w)
 {
     QString line;
     for (int k = 1; k <= 10; ++k) {
-        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1)), 3) + QStringLiteral(")  ");
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) + QStringLiteral(")  ");
         if (k == 5 || k == 10) {
             w.WriteLine(line);
             line.clear();

@@ -180,8 +180,8 @@ void Cards808(WriterFrame &w)
         const QVariant kind = rs.Value(3);
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
-                    w.ItemText(Code800(rs.Value(2))) + QStringLiteral("   ") + w.Caption(3) + QStringLiteral(": ") +
-                    w.ItemText(IsNotSetByte(kind) ? 2 : kind.toInt() + 2));
+                    PadTo(w.ItemText(Code800(rs.Value(2))), 13) + w.Caption(3) + QStringLiteral(": ") +
+                    w.ShownCode(kind, 2, 2));
     });
 }
 
@@ -201,7 +201,7 @@ void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8071: Types807(w); break;
     case 808: Cards808(w); break;
     case 809:
-    case 812: w.WriteLine(QStringLiteral(" ") + w.ItemText(IsNotSetByte(w.Field(0)) ? 1 : w.Field(0).toInt())); break;
+    case 812: w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.Field(0), 1)); break;
     default: break;
     }
 }

@@ -16,7 +16,7 @@ namespace {
 // The item text of field + offset; of `fallback` when the field is Null or 255.
 QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
 {
-    return w.ItemText(IsNotSetByte(value) ? fallback : value.toInt() + offset);
+    return w.ShownCode(value, fallback, offset);
 }
 
 QString Trimmed820(const QVariant &value)
@@ -112,7 +112,8 @@ void Record825(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
     const auto f = [&](int field) { return w.Field(field); };
-    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0)), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
+    // The operator call mode not set shows code 1 on the sheet.
+    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
                 Coded820(w, f(1)));
     w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) + QStringLiteral(": ") +
                 w.TextOf(3));

@@ -44,7 +44,7 @@ public:
     QString Coded(WriterFrame &w, int field, int fallback, int offset = 0) const
     {
         const QVariant v = Value(field);
-        return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+        return w.ShownCode(v, fallback, offset);
     }
 
 private:

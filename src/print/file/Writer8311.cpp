@@ -20,7 +20,7 @@ namespace {
 QString Coded8311(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return w.ShownCode(v, fallback, offset);
 }
 
 QString Text8311(const dao::Recordset &rs, int field)

@@ -4,6 +4,8 @@
 
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/common/NetworkCells.h"
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -277,10 +279,19 @@ void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<vo
 
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
 {
+    // A port sheet lists the ports of the devices its LineType row names: no other port's record prints.
+    if (!listedDevices_)
+        listedDevices_ = LineTypeDevices(MmcNo);
     ForEachKey({0}, [&] {
         const QString label = StationLabel(Mmc.Value(0));
-        if (!label.isEmpty())
-            row(label);
+        if (label.isEmpty())
+            return;
+        if (!listedDevices_->isEmpty()) {
+            const NumberingRow *numbering = RowOf(Mmc.Value(0));
+            if (!numbering || !listedDevices_->contains(numbering->device.toInt()))
+                return;
+        }
+        row(label);
     });
 }
 
@@ -417,10 +428,18 @@ dao::Recordset &WriterFrame::Defaults()
     return defaults_;
 }
 
+QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
+{
+    // A 16-bit code field not set holds 32767, no code of any item.
+    if (IsNotSetByte(stored) || IsNotSetWord(stored))
+        return ItemText(fallback);
+    const QString text = ItemText(stored.toInt() + offset);
+    return text.isEmpty() ? portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset)) : text;
+}
+
 QString WriterFrame::CodeText(int field, int fallback, int offset)
 {
-    const QVariant v = Mmc.Value(field);
-    return ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return ShownCode(Mmc.Value(field), fallback, offset);
 }
 
 QString WriterFrame::TextOf(int field) const

@@ -133,7 +133,8 @@ public:
     // its sheet, which finds a key's first record, does not show it.
     void ForEachKey(const QList<int> &keyFields, const std::function<void()> &row);
     // The rows whose port (field 0) has a station label, with that label, each port once (its first
-    // record); the other rows are skipped.
+    // record); on a port sheet (an MMC with a LineType row) only the ports of the devices it lists; the
+    // other rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
@@ -168,8 +169,11 @@ public:
     // reference data has none), for the sheets' own rules of what a stored value shows.
     dao::Recordset &Items() { return items_; }
     dao::Recordset &Defaults();
-    // The item text of code field `field` + offset of the current row, or of `fallback` when the
-    // field is empty.
+    // What a sheet shows of a stored code (portsheet::CodedText): the item text of stored + offset, or
+    // of `fallback` when the code is not set (Null, 255 or 32767); a code without an item text shows as
+    // the stored number.
+    QString ShownCode(const QVariant &stored, int fallback, int offset = 0);
+    // ShownCode of code field `field` of the current row.
     QString CodeText(int field, int fallback, int offset = 0);
     // The trimmed text of a field; "" when it is empty.
     QString TextOf(int field) const;
@@ -212,6 +216,7 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
+    std::optional<QList<int>> listedDevices_; // the devices of the MMC's port sheet, once asked
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;

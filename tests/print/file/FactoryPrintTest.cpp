@@ -156,7 +156,7 @@ TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
         {823, "No Restriction +Queue Priority"},
         {724, "Single Line Phone +Tenant1 : 219"},
         {224, "Repeat Count : None +Alarm Station : None +Alarm Source : None"},
-        {209, "Immediately +\\( 202\\)"},
+        {209, "Overflow Delay : No +\\( 202\\)"},
         {415, "In service +\\( 702\\)"},
         {418, "Group 1 +Outgoing Group: Group 1 +\\( 702\\)"},
         {207, "Ring at once +\\( 702\\)"},
