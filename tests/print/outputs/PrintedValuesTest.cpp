@@ -423,18 +423,31 @@ struct Shown {
 };
 
 // The captions a cell stands under (the column's header rows, each and joined) and beside (the row's
-// fixed cells), as compared.
+// fixed cells), as compared. On a sheet of settings (captions down its fixed columns, one column of
+// values) a value is named by its row, or its row and column ("System Name Text"): the column's
+// caption alone ("Value") names none.
 QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
 {
+    int shownColumns = 0;
+    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+        shownColumns += g.ColWidth(c) != 0 ? 1 : 0;
+    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows();
     QStringList captions, header;
     for (int r = 0; r < g.FixedRows(); ++r)
         header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
     header.removeAll(QString());
-    captions << header;
-    if (header.size() > 1)
-        captions << header.join(QLatin1Char(' '));
-    for (int c = 0; c < g.FixedCols(); ++c)
-        captions << Compared(preview::CaptionText(g.TextMatrix(row, c)));
+    if (!settings) {
+        captions << header;
+        if (header.size() > 1)
+            captions << header.join(QLatin1Char(' '));
+    }
+    for (int c = 0; c < g.FixedCols(); ++c) {
+        const QString beside = Compared(preview::CaptionText(g.TextMatrix(row, c)));
+        captions << beside;
+        // "System Name Text": the row's caption with the column's.
+        if (settings && !beside.isEmpty() && !header.isEmpty())
+            captions << beside + QLatin1Char(' ') + header.join(QLatin1Char(' '));
+    }
     captions.removeAll(QString());
     return captions;
 }
@@ -742,9 +755,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
         for (const preview::GridCopy &g : grids)
             for (int r = 0; r < g.Rows(); ++r)
                 for (int c = 0; c < g.Cols(); ++c)
-                    if (r < g.FixedRows() || c < g.FixedCols())
-                        for (const QString &caption : CaptionsOf(g, r, c))
-                            captions.insert(caption);
+                    for (const QString &caption : CaptionsOf(g, r, c))
+                        captions.insert(caption);
     QList<qint16> captioned = mmcs;
     captioned << table;
     for (qint16 mmc : captioned)
