@@ -2,23 +2,16 @@
 // file keeps the replaced file's mode (a new one is the user's alone, or as usual), and a read-only
 // file is known as such.
 #include "platform/runtime/FileReplacement.h"
+#include "support/FileMode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-int ModeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
 
 QByteArray BytesOf(const QString &path)
 {
@@ -32,14 +25,7 @@ void Write(const QString &path, const QByteArray &bytes, int mode)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
     f.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-}
-
-int UsualMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return int(0666 & ~mask);
+    ASSERT_TRUE(SetFileMode(path, mode));
 }
 
 TEST(FileReplacementTest, TheFileTheUserChoseIsReplacedWithItsModeAndTheLinkStays)
@@ -63,7 +49,7 @@ TEST(FileReplacementTest, TheFileTheUserChoseIsReplacedWithItsModeAndTheLinkStay
         {"a link to a link", 0600, {QStringLiteral("home"), QStringLiteral("backup")}, runtime::NewFileAccess::Usual, 0600},
         {"a link to no file yet", 0, {QStringLiteral("backup")}, runtime::NewFileAccess::Private, 0600},
         {"a new file of passcodes", 0, {}, runtime::NewFileAccess::Private, 0600},
-        {"a new workbook", 0, {}, runtime::NewFileAccess::Usual, UsualMode()},
+        {"a new workbook", 0, {}, runtime::NewFileAccess::Usual, UsualFileMode()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,13 +73,13 @@ TEST(FileReplacementTest, TheFileTheUserChoseIsReplacedWithItsModeAndTheLinkStay
         ASSERT_FALSE(work.isEmpty()) << error.toStdString();
         EXPECT_EQ(QFileInfo(work).absolutePath(), QFileInfo(behind).absolutePath());
         EXPECT_TRUE(QFileInfo(work).fileName().startsWith(u'.' + QFileInfo(behind).fileName() + u'.'));
-        EXPECT_EQ(ModeOf(work), 0600);
+        EXPECT_EQ(FileModeOf(work), 0600);
         Write(work, "new", 0600);
         ASSERT_TRUE(replacement.Commit(work, &error)) << error.toStdString();
 
         EXPECT_FALSE(QFileInfo::exists(work));
         EXPECT_EQ(BytesOf(chosen), "new");
-        EXPECT_EQ(ModeOf(behind), c.expectedMode);
+        EXPECT_EQ(FileModeOf(behind), c.expectedMode);
         EXPECT_EQ(QFileInfo(chosen).isSymLink(), !c.links.isEmpty());
     }
 }
@@ -109,7 +95,7 @@ TEST(FileReplacementTest, ACopyIsWholeAndTheUsersAloneAndAReadOnlyFileIsKnown)
     Write(work, "an older copy", 0644);
     ASSERT_TRUE(runtime::FileReplacement::CopyToWork(file, work));
     EXPECT_EQ(BytesOf(work), bytes);
-    EXPECT_EQ(ModeOf(work), 0600);
+    EXPECT_EQ(FileModeOf(work), 0600);
     EXPECT_FALSE(runtime::FileReplacement::CopyToWork(dir.filePath(QStringLiteral("missing.zvk")), work));
     EXPECT_EQ(BytesOf(work), bytes);
 
@@ -117,7 +103,7 @@ TEST(FileReplacementTest, ACopyIsWholeAndTheUsersAloneAndAReadOnlyFileIsKnown)
     ASSERT_TRUE(QFile::link(file, link));
     for (const int mode : {0444, 0400, 0044, 0644, 0600}) {
         SCOPED_TRACE(mode);
-        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        ASSERT_TRUE(SetFileMode(file, mode));
         EXPECT_EQ(runtime::FileReplacement(file).IsReadOnly(), !(mode & 0200));
         EXPECT_EQ(runtime::FileReplacement(link).IsReadOnly(), !(mode & 0200));
     }
