@@ -73,7 +73,12 @@ bool TakeMode(const QString &work, const QString &target)
 
 FileReplacement::FileReplacement(const QString &chosen, NewFileAccess access) : access_(access)
 {
-    QString path = QFileInfo(QDir::fromNativeSeparators(chosen)).absoluteFilePath();
+    // A path as the program writes it ("DB_USER\\site.zvk") names the same file as the database
+    // layer opens.
+    QString path = chosen;
+    if (QDir::separator() != QLatin1Char('\\'))
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    path = QFileInfo(path).absoluteFilePath();
     for (int links = 0; links < MostLinksFollowed; ++links) {
         const QFileInfo info(path);
         if (!info.isSymLink())

@@ -26,7 +26,8 @@ class FileReplacement {
 public:
     explicit FileReplacement(const QString &chosen, NewFileAccess access = NewFileAccess::Private);
 
-    // The file that is replaced: the chosen path, absolute, with its symbolic links followed.
+    // The file that is replaced: the chosen path (a backslash taken for a separator), absolute, with its
+    // symbolic links followed.
     const QString &Target() const { return target_; }
     bool Exists() const;
     // The target exists and may not be written: it has no write mark for its owner, or this user may

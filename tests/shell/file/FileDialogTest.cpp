@@ -10,6 +10,7 @@
 #include "shell/file/frmPW.h"
 
 #include "platform/ui/QtService.h"
+#include "support/FileMode.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -389,6 +390,16 @@ TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing
     Select(FileKindNew, existing);
     EXPECT_EQ(dialogsShown, 1);
     TransferKind = 0;
+
+    // A read-only file is kept without a question, for New and Save As alike.
+    ASSERT_TRUE(SetFileMode(existing, 0444));
+    for (const qint16 kind : {FileKindNew, FileKindSaveAs}) {
+        scripted().Clear();
+        dialogsShown = 0;
+        Select(kind, existing);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, existing)});
+        EXPECT_EQ(dialogsShown, 0);
+    }
 }
 
 } // namespace
