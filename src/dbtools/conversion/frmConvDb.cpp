@@ -3,6 +3,7 @@
 #include "dbtools/conversion/ConvRun.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -10,6 +11,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
@@ -628,6 +630,8 @@ void frmConvDb::cmdStart_Click()
     case conversion::TargetRefusal::IsSource: return tell(GetLangText(TextTargetIsSource));
     case conversion::TargetRefusal::None: break;
     }
+    if (runtime::FileReplacement(target).IsReadOnly())
+        return tell(FileMessage(TextReadOnlyKept, target));
     if (QFileInfo::exists(target) &&
         ui::MsgBox(GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156), ui::vbYesNo | ui::vbQuestion) != ui::vbYes) {
         setEnabled(true);

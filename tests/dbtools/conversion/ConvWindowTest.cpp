@@ -5,6 +5,7 @@
 #include "ConvSources.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/main/MainHooks.h"
 #include "support/QtApp.h"
@@ -105,9 +106,7 @@ TEST_F(ConvWindowTest, ChoosingAFile)
     // An upgrade killed midway left its working copy beside the file: the dialog tidies its folder
     // and lists no such copy.
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk"))));
-    QFile cut(UserFile(QStringLiteral("old.zvk.upgrade")));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.close();
+    ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.upgrade"))));
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
     EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
@@ -447,6 +446,14 @@ TEST_F(ConvWindowTest, StartChecksThenConverts)
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156)});
     EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
     EXPECT_EQ(window->txtName->text(), QStringLiteral("new"));
+    // A read-only one is left as it is, without the question.
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+    scripted().Clear();
+    window->cmdStart_Click();
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, target)});
+    EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
 
     // A failed run says what failed, shows no closing message, and keeps the older file.
     QFile::rename(templatePath, templatePath + QStringLiteral(".away"));
