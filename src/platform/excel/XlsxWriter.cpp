@@ -1,13 +1,10 @@
 #include "platform/excel/XlsxWriter.h"
 
-#include <QDir>
+#include "platform/runtime/FileReplacement.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
-
-#include <filesystem>
 
 namespace excel {
 
@@ -28,19 +25,25 @@ bool WorkbookWriter::Save(const QString &path, QString *error) const
             *error = why;
         return false;
     };
-    const QFileInfo target(path);
-    // A unique name beside the target, so that the final rename stays on one file system.
-    QTemporaryFile temp(QDir(target.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    if (!temp.open())
-        return fail(temp.errorString());
-    const QString tempPath = temp.fileName();
-    temp.close();
+    // The workbook is written beside the file it replaces (beside the file a link names) and takes its
+    // place, with its mode, only when it was written whole.
+    const runtime::FileReplacement replacing(path, runtime::NewFileAccess::Usual);
+    if (replacing.IsReadOnly())
+        return fail(QStringLiteral("the file is read-only"));
+    QString why;
+    const QString tempPath = replacing.CreateWork(QStringLiteral(".%1.XXXXXX"), &why);
+    if (tempPath.isEmpty())
+        return fail(why);
+    const auto failAndRemove = [&](const QString &what) {
+        QFile::remove(tempPath);
+        return fail(what);
+    };
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     lxw_workbook *workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
     if (!workbook)
-        return fail(QStringLiteral("the workbook could not be created"));
+        return failAndRemove(QStringLiteral("the workbook could not be created"));
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_error written = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it)
@@ -48,16 +51,13 @@ bool WorkbookWriter::Save(const QString &path, QString *error) const
                                          static_cast<lxw_col_t>(it.key().second - 1), it.value().toUtf8().constData(), nullptr);
     const lxw_error closed = workbook_close(workbook);
     if (written != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(written)));
+        return failAndRemove(QString::fromUtf8(lxw_strerror(written)));
     if (closed != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(closed)));
+        return failAndRemove(QString::fromUtf8(lxw_strerror(closed)));
 
-    // rename replaces the earlier file in one step: a reader sees the old workbook or the new one.
-    std::error_code renamed;
-    std::filesystem::rename(QFile::encodeName(tempPath).toStdString(), QFile::encodeName(path).toStdString(), renamed);
-    if (renamed)
-        return fail(QString::fromStdString(renamed.message()));
-    temp.setAutoRemove(false);
+    // One rename replaces the earlier file: a reader sees the old workbook or the new one.
+    if (!replacing.Commit(tempPath, &why))
+        return failAndRemove(why);
     return true;
 }
 

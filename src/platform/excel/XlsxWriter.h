@@ -2,7 +2,8 @@
 // A new workbook of one sheet, written as an .xlsx file. Every cell is written as text, exactly as
 // given: no leading zero is dropped and no "3-4" becomes a date. The file is written whole or not at
 // all: the workbook goes to a temporary file beside the target, which replaces the target only when
-// everything was written.
+// everything was written (runtime::FileReplacement: the file a link names, with its mode; a
+// read-only file is refused).
 #include <QMap>
 #include <QPair>
 #include <QString>

@@ -2,6 +2,8 @@
 // third row on, every cell as text.
 #include "print/preview/ExcelExport.h"
 #include "print/preview/WindowTestBase.h"
+#include "shell/file/FileTexts.h"
+#include "support/FileMode.h"
 
 #include <minizip/unzip.h>
 
@@ -149,6 +151,48 @@ TEST_F(Workbook, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     preview::ExportGridToWorkbook(409, g);
     EXPECT_EQ(ReadBack(path).value({2, 1}), QStringLiteral("701"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
+}
+
+// A workbook the export replaces is the file the user keeps: behind a link the file the link names,
+// with the mode it had; a new one gets the usual mode. A read-only one is left without a question.
+TEST_F(Workbook, TheFileReplacedIsTheOneALinkNamesWithItsModeAndAReadOnlyOneStays)
+{
+    grid::FlexGrid &g = Grid(3, 2);
+    g.SetTextMatrix(2, 0, QStringLiteral("701"));
+    preview::ExportGridToWorkbook(108, g);
+    EXPECT_EQ(FileModeOf(dir.filePath(QStringLiteral("MMC108.xlsx"))), UsualFileMode());
+
+    const QString path = dir.filePath(QStringLiteral("MMC409.xlsx"));
+    QTemporaryDir backup;
+    const QString kept = backup.filePath(QStringLiteral("MMC409.xlsx"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier workbook");
+    old.close();
+    ASSERT_TRUE(SetFileMode(kept, 0640));
+    ASSERT_TRUE(QFile::link(kept, path));
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(FileModeOf(kept), 0640);
+    EXPECT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
+
+    ASSERT_TRUE(SetFileMode(kept, 0444));
+    const QByteArray before = [&] {
+        QFile f(kept);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    g.SetTextMatrix(2, 0, QStringLiteral("702"));
+    scripted().Clear();
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, path)});
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(FileModeOf(kept), 0444);
+    QFile after(kept);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(Workbook, AFailureIsToldAndLeavesNoFile)
