@@ -4,6 +4,7 @@
 #include "shell/common/LangText.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -133,4 +134,12 @@ bool CreateDatabaseFromTemplate(const QString &path)
         SystemDb.Close();
     SystemDb = copy;
     return true;
+}
+
+void DropOnlineScratch()
+{
+    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
+    if (SystemDb.IsOpen() && SamePath(SystemDb.Path(), scratch))
+        SystemDb.Close();
+    runtime::RemoveScratchFile(QStringLiteral("workdb.mdb"));
 }

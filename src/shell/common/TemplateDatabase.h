@@ -13,3 +13,8 @@ bool CreateDatabaseFromTemplate(const QString &path);
 
 // The template's path: the program's folder followed by "\DB_100\daruzez.mdb".
 QString TemplateDatabasePath();
+
+// The on-line scratch database workdb.mdb (made from the template when the program goes on line) is
+// dropped when the link that needed it ends: SystemDb is closed when it is open on it, and the file
+// and its journal go, with the connected system's data and passcode in them.
+void DropOnlineScratch();

@@ -142,10 +142,12 @@ void mdiOrvik::GoOnLine()
         return;
     if (CommLogOn == vbTrue && s.OpenCommLog)
         s.OpenCommLog();
-    if (CurrentLinkKind == 1 && s.DialModem(0) != vbTrue)
+    // What a link that did not come about received, the system's passcode among it, does not stay
+    // behind in the scratch file.
+    if ((CurrentLinkKind == 1 && s.DialModem(0) != vbTrue) || s.ConnectToSystem() != vbTrue) {
+        DropOnlineScratch();
         return;
-    if (s.ConnectToSystem() != vbTrue)
-        return;
+    }
     OnlineFlag = vbTrue;
     if (IsSupportedSystem() == vbTrue) {
         ShowPasscodeDialog();
@@ -153,11 +155,7 @@ void mdiOrvik::GoOnLine()
     }
     ui::MsgBox(GetLangText(9334), ui::vbCritical);
     s.DisconnectFromSystem();
-    // The refused system's data, its passcode among them, do not stay behind in the scratch file.
-    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
-    if (SystemDb.IsOpen() && QDir::cleanPath(SystemDb.Path()) == QDir::cleanPath(scratch))
-        SystemDb.Close();
-    QFile::remove(scratch);
+    DropOnlineScratch();
 }
 
 // ---------------------------------------------------------------- Option

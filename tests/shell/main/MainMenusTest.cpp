@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -389,29 +390,31 @@ TEST_F(MainMenusTest, DownloadQuestionAndUploadLeadToTheFileDialog)
     EXPECT_EQ(TransferKind, 0);
 }
 
-// A system refused as unsupported leaves nothing of itself, its passcode least of all, in the
-// connection's scratch database.
+// A system refused as unsupported, or a connect that failed after the system's first replies, leaves
+// nothing of itself, its passcode least of all, in the connection's scratch database: the file goes.
 TEST_F(MainMenusTest, RefusedSystemLeavesNoDataInTheScratchFile)
 {
     const QString scratch = folder.File(QStringLiteral("\\DB_100\\workdb.mdb"));
-    Services().ConnectToSystem = [&] {
-        SystemDb = dao::Database::Open(scratch);
-        AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
-        return qint16(vbTrue);
-    };
-    int disconnects = 0;
-    Services().DisconnectFromSystem = [&] {
-        ++disconnects;
-        OnlineFlag = vbFalse; // the real one leaves the file open as the scratch database
-    };
-    CurrentLinkKind = 2;
-    window->Link_Menu_Click(0);
-    EXPECT_EQ(disconnects, 1);
-    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(9334)));
-    EXPECT_FALSE(SystemDb.IsOpen());
-    QFile file(scratch);
-    if (file.open(QIODevice::ReadOnly))
-        EXPECT_FALSE(file.readAll().contains("4711")) << "the refused system's passcode is still in the file";
+    for (const bool connects : {true, false}) {
+        SCOPED_TRACE(connects ? "refused as unsupported" : "connect failed");
+        scripted().Clear();
+        Services().ConnectToSystem = [&] {
+            SystemDb = dao::Database::Open(scratch);
+            AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
+            return qint16(connects ? vbTrue : vbFalse);
+        };
+        int disconnects = 0;
+        Services().DisconnectFromSystem = [&] {
+            ++disconnects;
+            OnlineFlag = vbFalse; // the real one leaves the file open as the scratch database
+        };
+        CurrentLinkKind = 2;
+        window->Link_Menu_Click(0);
+        EXPECT_EQ(disconnects, connects ? 1 : 0);
+        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(9334)), connects);
+        EXPECT_FALSE(SystemDb.IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(scratch));
+    }
 }
 
 } // namespace

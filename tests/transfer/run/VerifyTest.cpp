@@ -3,7 +3,9 @@
 #include "TransferRig.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/UserPath.h"
 #include "shell/common/LangText.h"
+#include "support/FileMode.h"
 #include "transfer/TransferRun.h"
 #include "transfer/diff/DiffViewer.h"
 
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -73,7 +76,15 @@ protected:
 TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
 {
     pbx->Tables().AlterNextReplies(217, 1);
+    // While the run works, its copy of the user's file (which holds the file's passcode) is the user's
+    // alone; when it ends, the copy is gone.
+    const QString copy = runtime::ScratchFile(QStringLiteral("userfile.mdb"));
+    QSet<int> copyModes;
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner,
+                     [&](const QByteArray &) { copyModes << FileModeOf(copy); });
     frmLoad *form = Run();
+    EXPECT_EQ(copyModes, QSet<int>{0600});
+    EXPECT_FALSE(QFileInfo::exists(copy));
 
     // Empty tables (724, 860, 101) and the code without a table are neither sent nor read back.
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
