@@ -169,9 +169,11 @@ TEST_F(UserPathTest, AbandonedScratchFoldersGoAndTheOthersStay)
     EXPECT_FALSE(QFileInfo::exists(unlockedOld));
     for (const QString &path : stay)
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
-    for (const QString &path : stay)
-        if (!path.endsWith(QLatin1String("/empty")))
-            EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/workdb.mdb"))) << path.toStdString();
+    for (const QString &path : stay) {
+        if (path.endsWith(QLatin1String("/empty")))
+            continue;
+        EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/workdb.mdb"))) << path.toStdString();
+    }
     EXPECT_TRUE(QFileInfo(parent + QStringLiteral("/run-link")).isSymLink());
 
     // A parent that is a link is not the program's own: nothing in it is touched.

@@ -205,9 +205,11 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     left.sort();
     expected.sort();
     EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
-    for (const QString &name : expected)
-        if (name != QLatin1String("c.zvk"))
-            EXPECT_EQ(Bytes(UserFile(name)), before.value(name)) << name.toStdString();
+    for (const QString &name : expected) {
+        if (name == QLatin1String("c.zvk"))
+            continue;
+        EXPECT_EQ(Bytes(UserFile(name)), before.value(name)) << name.toStdString();
+    }
     EXPECT_EQ(Bytes(UserFile("a.zvk")), a);
     EXPECT_EQ(Bytes(UserFile("b.zvk")), b);
     EXPECT_EQ(CheckSystemFile(UserFile("c.zvk")), FileCheck::Sound);
