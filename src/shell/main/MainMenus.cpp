@@ -3,6 +3,7 @@
 #include "shell/main/mdiOrvik.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -138,14 +139,17 @@ void mdiOrvik::GoOnLine()
         return;
     }
     ProtocolUndecided = vbTrue;
+    const QString openBefore = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     if (!CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))))
         return;
     if (CommLogOn == vbTrue && s.OpenCommLog)
         s.OpenCommLog();
     // What a link that did not come about received, the system's passcode among it, does not stay
-    // behind in the scratch file.
+    // behind in the scratch file; a file that was open stays the open one.
     if ((CurrentLinkKind == 1 && s.DialModem(0) != vbTrue) || s.ConnectToSystem() != vbTrue) {
         DropOnlineScratch();
+        if (!openBefore.isEmpty())
+            runtime::SkipOnError([&] { SystemDb = dao::Database::Open(openBefore); });
         return;
     }
     OnlineFlag = vbTrue;

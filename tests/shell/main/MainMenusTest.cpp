@@ -415,6 +415,16 @@ TEST_F(MainMenusTest, RefusedSystemLeavesNoDataInTheScratchFile)
         EXPECT_FALSE(SystemDb.IsOpen());
         EXPECT_FALSE(QFileInfo::exists(scratch));
     }
+
+    // A file open off line before stays the open one when the link does not come about.
+    const QString file = folder.File(QStringLiteral("\\DB_USER\\site.zvk"));
+    ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), file));
+    SystemDb = dao::Database::Open(file);
+    Services().ConnectToSystem = [] { return qint16(vbFalse); };
+    window->Link_Menu_Click(0);
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_EQ(SystemDb.Path(), file);
+    EXPECT_FALSE(QFileInfo::exists(scratch));
 }
 
 } // namespace
