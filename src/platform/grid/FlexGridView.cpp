@@ -332,6 +332,19 @@ QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &befo
 
 int FlexGridDelegate::pendingTypedKey_ = 0;
 
+bool FlexGridDelegate::FocusInEditor(const FlexGrid *grid)
+{
+    const FlexGrid::Impl &d = *grid->d;
+    const QWidget *editor = d.view ? d.view->EditorWidget() : nullptr;
+    if (!editor)
+        return false;
+    // Up the parents, across windows: a combo box's list is a window whose parent is the combo box.
+    for (const QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == editor)
+            return true;
+    return false;
+}
+
 QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     if (!grid_ || !grid_->d->editing)
@@ -485,12 +498,13 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             return false;
-        QWidget *editor = d.view ? d.view->EditorWidget() : nullptr;
-        QWidget *focus = QApplication::focusWidget();
-        if (editor && focus && (focus == editor || editor->isAncestorOf(focus)))
+        if (FocusInEditor(grid))
             return false;
+        // The focus left the editor and its drop-down list: the edit ends, unless the focus is back
+        // by then.
         QTimer::singleShot(0, grid, [grid] {
-            Guarded([grid] { grid->CommitEdit(); });
+            if (!FocusInEditor(grid))
+                Guarded([grid] { grid->CommitEdit(); });
         });
         return false;
     }

@@ -48,6 +48,9 @@ protected:
 
 private:
     static QString FilterInsertedText(FlexGrid *grid, const QString &before, const QString &now);
+    // The focus is in the open editor widget or in a window of its own (the drop-down list of a
+    // combo editor).
+    static bool FocusInEditor(const FlexGrid *grid);
 
     FlexGrid *grid_;
     // The key the delegate let through to the editor widget, which the widget is about to insert.
