@@ -99,6 +99,9 @@ private:
 
 // Windows virtual key code and shift bits (1 Shift, 2 Ctrl, 4 Alt) of a Qt key event.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// The code the view gives a key that types a character but has no code of its own (VirtualKeyCode
+// 0, a letter of another keyboard): 223, a sign key's code that no key of an English keyboard takes.
+constexpr int VkOtherCharacter = 223;
 int ShiftBits(Qt::KeyboardModifiers modifiers);
 
 } // namespace grid

@@ -121,12 +121,13 @@ void grdForm_DblClick(frmChild &sheet)
         sheet.grdForm->EditCell();
 }
 
-// A key that types a character (letters, digits, space, the keypad's and the punctuation keys);
-// with Shift held it types a capital or a sign, so it opens the editor like a plain key does.
+// A key that types a character (letters, digits, space, the keypad's and the punctuation keys, and
+// the grid's code 223 of a key another keyboard has for its own letters); with Shift held it types a
+// capital or a sign, so it opens the editor like a plain key does.
 static bool TypesACharacter(int keyCode)
 {
     return keyCode == 32 || (keyCode >= 48 && keyCode <= 90) || (keyCode >= 96 && keyCode <= 111)
-        || (keyCode >= 186 && keyCode <= 222);
+        || (keyCode >= 186 && keyCode <= 223);
 }
 
 // Delete on a key of MMC 722 or 723 empties the cell as an edit to "" would: the after-edit rules
