@@ -29,6 +29,10 @@ struct TestSheet {
 bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets);
 bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets);
 
+// Damages the list of worksheets of an .xls file as a broken copy might: the record id of each of its
+// BOUNDSHEET records is overwritten. Returns how many were damaged.
+int DamageSheetList(const QString &xlsPath);
+
 // The path of a workbook kept in tests/support/workbooks (make-workbooks.py there made them).
 QString KeptWorkbook(const char *name);
 
