@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 namespace {
 
 // A sheet "Stations" whose A1:C10 hold a station, a name and a code per row (rows 4 and 7 empty).
@@ -29,6 +31,13 @@ QList<TestSheet> DialogSheets()
                        << TestCell{r + 1, 3, QStringLiteral("0%1").arg(r)};
     }
     return {{QStringLiteral("Cover"), {{1, 1, QStringLiteral("nothing here")}}}, stations};
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 class ImportDialogTest : public ImportFixture {
@@ -234,4 +243,56 @@ TEST_F(ImportDialogTest, NoWorkbookAndVanishedPath)
     EXPECT_FALSE(e->cboSheet->isEnabled());
     EXPECT_FALSE(e->cmdButton[0]->isEnabled());
     EXPECT_FALSE(e->cmdButton[1]->isEnabled());
+}
+
+// Import reads the range from its used cells only: the widest range of an empty worksheet is told
+// and leaves the preview as it was; a range far past the values previews down to the last row and
+// across to the last column that hold one; one whose values reach too far for the preview is refused.
+// The memory does not grow (8.4 million empty cells took 534 MB).
+TEST_F(ImportDialogTest, ARangeIsReadFromItsUsedCells)
+{
+    QList<TestSheet> sheets = DialogSheets();
+    sheets.append({QStringLiteral("Empty"), {}});
+    sheets.append({QStringLiteral("Far"), {{1, 1, 201.0}, {32766, 255, QStringLiteral("far")}}});
+    ASSERT_TRUE(WriteTestXlsx(xlsx, sheets));
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    Range(*d, QStringLiteral("A1"), QStringLiteral("B2"));
+    ASSERT_EQ(d->grdFile->Rows(), 3);
+    const auto preview = [&] {
+        QStringList cells;
+        for (int r = 0; r < d->grdFile->Rows(); ++r)
+            for (int c = 0; c < d->grdFile->Cols(); ++c)
+                cells << d->grdFile->TextMatrix(r, c);
+        return cells;
+    };
+    const QStringList earlier = preview();
+
+    const struct {
+        const char *sheet;
+        QString message; // empty: read into the preview
+    } cases[] = {
+        {"Empty", QStringLiteral("The range A1:IU32766 of worksheet \"Empty\" holds no value.")},
+        {"Far", QStringLiteral("The values of the range A1:IU32766 of worksheet \"Far\" reach cell IU32766: 32766 rows by 255 "
+                               "columns, 8,355,330 cells; the preview takes at most 1,000,000. Choose a smaller range.")},
+        {"Stations", QString()},
+    };
+    for (const auto &c : cases) {
+        const long before = PeakKilobytes();
+        d->cboSheet->setCurrentText(QLatin1String(c.sheet));
+        d->txtCell[0]->setText(QStringLiteral("A1"));
+        d->txtCell[1]->setText(QStringLiteral("IU32766"));
+        d->cmdButton_Click(0);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew reading " << c.sheet;
+        if (c.message.isEmpty())
+            continue;
+        EXPECT_EQ(LastMessage().toStdString(), c.message.toStdString());
+        EXPECT_EQ(preview(), earlier) << c.sheet;
+    }
+    // Stations: A1 to C10 hold values.
+    EXPECT_EQ(d->grdFile->Rows(), 11);
+    ASSERT_EQ(d->grdFile->Cols(), 3);
+    EXPECT_EQ(d->grdFile->TextMatrix(0, 2), QStringLiteral("3"));
+    EXPECT_EQ(d->grdFile->TextMatrix(10, 2), QStringLiteral("09"));
+    EXPECT_EQ(d->grdFile->TextMatrix(2, 1), QStringLiteral("Kitchen1"));
 }
