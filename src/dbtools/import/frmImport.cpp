@@ -37,6 +37,7 @@ constexpr int MaxPreviewCols = 255;
 // million cells takes about 40 MB; a list of 32,766 rows by 30 columns fits.
 constexpr qint64 MaxPreviewCells = 1000000;
 constexpr int PreviewColWidth = 1500; // twips: names of a dozen characters show whole
+constexpr int CaptionMarginPx = 10;    // beside a caption in its cell
 const QString ImportPathValue = QStringLiteral("IMPORT_FILE_PATH");
 
 constexpr int Px(int twips) { return twips / 15; }
@@ -81,6 +82,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     lblFile->setMinimumWidth(Px(5400));
     cmdFile = new QPushButton(QStringLiteral("...."), Frame1);
     cmdFile->setObjectName(QStringLiteral("cmdFile"));
+    cmdFile->setAutoDefault(false); // Enter in a box of the dialog chooses no workbook
     auto *label2Sheet = new QLabel(QStringLiteral("Sheet "), Frame1);
     SetTag(label2Sheet, 283);
     cboSheet = new QComboBox(Frame1);
@@ -134,7 +136,6 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     // ---- Frame2: the MMC, the tenant and the field map
     Frame2 = new QGroupBox(QStringLiteral("Select Database Field "), this);
     SetTag(Frame2, 289);
-    Frame2->setFixedWidth(Px(3075) + 20);
     auto *label1 = new QLabel(QStringLiteral("MMC"), Frame2);
     cboMmc = new QComboBox(Frame2);
     cboMmc->setObjectName(QStringLiteral("cboMmc"));
@@ -159,7 +160,6 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     grdDatabase->SetFixedCols(1);
     grdDatabase->SetEditable(2);
     grdDatabase->SetRowHeightMin(300);
-    grdDatabase->setFixedWidth(Px(2895));
 
     fraMsg = new QFrame(Frame2);
     fraMsg->setObjectName(QStringLiteral("fraMsg"));
@@ -242,8 +242,17 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     // ---- Load
     setWindowTitle(GetLangText(280));
     TranslateForm(this);
-    grdDatabase->SetColWidth(0, 1700);
+    // The caption column is as wide as the widest caption of every MMC the import serves (1700 twips
+    // at least), so that no caption is cut and the field map keeps its width whatever the MMC.
+    int captionWidth = 1700;
+    const QFontMetrics metrics(grdDatabase->font());
+    for (qint16 mmc : dbimport::ImportMmcs())
+        for (const dbimport::ImportField &field : dbimport::ImportFields(mmc))
+            captionWidth = qMax(captionWidth, (metrics.horizontalAdvance(field.caption) + CaptionMarginPx) * grid::TwipsPerPixel);
+    grdDatabase->SetColWidth(0, captionWidth);
     grdDatabase->SetColWidth(1, 1100);
+    grdDatabase->setFixedWidth(Px(captionWidth + 1100 + 95));
+    Frame2->setFixedWidth(Px(captionWidth + 1100 + 275) + 20);
     grdDatabase->SetColAlignment(1, grid::AlignCenterCenter);
     grdDatabase->SetTextMatrix(0, 0, GetLangText(290));
     grdDatabase->SetTextMatrix(0, 1, GetLangText(291));
@@ -333,10 +342,12 @@ void frmImport::cmdFile_Click()
                      QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
     options.filterIndex = 1;
     const QString name = ui::Current().GetOpenFileName(options);
-    if (!name.isEmpty() && ReadSheetNames(name)) {
-        ImportFilePath = name;
-        lblFile->setText(name);
-    }
+    // Cancelled, or a file that cannot be read (told): the dialog stays as it was, a typed sheet name
+    // too.
+    if (name.isEmpty() || !ReadSheetNames(name))
+        return;
+    ImportFilePath = name;
+    lblFile->setText(name);
     ApplyEnablingRules();
 }
 

@@ -10,7 +10,9 @@
 #include "support/TestWorkbooks.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +247,52 @@ TEST_F(ImportDialogTest, NoWorkbookAndVanishedPath)
     EXPECT_FALSE(e->cmdButton[1]->isEnabled());
 }
 
+// Choosing a workbook that cannot be read says why, without the memory growing, and leaves the dialog
+// as it was: the workbook chosen before, its sheets, a sheet name typed in the box. An .xls of twenty
+// worksheets with a cell far out each (5 GB as freexl lays it out) and an .xls whose list of
+// worksheets is damaged (freexl lists nothing and says nothing).
+TEST_F(ImportDialogTest, AWorkbookThatCannotBeReadIsToldWhenChosen)
+{
+    QList<TestSheet> far;
+    for (int i = 1; i <= 20; ++i)
+        far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
+    const QString farXls = folder.File("\\DB_USER\\far.xls");
+    ASSERT_TRUE(WriteTestXls(farXls, far));
+    const QString damaged = folder.File("\\DB_USER\\damaged.xls");
+    ASSERT_TRUE(WriteTestXls(damaged, DialogSheets()));
+    ASSERT_EQ(DamageSheetList(damaged), 2);
+
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    d->cboSheet->setCurrentText(QStringLiteral("Typed"));
+    const struct {
+        QString file, message;
+    } cases[] = {
+        {farXls, QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
+                                "of every worksheet up to the last one each declares, and the worksheets of this one declare "
+                                "335,544,320 cells in all (worksheet \"Far 1\" alone reaches cell IV65536: 65,536 rows by 256 "
+                                "columns); at most 4,000,000 can be read.")
+                     .arg(farXls)},
+        {damaged, QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
+                      .arg(damaged)},
+        {QString(), QString()}, // the file dialog cancelled
+    };
+    for (const auto &c : cases) {
+        const int told = scripted().MsgBoxTexts().size();
+        const long before = PeakKilobytes();
+        ChooseFile(*d, c.file);
+        if (c.file.isEmpty())
+            EXPECT_EQ(scripted().MsgBoxTexts().size(), told);
+        else
+            EXPECT_TRUE(LastMessage().startsWith(c.message)) << LastMessage().toStdString();
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew choosing " << c.file.toStdString();
+        EXPECT_EQ(d->lblFile->text(), xlsx);
+        EXPECT_EQ(d->cboSheet->count(), 2);
+        EXPECT_EQ(d->cboSheet->currentText(), QStringLiteral("Typed"));
+        EXPECT_TRUE(d->cboSheet->isEnabled() && d->cmdButton[0]->isEnabled());
+    }
+}
+
 // Import reads the range from its used cells only: the widest range of an empty worksheet is told
 // and leaves the preview as it was; a range far past the values previews down to the last row and
 // across to the last column that hold one; one whose values reach too far for the preview is refused.
@@ -295,4 +343,29 @@ TEST_F(ImportDialogTest, ARangeIsReadFromItsUsedCells)
     EXPECT_EQ(d->grdFile->TextMatrix(0, 2), QStringLiteral("3"));
     EXPECT_EQ(d->grdFile->TextMatrix(10, 2), QStringLiteral("09"));
     EXPECT_EQ(d->grdFile->TextMatrix(2, 1), QStringLiteral("Kitchen1"));
+}
+
+// Enter in the MMC box takes the MMC typed there and opens no file dialog; every caption of the field
+// map shows whole ("Telephone Number" of 405 was cut).
+TEST_F(ImportDialogTest, EnterInTheMmcBoxAndCaptionsThatShowWhole)
+{
+    auto d = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->cboMmc->setFocus();
+    d->cboMmc->lineEdit()->setText(QStringLiteral("705"));
+    QTest::keyClick(d->cboMmc, Qt::Key_Return);
+    EXPECT_EQ(scripted().Count(ui::QuestionKind::OpenFile), 0);
+    EXPECT_EQ(d->grdDatabase->Rows(), 5); // the field map of 705
+
+    const QFontMetrics metrics(d->grdDatabase->font());
+    for (qint16 mmc : dbimport::ImportMmcs()) {
+        d->cboMmc->setCurrentText(QString::number(mmc));
+        d->cboMmc_Click();
+        for (int r = 1; r < d->grdDatabase->Rows(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(d->grdDatabase->TextMatrix(r, 0)) + 6,
+                      d->grdDatabase->ColWidth(0) / grid::TwipsPerPixel)
+                << "MMC " << mmc << ": " << d->grdDatabase->TextMatrix(r, 0).toStdString();
+        EXPECT_LE(d->grdDatabase->ColWidth(0) / grid::TwipsPerPixel + d->grdDatabase->ColWidth(1) / grid::TwipsPerPixel,
+                  d->grdDatabase->width());
+    }
 }
