@@ -28,6 +28,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace dbimport {
@@ -51,6 +52,27 @@ bool IsNumberText(const QString &text)
     return number.match(runtime::Trim(text)).hasMatch();
 }
 
+// The whole number a cell holds as a whole (blanks around it allowed: " 12 ", "12.0", "1E1"); nothing
+// for an empty cell, a text ("12abc", "x"), a fraction or a number beyond a 32-bit integer.
+std::optional<int> WholeNumber(const QString &text)
+{
+    if (!IsNumberText(text))
+        return std::nullopt;
+    const double v = runtime::Val(text);
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(v);
+}
+
+// A cell text as a message quotes it: a long one is cut (a word longer than the message box is wide
+// would run past it).
+QString Quoted(const QString &text)
+{
+    constexpr int Longest = 40;
+    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 3) + QStringLiteral("...") : text) +
+           QLatin1Char('"');
+}
+
 // A DID key: digits, "*" and "#" only.
 bool IsDidKey(const QString &text)
 {
@@ -71,10 +93,10 @@ QString TextRefusal(const QString &text, int bytes)
 {
     for (const QChar ch : text)
         if (ch.unicode() >= 128 && runtime::FromAnsi(runtime::ToAnsi(QString(ch))) != QString(ch))
-            return QStringLiteral("\"%1\" holds a character that cannot be stored (%2).").arg(text, QString(ch));
+            return QStringLiteral("%1 holds a character that cannot be stored (%2).").arg(Quoted(text), QString(ch));
     const int length = runtime::LenB(text);
     if (length > bytes)
-        return QStringLiteral("\"%1\" is %2 bytes long; the field holds %3.").arg(text).arg(length).arg(bytes);
+        return QStringLiteral("%1 is %2 bytes long; the field holds %3.").arg(Quoted(text)).arg(length).arg(bytes);
     return QString();
 }
 // The case-blind key a stored or cut text is looked up by (the database compares texts without case).
@@ -202,17 +224,17 @@ private:
         return text;
     }
 
-    // A number cell as the sheets store one: blank gives `blank`, another text the number it begins
-    // with; a number outside low..high (or with a fraction) is refused.
-    QVariant NumberOf(int field, const QVariant &blank, double low, double high)
+    // A number cell, read as the key cells are: blank gives `blank`; a whole number from low to high
+    // that number; any other text ("abc", "2x", "1.5", a number outside the range) is refused.
+    int NumberOf(int field, int blank, int low, int high)
     {
         const QString text = Cell(field);
         if (text.isEmpty())
             return blank;
-        const double v = runtime::Val(text);
-        if (v != std::floor(v) || v < low || v > high)
-            Refuse(field, QStringLiteral("\"%1\" is not a number from %2 to %3.").arg(text).arg(low).arg(high));
-        return int(v);
+        const std::optional<int> v = WholeNumber(text);
+        if (!v || *v < low || *v > high)
+            Refuse(field, QStringLiteral("%1 is not a whole number from %2 to %3.").arg(Quoted(text)).arg(low).arg(high));
+        return *v;
     }
 
     // ---------------------------------------------------------------- shared look-ups
@@ -274,7 +296,7 @@ private:
             return NoPort;
         const std::optional<Station> station = StationOf(text);
         if (!station)
-            Refuse(field, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(text).arg(req_.tenantIndex + 1));
+            Refuse(field, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(text)).arg(req_.tenantIndex + 1));
         if (Serves(9, *station))
             return station->port;
         const std::optional<int> fixed = FixedLinePort();
@@ -406,14 +428,18 @@ private:
             const QVariant count = blocks.value(station->port);
             const int highest =
                 IsNotSetWord(count) || runtime::CLng(count) >= 255 ? 9 : qMax(0, int(runtime::CLng(count))) * 10 - 1;
-            const double entry = runtime::Val(Cell(1));
-            if (entry < 0 || entry > highest || entry != std::floor(entry)) {
+            const std::optional<int> entry = WholeNumber(Cell(1));
+            if (!entry)
+                Refuse(1, Cell(1).isEmpty() ? QStringLiteral("The cell is empty; it must hold the speed-dial number.")
+                                            : QStringLiteral("%1 is not a whole number; the cell must hold the speed-dial number.")
+                                                  .arg(Quoted(Cell(1))));
+            if (*entry < 0 || *entry > highest) {
                 Skip(SkipOutsideList, 1);
                 continue;
             }
             const QVariant name = TextOf(2, 11);
             const QVariant number = TextOf(4, 24);
-            const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(int(entry));
+            const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
                 if (answer_ == AnswerNoToAll) {
@@ -439,7 +465,7 @@ private:
                 rs.AddNew();
                 Put(rs, 0, station->port, 0);
                 Put(rs, 1, highest + 1);
-                Put(rs, 2, int(entry), 1);
+                Put(rs, 2, *entry, 1);
             }
             if (Mapped(2) || !found)
                 Put(rs, 3, name, 2);
@@ -617,13 +643,8 @@ private:
                 if (auth)
                     Put(rs, 3, 0);
             }
-            if (auth && Mapped(1)) {
-                // The class as the sheet shows it (1 to 30) is stored less one; below 1, above 30 or
-                // empty stores class 1.
-                const QString text = Cell(1);
-                const double v = text.isEmpty() ? 0 : runtime::Val(text);
-                Put(rs, 3, v >= 1 && v <= 30 ? int(v) - 1 : 0, 1);
-            }
+            if (auth && Mapped(1)) // the class as the sheet shows it (1 to 30; empty: 1) is stored less one
+                Put(rs, 3, NumberOf(1, 1, 1, 30) - 1, 1);
             Store(rs, index, KeyOf(code));
         }
         rs.Close();
@@ -671,7 +692,7 @@ private:
                     continue;
                 const std::optional<mmc700::DidDestination> d = mmc700::DidDestinationOf(Cell(k), req_.tenantIndex);
                 if (!d)
-                    Refuse(k, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(k)).arg(req_.tenantIndex + 1));
+                    Refuse(k, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(k))).arg(req_.tenantIndex + 1));
                 if (d->numberKnown)
                     Put(rs, 4 + k, d->number, k);
                 Put(rs, 10 + k, d->kind, k);
@@ -683,13 +704,13 @@ private:
                     items = OpenItemRows(714);
                 const std::optional<int> plan = mmc700::DidRingPlanOf(items, Cell(8));
                 if (!plan)
-                    Refuse(8, QStringLiteral("\"%1\" is not one of the choices of this column.").arg(Cell(8)));
+                    Refuse(8, QStringLiteral("%1 is not one of the choices of this column.").arg(Quoted(Cell(8))));
                 Put(rs, 17, *plan, 8);
             }
             if (Mapped(9)) {
                 const std::optional<int> port = mmc700::DidSeparateDestinationOf(Cell(9), req_.tenantIndex);
                 if (!port)
-                    Refuse(9, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(9)).arg(req_.tenantIndex + 1));
+                    Refuse(9, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(9))).arg(req_.tenantIndex + 1));
                 Put(rs, 4, *port, 9);
             }
             if (Mapped(10))

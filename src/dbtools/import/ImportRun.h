@@ -8,7 +8,10 @@
 // types them (stations looked up in the tenant, 714 kinds and bases, 705 list size); a value that
 // sheet would refuse is refused here too, never replaced by another: a text or code longer than its
 // field (bytes in the code page of the stored texts) or with a character that code page lacks is
-// refused whole, never cut. Keys are looked up in the form they are stored in, so importing the same
+// refused whole, never cut; a number column (105's speed-dial number, 707's class, 714's digits to
+// delete and call count) is read as a key cell is read, and a cell that holds other than a whole
+// number of the column's range ("abc", "2x", "1.5") is refused, never read as the number it begins
+// with. Keys are looked up in the form they are stored in, so importing the same
 // sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
