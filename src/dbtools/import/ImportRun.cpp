@@ -174,6 +174,17 @@ public:
     }
 
     int Written() const { return written_; }
+    int Changed() const { return changed_; }
+    // The stored entries of a list the user chose to replace that no written row took the place of.
+    int Removed() const
+    {
+        if (!listReplaced_)
+            return 0;
+        int removed = 0;
+        for (auto it = before_.cbegin(); it != before_.cend(); ++it)
+            removed += writtenKeys_.contains(it.key()) ? 0 : 1;
+        return removed;
+    }
     const QList<SkippedRow> &Skipped() const { return skipped_; }
     int CurrentRow() const { return row_ + 1; }
 
@@ -326,10 +337,45 @@ private:
         }
         return index;
     }
+
+    // The rows of the run's table as they are before the run writes (or empties a list), by the key
+    // they are found by: a row written counts as changed when it is new or differs from its row here.
+    // The entry numbers of a renumbered list are left out: the renumbering gives them.
+    template <class KeyFn>
+    void Remember(dao::Recordset &rs, KeyFn keyOf, bool renumbered)
+    {
+        renumbered_ = renumbered;
+        if (rs.RecordCount() == 0)
+            return;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QString key = keyOf(rs);
+            if (!before_.contains(key))
+                before_.insert(key, Values(rs));
+        }
+    }
+    // The fields of the current row, or of the row being added or edited.
+    QVariantList Values(dao::Recordset &rs) const
+    {
+        QVariantList values;
+        for (int f = renumbered_ ? 1 : 0; f < rs.FieldCount(); ++f)
+            values << rs.Value(f);
+        return values;
+    }
+    static bool SameValues(const QVariantList &a, const QVariantList &b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i)
+            if (dao::IsNull(a[i]) != dao::IsNull(b[i]) || (!dao::IsNull(a[i]) && runtime::CStr(a[i]) != runtime::CStr(b[i])))
+                return false;
+        return true;
+    }
+
     // Stores the row being added or edited; a new row's bookmark is remembered under `key`.
     void Store(dao::Recordset &rs, QHash<QString, QVariant> &index, const QString &key)
     {
         const bool adding = rs.EditMode() == 2;
+        const QVariantList values = Values(rs);
         try {
             rs.Update();
         } catch (const runtime::RuntimeError &e) {
@@ -337,6 +383,10 @@ private:
             throw Refusal{0, e.Description()};
         }
         ++written_;
+        const auto was = before_.constFind(key);
+        if (was == before_.cend() || !SameValues(*was, values))
+            ++changed_;
+        writtenKeys_.insert(key);
         if (adding) {
             rs.MoveLast();
             index.insert(key, rs.Bookmark());
@@ -358,7 +408,9 @@ private:
     {
         const qint16 mmc = req_.mmc;
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + QString::number(mmc));
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -398,9 +450,9 @@ private:
     void StationSpeedDial()
     {
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 105"));
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) {
-            return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2));
-        });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         QHash<int, QVariant> blocks; // port -> speed-dial blocks of ten (first 606 row of the port)
         {
             dao::Recordset b = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 606"));
@@ -509,7 +561,9 @@ private:
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 705"));
         const int size = SystemListSize(rs);
         const int base = mmc700::SpeedDialBase();
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -574,6 +628,7 @@ private:
         if (answer == AnswerYes || answer == AnswerYesToAll) {
             SqlText = QStringLiteral("DELETE * FROM ") + table + scope;
             SystemDb.Execute(SqlText);
+            listReplaced_ = true;
         }
     }
 
@@ -625,8 +680,10 @@ private:
         const bool auth = req_.mmc == 707;
         const quint8 width = auth ? 10 : 12;
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope);
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, table, scope);
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -657,8 +714,10 @@ private:
     {
         const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(req_.tenantIndex);
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 714") + scope);
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(3))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, QStringLiteral("714"), scope);
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(3))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         dao::Recordset items;
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
@@ -730,8 +789,10 @@ private:
     void ClipTranslation()
     {
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 728"));
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, QStringLiteral("728"), QString());
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -759,6 +820,11 @@ private:
     OverwriteAnswer answer_ = AnswerNo;
     int row_ = -1;
     int written_ = 0;
+    int changed_ = 0;
+    QHash<QString, QVariantList> before_; // see Remember
+    QSet<QString> writtenKeys_;
+    bool renumbered_ = false;
+    bool listReplaced_ = false;
     QList<SkippedRow> skipped_;
     bool stationsLoaded_ = false;
     QHash<QString, Station> stations_;
@@ -824,6 +890,8 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
         SystemDb.CommitTrans();
         result.committed = true;
         result.written = run.Written();
+        result.changed = run.Changed();
+        result.removed = run.Removed();
         result.skipped = run.Skipped();
     } catch (const Refusal &refusal) {
         fail(refusal.column, refusal.text);
@@ -864,14 +932,22 @@ QString ImportFailureText(const ImportResult &result, const ImportRequest &reque
 QString ImportEndText(const ImportResult &result, const ImportRequest &request)
 {
     constexpr int CellsNamed = 5; // cells named per reason; more are counted only
-    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') + QStringLiteral("%1 written").arg(Rows(result.written))
+    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') +
+                                            QStringLiteral("%1 written (%2 changed)")
+                                                .arg(Rows(result.written),
+                                                     result.changed > 0 ? QString::number(result.changed) : QStringLiteral("none"))
                                       : QStringLiteral("No row was written");
+    const QString removed =
+        result.removed == 0 ? QString()
+                            : QStringLiteral("\n%1 of the stored list that the workbook does not hold %2 removed, as answered.")
+                                  .arg(result.removed == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.removed),
+                                       result.removed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     if (result.skipped.isEmpty()) {
         if (result.written == 0)
             text += request.rows.isEmpty() ? QStringLiteral(": the preview holds no rows.") : QStringLiteral(".");
         else
             text += QLatin1Char('.');
-        return text;
+        return text + removed;
     }
     text += QStringLiteral(", %1 skipped:").arg(Rows(result.skipped.size()));
     struct Why {
@@ -903,7 +979,7 @@ QString ImportEndText(const ImportResult &result, const ImportRequest &request)
             cells << QStringLiteral("...");
         text += QStringLiteral("\n- %1: %2 (%3)").arg(Rows(count), why.text, cells.join(QStringLiteral(", ")));
     }
-    return text;
+    return text + removed;
 }
 
 } // namespace dbimport

@@ -81,6 +81,8 @@ struct ImportResult {
     int column = 0;             // 1-based preview column that failed; 0 when none
     QString problem;            // why the run stopped; the tables are as they were
     int written = 0;            // rows added or edited
+    int changed = 0;            // of them, rows that are new or differ from the row stored before the run
+    int removed = 0;            // entries of a list replaced (as the user answered) that no row took the place of
     QList<SkippedRow> skipped;  // rows passed over, in sheet order
 };
 
@@ -89,9 +91,10 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
 
 // The message that tells the user why a run stopped (names the worksheet cell when known).
 QString ImportFailureText(const ImportResult &result, const ImportRequest &request);
-// The message at the end of a run that committed: how many rows were written and how many skipped,
-// each reason with the cells that decided it. It begins with "The import is finished." (text 2181)
-// only when a row was written.
+// The message at the end of a run that committed: how many rows were written, how many of them
+// changed what the file held, how many were skipped, each reason with the cells that decided it, and
+// how many entries of a replaced list went. It begins with "The import is finished." (text 2181) only
+// when a row was written.
 QString ImportEndText(const ImportResult &result, const ImportRequest &request);
 
 } // namespace dbimport

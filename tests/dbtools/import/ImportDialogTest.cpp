@@ -121,7 +121,7 @@ TEST_F(ImportDialogTest, RoadFromWorkbookToTable)
     d->cmdButton_Click(1);
     EXPECT_TRUE(othersDisabled);
     // Rows 4 and 7 of the worksheet are empty: the end message counts them and names their key cells.
-    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written, 2 rows skipped:\n"
+    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written (8 changed), 2 rows skipped:\n"
                                                                 "- 2 rows: the key cell is empty or not a number (A4, A7)"));
     EXPECT_TRUE(d->cmdButton[1]->isEnabled());
     EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),

@@ -319,6 +319,37 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
     }
 }
 
+// The end message says how many of the rows written changed what the file held (a row rewritten with
+// its stored values is written, not changed), and how many entries of a replaced list went.
+TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
+{
+    Rows(QStringLiteral("104"), {Row({0, "Front desk"}), Row({1, "Kitchen"})});
+    Rows(QStringLiteral("707"), {Row({0, 0, "1111", 0}), Row({1, 0, "2222", 4})});
+    const QString finished = GetLangText(2181) + QLatin1Char('\n');
+    struct {
+        qint16 mmc;
+        QList<QStringList> sheet;
+        std::deque<dbimport::OverwriteAnswer> answers;
+        QString text;
+    } const runs[] = {
+        {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}}, {AnswerYes}, finished + "3 rows written (2 changed)."},
+        {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}, {"", ""}}, {}, finished + "3 rows written (none changed), "
+                                                                                      "1 row skipped:\n- 1 row: the key cell is empty or not a number (A5)"},
+        // the list replaced: 1111 written as it was, 3333 new, 2222 gone
+        {707, {{"1111", ""}, {"3333", "2"}}, {AnswerYes}, finished + "2 rows written (1 changed).\n"
+                                                                     "1 entry of the stored list that the workbook does not hold was removed, as answered."},
+        {707, {{"1111", "1"}, {"3333", "2"}}, {AnswerNo}, finished + "2 rows written (none changed)."},
+    };
+    for (const auto &r : runs) {
+        answers = r.answers;
+        const dbimport::ImportResult result = Import(r.mmc, r.sheet, {0, 1});
+        ASSERT_TRUE(result.committed) << result.problem.toStdString();
+        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest).toStdString(), r.text.toStdString());
+    }
+    EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY entry_no")),
+              TableRows({Row({0, 0, "1111", 0}), Row({1, 0, "3333", 1})}));
+}
+
 // MMC 728: numeric keys, one question for the whole list, numbering in text order.
 TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
 {
