@@ -268,23 +268,14 @@ void PrintFootprints()
     const QString bomb = Files().dir.filePath(QStringLiteral("bomb.xlsx"));
     if (!WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20), 6))
         return;
-    // A workbook part listing a million worksheets (all on the one sheet part).
     const QString million = Files().dir.filePath(QStringLiteral("million.xlsx"));
-    QList<RawPart> parts = OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {});
-    for (RawPart &part : parts)
-        if (part.name == QLatin1String("xl/workbook.xml")) {
-            QByteArray sheets;
-            for (int i = 1; i <= 1000000; ++i)
-                sheets += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) + "\" r:id=\"rId1\"/>";
-            part.head.replace("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", sheets);
-        }
     const QString emptyXlsx = Files().dir.filePath(QStringLiteral("empty.xlsx"));
     const QString emptyXls = Files().dir.filePath(QStringLiteral("empty.xls"));
     const QString farXls = Files().dir.filePath(QStringLiteral("far.xls"));
     QList<TestSheet> far;
     for (int i = 1; i <= 20; ++i)
         far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
-    if (!WriteRawXlsx(million, parts, 6) || !WriteRawXlsx(emptyXlsx, OneSheetParts({}, {})) ||
+    if (!WriteRawXlsx(million, ManySheetParts(1000000), 6) || !WriteRawXlsx(emptyXlsx, OneSheetParts({}, {})) ||
         !WriteTestXls(emptyXls, {{QStringLiteral("Sheet1"), {}}}) || !WriteTestXls(farXls, far)) {
         std::printf("\nThe workbooks of the import dialog's steps could not be written.\n");
         return;

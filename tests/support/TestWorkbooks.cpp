@@ -153,3 +153,20 @@ QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &shar
         parts.append({QStringLiteral("xl/sharedStrings.xml"), "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + sharedStrings + "</sst>"});
     return parts;
 }
+
+QList<RawPart> ManySheetParts(int count, const QString &name, qint64 blanks)
+{
+    QList<RawPart> parts = OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {});
+    QByteArray sheets;
+    for (int i = 1; i <= count; ++i)
+        sheets += "<sheet name=\"" + (name.isEmpty() ? "S" + QByteArray::number(i) : name.toUtf8()) + "\" sheetId=\"" +
+                  QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+    for (RawPart &part : parts)
+        if (part.name == QLatin1String("xl/workbook.xml")) {
+            part.head.replace("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", sheets);
+            part.blanks = blanks;
+            part.tail = part.head.mid(part.head.indexOf("</sheets>"));
+            part.head.truncate(part.head.indexOf("</sheets>"));
+        }
+    return parts;
+}

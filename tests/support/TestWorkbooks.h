@@ -49,3 +49,6 @@ bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level = 
 // The parts of a workbook of one worksheet "Sheet1": the <sheetData> content and the <si> elements of
 // the shared strings (no shared-strings part when empty); `blanks` blanks before </sheetData>.
 QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &sharedStrings, qint64 blanks = 0);
+// The parts of a workbook whose workbook part lists `count` worksheets, all on the one sheet part of
+// OneSheetParts (A1 holds 201): named "S1", "S2", ... or each `name`; `blanks` blanks before </sheets>.
+QList<RawPart> ManySheetParts(int count, const QString &name = QString(), qint64 blanks = 0);

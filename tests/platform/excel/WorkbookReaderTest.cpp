@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 namespace {
@@ -243,15 +245,21 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
-void ExpectRefused(const WorkbookReader &book, const excel::CellRange &range, const QString &named, const char *what)
+// `read` refused as unreadable, the refusal naming `named`.
+void ExpectUnreadable(const std::function<void()> &read, const QString &named, const char *what)
 {
     try {
-        book.ReadRange(QStringLiteral("Sheet1"), range);
+        read();
         ADD_FAILURE() << what << " was read";
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.Number(), excel::ErrUnreadable) << what;
         EXPECT_TRUE(e.Description().contains(named)) << what << ": " << e.Description().toStdString();
     }
+}
+
+void ExpectRefused(const WorkbookReader &book, const excel::CellRange &range, const QString &named, const char *what)
+{
+    ExpectUnreadable([&] { book.ReadRange(QStringLiteral("Sheet1"), range); }, named, what);
 }
 
 } // namespace
@@ -314,34 +322,9 @@ TEST(WorkbookReaderBounds, ALargeSheetIsReadWhole)
 
 namespace {
 
-// A workbook part listing `count` worksheets (all on one sheet part), with `blanks` blanks before its
-// end.
-QList<RawPart> ManySheetParts(int count, const QString &name = QString(), qint64 blanks = 0)
-{
-    QList<RawPart> parts = OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {});
-    QByteArray sheets;
-    for (int i = 1; i <= count; ++i)
-        sheets += "<sheet name=\"" + (name.isEmpty() ? "S" + QByteArray::number(i) : name.toUtf8()) + "\" sheetId=\"" +
-                  QByteArray::number(i) + "\" r:id=\"rId1\"/>";
-    for (RawPart &part : parts)
-        if (part.name == QLatin1String("xl/workbook.xml")) {
-            part.head.replace("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", sheets);
-            part.blanks = blanks;
-            part.tail = part.head.mid(part.head.indexOf("</sheets>"));
-            part.head.truncate(part.head.indexOf("</sheets>"));
-        }
-    return parts;
-}
-
 void ExpectOpenRefused(const QString &path, const QString &named, const char *what)
 {
-    try {
-        WorkbookReader::Open(path);
-        ADD_FAILURE() << what << " was read";
-    } catch (const ExcelError &e) {
-        EXPECT_EQ(e.Number(), excel::ErrUnreadable) << what;
-        EXPECT_TRUE(e.Description().contains(named)) << what << ": " << e.Description().toStdString();
-    }
+    ExpectUnreadable([&] { WorkbookReader::Open(path); }, named, what);
 }
 
 } // namespace
