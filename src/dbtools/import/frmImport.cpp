@@ -450,9 +450,8 @@ void frmImport::ImportRange()
     if (grdFile->Rows() > 1)
         grdFile->Select(1, 0);
     grdFile->SetRedraw(true);
-    const excel::CellRef topLeft = range.topLeft;
     previewSheet_ = sheet;
-    previewTopLeft_ = topLeft;
+    previewTopLeft_ = range.topLeft;
     cmdButton[1]->setEnabled(true);
     SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
 }
