@@ -1,7 +1,9 @@
 #include "platform/excel/XlsxWriter.h"
 
+#include "platform/excel/WorkbookReader.h"
 #include "platform/runtime/FileReplacement.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -15,7 +17,17 @@ void WorkbookWriter::SetCell(int row, int column, const QString &text)
     if (text.isEmpty())
         cells_.remove({row, column});
     else
-        cells_.insert({row, column}, text);
+        cells_.insert({row, column}, {text, false});
+}
+
+void WorkbookWriter::SetValue(int row, int column, const QString &text)
+{
+    SetCell(row, column, text);
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    const auto it = cells_.find({row, column});
+    if (it != cells_.end() && isNumber && NumberText(number) == text)
+        it->number = true;
 }
 
 bool WorkbookWriter::Save(const QString &path, QString *error) const
@@ -46,9 +58,12 @@ bool WorkbookWriter::Save(const QString &path, QString *error) const
         return failAndRemove(QStringLiteral("the workbook could not be created"));
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_error written = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it)
-        written = worksheet_write_string(sheet, static_cast<lxw_row_t>(it.key().first - 1),
-                                         static_cast<lxw_col_t>(it.key().second - 1), it.value().toUtf8().constData(), nullptr);
+    for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it) {
+        const auto row = static_cast<lxw_row_t>(it.key().first - 1);
+        const auto col = static_cast<lxw_col_t>(it.key().second - 1);
+        written = it.value().number ? worksheet_write_number(sheet, row, col, it.value().text.toDouble(), nullptr)
+                                    : worksheet_write_string(sheet, row, col, it.value().text.toUtf8().constData(), nullptr);
+    }
     const lxw_error closed = workbook_close(workbook);
     if (written != LXW_NO_ERROR)
         return failAndRemove(QString::fromUtf8(lxw_strerror(written)));

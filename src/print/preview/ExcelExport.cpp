@@ -73,7 +73,7 @@ excel::WorkbookWriter SheetWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         book.SetCell(1, c + 1, titles[c]);
     for (int r = 2; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
-            book.SetCell(r, c + 1, grid.DisplayText(r, c).trimmed());
+            book.SetValue(r, c + 1, grid.DisplayText(r, c).trimmed());
     return book;
 }
 
