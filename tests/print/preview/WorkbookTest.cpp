@@ -178,7 +178,7 @@ TEST_F(Workbook, TheFileReplacedIsTheOneALinkNamesWithItsModeAndAReadOnlyOneStay
     scripted().AnswerMsgBox(ui::vbYes);
     preview::ExportGridToWorkbook(409, g);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("number:701"));
     EXPECT_EQ(FileModeOf(kept), 0640);
     EXPECT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
 
@@ -191,7 +191,7 @@ TEST_F(Workbook, TheFileReplacedIsTheOneALinkNamesWithItsModeAndAReadOnlyOneStay
     scripted().Clear();
     preview::ExportGridToWorkbook(409, g);
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, path)});
-    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("number:701"));
     EXPECT_EQ(FileModeOf(kept), 0444);
     QFile after(kept);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
