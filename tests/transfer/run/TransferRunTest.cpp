@@ -4,6 +4,7 @@
 
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
+#include "platform/clock/Clock.h"
 #include "support/FileMode.h"
 #include "transfer/TransferRun.h"
 
@@ -353,10 +354,8 @@ TEST_F(TransferRunTest, ABurstOfStepsMovesTheListAtAPaintAndShowsTheLastStep)
         if (endPacing) {
             form->EndPacedPaint();
         } else {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 600)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            osclock::Advance(600); // longer than the window's pace
+            osclock::DoEvents();
         }
         EXPECT_EQ(form->lstLoad->currentRow(), n - 1);
         const QRect line = form->lstLoad->visualItemRect(form->lstLoad->item(n - 1));
