@@ -1,6 +1,7 @@
 // Unsaved edits belong to their own sheet window, and every road that closes or replaces an edited
 // sheet asks about that window before the edits go: its close button in the document area, the
-// toolbar Close, Reload, File Close, Window Close All, Exit and the language change.
+// toolbar Close, Reload, File Close, Window Close All, Communication Setup, Excel Import, Exit and the
+// language change. A value typed and left in the cell's editor counts as an edit.
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
@@ -15,11 +16,14 @@
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -85,9 +89,14 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
         {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},
         {"Window Close All", [](mdiOrvik &w, frmChild &) { w.Window_Menu_Click(7); }, {}},
+        {"Communication Setup", [](mdiOrvik &w, frmChild &) { w.Link_Menu_Click(5); }, {}},
+        {"Excel Import", [](mdiOrvik &w, frmChild &) { w.Opt_Menu_Click(0); }, {}},
         {"language change", [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); }, {GetLangText(9195)}},
         {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}}, // last: ends the program
     };
+    // The dialogs these roads open are not this test's concern.
+    Services().ShowLinkSetup = [] {};
+    Services().ShowImport = [] {};
     int n = 0;
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
@@ -132,6 +141,54 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OpenSheetCount = 0;
         LangIndex = 0;
+    }
+}
+
+// The user clicks a cell of the real sheet window, types a name and, without leaving the cell, takes a
+// road that closes the sheet: the menus and the toolbar take no focus, so the name is still in the
+// cell's editor. It is an edit all the same: the road asks, and Yes saves it.
+TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetCloses)
+{
+    Services().ShowLinkSetup = [] {};
+    Services().ShowImport = [] {};
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const struct {
+        const char *road;
+        std::function<void(frmChild &)> close;
+    } roads[] = {
+        {"Communication Setup", [this](frmChild &) { main->Link_Menu_Click(5); }},
+        {"Excel Import", [this](frmChild &) { main->Opt_Menu_Click(0); }},
+        {"File Close", [this](frmChild &) { main->File_Menu_Click(2); }},
+        {"toolbar Close", [](frmChild &s) { s.ExcutetbrChildFunction(FnClose); }},
+    };
+    int n = 0;
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        if (!SystemDb.IsOpen()) {
+            SystemDb = dao::Database::Open(DbPath);
+            SetProgramMode(ModeOffline);
+        }
+        frmChild *sheet = OpenSheet(104);
+        ASSERT_NE(sheet, nullptr);
+        QTableView *view = sheet->grdForm->View();
+        const QPoint cell = view->visualRect(view->model()->index(2, 2)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        const QString name = QStringLiteral("Desk%1").arg(++n);
+        for (const QChar ch : name) // each key to where the focus is: the grid, then its editor
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view, ch.toLatin1());
+        ASSERT_TRUE(sheet->grdForm->IsEditing());
+
+        scripted().Clear();
+        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+        road.close(*sheet);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
+        EXPECT_EQ(StoredName(), name);
+        for (frmChild *open : OpenSheets())
+            open->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenSheetCount = 0;
     }
 }
 
