@@ -43,14 +43,31 @@ protected:
         for (int port = 0; port < 4; ++port)
             SystemDb.Execute(
                 QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+        // The dialogs that Communication Setup and Excel Import open are not these tests' concern.
+        Services().ShowLinkSetup = [] {};
+        Services().ShowImport = [] {};
     }
     void TearDown() override
+    {
+        UnloadSheets();
+        RegisterSheetGroup(100, {}, {});
+        FileRoadTest::TearDown();
+    }
+
+    // The file open off line again after a road that closed it.
+    void ReopenFile()
+    {
+        if (SystemDb.IsOpen())
+            return;
+        SystemDb = dao::Database::Open(DbPath);
+        SetProgramMode(ModeOffline);
+    }
+    void UnloadSheets()
     {
         for (frmChild *sheet : OpenSheets())
             sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(100, {}, {});
-        FileRoadTest::TearDown();
+        OpenSheetCount = 0;
     }
 
     frmChild *OpenSheet(qint16 mmc)
@@ -94,16 +111,10 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         {"language change", [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); }, {GetLangText(9195)}},
         {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}}, // last: ends the program
     };
-    // The dialogs these roads open are not this test's concern.
-    Services().ShowLinkSetup = [] {};
-    Services().ShowImport = [] {};
     int n = 0;
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
-        if (!SystemDb.IsOpen()) {
-            SystemDb = dao::Database::Open(DbPath);
-            SetProgramMode(ModeOffline);
-        }
+        ReopenFile();
         const QString name = QStringLiteral("Desk%1").arg(++n);
         frmChild *edited = OpenSheet(104);
         frmChild *other = OpenSheet(100);
@@ -136,10 +147,7 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
         EXPECT_EQ(scripted().MsgBoxTexts(), expected);
         EXPECT_EQ(StoredName(), name);
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenSheetCount = 0;
+        UnloadSheets();
         LangIndex = 0;
     }
 }
@@ -149,8 +157,6 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
 // cell's editor. It is an edit all the same: the road asks, and Yes saves it.
 TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetCloses)
 {
-    Services().ShowLinkSetup = [] {};
-    Services().ShowImport = [] {};
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     const struct {
@@ -165,10 +171,7 @@ TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetClos
     int n = 0;
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
-        if (!SystemDb.IsOpen()) {
-            SystemDb = dao::Database::Open(DbPath);
-            SetProgramMode(ModeOffline);
-        }
+        ReopenFile();
         frmChild *sheet = OpenSheet(104);
         ASSERT_NE(sheet, nullptr);
         QTableView *view = sheet->grdForm->View();
@@ -185,10 +188,7 @@ TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetClos
         scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
         EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
         EXPECT_EQ(StoredName(), name);
-        for (frmChild *open : OpenSheets())
-            open->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenSheetCount = 0;
+        UnloadSheets();
     }
 }
 
@@ -212,8 +212,7 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
     EXPECT_EQ(StoredName(), QString());
 
     // A save that cannot be done (its saver fails) keeps the sheet, the file and the mode.
-    SystemDb = dao::Database::Open(DbPath);
-    SetProgramMode(ModeOffline);
+    ReopenFile();
     first = OpenSheet(104);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
