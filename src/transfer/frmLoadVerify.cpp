@@ -158,6 +158,7 @@ void frmLoad::UploadAndVerify()
         grdMMC->SetTextMatrix(grdMMC->Rows() - 1, 0, item.line);
     }
     same_ = notSame_ = noData_ = notCompared_ = 0;
+    FitVerifyTexts();
 
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
@@ -168,7 +169,6 @@ void frmLoad::UploadAndVerify()
     BeginPacedPaint();
     try {
         // Step 1: upload every listed table that holds rows in the user's file.
-        qint64 start = osclock::TickCount();
         grdStatus->SetTextMatrix(1, 2, "Running");
         OpenUserFileCopy();
         RenameTable400Field();
@@ -178,6 +178,8 @@ void frmLoad::UploadAndVerify()
         const QList<quint8> markers = UploadMarkers(itemHasData);
         if (!ConfirmEmptyTablesStay(items, itemHasData))
             end = StepEnd::Cancelled;
+        // The step's time is the transfer's: however long the question above stayed open does not count.
+        qint64 start = osclock::TickCount();
         for (int k = 0; k < n && end == StepEnd::Done; ++k) {
             stoppedAt = k;
             prgMmc->setValue(0);
@@ -301,6 +303,9 @@ void frmLoad::UploadAndVerify()
                                          : QString()) +
                            QStringLiteral(" )"),
                        ui::vbOKOnly);
+            // The results stay in front of the main window, which the message box activated last.
+            raise();
+            activateWindow();
         }
     } catch (const runtime::RuntimeError &error) {
         // The run's own step failed (the file, a listed table, the log): say so, then end as after Cancel.

@@ -45,6 +45,8 @@ constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
 constexpr qint16 TextUpgradeUnavailable = 12454;
+// The closing message of a conversion that leaves nothing on the check list (within one family).
+constexpr qint16 TextNothingToCheck = 12761;
 
 const char *const ConvFamilyNames[] = {"Vemo100 MEM3", "Vemo100 MEM4", "Vemo500M", "Vemo500L", "Vemo500MP", "Vemo500LP"};
 const char *const ConvKindNames[] = {"Standard", "Enhanced", "Hotel", "All"};
@@ -667,7 +669,7 @@ void frmConvDb::cmdStart_Click()
     madeFile_ = target;
     if (outcome.checkList && conversion::CheckListViewer())
         conversion::CheckListViewer()(this);
-    ui::MsgBox(GetLangText(9157), ui::vbInformation);
+    ui::MsgBox(GetLangText(outcome.checkList ? 9157 : TextNothingToCheck), ui::vbInformation);
     lblSource->clear();
     txtName->clear();
     SetTall(false);

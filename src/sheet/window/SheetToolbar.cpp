@@ -34,6 +34,17 @@ SheetServices &SheetHooks()
 
 namespace {
 
+// A value the user typed into a cell and left in its editor (a menu or a toolbar button takes no
+// focus, so the editor stays open) is taken as leaving the cell would take it, before anything asks
+// whether the sheet has edits. False when the cell refuses it (its rule has said why).
+bool TakeOpenEdits(frmChild &sheet)
+{
+    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
+        if (g && g->IsEditing() && !g->CommitEdit())
+            return false;
+    return true;
+}
+
 void ResetCursors(frmChild &sheet)
 {
     runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
@@ -137,6 +148,8 @@ void PrintSheet(frmChild &sheet)
 
 void CloseSheet(frmChild &sheet)
 {
+    if (!TakeOpenEdits(sheet))
+        return;
     ResetCursors(sheet);
     if (sheet.Modified == vbTrue) {
         // A save that did not succeed keeps the sheet open with its changes (the save told why).
@@ -167,6 +180,8 @@ void ReloadSheet(frmChild &sheet)
 
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
 {
+    if (!sheet.IsUnloaded() && !TakeOpenEdits(sheet))
+        return false;
     if (sheet.Modified != vbTrue || sheet.IsUnloaded())
         return true;
     if (!sheet.ButtonEnabled(FnSave)) {

@@ -19,6 +19,7 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+constexpr qint16 TextCreateButton = 12763;
 
 std::function<void(QDialog *)> &ModalHandler()
 {
@@ -64,6 +65,9 @@ void SelectDatabaseFile(qint16 &kind)
     ui::FileDialogOptions options;
     options.fileName = QString();
     options.title = GetLangText(qint16(2139 + kind));
+    // New names a file to make: its button says so instead of the open dialog's own "Open".
+    if (kind == FileKindNew)
+        options.acceptLabel = GetLangText(TextCreateButton);
     options.flags = ui::cdlOFNHideReadOnly;
     options.filter = GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143)
                      + QStringLiteral("(*.zvk *.ZVK)|*.zvk;*.ZVK|");

@@ -2,6 +2,8 @@
 // relocation grid and Start.
 #include "dbtools/conversion/frmConvDb.h"
 
+#include "dbtools/conversion/ConvRun.h"
+
 #include "ConvSources.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
@@ -403,6 +405,25 @@ TEST_F(ConvCardGridTest, ChoicesByPosition)
     EXPECT_EQ(window->CardMoves[3].slot, 255);
 }
 
+// A conversion with a check list shows it, then asks the user to check it before the upload.
+TEST_F(ConvCardGridTest, AfterAConversionWithACheckListTheClosingMessageAsksToCheckIt)
+{
+    Cards({255, 255, 255, 255});
+    Accept(1);
+    window->optSystem[4]->setChecked(true); // Vemo500MP
+    window->optSystem_Click(4);
+    ASSERT_EQ(window->TargetModel, 33);
+    window->txtName->setText(QStringLiteral("new"));
+    int listsShown = 0;
+    conversion::CheckListViewer() = [&](QWidget *) { ++listsShown; };
+    scripted().Clear();
+    window->cmdStart_Click();
+    conversion::CheckListViewer() = {};
+    EXPECT_EQ(listsShown, 1);
+    ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9157));
+}
+
 TEST_F(ConvCardGridTest, A500MPSourceNamesItsModules)
 {
     Cards({40, 37, 255, 255});
@@ -467,11 +488,16 @@ TEST_F(ConvWindowTest, StartChecksThenConverts)
     EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
     EXPECT_TRUE(window->isEnabled());
 
-    // Yes: the file is made, the closing message follows, the window goes.
+    // Yes: the file is made, the closing message follows, the window goes. Within one family the
+    // conversion writes no check list and shows none, and says there is nothing to check.
     scripted().Clear();
     scripted().AnswerMsgBox(ui::vbYes);
+    int listsShown = 0;
+    conversion::CheckListViewer() = [&](QWidget *) { ++listsShown; };
     window->cmdStart_Click();
-    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9157));
+    conversion::CheckListViewer() = {};
+    EXPECT_EQ(listsShown, 0);
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(12761));
     EXPECT_EQ(window->result(), int(QDialog::Accepted));
     EXPECT_EQ(window->MadeFile(), target);
     EXPECT_EQ(HashOf(path), sourceHash);

@@ -50,7 +50,8 @@ TEST_F(Mmc999Test, CaptionsAndCardsFollowTheModelAndCabinet)
         QString firstCard;
     };
     const Case cases[] = {
-        {9, 0, {"BASE", "O.NEK", "MISC", "Uni-Slot1", "Uni-Slot2", "Uni-Slot3", "Uni-Slot4", "Uni-Slot5", "Uni-Slot6", "Uni-Slot7", "11", "12"}, "BASE"},
+        // Models 9 to 16 have ten card slots, each with its name.
+        {9, 0, {"BASE", "O.NEK", "MISC", "Uni-Slot1", "Uni-Slot2", "Uni-Slot3", "Uni-Slot4", "Uni-Slot5", "Uni-Slot6", "Uni-Slot7"}, "BASE"},
         {6, 0, {"1", "2", "3", "4", "5", "6", "7", "8", "JZW-OP1", "JZW-OP2", "JZW-OP3", "QVX-OP3"}, ""},
         {6, 1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "XQW-OP1", "XQW-OP2", "XQW-OP3"}, ""},
         {21, 0, {"BASE 0", "BASE 1", "BASE 2", "MISC", "Exp. Slot", "Opt. Slot"}, "BASE0"},

@@ -12,10 +12,15 @@
 #include "platform/ui/QtService.h"
 #include "support/FileMode.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -131,6 +136,44 @@ TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
     Select(FileKindSaveAs, QString());
     EXPECT_EQ(scripted().Count(ui::QuestionKind::SaveFile), 1);
     EXPECT_EQ(scripted().Questions().first().file.title, GetLangText(2142));
+}
+
+// The real dialog of File > New is titled New and its button creates; Open's keeps its Open.
+TEST_F(FileDialogTest, TheNewDialogIsTitledNewAndItsButtonCreates)
+{
+    std::unique_ptr<ui::Service> scriptedService = ui::Install(std::make_unique<ui::QtService>());
+    const struct {
+        qint16 kind;
+        int title;
+        bool create;
+    } cases[] = {{FileKindNew, 2139, true}, {FileKindOpen, 2140, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString title, button;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            title = dialog->windowTitle();
+            if (auto *box = dialog->findChild<QDialogButtonBox *>())
+                for (QAbstractButton *b : box->buttons())
+                    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                        button = b->text();
+            dialog->reject();
+        });
+        poll.start();
+        Select(c.kind, QString());
+        EXPECT_EQ(title, GetLangText(qint16(c.title)));
+        if (c.create)
+            EXPECT_EQ(button, GetLangText(12763));
+        else
+            EXPECT_EQ(button, QFileDialog().labelText(QFileDialog::Accept));
+    }
+    ui::Install(std::move(scriptedService));
+    scripted().Clear();
 }
 
 // A download, an upgrade or a conversion killed midway left its working copy and journal beside the

@@ -17,7 +17,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
 
@@ -303,6 +306,20 @@ TEST_F(MainMenusTest, HelpOpensTheSheetsTopicOrTheIndex)
     window->Help_Menu_Click(0);
     EXPECT_TRUE(HelpWindow()->txtHelp->source().toLocalFile().endsWith(QStringLiteral("index.html")));
     EXPECT_TRUE(ShowHelp(QStringLiteral("../mmc724")).endsWith(QStringLiteral("index.html")));
+
+    // The help window closes as the other viewers do: by Escape, and by its Close button.
+    QPointer<frmHelp> help = HelpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->txtHelp, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Escape left the help window open";
+    window->Help_Menu_Click(0);
+    help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->cmdClose->text(), GetLangText(12760));
+    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Close left the help window open";
 }
 
 // The conversion window upgrades files with no file open and writes the log there: the log viewer
