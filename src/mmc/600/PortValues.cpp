@@ -49,7 +49,6 @@ QString DefaultBlocksOf(const QString &stationNumber)
 namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
-const char *const LoadedSystemText = "mmc606SystemText";
 
 qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
@@ -87,7 +86,9 @@ bool IsShownDefault(const grid::FlexGrid &g, int row)
     return runtime::Trim(g.TextMatrix(row, 3)) == DefaultBlocks(g, row);
 }
 
-void ShowSystemBlocks(frmChild &sheet, const QString &text)
+// The group selector shows the system's blocks and remembers them (StoredCells.h): a Save writes them
+// only when the selector shows another entry.
+void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<QVariant> &stored)
 {
     QComboBox *box = sheet.cboGroup;
     const QSignalBlocker quiet(box);
@@ -98,6 +99,7 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text)
     }
     box->setCurrentIndex(index);
     sheet.lblIndex2->setText(QString::number(index));
+    RememberStored(*box, stored);
 }
 
 bool HasRows(dao::Recordset &rs)
@@ -165,13 +167,13 @@ void Load606(qint16 mmc, qint16 index1)
     }
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
     QString system = QStringLiteral("20");
+    std::optional<QVariant> stored;
     if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
-        const QVariant stored = Field(table, 1);
-        if (!IsNotSetWord(stored))
-            system = runtime::CStr(stored);
+        stored = Field(table, 1);
+        if (!IsNotSetWord(*stored))
+            system = runtime::CStr(*stored);
     }
-    LoadStep([&] { ShowSystemBlocks(*sheet, system); });
-    sheet->setProperty(LoadedSystemText, system);
+    LoadStep([&] { ShowSystemBlocks(*sheet, system, stored); });
     LoadStep([&] { table.Close(); });
 }
 
@@ -248,11 +250,11 @@ void Save606(qint16)
     }
 
     // The system's blocks: the text of the group selector.
-    const QString text = runtime::Trim(sheet->cboGroup->currentText());
-    if (text == sheet->property(LoadedSystemText).toString()) {
+    if (!CellChanged(*sheet->cboGroup)) {
         SaveStep([&] { table.Close(); });
-        return; // unchanged: the system row and table 705 stay as they are
+        return; // unchanged since the load or the last Save: the system row and table 705 stay as they are
     }
+    const QString text = runtime::Trim(sheet->cboGroup->currentText());
     const double n = text.isEmpty() ? 0.0 : std::nearbyint(runtime::Val(text));
     if (n < 0 || n * 10 > 32767) {
         Refuse(TextSystemBlocks,
