@@ -52,8 +52,8 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
                   const QVariant &blankCode);
 
-// True when no cell of rows row1..row2 and columns col1..col2 differs from what the load left there:
-// each is unchanged or, when nothing is remembered for it, still empty.
+// True when no cell of rows row1..row2 and columns col1..col2 shows another text than at the load or
+// the last Save that succeeded (CellChanged).
 bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
 
 // Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the
