@@ -9,6 +9,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -35,16 +36,16 @@ QString Lang(qint16 number, const char *fallback)
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 
-// The tenant's record: "SELECT * FROM <mmc> WHERE tenant_no = <index1>" (a closed recordset when the
-// table cannot be read).
+// The tenant's record of a table: "tenant_no = <index1>".
+QString TenantRecord(qint16 index1)
+{
+    return QStringLiteral("tenant_no = %1").arg(index1);
+}
+
+// The tenant's record (a closed recordset when the table cannot be read).
 dao::Recordset OpenTenantRow(qint16 mmc, qint16 index1)
 {
-    SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1);
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
-        return dao::Recordset();
-    }
+    return writes::OpenRows(mmc, TenantRecord(index1));
 }
 
 bool HasRow(dao::Recordset &rs)
@@ -52,38 +53,6 @@ bool HasRow(dao::Recordset &rs)
     bool has = false;
     runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
     return has;
-}
-
-// Saving a tenant record: edits the tenant's first record or adds one with tenant_no in
-// `tenantField`, lets `write` set the values and updates it. A tenant without a record gets one only
-// when `changed` (the user changed what the sheet shows of it).
-template <class Write>
-void SaveTenantRow(qint16 mmc, qint16 index1, int tenantField, bool changed, Write write)
-{
-    dao::Recordset rs = OpenTenantRow(mmc, index1);
-    if (!rs.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
-        return;
-    }
-    const bool existing = HasRow(rs);
-    if (!existing && !changed) {
-        SaveStep([&] { rs.Close(); });
-        return;
-    }
-    const bool open = SaveStep([&] {
-        if (existing) {
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            rs.SetValue(tenantField, index1);
-        }
-    });
-    if (!open)
-        return;
-    write(rs, existing);
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
-    SaveStep([&] { rs.Close(); });
 }
 
 bool IsPasscode(const QString &text, int maxLength)
@@ -128,18 +97,11 @@ void Save201(qint16 index1)
         return;
     // A tenant without a passcode record keeps none until the user types one: no passcode is ever
     // written that nobody typed.
-    if (typed.isEmpty() || typed == PasscodeMark) {
-        bool existing = false;
-        dao::Recordset rs = OpenTenantRow(201, index1);
-        SaveStep([&] { existing = rs.IsOpen() && HasRow(rs); });
-        SaveStep([&] { rs.Close(); });
-        if (!existing)
-            return;
-    }
-    SaveTenantRow(201, index1, 0, true, [&](dao::Recordset &rs, bool existing) {
-        if (typed == PasscodeMark && existing)
+    const bool typedOne = !typed.isEmpty() && typed != PasscodeMark;
+    writes::UpdateInPlace(201, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
+        if (typed == PasscodeMark && !added)
             return; // still the mark: the stored passcode stays
-        if (typed.isEmpty() || typed == PasscodeMark) {
+        if (!typedOne) {
             SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
                             .arg(index1 + 1));
             return;
@@ -151,7 +113,7 @@ void Save201(qint16 index1)
             return;
         }
         portsheet::SetField(rs, 1, typed);
-    });
+    }, typedOne);
 }
 
 // ---------------------------------------------------------------- 202 and 2021
@@ -211,7 +173,7 @@ void Save202(qint16 mmc, qint16 index1)
     if (!g)
         return;
     // The settings are the cells of column 1, one field each.
-    SaveTenantRow(mmc, index1, 0, ColumnChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
+    writes::UpdateInPlace(mmc, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
             if (r >= rs.FieldCount())
@@ -227,7 +189,7 @@ void Save202(qint16 mmc, qint16 index1)
                 portsheet::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
             });
         }
-    });
+    }, ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 203
@@ -253,9 +215,9 @@ void Save203(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(203, index1, 1, RowChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
+    writes::UpdateInPlace(203, TenantRecord(index1), {1}, {index1}, [&](dao::Recordset &rs, bool) {
         SaveCell(rs, 0, *g, 1, 0, [&] { SetIf(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
-    });
+    }, RowChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 206
@@ -281,9 +243,9 @@ void Save206(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    SaveTenantRow(206, index1, 0, RowChangedSinceLoad(1), [&](dao::Recordset &rs, bool) {
+    writes::UpdateInPlace(206, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool) {
         SaveCell(rs, 1, *g, 1, 0, [&] { SetIf(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
-    });
+    }, RowChangedSinceLoad(1));
 }
 
 } // namespace mmc200

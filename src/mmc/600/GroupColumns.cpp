@@ -20,6 +20,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -299,7 +300,7 @@ void Save601(qint16 index1)
         if (Between(SystemModel, 17, 29) && group == 0)
             continue; // group 0 is never stored on these models
         const QString where = GroupWhere(601, header);
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, 55, TextValue(*g, 2, c, 11));
         Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -315,7 +316,7 @@ void Save601(qint16 index1)
             Put(rs, 58, CodeValue(SaveSheetItemRs, *g, 10, c, 20, 0, where));
         if (const int f = Option11Field())
             Put(rs, f, CodeValue(SaveSheetItemRs, *g, 11, c, 20, 0, where));
-        Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -384,7 +385,7 @@ void Save6011(qint16 index1)
             continue; // a column the load left empty
         const qint16 group = qint16(runtime::Val(header));
         const QString where = GroupWhere(6011, runtime::Trim(g->TextMatrix(1, c)));
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, 15, TextValue(*g, 2, c, 11));
         Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -393,7 +394,7 @@ void Save6011(qint16 index1)
         Put(rs, 5, NumberValue(*g, 6, c, 35));
         for (SaveSheetIndex = 7; SaveSheetIndex < g->Rows() && SaveSheetIndex - 1 <= 14; ++SaveSheetIndex)
             Put(rs, SaveSheetIndex - 1, PortValue(*g, SaveSheetIndex, c, index1, where));
-        Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -479,14 +480,14 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         const QString where = GroupWhere(mmc, runtime::Trim(g->TextMatrix(1, c)));
         const Members members =
             PackMembers(*g, ColumnCells(c, 3, g->Rows() - 1), index1, sheet.memberCount, where);
-        if (!EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
         if (members.unchanged && rs.EditMode() == 2)
             PutMembers(rs, 2, sheet.memberCount, Members{false, false, {}}); // a new record: no members
         else
             PutMembers(rs, 2, sheet.memberCount, members);
-        Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -544,14 +545,14 @@ void Save6000()
     if (!rs.IsOpen())
         return;
     const QString where = tenantcells::Where(6000);
-    if (!EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}))
+    if (!writes::EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}))
         return;
     Put(rs, 3, CodeValue(SaveSheetItemRs, *g, 1, 1, 0, 0, where));
     Put(rs, 4, NumberValue(*g, 2, 1, 0));
     Put(rs, 5, NumberValue(*g, 3, 1, 35));
     for (SaveSheetRow = 4; SaveSheetRow < g->Rows() && SaveSheetRow + 2 <= 22; ++SaveSheetRow)
         Put(rs, SaveSheetRow + 2, PortValue(*g, SaveSheetRow, 1, 0, where));
-    Store(rs);
+    writes::Store(rs);
     SaveStep([&] { rs.Close(); });
 }
 

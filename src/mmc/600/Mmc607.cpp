@@ -15,6 +15,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -305,7 +306,7 @@ void Save607(qint16 index1)
             continue;
         }
         listed.insert(group);
-        if (!EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}, RowChangedSinceLoad(r)))
             continue;
         Put(rs, 2, Num(*g, r, 2, 61, -1));
         Put(rs, 3, Num(*g, r, 3, 62, -1));
@@ -332,7 +333,7 @@ void Save607(qint16 index1)
         Put(rs, 21, Code(*g, r, 21, 255, where));
         if (ConditionB())
             Put(rs, 22, Num(*g, r, 22, 0));
-        Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }

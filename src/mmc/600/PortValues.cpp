@@ -15,6 +15,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -131,7 +132,7 @@ void SetSpeedDialCount(qint32 port, const QVariant &count)
         if (!SaveStep([&] { rows.Edit(); }))
             continue;
         Put(rows, 1, count);
-        Store(rows);
+        writes::Store(rows);
     }
     SaveStep([&] { rows.Close(); });
 }
@@ -147,14 +148,14 @@ void SetSystemListSize(qint16 size)
             Put(list, 0, size);
             Put(list, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
             Put(list, 2, qint16(32767));
-            Store(list);
+            writes::Store(list);
         }
     } else {
         for (; !list.EOF(); list.MoveNext()) {
             if (!SaveStep([&] { list.Edit(); }))
                 continue;
             Put(list, 0, size);
-            Store(list);
+            writes::Store(list);
         }
     }
     SaveStep([&] { list.Close(); });
@@ -228,10 +229,10 @@ void Save608(qint16 mmc)
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         Put(table, 1, NumberValue(*g, r, 2, 0));
-        Store(table);
+        writes::Store(table);
     }
     SaveStep([&] { table.Close(); });
 }
@@ -248,12 +249,12 @@ void Save606(qint16)
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        if (!EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         const bool adding = table.EditMode() == 2;
         const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);
         Put(table, 1, blocks);
-        Store(table);
+        writes::Store(table);
         if (!IsUnchanged(*g, r, 3) && !(adding && IsShownDefault(*g, r)))
             SetSpeedDialCount(port, QVariant(10 * runtime::CLng(*blocks)));
     }
@@ -272,9 +273,9 @@ void Save606(qint16)
         SaveStep([&] { table.Close(); });
         return;
     }
-    if (EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}})) {
+    if (writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}})) {
         Put(table, 1, qint16(n));
-        Store(table);
+        writes::Store(table);
     }
     SetSystemListSize(qint16(n * 10));
     SaveStep([&] { table.Close(); });

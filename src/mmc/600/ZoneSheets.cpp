@@ -10,6 +10,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -84,10 +85,10 @@ void SaveZone(dao::Recordset &rs, grid::FlexGrid &g, int c, int zone, qint16 ind
         cells.append(Cell(r, c));
     const QString where = Where(mmc, TextZoneWhere, "zone %1", runtime::Trim(g.TextMatrix(1, c)));
     const Members members = PackMembers(g, cells, index1, capacity, where);
-    if (!EditOrAdd(rs, QStringLiteral("zone_no = %1").arg(zone), {{0, index1}, {1, zone}}, ColumnChangedSinceLoad(c)))
+    if (!writes::EditOrAdd(rs, QStringLiteral("zone_no = %1").arg(zone), {{0, index1}, {1, zone}}, ColumnChangedSinceLoad(c)))
         return;
     PutMembers(rs, 2, capacity, members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members);
-    Store(rs);
+    writes::Store(rs);
 }
 
 } // namespace
@@ -140,7 +141,7 @@ void Save600(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 600 WHERE %1 = %2").arg(key).arg(index1));
     if (!rs.IsOpen())
         return;
-    if (!EditOrAdd(rs, key + QStringLiteral(" = ") + QString::number(index1), {{6, index1}}, SheetChangedSinceLoad()))
+    if (!writes::EditOrAdd(rs, key + QStringLiteral(" = ") + QString::number(index1), {{6, index1}}, SheetChangedSinceLoad()))
         return;
     const bool adding = rs.EditMode() == 2;
     if (adding && TwoEntries())
@@ -155,7 +156,7 @@ void Save600(qint16 index1)
         const QString where = Where(600, TextEntryWhere, "entry %1", runtime::Trim(g->TextMatrix(r, 0)));
         Put(rs, r - 1, PortValue(*g, r, 1, index1, where));
     }
-    Store(rs);
+    writes::Store(rs);
     SaveStep([&] { rs.Close(); });
 }
 

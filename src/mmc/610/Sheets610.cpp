@@ -14,6 +14,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -74,10 +75,10 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
         const std::optional<QVariant> v = value(*g, r);
         if (!v)
             continue;
-        if (!EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
         Put(table, 1, v);
-        Store(table);
+        writes::Store(table);
     }
     SaveStep([&] { table.Close(); });
 }
@@ -149,7 +150,7 @@ void Save610(qint16 index1)
         if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty()
             && !HasEntry(rs, entry))
             continue;
-        if (!EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}, RowChangedSinceLoad(r)))
             continue;
         std::optional<QVariant> text = StoredValue(*g, r, 1);
         if (!text) {
@@ -158,7 +159,7 @@ void Save610(qint16 index1)
         }
         Put(rs, 2, text);
         Put(rs, 3, NumberValue(*g, r, 2, 255));
-        Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -340,7 +341,7 @@ void Save615()
                     if (!SaveStep([&] { rs.Edit(); }))
                         continue;
                     Put(rs, 2, code);
-                    Store(rs);
+                    writes::Store(rs);
                 }
             });
             continue;
@@ -349,7 +350,7 @@ void Save615()
         const int blocks = count == 0 ? 0 : BlockOf(count) + 1;
         for (SaveSheetIndex = 0; SaveSheetIndex < blocks; ++SaveSheetIndex) {
             const int s = SaveSheetIndex;
-            if (!EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}}))
+            if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}}))
                 continue;
             Put(rs, 2, code);
             Put(rs, 3, qint16(count));
@@ -358,7 +359,7 @@ void Save615()
                 const int m = 32 * s + SaveSheetIndex2 + 1;
                 Put(rs, FieldOf(m), m <= count ? members.ports[m - 1] : QVariant(qint16(32767)));
             }
-            Store(rs);
+            writes::Store(rs);
         }
         // The blocks the members no longer reach.
         QList<QVariant> gone;

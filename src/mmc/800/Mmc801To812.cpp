@@ -15,6 +15,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "shell/common/Passcodes.h"
 
 #include "platform/runtime/Convert.h"
@@ -247,16 +248,9 @@ void Save802(qint16 tenant)
     for (const Change &c : changes) {
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
-            if (rs.EOF()) {
-                rs.AddNew();
-                rs.SetValue(0, c.mmc);
-                rs.SetValue(field, c.code);
-                rs.Update();
-            } else {
-                Fields fields(field + 1, std::nullopt);
-                fields[field] = c.code;
-                WriteFirst(rs, fields);
-            }
+            writes::WriteRecord(rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) {
+                records::SetIfChanged(record, field, c.code);
+            });
             rs.Close();
         });
     }

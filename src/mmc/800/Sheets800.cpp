@@ -1,6 +1,7 @@
 #include "mmc/800/Sheets800.h"
 
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -176,24 +177,11 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
 
 void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
 {
-    SaveStep([&] {
-        if (rs.EOF()) {
-            if (!userChanged)
-                return; // left as loaded: no record
-            rs.AddNew();
-        } else {
-            rs.MoveFirst();
-            rs.Edit();
-        }
-        bool changed = rs.EditMode() == 2;
+    writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool) {
         for (int f = 0; f < fields.size(); ++f)
             if (fields[f])
-                changed = records::SetIfChanged(rs, f, *fields[f]) || changed;
-        if (changed)
-            rs.Update();
-        else
-            rs.CancelUpdate();
-    });
+                records::SetIfChanged(record, f, *fields[f]);
+    }, userChanged);
 }
 
 LayoutRows LayoutRowsOf(qint16 mmc)

@@ -245,29 +245,4 @@ void SaveRecordRows(const CellContext &cx, const QList<Row> &rows, dao::Recordse
             SaveRow(cx, *row, r, 1, rs);
 }
 
-void SaveOneRecord(qint16 table, const std::function<void(dao::Recordset &rs)> &fill)
-{
-    dao::Recordset rs = groupcells::SaveQuery(QStringLiteral("SELECT * FROM ") + QString::number(table));
-    if (!rs.IsOpen())
-        return;
-    const bool has = HasRecord(rs);
-    if (!has && !ColumnChangedSinceLoad(1)) {
-        SaveStep([&] { rs.Close(); }); // no record and nothing typed: the table stays empty
-        return;
-    }
-    if (!SaveStep([&] {
-            if (has) {
-                rs.MoveFirst();
-                rs.Edit();
-            } else {
-                rs.AddNew();
-            }
-        }))
-        return;
-    fill(rs);
-    groupcells::Store(rs);
-    // The sheet shows the first record; any further ones are kept as they are, since nobody saw them.
-    SaveStep([&] { rs.Close(); });
-}
-
 } // namespace mmc830

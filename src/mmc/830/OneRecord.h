@@ -63,9 +63,5 @@ QString DefaultText(const CellContext &cx, int row);
 void SaveRow(const CellContext &cx, const Row &row, int gridRow, int col, dao::Recordset &rs);
 // Writes every row of the map that the grid has, from column 1.
 void SaveRecordRows(const CellContext &cx, const QList<Row> &rows, dao::Recordset &rs);
-// The one record of `table`: the first is edited in place (fields no row writes keep their values),
-// the others are deleted; an empty table gets one added when the user changed a cell of column 1.
-// `fill` writes the fields.
-void SaveOneRecord(qint16 table, const std::function<void(dao::Recordset &rs)> &fill);
 
 } // namespace mmc830

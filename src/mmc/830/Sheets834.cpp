@@ -4,7 +4,7 @@
 // held more than one record keeps the first.
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/830/OneRecord.h"
-
+#include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 
@@ -128,7 +128,8 @@ void Save834(const SheetCall &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    SaveOneRecord(834, [&](dao::Recordset &rs) { SaveRecordRows(sx.Cells(), Map834(), rs); });
+    writes::UpdateInPlace(834, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map834(), rs); },
+                          ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 8341
@@ -187,7 +188,8 @@ void Save8341(const SheetCall &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    SaveOneRecord(8341, [&](dao::Recordset &rs) { SaveRecordRows(sx.Cells(), Map8341(), rs); });
+    writes::UpdateInPlace(8341, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8341(), rs); },
+                          ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 835
@@ -237,7 +239,8 @@ void Save835(const SheetCall &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    SaveOneRecord(835, [&](dao::Recordset &rs) { SaveRecordRows(sx.Cells(), Map835(), rs); });
+    writes::UpdateInPlace(835, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map835(), rs); },
+                          ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 8361
@@ -285,7 +288,8 @@ void Save8361(const SheetCall &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    SaveOneRecord(8361, [&](dao::Recordset &rs) { SaveRecordRows(sx.Cells(), Map8361(), rs); });
+    writes::UpdateInPlace(8361, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8361(), rs); },
+                          ColumnChangedSinceLoad(1));
 }
 
 } // namespace

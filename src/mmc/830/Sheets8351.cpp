@@ -10,6 +10,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -278,11 +279,11 @@ void Save8351(const SheetCall &call)
     const int page = call.index2;
     if (ActiveVersion >= ThreePages && (page < 0 || page > 2))
         return; // no page shown: nothing to write
-    SaveOneRecord(8351, [&](dao::Recordset &rs) {
+    writes::UpdateInPlace(8351, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
         SaveRecordRows(cx, Page(page), rs);
         if (const CodecRow *codec = CodecRowOf(page))
             SaveCodec(cx, *codec, rs);
-    });
+    }, ColumnChangedSinceLoad(1));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/NetworkCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -162,7 +163,7 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
     bool changed = false; // an item without a record gets one when the user changed one of its rows
     for (const Row &row : rows)
         changed = changed || RowChangedSinceLoad(row.cell.at);
-    if (!groupcells::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}, changed))
+    if (!writes::EditOrAdd(rs, QStringLiteral("item = ") + QString::number(item), {{0, item}}, changed))
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const Row *row = RowAt(rows, r);
@@ -174,7 +175,7 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
             continue;
         SaveRow(cx, *row, r, 1, rs);
     }
-    groupcells::Store(rs);
+    writes::Store(rs);
     SaveStep([&] { rs.Close(); });
 }
 

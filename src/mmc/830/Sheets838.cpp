@@ -10,6 +10,7 @@
 #include "mmc/830/OneRecord.h"
 
 #include "mmc/common/GroupCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -61,10 +62,10 @@ void Save838(const SheetCall &call)
         const int entry = r - 1;
         if (!FindRecord(rs, EntryCriterion(entry)) && CellText(g, r, 1).isEmpty())
             continue; // an empty entry without a record: nothing to store
-        if (!groupcells::EditOrAdd(rs, EntryCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(rs, EntryCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
             continue;
         SaveMappedCell(cx, Address838(), r, 1, rs);
-        groupcells::Store(rs);
+        writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -118,7 +119,7 @@ void Save839(const SheetCall &call)
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const int entry = r - 1;
-        if (!groupcells::EditOrAdd(rs, RecordCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
+        if (!writes::EditOrAdd(rs, RecordCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
             continue;
         for (const Cell &cell : Map839().cells) {
             // A code typed over is read among its own list.
@@ -135,7 +136,7 @@ void Save839(const SheetCall &call)
             }
             SaveMappedCell(cx, cell, r, cell.at, rs);
         }
-        groupcells::Store(rs);
+        writes::Store(rs);
     }
     // Records of no grid row (repeated entries, entries the sheet does not show) stay as stored.
     SaveStep([&] { rs.Close(); });

@@ -148,40 +148,6 @@ dao::Recordset SaveQuery(const QString &sql)
     return rs;
 }
 
-bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys,
-               bool userChanged)
-{
-    if (!rs.IsOpen())
-        return false;
-    bool open = false;
-    const bool stepped = SaveStep([&] {
-        bool found = false;
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            rs.FindFirst(criteria);
-            found = !rs.NoMatch();
-        }
-        if (found) {
-            rs.Edit();
-            open = true;
-            return;
-        }
-        if (!userChanged)
-            return;
-        rs.AddNew();
-        for (const auto &key : keys)
-            rs.SetValue(key.first, key.second);
-        open = true;
-    });
-    return stepped && open;
-}
-
-void Store(dao::Recordset &rs)
-{
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
-}
-
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed)
 {
     if (IsNotSetWord(port))

@@ -74,14 +74,6 @@ dao::Recordset Query(const QString &sql);
 // Opens a query inside a saver; a failure is recorded as a failed save step.
 dao::Recordset SaveQuery(const QString &sql);
 
-// Edits the first record matching `criteria`, or adds one and sets the key fields. False when neither
-// could be done (the failure is recorded), and when there is no record and `userChanged` is false
-// (the row or column that shows it was left as loaded: it gets no record).
-bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const QList<QPair<int, QVariant>> &keys,
-               bool userChanged = true);
-// Stores the record in Edit or AddNew (cancels it when the store fails).
-void Store(dao::Recordset &rs);
-
 // The station number of a port in tenant tenantIndex + 1 found in an open recordset of table 724
 // ("port_no =" the port): "" for Null, 32767, a port without a row or without a number.
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed);

@@ -138,18 +138,13 @@ void RewriteRecord(qint16 table, const QString &where,
     const QMap<int, QVariant> changes = fill(old);
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return; // a refused cell: nothing of this record is written
-    if (count == 0 && (changes.isEmpty() || (gridRow >= 0 && !RowChangedSinceLoad(gridRow))))
-        return; // no record and nothing the user changed to store: none is added
-    bool same = count > 0;
-    for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
-        same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
-    if (same)
-        return;
-    // The first selected record is edited where a field differs, or one is added.
+    // The first selected record is edited where a field differs; without one, a record is added only
+    // for something to store that the user changed.
+    const bool addMissing = !changes.isEmpty() && (gridRow < 0 || RowChangedSinceLoad(gridRow));
     writes::UpdateInPlace(table, where, {}, {}, [&](dao::Recordset &rs, bool) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             records::SetIfChanged(rs, it.key(), it.value());
-    });
+    }, addMissing);
 }
 
 QString Where(qint16 mmc, const QString &detail)

@@ -154,28 +154,72 @@ void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFiel
     dao::Recordset rs = OpenForSave(table, where);
     if (!rs.IsOpen())
         return;
-    bool existing = false;
-    SaveStep([&] { existing = !rs.EOF(); });
-    if (!existing && !addMissing) {
-        Close(rs);
-        return;
-    }
-    const bool open = SaveStep([&] {
-        if (existing) {
-            rs.MoveFirst();
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
-                rs.SetValue(keyFields[i], key[i]);
-        }
-    });
-    if (open) {
-        write(rs, !existing);
-        if (!SaveStep([&] { rs.Update(); }))
-            SaveStep([&] { rs.CancelUpdate(); });
-    }
+    KeyValues keys;
+    for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
+        keys.append({keyFields[i], key[i]});
+    WriteRecord(rs, QString(), keys, write, addMissing);
     Close(rs);
+}
+
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, bool addMissing)
+{
+    if (!rs.IsOpen())
+        return false;
+    bool found = false;
+    const bool stepped = SaveStep([&] {
+        if (rs.RecordCount() == 0)
+            return;
+        rs.MoveFirst();
+        if (!criteria.isEmpty())
+            rs.FindFirst(criteria);
+        found = criteria.isEmpty() || !rs.NoMatch();
+    });
+    return stepped && EditFoundOrAdd(rs, found, keys, addMissing);
+}
+
+bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool addMissing)
+{
+    if (!found && !addMissing)
+        return false; // left as loaded: no record
+    return SaveStep([&] {
+        if (found) {
+            rs.Edit();
+            return;
+        }
+        rs.AddNew();
+        for (const auto &key : keys)
+            rs.SetValue(key.first, key.second);
+    });
+}
+
+void Store(dao::Recordset &rs)
+{
+    if (!SaveStep([&] { rs.Update(); }))
+        SaveStep([&] { rs.CancelUpdate(); });
+}
+
+namespace {
+
+// Writes and stores the record EditOrAdd or EditFoundOrAdd opened (when `open`).
+void WriteOpened(dao::Recordset &rs, bool open, const WriteOne &write)
+{
+    if (!open)
+        return;
+    write(rs, rs.EditMode() == 2);
+    Store(rs);
+}
+
+} // namespace
+
+void WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
+                 bool addMissing)
+{
+    WriteOpened(rs, EditOrAdd(rs, criteria, keys, addMissing), write);
+}
+
+void WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing)
+{
+    WriteOpened(rs, EditFoundOrAdd(rs, found, keys, addMissing), write);
 }
 
 } // namespace writes

@@ -1,19 +1,26 @@
 #pragma once
-// The three ways a saver writes its table, each written once:
+// The ways a saver writes its table, each written once:
 //   - Rewrite: the records a criterion selects are replaced by one record per sheet row;
 //   - UpdateOrAdd: each sheet row edits the record of its key, or adds one;
-//   - UpdateInPlace: one record (of a tenant, or of the whole table) is edited, or added.
-// All three match sheet rows to records by key (the values of the key fields), so that a Save changes
+//   - UpdateInPlace: one record (of a tenant, or of the whole table) is edited, or added;
+//   - EditOrAdd / WriteRecord: the same for one record of a recordset the saver keeps open (the record a
+//     criterion finds, or the first one), for savers that write several records through one recordset.
+// All of them match sheet rows to records by key (the values of the key fields), so that a Save changes
 // only what differs: a row whose record exists edits it, and `write` sets its fields through Put or
 // SaveCell, which leave a field alone when it already holds the value. Fields that `write` does not
 // set keep what the record held (a rewrite thus carries over, by key, the fields its sheet does not
 // show). A rewrite deletes the selected records that no row took, and adds a record for a row whose
 // key has none; its records stay where they are stored when nothing changed.
 //
+// Each of them owns the one rule for a record that is not stored yet: it is added only where the user
+// changed what it is saved from (the row, column or sheet the saver names: GridRowOf, `addMissing`,
+// RowChangedSinceLoad and its kin in SheetGroups.h). A Save with nothing changed adds no record.
+//
 // Every step runs as a SaveStep: a failing one is recorded in the save and the rest goes on.
 #include "platform/dao/Dao.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -61,5 +68,28 @@ void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyO
 // is saved from) none is added.
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
                    const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing = true);
+
+// ---------------------------------------------------------------- one record of an open recordset
+
+// (field, value) pairs that a record added by EditOrAdd is given.
+using KeyValues = QList<QPair<int, QVariant>>;
+
+// Makes the first record of `rs` that `criteria` finds (the first record when `criteria` is empty)
+// the one being written (Edit); without one, adds a record (AddNew) with the `keys` fields set, but
+// only when `addMissing`. False when no record is open for writing: none found and none to add, a
+// closed recordset, or a step that failed (it is recorded).
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, bool addMissing = true);
+
+// As EditOrAdd, for a saver that finds the record its own way: `found` tells that `rs` stands on it.
+bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool addMissing = true);
+
+// Stores the record being written (Update; a refused one is cancelled).
+void Store(dao::Recordset &rs);
+
+// EditOrAdd (EditFoundOrAdd), then write(record, added) and Store.
+using WriteOne = std::function<void(dao::Recordset &record, bool added)>;
+void WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
+                 bool addMissing = true);
+void WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing = true);
 
 } // namespace writes
