@@ -11,6 +11,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -78,30 +79,6 @@ std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
     SaveFailure(Message(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
                     .arg(RowCaption(g, row), text));
     return std::nullopt;
-}
-
-// Opens the tenant's record for writing: Edit when it exists, else AddNew with field 0 = tenant.
-// `created` tells which. A tenant without a record gets none while the sheet is as loaded (false).
-bool OpenForWrite(dao::Recordset &rs, qint16 tenant, bool &created)
-{
-    created = rs.EOF();
-    if (created && !SheetChangedSinceLoad())
-        return false;
-    return SaveStep([&] {
-        if (created) {
-            rs.AddNew();
-            rs.SetValue(0, tenant);
-        } else {
-            rs.Edit();
-        }
-    });
-}
-
-void Finish(dao::Recordset &rs)
-{
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
-    SaveStep([&] { rs.Close(); });
 }
 
 // MMC 725 rows by kind.
@@ -227,14 +204,14 @@ void Save725(qint16 index1)
     dao::Recordset rs;
     if (!SaveStep([&] { rs = OpenTenantRecord(725, index1); }))
         return;
-    bool created = false;
-    if (!OpenForWrite(rs, index1, created))
-        return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        SaveCell(rs, r, *g, r, 1, [&] { Write725(rs, *g, r); });
-    }
-    Finish(rs);
+    // A tenant without a record gets none while the sheet is as loaded.
+    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            SaveCell(record, r, *g, r, 1, [&] { Write725(record, *g, r); });
+        }
+    }, SheetChangedSinceLoad());
+    SaveStep([&] { rs.Close(); });
 }
 
 void Load726(qint16 mmc, qint16 index1)
@@ -288,14 +265,13 @@ void Save726(qint16 mmc, qint16 index1)
     if (!SaveStep([&] { rs = OpenTenantRecord(mmc, index1); }))
         return;
     const int limit = CodeLimit(mmc);
-    bool created = false;
-    if (!OpenForWrite(rs, index1, created))
-        return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        SaveCell(rs, r, *g, r, 2, [&] { Write726(rs, *g, r, limit); });
-    }
-    Finish(rs);
+    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            SaveCell(record, r, *g, r, 2, [&] { Write726(record, *g, r, limit); });
+        }
+    }, SheetChangedSinceLoad());
+    SaveStep([&] { rs.Close(); });
 }
 
 } // namespace mmc720

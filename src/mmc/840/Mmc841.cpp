@@ -18,6 +18,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
@@ -245,73 +246,57 @@ void Save841()
     }
     const int col = ValueColumn();
     SheetCells cells(*g, SaveSheetItemRs, true);
-    const bool record = HasRecord(table);
-    if (!record && !SheetChangedSinceLoad()) {
-        SaveStep([&] { table.Close(); }); // no record and nothing typed: none is added
-        return;
-    }
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
-    QVariant mark;
-    if (record)
-        SaveStep([&] { mark = table.Bookmark(); });
-    if (!SaveStep([&] {
-            if (record) {
-                table.SetBookmark(mark);
-                table.Edit();
-            } else {
-                table.AddNew();
-            }
-        }))
-        return;
-    for (const RowSpec &spec : RowsOfVersion()) {
-        const int row = spec.row;
-        if (row >= g->Rows())
-            continue;
-        const int field = spec.field;
-        switch (spec.kind) {
-        case Kind::Version:
-            cells.SaveChanged(table, field, 1, row, col, [&] {
-                const QString text = cells.Text(row, col);
-                if (text.isEmpty()) {
-                    SetValue(table, field, 32767);
-                    return;
-                }
-                const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
-                if (!v || *v >= 32767) {
-                    cells.Refuse(VersionFormText, row, col);
-                    return;
-                }
-                SetValue(table, field, *v);
-            });
-            break;
-        case Kind::Number:
-            if (field <= 9) // the plain number of field 5 (16-bit)
-                cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
-            else if (field == 44 || field == 45)
+    // Without one, a record is added only when the user changed something of the sheet.
+    writes::WriteRecord(table, QString(), {}, [&](dao::Recordset &, bool) {
+        for (const RowSpec &spec : RowsOfVersion()) {
+            const int row = spec.row;
+            if (row >= g->Rows())
+                continue;
+            const int field = spec.field;
+            switch (spec.kind) {
+            case Kind::Version:
                 cells.SaveChanged(table, field, 1, row, col, [&] {
-                    // The pair is set together: both filled, or 0 in both.
-                    const int other = row == 85 ? 86 : 85;
-                    if (cells.Text(row, col).isEmpty() || cells.Text(other, col).isEmpty()) {
-                        SetValue(table, 44, 0);
-                        SetValue(table, 45, 0);
+                    const QString text = cells.Text(row, col);
+                    if (text.isEmpty()) {
+                        SetValue(table, field, 32767);
                         return;
                     }
-                    cells.SaveNumber(table, field, row, col, 0, 254, 0);
+                    const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
+                    if (!v || *v >= 32767) {
+                        cells.Refuse(VersionFormText, row, col);
+                        return;
+                    }
+                    SetValue(table, field, *v);
                 });
-            else
-                cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
-            break;
-        case Kind::Tenfold: cells.SaveNumber(table, field, row, col, 0, spec.high, 0, 0, 10); break;
-        case Kind::Address: cells.SaveAddress(table, 10, row, col, QVariant()); break;
-        case Kind::Coded:
-            cells.SaveCoded(table, field, row, col, spec.offset, spec.emptyStores.isValid() ? spec.emptyStores : QVariant(0));
-            break;
-        case Kind::Passcode: cells.SaveText(table, field, row, col, PasscodeLength); break;
-        case Kind::Bits: cells.SaveBits(table, field, row, col, 8, true); break;
+                break;
+            case Kind::Number:
+                if (field <= 9) // the plain number of field 5 (16-bit)
+                    cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
+                else if (field == 44 || field == 45)
+                    cells.SaveChanged(table, field, 1, row, col, [&] {
+                        // The pair is set together: both filled, or 0 in both.
+                        const int other = row == 85 ? 86 : 85;
+                        if (cells.Text(row, col).isEmpty() || cells.Text(other, col).isEmpty()) {
+                            SetValue(table, 44, 0);
+                            SetValue(table, 45, 0);
+                            return;
+                        }
+                        cells.SaveNumber(table, field, row, col, 0, 254, 0);
+                    });
+                else
+                    cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
+                break;
+            case Kind::Tenfold: cells.SaveNumber(table, field, row, col, 0, spec.high, 0, 0, 10); break;
+            case Kind::Address: cells.SaveAddress(table, 10, row, col, QVariant()); break;
+            case Kind::Coded:
+                cells.SaveCoded(table, field, row, col, spec.offset, spec.emptyStores.isValid() ? spec.emptyStores : QVariant(0));
+                break;
+            case Kind::Passcode: cells.SaveText(table, field, row, col, PasscodeLength); break;
+            case Kind::Bits: cells.SaveBits(table, field, row, col, 8, true); break;
+            }
         }
-    }
-    if (!SaveStep([&] { table.Update(); }))
-        SaveStep([&] { table.CancelUpdate(); });
+    }, SheetChangedSinceLoad());
     SaveStep([&] { table.Close(); });
 }
 

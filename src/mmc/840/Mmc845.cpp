@@ -22,6 +22,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -119,42 +120,27 @@ void Save845(qint16 unit)
         return;
     }
     SheetCells cells(*g, SaveSheetItemRs, true);
-    const bool record = HasRecord(rs);
-    if (!record && !SheetChangedSinceLoad()) {
-        SaveStep([&] { rs.Close(); }); // no record of the unit and nothing typed: none is added
-        return;
-    }
-    const bool open = SaveStep([&] {
-        if (record) {
-            rs.Edit();
-            return;
-        }
-        rs.AddNew();
-        rs.SetValue(0, unit);
+    // A unit without a record gets none while the sheet is as loaded.
+    writes::KeyValues added{{0, unit}};
+    if (unit == 0)
+        added << qMakePair(46, QVariant(0)) << qMakePair(47, QVariant(0));
+    writes::WriteRecord(rs, QString(), added, [&](dao::Recordset &record, bool) {
         if (unit == 0) {
-            rs.SetValue(46, 0);
-            rs.SetValue(47, 0);
+            for (const Run &run : CardTexts)
+                cells.SaveCharacters(record, run.first, run.width, run.row, 1);
+            cells.SaveCoded(record, 13, 3, 1, 0, 1);
+            for (const auto &[row, first] : CardAddresses)
+                cells.SaveAddress(record, first, row, 1, QVariant());
+            for (int r = 9; r <= 12; ++r)
+                cells.SaveCoded(record, r + 39, r, 1, 20, 255);
+        } else {
+            for (int r = 1; r <= 3; ++r)
+                cells.SaveAddress(record, 2 + 4 * (r - 1), r, 1, QVariant()); // empty: Null, as it loads
+            cells.SaveHardware(record, 14, 4, 1);
+            cells.SaveCharacters(record, 20, 20, 5, 1);
+            cells.SaveNumber(record, 40, 6, 1, 0, 14, 15);
         }
-    });
-    if (!open)
-        return;
-    if (unit == 0) {
-        for (const Run &run : CardTexts)
-            cells.SaveCharacters(rs, run.first, run.width, run.row, 1);
-        cells.SaveCoded(rs, 13, 3, 1, 0, 1);
-        for (const auto &[row, first] : CardAddresses)
-            cells.SaveAddress(rs, first, row, 1, QVariant());
-        for (int r = 9; r <= 12; ++r)
-            cells.SaveCoded(rs, r + 39, r, 1, 20, 255);
-    } else {
-        for (int r = 1; r <= 3; ++r)
-            cells.SaveAddress(rs, 2 + 4 * (r - 1), r, 1, QVariant()); // empty: Null, as it loads
-        cells.SaveHardware(rs, 14, 4, 1);
-        cells.SaveCharacters(rs, 20, 20, 5, 1);
-        cells.SaveNumber(rs, 40, 6, 1, 0, 14, 15);
-    }
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
+    }, SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 

@@ -15,6 +15,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -141,34 +142,28 @@ void Save847()
         return;
     }
     SheetCells cells(*g, SaveSheetItemRs, false);
-    const bool record = HasRecord(rs);
-    if (!record && !SheetChangedSinceLoad()) {
-        SaveStep([&] { rs.Close(); }); // no record and nothing typed: none is added
-        return;
-    }
-    // The sheet shows the first record; any further ones are kept as they are.
-    if (!SaveStep([&] { record ? rs.Edit() : rs.AddNew(); }))
-        return;
-    // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
-    if (QComboBox *box = GroupSelector(); box && !(record && IsUnchanged(*box)))
-        SetValue(rs, 0, box->currentIndex());
-    const QString notSet = GetLangText(10000);
-    const QString set = GetItemText(SaveSheetItemRs, 1);
-    const auto rowCodes = portsheet::ColumnCodes(847, 2);
-    for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
-        cells.SaveChanged(rs, c + 9, 1, 1, c, [&] {
-            const QString text = cells.Text(1, c);
-            if (text.isEmpty() || text == notSet)
-                SetValue(rs, c + 9, 0);
-            else if (text == set)
-                SetValue(rs, c + 9, 1);
-            else
-                cells.Refuse(NotAChoiceText, 1, c, text);
-        });
-        cells.SaveCoded(rs, c + 1, 2, c, 0, 0, rowCodes);
-    }
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
+    // The sheet shows the first record; any further ones are kept as they are. Without one, a record
+    // is added only when the user changed something of the sheet.
+    writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
+        // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
+        if (QComboBox *box = GroupSelector(); box && (added || !IsUnchanged(*box)))
+            SetValue(record, 0, box->currentIndex());
+        const QString notSet = GetLangText(10000);
+        const QString set = GetItemText(SaveSheetItemRs, 1);
+        const auto rowCodes = portsheet::ColumnCodes(847, 2);
+        for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
+            cells.SaveChanged(record, c + 9, 1, 1, c, [&] {
+                const QString text = cells.Text(1, c);
+                if (text.isEmpty() || text == notSet)
+                    SetValue(record, c + 9, 0);
+                else if (text == set)
+                    SetValue(record, c + 9, 1);
+                else
+                    cells.Refuse(NotAChoiceText, 1, c, text);
+            });
+            cells.SaveCoded(record, c + 1, 2, c, 0, 0, rowCodes);
+        }
+    }, SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 
