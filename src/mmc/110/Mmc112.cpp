@@ -13,6 +13,7 @@
 
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -119,20 +120,9 @@ void Save112(qint16, qint16)
             const std::vector<ValueColumn> columns = AlarmColumns(SaveSheetItemRs, a);
             if (columns.back().col >= grid->Cols())
                 break;
-            bool skipped = false;
-            bool open = SaveStep([&] {
-                table.FindFirst(AlarmCriterion(port, a));
-                if (table.NoMatch() && !RowChangedSinceLoad(row)) {
-                    skipped = true; // a station left as loaded gets no record
-                } else if (table.NoMatch()) {
-                    table.AddNew();
-                    table.SetValue(0, runtime::Val(port));
-                    table.SetValue(1, a);
-                } else {
-                    table.Edit();
-                }
-            });
-            if (!open || skipped)
+            // A station left as loaded gets no record.
+            if (!writes::EditOrAdd(table, AlarmCriterion(port, a), {{0, runtime::Val(port)}, {1, a}},
+                                   RowChangedSinceLoad(row)))
                 continue;
             for (const ValueColumn &column : columns) {
                 portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {
@@ -141,8 +131,7 @@ void Save112(qint16, qint16)
                         portsheet::SetField(table, column.field, *value);
                 });
             }
-            if (!SaveStep([&] { table.Update(); }))
-                SaveStep([&] { table.CancelUpdate(); });
+            writes::Store(table);
         }
     }
     problems.Report();

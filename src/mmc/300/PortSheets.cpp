@@ -22,6 +22,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -369,22 +370,9 @@ void Save321(qint16)
             const int tableNo = c - g->FixedCols();
             const bool found = FindCell(table, CellCriterion(*g, r, tableNo, true));
             // An empty cell of a port and table that have no record yet has nothing to keep.
-            if (!found && runtime::Trim(g->TextMatrix(r, c)).isEmpty())
-                continue;
-            const bool open = SaveStep([&] {
-                if (found) {
-                    table.Edit();
-                } else {
-                    table.AddNew();
-                    table.SetValue(0, runtime::Val(g->TextMatrix(r, 0)));
-                    table.SetValue(1, tableNo);
-                }
-            });
-            if (!open)
-                continue;
-            portsheet::SaveTextCell(table, *g, r, c, 2, 16);
-            if (!SaveStep([&] { table.Update(); }))
-                SaveStep([&] { table.CancelUpdate(); });
+            writes::WriteFound(table, found, {{0, runtime::Val(g->TextMatrix(r, 0))}, {1, tableNo}},
+                               [&](dao::Recordset &record, bool) { portsheet::SaveTextCell(record, *g, r, c, 2, 16); },
+                               !runtime::Trim(g->TextMatrix(r, c)).isEmpty());
         }
     }
     SaveStep([&] { table.Close(); });

@@ -33,6 +33,7 @@
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -195,22 +196,10 @@ void SavePairSettings(qint16 mmc)
         const int first = CellNumber(*g, row, 0);
         for (int k = 0; k <= (l.pairs ? 1 : 0); ++k) {
             const int port = first + k;
-            const bool found = FindKey(table, port);
-            if (!found && !RowChangedSinceLoad(row))
-                continue; // a pair left as loaded gets no record
-            const bool open = SaveStep([&] {
-                if (found) {
-                    table.Edit();
-                } else {
-                    table.AddNew();
-                    table.SetValue(0, port);
-                }
-            });
-            if (!open)
-                continue;
-            WriteSettings(l, *g, row, table);
-            if (!SaveStep([&] { table.Update(); }))
-                SaveStep([&] { table.CancelUpdate(); });
+            // A pair left as loaded gets no record.
+            writes::WriteFound(table, FindKey(table, port), {{0, port}},
+                               [&](dao::Recordset &record, bool) { WriteSettings(l, *g, row, record); },
+                               RowChangedSinceLoad(row));
         }
     }
     SaveStep([&] { table.Close(); });

@@ -1,5 +1,6 @@
 #include "mmc/common/PortSheet.h"
 
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
@@ -308,21 +309,9 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
             continue;
         const QString portText = grid.TextMatrix(row, 0);
         const bool found = FindPort(table, portText, blankAfterEquals);
-        if (!found && !RowChangedSinceLoad(row))
-            continue; // a port without a record gets one when its row is changed
-        bool open = SaveStep([&] {
-            if (found) {
-                table.Edit();
-            } else {
-                table.AddNew();
-                table.SetValue(0, runtime::Val(portText));
-            }
-        });
-        if (!open)
-            continue;
-        write(table, row);
-        if (!SaveStep([&] { table.Update(); }))
-            SaveStep([&] { table.CancelUpdate(); });
+        // A port without a record gets one when its row is changed.
+        writes::WriteFound(table, found, {{0, runtime::Val(portText)}},
+                           [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row));
     }
 }
 
