@@ -2,44 +2,21 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
-void SetDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 100: mmc100::Load100(mmc, index1); break;
-    case 101: mmc100::Load101(mmc, index1); break;
-    case 102: mmc100::Load102(mmc, index1); break;
-    case 103:
-    case 104: mmc100::Load103(mmc, index1); break;
-    case 105: mmc100::Load105(mmc, index1, index2); break;
-    case 108: mmc100::Load108(mmc, index1); break;
-    case 109: mmc100::Load109(mmc, index1); break;
-    case 1021:
-    case 1022:
-    case 1031: mmc100::Load1021(mmc, index1); break;
-    case 1081: mmc100::Load1081(mmc, index1); break;
-    case 1082: mmc100::Load1082(mmc, index1); break;
-    default: break; // 106, 107: no sheet of their own
-    }
-}
-
-void SaveDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 100: mmc100::Save100(mmc, index1); break;
-    case 101: mmc100::Save101(mmc, index1); break;
-    case 102: mmc100::Save102(mmc, index1); break;
-    case 103:
-    case 104: mmc100::Save103(mmc, index1); break;
-    case 105: mmc100::Save105(mmc, index1, index2); break;
-    case 109: mmc100::Save109(mmc, index1); break;
-    case 1021:
-    case 1022:
-    case 1031: mmc100::Save1021(mmc, index1); break;
-    default: break; // 108, 1081 and 1082 are views and never saved; 106 and 107 have nothing
-    }
-}
-
+// 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
 void RegisterMmc100Group()
 {
-    RegisterSheetGroup(100, SetDataOfMmc_100, SaveDataOfMmc_100);
+    using namespace mmc100;
+    using A = const SheetArgs &;
+    RegisterSheetTable(100, {
+        {{100}, [](A a) { Load100(a.mmc, a.index1); }, [](A a) { Save100(a.mmc, a.index1); }},
+        {{101}, [](A a) { Load101(a.mmc, a.index1); }, [](A a) { Save101(a.mmc, a.index1); }},
+        {{102}, [](A a) { Load102(a.mmc, a.index1); }, [](A a) { Save102(a.mmc, a.index1); }},
+        {{103, 104}, [](A a) { Load103(a.mmc, a.index1); }, [](A a) { Save103(a.mmc, a.index1); }},
+        {{105}, [](A a) { Load105(a.mmc, a.index1, a.index2); }, [](A a) { Save105(a.mmc, a.index1, a.index2); }},
+        {{108}, [](A a) { Load108(a.mmc, a.index1); }, {}},
+        {{109}, [](A a) { Load109(a.mmc, a.index1); }, [](A a) { Save109(a.mmc, a.index1); }},
+        {{1021, 1022, 1031}, [](A a) { Load1021(a.mmc, a.index1); }, [](A a) { Save1021(a.mmc, a.index1); }},
+        {{1081}, [](A a) { Load1081(a.mmc, a.index1); }, {}},
+        {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}},
+    });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The sheets of MMC 100 to 109 and their sub-sheets 1021, 1022, 1031, 1081 and 1082: one loader and
-// one saver for the group, each routing the MMC number to its branch. The load and save dispatchers
-// call them (RegisterMmc100Group hands them over); nothing else does.
+// The sheets of MMC 100 to 109 and their sub-sheets 1021, 1022, 1031, 1081 and 1082: a table names
+// each sheet once with its loader and saver. The load and save dispatchers call them
+// (RegisterMmc100Group hands the table over); nothing else does.
 //
 // Every branch works on grdForm of the active sheet window. In the port sheets column 0 holds the
 // port, column 1 its station number in the selected tenant (both laid out by SetPortRows), the MMC's
@@ -14,11 +14,7 @@
 
 #include <optional>
 
-// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
-void SetDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loader and saver above with the sheet dispatchers.
+// Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc100Group();
 
 // The branches, one source file per MMC or family.

@@ -3,42 +3,18 @@
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
 
-void SetDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    switch (mmc) {
-    case 201: mmc200::Load201(index1); break;
-    case 202:
-    case 2021: mmc200::Load202(mmc, index1); break;
-    case 203: mmc200::Load203(index1); break;
-    case 206: mmc200::Load206(index1); break;
-    case 204:
-    case 205:
-    case 207:
-    case 208:
-    case 209: mmc200::LoadPortSheet(mmc, index1); break;
-    default: break; // 200: no sheet of its own
-    }
-}
-
-void SaveDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    switch (mmc) {
-    case 201: mmc200::Save201(index1); break;
-    case 202:
-    case 2021: mmc200::Save202(mmc, index1); break;
-    case 203: mmc200::Save203(index1); break;
-    case 206: mmc200::Save206(index1); break;
-    case 204:
-    case 205:
-    case 207:
-    case 208:
-    case 209: mmc200::SavePortSheet(mmc, index1); break;
-    default: break;
-    }
-}
-
+// 200: no sheet of its own.
 void RegisterMmc200Group()
 {
-    RegisterSheetGroup(200, SetDataOfMmc_200, SaveDataOfMmc_200);
+    using namespace mmc200;
+    using A = const SheetArgs &;
+    RegisterSheetTable(200, {
+        {{201}, [](A a) { Load201(a.index1); }, [](A a) { Save201(a.index1); }},
+        {{202, 2021}, [](A a) { Load202(a.mmc, a.index1); }, [](A a) { Save202(a.mmc, a.index1); }},
+        {{203}, [](A a) { Load203(a.index1); }, [](A a) { Save203(a.index1); }},
+        {{206}, [](A a) { Load206(a.index1); }, [](A a) { Save206(a.index1); }},
+        {{204, 205, 207, 208, 209}, [](A a) { LoadPortSheet(a.mmc, a.index1); },
+         [](A a) { SavePortSheet(a.mmc, a.index1); }},
+    });
     RegisterMmc210Group();
 }

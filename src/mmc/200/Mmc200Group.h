@@ -3,16 +3,13 @@
 
 #include <QString>
 #include <QVariant>
-// The sheets of MMC 200 to 209 and 2021: one loader and one saver for the group, each routing the
-// MMC number to its branch. RegisterMmc200Group hands them (and those of MMC 210 to 299, see
-// mmc/210/Mmc210Group.h) to the sheet dispatchers.
+// The sheets of MMC 200 to 209 and 2021: a table naming each sheet once with its loader and saver.
+// RegisterMmc200Group hands it (and those of MMC 210 to 299, see mmc/210/Mmc210Group.h) to the
+// sheet dispatchers.
 //
 // index1 is the tenant (0 the first, 1 the second): the tenant sheets keep one record per tenant
 // under tenant_no, the port sheets list the ports with a number in that tenant.
 #include <QtGlobal>
-
-void SetDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_200(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 // Registers the loaders and savers of MMC 200-209 and 210-299 with the sheet dispatchers.
 void RegisterMmc200Group();

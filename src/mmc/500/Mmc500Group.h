@@ -1,17 +1,12 @@
 #pragma once
-// The sheets of MMC 500 to 599: one loader and one saver for 500-509 and one pair for 510-599, each
-// routing the MMC number to its branch; 509 and 516-599 have no sheet and do nothing.
-// RegisterMmc500Group hands both pairs to the sheet dispatchers.
+// The sheets of MMC 500 to 599: a table of the sheets of 500-509 and one of 510-599, each naming a
+// sheet once with its loader and saver; 509 and 516-599 have no sheet and do nothing.
+// RegisterMmc500Group hands both tables to the sheet dispatchers.
 //
 // index1 is the tenant (0 the first, 1 the second) of the sheets kept per tenant (500, 501, 507,
 // 508, 512, 513, 514) and the tenant whose station numbers 502 and 503 list; index2 is never read.
 #include <QString>
 #include <QtGlobal>
-
-void SetDataOfMmc_500(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_500(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_510(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_510(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 void RegisterMmc500Group();
 

@@ -4,9 +4,6 @@
 // partner station per port). 613 and 617 to 699 have no sheet. RegisterMmc600Group registers them.
 #include <QtGlobal>
 
-void SetDataOfMmc_610(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_610(qint16 &mmc, qint16 &index1, qint16 &index2);
-
 void RegisterMmc610Group();
 
 namespace mmc610 {

@@ -2,38 +2,18 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
-void SetDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 722:
-    case 723: mmc720::Load722(mmc, index2); break;
-    case 724: mmc720::Load724(index2); break;
-    case 725: mmc720::Load725(index1); break;
-    case 726:
-    case 7261: mmc720::Load726(mmc, index1); break;
-    case 727: mmc720::Load727(); break;
-    case 728: mmc720::Load728(); break;
-    case 729: mmc720::Load729(index1); break;
-    default: break; // 720 and 721 have no sheet of their own
-    }
-}
-
-void SaveDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 722:
-    case 723: mmc720::Save722(mmc, index2); break;
-    case 724: mmc720::Save724(); break;
-    case 725: mmc720::Save725(index1); break;
-    case 726:
-    case 7261: mmc720::Save726(mmc, index1); break;
-    case 728: mmc720::Save728(); break;
-    case 729: mmc720::Save729(index1); break;
-    default: break; // 727 is a view; 720 and 721 have nothing
-    }
-}
-
+// 720 and 721 have no sheet of their own; 727 is a view, never saved.
 void RegisterMmc720Group()
 {
-    RegisterSheetGroup(720, SetDataOfMmc_720, SaveDataOfMmc_720);
+    using namespace mmc720;
+    using A = const SheetArgs &;
+    RegisterSheetTable(720, {
+        {{722, 723}, [](A a) { Load722(a.mmc, a.index2); }, [](A a) { Save722(a.mmc, a.index2); }},
+        {{724}, [](A a) { Load724(a.index2); }, [](A) { Save724(); }},
+        {{725}, [](A a) { Load725(a.index1); }, [](A a) { Save725(a.index1); }},
+        {{726, 7261}, [](A a) { Load726(a.mmc, a.index1); }, [](A a) { Save726(a.mmc, a.index1); }},
+        {{727}, [](A) { Load727(); }, {}},
+        {{728}, [](A) { Load728(); }, [](A) { Save728(); }},
+        {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
+    });
 }

@@ -1,18 +1,14 @@
 #pragma once
 // The sheets of MMC 720 to 729 and 7261: the numbering table (724), the key programming of stations
 // (722) and of key sets (723), the per-tenant records (725, 726, 7261), the version view (727), the
-// number list (728) and the tenant rates (729). One loader and one saver for the group, each routing
-// the MMC number to its branch; the load and save dispatchers call them (RegisterMmc720Group hands
-// them over).
+// number list (728) and the tenant rates (729). A table names each sheet once with its loader and
+// saver; the load and save dispatchers call them (RegisterMmc720Group hands the table over).
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
 
-void SetDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loader and saver above with the sheet dispatchers.
+// Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
 namespace mmc720 {

@@ -1,6 +1,6 @@
 #pragma once
 // The sheets of MMC 840 to 849 and their sub-sheets 8450, 8451 (the two layouts of MMC 845) and 8480:
-// one loader and one saver for the group, each routing the MMC number to its branch. 842, 843 and
+// a table names each sheet once with its loader and saver (RegisterMmc840Group). 842, 843 and
 // 844 have no sheet; 845 arrives as 8450 or 8451.
 //
 //   840  network settings of the IP ports (one row per port)         find-and-update by port
@@ -17,9 +17,6 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
-
-void SetDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 void RegisterMmc840Group();
 

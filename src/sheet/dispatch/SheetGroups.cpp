@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -53,6 +54,23 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 }
 
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
+
+SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
+{
+    const auto table = std::make_shared<const QList<GroupSheet>>(std::move(sheets));
+    const auto run = [table](SheetArgsProc GroupSheet::*proc) -> SheetProc {
+        return [table, proc](qint16 &mmc, qint16 &index1, qint16 &index2) {
+            for (const GroupSheet &sheet : *table) {
+                if (!sheet.numbers.contains(mmc))
+                    continue;
+                if (sheet.*proc)
+                    (sheet.*proc)(SheetArgs{mmc, index1, index2});
+                return;
+            }
+        };
+    };
+    return RegisterSheetGroup(group, run(&GroupSheet::load), run(&GroupSheet::save));
+}
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
 // The station overviews 108, 1081 and 1082, the trunk overview 409, the trunk record list 432, the

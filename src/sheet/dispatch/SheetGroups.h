@@ -59,6 +59,28 @@ SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
 bool HasSheetSaver(qint16 mmc);
 
+// A group as the table of its sheets, each named once with its loader and its saver:
+//
+//     RegisterSheetTable(610, {
+//         {{610}, [](const SheetArgs &a) { Load610(a.index1); }, [](const SheetArgs &a) { Save610(a.index1); }},
+//         {{611, 612}, ...},
+//     });
+//
+// The group's loader runs the load of the row that holds the MMC number, its saver the row's save; a
+// number no row holds, and a row without a load or a save (a view), does nothing.
+struct SheetArgs {
+    qint16 mmc = 0;
+    qint16 index1 = 0; // the tenant, for the sheets kept per tenant
+    qint16 index2 = 0; // the entry of the sheet's group selector
+};
+using SheetArgsProc = std::function<void(const SheetArgs &args)>;
+struct GroupSheet {
+    QList<qint16> numbers; // the MMC numbers the sheet is drawn for
+    SheetArgsProc load;
+    SheetArgsProc save;    // empty: never saved
+};
+SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets);
+
 // Registers a group while the program starts (a namespace-scope static object).
 struct SheetGroupRegistrar {
     SheetGroupRegistrar(qint16 group, SheetProc load, SheetProc save)

@@ -2,6 +2,7 @@
 #include "Mmc500Fixture.h"
 
 #include "platform/clock/Clock.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "shell/common/LangText.h"
 
@@ -17,11 +18,11 @@ TEST_F(Mmc500Test, NumbersOfMmc509AndAbove508RouteNowhere)
     for (qint16 mmc : {499, 509, 510, 516, 599}) {
         qint16 m = mmc, t = 0, g = 0;
         SetCell(1, 1, "77");
-        SetDataOfMmc_500(m, t, g);
-        SaveDataOfMmc_500(m, t, g);
+        SheetGroupOf(500).Load(m, t, g);
+        SheetGroupOf(500).Save(m, t, g);
         if (mmc >= 516) {
-            SetDataOfMmc_510(m, t, g);
-            SaveDataOfMmc_510(m, t, g);
+            SheetGroupOf(510).Load(m, t, g);
+            SheetGroupOf(510).Save(m, t, g);
         }
         EXPECT_EQ(Cell(1, 1), "77") << mmc;
         EXPECT_EQ(Rows("500"), before) << mmc;
