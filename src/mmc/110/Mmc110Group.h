@@ -1,15 +1,11 @@
 #pragma once
-// The sheets of MMC 110 to 199 with 1101 and 1151: one loader and one saver for the group, each
-// routing the MMC number to its branch. Numbers without a sheet of their own (113, 116, 123, 124,
-// 126 to 199) load and save nothing. The load and save dispatchers call them (RegisterMmc110Group
-// hands them over); nothing else does.
+// The sheets of MMC 110 to 199 with 1101 and 1151: a table names each sheet once with its loader and
+// saver. Numbers without a sheet of their own (113, 116, 123, 124, 126 to 199) load and save nothing.
+// The load and save dispatchers call them (RegisterMmc110Group hands the table over); nothing else
+// does.
 #include <QtGlobal>
 
-// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
-void SetDataOfMmc_110(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_110(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loader and saver above with the sheet dispatchers.
+// Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc110Group();
 
 // The branches, one source file per MMC or family.

@@ -1,11 +1,8 @@
 #pragma once
-// The sheets of MMC 850 to 899 and 8511: one loader and one saver for the group, each routing the MMC
-// number to its branch. Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
+// The sheets of MMC 850 to 899 and 8511: a table names each sheet once with its loader and saver.
+// Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
 // only (views): 850, 851, 856, 859. Every other number of the range loads and saves nothing.
 #include <QtGlobal>
-
-void SetDataOfMmc_850(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_850(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 void RegisterMmc850Group();
 

@@ -3,6 +3,7 @@
 // save keeps of values the user did not touch.
 #include "Mmc110Fixture.h"
 
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/LangText.h"
 
 namespace {
@@ -13,8 +14,8 @@ TEST_F(Mmc110Test, NumbersWithoutASheetLoadAndSaveNothing)
     Grid().SetTextMatrix(1, 2, QStringLiteral("kept"));
     for (qint16 mmc : {113, 116, 123, 124, 126, 150, 199}) {
         qint16 m = mmc, t = 0, g = 0;
-        SetDataOfMmc_110(m, t, g);
-        SaveDataOfMmc_110(m, t, g);
+        SheetGroupOf(110).Load(m, t, g);
+        SheetGroupOf(110).Save(m, t, g);
         EXPECT_EQ(Grid().TextMatrix(1, 2), "kept") << mmc;
     }
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 111")).isEmpty());
