@@ -6,49 +6,25 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 
-void SetDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc600;
-    switch (mmc) {
-    case 600: Load600(index1); break;
-    case 601: Load601(index1); break;
-    case 603: Load603(index1); break;
-    case 604: Load604(index1); break;
-    case 605: Load605(index1); break;
-    case 606:
-    case 608: Load606(mmc, index1); break;
-    case 607: Load607(index1); break;
-    case 609: Load609(index1); break;
-    case 6000: Load6000(); break;
-    case 6011: Load6011(index1); break;
-    case 6031: Load6031(index1); break;
-    default: break; // 602 and the numbers without a sheet
-    }
-}
-
-void SaveDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc600;
-    switch (mmc) {
-    case 600: Save600(index1); break;
-    case 601: Save601(index1); break;
-    case 603: Save603(index1); break;
-    case 604: Save604(index1); break;
-    case 605: Save605(index1); break;
-    case 606: Save606(index1); break;
-    case 607: Save607(index1); break;
-    case 608:
-    case 609: Save608(mmc); break;
-    case 6000: Save6000(); break;
-    case 6011: Save6011(index1); break;
-    case 6031: Save6031(index1); break;
-    default: break;
-    }
-}
-
+// 602 and the numbers without a sheet load and save nothing.
 void RegisterMmc600Group()
 {
-    RegisterSheetGroup(600, SetDataOfMmc_600, SaveDataOfMmc_600);
+    using namespace mmc600;
+    using A = const SheetArgs &;
+    RegisterSheetTable(600, {
+        {{600}, [](A a) { Load600(a.index1); }, [](A a) { Save600(a.index1); }},
+        {{601}, [](A a) { Load601(a.index1); }, [](A a) { Save601(a.index1); }},
+        {{603}, [](A a) { Load603(a.index1); }, [](A a) { Save603(a.index1); }},
+        {{604}, [](A a) { Load604(a.index1); }, [](A a) { Save604(a.index1); }},
+        {{605}, [](A a) { Load605(a.index1); }, [](A a) { Save605(a.index1); }},
+        {{606}, [](A a) { Load606(a.mmc, a.index1); }, [](A a) { Save606(a.index1); }},
+        {{607}, [](A a) { Load607(a.index1); }, [](A a) { Save607(a.index1); }},
+        {{608}, [](A a) { Load606(a.mmc, a.index1); }, [](A a) { Save608(a.mmc); }},
+        {{609}, [](A a) { Load609(a.index1); }, [](A a) { Save608(a.mmc); }},
+        {{6000}, [](A) { Load6000(); }, [](A) { Save6000(); }},
+        {{6011}, [](A a) { Load6011(a.index1); }, [](A a) { Save6011(a.index1); }},
+        {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
+    });
     RegisterMmc610Group();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The sheets of MMC 600 to 609 and the sub-sheets 6000, 6011 and 6031: one loader and one saver for
-// the group, each routing the MMC number to its branch (602 and every other number do nothing).
-// RegisterMmc600Group hands them, and those of MMC 610 to 699 (mmc/610/Mmc610Group.h), to the sheet
+// The sheets of MMC 600 to 609 and the sub-sheets 6000, 6011 and 6031: a table names each sheet once
+// with its loader and saver (602 and every other number do nothing). RegisterMmc600Group hands it, and those of MMC 610 to 699 (mmc/610/Mmc610Group.h), to the sheet
 // dispatchers.
 //
 // index1 is the tenant (0 the first, 1 the second); index2 is read by no branch. Stations are shown
@@ -10,9 +9,6 @@
 
 #include <optional>
 #include <QtGlobal>
-
-void SetDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_600(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 void RegisterMmc600Group();
 

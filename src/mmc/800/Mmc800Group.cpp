@@ -2,75 +2,32 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
-// Numbers without a case (800, 806, 813-815, 817-819, 827, 828 and any other) load and save nothing.
-void SetDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 801: mmc800::Load801(); break;
-    case 802: mmc800::Load802(index1, index2); break;
-    case 803: mmc800::Load803(index1, index2); break;
-    case 804: mmc800::Load804(); break;
-    case 805: mmc800::Load805(); break;
-    case 807: case 8071: mmc800::Load807(mmc, index2); break;
-    case 808: mmc800::Load808(); break;
-    case 809: mmc800::LoadOneCode(mmc); break;
-    default: break;
-    }
-}
-
-void SaveDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 801: mmc800::Save801(); break;
-    case 802: mmc800::Save802(index1); break;
-    case 803: mmc800::Save803(index1, index2); break;
-    case 804: mmc800::Save804(); break;
-    case 805: mmc800::Save805(); break;
-    case 807: case 8071: mmc800::Save807(mmc, index2); break;
-    case 808: mmc800::Save808(); break;
-    case 809: mmc800::SaveOneCode(mmc); break;
-    default: break;
-    }
-}
-
-void SetDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 810: mmc800::Load810(index2); break;
-    case 811: case 812: mmc800::LoadOneCode(mmc); break;
-    case 816: mmc800::Load816(); break;
-    case 820: case 8201: case 8202: mmc800::Load820(mmc); break;
-    case 821: mmc800::Load821(); break;
-    case 822: mmc800::Load822(index1); break;
-    case 823: mmc800::Load823(index2); break;
-    case 824: mmc800::Load824(index1); break;
-    case 825: mmc800::Load825(index1); break;
-    case 826: mmc800::Load826(); break;
-    case 829: mmc800::Load829(index2); break;
-    default: break;
-    }
-}
-
-void SaveDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 810: mmc800::Save810(index2); break;
-    case 811: case 812: mmc800::SaveOneCode(mmc); break;
-    case 816: mmc800::Save816(); break;
-    case 820: case 8201: case 8202: mmc800::Save820(mmc); break;
-    case 821: mmc800::Save821(); break;
-    case 822: mmc800::Save822(); break;
-    case 823: mmc800::Save823(index2); break;
-    case 824: mmc800::Save824(); break;
-    case 825: mmc800::Save825(index1); break;
-    case 826: mmc800::Save826(); break;
-    case 829: mmc800::Save829(index2); break;
-    default: break;
-    }
-}
-
+// Numbers without a row (800, 806, 813-815, 817-819, 827, 828 and any other) load and save nothing.
 void RegisterMmc800Group()
 {
-    RegisterSheetGroup(800, SetDataOfMmc_800, SaveDataOfMmc_800);
-    RegisterSheetGroup(810, SetDataOfMmc_810, SaveDataOfMmc_810);
+    using namespace mmc800;
+    using A = const SheetArgs &;
+    RegisterSheetTable(800, {
+        {{801}, [](A) { Load801(); }, [](A) { Save801(); }},
+        {{802}, [](A a) { Load802(a.index1, a.index2); }, [](A a) { Save802(a.index1); }},
+        {{803}, [](A a) { Load803(a.index1, a.index2); }, [](A a) { Save803(a.index1, a.index2); }},
+        {{804}, [](A) { Load804(); }, [](A) { Save804(); }},
+        {{805}, [](A) { Load805(); }, [](A) { Save805(); }},
+        {{807, 8071}, [](A a) { Load807(a.mmc, a.index2); }, [](A a) { Save807(a.mmc, a.index2); }},
+        {{808}, [](A) { Load808(); }, [](A) { Save808(); }},
+        {{809}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
+    });
+    RegisterSheetTable(810, {
+        {{810}, [](A a) { Load810(a.index2); }, [](A a) { Save810(a.index2); }},
+        {{811, 812}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
+        {{816}, [](A) { Load816(); }, [](A) { Save816(); }},
+        {{820, 8201, 8202}, [](A a) { Load820(a.mmc); }, [](A a) { Save820(a.mmc); }},
+        {{821}, [](A) { Load821(); }, [](A) { Save821(); }},
+        {{822}, [](A a) { Load822(a.index1); }, [](A) { Save822(); }},
+        {{823}, [](A a) { Load823(a.index2); }, [](A a) { Save823(a.index2); }},
+        {{824}, [](A a) { Load824(a.index1); }, [](A) { Save824(); }},
+        {{825}, [](A a) { Load825(a.index1); }, [](A a) { Save825(a.index1); }},
+        {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
+        {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }},
+    });
 }

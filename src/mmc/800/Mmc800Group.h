@@ -1,8 +1,7 @@
 #pragma once
-// The sheets of MMC 800 to 829 and their sub-sheets 8071, 8201 and 8202: two loaders and two savers,
-// each routing the MMC number to its branch. SetDataOfMmc_800 / SaveDataOfMmc_800 serve 801 to 805
-// and 807 to 809 and 8071; SetDataOfMmc_810 / SaveDataOfMmc_810 serve 810 to 812, 816, 820 to 826,
-// 829, 8201 and 8202. Every other number (800, 806, 813-815, 817-819, 827, 828, and anything outside
+// The sheets of MMC 800 to 829 and their sub-sheets 8071, 8201 and 8202: two tables, each naming a
+// sheet once with its loader and saver. Group 800 serves 801 to 805, 807 to 809 and 8071; group 810
+// serves 810 to 812, 816, 820 to 826, 829, 8201 and 8202. Every other number (800, 806, 813-815, 817-819, 827, 828, and anything outside
 // the two ranges) loads and saves nothing.
 #include "platform/dao/Dao.h"
 
@@ -12,13 +11,7 @@
 
 #include <optional>
 
-// (MMC number, tenant index, group index), by reference as the dispatchers hand them over.
-void SetDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_800(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_810(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers both loaders and savers with the sheet dispatchers (groups 800 and 810).
+// Registers both tables with the sheet dispatchers (groups 800 and 810).
 void RegisterMmc800Group();
 
 namespace mmc800 {

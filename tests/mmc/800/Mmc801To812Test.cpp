@@ -3,6 +3,7 @@
 #include "Mmc800Fixture.h"
 
 #include "platform/registry/Registry.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/SettingsKeys.h"
 
 namespace {
@@ -18,12 +19,12 @@ TEST_F(Mmc801To812Test, NumbersWithoutASheetLoadAndSaveNothing)
     for (qint16 mmc : {800, 806, 813, 814, 815, 817, 818, 819, 827, 828, 8072, 8203, 830}) {
         qint16 m = mmc, t = 0, g = 0;
         if (mmc < 810 || mmc == 8072) {
-            SetDataOfMmc_800(m, t, g);
-            SaveDataOfMmc_800(m, t, g);
+            SheetGroupOf(800).Load(m, t, g);
+            SheetGroupOf(800).Save(m, t, g);
         }
         if (mmc >= 810) {
-            SetDataOfMmc_810(m, t, g);
-            SaveDataOfMmc_810(m, t, g);
+            SheetGroupOf(810).Load(m, t, g);
+            SheetGroupOf(810).Save(m, t, g);
         }
         EXPECT_EQ(Grid().TextMatrix(1, 0), QStringLiteral("kept")) << mmc;
     }
