@@ -2,10 +2,10 @@
 // The sheets of MMC 701 to 719 and of the sub-sheets 7091, 7092, 7131 and 7141: class of service
 // (701), entry lists (702, 703, 707, 708, 709, 710, 713, 718, 719), dial key codes (704), the system
 // speed-dial list (705), the weekly time table (711), least-cost routing (712), DID translation (714,
-// 7141), message texts (715), CCC options, codes and PINs (716) and system texts (717). Two loaders
-// and two savers, one pair for 700-709 and one for 710-719, each routing the MMC number to its branch;
-// the load and save dispatchers call them (RegisterMmc700Group hands them over). 700 and 706 have no
-// branch: their sheets load and save nothing.
+// 7141), message texts (715), CCC options, codes and PINs (716) and system texts (717). Two tables,
+// one for 700-709 and one for 710-719, each naming a sheet once with its loader and saver; the load
+// and save dispatchers call them (RegisterMmc700Group hands them over). 700 and 706 have no row:
+// their sheets load and save nothing.
 //
 // Every branch works on grdForm of the active sheet window. A save writes only what the user changed:
 // a sheet saved without an edit leaves its table as it was (sheet/dispatch/StoredCells.h), a changed
@@ -19,12 +19,7 @@
 
 #include <optional>
 
-void SetDataOfMmc_700(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_700(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_710(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_710(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers both pairs above with the sheet dispatchers.
+// Registers both tables with the sheet dispatchers.
 void RegisterMmc700Group();
 
 namespace mmc700 {

@@ -2,117 +2,44 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
-void SetDataOfMmc_730(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 730: Load730(index1); break;
-    case 731: Load731(); break;
-    case 732: Load732(index1, index2); break;
-    case 733: Load733(index1); break;
-    case 734: Load734(index1); break;
-    case 735: Load735(index1); break;
-    case 736: Load736(); break;
-    case 737: Load737(); break;
-    default: break; // 738 and 739 have no sheet of their own
-    }
-}
-
-void SaveDataOfMmc_730(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 730: Save730(index1); break;
-    case 731: Save731(); break;
-    case 732: Save732(index1, index2); break;
-    case 733: Save733(index1); break;
-    case 734: Save734(index1); break;
-    case 735: Save735(index1); break;
-    case 736: Save736(); break;
-    case 737: Save737(); break;
-    default: break;
-    }
-}
-
-void SetDataOfMmc_740(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 740: Load740(); break;
-    case 741: Load741(index1); break;
-    case 743: Load743(index1); break;
-    case 744: Load744(index1); break;
-    case 745: Load745(); break;
-    case 746: Load746(index1); break;
-    case 747: Load747(index1); break;
-    case 748:
-    case 749: Load748(mmc, index1); break;
-    default: break; // 742 has no sheet of its own
-    }
-}
-
-void SaveDataOfMmc_740(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 740: Save740(); break;
-    case 741: Save741(index1); break;
-    case 743: Save743(index1); break;
-    case 744: Save744(index1); break;
-    case 745: Save745(); break;
-    case 746: Save746(index1); break;
-    case 747: Save747(index1); break;
-    case 748:
-    case 749: Save748(mmc); break;
-    default: break;
-    }
-}
-
-void SetDataOfMmc_750(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 750: Load750(); break;
-    case 751: Load751(); break;
-    case 752:
-    case 753: Load752(mmc); break;
-    case 754: Load754(); break;
-    case 755: Load755(); break;
-    case 756: Load756(); break;
-    case 757: Load757(); break;
-    case 760: Load760(index1); break;
-    case 761: Load761(index1); break;
-    case 762: Load762(); break;
-    case 765: Load765(); break;
-    case 7511: Load7511(index1); break;
-    case 7531: Load7531(); break;
-    default: break; // 758, 759, 763, 764 and 766 to 799 have no sheet
-    }
-}
-
-void SaveDataOfMmc_750(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc730;
-    switch (mmc) {
-    case 750: Save750(); break;
-    case 751: Save751(); break;
-    case 752:
-    case 753: Save752(mmc); break;
-    case 756: Save756(); break;
-    case 757: Save757(); break;
-    case 760: Save760(index1); break;
-    case 761: Save761(index1); break;
-    case 762: Save762(); break;
-    case 765: Save765(); break;
-    case 7511: Save7511(); break;
-    case 7531: Save7531(); break;
-    default: break; // 754 and 755 are views; the other numbers have no sheet
-    }
-}
-
+// 738, 739, 742, 758, 759, 763, 764 and 766 to 799 have no sheet; 754 and 755 are views, never saved.
 void RegisterMmc730Group()
 {
-    RegisterSheetGroup(730, SetDataOfMmc_730, SaveDataOfMmc_730);
-    RegisterSheetGroup(740, SetDataOfMmc_740, SaveDataOfMmc_740);
-    RegisterSheetGroup(750, SetDataOfMmc_750, SaveDataOfMmc_750);
+    using namespace mmc730;
+    using A = const SheetArgs &;
+    RegisterSheetTable(730, {
+        {{730}, [](A a) { Load730(a.index1); }, [](A a) { Save730(a.index1); }},
+        {{731}, [](A) { Load731(); }, [](A) { Save731(); }},
+        {{732}, [](A a) { Load732(a.index1, a.index2); }, [](A a) { Save732(a.index1, a.index2); }},
+        {{733}, [](A a) { Load733(a.index1); }, [](A a) { Save733(a.index1); }},
+        {{734}, [](A a) { Load734(a.index1); }, [](A a) { Save734(a.index1); }},
+        {{735}, [](A a) { Load735(a.index1); }, [](A a) { Save735(a.index1); }},
+        {{736}, [](A) { Load736(); }, [](A) { Save736(); }},
+        {{737}, [](A) { Load737(); }, [](A) { Save737(); }},
+    });
+    RegisterSheetTable(740, {
+        {{740}, [](A) { Load740(); }, [](A) { Save740(); }},
+        {{741}, [](A a) { Load741(a.index1); }, [](A a) { Save741(a.index1); }},
+        {{743}, [](A a) { Load743(a.index1); }, [](A a) { Save743(a.index1); }},
+        {{744}, [](A a) { Load744(a.index1); }, [](A a) { Save744(a.index1); }},
+        {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
+        {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }},
+        {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
+        {{748, 749}, [](A a) { Load748(a.mmc, a.index1); }, [](A a) { Save748(a.mmc); }},
+    });
+    RegisterSheetTable(750, {
+        {{750}, [](A) { Load750(); }, [](A) { Save750(); }},
+        {{751}, [](A) { Load751(); }, [](A) { Save751(); }},
+        {{752, 753}, [](A a) { Load752(a.mmc); }, [](A a) { Save752(a.mmc); }},
+        {{754}, [](A) { Load754(); }, {}},
+        {{755}, [](A) { Load755(); }, {}},
+        {{756}, [](A) { Load756(); }, [](A) { Save756(); }},
+        {{757}, [](A) { Load757(); }, [](A) { Save757(); }},
+        {{760}, [](A a) { Load760(a.index1); }, [](A a) { Save760(a.index1); }},
+        {{761}, [](A a) { Load761(a.index1); }, [](A a) { Save761(a.index1); }},
+        {{762}, [](A) { Load762(); }, [](A) { Save762(); }},
+        {{765}, [](A) { Load765(); }, [](A) { Save765(); }},
+        {{7511}, [](A a) { Load7511(a.index1); }, [](A) { Save7511(); }},
+        {{7531}, [](A) { Load7531(); }, [](A) { Save7531(); }},
+    });
 }

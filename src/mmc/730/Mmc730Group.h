@@ -1,8 +1,8 @@
 #pragma once
 // The sheets of MMC 730 to 799, 7511 and 7531: entry lists, plans, card and port settings, flags.
-// Three loaders and three savers (730-739, 740-749, 750-799 with 7511 and 7531), each routing the
-// MMC number to its branch; the load and save dispatchers call them (RegisterMmc730Group hands them
-// over). A number without a branch loads and writes nothing.
+// Three tables (730-739, 740-749, 750-799 with 7511 and 7531), each naming a sheet once with its
+// loader and saver; the load and save dispatchers call them (RegisterMmc730Group hands them over). A
+// number without a row loads and writes nothing.
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -11,14 +11,7 @@
 
 #include <optional>
 
-void SetDataOfMmc_730(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_730(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_740(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_740(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_750(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_750(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the three loaders and savers above with the sheet dispatchers.
+// Registers the three tables with the sheet dispatchers.
 void RegisterMmc730Group();
 
 namespace mmc730 {
