@@ -157,7 +157,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
     {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
     {FormKind::PrintFile, 321, Fault::Value, "table 321 field 3: prints \"a\\x07b\" (\"Q113\" once changed) where the sheet shows \"a\\x07b\" (\"Q36\" once changed)"},
-    {FormKind::PrintFile, 400, Fault::Value, "table 400 \"Answer Supervision\" (field 9): prints \":Off\" (\":On\" once changed) where the sheet shows no change"},
     {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
     {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
     {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
