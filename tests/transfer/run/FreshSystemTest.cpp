@@ -107,7 +107,7 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
         {731, 3}, {821, 3}, {836, 3},            // per fitted card
         {601, 4}, {603, 1},                      // per group of the numbering
         {506, 7}, {510, 5},                      // per tone and ring of the reference data
-        {210, 2 * 8},                            // per tenant and item
+        {210, 2 * 13},                           // per tenant and item of the country
         {303, 0},
     };
     for (const auto &c : cases) {
