@@ -233,7 +233,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20997, '997 : Restart and Exce
 INSERT INTO lang_table (lang_id, english) VALUES (20999, '999 : Card Configuration');
 INSERT INTO lang_table (lang_id, english) VALUES (21021, '1021 : Call Forward with Digits');
 INSERT INTO lang_table (lang_id, english) VALUES (21022, '1022 : Call Forward, Extra and Outside Destinations');
-INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station On/Off Flags');
+INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station Answer Options');
 INSERT INTO lang_table (lang_id, english) VALUES (21081, '1081 : Station Overview by Card');
 INSERT INTO lang_table (lang_id, english) VALUES (21101, '1101 : Station Call Handling Options');
 INSERT INTO lang_table (lang_id, english) VALUES (21151, '1151 : Station Programmed Messages');
