@@ -63,6 +63,19 @@ struct Found {
     QList<QPair<int, int>> cells; // (row, col) of grdForm that changed
 };
 
+// The cells of a grid that differ from what it showed before, (row, col) in row order; a grid of
+// another size (a sheet that did not open) differs nowhere.
+QList<QPair<int, int>> ChangedCells(const Grid &shown, const Grid &now)
+{
+    QList<QPair<int, int>> cells;
+    if (now.size() == shown.size())
+        for (int r = 0; r < now.size(); ++r)
+            for (int col = 0; col < now[r].size() && col < shown[r].size(); ++col)
+                if (now[r][col] != shown[r][col])
+                    cells.append({r, col});
+    return cells;
+}
+
 bool OneColumn(const Found &f)
 {
     return std::all_of(f.cells.begin(), f.cells.end(), [&](const auto &cell) { return cell.second == f.cells.first().second; });
@@ -87,6 +100,25 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         scripted().Clear();
         return OpenCase(c);
+    }
+    // The cells of the case's sheet, opened afresh; none when it does not open.
+    Grid ReopenedCells(const NetCase &c)
+    {
+        frmChild *sheet = Reopen(c);
+        return sheet ? Cells(*sheet->grdForm) : Grid();
+    }
+
+    // The statements that put `column` of every record of `table` back exactly as it is stored now;
+    // "" when the table holds no record.
+    QString RestoreOf(const QString &table, const QString &column)
+    {
+        const QList<QStringList> stored = Query(QStringLiteral("SELECT rowid, quote(%1) FROM \"%2\"").arg(column, table));
+        if (stored.isEmpty())
+            return QString();
+        QString restore = QStringLiteral("BEGIN;");
+        for (const QStringList &row : stored)
+            restore += QStringLiteral("UPDATE \"%1\" SET %2 = %3 WHERE rowid = %4;").arg(table, column, row[1], row[0]);
+        return restore + QStringLiteral("COMMIT;");
     }
 
     // Reads on the file's own connection, so that a value the database layer would refuse is put back
@@ -187,28 +219,19 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
         QMap<int, Found> found;
         for (int k = 0; k < defs.size(); ++k) {
             const QString column = QStringLiteral("\"%1\"").arg(defs[k].name);
-            const QList<QStringList> stored = Query(QStringLiteral("SELECT rowid, quote(%1) FROM \"%2\"").arg(column, name));
-            if (stored.isEmpty())
+            const QString restore = RestoreOf(name, column);
+            if (restore.isEmpty())
                 continue;
-            QString restore = QStringLiteral("BEGIN;");
-            for (const QStringList &row : stored)
-                restore += QStringLiteral("UPDATE \"%1\" SET %2 = %3 WHERE rowid = %4;").arg(name, column, row[1], row[0]);
-            restore += QStringLiteral("COMMIT;");
             // A field shows where two values change the same cells; a key field moves its records to
             // other rows with each value (a field named as a key counts on one value only when no
             // second value changes anything).
             QList<Found> seen;
             for (const QString &other : OtherValues(defs[k].type)) {
                 Execute(QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(name, column, other));
-                frmChild *changed = Reopen(c);
-                const Grid now = changed ? Cells(*changed->grdForm) : Grid();
+                const Grid now = ReopenedCells(c);
                 Execute(restore);
                 Found f;
-                if (now.size() == shown.size())
-                    for (int r = 0; r < now.size(); ++r)
-                        for (int col = 0; col < now[r].size() && col < shown[r].size(); ++col)
-                            if (now[r][col] != shown[r][col])
-                                f.cells.append({r, col});
+                f.cells = ChangedCells(shown, now);
                 // A text shows where the cell holds what was stored (another cell may change with it,
                 // as a class shown only beside a code); a masked text changes its cell only.
                 static const QRegularExpression written(QStringLiteral("^[QW][0-9]"));
