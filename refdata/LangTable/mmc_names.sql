@@ -30,7 +30,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20206, '206 : Night Service Mo
 INSERT INTO lang_table (lang_id, english) VALUES (20207, '207 : Trunk Ring Mode');
 INSERT INTO lang_table (lang_id, english) VALUES (20208, '208 : Paging Zone');
 INSERT INTO lang_table (lang_id, english) VALUES (20209, '209 : Busy Overflow');
-INSERT INTO lang_table (lang_id, english) VALUES (20210, '210 : Features Between Tenants');
+INSERT INTO lang_table (lang_id, english) VALUES (20210, '210 : Tenant Features and Options');
 INSERT INTO lang_table (lang_id, english) VALUES (20211, '211 : Ring Destinations');
 INSERT INTO lang_table (lang_id, english) VALUES (20212, '212 : Station Groups');
 INSERT INTO lang_table (lang_id, english) VALUES (20214, '214 : Tenant Ring Stations');

@@ -138,9 +138,9 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, V
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, country, System, Version) VALUES (209, 0, '0012', '209', '000003', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (209, 0, '001', '209', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
--- MMC 210: features between the two tenants, one row per item of item_info (the group list puts the
--- item number in column 0 and its name in column 1). item_data holds the default code of the item
--- in each country, one digit per country code.
+-- MMC 210: the features and option items of a tenant (the first eight between the two tenants), one
+-- row per item of item_info (the group list puts the item number in column 0 and its name in column
+-- 1). item_data holds the default code of the item in each country, one digit per country code.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, row_height0, country, System, Version) VALUES (210, '10', 2, 1, 3, 1, 1200, 300, Null, 'tenant features', 700, 4300, 1600, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (210, 0, 'Item', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (210, 1, 'Feature', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -162,7 +162,7 @@ INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VA
 -- countries and models the upgrade gives it to (some item numbers mean other items on models 30 to 37).
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 45, 'Room Status Without a Staff Code (Hotel)', '10111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '00000000000000000000000000000000000000000000000', '0010599999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 46, 'Periodic UCD Report to the Serial Port', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '11111111111111111111111111111111111111111111111', '0010599999');
-INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 47, 'Rooms Marked Cleaned Automatically (Hotel)', '10111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '00000000000000000000000000000000000000000000000', '0010799999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 47, 'Rooms Cleaned Automatically (Hotel)', '10111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '00000000000000000000000000000000000000000000000', '0010799999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 48, 'Review the Number Before Redial', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '00000000000000000000000000000000000000000000000', '0010799999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 49, 'Temporary Ring-Back Tone', '10000000000000000000000000000000000000000000000', '1111111000000000000000000000000000000', '00000000000000000000000000000000000000000000000', '0010799999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (210, 50, 'Busy Forward to a Station Group', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '00000000000000000000000000000000000000000000000', '0010799999');
