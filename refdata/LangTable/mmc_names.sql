@@ -142,7 +142,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20714, '714 : DID Translation'
 INSERT INTO lang_table (lang_id, english) VALUES (20715, '715 : Message Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20716, '716 : CCC Options, Codes and PINs');
 INSERT INTO lang_table (lang_id, english) VALUES (20717, '717 : System Texts');
-INSERT INTO lang_table (lang_id, english) VALUES (20718, '718 : Station Texts');
+INSERT INTO lang_table (lang_id, english) VALUES (20718, '718 : UCD Group Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20719, '719 : Numbered Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20722, '722 : Station Key Programming');
 INSERT INTO lang_table (lang_id, english) VALUES (20723, '723 : Key Set Programming');

@@ -510,7 +510,7 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
   (717, 4, 'Display Banner', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (717, 0, '01', 16, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
--- ---------------------------------------------------------------- MMC 718, station texts
+-- ---------------------------------------------------------------- MMC 718, texts of the UCD groups
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, col_width2, country, System, Version)
   VALUES (718, '10', 1, 1, 3, 21, 1500, 300, NULL, 'station texts', 900, 1200, 1400, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
