@@ -278,6 +278,9 @@ const QSet<int> kTrunkTables = {407, 409};
 const QSet<int> kEveryPortTables = {108, 1081, 3141};
 // The port table whose sheet lists its ports only on a system with a card of type 38.
 constexpr int kCard38PortTable = 436;
+// The port allotments of MMC 609, which models 9 to 12 have none of (their sheet lists no port).
+constexpr int kCardAllotmentTable = 609;
+bool HasCardAllotments(int m) { return !(m >= 9 && m <= 12); }
 
 // The card tables whose sheets list the cards of chosen types (card_id), by the model's card family
 // (models 1-8 and 30-37; models 9-16): a system keeps settings for the cards of those types alone.
@@ -678,10 +681,12 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
         const bool card38 = std::any_of(f.cardIds.cbegin(), f.cardIds.cend(), [](int card) { return card == 38; });
         QList<int> ports;
         for (auto it = f.ports.begin(); it != f.ports.end(); ++it) {
-            const bool listed = kTrunkTables.contains(mmcNo)       ? IsTrunkDevice(it.value())
-                                : kEveryPortTables.contains(mmcNo) ? true
-                                : mmcNo == kCard38PortTable        ? card38 && lineTypes.contains(it.value())
-                                                                   : lineTypes.contains(it.value());
+            const bool listed = kTrunkTables.contains(mmcNo)          ? IsTrunkDevice(it.value())
+                                : kEveryPortTables.contains(mmcNo)    ? true
+                                : mmcNo == kCard38PortTable           ? card38 && lineTypes.contains(it.value())
+                                : mmcNo == kCardAllotmentTable        ? HasCardAllotments(identity_.model) &&
+                                                                     lineTypes.contains(it.value())
+                                                                      : lineTypes.contains(it.value());
             if (listed)
                 ports.append(it.key());
         }

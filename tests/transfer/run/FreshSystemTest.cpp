@@ -73,6 +73,7 @@ const QMap<int, QString> &EmptyOnPurpose()
             {"settings of ports the factory set has none of (the heads of station lists, the ports of a MISC card or "
              "of a card of type 38, trunk pairs, ports whose kind or type the installer set)",
              {125, 218, 222, 425, 4251, 427, 430, 436, 822, 853}},
+            {"the card port allotments of MMC 609, which models 9 to 12 have none of", {609}},
             {"flags and ports kept only once set (740 holds its row only while the flag is on, 810 a halt)",
              {740, 755, 804, 810}},
             {"logs and a memory dump of a system that never restarted", {856, 990, 997}},
