@@ -7,10 +7,13 @@
 // The workbook is written by the tests' helper orvik-test-xlsx (build/tests), a process of its own.
 //
 // Then the footprint of what the import dialog does, each step in a process of its own (forked, so
-// its peak resident memory is its own): choosing the 2,000-row workbook (its sheet names), importing
-// it (the rectangle read and written into 105), choosing a workbook whose sheet part inflates to
-// 400 MB (a 400 KB file, made here) and refusing it at Import. Each prints its wall time and its peak
-// memory, and how far that lies above the process it was forked from.
+// its peak resident memory is its own), for the .xlsx workbooks beside the .xls ones: choosing the
+// 2,000-row workbook (its sheet names) and importing it (the rectangle read and written into 105);
+// the widest range the preview takes (A1:IU32766) of an empty worksheet; choosing a workbook whose
+// sheet part inflates to 400 MB (a 400 KB file, made here) and refusing it at Import; choosing an
+// .xlsx that lists 1,000,000 worksheets; choosing and importing an .xls of twenty worksheets with
+// a cell far out each (freexl would lay out 5 GB). Each prints its wall time and its peak memory,
+// and how far that lies above the process it was forked from.
 #include "dbtools/import/ImportRun.h"
 #include "platform/dao/Dao.h"
 #include "platform/excel/WorkbookReader.h"
@@ -45,6 +48,7 @@ const QString Sheet = QStringLiteral("Speed dial");
 struct BenchFiles {
     QTemporaryDir dir;
     QString workbook;
+    QString xlsWorkbook; // the same cells, written by xlwt
     bool ready = false;
 
     BenchFiles()
@@ -67,6 +71,26 @@ struct BenchFiles {
         writer.write(cells);
         writer.closeWriteChannel();
         ready = writer.waitForFinished(60000) && writer.exitCode() == 0;
+        // The same cells as an .xls, by xlwt (a script of its own: a cell per line would be too long an
+        // argument).
+        xlsWorkbook = dir.filePath(QStringLiteral("speed.xls"));
+        QProcess xlwt;
+        xlwt.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("import sys, xlwt\n"
+                                   "book = xlwt.Workbook()\n"
+                                   "ws = book.add_sheet(sys.argv[2])\n"
+                                   "for r in range(%1):\n"
+                                   "    ws.write(r, 0, float(2000 + r // %2))\n"
+                                   "    ws.write(r, 1, float(r % %2))\n"
+                                   "    ws.write(r, 2, 'Entry %d' % r)\n"
+                                   "    ws.write(r, 3, '9' if r % 3 == 0 else '')\n"
+                                   "    ws.write(r, 4, '0%d' % (123456789 + r))\n"
+                                   "book.save(sys.argv[1])\n")
+                        .arg(Rows)
+                        .arg(EntriesPerStation),
+                    xlsWorkbook, Sheet});
+        ready = ready && xlwt.waitForFinished(60000) && xlwt.exitCode() == 0;
 
         // The system file: 724 with the stations and a line access code; empty 105 and 606.
         SystemDb = dao::Database::Create(dir.filePath(QStringLiteral("bench.zvk")));
@@ -109,20 +133,20 @@ BenchFiles &Files()
 }
 
 // The cells of the range A1:E2000, read as the dialog reads them.
-QList<QStringList> ReadCells()
+QList<QStringList> ReadCells(const QString &workbook = Files().workbook)
 {
-    const excel::WorkbookReader book = excel::WorkbookReader::Open(Files().workbook);
+    const excel::WorkbookReader book = excel::WorkbookReader::Open(workbook);
     const excel::CellRange range = book.Range(Sheet, QStringLiteral("A1"), QStringLiteral("E") + QString::number(Rows));
     return book.ReadRange(Sheet, range);
 }
 
 // The cells read as the dialog reads them, imported into 105 as Create imports them; true when every
 // row was written.
-bool ImportRows()
+bool ImportRows(const QString &workbook = Files().workbook)
 {
     dbimport::ImportRequest request;
     request.mmc = 105;
-    request.rows = ReadCells();
+    request.rows = ReadCells(workbook);
     request.columns = {0, 1, 2, 3, 4};
     request.captions = {"Station", "Entry", "Name", "Line", "Number"};
     const dbimport::ImportResult result = dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
@@ -217,13 +241,24 @@ void Footprint(const char *what, const std::function<bool()> &step)
         const bool expected = step();
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         const long peak = OwnPeakKilobytes();
-        std::printf("  %-40s %8.1f ms   peak %6.1f MB, %+6.1f MB over the start   %s\n", what, ms, peak / 1024.0,
+        std::printf("  %-46s %8.1f ms   peak %6.1f MB, %+6.1f MB over the start   %s\n", what, ms, peak / 1024.0,
                     (peak - before) / 1024.0, expected ? "as expected" : "NOT AS EXPECTED");
         std::fflush(stdout);
         _exit(expected ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
+}
+
+// Whether opening a workbook is refused as unreadable.
+bool Refused(const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const excel::ExcelError &e) {
+        return e.Number() == excel::ErrUnreadable;
+    }
+    return false;
 }
 
 void PrintFootprints()
@@ -233,23 +268,48 @@ void PrintFootprints()
     const QString bomb = Files().dir.filePath(QStringLiteral("bomb.xlsx"));
     if (!WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20), 6))
         return;
-    std::printf("\nThe import dialog's steps (workbook %lld KB with %d rows; the bomb %lld KB, its sheet 400 MB):\n",
-                QFileInfo(Files().workbook).size() / 1024, Rows, QFileInfo(bomb).size() / 1024);
-    Footprint("choose the 2,000-row workbook", [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
-    Footprint("Import A1:E2000 and Create into 105", [] {
+    const QString million = Files().dir.filePath(QStringLiteral("million.xlsx"));
+    const QString emptyXlsx = Files().dir.filePath(QStringLiteral("empty.xlsx"));
+    const QString emptyXls = Files().dir.filePath(QStringLiteral("empty.xls"));
+    const QString farXls = Files().dir.filePath(QStringLiteral("far.xls"));
+    QList<TestSheet> far;
+    for (int i = 1; i <= 20; ++i)
+        far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
+    if (!WriteRawXlsx(million, ManySheetParts(1000000), 6) || !WriteRawXlsx(emptyXlsx, OneSheetParts({}, {})) ||
+        !WriteTestXls(emptyXls, {{QStringLiteral("Sheet1"), {}}}) || !WriteTestXls(farXls, far)) {
+        std::printf("\nThe workbooks of the import dialog's steps could not be written.\n");
+        return;
+    }
+    const auto size = [](const QString &path) { return QFileInfo(path).size() / 1024; };
+    std::printf("\nThe import dialog's steps (workbooks of %d rows: .xlsx %lld KB, .xls %lld KB; the bomb %lld KB, its sheet "
+                "400 MB; a million worksheets listed in %lld KB; twenty far worksheets in %lld KB):\n",
+                Rows, size(Files().workbook), size(Files().xlsWorkbook), size(bomb), size(million), size(farXls));
+    const auto widest = [](const QString &path) {
+        const excel::WorkbookReader book = excel::WorkbookReader::Open(path);
+        const QString sheet = QStringLiteral("Sheet1");
+        return book.ReadCells(sheet, book.Range(sheet, QStringLiteral("A1"), QStringLiteral("IU32766"))).isEmpty();
+    };
+    Footprint("choose the 2,000-row .xlsx", [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
+    Footprint("choose the 2,000-row .xls", [] { return excel::WorkbookReader::Open(Files().xlsWorkbook).SheetNames().size() == 1; });
+    Footprint("Import A1:E2000 of the .xlsx, Create into 105", [] {
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
         return ImportRows();
     });
+    Footprint("Import A1:E2000 of the .xls, Create into 105", [] {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
+        return ImportRows(Files().xlsWorkbook);
+    });
+    Footprint("Import A1:IU32766 of an empty .xlsx sheet", [&] { return widest(emptyXlsx); });
+    Footprint("Import A1:IU32766 of an empty .xls sheet", [&] { return widest(emptyXls); });
     Footprint("choose the 400 MB workbook", [&] { return excel::WorkbookReader::Open(bomb).SheetNames().size() == 1; });
     Footprint("Import A1:E10 of it: refused", [&] {
-        try {
+        return Refused([&] {
             const excel::WorkbookReader book = excel::WorkbookReader::Open(bomb);
             book.ReadRange(QStringLiteral("Sheet1"), book.Range(QStringLiteral("Sheet1"), QStringLiteral("A1"), QStringLiteral("E10")));
-        } catch (const excel::ExcelError &e) {
-            return e.Number() == excel::ErrUnreadable;
-        }
-        return false;
+        });
     });
+    Footprint("choose the million-sheet .xlsx: refused", [&] { return Refused([&] { excel::WorkbookReader::Open(million); }); });
+    Footprint("choose the twenty far sheets .xls: refused", [&] { return Refused([&] { excel::WorkbookReader::Open(farXls); }); });
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {

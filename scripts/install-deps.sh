@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libsqlite3-dev
-  libfreexl-dev libminizip-dev libxlsxwriter-dev python3-xlwt
+  libfreexl-dev libminizip-dev libxlsxwriter-dev python3-xlwt python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
   fonts-dejavu-core fonts-dejavu-extra

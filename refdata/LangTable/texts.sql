@@ -557,3 +557,4 @@ INSERT INTO lang_table (lang_id, english) VALUES (2134, 'This file is not a syst
 INSERT INTO lang_table (lang_id, english) VALUES (2135, 'This file was made by an older version of the program. Upgrading older files is not available yet, so the file cannot be opened. It was left unchanged.');
 INSERT INTO lang_table (lang_id, english) VALUES (2136, 'The template has no entry for this system model and country. No file was created.');
 INSERT INTO lang_table (lang_id, english) VALUES (2138, 'This file cannot be read. It may be in use by another program.');
+INSERT INTO lang_table (lang_id, english) VALUES (2145, 'This file is read-only, so it was left as it is. To have it replaced, remove its read-only mark first.');

@@ -9,20 +9,23 @@
 #include "link/core/Link.h"
 #include "link/core/LinkMessage.h"
 #include "platform/clock/Clock.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
+#include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 #include "shell/main/ProgramMode.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QLabel>
 
-#include <cstdio>
+#include <optional>
 
 QByteArray TransferMsgIds;
 qint16 VerifyAfterUpload = vbFalse;
@@ -40,32 +43,6 @@ constexpr qint16 TextEmptyTablesStay = 2376;
 constexpr qint16 TextUploadTheOthers = 2377;
 constexpr qint16 TextDownloadFileKept = 2378;
 constexpr qint16 TextDownloadNoCopy = 2379;
-
-// Puts `from` in the place of `to` in one step where the system allows it.
-bool ReplaceFile(const QString &from, const QString &to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    return QFile::remove(to) && QFile::rename(from, to);
-}
-
-// Copies `from` to `to` whole and on the disk before it returns (a temporary file beside `to`, flushed,
-// then renamed), so a copy that later takes the place of a file never holds less than was copied.
-bool CopyToDisk(const QString &from, const QString &to)
-{
-    QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
-}
 
 TransferItem Item(quint8 code, qint16 textNumber)
 {
@@ -317,25 +294,38 @@ void RunTransfer()
             return;
         }
     }
-    // A download writes into a copy beside the file; the file takes the copy's place only when the
-    // run ends by itself, so a failure or a Cancel leaves it as it was (never part old and part new). The whole run is one
-    // transaction on the copy (each table's own transaction nests inside it): the copy goes to the
-    // disk once, at the end, instead of once for every table, and keeps its journal in memory. A crash
-    // meanwhile leaves the file untouched; the next download makes the copy afresh.
+    // A download writes into a copy beside the file (beside the file a link names); the file takes the
+    // copy's place only when the run ends by itself, so a failure or a Cancel leaves it as it was (never
+    // part old and part new). The whole run is one transaction on the copy (each table's own
+    // transaction nests inside it): the copy goes to the disk once, at the end, instead of once for
+    // every table, and keeps its journal in memory. A crash meanwhile leaves the file untouched; the
+    // next download makes the copy afresh. A read-only file is not downloaded into.
     QString target, partial;
+    std::optional<runtime::FileReplacement> replacing;
     if (!upload && SystemDb.IsOpen()) {
         target = SystemDb.Path();
-        partial = target + QStringLiteral(".part");
+        replacing.emplace(target);
+        if (replacing->IsReadOnly()) {
+            ui::MsgBox(FileMessage(TextReadOnlyKept, target), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+            EndRunCleanUp();
+            return;
+        }
+        partial = replacing->Target() + QStringLiteral(".part");
+        bool made = false;
         try {
             SystemDb.Close();
-            QFile::remove(partial);
-            if (!CopyToDisk(target, partial))
-                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, partial);
+            QString error;
+            if (!FreeWorkingCopyName(partial))
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
+            made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error);
+            if (!made)
+                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);
             SystemDb = dao::Database::Open(partial, dao::ScratchCopy);
             SystemDb.BeginTrans();
         } catch (const runtime::RuntimeError &error) {
             SystemDb.Close();
-            QFile::remove(partial);
+            if (made)
+                QFile::remove(partial);
             SystemDb = dao::Database::Open(target);
             ui::MsgBox(GetLangText(TextDownloadNoCopy) + CrLf + error.Description(), ui::vbExclamation,
                        GetLangText(TextRunStoppedTitle));
@@ -363,7 +353,7 @@ void RunTransfer()
     if (!partial.isEmpty()) {
         const bool keep = end == RunEnd::Completed && CommitRunTransaction();
         SystemDb.Close();
-        if (!keep || !ReplaceFile(partial, target)) {
+        if (!keep || !replacing->Commit(partial)) {
             QFile::remove(partial);
             ui::MsgBox(GetLangText(TextDownloadFileKept), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
         }

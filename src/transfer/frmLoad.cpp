@@ -17,11 +17,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
 constexpr int Twips = 15; // twips per pixel
 constexpr int ProgressPaintMs = 250;
+constexpr qint16 TextVerifyCaption = 12762;
+constexpr qint16 TextVerifyNotCompared = 2372;
 
 int Px(int twips)
 {
@@ -39,10 +42,30 @@ void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+// A plain transfer shows a bare progress panel. An upload with verification stays open with its
+// results once it has run: a window of its own with a caption, which the user can find again.
+Qt::WindowFlags WindowFlagsOfRun()
+{
+    if (VerifyAfterUpload == vbTrue)
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return Qt::Tool | Qt::FramelessWindowHint;
+}
+
+// The width in twips a column needs for the widest of `texts` in the grid's font.
+int ColumnTwipsFor(const grid::FlexGrid &g, const QStringList &texts)
+{
+    constexpr int MarginPx = 12; // the cell's inner margins and a little air
+    const QFontMetrics metrics(g.font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return (widest + MarginPx) * grid::TwipsPerPixel;
+}
+
 } // namespace
 
 frmLoad::frmLoad(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, WindowFlagsOfRun())
 {
     setObjectName(QStringLiteral("frmLoad"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -142,6 +165,7 @@ void frmLoad::Form_Load()
         return;
     }
     setFixedSize(width, designHeight);
+    setWindowTitle(GetLangText(TextVerifyCaption));
 
     grdStatus->SetCols(3);
     grdStatus->SetRows(4);
@@ -180,6 +204,55 @@ void frmLoad::Form_Load()
     }
     grdMMC->SetRow(0);
     grdMMC->SetCol(0);
+}
+
+void frmLoad::FitVerifyTexts()
+{
+    // The columns take the widest of what they show or will show.
+    QStringList names;
+    for (int r = 0; r < grdMMC->Rows(); ++r)
+        names << grdMMC->TextMatrix(r, 0);
+    const QStringList results{QStringLiteral("Result"), QStringLiteral("Same"), QStringLiteral("Not Same"),
+                              QStringLiteral("No Data"), GetLangText(TextVerifyNotCompared)};
+    QStringList steps, states{QStringLiteral("Status"), QStringLiteral("Running"), QStringLiteral("Cancelled"),
+                              QStringLiteral("Refused"), QStringLiteral("Stopped"), QStringLiteral("59 : 59")};
+    for (int r = 0; r < grdStatus->Rows(); ++r)
+        steps << grdStatus->TextMatrix(r, 1);
+    const QList<QPair<grid::FlexGrid *, QList<QStringList>>> grids{
+        {grdMMC, {names, results}},
+        {grdStatus, {{QStringLiteral("Step"), QStringLiteral("3")}, steps, states}},
+    };
+    // Room beside the columns for a vertical scroll bar (the result list has one) and the frame.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto room = [&](const grid::FlexGrid *g) { return (g == grdMMC ? scrollBar : 0) + 4; };
+    const auto columnsWidth = [](const grid::FlexGrid *g) {
+        int total = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            total += Px(g->ColWidth(c));
+        return total;
+    };
+    int extra = 0;
+    for (const auto &[g, columns] : grids) {
+        for (int c = 0; c < columns.size(); ++c)
+            g->SetColWidth(c, std::max(g->ColWidth(c), ColumnTwipsFor(*g, columns[c])));
+        extra = std::max(extra, columnsWidth(g) + room(g) - g->width());
+    }
+    if (extra > 0) {
+        // The window grows to the right: what spans it grows with it, what stands at its right moves.
+        for (QWidget *w : std::initializer_list<QWidget *>{Picture1, grdMMC, lstLoad, prgMmc, prgAll, lblLoad, grdStatus})
+            w->resize(w->width() + extra, w->height());
+        for (QWidget *w : std::initializer_list<QWidget *>{lblCount, cmdCancel})
+            w->move(w->x() + extra, w->y());
+        const QRect before = frameGeometry();
+        setFixedSize(width() + extra, height());
+        move(before.x() - extra / 2, before.y());
+    }
+    // The names and the descriptions take what is left of their grid's width.
+    for (const auto &[g, column] : {std::pair{grdMMC, 0}, std::pair{grdStatus, 1}}) {
+        const int left = g->width() - room(g) - columnsWidth(g);
+        if (left > 0)
+            g->SetColWidth(column, g->ColWidth(column) + left * Twips);
+    }
 }
 
 void frmLoad::cmdCancel_Click()

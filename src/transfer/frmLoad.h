@@ -1,7 +1,8 @@
 #pragma once
 // frmLoad: the progress window of a whole-database transfer. It lists the messages of the run, marks
 // the one in progress and shows the progress of the MMC and of the run; for an upload with
-// verification (UploadAndVerify) also the result grid and the grid of the three steps.
+// verification (UploadAndVerify) also the result grid and the grid of the three steps; that window
+// has a caption and grows as wide as the names and steps it lists.
 #include "platform/ui/PaintPacer.h"
 
 #include <QWidget>
@@ -70,6 +71,8 @@ protected:
 
 private:
     void Form_Load();
+    // Widens the columns of the result and step grids to their texts, and the window with them.
+    void FitVerifyTexts();
     void SetResult(int row, const QString &result);
     void ShowPendingStep();
     ui::PaintPacer pacer_;

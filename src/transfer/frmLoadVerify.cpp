@@ -12,6 +12,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
@@ -25,9 +26,6 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
@@ -36,21 +34,29 @@ constexpr quint32 NoDataColour = 0x00AAAAFF;
 constexpr qint16 TextVerifyStopped = 2352;
 constexpr qint16 TextNotCompared = 2372; // a table without a transfer layout
 
-// The window's own handle on the user's file: a scratch copy, so that nothing the verification does
-// (the field of table 400 renamed for the sorted query) reaches the file on disk. It stays open after
-// the run; the next verification replaces it.
+// The run's own handle on the user's file: a scratch copy (the user's alone, in the program's scratch
+// folder), so that nothing the verification does (the field of table 400 renamed for the sorted query)
+// reaches the file on disk. The copy holds the file's passcode: it goes when the run ends.
 dao::Database UserFileDb;
-std::unique_ptr<QTemporaryDir> ScratchDir;
+
+QString UserFileCopyPath()
+{
+    return runtime::ScratchFile(QStringLiteral("userfile.mdb"));
+}
 
 void OpenUserFileCopy()
 {
     UserFileDb.Close();
-    ScratchDir = std::make_unique<QTemporaryDir>();
-    const QString copy = ScratchDir->filePath(QStringLiteral("userfile.mdb"));
     const QString source = QString(DbPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!ScratchDir->isValid() || !QFile::copy(source, copy))
+    if (!runtime::FileReplacement::CopyToWork(source, UserFileCopyPath()))
         throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QStringLiteral("Cannot copy ") + DbPath);
-    UserFileDb = dao::Database::Open(copy);
+    UserFileDb = dao::Database::Open(UserFileCopyPath());
+}
+
+void DropUserFileCopy()
+{
+    UserFileDb.Close();
+    runtime::RemoveScratchFile(QStringLiteral("userfile.mdb"));
 }
 
 // The sorted query of table 400 names its fields as workdb.mdb does: field 1 of the scratch copy
@@ -152,6 +158,7 @@ void frmLoad::UploadAndVerify()
         grdMMC->SetTextMatrix(grdMMC->Rows() - 1, 0, item.line);
     }
     same_ = notSame_ = noData_ = notCompared_ = 0;
+    FitVerifyTexts();
 
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
@@ -162,7 +169,6 @@ void frmLoad::UploadAndVerify()
     BeginPacedPaint();
     try {
         // Step 1: upload every listed table that holds rows in the user's file.
-        qint64 start = osclock::TickCount();
         grdStatus->SetTextMatrix(1, 2, "Running");
         OpenUserFileCopy();
         RenameTable400Field();
@@ -172,6 +178,8 @@ void frmLoad::UploadAndVerify()
         const QList<quint8> markers = UploadMarkers(itemHasData);
         if (!ConfirmEmptyTablesStay(items, itemHasData))
             end = StepEnd::Cancelled;
+        // The step's time is the transfer's: however long the question above stayed open does not count.
+        qint64 start = osclock::TickCount();
         for (int k = 0; k < n && end == StepEnd::Done; ++k) {
             stoppedAt = k;
             prgMmc->setValue(0);
@@ -295,6 +303,9 @@ void frmLoad::UploadAndVerify()
                                          : QString()) +
                            QStringLiteral(" )"),
                        ui::vbOKOnly);
+            // The results stay in front of the main window, which the message box activated last.
+            raise();
+            activateWindow();
         }
     } catch (const runtime::RuntimeError &error) {
         // The run's own step failed (the file, a listed table, the log): say so, then end as after Cancel.
@@ -308,6 +319,7 @@ void frmLoad::UploadAndVerify()
     }
     EndPacedPaint();
     SetRunning(false);
+    DropUserFileCopy();
     // A step that did not finish says how it ended instead of "Running".
     if (step > 0 && end != StepEnd::Done)
         grdStatus->SetTextMatrix(step, 2, failed                      ? "Stopped"

@@ -77,6 +77,28 @@ bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets)
            QFile::exists(path);
 }
 
+int DamageSheetList(const QString &xlsPath)
+{
+    QFile file(xlsPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return 0;
+    QByteArray bytes = file.readAll();
+    // A BOUNDSHEET record: id 0x0085, a length of 8 + the name, the sheet's offset, visibility, kind,
+    // the name's length. xlwt writes the workbook stream in whole sectors after the 512-byte header.
+    int damaged = 0;
+    for (qsizetype at = bytes.indexOf(QByteArray("\x85\x00", 2), 512); at >= 0 && at + 12 < bytes.size();
+         at = bytes.indexOf(QByteArray("\x85\x00", 2), at + 1)) {
+        const int length = quint8(bytes[at + 2]) | quint8(bytes[at + 3]) << 8;
+        if (length >= 9 && length < 300 && quint8(bytes[at + 9]) == 0 && quint8(bytes[at + 10]) + 8 <= length) {
+            bytes[at] = char(0x99);
+            ++damaged;
+        }
+    }
+    file.seek(0);
+    file.write(bytes);
+    return damaged;
+}
+
 QString KeptWorkbook(const char *name)
 {
     return QStringLiteral(ORVIK_SOURCE_DIR "/tests/support/workbooks/") + QLatin1String(name);
@@ -129,5 +151,22 @@ QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &shar
     };
     if (!sharedStrings.isEmpty())
         parts.append({QStringLiteral("xl/sharedStrings.xml"), "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + sharedStrings + "</sst>"});
+    return parts;
+}
+
+QList<RawPart> ManySheetParts(int count, const QString &name, qint64 blanks)
+{
+    QList<RawPart> parts = OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {});
+    QByteArray sheets;
+    for (int i = 1; i <= count; ++i)
+        sheets += "<sheet name=\"" + (name.isEmpty() ? "S" + QByteArray::number(i) : name.toUtf8()) + "\" sheetId=\"" +
+                  QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+    for (RawPart &part : parts)
+        if (part.name == QLatin1String("xl/workbook.xml")) {
+            part.head.replace("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>", sheets);
+            part.blanks = blanks;
+            part.tail = part.head.mid(part.head.indexOf("</sheets>"));
+            part.head.truncate(part.head.indexOf("</sheets>"));
+        }
     return parts;
 }

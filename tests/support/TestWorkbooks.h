@@ -29,6 +29,10 @@ struct TestSheet {
 bool WriteTestXlsx(const QString &path, const QList<TestSheet> &sheets);
 bool WriteTestXls(const QString &path, const QList<TestSheet> &sheets);
 
+// Damages the list of worksheets of an .xls file as a broken copy might: the record id of each of its
+// BOUNDSHEET records is overwritten. Returns how many were damaged.
+int DamageSheetList(const QString &xlsPath);
+
 // The path of a workbook kept in tests/support/workbooks (make-workbooks.py there made them).
 QString KeptWorkbook(const char *name);
 
@@ -45,3 +49,6 @@ bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level = 
 // The parts of a workbook of one worksheet "Sheet1": the <sheetData> content and the <si> elements of
 // the shared strings (no shared-strings part when empty); `blanks` blanks before </sheetData>.
 QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &sharedStrings, qint64 blanks = 0);
+// The parts of a workbook whose workbook part lists `count` worksheets, all on the one sheet part of
+// OneSheetParts (A1 holds 201): named "S1", "S2", ... or each `name`; `blanks` blanks before </sheets>.
+QList<RawPart> ManySheetParts(int count, const QString &name = QString(), qint64 blanks = 0);

@@ -3,17 +3,16 @@
 #include "dbtools/conversion/ConvertTo500LP.h"
 
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "shell/common/FailureText.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace conversion {
 namespace {
@@ -127,7 +126,8 @@ bool CopyTemplateFile(const QString &templatePath, const QString &path, QString 
     };
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The template database %1 could not be read.").arg(QDir::toNativeSeparators(templatePath)));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // The copy will hold the source's passcode: the user's alone from the start.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(path)));
     created = true;
     qint64 left = in.size();
@@ -229,22 +229,20 @@ ConvOutcome RunConversion(const ConvRequest &request)
     const QString heading = CheckListHeading(request.sourceModel, request.targetModel);
     outcome.checkList = !heading.isEmpty();
 
-    // The working copy: a new file beside the target, so the rename at the end stays on one file system.
-    const QFileInfo targetInfo(request.targetPath);
-    QString work;
-    {
-        QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX")
-                            + ConversionCopySuffix);
-        temp.setAutoRemove(false);
-        if (!temp.open()) {
-            outcome.error = QStringLiteral("The new file could not be made in the folder %1.")
-                                .arg(QDir::toNativeSeparators(targetInfo.absolutePath()));
-            return outcome;
-        }
-        work = temp.fileName();
-        temp.close();
-        QFile::remove(work);
+    // The working copy: a new file beside the target (beside the file a link names), which takes the
+    // target's place at the end. A read-only target is left as it is.
+    const runtime::FileReplacement replacing(request.targetPath);
+    if (replacing.IsReadOnly()) {
+        outcome.error = FileMessage(TextReadOnlyKept, request.targetPath);
+        return outcome;
     }
+    const QString work = replacing.CreateWork(QStringLiteral(".%1.XXXXXX") + ConversionCopySuffix);
+    if (work.isEmpty()) {
+        outcome.error = QStringLiteral("The new file could not be made in the folder %1.")
+                            .arg(QDir::toNativeSeparators(QFileInfo(replacing.Target()).absolutePath()));
+        return outcome;
+    }
+    QFile::remove(work); // the template's copy takes the name
     QString copyError;
     if (!CopyTemplateFile(request.templatePath, work, &copyError)) {
         outcome.error = copyError;
@@ -303,7 +301,7 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
         return outcome;
     }
-    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
+    if (!replacing.Commit(work)) {
         QFile::remove(work);
         outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
         return outcome;

@@ -3,6 +3,7 @@
 #include "dbtools/conversion/ConvRun.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -10,6 +11,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
@@ -43,6 +45,8 @@ constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
 constexpr qint16 TextUpgradeUnavailable = 12454;
+// The closing message of a conversion that leaves nothing on the check list (within one family).
+constexpr qint16 TextNothingToCheck = 12761;
 
 const char *const ConvFamilyNames[] = {"Vemo100 MEM3", "Vemo100 MEM4", "Vemo500M", "Vemo500L", "Vemo500MP", "Vemo500LP"};
 const char *const ConvKindNames[] = {"Standard", "Enhanced", "Hotel", "All"};
@@ -628,6 +632,8 @@ void frmConvDb::cmdStart_Click()
     case conversion::TargetRefusal::IsSource: return tell(GetLangText(TextTargetIsSource));
     case conversion::TargetRefusal::None: break;
     }
+    if (runtime::FileReplacement(target).IsReadOnly())
+        return tell(FileMessage(TextReadOnlyKept, target));
     if (QFileInfo::exists(target) &&
         ui::MsgBox(GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156), ui::vbYesNo | ui::vbQuestion) != ui::vbYes) {
         setEnabled(true);
@@ -663,7 +669,7 @@ void frmConvDb::cmdStart_Click()
     madeFile_ = target;
     if (outcome.checkList && conversion::CheckListViewer())
         conversion::CheckListViewer()(this);
-    ui::MsgBox(GetLangText(9157), ui::vbInformation);
+    ui::MsgBox(GetLangText(outcome.checkList ? 9157 : TextNothingToCheck), ui::vbInformation);
     lblSource->clear();
     txtName->clear();
     SetTall(false);

@@ -28,6 +28,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace dbimport {
@@ -51,6 +52,27 @@ bool IsNumberText(const QString &text)
     return number.match(runtime::Trim(text)).hasMatch();
 }
 
+// The whole number a cell holds as a whole (blanks around it allowed: " 12 ", "12.0", "1E1"); nothing
+// for an empty cell, a text ("12abc", "x"), a fraction or a number beyond a 32-bit integer.
+std::optional<int> WholeNumber(const QString &text)
+{
+    if (!IsNumberText(text))
+        return std::nullopt;
+    const double v = runtime::Val(text);
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(v);
+}
+
+// A cell text as a message quotes it: a long one is cut (a word longer than the message box is wide
+// would run past it).
+QString Quoted(const QString &text)
+{
+    constexpr int Longest = 40;
+    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 3) + QStringLiteral("...") : text) +
+           QLatin1Char('"');
+}
+
 // A DID key: digits, "*" and "#" only.
 bool IsDidKey(const QString &text)
 {
@@ -71,10 +93,10 @@ QString TextRefusal(const QString &text, int bytes)
 {
     for (const QChar ch : text)
         if (ch.unicode() >= 128 && runtime::FromAnsi(runtime::ToAnsi(QString(ch))) != QString(ch))
-            return QStringLiteral("\"%1\" holds a character that cannot be stored (%2).").arg(text, QString(ch));
+            return QStringLiteral("%1 holds a character that cannot be stored (%2).").arg(Quoted(text), QString(ch));
     const int length = runtime::LenB(text);
     if (length > bytes)
-        return QStringLiteral("\"%1\" is %2 bytes long; the field holds %3.").arg(text).arg(length).arg(bytes);
+        return QStringLiteral("%1 is %2 bytes long; the field holds %3.").arg(Quoted(text)).arg(length).arg(bytes);
     return QString();
 }
 // The case-blind key a stored or cut text is looked up by (the database compares texts without case).
@@ -152,6 +174,17 @@ public:
     }
 
     int Written() const { return written_; }
+    int Changed() const { return changed_; }
+    // The stored entries of a list the user chose to replace that no written row took the place of.
+    int Removed() const
+    {
+        if (!listReplaced_)
+            return 0;
+        int removed = 0;
+        for (auto it = before_.cbegin(); it != before_.cend(); ++it)
+            removed += writtenKeys_.contains(it.key()) ? 0 : 1;
+        return removed;
+    }
     const QList<SkippedRow> &Skipped() const { return skipped_; }
     int CurrentRow() const { return row_ + 1; }
 
@@ -202,17 +235,17 @@ private:
         return text;
     }
 
-    // A number cell as the sheets store one: blank gives `blank`, another text the number it begins
-    // with; a number outside low..high (or with a fraction) is refused.
-    QVariant NumberOf(int field, const QVariant &blank, double low, double high)
+    // A number cell, read as the key cells are: blank gives `blank`; a whole number from low to high
+    // that number; any other text ("abc", "2x", "1.5", a number outside the range) is refused.
+    int NumberOf(int field, int blank, int low, int high)
     {
         const QString text = Cell(field);
         if (text.isEmpty())
             return blank;
-        const double v = runtime::Val(text);
-        if (v != std::floor(v) || v < low || v > high)
-            Refuse(field, QStringLiteral("\"%1\" is not a number from %2 to %3.").arg(text).arg(low).arg(high));
-        return int(v);
+        const std::optional<int> v = WholeNumber(text);
+        if (!v || *v < low || *v > high)
+            Refuse(field, QStringLiteral("%1 is not a whole number from %2 to %3.").arg(Quoted(text)).arg(low).arg(high));
+        return *v;
     }
 
     // ---------------------------------------------------------------- shared look-ups
@@ -274,7 +307,7 @@ private:
             return NoPort;
         const std::optional<Station> station = StationOf(text);
         if (!station)
-            Refuse(field, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(text).arg(req_.tenantIndex + 1));
+            Refuse(field, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(text)).arg(req_.tenantIndex + 1));
         if (Serves(9, *station))
             return station->port;
         const std::optional<int> fixed = FixedLinePort();
@@ -304,10 +337,45 @@ private:
         }
         return index;
     }
+
+    // The rows of the run's table as they are before the run writes (or empties a list), by the key
+    // they are found by: a row written counts as changed when it is new or differs from its row here.
+    // The entry numbers of a renumbered list are left out: the renumbering gives them.
+    template <class KeyFn>
+    void Remember(dao::Recordset &rs, KeyFn keyOf, bool renumbered)
+    {
+        renumbered_ = renumbered;
+        if (rs.RecordCount() == 0)
+            return;
+        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+            const QString key = keyOf(rs);
+            if (!before_.contains(key))
+                before_.insert(key, Values(rs));
+        }
+    }
+    // The fields of the current row, or of the row being added or edited.
+    QVariantList Values(dao::Recordset &rs) const
+    {
+        QVariantList values;
+        for (int f = renumbered_ ? 1 : 0; f < rs.FieldCount(); ++f)
+            values << rs.Value(f);
+        return values;
+    }
+    static bool SameValues(const QVariantList &a, const QVariantList &b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i)
+            if (dao::IsNull(a[i]) != dao::IsNull(b[i]) || (!dao::IsNull(a[i]) && runtime::CStr(a[i]) != runtime::CStr(b[i])))
+                return false;
+        return true;
+    }
+
     // Stores the row being added or edited; a new row's bookmark is remembered under `key`.
     void Store(dao::Recordset &rs, QHash<QString, QVariant> &index, const QString &key)
     {
         const bool adding = rs.EditMode() == 2;
+        const QVariantList values = Values(rs);
         try {
             rs.Update();
         } catch (const runtime::RuntimeError &e) {
@@ -315,6 +383,10 @@ private:
             throw Refusal{0, e.Description()};
         }
         ++written_;
+        const auto was = before_.constFind(key);
+        if (was == before_.cend() || !SameValues(*was, values))
+            ++changed_;
+        writtenKeys_.insert(key);
         if (adding) {
             rs.MoveLast();
             index.insert(key, rs.Bookmark());
@@ -336,7 +408,9 @@ private:
     {
         const qint16 mmc = req_.mmc;
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + QString::number(mmc));
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(0)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -376,9 +450,9 @@ private:
     void StationSpeedDial()
     {
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 105"));
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) {
-            return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2));
-        });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         QHash<int, QVariant> blocks; // port -> speed-dial blocks of ten (first 606 row of the port)
         {
             dao::Recordset b = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 606"));
@@ -406,14 +480,18 @@ private:
             const QVariant count = blocks.value(station->port);
             const int highest =
                 IsNotSetWord(count) || runtime::CLng(count) >= 255 ? 9 : qMax(0, int(runtime::CLng(count))) * 10 - 1;
-            const double entry = runtime::Val(Cell(1));
-            if (entry < 0 || entry > highest || entry != std::floor(entry)) {
+            const std::optional<int> entry = WholeNumber(Cell(1));
+            if (!entry)
+                Refuse(1, Cell(1).isEmpty() ? QStringLiteral("The cell is empty; it must hold the speed-dial number.")
+                                            : QStringLiteral("%1 is not a whole number; the cell must hold the speed-dial number.")
+                                                  .arg(Quoted(Cell(1))));
+            if (*entry < 0 || *entry > highest) {
                 Skip(SkipOutsideList, 1);
                 continue;
             }
             const QVariant name = TextOf(2, 11);
             const QVariant number = TextOf(4, 24);
-            const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(int(entry));
+            const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
             if (found && answer_ != AnswerYesToAll) {
                 if (answer_ == AnswerNoToAll) {
@@ -439,7 +517,7 @@ private:
                 rs.AddNew();
                 Put(rs, 0, station->port, 0);
                 Put(rs, 1, highest + 1);
-                Put(rs, 2, int(entry), 1);
+                Put(rs, 2, *entry, 1);
             }
             if (Mapped(2) || !found)
                 Put(rs, 3, name, 2);
@@ -483,7 +561,9 @@ private:
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 705"));
         const int size = SystemListSize(rs);
         const int base = mmc700::SpeedDialBase();
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); });
+        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(1)); };
+        Remember(rs, keyOf, false);
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -548,6 +628,7 @@ private:
         if (answer == AnswerYes || answer == AnswerYesToAll) {
             SqlText = QStringLiteral("DELETE * FROM ") + table + scope;
             SystemDb.Execute(SqlText);
+            listReplaced_ = true;
         }
     }
 
@@ -599,8 +680,10 @@ private:
         const bool auth = req_.mmc == 707;
         const quint8 width = auth ? 10 : 12;
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope);
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, table, scope);
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(2))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -617,13 +700,8 @@ private:
                 if (auth)
                     Put(rs, 3, 0);
             }
-            if (auth && Mapped(1)) {
-                // The class as the sheet shows it (1 to 30) is stored less one; below 1, above 30 or
-                // empty stores class 1.
-                const QString text = Cell(1);
-                const double v = text.isEmpty() ? 0 : runtime::Val(text);
-                Put(rs, 3, v >= 1 && v <= 30 ? int(v) - 1 : 0, 1);
-            }
+            if (auth && Mapped(1)) // the class as the sheet shows it (1 to 30; empty: 1) is stored less one
+                Put(rs, 3, NumberOf(1, 1, 1, 30) - 1, 1);
             Store(rs, index, KeyOf(code));
         }
         rs.Close();
@@ -636,8 +714,10 @@ private:
     {
         const QString scope = QStringLiteral(" WHERE tenant_no =") + QString::number(req_.tenantIndex);
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 714") + scope);
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(3))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, QStringLiteral("714"), scope);
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(3))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         dao::Recordset items;
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
@@ -671,7 +751,7 @@ private:
                     continue;
                 const std::optional<mmc700::DidDestination> d = mmc700::DidDestinationOf(Cell(k), req_.tenantIndex);
                 if (!d)
-                    Refuse(k, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(k)).arg(req_.tenantIndex + 1));
+                    Refuse(k, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(k))).arg(req_.tenantIndex + 1));
                 if (d->numberKnown)
                     Put(rs, 4 + k, d->number, k);
                 Put(rs, 10 + k, d->kind, k);
@@ -683,13 +763,13 @@ private:
                     items = OpenItemRows(714);
                 const std::optional<int> plan = mmc700::DidRingPlanOf(items, Cell(8));
                 if (!plan)
-                    Refuse(8, QStringLiteral("\"%1\" is not one of the choices of this column.").arg(Cell(8)));
+                    Refuse(8, QStringLiteral("%1 is not one of the choices of this column.").arg(Quoted(Cell(8))));
                 Put(rs, 17, *plan, 8);
             }
             if (Mapped(9)) {
                 const std::optional<int> port = mmc700::DidSeparateDestinationOf(Cell(9), req_.tenantIndex);
                 if (!port)
-                    Refuse(9, QStringLiteral("No port has the number \"%1\" in tenant %2.").arg(Cell(9)).arg(req_.tenantIndex + 1));
+                    Refuse(9, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(9))).arg(req_.tenantIndex + 1));
                 Put(rs, 4, *port, 9);
             }
             if (Mapped(10))
@@ -709,8 +789,10 @@ private:
     void ClipTranslation()
     {
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 728"));
+        const auto keyOf = [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); };
+        Remember(rs, keyOf, true);
         AskAboutList(rs, QStringLiteral("728"), QString());
-        QHash<QString, QVariant> index = IndexRows(rs, [](dao::Recordset &r) { return KeyOf(StoredText(r.Value(1))); });
+        QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
             const QString key = Cell(0);
             if (!IsNumberText(key)) {
@@ -738,6 +820,11 @@ private:
     OverwriteAnswer answer_ = AnswerNo;
     int row_ = -1;
     int written_ = 0;
+    int changed_ = 0;
+    QHash<QString, QVariantList> before_; // see Remember
+    QSet<QString> writtenKeys_;
+    bool renumbered_ = false;
+    bool listReplaced_ = false;
     QList<SkippedRow> skipped_;
     bool stationsLoaded_ = false;
     QHash<QString, Station> stations_;
@@ -803,6 +890,8 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
         SystemDb.CommitTrans();
         result.committed = true;
         result.written = run.Written();
+        result.changed = run.Changed();
+        result.removed = run.Removed();
         result.skipped = run.Skipped();
     } catch (const Refusal &refusal) {
         fail(refusal.column, refusal.text);
@@ -843,14 +932,22 @@ QString ImportFailureText(const ImportResult &result, const ImportRequest &reque
 QString ImportEndText(const ImportResult &result, const ImportRequest &request)
 {
     constexpr int CellsNamed = 5; // cells named per reason; more are counted only
-    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') + QStringLiteral("%1 written").arg(Rows(result.written))
+    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') +
+                                            QStringLiteral("%1 written (%2 changed)")
+                                                .arg(Rows(result.written),
+                                                     result.changed > 0 ? QString::number(result.changed) : QStringLiteral("none"))
                                       : QStringLiteral("No row was written");
+    const QString removed =
+        result.removed == 0 ? QString()
+                            : QStringLiteral("\n%1 of the stored list that the workbook does not hold %2 removed, as answered.")
+                                  .arg(result.removed == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.removed),
+                                       result.removed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     if (result.skipped.isEmpty()) {
         if (result.written == 0)
             text += request.rows.isEmpty() ? QStringLiteral(": the preview holds no rows.") : QStringLiteral(".");
         else
             text += QLatin1Char('.');
-        return text;
+        return text + removed;
     }
     text += QStringLiteral(", %1 skipped:").arg(Rows(result.skipped.size()));
     struct Why {
@@ -882,7 +979,7 @@ QString ImportEndText(const ImportResult &result, const ImportRequest &request)
             cells << QStringLiteral("...");
         text += QStringLiteral("\n- %1: %2 (%3)").arg(Rows(count), why.text, cells.join(QStringLiteral(", ")));
     }
-    return text;
+    return text + removed;
 }
 
 } // namespace dbimport

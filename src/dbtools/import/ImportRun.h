@@ -8,7 +8,10 @@
 // types them (stations looked up in the tenant, 714 kinds and bases, 705 list size); a value that
 // sheet would refuse is refused here too, never replaced by another: a text or code longer than its
 // field (bytes in the code page of the stored texts) or with a character that code page lacks is
-// refused whole, never cut. Keys are looked up in the form they are stored in, so importing the same
+// refused whole, never cut; a number column (105's speed-dial number, 707's class, 714's digits to
+// delete and call count) is read as a key cell is read, and a cell that holds other than a whole
+// number of the column's range ("abc", "2x", "1.5") is refused, never read as the number it begins
+// with. Keys are looked up in the form they are stored in, so importing the same
 // sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
@@ -78,6 +81,8 @@ struct ImportResult {
     int column = 0;             // 1-based preview column that failed; 0 when none
     QString problem;            // why the run stopped; the tables are as they were
     int written = 0;            // rows added or edited
+    int changed = 0;            // of them, rows that are new or differ from the row stored before the run
+    int removed = 0;            // entries of a list replaced (as the user answered) that no row took the place of
     QList<SkippedRow> skipped;  // rows passed over, in sheet order
 };
 
@@ -86,9 +91,10 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
 
 // The message that tells the user why a run stopped (names the worksheet cell when known).
 QString ImportFailureText(const ImportResult &result, const ImportRequest &request);
-// The message at the end of a run that committed: how many rows were written and how many skipped,
-// each reason with the cells that decided it. It begins with "The import is finished." (text 2181)
-// only when a row was written.
+// The message at the end of a run that committed: how many rows were written, how many of them
+// changed what the file held, how many were skipped, each reason with the cells that decided it, and
+// how many entries of a replaced list went. It begins with "The import is finished." (text 2181) only
+// when a row was written.
 QString ImportEndText(const ImportResult &result, const ImportRequest &request);
 
 } // namespace dbimport

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +33,11 @@ namespace {
 constexpr int ImportFormIndex = 8;
 constexpr int MaxPreviewRows = 32766;
 constexpr int MaxPreviewCols = 255;
+// The most cells the preview holds, from the range's first cell to its last value: a preview of a
+// million cells takes about 40 MB; a list of 32,766 rows by 30 columns fits.
+constexpr qint64 MaxPreviewCells = 1000000;
 constexpr int PreviewColWidth = 1500; // twips: names of a dozen characters show whole
+constexpr int CaptionMarginPx = 10;    // beside a caption in its cell
 const QString ImportPathValue = QStringLiteral("IMPORT_FILE_PATH");
 
 constexpr int Px(int twips) { return twips / 15; }
@@ -77,6 +82,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     lblFile->setMinimumWidth(Px(5400));
     cmdFile = new QPushButton(QStringLiteral("...."), Frame1);
     cmdFile->setObjectName(QStringLiteral("cmdFile"));
+    cmdFile->setAutoDefault(false); // Enter in a box of the dialog chooses no workbook
     auto *label2Sheet = new QLabel(QStringLiteral("Sheet "), Frame1);
     SetTag(label2Sheet, 283);
     cboSheet = new QComboBox(Frame1);
@@ -130,7 +136,6 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     // ---- Frame2: the MMC, the tenant and the field map
     Frame2 = new QGroupBox(QStringLiteral("Select Database Field "), this);
     SetTag(Frame2, 289);
-    Frame2->setFixedWidth(Px(3075) + 20);
     auto *label1 = new QLabel(QStringLiteral("MMC"), Frame2);
     cboMmc = new QComboBox(Frame2);
     cboMmc->setObjectName(QStringLiteral("cboMmc"));
@@ -155,7 +160,6 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     grdDatabase->SetFixedCols(1);
     grdDatabase->SetEditable(2);
     grdDatabase->SetRowHeightMin(300);
-    grdDatabase->setFixedWidth(Px(2895));
 
     fraMsg = new QFrame(Frame2);
     fraMsg->setObjectName(QStringLiteral("fraMsg"));
@@ -238,8 +242,17 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     // ---- Load
     setWindowTitle(GetLangText(280));
     TranslateForm(this);
-    grdDatabase->SetColWidth(0, 1700);
+    // The caption column is as wide as the widest caption of every MMC the import serves (1700 twips
+    // at least), so that no caption is cut and the field map keeps its width whatever the MMC.
+    int captionWidth = 1700;
+    const QFontMetrics metrics(grdDatabase->font());
+    for (qint16 mmc : dbimport::ImportMmcs())
+        for (const dbimport::ImportField &field : dbimport::ImportFields(mmc))
+            captionWidth = qMax(captionWidth, (metrics.horizontalAdvance(field.caption) + CaptionMarginPx) * grid::TwipsPerPixel);
+    grdDatabase->SetColWidth(0, captionWidth);
     grdDatabase->SetColWidth(1, 1100);
+    grdDatabase->setFixedWidth(Px(captionWidth + 1100 + 95));
+    Frame2->setFixedWidth(Px(captionWidth + 1100 + 275) + 20);
     grdDatabase->SetColAlignment(1, grid::AlignCenterCenter);
     grdDatabase->SetTextMatrix(0, 0, GetLangText(290));
     grdDatabase->SetTextMatrix(0, 1, GetLangText(291));
@@ -329,10 +342,12 @@ void frmImport::cmdFile_Click()
                      QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
     options.filterIndex = 1;
     const QString name = ui::Current().GetOpenFileName(options);
-    if (!name.isEmpty() && ReadSheetNames(name)) {
-        ImportFilePath = name;
-        lblFile->setText(name);
-    }
+    // Cancelled, or a file that cannot be read (told): the dialog stays as it was, a typed sheet name
+    // too.
+    if (name.isEmpty() || !ReadSheetNames(name))
+        return;
+    ImportFilePath = name;
+    lblFile->setText(name);
     ApplyEnablingRules();
 }
 
@@ -367,11 +382,11 @@ void frmImport::ImportRange()
     }
     Hourglass hourglass;
     const QString sheet = runtime::Trim(cboSheet->currentText());
-    QList<QStringList> cells;
-    excel::CellRef topLeft;
+    QList<excel::Cell> cells;
+    excel::CellRange range;
     try {
         const excel::WorkbookReader book = excel::WorkbookReader::Open(ImportFilePath);
-        const excel::CellRange range = book.Range(sheet, txtCell[0]->text().toUpper(), txtCell[1]->text().toUpper());
+        range = book.Range(sheet, txtCell[0]->text().toUpper(), txtCell[1]->text().toUpper());
         if (range.Rows() > MaxPreviewRows || range.Cols() > MaxPreviewCols) {
             ui::MsgBox(QStringLiteral("The range has %1 rows and %2 columns; the preview takes at most %3 rows and %4 "
                                       "columns. Choose a smaller range.")
@@ -382,8 +397,7 @@ void frmImport::ImportRange()
                        ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
             return;
         }
-        cells = book.ReadRange(sheet, range);
-        topLeft = range.topLeft;
+        cells = book.ReadCells(sheet, range);
     } catch (const excel::ExcelError &e) {
         if (e.Number() == excel::ErrInvalidReference)
             Tell(2180, ui::vbCritical);
@@ -391,10 +405,37 @@ void frmImport::ImportRange()
             ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
         return;
     }
-    const int cols = cells.isEmpty() ? 0 : cells.first().size();
+    // The preview runs from the range's first cell to its last row and its last column that hold a
+    // value: what lies beyond them is empty and costs nothing.
+    const QString rangeName = excel::CellName(range.topLeft.row, range.topLeft.col) + QLatin1Char(':') +
+                              excel::CellName(range.bottomRight.row, range.bottomRight.col);
+    if (cells.isEmpty()) {
+        ui::MsgBox(QStringLiteral("The range %1 of worksheet \"%2\" holds no value.").arg(rangeName, sheet),
+                   ui::vbOKOnly | ui::vbExclamation, GetLangText(2024));
+        return;
+    }
+    int rows = 0;
+    int cols = 0;
+    for (const excel::Cell &cell : cells) {
+        rows = qMax(rows, cell.row - range.topLeft.row + 1);
+        cols = qMax(cols, cell.col - range.topLeft.col + 1);
+    }
+    if (qint64(rows) * cols > MaxPreviewCells) {
+        ui::MsgBox(QStringLiteral("The values of the range %1 of worksheet \"%2\" reach cell %3: %4 rows by %5 columns, "
+                                  "%6 cells; the preview takes at most %7. Choose a smaller range.")
+                       .arg(rangeName, sheet,
+                            excel::CellName(range.topLeft.row + rows - 1, range.topLeft.col + cols - 1))
+                       .arg(rows)
+                       .arg(cols)
+                       .arg(QLocale(QLocale::English).toString(qint64(rows) * cols))
+                       .arg(QLocale(QLocale::English).toString(MaxPreviewCells)),
+                   ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
+        return;
+    }
     grdFile->SetRedraw(false);
-    grdFile->SetRows(cells.size() + 1);
+    grdFile->SetRows(1);
     grdFile->SetCols(cols);
+    grdFile->SetRows(rows + 1);
     for (int c = 0; c < cols; ++c) {
         grdFile->SetTextMatrix(0, c, QString::number(c + 1));
         grdFile->SetColAlignment(c, grid::AlignGeneral);
@@ -404,14 +445,13 @@ void frmImport::ImportRange()
         grdFile->Select(0, c);
         grdFile->SetCellAlignment(grid::AlignCenterCenter);
     }
-    for (int r = 0; r < cells.size(); ++r)
-        for (int c = 0; c < cols; ++c)
-            grdFile->SetTextMatrix(r + 1, c, cells[r][c]);
+    for (const excel::Cell &cell : cells)
+        grdFile->SetTextMatrix(cell.row - range.topLeft.row + 1, cell.col - range.topLeft.col, cell.text);
     if (grdFile->Rows() > 1)
         grdFile->Select(1, 0);
     grdFile->SetRedraw(true);
     previewSheet_ = sheet;
-    previewTopLeft_ = topLeft;
+    previewTopLeft_ = range.topLeft;
     cmdButton[1]->setEnabled(true);
     SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
 }

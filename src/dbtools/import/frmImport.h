@@ -5,9 +5,11 @@
 // (ImportRun.h). The overwrite prompt (fraMsg) waits under the field map for Yes or No; meanwhile the
 // dialog's other controls are disabled, so no second run starts and the dialog stays open.
 //
-// Choosing a workbook reads only its worksheet names; Import reads the chosen rectangle of the chosen
-// worksheet and nothing else. The workbook is closed at once on every path; the last workbook read is remembered
-// in FORMDEF IMPORT_FILE_PATH. Entry 8 of DialogOpenFlags is -1 while the dialog is loaded.
+// Choosing a workbook reads only its worksheet names; Import reads the cells that hold a value in the
+// chosen rectangle of the chosen worksheet and nothing else, and previews the rectangle down to its
+// last row and across to its last column that hold one (at most a million cells). The workbook is
+// closed at once on every path; the last workbook read is remembered in FORMDEF IMPORT_FILE_PATH.
+// Entry 8 of DialogOpenFlags is -1 while the dialog is loaded.
 #include "dbtools/import/ImportRun.h"
 #include "platform/excel/WorkbookReader.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
@@ -10,6 +11,8 @@
 #include "shell/common/LangText.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 #include "shell/main/MainHooks.h"
 
 #include <QDateTime>
@@ -18,7 +21,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstdio>
 
 namespace versionup {
 namespace {
@@ -187,10 +189,18 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
     RunResult result;
     // An old file naming model 2 is stamped as model 5.
     result.model = conditions.model == 2 ? 5 : conditions.model;
-    const QString work = path + QStringLiteral(".upgrade");
-    QFile::remove(work);
-    if (!QFile::copy(path, work)) {
-        result.error = QStringLiteral("A working copy of the file could not be made beside it (%1).").arg(work);
+    // The working copy beside the file (beside the file a link names), which it replaces at the end.
+    const runtime::FileReplacement replacing(path);
+    if (replacing.IsReadOnly()) {
+        result.error = FileText(TextReadOnlyKept);
+        return result;
+    }
+    const QString work = replacing.Target() + QStringLiteral(".upgrade");
+    QString copyError;
+    if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError)) {
+        result.error = QStringLiteral("A working copy of the file could not be made beside it (%1). %2")
+                           .arg(QDir::toNativeSeparators(work), copyError)
+                           .trimmed();
         return result;
     }
     QByteArray log;
@@ -221,10 +231,11 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
         result.error = QStringLiteral("The upgrade log could not be written (%1).").arg(logPath);
         return result;
     }
-    // Replace the file: rename over it (atomic on one file system).
-    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(path).constData()) != 0) {
+    // Replace the file in one step, with its mode.
+    QString replaceError;
+    if (!replacing.Commit(work, &replaceError)) {
         QFile::remove(work);
-        result.error = QStringLiteral("The upgraded file could not replace %1.").arg(path);
+        result.error = QStringLiteral("The upgraded file could not replace %1. %2").arg(QDir::toNativeSeparators(path), replaceError);
         return result;
     }
     return result;

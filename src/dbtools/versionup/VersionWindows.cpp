@@ -22,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -143,6 +144,9 @@ frmDetails::frmDetails(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSWin
         if (position >= 0)
             ShowVersionDetails(position);
     });
+    // Escape closes the window as its Close button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { Command1_Click(1); });
     cboList->setCurrentIndex(cboList->count() - 1);
     ShowVersionDetails(cboList->currentIndex());
     versionup::CentreOnScreen(this);

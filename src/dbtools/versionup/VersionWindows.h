@@ -1,7 +1,8 @@
 #pragma once
 // The Help menu's version history window (frmDetails: each version's changes from ver_details of the
 // language table, in up to three blocks) and the viewer of the last upgrade's log (frmLogPrint: the
-// log as pages of a print preview). Both only read; both print through the print preview's dialog.
+// log as pages of a print preview). Both only read; both print through the print preview's dialog;
+// both close by Escape.
 #include "platform/dao/Dao.h"
 #include "platform/printer/PrintDoc.h"
 #include "print/preview/LineDocWindow.h"

@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
+#include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/main/ProgramMode.h"
 
@@ -596,6 +597,8 @@ void DisconnectFromSystem()
     if (!pending)
         HideWaitMessage();
     SetProgramMode(ModeClosed);
+    // The connection's scratch database holds the system's data and passcode: it ends with the link.
+    DropOnlineScratch();
     SelectedMmc.clear();
     if (CommLogOn == vbTrue)
         CloseCommLog();

@@ -216,6 +216,9 @@ void frmLink::optLink_Click(int index)
         return;
     fraTel->setEnabled(index != 0);
     fraLan->setEnabled(index != 0);
+    // The hint on pauses while dialling concerns a modem's telephone number only.
+    for (QLabel *help : lblHelp)
+        help->setVisible(index == 1);
     if (index == 2)
         EnableSerialControls(false, false);
     else

@@ -100,6 +100,10 @@ void frmLink::BuildLowerHalf()
         lblHelp[i]->setObjectName(QStringLiteral("lblHelp(%1)").arg(i));
         lblHelp[i]->setStyleSheet(QStringLiteral("color: blue"));
         SetTag(lblHelp[i], i == 0 ? 198 : 207);
+        // Hidden for the kinds without a number to dial, keeping its place so the dialog does not jump.
+        QSizePolicy policy = lblHelp[i]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        lblHelp[i]->setSizePolicy(policy);
     }
     grdLan = new grid::FlexGrid(fraLan);
     grdLan->setObjectName(QStringLiteral("grdLan"));
@@ -152,8 +156,14 @@ void frmLink::LayOutSiteGrids()
     });
     FillSiteList();
     SkipOnError([&] {
-        grdLan->SetColWidth(0, 1200);
+        // The caption column is as wide as the longest caption it may show.
+        const QFontMetrics metrics(grdLan->font());
+        int captionWidth = 1200;
+        for (qint16 text : {199, 210, 216})
+            captionWidth = std::max(captionWidth, (metrics.horizontalAdvance(Lang(text)) + 12) * grid::TwipsPerPixel);
+        grdLan->SetColWidth(0, captionWidth);
         grdLan->SetColWidth(1, 5500);
+        grdLan->setMinimumWidth(std::max(grdLan->minimumWidth(), (captionWidth + 5500) / grid::TwipsPerPixel + 4));
         grdLan->SetTextMatrix(0, 0, Lang(199));
         grdLan->SetTextMatrix(1, 0, numberCaption);
         grdLan->SetColAlignment(0, grid::AlignCenterCenter);

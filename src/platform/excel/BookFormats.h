@@ -8,8 +8,9 @@ struct WorkbookReader::Book {
     virtual ~Book() = default;
     QString path;
     QStringList names; // the worksheets in workbook order
-    // The cells of the rectangle of worksheet `sheet` (an index into names), row by row.
-    virtual QList<QStringList> ReadRange(int sheet, const CellRange &range) = 0;
+    // The cells of the rectangle of worksheet `sheet` (an index into names) that hold a value, row by
+    // row, each row from left to right.
+    virtual QList<Cell> ReadCells(int sheet, const CellRange &range) = 0;
 };
 
 std::unique_ptr<WorkbookReader::Book> OpenXlsx(const QString &path);
@@ -19,7 +20,7 @@ std::unique_ptr<WorkbookReader::Book> OpenXls(const QString &path);
 [[noreturn]] void Unreadable(const QString &what);
 // The refusal of a formula cell saved without its result.
 [[noreturn]] void ResultNotKept(const QString &sheet, int row, int col);
-// An empty rectangle of text cells.
-QList<QStringList> EmptyCells(const CellRange &range);
+// The refusal of a workbook that lists more than MaxSheets worksheets.
+[[noreturn]] void TooManySheets(const QString &path, qint64 count);
 
 } // namespace excel

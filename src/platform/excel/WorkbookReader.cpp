@@ -13,6 +13,7 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -33,18 +34,12 @@ void ResultNotKept(const QString &sheet, int row, int col)
                    .arg(CellName(row, col), sheet));
 }
 
-QList<QStringList> EmptyCells(const CellRange &range)
+void TooManySheets(const QString &path, qint64 count)
 {
-    QList<QStringList> cells;
-    cells.reserve(range.Rows());
-    for (int r = 0; r < range.Rows(); ++r) {
-        QStringList row;
-        row.reserve(range.Cols());
-        for (int c = 0; c < range.Cols(); ++c)
-            row << QString();
-        cells << row;
-    }
-    return cells;
+    Unreadable(QStringLiteral("The workbook \"%1\" lists %2 worksheets; a workbook of at most %3 can be read.")
+                   .arg(path)
+                   .arg(count)
+                   .arg(MaxSheets));
 }
 
 namespace {
@@ -56,11 +51,11 @@ constexpr int MaxCol = 16384; // XFD
 
 QString Megabytes(qint64 bytes) { return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024)); }
 
-[[noreturn]] void TooLarge(const QString &part, qint64 bytes)
+[[noreturn]] void TooLarge(const QString &part, qint64 bytes, qint64 limit)
 {
     Unreadable(QStringLiteral("The part \"%1\" of the workbook inflates to more than %2 MB (%3 MB or more); a part may "
                               "take at most %2 MB. The workbook is not read.")
-                   .arg(part, Megabytes(MaxPartBytes), Megabytes(bytes)));
+                   .arg(part, Megabytes(limit), Megabytes(bytes)));
 }
 
 // ---------------------------------------------------------------- .xlsx package
@@ -85,12 +80,13 @@ private:
     unzFile zip_;
 };
 
-// One part of the package as a sequential device: no more than MaxPartBytes are ever inflated, and a
+// One part of the package as a sequential device: no more than `limit` bytes are ever inflated, and a
 // part whose declared size is larger is refused before inflating a byte. Parts are found by name
 // without regard to case.
 class PartDevice : public QIODevice {
 public:
-    PartDevice(const Package &package, const QString &name) : zip_(package.Zip()), name_(name)
+    PartDevice(const Package &package, const QString &name, qint64 limit = MaxPartBytes)
+        : zip_(package.Zip()), name_(name), limit_(limit)
     {
         if (name_.startsWith(QLatin1Char('/')))
             name_.remove(0, 1);
@@ -106,8 +102,8 @@ public:
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return false;
-        if (info.uncompressed_size > quint64(MaxPartBytes))
-            TooLarge(name_, qint64(info.uncompressed_size));
+        if (info.uncompressed_size > quint64(limit_))
+            TooLarge(name_, qint64(info.uncompressed_size), limit_);
         if (unzOpenCurrentFile(zip_) != UNZ_OK)
             return false;
         current_ = true;
@@ -130,17 +126,6 @@ public:
     qint64 Inflated() const { return inflated_; }
     const QString &Name() const { return name_; }
 
-    // The whole part (small parts: the relationships, the workbook).
-    QByteArray ReadWhole()
-    {
-        QByteArray data;
-        char buffer[16384];
-        qint64 n = 0;
-        while ((n = read(buffer, sizeof buffer)) > 0)
-            data.append(buffer, n);
-        return data;
-    }
-
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
@@ -156,7 +141,7 @@ protected:
         if (n == 0)
             atEnd_ = true;
         inflated_ += n;
-        if (inflated_ > MaxPartBytes) {
+        if (inflated_ > limit_) {
             failed_ = true;
             tooLarge_ = true;
             return -1;
@@ -170,7 +155,7 @@ public:
     void RefuseIfFailed() const
     {
         if (tooLarge_)
-            TooLarge(name_, inflated_);
+            TooLarge(name_, inflated_, limit_);
         if (failed_)
             Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (it does not inflate). The workbook "
                                       "is not read.")
@@ -180,6 +165,7 @@ public:
 private:
     unzFile zip_;
     QString name_;
+    qint64 limit_;
     bool current_ = false;
     bool failed_ = false;
     bool tooLarge_ = false;
@@ -208,11 +194,16 @@ void EndStreamedPart(PartDevice &part, const QXmlStreamReader &reader)
         BrokenPart(part, reader);
 }
 
-// The relationship targets of a .rels part by id, resolved against the folder of the part they serve.
-QHash<QString, QString> Relationships(const QByteArray &xml, const QString &baseFolder)
+// The relationship targets of a .rels part that `keep` wants (by id and target), resolved against
+// the folder of the part they serve; nothing when the package has no such part.
+template <class Keep>
+QHash<QString, QString> Relationships(const Package &package, const QString &name, const QString &baseFolder, Keep keep)
 {
     QHash<QString, QString> targets;
-    QXmlStreamReader reader(xml);
+    PartDevice part(package, name, MaxListBytes);
+    if (!part.Start())
+        return targets;
+    QXmlStreamReader reader(&part);
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement() || reader.name() != QLatin1String("Relationship"))
@@ -223,8 +214,10 @@ QHash<QString, QString> Relationships(const QByteArray &xml, const QString &base
             target.remove(0, 1);
         else
             target = QDir::cleanPath(baseFolder + target);
-        targets.insert(id, target);
+        if (keep(id, target))
+            targets.insert(id, target);
     }
+    EndStreamedPart(part, reader);
     return targets;
 }
 
@@ -257,7 +250,7 @@ bool IsTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1Strin
 // formats are known.
 struct RawCell {
     enum Kind { Text, Number, Shared } kind = Text;
-    int row = 0; // 0-based within the rectangle
+    int row = 0; // 1-based in the worksheet
     int col = 0;
     QString text;
     double number = 0;
@@ -273,37 +266,66 @@ public:
         if (!package_.IsOpen())
             NotAWorkbook(path, QStringLiteral("the package cannot be opened"));
         QString workbookPart = QStringLiteral("xl/workbook.xml");
-        for (const QString &target : Relationships(Whole(QStringLiteral("_rels/.rels")), QString()))
-            if (target.endsWith(QLatin1String("workbook.xml"), Qt::CaseInsensitive))
-                workbookPart = target;
-        const QByteArray workbookXml = Whole(workbookPart);
-        if (workbookXml.isEmpty())
-            NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
+        const auto isWorkbook = [](const QString &, const QString &target) {
+            return target.endsWith(QLatin1String("workbook.xml"), Qt::CaseInsensitive);
+        };
+        for (const QString &target : Relationships(package_, QStringLiteral("_rels/.rels"), QString(), isWorkbook))
+            workbookPart = target;
+
+        // The worksheets, streamed: no more than MaxSheets names are kept, each of at most MaxSheetName
+        // characters.
+        QStringList ids;
+        qint64 count = 0;
+        {
+            PartDevice part(package_, workbookPart, MaxListBytes);
+            if (!part.Start())
+                NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
+            QXmlStreamReader reader(&part);
+            while (!reader.atEnd()) {
+                reader.readNext();
+                if (!reader.isStartElement())
+                    continue;
+                if (reader.name() == QLatin1String("workbookPr")) {
+                    date1904_ = IsTrue(reader.attributes().value(QLatin1String("date1904")));
+                    continue;
+                }
+                if (reader.name() != QLatin1String("sheet") || ++count > MaxSheets)
+                    continue;
+                const QStringView name = reader.attributes().value(QLatin1String("name"));
+                if (name.size() > MaxSheetName)
+                    Unreadable(QStringLiteral("Worksheet %1 of the workbook \"%2\" has a name of %3 characters; a worksheet "
+                                              "name may have at most %4. The workbook is not read.")
+                                   .arg(count)
+                                   .arg(path)
+                                   .arg(name.size())
+                                   .arg(MaxSheetName));
+                QString id;
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    if (attribute.name() == QLatin1String("id") && !attribute.namespaceUri().isEmpty())
+                        id = attribute.value().toString();
+                names << name.toString();
+                ids << id;
+            }
+            if (reader.hasError()) {
+                part.RefuseIfFailed();
+                NotAWorkbook(path, reader.errorString());
+            }
+            EndStreamedPart(part, reader);
+        }
+        if (count > MaxSheets)
+            TooManySheets(path, count);
+
         const int slash = workbookPart.lastIndexOf(QLatin1Char('/'));
         const QString folder = slash < 0 ? QString() : workbookPart.left(slash + 1);
         const QString relsPart = folder + QStringLiteral("_rels/") + workbookPart.mid(slash + 1) + QStringLiteral(".rels");
-        const QHash<QString, QString> targets = Relationships(Whole(relsPart), folder);
-
-        QXmlStreamReader reader(workbookXml);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (!reader.isStartElement())
-                continue;
-            if (reader.name() == QLatin1String("workbookPr")) {
-                date1904_ = IsTrue(reader.attributes().value(QLatin1String("date1904")));
-                continue;
-            }
-            if (reader.name() != QLatin1String("sheet"))
-                continue;
-            QString id;
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
-                if (attribute.name() == QLatin1String("id") && !attribute.namespaceUri().isEmpty())
-                    id = attribute.value().toString();
-            names << reader.attributes().value(QLatin1String("name")).toString();
+        const QSet<QString> wanted(ids.cbegin(), ids.cend());
+        const auto isWanted = [&](const QString &id, const QString &target) {
+            return wanted.contains(id) || target.endsWith(QLatin1String("sharedStrings.xml"), Qt::CaseInsensitive) ||
+                   target.endsWith(QLatin1String("styles.xml"), Qt::CaseInsensitive);
+        };
+        const QHash<QString, QString> targets = Relationships(package_, relsPart, folder, isWanted);
+        for (const QString &id : ids)
             sheetParts_ << targets.value(id);
-        }
-        if (reader.hasError())
-            NotAWorkbook(path, reader.errorString());
         for (const QString &target : targets) {
             if (target.endsWith(QLatin1String("sharedStrings.xml"), Qt::CaseInsensitive))
                 sharedPart_ = target;
@@ -312,7 +334,7 @@ public:
         }
     }
 
-    QList<QStringList> ReadRange(int sheet, const CellRange &range) override
+    QList<Cell> ReadCells(int sheet, const CellRange &range) override
     {
         const QList<RawCell> raw = SheetCells(sheet, range);
         QSet<int> wanted;
@@ -326,9 +348,9 @@ public:
         const QHash<int, QString> shared = wanted.isEmpty() ? QHash<int, QString>() : SharedStrings(wanted);
         const QSet<int> dateStyles = styled ? DateStyles() : QSet<int>();
 
-        QList<QStringList> cells = EmptyCells(range);
+        QList<Cell> cells;
         for (const RawCell &cell : raw) {
-            QString &text = cells[cell.row][cell.col];
+            QString text;
             switch (cell.kind) {
             case RawCell::Text: text = cell.text; break;
             case RawCell::Number:
@@ -339,32 +361,31 @@ public:
                 if (it == shared.constEnd())
                     Unreadable(QStringLiteral("Cell %1 of worksheet \"%2\" names shared string %3, which the part \"%4\" "
                                               "of the workbook does not hold. The workbook is not read.")
-                                   .arg(CellName(range.topLeft.row + cell.row, range.topLeft.col + cell.col), names[sheet])
+                                   .arg(CellName(cell.row, cell.col), names[sheet])
                                    .arg(cell.index)
                                    .arg(sharedPart_.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : sharedPart_));
                 text = *it;
                 break;
             }
             }
+            if (!text.isEmpty())
+                cells.append({cell.row, cell.col, text});
         }
-        return cells;
+        // A writer may give a row's cells out of order; of a cell given twice the last counts.
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+            return a.row != b.row ? a.row < b.row : a.col < b.col;
+        });
+        QList<Cell> once;
+        for (Cell &cell : cells) {
+            if (!once.isEmpty() && once.last().row == cell.row && once.last().col == cell.col)
+                once.last() = std::move(cell);
+            else
+                once.append(std::move(cell));
+        }
+        return once;
     }
 
 private:
-    QByteArray Whole(const QString &name)
-    {
-        PartDevice part(package_, name);
-        if (!part.Start())
-            return {};
-        const QByteArray data = part.ReadWhole();
-        part.RefuseIfFailed();
-        if (!part.Finish())
-            Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (its checksum does not match). The "
-                                      "workbook is not read.")
-                           .arg(name));
-        return data;
-    }
-
     // Streams the sheet part up to the first row below the rectangle and keeps the cells inside it.
     QList<RawCell> SheetCells(int sheet, const CellRange &range)
     {
@@ -402,8 +423,8 @@ private:
                 continue;
             }
             if (std::optional<RawCell> cell = ReadCell(reader, name, at)) {
-                cell->row = at.row - range.topLeft.row;
-                cell->col = at.col - range.topLeft.col;
+                cell->row = at.row;
+                cell->col = at.col;
                 cells << *cell;
             }
         }
@@ -719,9 +740,26 @@ CellRange WorkbookReader::Range(const QString &sheet, const QString &cell1, cons
     return {{qMin(a.row, b.row), qMin(a.col, b.col)}, {qMax(a.row, b.row), qMax(a.col, b.col)}};
 }
 
+QList<Cell> WorkbookReader::ReadCells(const QString &sheet, const CellRange &range) const
+{
+    return book_->ReadCells(SheetIndex(sheet), range);
+}
+
 QList<QStringList> WorkbookReader::ReadRange(const QString &sheet, const CellRange &range) const
 {
-    return book_->ReadRange(SheetIndex(sheet), range);
+    const QList<Cell> cells = ReadCells(sheet, range);
+    int rows = 0;
+    int cols = 0;
+    for (const Cell &cell : cells) {
+        rows = qMax(rows, cell.row - range.topLeft.row + 1);
+        cols = qMax(cols, cell.col - range.topLeft.col + 1);
+    }
+    QList<QStringList> block(rows);
+    for (QStringList &row : block)
+        row.resize(cols);
+    for (const Cell &cell : cells)
+        block[cell.row - range.topLeft.row][cell.col - range.topLeft.col] = cell.text;
+    return block;
 }
 
 } // namespace excel

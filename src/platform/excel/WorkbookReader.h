@@ -10,16 +10,22 @@
 //   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!");
 //   - a formula by the result the file keeps with it; an empty cell "".
 //
-// Open reads only what lists the worksheets; ReadRange reads the cells of one rectangle of one sheet,
-// and of that sheet only: an .xlsx sheet is streamed and left once a row below the rectangle comes.
-// No part of an .xlsx package is inflated beyond MaxPartBytes. The file is never written.
+// Open reads only what lists the worksheets, at most MaxSheets of them; ReadCells reads the cells of
+// one rectangle of one sheet, and of that sheet only: an .xlsx sheet is streamed and left once a row
+// below the rectangle comes. Only the cells that hold a value are kept, so a rectangle far past the
+// used cells costs no more than the used cells. No part of an .xlsx package is inflated beyond
+// MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes. An .xls workbook is read
+// whole by freexl, which sets out a cell for every place of every worksheet up to the last one it
+// declares: a workbook whose worksheets declare more than MaxXlsCells places is refused before
+// freexl reads it, naming its largest worksheet. The file is never written.
 // Every failure raises ExcelError:
 //   - ErrNotAWorkbook (the file is missing, unreadable, or neither kind of workbook);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
-//   - ErrUnreadable for a part that is broken or larger than MaxPartBytes, or a cell of the rectangle
-//     whose value the file does not keep (a formula saved without its result); the text names the
-//     part or the cell ("B2").
+//   - ErrUnreadable for a part that is broken or larger than its bound, a workbook of more worksheets
+//     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
+//     does not keep (a formula saved without its result); the text names the part, the worksheet or
+//     the cell ("B2").
 #include "platform/runtime/RuntimeError.h"
 
 #include <QList>
@@ -41,6 +47,16 @@ constexpr int ErrUnreadable = 1006;
 
 // The most bytes a part of an .xlsx package may inflate to (a worksheet of about two million cells).
 constexpr qint64 MaxPartBytes = qint64(100) * 1024 * 1024;
+// The most bytes a part that lists the worksheets (the workbook part and the relationships) may
+// inflate to; a workbook of MaxSheets worksheets and many named ranges takes far less.
+constexpr qint64 MaxListBytes = qint64(16) * 1024 * 1024;
+// The most worksheets a workbook may list, and the longest name one may have (an .xls worksheet's
+// name cannot be longer).
+constexpr int MaxSheets = 1000;
+constexpr int MaxSheetName = 255;
+// The most places the worksheets of an .xls workbook may declare together (each takes freexl 16
+// bytes: 64 MB; an .xls worksheet of 65,536 rows by 61 columns).
+constexpr qint64 MaxXlsCells = 4000000;
 
 // A cell by its 1-based row and column.
 struct CellRef {
@@ -54,6 +70,14 @@ struct CellRef {
 bool ParseCellRef(const QString &text, CellRef &ref);
 // The A1 name of a cell as the spreadsheet shows it ("B2", "AA10").
 QString CellName(int row, int col);
+
+// A cell that holds a value, by its 1-based worksheet row and column, and its text.
+struct Cell {
+    int row = 0;
+    int col = 0;
+    QString text;
+    bool operator==(const Cell &) const = default;
+};
 
 // The rectangle spanned by two cells given in either corner order.
 struct CellRange {
@@ -95,8 +119,12 @@ public:
     // or a reference that does not parse.
     CellRange Range(const QString &sheet, const QString &cell1, const QString &cell2) const;
 
-    // The cells of the rectangle of the named sheet, row by row, each row from left to right; "" for
-    // an empty cell. ErrInvalidReference for an unknown sheet.
+    // The cells of the rectangle of the named sheet that hold a value (an empty text is none), row by
+    // row, each row from left to right. ErrInvalidReference for an unknown sheet.
+    QList<Cell> ReadCells(const QString &sheet, const CellRange &range) const;
+    // The same cells laid out from the rectangle's top-left cell down to the last row and across to
+    // the last column that hold a value, row by row; "" for an empty cell; no row at all when the
+    // rectangle holds no value.
     QList<QStringList> ReadRange(const QString &sheet, const CellRange &range) const;
 
     struct Book; // the format's reader

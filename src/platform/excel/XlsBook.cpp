@@ -14,17 +14,20 @@
 // result and the workbook refused naming the cell.
 //
 // Every chain and record is bounded by the file: a loop, a sector outside the file or a record
-// running past its stream ends the reading with a refusal.
+// running past its stream ends the reading with a refusal. freexl itself is bounded only by what the
+// file declares (see RefuseIfTooLarge), so the workbook stream's global records and the declared
+// size of each worksheet are read here first; the names freexl lists are kept.
 #include "platform/excel/BookFormats.h"
 
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QtEndian>
 
 #include <freexl.h>
 
 #include <cstring>
-#include <limits>
+#include <map>
 
 namespace excel {
 namespace {
@@ -208,6 +211,130 @@ QString ErrorText(int code)
     }
 }
 
+// What the global records of the workbook stream say: the worksheets and where each starts, the
+// date system, the styles that show dates, whether a spreadsheet program calculated the workbook.
+struct Globals {
+    struct Sheet {
+        QString name;
+        qint64 start = 0;
+    };
+    bool newer = false; // BIFF8: texts in the newer format
+    bool date1904 = false;
+    bool calculated = false;
+    QHash<int, bool> dateFormats; // format id -> shows a date
+    QList<int> styleFormats;      // style -> format id
+    QList<Sheet> sheets;          // the worksheets (no chart or macro sheets), in workbook order
+
+    bool ShowsDate(int style) const
+    {
+        if (style < 0 || style >= styleFormats.size())
+            return false;
+        const int id = styleFormats[style];
+        return dateFormats.contains(id) ? dateFormats.value(id) : IsBuiltInDateFormat(id);
+    }
+};
+
+Globals ReadGlobals(const QByteArray &stream, const QString &path)
+{
+    Globals g;
+    Records globals(stream, 0, path);
+    Record record;
+    if (!globals.Next(record) || record.id != 0x0809 || record.body.size() < 2)
+        BrokenRecords(path);
+    g.newer = U16(record.body, 0) >= 0x0600;
+    while (globals.Next(record) && record.id != 0x000A) {
+        const QByteArray &b = record.body;
+        switch (record.id) {
+        case 0x0022: g.date1904 = b.size() >= 2 && U16(b, 0) == 1; break;
+        case 0x01C1: g.calculated = true; break;
+        case 0x041E: {
+            if (b.size() < 3)
+                break;
+            const int id = U16(b, 0);
+            QString code;
+            if (g.newer && b.size() >= 5)
+                code = UnicodeText(b, 4, U16(b, 2), globals);
+            else
+                code = QString::fromLatin1(b.mid(3, quint8(b[2])));
+            g.dateFormats.insert(id, IsDateFormatCode(code));
+            break;
+        }
+        case 0x00E0:
+            if (b.size() >= 4)
+                g.styleFormats << U16(b, 2);
+            break;
+        case 0x0085: {
+            if (b.size() < 8)
+                break;
+            const qint64 start = U32(b, 0);
+            const int length = quint8(b[6]);
+            const int kind = quint8(b[5]);
+            const QString name = g.newer ? UnicodeText(b, 7, length, globals) : QString::fromLatin1(b.mid(7, length));
+            if (kind == 0)
+                g.sheets.append({name, start});
+            break;
+        }
+        default: break;
+        }
+    }
+    return g;
+}
+
+// freexl sets out a cell for every place of every worksheet up to the last row and column its
+// DIMENSION record (0x0200) declares, whatever the worksheet holds, and does so for every worksheet
+// as soon as it opens the file, even to list the names. So before freexl is given a workbook, the
+// declared sizes are added up here and a workbook that would take more than MaxXlsCells is refused,
+// naming its largest worksheet. A damaged tail ends the count where it breaks (freexl then refuses
+// the file itself).
+void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString &path)
+{
+    QHash<qint64, QString> names; // substream start -> worksheet
+    for (const Globals::Sheet &sheet : g.sheets)
+        names.insert(sheet.start, sheet.name);
+    qint64 total = 0;
+    qint64 largest = -1;
+    QString largestName;
+    qint64 largestRows = 0;
+    qint64 largestCols = 0;
+    QString current;
+    for (qint64 at = 0; at + 4 <= stream.size();) {
+        const quint16 id = U16(stream, at);
+        const qint64 length = U16(stream, at + 2);
+        if (at + 4 + length > stream.size())
+            break;
+        if (id == 0x0809) {
+            current = names.value(at);
+        } else if (id == 0x0200 && length >= 10) {
+            // BIFF8: first row, last row + 1 (32 bits each), first column, last column + 1; older:
+            // all four in 16 bits. freexl lays the rows and columns out from the first.
+            const bool wide = length >= 14;
+            const qint64 rows = wide ? qint64(U32(stream, at + 8)) : U16(stream, at + 6);
+            const qint64 cols = wide ? U16(stream, at + 14) : U16(stream, at + 10);
+            total += rows * cols;
+            if (rows * cols > largest) {
+                largest = rows * cols;
+                largestName = current;
+                largestRows = rows;
+                largestCols = cols;
+            }
+        }
+        at += 4 + length;
+    }
+    if (total <= MaxXlsCells)
+        return;
+    const QLocale english(QLocale::English);
+    const QString reach = largestRows >= 1 && largestRows <= 1048576 && largestCols >= 1 && largestCols <= 16384
+                              ? QStringLiteral("reaches cell %1: ").arg(CellName(int(largestRows), int(largestCols)))
+                              : QStringLiteral("declares ");
+    Unreadable(QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every "
+                              "cell of every worksheet up to the last one each declares, and the worksheets of this one "
+                              "declare %2 cells in all (worksheet \"%3\" alone %4%5 rows by %6 columns); at most %7 can be "
+                              "read. Delete what lies beyond the data in a spreadsheet program, or save the workbook as "
+                              ".xlsx, and choose it again.")
+                   .arg(path, english.toString(total), largestName, reach, english.toString(largestRows),
+                        english.toString(largestCols), english.toString(MaxXlsCells)));
+}
+
 class XlsBook : public WorkbookReader::Book {
 public:
     explicit XlsBook(const QString &file) { path = file; }
@@ -217,8 +344,25 @@ public:
             freexl_close(handle_);
     }
 
+    // Reads the global records and refuses a workbook freexl would take too much memory for, a
+    // damaged one and one that lists no worksheet or too many; then freexl lists the names (in the
+    // workbook's code page).
     void ReadStructure()
     {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            NotAWorkbook(path, QStringLiteral("it cannot be opened"));
+        try {
+            stream_ = WorkbookStream(file.readAll(), path);
+            globals_ = ReadGlobals(stream_, path);
+        } catch (const ExcelError &) {
+            NotAWorkbook(path, QStringLiteral("its records cannot be read: the file is damaged"));
+        }
+        file.close();
+        if (globals_.sheets.size() > MaxSheets)
+            TooManySheets(path, globals_.sheets.size());
+        RefuseIfTooLarge(stream_, globals_, path);
+
         const QByteArray local = QFile::encodeName(path);
         if (freexl_open_info(local.constData(), &handle_) != FREEXL_OK)
             NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
@@ -226,9 +370,9 @@ public:
         if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
             NotAWorkbook(path, QStringLiteral("it is protected by a password"));
         unsigned int count = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-            NotAWorkbook(path, QStringLiteral("its sheets cannot be listed"));
-        for (unsigned int s = 0; s < count && s <= std::numeric_limits<unsigned short>::max(); ++s) {
+        if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0 || globals_.sheets.isEmpty())
+            NotAWorkbook(path, QStringLiteral("its list of worksheets cannot be read: the file is damaged"));
+        for (unsigned int s = 0; s < count && s < unsigned(MaxSheets); ++s) {
             const char *name = nullptr;
             if (freexl_get_worksheet_name(handle_, (unsigned short)s, &name) != FREEXL_OK)
                 NotAWorkbook(path, QStringLiteral("sheet %1 has no name").arg(s + 1));
@@ -238,16 +382,22 @@ public:
         handle_ = nullptr;
     }
 
-    QList<QStringList> ReadRange(int sheet, const CellRange &range) override
+    QList<Cell> ReadCells(int sheet, const CellRange &range) override
     {
-        QList<QStringList> cells = EmptyCells(range);
+        std::map<std::pair<int, int>, QString> cells;
         PlainCells(sheet, range, cells);
         OwnRecords(sheet, range, cells);
-        return cells;
+        QList<Cell> used;
+        for (auto &[at, text] : cells)
+            if (!text.isEmpty())
+                used.append({at.first, at.second, std::move(text)});
+        return used;
     }
 
 private:
-    void PlainCells(int sheet, const CellRange &range, QList<QStringList> &cells)
+    using CellMap = std::map<std::pair<int, int>, QString>;
+
+    void PlainCells(int sheet, const CellRange &range, CellMap &cells)
     {
         const QByteArray local = QFile::encodeName(path);
         if (freexl_open(local.constData(), &handle_) != FREEXL_OK)
@@ -275,7 +425,8 @@ private:
                 case FREEXL_CELL_TIME: text = QString::fromUtf8(cell.value.text_value); break;
                 default: break;
                 }
-                cells[r - range.topLeft.row][c - range.topLeft.col] = text;
+                if (!text.isEmpty())
+                    cells[{r, c}] = text;
             }
         }
         freexl_close(handle_);
@@ -283,81 +434,21 @@ private:
     }
 
     // The formula and truth-value cells of the rectangle, from the file's own records.
-    void OwnRecords(int sheet, const CellRange &range, QList<QStringList> &cells)
+    void OwnRecords(int sheet, const CellRange &range, CellMap &cells)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            NotAWorkbook(path, QStringLiteral("it cannot be opened"));
-        const QByteArray stream = WorkbookStream(file.readAll(), path);
-        file.close();
-
-        // The global records: where each sheet starts, the date system, the styles that show dates.
-        bool newer = false;
-        bool date1904 = false;
-        bool calculated = false;
-        QHash<int, bool> dateFormats; // format id -> shows a date
-        QList<int> styleFormats;      // style -> format id
-        QList<QPair<QString, qint64>> sheetStarts;
-        Records globals(stream, 0, path);
-        Record record;
-        if (!globals.Next(record) || record.id != 0x0809 || record.body.size() < 2)
-            BrokenRecords(path);
-        newer = U16(record.body, 0) >= 0x0600;
-        while (globals.Next(record) && record.id != 0x000A) {
-            const QByteArray &b = record.body;
-            switch (record.id) {
-            case 0x0022: date1904 = b.size() >= 2 && U16(b, 0) == 1; break;
-            case 0x01C1: calculated = true; break;
-            case 0x041E: {
-                if (b.size() < 3)
-                    break;
-                const int id = U16(b, 0);
-                QString code;
-                if (newer && b.size() >= 5)
-                    code = UnicodeText(b, 4, U16(b, 2), globals);
-                else
-                    code = QString::fromLatin1(b.mid(3, quint8(b[2])));
-                dateFormats.insert(id, IsDateFormatCode(code));
-                break;
-            }
-            case 0x00E0:
-                if (b.size() >= 4)
-                    styleFormats << U16(b, 2);
-                break;
-            case 0x0085: {
-                if (b.size() < 8)
-                    break;
-                const qint64 start = U32(b, 0);
-                const int length = quint8(b[6]);
-                const int kind = quint8(b[5]);
-                QString name = newer ? UnicodeText(b, 7, length, globals) : QString::fromLatin1(b.mid(7, length));
-                if (kind == 0)
-                    sheetStarts.append({name, start});
-                break;
-            }
-            default: break;
-            }
-        }
-        const auto showsDate = [&](int style) {
-            if (style < 0 || style >= styleFormats.size())
-                return false;
-            const int id = styleFormats[style];
-            return dateFormats.contains(id) ? dateFormats.value(id) : IsBuiltInDateFormat(id);
-        };
-
+        const Globals &g = globals_;
         qint64 start = -1;
-        for (const auto &s : sheetStarts)
-            if (s.first == names[sheet])
-                start = s.second;
-        if (start < 0 && sheet < sheetStarts.size())
-            start = sheetStarts[sheet].second;
-        if (start < 0 || start >= stream.size())
+        for (const Globals::Sheet &s : g.sheets)
+            if (s.name == names[sheet])
+                start = s.start;
+        if (start < 0 && sheet < g.sheets.size())
+            start = g.sheets[sheet].start;
+        if (start < 0 || start >= stream_.size())
             BrokenRecords(path);
 
-        const auto put = [&](int row, int col, const QString &text) {
-            cells[row - range.topLeft.row][col - range.topLeft.col] = text;
-        };
-        Records records(stream, start, path);
+        const auto put = [&](int row, int col, const QString &text) { cells[{row, col}] = text; };
+        Records records(stream_, start, path);
+        Record record;
         if (!records.Next(record) || record.id != 0x0809)
             BrokenRecords(path);
         while (records.Next(record) && record.id != 0x000A) {
@@ -379,7 +470,7 @@ private:
                 double number = 0;
                 std::memcpy(&number, b.constData() + 6, sizeof number);
                 number = qFromLittleEndian(number);
-                put(row, col, showsDate(U16(b, 4)) ? DateText(number, date1904) : NumberText(number));
+                put(row, col, g.ShowsDate(U16(b, 4)) ? DateText(number, g.date1904) : NumberText(number));
                 continue;
             }
             switch (quint8(b[6])) {
@@ -390,7 +481,7 @@ private:
                 while (records.PeekId() == 0x04BC || records.PeekId() == 0x0221 || records.PeekId() == 0x0236)
                     records.Next(next); // shared formula, array and table records may stand between
                 if (records.PeekId() == 0x0207 && records.Next(next)) {
-                    if (newer && next.body.size() >= 3)
+                    if (g.newer && next.body.size() >= 3)
                         text = UnicodeText(next.body, 2, U16(next.body, 0), records);
                     else if (next.body.size() >= 2)
                         text = QString::fromLatin1(next.body.mid(2, U16(next.body, 0)));
@@ -404,7 +495,7 @@ private:
             case 1: put(row, col, quint8(b[8]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); break;
             case 2: put(row, col, ErrorText(quint8(b[8]))); break;
             case 3:
-                if (!calculated)
+                if (!g.calculated)
                     ResultNotKept(names[sheet], row, col);
                 put(row, col, QString());
                 break;
@@ -414,6 +505,8 @@ private:
     }
 
     const void *handle_ = nullptr;
+    QByteArray stream_; // the workbook stream, read once
+    Globals globals_;
 };
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "platform/excel/XlsxWriter.h"
 
+#include "platform/excel/WorkbookReader.h"
+#include "platform/runtime/FileReplacement.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
-
-#include <filesystem>
 
 namespace excel {
 
@@ -18,7 +17,17 @@ void WorkbookWriter::SetCell(int row, int column, const QString &text)
     if (text.isEmpty())
         cells_.remove({row, column});
     else
-        cells_.insert({row, column}, text);
+        cells_.insert({row, column}, {text, false});
+}
+
+void WorkbookWriter::SetValue(int row, int column, const QString &text)
+{
+    SetCell(row, column, text);
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    const auto it = cells_.find({row, column});
+    if (it != cells_.end() && isNumber && NumberText(number) == text)
+        it->number = true;
 }
 
 bool WorkbookWriter::Save(const QString &path, QString *error) const
@@ -28,36 +37,42 @@ bool WorkbookWriter::Save(const QString &path, QString *error) const
             *error = why;
         return false;
     };
-    const QFileInfo target(path);
-    // A unique name beside the target, so that the final rename stays on one file system.
-    QTemporaryFile temp(QDir(target.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    if (!temp.open())
-        return fail(temp.errorString());
-    const QString tempPath = temp.fileName();
-    temp.close();
+    // The workbook is written beside the file it replaces (beside the file a link names) and takes its
+    // place, with its mode, only when it was written whole.
+    const runtime::FileReplacement replacing(path, runtime::NewFileAccess::Usual);
+    if (replacing.IsReadOnly())
+        return fail(QStringLiteral("the file is read-only"));
+    QString why;
+    const QString tempPath = replacing.CreateWork(QStringLiteral(".%1.XXXXXX"), &why);
+    if (tempPath.isEmpty())
+        return fail(why);
+    const auto failAndRemove = [&](const QString &what) {
+        QFile::remove(tempPath);
+        return fail(what);
+    };
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     lxw_workbook *workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
     if (!workbook)
-        return fail(QStringLiteral("the workbook could not be created"));
+        return failAndRemove(QStringLiteral("the workbook could not be created"));
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_error written = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it)
-        written = worksheet_write_string(sheet, static_cast<lxw_row_t>(it.key().first - 1),
-                                         static_cast<lxw_col_t>(it.key().second - 1), it.value().toUtf8().constData(), nullptr);
+    for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it) {
+        const auto row = static_cast<lxw_row_t>(it.key().first - 1);
+        const auto col = static_cast<lxw_col_t>(it.key().second - 1);
+        written = it.value().number ? worksheet_write_number(sheet, row, col, it.value().text.toDouble(), nullptr)
+                                    : worksheet_write_string(sheet, row, col, it.value().text.toUtf8().constData(), nullptr);
+    }
     const lxw_error closed = workbook_close(workbook);
     if (written != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(written)));
+        return failAndRemove(QString::fromUtf8(lxw_strerror(written)));
     if (closed != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(closed)));
+        return failAndRemove(QString::fromUtf8(lxw_strerror(closed)));
 
-    // rename replaces the earlier file in one step: a reader sees the old workbook or the new one.
-    std::error_code renamed;
-    std::filesystem::rename(QFile::encodeName(tempPath).toStdString(), QFile::encodeName(path).toStdString(), renamed);
-    if (renamed)
-        return fail(QString::fromStdString(renamed.message()));
-    temp.setAutoRemove(false);
+    // One rename replaces the earlier file: a reader sees the old workbook or the new one.
+    if (!replacing.Commit(tempPath, &why))
+        return failAndRemove(why);
     return true;
 }
 

@@ -145,6 +145,27 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Backslash: return 220;
     case Qt::Key_BracketRight: return 221;
     case Qt::Key_Apostrophe: return 222;
+    // The window system names a key typed with Shift by the sign it types ("?" rather than "/"):
+    // such a key has the code of the key that types it.
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    case Qt::Key_Ampersand: return 55;
+    case Qt::Key_ParenLeft: return 57;
+    case Qt::Key_ParenRight: return 48;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_AsciiTilde: return 192;
     default: return 0;
     }
 }
@@ -332,6 +353,19 @@ QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &befo
 
 int FlexGridDelegate::pendingTypedKey_ = 0;
 
+bool FlexGridDelegate::FocusInEditor(const FlexGrid *grid)
+{
+    const FlexGrid::Impl &d = *grid->d;
+    const QWidget *editor = d.view ? d.view->EditorWidget() : nullptr;
+    if (!editor)
+        return false;
+    // Up the parents, across windows: a combo box's list is a window whose parent is the combo box.
+    for (const QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == editor)
+            return true;
+    return false;
+}
+
 QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     if (!grid_ || !grid_->d->editing)
@@ -485,12 +519,13 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             return false;
-        QWidget *editor = d.view ? d.view->EditorWidget() : nullptr;
-        QWidget *focus = QApplication::focusWidget();
-        if (editor && focus && (focus == editor || editor->isAncestorOf(focus)))
+        if (FocusInEditor(grid))
             return false;
+        // The focus left the editor and its drop-down list: the edit ends, unless the focus is back
+        // by then.
         QTimer::singleShot(0, grid, [grid] {
-            Guarded([grid] { grid->CommitEdit(); });
+            if (!FocusInEditor(grid))
+                Guarded([grid] { grid->CommitEdit(); });
         });
         return false;
     }
@@ -689,9 +724,13 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
 {
     if (!grid_)
         return;
-    const int vk = VirtualKeyCode(event->key(), event->modifiers());
     const QString text = event->text();
     const int ch = text.isEmpty() ? 0 : text[0].unicode();
+    int vk = VirtualKeyCode(event->key(), event->modifiers());
+    // A key of another keyboard's letters or signs (an umlaut, a dead key's letter) has no code of its
+    // own: it counts as a key that types a character.
+    if (vk == 0 && ch >= 32 && ch != 127)
+        vk = VkOtherCharacter;
     if (vk == 0 && ch == 0) {
         QTableView::keyPressEvent(event);
         return;

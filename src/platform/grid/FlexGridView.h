@@ -48,6 +48,9 @@ protected:
 
 private:
     static QString FilterInsertedText(FlexGrid *grid, const QString &before, const QString &now);
+    // The focus is in the open editor widget or in a window of its own (the drop-down list of a
+    // combo editor).
+    static bool FocusInEditor(const FlexGrid *grid);
 
     FlexGrid *grid_;
     // The key the delegate let through to the editor widget, which the widget is about to insert.
@@ -96,6 +99,9 @@ private:
 
 // Windows virtual key code and shift bits (1 Shift, 2 Ctrl, 4 Alt) of a Qt key event.
 int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// The code the view gives a key that types a character but has no code of its own (VirtualKeyCode
+// 0, a letter of another keyboard): 223, a sign key's code that no key of an English keyboard takes.
+constexpr int VkOtherCharacter = 223;
 int ShiftBits(Qt::KeyboardModifiers modifiers);
 
 } // namespace grid

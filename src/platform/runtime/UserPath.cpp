@@ -55,9 +55,20 @@ QString Below(const QString &base, const QString &rel)
     return QDir::toNativeSeparators(QDir::cleanPath(base + u'/' + r));
 }
 
-const QString ScratchPrefix = QStringLiteral("orvik-");
 const QString ScratchLockName = QStringLiteral("scratch.lock");
 constexpr qint64 UnlockedGraceSeconds = 60;
+constexpr QFileDevice::Permissions OwnerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Makes the folder and the parents it lacks, each new one the user's alone.
+bool MakePrivatePath(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent == path || !MakePrivatePath(parent))
+        return false;
+    return QDir().mkdir(path, OwnerOnlyFolder) || QFileInfo(path).isDir();
+}
 
 struct PrivateScratch {
     std::unique_ptr<QTemporaryDir> dir;
@@ -73,19 +84,38 @@ PrivateScratch &Scratch()
 QString PrivateScratchFolder()
 {
     // QTemporaryDir makes the folder with the owner's rights only; it goes when the program ends. The
-    // lock inside, held while the program runs, tells a later program whether the folder is still in
-    // use when this one could not remove it (killed).
+    // mark is written first, then the lock, held while the program runs, tells a later program whether
+    // the folder is still in use when this one could not remove it (killed).
     PrivateScratch &s = Scratch();
     if (!s.dir || !s.dir->isValid()) {
         s.lock.reset();
-        s.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + ScratchPrefix + QStringLiteral("XXXXXX"));
-        if (s.dir->isValid()) {
-            s.lock = std::make_unique<QLockFile>(s.dir->filePath(ScratchLockName));
-            s.lock->setStaleLockTime(0); // stale only when its program is gone
-            s.lock->tryLock(0);
-        }
+        s.dir.reset();
+        const QString parent = ScratchParent();
+        if (parent.isEmpty() || !MakePrivatePath(parent))
+            return {};
+        auto dir = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/run-XXXXXX"));
+        QFile mark(dir->filePath(ScratchMarkName));
+        if (!dir->isValid() || !mark.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || mark.write(ScratchMarkText) != ScratchMarkText.size() || !mark.flush())
+            return {};
+        mark.close();
+        s.dir = std::move(dir);
+        s.lock = std::make_unique<QLockFile>(s.dir->filePath(ScratchLockName));
+        s.lock->setStaleLockTime(0); // stale only when its program is gone
+        s.lock->tryLock(0);
     }
-    return s.dir->isValid() ? QDir::cleanPath(s.dir->path()) : QString();
+    return QDir::cleanPath(s.dir->path());
+}
+
+// The proof that a folder is a scratch folder of this program: the mark it wrote, a plain file of
+// exactly that content.
+bool CarriesScratchMark(const QString &folder)
+{
+    const QFileInfo info(QDir(folder).filePath(ScratchMarkName));
+    if (!info.isFile() || info.isSymLink() || info.size() != ScratchMarkText.size())
+        return false;
+    QFile mark(info.absoluteFilePath());
+    return mark.open(QIODevice::ReadOnly) && mark.readAll() == ScratchMarkText;
 }
 
 } // namespace
@@ -93,8 +123,7 @@ QString PrivateScratchFolder()
 QString UserPath()
 {
     const QString path = UserOverride().isEmpty() ? DefaultUserPath() : UserOverride();
-    if (!QFileInfo(path).isDir())
-        QDir().mkpath(path);
+    MakePrivatePath(path);
     return path;
 }
 
@@ -108,18 +137,21 @@ QString SetUserPath(const QString &path)
 QString UserFile(const QString &rel)
 {
     const QString path = Below(UserPath(), rel);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);
+    MakePrivatePath(QFileInfo(path).absolutePath());
     return path;
 }
 
 QString UserFolder(const QString &rel)
 {
     const QString path = Below(UserPath(), rel);
-    if (!QFileInfo(path).isDir())
-        QDir().mkpath(path);
+    MakePrivatePath(path);
     return path;
+}
+
+QString ScratchParent()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/Halvorn Electronics/Qam_100/scratch"));
 }
 
 QString ScratchFile(const QString &name)
@@ -129,7 +161,7 @@ QString ScratchFile(const QString &name)
     const QString folder = PrivateScratchFolder();
     if (!folder.isEmpty())
         return Below(folder, name);
-    // No temporary folder: a name of this process's own in the user's folder.
+    // No scratch folder could be made: a name of this process's own in the user's folder.
     return UserFile(QStringLiteral("scratch-%1-%2").arg(QCoreApplication::applicationPid()).arg(Relative(name)));
 }
 
@@ -138,6 +170,13 @@ QString SetScratchPath(const QString &path)
     QString previous = ScratchOverride();
     ScratchOverride() = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
     return previous;
+}
+
+void RemoveScratchFile(const QString &name)
+{
+    const QString path = ScratchFile(name);
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path);
 }
 
 bool OwnedByThisUser(const QFileInfo &info)
@@ -150,18 +189,21 @@ bool OwnedByThisUser(const QFileInfo &info)
 #endif
 }
 
-int RemoveAbandonedScratchFolders(const QString &base)
+int RemoveAbandonedScratchFolders(const QString &parent)
 {
-    const QDir folder(base.isEmpty() ? QDir::tempPath() : base);
+    const QFileInfo parentInfo(parent.isEmpty() ? ScratchParent() : parent);
+    if (!parentInfo.isDir() || parentInfo.isSymLink() || !OwnedByThisUser(parentInfo))
+        return 0;
     const PrivateScratch &own = Scratch();
     const QString ownPath = own.dir && own.dir->isValid() ? QFileInfo(own.dir->path()).canonicalFilePath() : QString();
     int removed = 0;
     const QFileInfoList entries =
-        folder.entryInfoList({ScratchPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        QDir(parentInfo.absoluteFilePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !OwnedByThisUser(entry) || entry.canonicalFilePath() == ownPath)
+        const QString path = entry.absoluteFilePath();
+        if (entry.isSymLink() || !OwnedByThisUser(entry) || entry.canonicalFilePath() == ownPath || !CarriesScratchMark(path))
             continue;
-        const QString lockPath = QDir(entry.absoluteFilePath()).filePath(ScratchLockName);
+        const QString lockPath = QDir(path).filePath(ScratchLockName);
         if (!QFileInfo::exists(lockPath) &&
             entry.lastModified().secsTo(QDateTime::currentDateTime()) < UnlockedGraceSeconds)
             continue;
@@ -171,7 +213,7 @@ int RemoveAbandonedScratchFolders(const QString &base)
         if (!lock.tryLock(0))
             continue;
         lock.unlock();
-        if (QDir(entry.absoluteFilePath()).removeRecursively())
+        if (QDir(path).removeRecursively())
             ++removed;
     }
     return removed;

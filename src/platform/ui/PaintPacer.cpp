@@ -1,5 +1,7 @@
 #include "platform/ui/PaintPacer.h"
 
+#include "platform/clock/Clock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -8,10 +10,7 @@ namespace ui {
 
 PaintPacer::PaintPacer(QWidget *window)
 {
-    later_.setSingleShot(true);
-    // A coarse timer may fire up to 5 % early, which would paint again before the interval is over.
-    later_.setTimerType(Qt::PreciseTimer);
-    connect(&later_, &QTimer::timeout, this, [this] { PaintPending(); });
+    connect(&later_, &osclock::Timer::Tick, this, [this] { PaintPending(); });
     if (window)
         Start(window);
 }
@@ -30,13 +29,27 @@ void PaintPacer::Start(QWidget *window)
         return;
     window_ = window->window();
     window_->installEventFilter(this);
-    sinceLastPaint_.start();
+    lastPaint_ = osclock::TickCount();
     pending_ = false;
+}
+
+qint64 PaintPacer::SinceLastPaint() const
+{
+    return osclock::TickCount() - lastPaint_;
+}
+
+// The timer counts whole milliseconds from 1 (an interval of 0 does not tick).
+void PaintPacer::PaintLater(qint64 ms)
+{
+    if (later_.Enabled())
+        return;
+    later_.SetInterval(int(qMax<qint64>(1, ms)));
+    later_.SetEnabled(true);
 }
 
 void PaintPacer::Stop()
 {
-    later_.stop();
+    later_.SetEnabled(false);
     if (!window_)
         return;
     RunBeforePaint();
@@ -61,8 +74,7 @@ void PaintPacer::RequestPaint()
     if (!window_ || preparing_)
         return;
     pending_ = true;
-    if (!later_.isActive())
-        later_.start(int(qMax<qint64>(0, intervalMs_ - sinceLastPaint_.elapsed())));
+    PaintLater(intervalMs_ - SinceLastPaint());
 }
 
 void PaintPacer::RunBeforePaint()
@@ -76,7 +88,7 @@ void PaintPacer::RunBeforePaint()
 
 void PaintPacer::PaintPending()
 {
-    later_.stop();
+    later_.SetEnabled(false);
     if (!window_ || !pending_)
         return;
     RunBeforePaint();
@@ -87,7 +99,7 @@ void PaintPacer::PaintPending()
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_, &request);
     passing_ = false;
-    sinceLastPaint_.restart();
+    lastPaint_ = osclock::TickCount();
 }
 
 bool PaintPacer::eventFilter(QObject *watched, QEvent *event)
@@ -99,18 +111,17 @@ bool PaintPacer::eventFilter(QObject *watched, QEvent *event)
         pending_ = true;
         return true;
     }
-    const qint64 elapsed = sinceLastPaint_.elapsed();
+    const qint64 elapsed = SinceLastPaint();
     if (elapsed >= intervalMs_) {
         // Due: this request paints, and whatever else is marked goes with it.
         RunBeforePaint();
         pending_ = false;
-        later_.stop();
-        sinceLastPaint_.restart();
+        later_.SetEnabled(false);
+        lastPaint_ = osclock::TickCount();
         return false;
     }
     pending_ = true;
-    if (!later_.isActive())
-        later_.start(int(intervalMs_ - elapsed));
+    PaintLater(intervalMs_ - elapsed);
     return true;
 }
 

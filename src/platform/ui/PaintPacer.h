@@ -12,10 +12,10 @@
 // every message): the window may put them off and make them all at once in BeforePaint, which runs
 // right before every paint the pacer lets through or makes and when pacing stops; RequestPaint asks
 // for such a paint at the pacer's pace when no control has changed yet.
-#include <QElapsedTimer>
+#include "platform/clock/Timer.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -53,10 +53,12 @@ protected:
 private:
     void PaintPending();
     void RunBeforePaint();
+    qint64 SinceLastPaint() const;
+    void PaintLater(qint64 ms);
 
     QPointer<QWidget> window_;
-    QElapsedTimer sinceLastPaint_;
-    QTimer later_;
+    qint64 lastPaint_ = 0;  // osclock::TickCount() of the last paint (or of the start)
+    osclock::Timer later_;  // one tick, then disabled
     int intervalMs_ = IntervalMs;
     bool pending_ = false;
     bool passing_ = false;

@@ -133,6 +133,8 @@ QString RunFileDialog(const FileDialogOptions &options, bool save)
     }
     if (!options.fileName.isEmpty())
         dialog.selectFile(options.fileName);
+    if (!options.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, options.acceptLabel);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList files = dialog.selectedFiles();

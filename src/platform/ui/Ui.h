@@ -65,6 +65,7 @@ struct FileDialogOptions {
     int flags = 0;         // cdlOFNHideReadOnly; the Qt dialogs have no read-only check box
     QString fileName;      // preset name (the program sets "")
     QStringList hidden;    // wildcard patterns ("*.part") of files the dialog never lists, whatever the filter
+    QString acceptLabel;   // the caption of the button that takes the name ("": the dialog's own, Open or Save)
 };
 
 class Service {

@@ -1,5 +1,6 @@
 #include "print/file/frmPrintFile.h"
 
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 
 #include "print/file/PrintFile.h"
@@ -9,6 +10,7 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/MmcTree.h"
 
@@ -214,12 +216,22 @@ void frmPrintFile::cmdPath_Click()
     options.filterIndex = 2;
     options.initDir = QFileInfo(lblPath->text().trimmed()).absolutePath();
     const QString chosen = ui::Current().GetSaveFileName(options);
-    if (chosen.trimmed().isEmpty())
+    if (chosen.trimmed().isEmpty() || !MayWrite(chosen, false))
         return;
-    if (QFileInfo::exists(chosen) &&
-        ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, GetLangText(2111)) == ui::vbNo)
-        return;
+    replaceAgreed_ = QFileInfo::exists(chosen) ? chosen : QString();
     lblPath->setText(chosen);
+}
+
+bool frmPrintFile::MayWrite(const QString &path, bool asked)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    if (runtime::FileReplacement(path).IsReadOnly()) {
+        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation, GetLangText(2111));
+        return false;
+    }
+    return asked
+           || ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, GetLangText(2111)) == ui::vbYes;
 }
 
 void frmPrintFile::cmdButton_Click(int index)
@@ -241,6 +253,9 @@ void frmPrintFile::cmdButton_Click(int index)
         ui::MsgBox(GetLangText(12400), ui::vbInformation, GetLangText(2211));
         return;
     }
+    // The default path replaces a file there only after the same question as a chosen one.
+    if (!MayWrite(path, path == replaceAgreed_))
+        return;
     // The user's documents folder of the default path may not exist yet.
     if (path == DefaultPrintFilePath())
         QDir().mkpath(QFileInfo(path).absolutePath());

@@ -45,6 +45,11 @@ public:
 
 private:
     void Form_Load();
+    // Whether the print file may be written at `path`: a read-only file is refused, an existing one
+    // is replaced only after the user agreed (once for the path chosen with "....", else at Print).
+    bool MayWrite(const QString &path, bool asked);
+
+    QString replaceAgreed_; // the existing file the user agreed to replace when he chose it
 };
 
 // The print file's default path: "Database.txt" in the user's documents folder.

@@ -1,10 +1,12 @@
 #include "print/preview/ExcelExport.h"
 
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
+#include "shell/file/FileTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +73,7 @@ excel::WorkbookWriter SheetWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         book.SetCell(1, c + 1, titles[c]);
     for (int r = 2; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
-            book.SetCell(r, c + 1, grid.DisplayText(r, c).trimmed());
+            book.SetValue(r, c + 1, grid.DisplayText(r, c).trimmed());
     return book;
 }
 
@@ -104,6 +106,10 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         return;
     const QString folder = WorkbookFolder();
     const QString path = QDir(folder).absoluteFilePath(name);
+    if (runtime::FileReplacement(path).IsReadOnly()) {
+        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation);
+        return;
+    }
     if (QFileInfo::exists(path)
         && ui::MsgBox(QStringLiteral("The workbook %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path)),
                       ui::vbYesNo | ui::vbQuestion)

@@ -1,6 +1,7 @@
 #pragma once
 // The sheets of MMC 108, 1081 and 409 are printed into a workbook instead of a preview: a title row,
-// then the sheet's grid from its third row on, each cell as the text the grid shows.
+// then the sheet's grid from its third row on, each cell as the text the grid shows (a number as a
+// number, WorkbookWriter::SetValue).
 #include "platform/excel/XlsxWriter.h"
 
 #include <QString>

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace preview {
 
 QString FooterDate(const QDate &day)
@@ -65,6 +67,13 @@ void PreviewTop::Request()
     QTimer::singleShot(0, this, [this] {
         if (!pending_ || !window_->isVisible())
             return;
+        if (!widthShown_) {
+            widthShown_ = true;
+            if (ShowPageWidth()) {
+                Request(); // once the pages are laid out in the new width
+                return;
+            }
+        }
         pending_ = false;
         preview_->setCurrentPage(1);
         if (auto *view = preview_->findChild<QGraphicsView *>()) {
@@ -72,6 +81,32 @@ void PreviewTop::Request()
             view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
         }
     });
+}
+
+bool PreviewTop::ShowPageWidth()
+{
+    auto *view = preview_->findChild<QGraphicsView *>();
+    if (!view || !view->scene())
+        return false;
+    // The pages with their shadow and the space around them, at the zoom shown, beside a vertical
+    // scroll bar.
+    const int pages = int(std::ceil(view->sceneRect().width() * view->transform().m11()));
+    const int needed = pages + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    const int extra = needed - view->width();
+    if (extra <= 0)
+        return false;
+    int width = window_->width() + extra;
+    const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const int frame = window_->frameGeometry().width() - window_->width();
+    if (screen && width + frame > area.width()) {
+        width = area.width() - frame;
+        preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    }
+    window_->resize(width, window_->height());
+    if (screen)
+        window_->move(area.left() + (area.width() - width - frame) / 2, window_->y());
+    return true;
 }
 
 bool PreviewTop::eventFilter(QObject *watched, QEvent *event)

@@ -2,7 +2,8 @@
 // A window that shows a document of plain text lines as pages of a print preview: a page header, the
 // footer "dd-mmm-yy" date at the left and "Page n" at the right, the lines in the fixed-pitch face,
 // zoom 98. Its menu prints the document through the print dialog, may open the page set-up (which lays
-// the same lines out on the new paper), and closes the window (Cancel, also by Escape). The reports, the upgrade log viewer and
+// the same lines out on the new paper), and closes the window (Cancel, also by Escape). It opens
+// showing the page's whole width. The reports, the upgrade log viewer and
 // the conversion's check list show their documents in it; a window of its own derives from it and
 // keeps its own caption, menu texts and form entry.
 #include "platform/printer/PrintDoc.h"
@@ -37,7 +38,9 @@ bool PageSetupOf(printer::PrintDoc &doc, QPrinter &printer, QWidget *parent);
 
 // Brings a print preview to the top left of its first page once its window stands. The preview
 // centres a page taller than the window and lays its pages out again when it is first shown and
-// resized; a document is read from its top.
+// resized; a document is read from its top. The first time, the window is also widened to show the
+// page's whole width (and centred again); where the screen is too narrow for that, the page is
+// zoomed to the width of the window instead.
 class PreviewTop : public QObject {
 public:
     PreviewTop(QPrintPreviewWidget *preview, QWidget *window);
@@ -47,9 +50,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the window to the page's width; whether it changed the window's size.
+    bool ShowPageWidth();
+
     QPrintPreviewWidget *preview_;
     QWidget *window_;
     bool pending_ = false;
+    bool widthShown_ = false;
 };
 
 } // namespace preview

@@ -73,6 +73,9 @@ frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
         connect(mnuPrint1[i], &QAction::triggered, this, [this, i] { mnuPrint1_Click(i); });
     }
     mnuPrint1[3]->setEnabled(false);
+    // Escape runs Cancel, as in the line document viewers; the menu shows the key beside it.
+    mnuPrint1[5]->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuPrint1[5]->setShortcutContext(Qt::WindowShortcut);
 
     printer_.setFullPage(true);
     printer_.setPageLayout(Doc.PageLayout());

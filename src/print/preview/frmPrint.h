@@ -2,7 +2,8 @@
 // The print preview window of a sheet. When it opens it copies the sheet's grid, caption and selectors
 // once; every later build (after a range selection) works on that copy, whatever sheet is active by
 // then. It opens at the top of the first page. Its menu prints the document, opens the page set-up
-// (which lays the same lines out on the new paper and margins), narrows the print to chosen rows or columns, and closes the window. One window at a time.
+// (which lays the same lines out on the new paper and margins), narrows the print to chosen rows or columns, and closes the window
+// (Cancel, also by Escape). It opens showing the page's whole width. One window at a time.
 #include "platform/printer/PrintDoc.h"
 #include "print/preview/PreviewLines.h"
 

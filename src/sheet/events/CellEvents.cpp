@@ -121,12 +121,42 @@ void grdForm_DblClick(frmChild &sheet)
         sheet.grdForm->EditCell();
 }
 
-// A key that types a character (letters, digits, space, the keypad's and the punctuation keys);
-// with Shift held it types a capital or a sign, so it opens the editor like a plain key does.
+// A key that types a character (letters, digits, space, the keypad's and the punctuation keys, and
+// the grid's code 223 of a key another keyboard has for its own letters); with Shift held it types a
+// capital or a sign, so it opens the editor like a plain key does.
 static bool TypesACharacter(int keyCode)
 {
     return keyCode == 32 || (keyCode >= 48 && keyCode <= 90) || (keyCode >= 96 && keyCode <= 111)
-        || (keyCode >= 186 && keyCode <= 222);
+        || (keyCode >= 186 && keyCode <= 223);
+}
+
+// Makes the first data cell the user can edit the current one: the shown cells row by row, each
+// entered and decided as a click on it decides (the row rules of 841 and 8351 decide a click) until
+// one may be edited. The search ends after the cells of a few screens; a sheet without such a cell
+// there keeps its current cell.
+static void EnterFirstEditableCell(frmChild &sheet)
+{
+    constexpr int MaxCellsTried = 400;
+    grid::FlexGrid &g = *sheet.grdForm;
+    const int row = g.Row(), col = g.Col();
+    int tried = 0;
+    for (int r = g.FixedRows(); r < g.Rows() && tried < MaxCellsTried; ++r) {
+        if (g.RowHidden(r) || g.RowHeight(r) == 0)
+            continue;
+        for (int c = g.FixedCols(); c < g.Cols() && tried < MaxCellsTried; ++c) {
+            if (g.ColHidden(c) || g.ColWidth(c) == 0)
+                continue;
+            ++tried;
+            g.Select(r, c);
+            grdForm_Click(sheet);
+            if (g.Editable() != 0) {
+                g.ShowCell(r, c);
+                return;
+            }
+        }
+    }
+    if (row >= 0 && col >= 0 && row < g.Rows() && col < g.Cols())
+        g.Select(row, col);
 }
 
 // Delete on a key of MMC 722 or 723 empties the cell as an edit to "" would: the after-edit rules
@@ -164,8 +194,13 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     }
     // Shift with a cursor key extends the selection and opens nothing; Shift with a letter types it.
     const bool plain = shift == 0 && keyCode != KeyUp && keyCode != KeyDown;
-    if (plain || (shift == 1 && TypesACharacter(keyCode)))
+    if (plain || (shift == 1 && TypesACharacter(keyCode))) {
+        // A sheet just opened (or saved) stands on the grid's fixed corner: what the user types goes
+        // into the first cell he can edit.
+        if (TypesACharacter(keyCode) && (g->Row() < g->FixedRows() || g->Col() < g->FixedCols()))
+            EnterFirstEditableCell(sheet);
         g->EditCell();
+    }
     g->SetEditable(0);
     quint8 function = 0;
     switch (keyCode) {

@@ -578,7 +578,14 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     // longer than the field.
     const QString editText = g.EditReplacesText() ? QString() : g.EditText();
     const int length = EditorBytesWithKey(g, keyAscii);
-    if (!dao::IsNull(maximum) && length >= runtime::Val(maximum.toString())) {
+    double limit = dao::IsNull(maximum) ? 0 : runtime::Val(maximum.toString());
+    // An entry of a list that takes typing can be typed whole, however short the field's limit: the
+    // choices of a FWD key (BUSYNA, FOLLOW) are longer than the four digits other extra values take.
+    // A limit of 0 still lets nothing be typed.
+    if (limit > 0 && g.IsEditing() && g.ComboEditable())
+        for (const QString &entry : g.ComboEntries())
+            limit = std::max(limit, double(StoredBytes(entry)));
+    if (!dao::IsNull(maximum) && length >= limit) {
         keyAscii = 0;
         return;
     }

@@ -320,15 +320,8 @@ void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint3
     ShowCellChoices(sheet, list.entries, row, col);
 }
 
-void ShowCellChoices(frmChild &sheet, const QStringList &entries, qint32 row, qint32 col)
+QString ChooseCellEntry(frmChild &sheet, const QStringList &entries)
 {
-    grid::FlexGrid &g = *sheet.grdForm;
-    g.SetTextMatrix(row, col, QString());
-    if (entries.isEmpty()) {
-        ui::MsgBox(GetLangText(2023), ui::vbCritical, GetLangText(2024));
-        CellEditAccepted = vbFalse;
-        return;
-    }
     QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
     popup->lstCellItem->addItems(entries);
     // The entry the list shows marked is the one Enter takes: the first until the user moves.
@@ -340,11 +333,23 @@ void ShowCellChoices(frmChild &sheet, const QStringList &entries, qint32 row, qi
     }
     CellSelectionResult.clear();
     popup->exec();
-    if (!CellSelectionResult.isEmpty()) {
+    delete popup.data();
+    return CellSelectionResult;
+}
+
+void ShowCellChoices(frmChild &sheet, const QStringList &entries, qint32 row, qint32 col)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    g.SetTextMatrix(row, col, QString());
+    if (entries.isEmpty()) {
+        ui::MsgBox(GetLangText(2023), ui::vbCritical, GetLangText(2024));
+        CellEditAccepted = vbFalse;
+        return;
+    }
+    if (!ChooseCellEntry(sheet, entries).isEmpty()) {
         g.SetTextMatrix(row, col, CellSelectionResult);
     } else {
         g.SetTextMatrix(row, col, OldCellText);
         CellEditAccepted = vbFalse;
     }
-    delete popup.data();
 }

@@ -48,6 +48,11 @@ inline constexpr qint16 BlockBPortsKind = 420;
 // port whatever tenant they show, so their lists hold tenant-1 numbers.
 void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col);
 
+// The popup offering `entries`, the first one marked (Enter takes the entry the list shows marked),
+// placed beside the tree pane and shown modally: the entry chosen, or "" when it was closed without
+// a choice (CellSelectionResult holds the same).
+QString ChooseCellEntry(frmChild &sheet, const QStringList &entries);
+
 // The second half of ShowCellSelection, for a cell whose allowed values are `entries` and whose typed
 // text is not among them: the cell is emptied and the popup offers the entries (the first one marked,
 // so that Enter takes it), or message 2023 when there is none.

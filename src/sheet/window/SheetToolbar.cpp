@@ -8,7 +8,6 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
-#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
@@ -33,6 +32,17 @@ SheetServices &SheetHooks()
 }
 
 namespace {
+
+// A value the user typed into a cell and left in its editor (a menu or a toolbar button takes no
+// focus, so the editor stays open) is taken as leaving the cell would take it, before anything asks
+// whether the sheet has edits. False when the cell refuses it (its rule has said why).
+bool TakeOpenEdits(frmChild &sheet)
+{
+    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
+        if (g && g->IsEditing() && !g->CommitEdit())
+            return false;
+    return true;
+}
 
 void ResetCursors(frmChild &sheet)
 {
@@ -76,9 +86,6 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
     }
     sheet.Modified = vbFalse;
-    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
-        if (g)
-            RememberShownTexts(*g);
     if (OnlineFlag != vbTrue)
         return;
 
@@ -137,6 +144,8 @@ void PrintSheet(frmChild &sheet)
 
 void CloseSheet(frmChild &sheet)
 {
+    if (!TakeOpenEdits(sheet))
+        return;
     ResetCursors(sheet);
     if (sheet.Modified == vbTrue) {
         // A save that did not succeed keeps the sheet open with its changes (the save told why).
@@ -167,6 +176,8 @@ void ReloadSheet(frmChild &sheet)
 
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
 {
+    if (!sheet.IsUnloaded() && !TakeOpenEdits(sheet))
+        return false;
     if (sheet.Modified != vbTrue || sheet.IsUnloaded())
         return true;
     if (!sheet.ButtonEnabled(FnSave)) {

@@ -144,7 +144,8 @@ private:
     bool unloaded_ = false;
 };
 
-// The save question (text 2010, title 2011, Yes/No) about `sheet` when it has unsaved edits; the
+// The save question (text 2010, title 2011, Yes/No) about `sheet` when it has unsaved edits (a value
+// still in a cell's editor is taken first, and counts; a value the cell refuses keeps the window); the
 // window is made the active one first, so the question and the save concern it. Yes saves it, No
 // drops its edits: a window that stays open (`staysOpen`: the user moves on to another MMC) is loaded
 // again from the file, so that it never shows an edit it no longer counts as unsaved. False when the

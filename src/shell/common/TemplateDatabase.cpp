@@ -4,19 +4,17 @@
 #include "shell/common/LangText.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
+#include <QScopeGuard>
 
 namespace {
 
-constexpr qint64 CopyBlockSize = 1048576;
 constexpr qint16 TextTemplateMissing = 9340;
 constexpr qint16 TextCannotWrite = 9341;
 
@@ -24,15 +22,6 @@ void Report(qint16 textNumber, const QString &path)
 {
     ui::MsgBox(GetLangText(textNumber) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path),
                ui::vbCritical);
-}
-
-// Moves `from` onto `to`, replacing a file there in one step.
-bool ReplaceFile(const QString &from, const QString &to)
-{
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    return !error;
 }
 
 bool SamePath(const QString &a, const QString &b)
@@ -53,8 +42,7 @@ QString TemplateDatabasePath()
 bool CreateDatabaseFromTemplate(const QString &path)
 {
     const QString templatePath = TemplateDatabasePath();
-    QFile source(templatePath);
-    if (!QFileInfo(templatePath).isFile() || !source.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(templatePath).isFile() || !QFile(templatePath).open(QIODevice::ReadOnly)) {
         Report(TextTemplateMissing, templatePath);
         return false;
     }
@@ -66,37 +54,27 @@ bool CreateDatabaseFromTemplate(const QString &path)
     }
     const QString target = destInfo.absoluteFilePath();
 
-    // 1. Copy into a temporary file beside the destination.
-    QTemporaryFile temp(destInfo.absolutePath() + QLatin1Char('/') + destInfo.fileName()
-                        + QStringLiteral(".XXXXXX.tmp"));
-    temp.setAutoRemove(true);
-    if (!temp.open()) {
+    // 1. Copy into a working file beside the destination (beside the file a link names), the user's
+    //    alone: it holds a passcode field.
+    const runtime::FileReplacement replacing(target);
+    const QString work = replacing.CreateWork(QStringLiteral("%1.XXXXXX.tmp"));
+    if (work.isEmpty()) {
         Report(TextCannotWrite, target);
         return false;
     }
-    qint64 remaining = source.size();
-    while (remaining > 0) {
-        const QByteArray block = source.read(qMin(remaining, CopyBlockSize));
-        if (block.isEmpty()) {
-            Report(TextTemplateMissing, templatePath);
-            return false;
-        }
-        if (temp.write(block) != block.size()) {
-            Report(TextCannotWrite, target);
-            return false;
-        }
-        remaining -= block.size();
-    }
-    source.close();
-    if (!temp.flush()) {
+    bool placed = false;
+    const auto removeWork = qScopeGuard([&] {
+        if (!placed)
+            QFile::remove(work);
+    });
+    if (!runtime::FileReplacement::CopyToWork(templatePath, work)) {
         Report(TextCannotWrite, target);
         return false;
     }
-    temp.close();
 
     // 2. The copy must open as a database before it may replace anything.
     try {
-        dao::Database check = dao::Database::Open(temp.fileName());
+        dao::Database check = dao::Database::Open(work);
         check.Close();
     } catch (const runtime::RuntimeError &) {
         Report(TextTemplateMissing, templatePath);
@@ -108,7 +86,8 @@ bool CreateDatabaseFromTemplate(const QString &path)
     const bool systemDbIsTarget = SystemDb.IsOpen() && SamePath(SystemDb.Path(), target);
     if (systemDbIsTarget)
         SystemDb.Close();
-    if (!ReplaceFile(temp.fileName(), target)) {
+    placed = replacing.Commit(work);
+    if (!placed) {
         if (systemDbIsTarget) {
             try {
                 SystemDb = dao::Database::Open(target);
@@ -118,14 +97,13 @@ bool CreateDatabaseFromTemplate(const QString &path)
         Report(TextCannotWrite, target);
         return false;
     }
-    temp.setAutoRemove(false);  // it has become the destination
 
     // 4. Open the copy as the system database.
     dao::Database copy;
     try {
         copy = dao::Database::Open(target);
     } catch (const runtime::RuntimeError &) {
-        QFile::remove(target);
+        QFile::remove(replacing.Target());
         Report(TextCannotWrite, target);
         return false;
     }
@@ -133,4 +111,12 @@ bool CreateDatabaseFromTemplate(const QString &path)
         SystemDb.Close();
     SystemDb = copy;
     return true;
+}
+
+void DropOnlineScratch()
+{
+    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
+    if (SystemDb.IsOpen() && SamePath(SystemDb.Path(), scratch))
+        SystemDb.Close();
+    runtime::RemoveScratchFile(QStringLiteral("workdb.mdb"));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -115,6 +116,28 @@ FileCheck CheckSystemFile(const QString &path)
     if (rc != SQLITE_OK)
         return FromError(rc);
     return table.isEmpty() ? FileCheck::Foreign : FileCheck::Sound;
+}
+
+bool HoldsSystemTables(const QString &path)
+{
+    const QString local = QDir::fromNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QFileInfo info(local);
+    if (!info.isFile())
+        return false;
+    QFile file(local);
+    if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3\0", 16))
+        return false;
+    file.close();
+    // "immutable": the engine reads the file alone, takes no lock and looks for no journal.
+    const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, DbCloser> db(raw);
+    QString table;
+    return rc == SQLITE_OK
+           && FirstText(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = 'file_info'",
+                        table) == SQLITE_OK
+           && !table.isEmpty();
 }
 
 QString FileCheckMessage(FileCheck check, const QString &path)

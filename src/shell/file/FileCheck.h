@@ -17,5 +17,10 @@ enum class FileCheck {
 // Rolls back a journal left by an interrupted save, then opens the file read-only, runs the engine's integrity check and looks for the table file_info.
 FileCheck CheckSystemFile(const QString &path);
 
+// Whether the file holds what a system database file holds: the database header and a table
+// file_info. Unlike CheckSystemFile it writes nothing at all: a journal beside the file is neither
+// rolled back nor removed, and a file that another program holds is read as it lies on the disk.
+bool HoldsSystemTables(const QString &path);
+
 // The message that tells the user why the file cannot be opened (naming it); "" for Sound.
 QString FileCheckMessage(FileCheck check, const QString &path);

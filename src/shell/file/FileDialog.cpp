@@ -1,11 +1,13 @@
 #include "shell/file/FileDialog.h"
 
-#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileInfo.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
@@ -17,6 +19,7 @@
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+constexpr qint16 TextCreateButton = 12763;
 
 std::function<void(QDialog *)> &ModalHandler()
 {
@@ -62,6 +65,9 @@ void SelectDatabaseFile(qint16 &kind)
     ui::FileDialogOptions options;
     options.fileName = QString();
     options.title = GetLangText(qint16(2139 + kind));
+    // New names a file to make: its button says so instead of the open dialog's own "Open".
+    if (kind == FileKindNew)
+        options.acceptLabel = GetLangText(TextCreateButton);
     options.flags = ui::cdlOFNHideReadOnly;
     options.filter = GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143)
                      + QStringLiteral("(*.zvk *.ZVK)|*.zvk;*.ZVK|");
@@ -100,6 +106,11 @@ void SelectDatabaseFile(qint16 &kind)
 
     if (!FileExists(DbPath)) {
         ShowNewFileDialog();
+        return;
+    }
+    // A new file takes the place of the one there: a read-only one is kept, without a question.
+    if (runtime::FileReplacement(DbPath).IsReadOnly()) {
+        ui::MsgBox(FileMessage(TextReadOnlyKept, DbPath), ui::vbExclamation);
         return;
     }
     if (ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion, GetLangText(2111))

@@ -20,6 +20,9 @@ QString EnglishOf(qint16 number)
         return QStringLiteral("The template has no entry for this system model and country. No file was created.");
     case TextUnreadableFile:
         return QStringLiteral("This file cannot be read. It may be in use by another program.");
+    case TextReadOnlyKept:
+        return QStringLiteral("This file is read-only, so it was left as it is. To have it replaced, remove its "
+                              "read-only mark first.");
     default:
         return {};
     }

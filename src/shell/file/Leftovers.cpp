@@ -6,11 +6,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
 const QString JournalSuffix = QStringLiteral("-journal");
 const QStringList CopySuffixes{QStringLiteral(".part"), QStringLiteral(".upgrade")};
+constexpr QDir::Filters AllFiles = QDir::Files | QDir::Hidden | QDir::System;
+
+// A file of this user, not a link.
+bool OwnPlainFile(const QFileInfo &file)
+{
+    return file.isFile() && !file.isSymLink() && runtime::OwnedByThisUser(file);
+}
+
+// The proof that a working copy is the program's: beside its name, what it holds.
+bool IsOwnCopy(const QFileInfo &copy)
+{
+    return OwnPlainFile(copy) && HoldsSystemTables(copy.absoluteFilePath());
+}
+
+// The journal beside a copy of the program's goes with it (when it is this user's own file).
+void RemoveJournalOf(const QString &copy)
+{
+    const QFileInfo journal(copy + JournalSuffix);
+    if (OwnPlainFile(journal))
+        QFile::remove(journal.absoluteFilePath());
+}
+
+// ".<file>.XXXXXX.convert", as QTemporaryFile makes the name.
+bool IsConversionCopyName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}") + QRegularExpression::escape(ConversionCopySuffix)
+                                            + QLatin1Char('$'));
+    return pattern.match(name).hasMatch();
+}
 
 } // namespace
 
@@ -32,37 +62,38 @@ int TidyLeftovers(const QString &folder)
     if (folder.isEmpty() || !dir.exists())
         return 0;
     int tidied = 0;
-    const auto removeOwn = [&tidied](const QFileInfo &file) {
-        if (runtime::OwnedByThisUser(file) && QFile::remove(file.absoluteFilePath()))
+    for (const QFileInfo &copy : dir.entryInfoList({QStringLiteral(".*") + ConversionCopySuffix}, AllFiles)) {
+        if (!IsConversionCopyName(copy.fileName()) || !IsOwnCopy(copy))
+            continue;
+        RemoveJournalOf(copy.absoluteFilePath());
+        if (QFile::remove(copy.absoluteFilePath()))
             ++tidied;
-    };
-    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
-    for (const QFileInfo &copy : dir.entryInfoList({QStringLiteral(".*") + ConversionCopySuffix}, files))
-        removeOwn(copy);
-    for (const QFileInfo &journal : dir.entryInfoList({QStringLiteral(".*") + ConversionCopySuffix + JournalSuffix}, files))
-        removeOwn(journal);
-    // The copies first: one that takes its file's name takes its journal's verdict with it.
+    }
     for (const QString &suffix : CopySuffixes) {
-        const QFileInfoList copies =
-            dir.entryInfoList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &copy : copies) {
-            if (!runtime::OwnedByThisUser(copy))
+        for (const QFileInfo &copy : dir.entryInfoList({QLatin1Char('*') + suffix}, AllFiles)) {
+            if (!IsOwnCopy(copy))
                 continue;
             const QString copyPath = copy.absoluteFilePath();
             const QString file = copyPath.chopped(suffix.size());
-            const bool recover = !QFileInfo::exists(file) && CheckSystemFile(copyPath) == FileCheck::Sound;
+            // The check rolls a journal of the copy back first: what takes the name is the copy as it
+            // was before its last step, never half of one.
+            const bool recover = !QFileInfo::exists(file) && !QFileInfo(file).isSymLink()
+                                 && CheckSystemFile(copyPath) == FileCheck::Sound;
             if (recover ? QFile::rename(copyPath, file) : QFile::remove(copyPath))
                 ++tidied;
-        }
-        // A journal without its copy is of no use to anyone.
-        const QFileInfoList journals =
-            dir.entryInfoList({QLatin1Char('*') + suffix + JournalSuffix}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &journal : journals) {
-            if (!runtime::OwnedByThisUser(journal) || QFileInfo::exists(journal.absoluteFilePath().chopped(JournalSuffix.size())))
-                continue;
-            if (QFile::remove(journal.absoluteFilePath()))
-                ++tidied;
+            RemoveJournalOf(copyPath);
         }
     }
     return tidied;
+}
+
+bool FreeWorkingCopyName(const QString &copy)
+{
+    const QFileInfo info(copy);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (!IsOwnCopy(info))
+        return false;
+    RemoveJournalOf(info.absoluteFilePath());
+    return QFile::remove(info.absoluteFilePath());
 }

@@ -1,6 +1,7 @@
 #include "shell/file/frmNewPW.h"
 
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -27,11 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryFile>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -110,27 +108,6 @@ qint16 MarkOwnFileInfoRow(const QString &countryName, const QString &passcode)
     return version;
 }
 
-// A free name beside `path` for the file being made (reserved, empty).
-QString ReserveTemporaryName(const QString &path)
-{
-    const QFileInfo info(LocalPath(path));
-    QTemporaryFile reserve(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX.new"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open())
-        return {};
-    const QString name = reserve.fileName();
-    reserve.close();
-    return name;
-}
-
-bool ReplaceFile(const QString &from, const QString &to)
-{
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(LocalPath(from).toStdU16String()),
-                            std::filesystem::path(LocalPath(to).toStdU16String()), error);
-    return !error;
-}
-
 // The shared state that OK changes before the file exists; put back when the file is not made.
 struct NewFileState {
     quint8 country = CountryCode;
@@ -172,8 +149,13 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
         return false;
     }
 
+    const runtime::FileReplacement replacing(path);
+    if (replacing.IsReadOnly()) {
+        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation);
+        return false;
+    }
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
-    const QString temp = ReserveTemporaryName(path);
+    const QString temp = replacing.CreateWork(QStringLiteral("%1.XXXXXX.new"));
     if (temp.isEmpty()) {
         ui::MsgBox(GetLangText(9341) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbCritical);
         return false;
@@ -194,7 +176,7 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
         SystemDb.CommitTrans();
         ActiveVersion = savedActiveVersion;
         SystemDb.Close();
-        if (!ReplaceFile(temp, path))
+        if (!replacing.Commit(temp))
             throw runtime::RuntimeError(runtime::ErrCannotOpenFile, GetLangText(9341));
         SystemDb = dao::Database::Open(path);
         return true;

@@ -21,9 +21,11 @@ QList<quint8> ModelsForCountry(quint8 countryCode);
 
 // Makes the new system database file at `path` for SystemModel and CountryCode: checks that the
 // template has a file_info row of the model whose country mask holds the country, copies the template
-// (CreateDatabaseFromTemplate) to a temporary file beside `path`, fills its dial-number plan and marks
-// that row (country_id, country_name, passcode, use) in one transaction, and only then puts it in
-// place of `path` and opens it as SystemDb. `version` gets the marked row's version.
+// (CreateDatabaseFromTemplate) to a temporary file beside `path` (beside the file a link names),
+// fills its dial-number plan and marks that row (country_id, country_name, passcode, use) in one
+// transaction, and only then puts it in place of that file (runtime::FileReplacement: the mode of a
+// file it replaces, the user's alone when new) and opens it as SystemDb. `version` gets the marked
+// row's version. A read-only file at `path` is refused.
 // On any failure it tells the user (naming the file), leaves no new file behind, keeps a file that
 // was at `path`, opens the database that was open before again, and returns false.
 bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,

@@ -1,7 +1,8 @@
 #include "shell/file/frmPW.h"
 
-#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -486,6 +487,12 @@ void frmPW::TransferCheck()
     }
     if (ModelFamily(SystemModel) == 0 || ModelFamily(SystemModel) != ModelFamily(fileModel_)) {
         ui::MsgBox(GetLangText(2223) + CrLf + GetLangText(2224), ui::vbCritical, GetLangText(2225));
+        RefuseTransfer();
+        return;
+    }
+    // A download replaces the file: one the user may not write is refused before anything is asked.
+    if (TransferKind == 2 && runtime::FileReplacement(DbPath).IsReadOnly()) {
+        ui::MsgBox(FileMessage(TextReadOnlyKept, DbPath), ui::vbExclamation);
         RefuseTransfer();
         return;
     }

@@ -3,20 +3,25 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
 #include "shell/main/mdiOrvik.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 QPointer<frmHelp> helpWindow;
+constexpr qint16 TextClose = 12760;
 }
 
 frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -31,6 +36,16 @@ frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     txtHelp->setOpenLinks(true);
     txtHelp->setOpenExternalLinks(false);
     layout->addWidget(txtHelp);
+    cmdClose = new QPushButton(GetLangText(TextClose), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(720, 560);
 }
 

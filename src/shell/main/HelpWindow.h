@@ -1,9 +1,11 @@
 #pragma once
 // The program's own help: HTML pages in the folder "help" beside the program, shown in a help window
 // (frmHelp). A page per topic ("mmc724.html"); a missing topic shows the index page "index.html".
+// The window closes by its Close button and by Escape, as the program's other viewers do.
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 class frmHelp : public QWidget {
@@ -11,6 +13,7 @@ class frmHelp : public QWidget {
 public:
     explicit frmHelp(QWidget *parent = nullptr);
     QTextBrowser *txtHelp = nullptr;   // "txtHelp"
+    QPushButton *cmdClose = nullptr;   // "cmdClose"
 };
 
 // The help folder: the program folder followed by "\help".

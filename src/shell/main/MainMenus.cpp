@@ -3,6 +3,7 @@
 #include "shell/main/mdiOrvik.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -138,14 +139,19 @@ void mdiOrvik::GoOnLine()
         return;
     }
     ProtocolUndecided = vbTrue;
+    const QString openBefore = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     if (!CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))))
         return;
     if (CommLogOn == vbTrue && s.OpenCommLog)
         s.OpenCommLog();
-    if (CurrentLinkKind == 1 && s.DialModem(0) != vbTrue)
+    // What a link that did not come about received, the system's passcode among it, does not stay
+    // behind in the scratch file; a file that was open stays the open one.
+    if ((CurrentLinkKind == 1 && s.DialModem(0) != vbTrue) || s.ConnectToSystem() != vbTrue) {
+        DropOnlineScratch();
+        if (!openBefore.isEmpty())
+            runtime::SkipOnError([&] { SystemDb = dao::Database::Open(openBefore); });
         return;
-    if (s.ConnectToSystem() != vbTrue)
-        return;
+    }
     OnlineFlag = vbTrue;
     if (IsSupportedSystem() == vbTrue) {
         ShowPasscodeDialog();
@@ -153,11 +159,7 @@ void mdiOrvik::GoOnLine()
     }
     ui::MsgBox(GetLangText(9334), ui::vbCritical);
     s.DisconnectFromSystem();
-    // The refused system's data, its passcode among them, do not stay behind in the scratch file.
-    const QString scratch = runtime::ScratchFile(QStringLiteral("workdb.mdb"));
-    if (SystemDb.IsOpen() && QDir::cleanPath(SystemDb.Path()) == QDir::cleanPath(scratch))
-        SystemDb.Close();
-    QFile::remove(scratch);
+    DropOnlineScratch();
 }
 
 // ---------------------------------------------------------------- Option

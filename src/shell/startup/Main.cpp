@@ -15,7 +15,7 @@ bool Main()
         ui::MsgBox(DuplicationText, ui::vbOKOnly | ui::vbInformation, DuplicationText);
         return false;
     }
-    // What killed programs of this user left in the temporary folder (their on-line scratch copies).
+    // The scratch folders that killed programs of this user left in the program's scratch parent.
     runtime::RemoveAbandonedScratchFolders();
     const std::optional<QString> appRun = GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("APPRUN"));
     if (!appRun || appRun->isEmpty())

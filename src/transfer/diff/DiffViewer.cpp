@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <utility>
@@ -158,6 +159,9 @@ frmData::frmData(QWidget *parent)
         blue->setStyleSheet(QStringLiteral("background-color: rgb(187,187,255);"));
     }
     Form_Load();
+    // Escape closes the viewer, as it closes the program's other viewers.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));

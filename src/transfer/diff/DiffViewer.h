@@ -2,7 +2,7 @@
 // The difference viewer frmData: table CompareTableNo of the user's file (DbPath) beside the same
 // table of workdb.mdb, both opened read-only, rows paired by key columns and every data cell coloured
 // added (light red), same (white) or modified (light blue); arrow buttons on each side jump to the
-// next or previous added or modified cell of that side.
+// next or previous added or modified cell of that side. Escape closes it.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -104,7 +104,7 @@ TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(prompt, QStringLiteral("Station : 202"));
     EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(2181) + QStringLiteral(
-                    "\n2 rows written, 1 row skipped:\n- 1 row: no port has that number in tenant 1 (A3)")))
+                    "\n2 rows written (2 changed), 1 row skipped:\n- 1 row: no port has that number in tenant 1 (A3)")))
         << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(DialogOpenFlags[8], 0);
 

@@ -1,6 +1,7 @@
 // The tree and a sheet by keyboard alone, in the real main window: Enter on a group opens or closes
 // it, Enter on an entry opens its sheet, and the keys that follow (a name typed into a cell, Ctrl+S)
-// reach that sheet without a click, whichever way it was opened.
+// reach that sheet's first cell the user can edit without a click, whichever way it was opened. And
+// the drop-down list of a cell, by mouse and by keys.
 #include "shell/file/FileFixture.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -8,11 +9,19 @@
 #include "shell/startup/StartWindow.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/PickListAnswer.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +82,37 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), sheet->grdForm->View());
     }
 
+    // Walks the tree to the MMC's entry and opens it with Enter: its sheet, holding the keyboard.
+    frmChild *OpenFromTree(qint16 mmc)
+    {
+        QTreeWidgetItem *node = NodeOf(mmc);
+        EXPECT_NE(node, nullptr) << mmc;
+        if (!node)
+            return nullptr;
+        node->parent()->setExpanded(true);
+        tree->setFocus();
+        WalkTo(node);
+        QTest::keyClick(tree, Qt::Key_Return);
+        frmChild *sheet = ActiveSheet();
+        ExpectKeysReach(sheet, mmc);
+        return sheet && sheet->MmcNumber() == mmc ? sheet : nullptr;
+    }
+
+    // Station numbers for every port of a device (the new file numbers none but the first four), with
+    // eight single line phones and eight trunks, so that the station and trunk sheets show rows.
+    static void NumberEveryPort()
+    {
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 5 WHERE port_no >= 32 and port_no <= 39"));
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 7 WHERE port_no >= 64 and port_no <= 71"));
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device <> 255 and port_no > 3"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetValue(2, QString::number(1000 + rs.Value(0).toInt()));
+            rs.Update();
+        }
+        rs.Close();
+    }
+
     QTreeWidget *tree = nullptr;
 };
 
@@ -98,16 +138,16 @@ TEST_F(KeyboardRoadTest, EnterOpensGroupsAndSheetsAndTheSheetTakesTheKeysThatFol
     frmChild *sheet = ActiveSheet();
     ExpectKeysReach(sheet, 104);
     grid::FlexGrid &g = *sheet->grdForm;
-    g.Select(1, 2);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+    // Typed straight away, from its first letter on (one of a key no English keyboard has).
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("\u00c4nne"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Ann"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("\u00c4nne"));
     EXPECT_EQ(SheetModified, vbTrue);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(SheetModified, vbFalse);
     dao::Recordset stored = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 0"));
     ASSERT_FALSE(stored.EOF());
-    EXPECT_EQ(stored.Value(QStringLiteral("name")).toString().trimmed(), QStringLiteral("Ann"));
+    EXPECT_EQ(stored.Value(QStringLiteral("name")).toString().trimmed(), QStringLiteral("\u00c4nne"));
     stored.Close();
 
     // Back in the tree, Enter on the group of the open sheet closes the group; the sheet stays as it is.
@@ -146,5 +186,165 @@ TEST_F(KeyboardRoadTest, EnterOpensGroupsAndSheetsAndTheSheetTakesTheKeysThatFol
     EXPECT_EQ(OpenSheets().size(), open);
     EXPECT_EQ(ActiveSheet()->MmcNumber(), 100);
 }
+
+// What is typed right after a sheet opens goes to the first cell the user can edit, not to the grid's
+// fixed corner: fixed columns (104's station), rows the sheet hides (837's first four), cells the
+// rules keep (999's slot of the base card) are passed over; 841's rows are decided by its row rules.
+TEST_F(KeyboardRoadTest, WhatIsTypedAfterASheetOpensGoesToItsFirstCellTheUserCanEdit)
+{
+    const struct {
+        qint16 mmc;
+        int row, col;
+    } cases[] = {{104, 1, 2}, {722, 1, 1}, {837, 5, 1}, {841, 1, 2}, {999, 2, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        frmChild *sheet = OpenFromTree(c.mmc);
+        ASSERT_NE(sheet, nullptr);
+        grid::FlexGrid &g = *sheet->grdForm;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::NoModifier);
+        EXPECT_TRUE(g.IsEditing());
+        EXPECT_EQ(std::make_pair(g.EditRow(), g.EditCol()), std::make_pair(c.row, c.col));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(SheetModified, vbFalse);
+    }
+
+    // The hint of the key sheets: "?" in a key cell and Enter list every feature; Enter takes the
+    // one the list shows marked.
+    frmChild *keys = OpenFromTree(722);
+    ASSERT_NE(keys, nullptr);
+    const QStringList offered = AnswerPickList(
+        [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Question, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        PickWithEnter(QString()));
+    ASSERT_GT(offered.size(), 30);
+    EXPECT_TRUE(offered.contains(QStringLiteral("FWD")));
+    EXPECT_TRUE(std::is_sorted(offered.begin(), offered.end()));
+    EXPECT_EQ(keys->grdForm->TextMatrix(1, 1), offered.first());
+    EXPECT_EQ(SheetModified, vbTrue);
+}
+
+// The drop-down list of a cell (a pick-only list of 110, the choices of 722's FWD key, which take
+// typing too) as a user opens it after a double-click on the cell: a click on its arrow, F4 or
+// Alt+Down; an entry is taken with a click or Enter.
+TEST_F(KeyboardRoadTest, ACellsListDropsDownByItsArrowOrKeysAndTakesAnEntryByClickOrEnter)
+{
+    enum Open { Arrow, F4, AltDown };
+    enum Take { Click, Enter };
+    const struct {
+        Open open;
+        Take take;
+    } roads[] = {{Arrow, Click}, {F4, Enter}, {AltDown, Click}, {Arrow, Enter}};
+    for (const qint16 mmc : {110, 722}) {
+        frmChild *sheet = OpenFromTree(mmc);
+        ASSERT_NE(sheet, nullptr);
+        grid::FlexGrid &g = *sheet->grdForm;
+        int row = 1, col = 2;
+        if (mmc == 722) {
+            g.Select(1, 1);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fwd"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(g.TextMatrix(1, 1), QStringLiteral("FWD"));
+        }
+        for (const auto &road : roads) {
+            SCOPED_TRACE(QStringLiteral("%1 road %2/%3").arg(mmc).arg(road.open).arg(road.take).toStdString());
+            QTableView *view = g.View();
+            const QModelIndex cell = view->model()->index(row, col);
+            const QPoint at = view->visualRect(cell).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            const QPointer<QComboBox> combo = qobject_cast<QComboBox *>(view->indexWidget(cell));
+            ASSERT_NE(combo, nullptr);
+            ASSERT_GE(combo->count(), 2);
+            const QString before = g.TextMatrix(row, col);
+            const int wanted = combo->findText(before) == 1 ? 0 : 1;
+            const QString entry = combo->itemText(wanted);
+            switch (road.open) {
+            case Arrow: {
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                const QRect arrow =
+                    combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+                QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, arrow.center());
+                break;
+            }
+            case F4: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); break;
+            case AltDown: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier); break;
+            }
+            QApplication::processEvents();
+            ASSERT_TRUE(combo && combo->view()->isVisible()) << "the list is down";
+            EXPECT_TRUE(g.IsEditing());
+            QAbstractItemView *list = combo->view();
+            if (road.take == Click) {
+                const QPoint on = list->visualRect(list->model()->index(wanted, 0)).center();
+                QTest::mouseMove(list->viewport(), on);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, on);
+            } else {
+                list->setCurrentIndex(list->model()->index(wanted, 0));
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+            QTest::qWaitFor([&g] { return !g.IsEditing(); }, 1000);
+            EXPECT_FALSE(g.IsEditing());
+            EXPECT_EQ(g.TextMatrix(row, col), entry);
+            EXPECT_EQ(SheetModified, vbTrue);
+            if (mmc == 110)
+                ++row; // a cell of its own for each road
+        }
+    }
+}
+
+// Every sheet, opened as Enter in the tree opens it: a key typed at once opens the editor of a data
+// cell it shows, or nothing where the sheet has no cell to edit; no message, nothing changed. The
+// sheets in twelve parts, every twelfth entry of the tree in each.
+class EverySheetTakesTheKeys : public KeyboardRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EverySheetTakesTheKeys, TypedRightAfterItOpens)
+{
+    NumberEveryPort();
+    Mmc860Flag5 = vbTrue; // the hotel sheets open too
+    // As they open on this file, nothing the user may change: 432 and 859 list the system's own
+    // records, 755 shows flags only, 816's selector holds the choice under which its rows stay.
+    const QList<qint16> nothingToEdit = {432, 755, 816, 859};
+    int opened = 0;
+    for (const MmcEntry &entry : QList<MmcEntry>(MmcList)) {
+        if (entry.EntryIndex % 12 != GetParam())
+            continue;
+        SCOPED_TRACE(entry.mmc_no);
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SelectedMmc = QString::number(entry.EntryIndex);
+        OpenMmcSheetWindow(); // what Enter on the entry runs
+        frmChild *sheet = ActiveSheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(sheet->MmcNumber(), entry.mmc_no);
+        ++opened;
+        ExpectKeysReach(sheet, entry.mmc_no);
+        grid::FlexGrid &g = *sheet->grdForm;
+        scripted().Clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::NoModifier);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{});
+        const bool dataCells = g.Rows() > g.FixedRows() && g.Cols() > g.FixedCols();
+        if (!dataCells || nothingToEdit.contains(entry.mmc_no)) {
+            EXPECT_FALSE(g.IsEditing());
+            continue;
+        }
+        ASSERT_TRUE(g.IsEditing());
+        EXPECT_GE(g.EditRow(), g.FixedRows());
+        EXPECT_GE(g.EditCol(), g.FixedCols());
+        EXPECT_FALSE(g.RowHidden(g.EditRow()) || g.RowHeight(g.EditRow()) == 0);
+        EXPECT_FALSE(g.ColHidden(g.EditCol()) || g.ColWidth(g.EditCol()) == 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(SheetModified, vbFalse);
+    }
+    EXPECT_GT(opened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, EverySheetTakesTheKeys, ::testing::Range(0, 12));
 
 } // namespace

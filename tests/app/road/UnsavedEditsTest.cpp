@@ -1,6 +1,7 @@
 // Unsaved edits belong to their own sheet window, and every road that closes or replaces an edited
 // sheet asks about that window before the edits go: its close button in the document area, the
-// toolbar Close, Reload, File Close, Window Close All, Exit and the language change.
+// toolbar Close, Reload, File Close, Window Close All, Communication Setup, Excel Import, Exit and the
+// language change. A value typed and left in the cell's editor counts as an edit.
 #include "shell/file/FileFixture.h"
 
 #include "mmc/100/Mmc100Group.h"
@@ -15,11 +16,14 @@
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -39,14 +43,31 @@ protected:
         for (int port = 0; port < 4; ++port)
             SystemDb.Execute(
                 QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+        // The dialogs that Communication Setup and Excel Import open are not these tests' concern.
+        Services().ShowLinkSetup = [] {};
+        Services().ShowImport = [] {};
     }
     void TearDown() override
+    {
+        UnloadSheets();
+        RegisterSheetGroup(100, {}, {});
+        FileRoadTest::TearDown();
+    }
+
+    // The file open off line again after a road that closed it.
+    void ReopenFile()
+    {
+        if (SystemDb.IsOpen())
+            return;
+        SystemDb = dao::Database::Open(DbPath);
+        SetProgramMode(ModeOffline);
+    }
+    void UnloadSheets()
     {
         for (frmChild *sheet : OpenSheets())
             sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(100, {}, {});
-        FileRoadTest::TearDown();
+        OpenSheetCount = 0;
     }
 
     frmChild *OpenSheet(qint16 mmc)
@@ -85,16 +106,15 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
         {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},
         {"Window Close All", [](mdiOrvik &w, frmChild &) { w.Window_Menu_Click(7); }, {}},
+        {"Communication Setup", [](mdiOrvik &w, frmChild &) { w.Link_Menu_Click(5); }, {}},
+        {"Excel Import", [](mdiOrvik &w, frmChild &) { w.Opt_Menu_Click(0); }, {}},
         {"language change", [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); }, {GetLangText(9195)}},
         {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}}, // last: ends the program
     };
     int n = 0;
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
-        if (!SystemDb.IsOpen()) {
-            SystemDb = dao::Database::Open(DbPath);
-            SetProgramMode(ModeOffline);
-        }
+        ReopenFile();
         const QString name = QStringLiteral("Desk%1").arg(++n);
         frmChild *edited = OpenSheet(104);
         frmChild *other = OpenSheet(100);
@@ -127,11 +147,48 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
         EXPECT_EQ(scripted().MsgBoxTexts(), expected);
         EXPECT_EQ(StoredName(), name);
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenSheetCount = 0;
+        UnloadSheets();
         LangIndex = 0;
+    }
+}
+
+// The user clicks a cell of the real sheet window, types a name and, without leaving the cell, takes a
+// road that closes the sheet: the menus and the toolbar take no focus, so the name is still in the
+// cell's editor. It is an edit all the same: the road asks, and Yes saves it.
+TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetCloses)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const struct {
+        const char *road;
+        std::function<void(frmChild &)> close;
+    } roads[] = {
+        {"Communication Setup", [this](frmChild &) { main->Link_Menu_Click(5); }},
+        {"Excel Import", [this](frmChild &) { main->Opt_Menu_Click(0); }},
+        {"File Close", [this](frmChild &) { main->File_Menu_Click(2); }},
+        {"toolbar Close", [](frmChild &s) { s.ExcutetbrChildFunction(FnClose); }},
+    };
+    int n = 0;
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        ReopenFile();
+        frmChild *sheet = OpenSheet(104);
+        ASSERT_NE(sheet, nullptr);
+        QTableView *view = sheet->grdForm->View();
+        const QPoint cell = view->visualRect(view->model()->index(2, 2)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        const QString name = QStringLiteral("Desk%1").arg(++n);
+        for (const QChar ch : name) // each key to where the focus is: the grid, then its editor
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view, ch.toLatin1());
+        ASSERT_TRUE(sheet->grdForm->IsEditing());
+
+        scripted().Clear();
+        scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+        road.close(*sheet);
+        scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
+        EXPECT_EQ(StoredName(), name);
+        UnloadSheets();
     }
 }
 
@@ -155,8 +212,7 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
     EXPECT_EQ(StoredName(), QString());
 
     // A save that cannot be done (its saver fails) keeps the sheet, the file and the mode.
-    SystemDb = dao::Database::Open(DbPath);
-    SetProgramMode(ModeOffline);
+    ReopenFile();
     first = OpenSheet(104);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));

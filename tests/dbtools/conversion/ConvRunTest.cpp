@@ -4,8 +4,12 @@
 
 #include "ConvSources.h"
 
+#include "shell/file/FileTexts.h"
+#include "support/FileMode.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +215,55 @@ TEST_F(ConvRunTest, TheOwnRowServesTheCountry)
         EXPECT_EQ(own.at(0).at(9), QStringLiteral("<null>"));
         db.Close();
     }
+}
+
+// The converted file holds the source's passcode: a new one is the user's alone. One that replaces a
+// file keeps that file's mode, and where the name is a link, the file the link names is replaced and
+// the link stays. A read-only file is left as it is.
+TEST_F(ConvRunTest, TheNewFileReplacesTheFileALinkNamesWithItsModeAndLeavesAReadOnlyFile)
+{
+    const QString source = UserFile(QStringLiteral("mem3.zvk"));
+    convsources::MakeSource(templatePath, source, 10, 1);
+    const QString backup = folder.Path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString linked = UserFile(QStringLiteral("linked.zvk")), behindLink = backup + QStringLiteral("/linked.zvk");
+    convsources::MakeSource(templatePath, behindLink, 13, 1, QStringLiteral("9999"));
+    ASSERT_TRUE(QFile::link(behindLink, linked));
+    const QString readOnly = UserFile(QStringLiteral("readonly.zvk"));
+    convsources::MakeSource(templatePath, readOnly, 13, 1, QStringLiteral("9999"));
+    const struct {
+        QString chosen, behind;
+        int modeBefore, modeAfter;
+    } cases[] = {
+        {UserFile(QStringLiteral("new.zvk")), UserFile(QStringLiteral("new.zvk")), 0, 0600},
+        {linked, behindLink, 0640, 0640},
+        {readOnly, readOnly, 0444, 0444},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        if (c.modeBefore)
+            ASSERT_TRUE(SetFileMode(c.behind, c.modeBefore));
+        const QByteArray before = HashOf(c.behind);
+        const ConvOutcome outcome = RunConversion(Request(source, c.chosen, 10, 13));
+        EXPECT_EQ(FileModeOf(c.behind), c.modeAfter);
+        EXPECT_EQ(QFileInfo(c.chosen).isSymLink(), c.chosen != c.behind);
+        if (c.modeBefore == 0444) {
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_EQ(outcome.error, FileMessage(TextReadOnlyKept, c.chosen));
+            EXPECT_EQ(HashOf(c.behind), before);
+            continue;
+        }
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        dao::Database db = dao::Database::Open(c.behind, dao::ReadOnly);
+        dao::Recordset own = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"));
+        EXPECT_EQ(own.Value(QStringLiteral("passcode")).toString(), QStringLiteral("1234"));
+        own.Close();
+        db.Close();
+    }
+    QStringList left = QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left.join(u' '), QStringLiteral("ResultConv.log linked.zvk mem3.zvk new.zvk readonly.zvk"));
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"linked.zvk"});
 }
 
 TEST_F(ConvRunTest, AFailedRunChangesNoFile)

@@ -2,9 +2,12 @@
 // relocation grid and Start.
 #include "dbtools/conversion/frmConvDb.h"
 
+#include "dbtools/conversion/ConvRun.h"
+
 #include "ConvSources.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/main/MainHooks.h"
 #include "support/QtApp.h"
@@ -105,9 +108,7 @@ TEST_F(ConvWindowTest, ChoosingAFile)
     // An upgrade killed midway left its working copy beside the file: the dialog tidies its folder
     // and lists no such copy.
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk"))));
-    QFile cut(UserFile(QStringLiteral("old.zvk.upgrade")));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.close();
+    ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.upgrade"))));
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
     EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
@@ -404,6 +405,25 @@ TEST_F(ConvCardGridTest, ChoicesByPosition)
     EXPECT_EQ(window->CardMoves[3].slot, 255);
 }
 
+// A conversion with a check list shows it, then asks the user to check it before the upload.
+TEST_F(ConvCardGridTest, AfterAConversionWithACheckListTheClosingMessageAsksToCheckIt)
+{
+    Cards({255, 255, 255, 255});
+    Accept(1);
+    window->optSystem[4]->setChecked(true); // Vemo500MP
+    window->optSystem_Click(4);
+    ASSERT_EQ(window->TargetModel, 33);
+    window->txtName->setText(QStringLiteral("new"));
+    int listsShown = 0;
+    conversion::CheckListViewer() = [&](QWidget *) { ++listsShown; };
+    scripted().Clear();
+    window->cmdStart_Click();
+    conversion::CheckListViewer() = {};
+    EXPECT_EQ(listsShown, 1);
+    ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9157));
+}
+
 TEST_F(ConvCardGridTest, A500MPSourceNamesItsModules)
 {
     Cards({40, 37, 255, 255});
@@ -447,6 +467,14 @@ TEST_F(ConvWindowTest, StartChecksThenConverts)
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156)});
     EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
     EXPECT_EQ(window->txtName->text(), QStringLiteral("new"));
+    // A read-only one is left as it is, without the question.
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+    scripted().Clear();
+    window->cmdStart_Click();
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, target)});
+    EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
 
     // A failed run says what failed, shows no closing message, and keeps the older file.
     QFile::rename(templatePath, templatePath + QStringLiteral(".away"));
@@ -460,11 +488,16 @@ TEST_F(ConvWindowTest, StartChecksThenConverts)
     EXPECT_EQ(HashOf(target), QCryptographicHash::hash("older", QCryptographicHash::Sha256));
     EXPECT_TRUE(window->isEnabled());
 
-    // Yes: the file is made, the closing message follows, the window goes.
+    // Yes: the file is made, the closing message follows, the window goes. Within one family the
+    // conversion writes no check list and shows none, and says there is nothing to check.
     scripted().Clear();
     scripted().AnswerMsgBox(ui::vbYes);
+    int listsShown = 0;
+    conversion::CheckListViewer() = [&](QWidget *) { ++listsShown; };
     window->cmdStart_Click();
-    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9157));
+    conversion::CheckListViewer() = {};
+    EXPECT_EQ(listsShown, 0);
+    EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(12761));
     EXPECT_EQ(window->result(), int(QDialog::Accepted));
     EXPECT_EQ(window->MadeFile(), target);
     EXPECT_EQ(HashOf(path), sourceHash);

@@ -89,7 +89,7 @@ TEST_F(DownloadedFileTest, StationSpeedDialLandsFromEveryWorkbook)
                   TableRows({Row({0, 10, 0, "Home", 32767, "0123456"}), Row({0, 10, 1, "Office", 64, "5551234"}),
                              Row({1, 10, 9, "Doctor", 32767, "0099"})}));
         EXPECT_EQ(dbimport::ImportEndText(result, request),
-                  GetLangText(2181) + QStringLiteral("\n3 rows written, 2 rows skipped:\n"
+                  GetLangText(2181) + QStringLiteral("\n3 rows written (3 changed), 2 rows skipped:\n"
                                                      "- 1 row: no port has that number in tenant 1 (A6)\n"
                                                      "- 1 row: the speed-dial number is outside the list (B5)"));
         ExpectOthersUnchanged(before, {QStringLiteral("105")});

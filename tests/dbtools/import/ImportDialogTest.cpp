@@ -10,10 +10,14 @@
 #include "support/TestWorkbooks.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,6 +33,13 @@ QList<TestSheet> DialogSheets()
                        << TestCell{r + 1, 3, QStringLiteral("0%1").arg(r)};
     }
     return {{QStringLiteral("Cover"), {{1, 1, QStringLiteral("nothing here")}}}, stations};
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 class ImportDialogTest : public ImportFixture {
@@ -110,7 +121,7 @@ TEST_F(ImportDialogTest, RoadFromWorkbookToTable)
     d->cmdButton_Click(1);
     EXPECT_TRUE(othersDisabled);
     // Rows 4 and 7 of the worksheet are empty: the end message counts them and names their key cells.
-    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written, 2 rows skipped:\n"
+    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written (8 changed), 2 rows skipped:\n"
                                                                 "- 2 rows: the key cell is empty or not a number (A4, A7)"));
     EXPECT_TRUE(d->cmdButton[1]->isEnabled());
     EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
@@ -234,4 +245,127 @@ TEST_F(ImportDialogTest, NoWorkbookAndVanishedPath)
     EXPECT_FALSE(e->cboSheet->isEnabled());
     EXPECT_FALSE(e->cmdButton[0]->isEnabled());
     EXPECT_FALSE(e->cmdButton[1]->isEnabled());
+}
+
+// Choosing a workbook that cannot be read says why, without the memory growing, and leaves the dialog
+// as it was: the workbook chosen before, its sheets, a sheet name typed in the box. An .xls of twenty
+// worksheets with a cell far out each (5 GB as freexl lays it out) and an .xls whose list of
+// worksheets is damaged (freexl lists nothing and says nothing).
+TEST_F(ImportDialogTest, AWorkbookThatCannotBeReadIsToldWhenChosen)
+{
+    QList<TestSheet> far;
+    for (int i = 1; i <= 20; ++i)
+        far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
+    const QString farXls = folder.File("\\DB_USER\\far.xls");
+    ASSERT_TRUE(WriteTestXls(farXls, far));
+    const QString damaged = folder.File("\\DB_USER\\damaged.xls");
+    ASSERT_TRUE(WriteTestXls(damaged, DialogSheets()));
+    ASSERT_EQ(DamageSheetList(damaged), 2);
+
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    d->cboSheet->setCurrentText(QStringLiteral("Typed"));
+    const struct {
+        QString file, message;
+    } cases[] = {
+        {farXls, QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
+                                "of every worksheet up to the last one each declares, and the worksheets of this one declare "
+                                "335,544,320 cells in all (worksheet \"Far 1\" alone reaches cell IV65536: 65,536 rows by 256 "
+                                "columns); at most 4,000,000 can be read.")
+                     .arg(farXls)},
+        {damaged, QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
+                      .arg(damaged)},
+        {QString(), QString()}, // the file dialog cancelled
+    };
+    for (const auto &c : cases) {
+        const int told = scripted().MsgBoxTexts().size();
+        const long before = PeakKilobytes();
+        ChooseFile(*d, c.file);
+        if (c.file.isEmpty())
+            EXPECT_EQ(scripted().MsgBoxTexts().size(), told);
+        else
+            EXPECT_TRUE(LastMessage().startsWith(c.message)) << LastMessage().toStdString();
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew choosing " << c.file.toStdString();
+        EXPECT_EQ(d->lblFile->text(), xlsx);
+        EXPECT_EQ(d->cboSheet->count(), 2);
+        EXPECT_EQ(d->cboSheet->currentText(), QStringLiteral("Typed"));
+        EXPECT_TRUE(d->cboSheet->isEnabled() && d->cmdButton[0]->isEnabled());
+    }
+}
+
+// Import reads the range from its used cells only: the widest range of an empty worksheet is told
+// and leaves the preview as it was; a range far past the values previews down to the last row and
+// across to the last column that hold one; one whose values reach too far for the preview is refused.
+// The memory does not grow (8.4 million empty cells took 534 MB).
+TEST_F(ImportDialogTest, ARangeIsReadFromItsUsedCells)
+{
+    QList<TestSheet> sheets = DialogSheets();
+    sheets.append({QStringLiteral("Empty"), {}});
+    sheets.append({QStringLiteral("Far"), {{1, 1, 201.0}, {32766, 255, QStringLiteral("far")}}});
+    ASSERT_TRUE(WriteTestXlsx(xlsx, sheets));
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    Range(*d, QStringLiteral("A1"), QStringLiteral("B2"));
+    ASSERT_EQ(d->grdFile->Rows(), 3);
+    const auto preview = [&] {
+        QStringList cells;
+        for (int r = 0; r < d->grdFile->Rows(); ++r)
+            for (int c = 0; c < d->grdFile->Cols(); ++c)
+                cells << d->grdFile->TextMatrix(r, c);
+        return cells;
+    };
+    const QStringList earlier = preview();
+
+    const struct {
+        const char *sheet;
+        QString message; // empty: read into the preview
+    } cases[] = {
+        {"Empty", QStringLiteral("The range A1:IU32766 of worksheet \"Empty\" holds no value.")},
+        {"Far", QStringLiteral("The values of the range A1:IU32766 of worksheet \"Far\" reach cell IU32766: 32766 rows by 255 "
+                               "columns, 8,355,330 cells; the preview takes at most 1,000,000. Choose a smaller range.")},
+        {"Stations", QString()},
+    };
+    for (const auto &c : cases) {
+        const long before = PeakKilobytes();
+        d->cboSheet->setCurrentText(QLatin1String(c.sheet));
+        d->txtCell[0]->setText(QStringLiteral("A1"));
+        d->txtCell[1]->setText(QStringLiteral("IU32766"));
+        d->cmdButton_Click(0);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew reading " << c.sheet;
+        if (c.message.isEmpty())
+            continue;
+        EXPECT_EQ(LastMessage().toStdString(), c.message.toStdString());
+        EXPECT_EQ(preview(), earlier) << c.sheet;
+    }
+    // Stations: A1 to C10 hold values.
+    EXPECT_EQ(d->grdFile->Rows(), 11);
+    ASSERT_EQ(d->grdFile->Cols(), 3);
+    EXPECT_EQ(d->grdFile->TextMatrix(0, 2), QStringLiteral("3"));
+    EXPECT_EQ(d->grdFile->TextMatrix(10, 2), QStringLiteral("09"));
+    EXPECT_EQ(d->grdFile->TextMatrix(2, 1), QStringLiteral("Kitchen1"));
+}
+
+// Enter in the MMC box takes the MMC typed there and opens no file dialog; every caption of the field
+// map shows whole ("Telephone Number" of 405 was cut).
+TEST_F(ImportDialogTest, EnterInTheMmcBoxAndCaptionsThatShowWhole)
+{
+    auto d = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->cboMmc->setFocus();
+    d->cboMmc->lineEdit()->setText(QStringLiteral("705"));
+    QTest::keyClick(d->cboMmc, Qt::Key_Return);
+    EXPECT_EQ(scripted().Count(ui::QuestionKind::OpenFile), 0);
+    EXPECT_EQ(d->grdDatabase->Rows(), 5); // the field map of 705
+
+    const QFontMetrics metrics(d->grdDatabase->font());
+    for (qint16 mmc : dbimport::ImportMmcs()) {
+        d->cboMmc->setCurrentText(QString::number(mmc));
+        d->cboMmc_Click();
+        for (int r = 1; r < d->grdDatabase->Rows(); ++r)
+            EXPECT_LE(metrics.horizontalAdvance(d->grdDatabase->TextMatrix(r, 0)) + 6,
+                      d->grdDatabase->ColWidth(0) / grid::TwipsPerPixel)
+                << "MMC " << mmc << ": " << d->grdDatabase->TextMatrix(r, 0).toStdString();
+        EXPECT_LE(d->grdDatabase->ColWidth(0) / grid::TwipsPerPixel + d->grdDatabase->ColWidth(1) / grid::TwipsPerPixel,
+                  d->grdDatabase->width());
+    }
 }

@@ -113,7 +113,7 @@ TEST_F(ImportRunTest, StationSpeedDialFollowsBlocksAndLines)
         {"201", "10", "", "1"},        // beyond 9
         {"202", "29", "223", "2"},     // three blocks: 0..29; the fixed port 223 on model 12
         {"202", "30", "", "3"},        // beyond 29
-        {"202", "5x", "202", "4"},     // read as 5; a station is no line
+        {"202", " 5 ", "202", "4"},    // a station is no line
         {"203", "0", "9", "5"},        // 255 blocks: ten; a line access code is a line
         {"202", "4", "", "111"},       // stored entry, same number: no question; no name column: name kept
     };
@@ -176,15 +176,15 @@ TEST_F(ImportRunTest, CodesOfOneTenant)
         {"123", ""},             // short: stored whole
         {"1234567890", "1"},     // ten: its whole width
         {"2000", "30"},
-        {"2001", "31"},          // above 30: class 1
-        {"2002", "0"},           // below 1: class 1
+        {"2001", " 7 "},
+        {"2002", ""},            // empty: class 1
         {"abc", "5"},            // no number: passed over
     };
     answers = {AnswerYes};
     ASSERT_TRUE(Import(707, sheet, {0, 1}, 1).committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
     const TableRows expected{Row({0, 0, "5555", 3}),         Row({0, 1, "123", 0}),  Row({1, 1, "1234567890", 0}),
-                             Row({2, 1, "2000", 29}),        Row({3, 1, "2001", 0}), Row({4, 1, "2002", 0})};
+                             Row({2, 1, "2000", 29}),        Row({3, 1, "2001", 6}), Row({4, 1, "2002", 0})};
     EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
     ExpectOthersUnchanged(before, {QStringLiteral("707")});
 
@@ -223,7 +223,7 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
     const FileSnapshot before = Snapshot();
     // key, dest 1-6, name, ring plan, separate destination, digits to delete, call count
     const QList<QStringList> sheet{
-        {"*12#", "500", "800", "b", "d", "301", "9", "Name longer", "distinct ring", "TONE", "12abc", ""},
+        {"*12#", "500", "800", "b", "d", "301", "9", "Name longer", "distinct ring", "TONE", " 12 ", ""},
         {"12A4", "201", "", "", "", "", "", "", "", "", "", ""},          // not a DID key
         {"12 34", "201", "", "", "", "", "", "", "", "", "", ""},         // inner blank
         {"1234567890123456", "402", "", "", "", "", "", "", "", "401", "", "7"}, // sixteen: the whole width
@@ -256,6 +256,8 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
     Rows(QStringLiteral("714"), {Row({0, 0, 1, "777", 32767, 1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 0, "Tenant one", 10, 1})});
     Rows(QStringLiteral("606"), {Row({1, 30})});
     Rows(QStringLiteral("104"), {Row({0, "Before"})});
+    Rows(QStringLiteral("105"), {Row({0, 10, 0, "Stored", 32767, "0123"})});
+    Rows(QStringLiteral("707"), {Row({0, 0, "5555", 3})});
     struct {
         qint16 mmc;
         QList<QStringList> sheet;
@@ -284,6 +286,22 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         {714, {{"100", "201", "", "", "", "", "", "Twelve bytes"}}, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 8},
         {728, {{"123456789012345", ""}}, {0, 1}, 1, 1},
         {728, {{"5", "Seventeen letters"}}, {0, 1}, 1, 2},
+        // a number column holding other than a whole number of its range, read as a key cell is read:
+        // the speed-dial number of 105 (the stored entry 0 of station 201 stays), the class of 707,
+        // the digits to delete and the call count of 714
+        {105, {{"201", "1", "", "", "0"}, {"201", "abc", "", "", "0"}}, {0, 1, 2, 3, 4}, 2, 2},
+        {105, {{"201", "", "", "", "0"}}, {0, 1, 2, 3, 4}, 1, 2},
+        {105, {{"201", "5x", "", "", "0"}}, {0, 1, 2, 3, 4}, 1, 2},
+        {105, {{"201", "1.5", "", "", "0"}}, {0, 1, 2, 3, 4}, 1, 2},
+        {707, {{"1234", "1"}, {"2345", "abc"}}, {0, 1}, 2, 2},
+        {707, {{"1234", "31"}}, {0, 1}, 1, 2},
+        {707, {{"1234", "0"}}, {0, 1}, 1, 2},
+        {707, {{"1234", "2.5"}}, {0, 1}, 1, 2},
+        {714, {{"100", "201", "abc"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
+        {714, {{"100", "201", "2x"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
+        {714, {{"100", "201", "", "x"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
+        {714, {{"100", "201", "", "12abc"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
+        {714, {{"100", "201", "", "-1"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
     };
     for (const auto &c : cases) {
         const FileSnapshot before = Snapshot();
@@ -299,6 +317,37 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
             << dbimport::ImportFailureText(result, lastRequest).toStdString();
         ExpectOthersUnchanged(before, {});
     }
+}
+
+// The end message says how many of the rows written changed what the file held (a row rewritten with
+// its stored values is written, not changed), and how many entries of a replaced list went.
+TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
+{
+    Rows(QStringLiteral("104"), {Row({0, "Front desk"}), Row({1, "Kitchen"})});
+    Rows(QStringLiteral("707"), {Row({0, 0, "1111", 0}), Row({1, 0, "2222", 4})});
+    const QString finished = GetLangText(2181) + QLatin1Char('\n');
+    struct {
+        qint16 mmc;
+        QList<QStringList> sheet;
+        std::deque<dbimport::OverwriteAnswer> answers;
+        QString text;
+    } const runs[] = {
+        {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}}, {AnswerYes}, finished + "3 rows written (2 changed)."},
+        {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}, {"", ""}}, {}, finished + "3 rows written (none changed), "
+                                                                                      "1 row skipped:\n- 1 row: the key cell is empty or not a number (A5)"},
+        // the list replaced: 1111 written as it was, 3333 new, 2222 gone
+        {707, {{"1111", ""}, {"3333", "2"}}, {AnswerYes}, finished + "2 rows written (1 changed).\n"
+                                                                     "1 entry of the stored list that the workbook does not hold was removed, as answered."},
+        {707, {{"1111", "1"}, {"3333", "2"}}, {AnswerNo}, finished + "2 rows written (none changed)."},
+    };
+    for (const auto &r : runs) {
+        answers = r.answers;
+        const dbimport::ImportResult result = Import(r.mmc, r.sheet, {0, 1});
+        ASSERT_TRUE(result.committed) << result.problem.toStdString();
+        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest).toStdString(), r.text.toStdString());
+    }
+    EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY entry_no")),
+              TableRows({Row({0, 0, "1111", 0}), Row({1, 0, "3333", 1})}));
 }
 
 // MMC 728: numeric keys, one question for the whole list, numbering in text order.

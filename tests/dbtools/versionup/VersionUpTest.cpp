@@ -3,13 +3,16 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/file/FileTexts.h"
 #include "shell/main/MainHooks.h"
+#include "support/FileMode.h"
 #include "support/OldFiles.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -434,6 +437,50 @@ TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
     QFile f(logPath);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("earlier log"));
+}
+
+// The upgrade replaces the file the user chose as he left it: the file a link names (the link stays),
+// with the mode it had. A read-only file is not upgraded and stays as it was.
+TEST_F(VersionUpTest, TheUpgradeReplacesTheFileALinkNamesWithItsModeAndLeavesAReadOnlyFile)
+{
+    const QString logPath = folder.File(QStringLiteral("user\\conversion.log"));
+    const QString backup = folder.File(QStringLiteral("backup"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString kept = MakeFile(QStringLiteral("linked.zvk"), QStringLiteral("3"), QStringLiteral("01"), 9, 0);
+    ASSERT_TRUE(QFile::rename(kept, backup + QStringLiteral("/linked.zvk")));
+    ASSERT_TRUE(QFile::link(backup + QStringLiteral("/linked.zvk"), kept));
+    const QString plain = MakeFile(QStringLiteral("plain.zvk"), QStringLiteral("3"), QStringLiteral("01"), 9, 0);
+    const QString readOnly = MakeFile(QStringLiteral("readonly.zvk"), QStringLiteral("3"), QStringLiteral("01"), 9, 0);
+    const struct {
+        QString chosen, behind;
+        int mode;
+        bool upgraded;
+    } cases[] = {
+        {kept, backup + QStringLiteral("/linked.zvk"), 0640, true},
+        {plain, plain, 0600, true},
+        {readOnly, readOnly, 0444, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        ASSERT_TRUE(SetFileMode(c.behind, c.mode));
+        const QByteArray before = FileHash(c.behind);
+        const versionup::RunResult r = versionup::UpgradeFile(c.chosen, templatePath, logPath, {0, 9, false}, 301,
+                                                              QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        EXPECT_EQ(r.error.isEmpty(), c.upgraded) << r.error.toStdString();
+        EXPECT_EQ(FileModeOf(c.behind), c.mode);
+        EXPECT_EQ(QFileInfo(c.chosen).isSymLink(), c.chosen != c.behind);
+        EXPECT_FALSE(QFileInfo::exists(c.behind + QStringLiteral(".upgrade")));
+        EXPECT_FALSE(QFileInfo::exists(c.chosen + QStringLiteral(".upgrade")));
+        if (!c.upgraded) {
+            EXPECT_EQ(r.error, FileText(TextReadOnlyKept));
+            EXPECT_EQ(FileHash(c.behind), before);
+            continue;
+        }
+        dao::Database db = dao::Database::Open(c.behind, dao::ReadOnly);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM file_info WHERE use = true"), 3),
+                  (QList<QVariantList>{{QStringLiteral("V"), QStringLiteral("3"), QStringLiteral("03")}}));
+        db.Close();
+    }
 }
 
 TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)

@@ -150,8 +150,9 @@ TEST_F(VersionWindowsTest, TheLogIsShownLineForLineWithItsIndentsOnPagesOfItsHea
     EXPECT_EQ(DialogOpenFlags[16], 0);
 }
 
-// The log viewer closes as the program's other viewers do: by its menu's Cancel, and by Escape.
-TEST_F(VersionWindowsTest, TheLogViewerClosesByEscape)
+// The log viewer closes as the program's other viewers do: by its menu's Cancel, and by Escape; so
+// does the version history.
+TEST_F(VersionWindowsTest, TheLogViewerAndTheHistoryCloseByEscape)
 {
     QFile file(versionup::ConversionLogPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -166,6 +167,16 @@ TEST_F(VersionWindowsTest, TheLogViewerClosesByEscape)
     EXPECT_EQ(DialogOpenFlags[16], 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+
+    History(27, 1, QStringLiteral("newest"));
+    QPointer<frmDetails> details = new frmDetails;
+    details->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    QTest::keyClick(details->lstDetail, Qt::Key_Escape);
+    EXPECT_EQ(DialogOpenFlags[3], 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(details.isNull()) << "Escape left the version history open";
+    delete details.data();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "simulator/PbxSimulator.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QPushButton>
@@ -194,6 +195,8 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
     }
     EXPECT_EQ(ReceivedCommands(), (QList<quint8>{144, 145, 118, 163, 18, 130}));
 
+    const QString scratch = folder.File(QStringLiteral("\\DB_100\\workdb.mdb"));
+    ASSERT_TRUE(QFileInfo::exists(scratch));
     pbx->ClearLog();
     DisconnectFromSystem();
     osclock::WaitUntil([&] { return ReceivedCommands().contains(254); }, 2000);
@@ -202,6 +205,10 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
     EXPECT_FALSE(sio.IsOpen());
     EXPECT_FALSE(clt.IsOpen());
     EXPECT_FALSE(CommLogIsOpen());
+    // The scratch database of the connection, with the system's data, ends with it.
+    EXPECT_FALSE(SystemDb.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+    EXPECT_FALSE(QFileInfo::exists(scratch + QStringLiteral("-journal")));
 
     const std::optional<QString> trace = TraceText();
     if (!trace)

@@ -56,6 +56,25 @@ TEST_F(LinkDialogTest, OkOnLanWritesKindAndAddressOnly)
     EXPECT_EQ(RemoteTelNo, QStringLiteral("5551234"));
 }
 
+// The entry of a new site shows its number's caption whole, whichever kind is chosen, and the hint on
+// pauses while dialling only where a number is dialled: for a modem.
+TEST_F(LinkDialogTest, TheNewSiteEntryShowsItsCaptionWholeAndTheDiallingHintOnlyForAModem)
+{
+    LoadCommSettings();
+    frmLink form;
+    form.show();
+    for (int kind : {1, 2, 0}) {
+        SCOPED_TRACE(kind);
+        form.optLink[kind]->click();
+        for (QLabel *help : form.lblHelp)
+            EXPECT_EQ(help->isVisible(), kind == 1) << help->text().toStdString();
+        const QFontMetrics metrics(form.grdLan->font());
+        for (int row : {0, 1})
+            EXPECT_LE(metrics.horizontalAdvance(form.grdLan->TextMatrix(row, 0)) + 6, form.grdLan->ColWidth(0) / grid::TwipsPerPixel)
+                << form.grdLan->TextMatrix(row, 0).toStdString();
+    }
+}
+
 TEST_F(LinkDialogTest, OkOnModemWritesPortRateNumberAndModel)
 {
     Store(ModemSiteKind, {{QStringLiteral("Branch"), QStringLiteral("0215,5550")}});

@@ -5,6 +5,10 @@
 #include "sheet/rules/after/AfterTableRules.h"
 #include "support/PickListAnswer.h"
 
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
 namespace {
 
 class KeyPickListTest : public Mmc720Test {
@@ -34,6 +38,25 @@ protected:
     static QStringList KeysOf(int port)
     {
         return Rows(QStringLiteral("SELECT * FROM 722 WHERE port_no = %1 ORDER BY key_no").arg(port));
+    }
+
+    // Types `keys` into cell (row, col) of the shown sheet as the keyboard gives them (a capital and
+    // "?" with Shift held), the first at the grid, the others where the focus then is, and ends with
+    // Enter. When the pick list pops up, its entries are kept and `choice` is chosen with Enter ("" the
+    // entry it shows marked). The entries, or "(no list)".
+    QStringList UserTypes(int row, int col, const QString &keys, const QString &choice = QString())
+    {
+        Grid().Select(row, col);
+        Grid().View()->setFocus();
+        return AnswerPickList(
+            [&] {
+                for (const QChar ch : keys) {
+                    const bool shifted = ch.isUpper() || ch == QLatin1Char('?');
+                    QTest::keyClick(QApplication::focusWidget(), ch.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+            PickWithEnter(choice));
     }
 
     // Types `typed` into cell (row, col) through the editor. When the pick list pops up, its entries
@@ -143,6 +166,49 @@ TEST_F(KeyPickListTest, CutOfAFeatureTakesItsExtraValueWithIt)
     const SaveOutcome outcome = Save(722, 0, 0);
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
     EXPECT_EQ(KeysOf(0), QStringList{"0/1/255/32767"});
+}
+
+// Typed key by key into the shown sheet, in any letters, as the keyboard gives them: each feature and
+// each choice of a FWD or DIR key stands as typed; "?" and the first letters of a feature offer the
+// list, whose Enter takes the entry it shows marked.
+TEST_F(KeyPickListTest, FeaturesAndChoicesTypedInAnyLettersAreStoredAsTyped)
+{
+    struct Case {
+        const char *feature;
+        const char *choice;   // taken from the list the feature offers; "" the entry it shows marked
+        const char *extra;    // typed into the extra value; "" nothing
+        const char *stored;   // the key after the save
+    };
+    const Case cases[] = {
+        {"fwd", "", "busyna", "0/0/11/3"},
+        {"FWD", "", "BUSYNA", "0/0/11/3"},
+        {"Fwd", "", "noans", "0/0/11/2"},
+        {"fwd", "", "follow", "0/0/11/4"},
+        {"fwd", "", "cancel", "0/0/11/5"},
+        {"dir", "", "Sys", "0/0/16/2"},
+        {"mu", "", "", "0/0/7/32767"},     // a list of one entry: MUTE
+        {"?", "HOLD", "", "0/0/6/32767"},  // every feature
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.feature) + " " + c.extra);
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 722"));
+        frmChild *sheet = OpenSheet(722);
+        ASSERT_NE(sheet, nullptr);
+        sheet->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        const QStringList offered = UserTypes(1, 1, QString::fromLatin1(c.feature), QString::fromLatin1(c.choice));
+        if (QByteArray(c.feature) == "mu")
+            EXPECT_EQ(offered, QStringList{"MUTE"});
+        else if (QByteArray(c.feature) == "?")
+            EXPECT_GT(offered.size(), 30);
+        else
+            EXPECT_EQ(offered, QStringList{"(no list)"});
+        if (*c.extra)
+            EXPECT_EQ(UserTypes(1, 2, QString::fromLatin1(c.extra)), QStringList{"(no list)"});
+        const SaveOutcome outcome = Save(722, 0, 0);
+        ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+        EXPECT_EQ(KeysOf(0), QStringList{QString::fromLatin1(c.stored)});
+    }
 }
 
 } // namespace

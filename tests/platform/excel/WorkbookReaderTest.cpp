@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/resource.h>
 
 namespace {
@@ -120,8 +122,6 @@ TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WorkbookReaderTest, ::testing::Values("xlsx", "xls"));
-
 // Formulas by their cached values and truth values are read from .xlsx files (an .xls truth value
 // comes through freexl as the number 1 or 0).
 TEST(WorkbookReaderXlsx, CachedFormulaValuesTruthValuesAndManySheetsInOrder)
@@ -176,6 +176,25 @@ TEST(WorkbookReaderFiles, WhatIsNoWorkbookIsRefusedAndLeftAsItWas)
     EXPECT_THROW(WorkbookReader::Open(dir.filePath(QStringLiteral("missing.xlsx"))), ExcelError);
 }
 
+// An .xls whose list of worksheets is damaged (its BOUNDSHEET records unreadable; freexl then lists no
+// sheet and says nothing): refused, saying why.
+TEST(WorkbookReaderFiles, AnXlsWhoseSheetListIsDamagedIsRefusedSayingWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.xls"));
+    ASSERT_TRUE(WriteTestXls(path, ReaderSheets()));
+    ASSERT_EQ(DamageSheetList(path), 2);
+    try {
+        WorkbookReader::Open(path);
+        ADD_FAILURE() << "a workbook without a list of worksheets was read";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.Number(), excel::ErrNotAWorkbook);
+        EXPECT_EQ(e.Description(),
+                  QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
+                      .arg(path));
+    }
+}
+
 // ---------------------------------------------------------------- workbooks of other writers
 
 namespace {
@@ -226,15 +245,21 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
-void ExpectRefused(const WorkbookReader &book, const excel::CellRange &range, const QString &named, const char *what)
+// `read` refused as unreadable, the refusal naming `named`.
+void ExpectUnreadable(const std::function<void()> &read, const QString &named, const char *what)
 {
     try {
-        book.ReadRange(QStringLiteral("Sheet1"), range);
+        read();
         ADD_FAILURE() << what << " was read";
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.Number(), excel::ErrUnreadable) << what;
         EXPECT_TRUE(e.Description().contains(named)) << what << ": " << e.Description().toStdString();
     }
+}
+
+void ExpectRefused(const WorkbookReader &book, const excel::CellRange &range, const QString &named, const char *what)
+{
+    ExpectUnreadable([&] { book.ReadRange(QStringLiteral("Sheet1"), range); }, named, what);
 }
 
 } // namespace
@@ -294,3 +319,99 @@ TEST(WorkbookReaderBounds, ALargeSheetIsReadWhole)
     EXPECT_EQ(all.last(), QStringList({QStringLiteral("4000"), QStringLiteral("Name 3000")}));
     EXPECT_EQ(book.ReadRange(QStringLiteral("Large"), {{2, 1}, {3, 2}}), all.mid(1, 2));
 }
+
+namespace {
+
+void ExpectOpenRefused(const QString &path, const QString &named, const char *what)
+{
+    ExpectUnreadable([&] { WorkbookReader::Open(path); }, named, what);
+}
+
+} // namespace
+
+// Choosing a workbook reads its worksheet names only, bounded in count and size: an .xlsx listing more
+// than 1,000 worksheets, one whose list inflates beyond 16 MB and one with a name longer than an .xls
+// worksheet name can be are refused, the memory as it was; 1,000 worksheets are listed.
+TEST(WorkbookReaderBounds, TheListOfWorksheetsIsBoundedInCountAndSize)
+{
+    QTemporaryDir dir;
+    const QString thousand = dir.filePath(QStringLiteral("thousand.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(thousand, ManySheetParts(1000)));
+    const WorkbookReader book = WorkbookReader::Open(thousand);
+    ASSERT_EQ(book.SheetNames().size(), 1000);
+    EXPECT_EQ(book.SheetNames().last(), QStringLiteral("S1000"));
+    EXPECT_EQ(book.ReadRange(QStringLiteral("S1000"), {{1, 1}, {2, 2}}), QList<QStringList>{QStringList{QStringLiteral("201")}});
+
+    struct {
+        const char *file;
+        QList<RawPart> parts;
+        QString named;
+    } const refused[] = {
+        {"many.xlsx", ManySheetParts(20000), QStringLiteral("lists 20000 worksheets; a workbook of at most 1000 can be read")},
+        {"long.xlsx", ManySheetParts(1, QString(256, QLatin1Char('n'))),
+         QStringLiteral("Worksheet 1 of the workbook \"%1\" has a name of 256 characters").arg(dir.filePath(QStringLiteral("long.xlsx")))},
+        {"wide.xlsx", ManySheetParts(1, QString(), qint64(64) << 20),
+         QStringLiteral("\"xl/workbook.xml\" of the workbook inflates to more than 16 MB")},
+    };
+    for (const auto &r : refused) {
+        const QString path = dir.filePath(QLatin1String(r.file));
+        ASSERT_TRUE(WriteRawXlsx(path, r.parts));
+        const long before = PeakKilobytes();
+        ExpectOpenRefused(path, r.named, r.file);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+    }
+}
+
+// An .xls workbook of many worksheets, each with one cell far out (freexl would set out 16 million
+// places for each, 5 GB for twenty): refused at once, naming the largest worksheet and its size,
+// the memory as it was. As many worksheets whose data stay near the top are chosen and read.
+TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
+{
+    QTemporaryDir dir;
+    QList<TestSheet> far;
+    QList<TestSheet> near;
+    for (int i = 1; i <= 20; ++i) {
+        far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {i == 7 ? 65536 : 60000, 256, QStringLiteral("far")}}});
+        near.append({QStringLiteral("Near %1").arg(i), {{1, 1, 200.0 + i}, {5000, 20, QStringLiteral("last")}}});
+    }
+    const QString farPath = dir.filePath(QStringLiteral("far.xls"));
+    const QString nearPath = dir.filePath(QStringLiteral("near.xls"));
+    ASSERT_TRUE(WriteTestXls(farPath, far));
+    ASSERT_TRUE(WriteTestXls(nearPath, near));
+
+    long before = PeakKilobytes();
+    ExpectOpenRefused(farPath,
+                      QStringLiteral("the worksheets of this one declare 308,617,216 cells in all (worksheet \"Far 7\" alone reaches "
+                                     "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
+                      "the far workbook");
+    EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+
+    before = PeakKilobytes();
+    const WorkbookReader book = WorkbookReader::Open(nearPath);
+    EXPECT_EQ(book.SheetNames().size(), 20);
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Near 20"), {{1, 1}, {2, 2}}), QList<QStringList>{QStringList{QStringLiteral("220")}});
+    const QList<excel::Cell> last{{5000, 20, QStringLiteral("last")}};
+    EXPECT_EQ(book.ReadCells(QStringLiteral("Near 3"), {{4999, 1}, {32766, 255}}), last);
+    // freexl sets out 20 x 5,000 x 20 places of 16 bytes.
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes of peak memory grew";
+}
+
+// The widest range the preview takes, on an empty worksheet and on one whose few values stay near the
+// top: only the cells that hold a value are read, the memory stays as it was.
+TEST_P(WorkbookReaderTest, ARangeFarPastTheUsedCellsCostsOnlyTheUsedCells)
+{
+    Write({{QStringLiteral("Empty"), {}}, {QStringLiteral("Few"), {{2, 2, QStringLiteral("B2")}, {3, 1, 203.0}}}});
+    const WorkbookReader book = WorkbookReader::Open(Path());
+    const excel::CellRange widest{{1, 1}, {32766, 255}};
+    const long before = PeakKilobytes();
+    EXPECT_TRUE(book.ReadCells(QStringLiteral("Empty"), widest).isEmpty());
+    EXPECT_TRUE(book.ReadRange(QStringLiteral("Empty"), widest).isEmpty());
+    EXPECT_EQ(book.ReadCells(QStringLiteral("Few"), widest),
+              QList<excel::Cell>({{2, 2, QStringLiteral("B2")}, {3, 1, QStringLiteral("203")}}));
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), widest),
+              QList<QStringList>({{"", ""}, {"", "B2"}, {"203", ""}}));
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), {{2, 2}, {32766, 255}}), QList<QStringList>({{"B2"}}));
+    EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WorkbookReaderTest, ::testing::Values("xlsx", "xls"));

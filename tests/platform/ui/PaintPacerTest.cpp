@@ -1,6 +1,9 @@
 // A window paced by ui::PaintPacer: a bar moved many times in a moment is painted a few times, and the
-// last value is always painted, by the pacer's own later paint or when pacing stops.
+// last value is always painted, by the pacer's own later paint or when pacing stops. Time is the
+// manual clock's, so how busy the machine is decides nothing.
 #include "platform/ui/PaintPacer.h"
+
+#include "platform/clock/Clock.h"
 
 #include "support/QtApp.h"
 
@@ -30,12 +33,11 @@ protected:
     }
 };
 
-void RunEventsFor(int ms)
+// Moves the manual clock on by ms and runs what falls due.
+void PassTime(qint64 ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    osclock::Advance(ms);
+    osclock::DoEvents();
 }
 
 class PaintPacerTest : public ::testing::Test {
@@ -55,7 +57,7 @@ protected:
         t.start();
         while (!(window->windowHandle() && window->windowHandle()->isExposed()) && t.elapsed() < 2000)
             QCoreApplication::processEvents();
-        RunEventsFor(ui::PaintPacer::IntervalMs + 20);
+        QCoreApplication::processEvents();
         bar->painted.clear();
     }
     // Moves the bar through 1..100 at once, as a run does block by block.
@@ -67,6 +69,7 @@ protected:
         }
     }
 
+    osclock::ScopedManualClock clock;
     std::unique_ptr<QWidget> window;
     WatchedBar *bar = nullptr;
 };
@@ -76,10 +79,18 @@ TEST_F(PaintPacerTest, ManyChangesArePaintedAFewTimesAndTheLastOneWhenPacingStop
     ASSERT_TRUE(window->windowHandle()->isExposed());
     ui::PaintPacer pacer(window.get());
     MoveBar();
-    EXPECT_LT(bar->painted.size(), 10) << "a hundred changes in a moment";
+    EXPECT_TRUE(bar->painted.isEmpty()) << "a hundred changes in a moment";
+    // Half an interval later, more changes: still held back; at the interval one paint shows them.
+    PassTime(ui::PaintPacer::IntervalMs / 2);
+    MoveBar();
+    EXPECT_TRUE(bar->painted.isEmpty());
+    PassTime(ui::PaintPacer::IntervalMs / 2);
+    EXPECT_EQ(bar->painted, QList<int>{100});
+    bar->setValue(60);
+    QCoreApplication::processEvents();
     pacer.Stop();
     ASSERT_FALSE(bar->painted.isEmpty());
-    EXPECT_EQ(bar->painted.last(), 100);
+    EXPECT_EQ(bar->painted.last(), 60);
     // Without a pacer the bar goes back to painting each change itself.
     bar->painted.clear();
     bar->setValue(50);
@@ -96,17 +107,13 @@ TEST_F(PaintPacerTest, AChangeHeldBackIsPaintedWithoutAnotherChange)
         bar->painted.clear();
         ui::PaintPacer pacer;
         pacer.SetInterval(interval);
-        QElapsedTimer since; // started before the pacer's own clock, so never behind it
-        since.start();
         pacer.Start(window.get());
         MoveBar();
-        while (since.elapsed() < interval - 10)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        PassTime(interval - 1);
         EXPECT_TRUE(bar->painted.isEmpty()) << "painted before the interval was over";
         // Nothing changes any more: the pacer's own paint shows the last value.
-        RunEventsFor(interval * 2 + 20);
-        ASSERT_FALSE(bar->painted.isEmpty());
-        EXPECT_EQ(bar->painted.last(), 100);
+        PassTime(1);
+        EXPECT_EQ(bar->painted, QList<int>{100});
         EXPECT_TRUE(pacer.Running());
     }
 }

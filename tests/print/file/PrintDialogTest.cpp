@@ -4,6 +4,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "print/file/frmPrintFile.h"
+#include "shell/file/FileTexts.h"
 #include "support/QtApp.h"
 
 #include <QCheckBox>
@@ -209,6 +210,63 @@ TEST_F(PrintDialogTest, AnExistingFileIsTakenOnlyAfterYes)
     folder.scripted().AnswerSaveFile(QString());
     dialog.cmdPath_Click();
     EXPECT_EQ(dialog.lblPath->text(), existing);
+}
+
+// A Database.txt already at the default path is replaced only after the question a chosen path gets
+// (a path chosen with "...." is asked about once), and a read-only file stays as it is.
+TEST_F(PrintDialogTest, TheDefaultPathIsAskedAboutAsAChosenOneAndAReadOnlyFileStays)
+{
+    StandardCatalogue();
+    const QString path = DefaultPrintFilePath();
+    const auto contents = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier print");
+    earlier.close();
+    {
+        frmPrintFile dialog;
+        ASSERT_EQ(dialog.lblPath->text(), path);
+        Tick(dialog, QStringLiteral("100"), QStringLiteral("N100"));
+        folder.scripted().AnswerMsgBox(ui::vbNo);
+        dialog.cmdButton_Click(0);
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("T2110")});
+        EXPECT_EQ(folder.scripted().Questions().last().style, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
+        EXPECT_EQ(contents(path), "an earlier print");
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        folder.scripted().Clear();
+        folder.scripted().AnswerMsgBox(ui::vbYes);
+        dialog.cmdButton_Click(0);
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{QStringLiteral("T2110"), QStringLiteral("T2210")}));
+        EXPECT_TRUE(contents(path).contains("[ N100 ]"));
+    }
+    {
+        // Chosen with "...." and agreed to there: Print asks no more.
+        frmPrintFile dialog;
+        Tick(dialog, QStringLiteral("100"), QStringLiteral("N100"));
+        folder.scripted().Clear();
+        folder.scripted().AnswerSaveFile(path);
+        folder.scripted().AnswerMsgBox(ui::vbYes);
+        dialog.cmdPath_Click();
+        dialog.cmdButton_Click(0);
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{QStringLiteral("T2110"), QStringLiteral("T2210")}));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = contents(path);
+    {
+        frmPrintFile dialog;
+        Tick(dialog, QStringLiteral("100"), QStringLiteral("N100"));
+        folder.scripted().Clear();
+        dialog.cmdButton_Click(0);
+        folder.scripted().AnswerSaveFile(path);
+        dialog.cmdPath_Click();
+        const QString refusal = FileMessage(TextReadOnlyKept, path);
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{refusal, refusal}));
+        EXPECT_EQ(contents(path), before);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(PrintDialogTest, AListLongerThan256Entries)

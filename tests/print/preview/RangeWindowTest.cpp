@@ -12,7 +12,10 @@
 #include <QGraphicsView>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,51 @@ TEST_F(PreviewWindow, OpensAtTheTopAndPageSetupTakesTheMargins)
     EXPECT_GT(window->Doc.PageLines(1).size(), perPage);
     EXPECT_EQ(window->Doc.MarginLeft, 567); // 10 mm
     window->close();
+}
+
+// Both kinds of viewer (the sheet's preview, and the line document window of the reports, the logs and
+// the check list) open showing the whole width of their page, and Escape closes them as Cancel does.
+TEST_F(PreviewWindow, EveryViewerOpensShowingThePageWidthAndClosesByEscape)
+{
+    const struct {
+        const char *name;
+        std::function<QWidget *()> open;
+    } viewers[] = {
+        {"sheet preview",
+         [] {
+             auto *w = new frmPrint(MakeInput(100, Stations({"201", "202"})));
+             w->show();
+             return static_cast<QWidget *>(w);
+         }},
+        {"line document",
+         [] {
+             auto *w = new LineDocWindow(LineDocWindow::Item1::PageSetup);
+             w->SetTexts(QStringLiteral("Report"), QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Page Setup"),
+                         QStringLiteral("Cancel"));
+             w->SetLines({QString(93, QLatin1Char('x'))});
+             w->ShowWindow();
+             return static_cast<QWidget *>(w);
+         }},
+    };
+    for (const auto &viewer : viewers) {
+        SCOPED_TRACE(viewer.name);
+        QPointer<QWidget> window = viewer.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        auto *preview = window->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        auto *view = preview->findChild<QGraphicsView *>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the page is wider than the window shows";
+        EXPECT_GE(view->viewport()->width(), int(view->sceneRect().width() * view->transform().m11()));
+        EXPECT_LE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "Escape left the viewer open";
+        delete window.data();
+    }
 }
 
 TEST_F(PreviewWindow, Mmc807ShowingItsSecondListIsCopiedFromThatGrid)

@@ -1,10 +1,15 @@
 // The workbook of MMC 108, 1081 and 409: read back from the .xlsx file, title row and the grid from its
-// third row on, every cell as text.
+// third row on, numbers as numbers and other cells as text.
 #include "print/preview/ExcelExport.h"
 #include "print/preview/WindowTestBase.h"
+#include "shell/file/FileTexts.h"
+#include "support/FileMode.h"
+
+#include "platform/excel/WorkbookReader.h"
 
 #include <minizip/unzip.h>
 
+#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -86,7 +91,7 @@ protected:
     QString previousFolder;
 };
 
-TEST_F(Workbook, TitlesAndCellsReadBackAsText)
+TEST_F(Workbook, TitlesAndCellsReadBack)
 {
     const struct {
         qint16 mmc;
@@ -114,7 +119,7 @@ TEST_F(Workbook, TitlesAndCellsReadBackAsText)
             EXPECT_EQ(cells.value({1, it.key()}), it.value()) << it.key();
         EXPECT_FALSE(cells.value({1, c.lastTitle}).isEmpty());
         EXPECT_FALSE(cells.contains({1, c.lastTitle + 1}));
-        EXPECT_EQ(cells.value({2, 1}), QStringLiteral("201"));
+        EXPECT_EQ(cells.value({2, 1}), QStringLiteral("number:201"));
         EXPECT_EQ(cells.value({2, 2}), QStringLiteral("007"));
         EXPECT_EQ(cells.value({2, 3}), QStringLiteral("3-4"));
         EXPECT_EQ(cells.value({4, 79}), QStringLiteral("beyond"));
@@ -147,8 +152,50 @@ TEST_F(Workbook, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
     scripted().AnswerMsgBox(ui::vbYes);
     preview::ExportGridToWorkbook(409, g);
-    EXPECT_EQ(ReadBack(path).value({2, 1}), QStringLiteral("701"));
+    EXPECT_EQ(ReadBack(path).value({2, 1}), QStringLiteral("number:701"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
+}
+
+// A workbook the export replaces is the file the user keeps: behind a link the file the link names,
+// with the mode it had; a new one gets the usual mode. A read-only one is left without a question.
+TEST_F(Workbook, TheFileReplacedIsTheOneALinkNamesWithItsModeAndAReadOnlyOneStays)
+{
+    grid::FlexGrid &g = Grid(3, 2);
+    g.SetTextMatrix(2, 0, QStringLiteral("701"));
+    preview::ExportGridToWorkbook(108, g);
+    EXPECT_EQ(FileModeOf(dir.filePath(QStringLiteral("MMC108.xlsx"))), UsualFileMode());
+
+    const QString path = dir.filePath(QStringLiteral("MMC409.xlsx"));
+    QTemporaryDir backup;
+    const QString kept = backup.filePath(QStringLiteral("MMC409.xlsx"));
+    QFile old(kept);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier workbook");
+    old.close();
+    ASSERT_TRUE(SetFileMode(kept, 0640));
+    ASSERT_TRUE(QFile::link(kept, path));
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("number:701"));
+    EXPECT_EQ(FileModeOf(kept), 0640);
+    EXPECT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MMC409.xlsx")});
+
+    ASSERT_TRUE(SetFileMode(kept, 0444));
+    const QByteArray before = [&] {
+        QFile f(kept);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    g.SetTextMatrix(2, 0, QStringLiteral("702"));
+    scripted().Clear();
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, path)});
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("number:701"));
+    EXPECT_EQ(FileModeOf(kept), 0444);
+    QFile after(kept);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(Workbook, AFailureIsToldAndLeavesNoFile)
@@ -168,6 +215,48 @@ TEST_F(Workbook, AFailureIsToldAndLeavesNoFile)
     preview::ExportGridToWorkbook(1082, Grid(3, 3)); // no workbook of its own
     EXPECT_TRUE(scripted().Questions().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("not a folder")});
+}
+
+// Every cell whose text a spreadsheet shows back unchanged from a number goes out as that number
+// (a spreadsheet flagged every cell of the sheet as a number stored as text), every other as text; a
+// spreadsheet library finds numbers and texts, and the workbook reads back as the sheet shows it.
+TEST_F(Workbook, NumbersGoOutAsNumbersAndTextsAsTexts)
+{
+    const QStringList texts{"201",  "-7",          "1.5",                 "0201", "1.50", "+5", "3-4",
+                            "1E+20", "Desk", "12345678901", "1234567890123456789", "TRUE", " 42 "};
+    grid::FlexGrid &g = Grid(3, int(texts.size()));
+    for (int c = 0; c < texts.size(); ++c)
+        g.SetTextMatrix(2, c, texts[c]);
+    preview::ExportGridToWorkbook(409, g);
+    const QString path = dir.filePath(QStringLiteral("MMC409.xlsx"));
+
+    // As the workbook reader of the import reads it: the texts the sheet shows, trimmed.
+    const excel::WorkbookReader book = excel::WorkbookReader::Open(path);
+    QStringList shown = texts;
+    shown.last() = QStringLiteral("42");
+    EXPECT_EQ(book.ReadRange(book.SheetNames().value(0), {{2, 1}, {2, int(texts.size())}}), QList<QStringList>{shown});
+
+    // As a spreadsheet library reads it: the kind of each cell and its value.
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys\n"
+                                                      "try:\n"
+                                                      "    import openpyxl\n"
+                                                      "except ImportError:\n"
+                                                      "    sys.exit(3)\n"
+                                                      "for c in openpyxl.load_workbook(sys.argv[1]).active[2]:\n"
+                                                      "    if c.value is not None:\n"
+                                                      "        print(type(c.value).__name__ + ':' + str(c.value))\n"),
+                  path});
+    ASSERT_TRUE(reader.waitForFinished(20000) && reader.exitStatus() == QProcess::NormalExit)
+        << reader.readAllStandardError().toStdString();
+    if (reader.exitCode() == 3)
+        GTEST_SKIP() << "python3-openpyxl is not installed (scripts/install-deps.sh installs it): the workbook was not "
+                        "read by a spreadsheet library";
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList kinds = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(kinds, QStringList({"int:201", "int:-7", "float:1.5", "str:0201", "str:1.50", "str:+5", "str:3-4", "float:1e+20",
+                                  "str:Desk", "int:12345678901", "str:1234567890123456789", "str:TRUE", "int:42"}));
 }
 
 } // namespace

@@ -10,11 +10,20 @@
 #include "shell/file/frmPW.h"
 
 #include "platform/ui/QtService.h"
+#include "support/FileMode.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -129,9 +138,47 @@ TEST_F(FileDialogTest, ShowsTheDialogOnDbUserAndCancelClearsAPendingTransfer)
     EXPECT_EQ(scripted().Questions().first().file.title, GetLangText(2142));
 }
 
+// The real dialog of File > New is titled New and its button creates; Open's keeps its Open.
+TEST_F(FileDialogTest, TheNewDialogIsTitledNewAndItsButtonCreates)
+{
+    std::unique_ptr<ui::Service> scriptedService = ui::Install(std::make_unique<ui::QtService>());
+    const struct {
+        qint16 kind;
+        int title;
+        bool create;
+    } cases[] = {{FileKindNew, 2139, true}, {FileKindOpen, 2140, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString title, button;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            title = dialog->windowTitle();
+            if (auto *box = dialog->findChild<QDialogButtonBox *>())
+                for (QAbstractButton *b : box->buttons())
+                    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                        button = b->text();
+            dialog->reject();
+        });
+        poll.start();
+        Select(c.kind, QString());
+        EXPECT_EQ(title, GetLangText(qint16(c.title)));
+        if (c.create)
+            EXPECT_EQ(button, GetLangText(12763));
+        else
+            EXPECT_EQ(button, QFileDialog().labelText(QFileDialog::Accept));
+    }
+    ui::Install(std::move(scriptedService));
+    scripted().Clear();
+}
+
 // A download, an upgrade or a conversion killed midway left its working copy and journal beside the
-// user's file.
-// The file dialog tidies the folder it opens on and the folder of the file chosen, and lists none.
+// user's file, among the user's own files and folders of the same look. The file dialog tidies the
+// folder it opens on and the folder of the file chosen: the program's copies go, the user's things stay.
 TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
 {
     const auto write = [](const QString &path, const QByteArray &bytes) {
@@ -139,46 +186,86 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
+    const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0');
+    // The program's leftovers.
     MakeFile(UserFile("a.zvk"), 9, 1, QStringLiteral("abcd"));
     const QByteArray a = Bytes(UserFile("a.zvk"));
-    write(UserFile("a.zvk.part"), a.left(5000)); // a download cut short
+    write(UserFile("a.zvk.part"), a); // a download killed midway
     MakeFile(UserFile("b.zvk"), 9, 1, QStringLiteral("abcd"));
     const QByteArray b = Bytes(UserFile("b.zvk"));
-    ASSERT_TRUE(QFile::copy(UserFile("b.zvk"), UserFile("b.zvk.upgrade"))); // an upgrade cut short
+    ASSERT_TRUE(QFile::copy(UserFile("b.zvk"), UserFile("b.zvk.upgrade"))); // an upgrade killed midway
     write(UserFile("b.zvk.upgrade-journal"), QByteArray(512, '\0'));
     MakeFile(UserFile("c.zvk.upgrade"), 9, 1, QStringLiteral("abcd")); // a replace cut between its steps
-    write(UserFile("d.zvk.part"), "SQLite format 3"); // no file, nothing sound
-    write(UserFile("e.zvk.part-journal"), QByteArray(512, '\0'));
-    write(UserFile("notes.txt"), "kept");
-    // A conversion cut short: its copy is sound but may be half converted, and goes even without its file.
+    // A conversion killed midway: its copy is sound but may be half converted, and goes even without its file.
     MakeFile(UserFile(".g.zvk.Ab12Cd.convert"), 9, 1, QStringLiteral("abcd"));
-    write(UserFile(".g.zvk.Ab12Cd.convert-journal"), QByteArray(512, '\0'));
-    write(UserFile(".settings.convert.txt"), "kept");
+    write(UserFile(".g.zvk.Ab12Cd.convert-journal"), journal);
+
+    // The user's own files and folders of the same names.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } users[] = {
+        {"movie.mkv.part", "a browser's unfinished download"},
+        {"thesis.upgrade", "chapter one"},
+        {"empty.part", ""},
+        {"d.zvk.part", "SQLite format 3"},
+        {"notes.part-journal", journal},
+        {"e.zvk.upgrade-journal", QByteArray(512, '\0')},
+        {".notes.convert", "kept"},
+        {".h.zvk.Zz99Yy.convert", "not a database"},
+        {".h.zvk.Zz99Yy.convert-journal", journal},
+        {".settings.convert.txt", "kept"},
+        {"old.part", "from long ago"},
+    };
+    for (const auto &u : users)
+        write(UserFile(QString::fromLatin1(u.name)), u.bytes);
+    std::filesystem::last_write_time(QFile::encodeName(UserFile("old.part")).constData(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    MakeForeignFile(UserFile("cache.sqlite.part")); // another program's database
+    write(UserFile("cache.sqlite.part-journal"), journal);
+    ASSERT_TRUE(QDir().mkpath(UserFile("photos.part")));
+    write(UserFile("photos.part/beach.jpg"), "jpeg");
+    ASSERT_TRUE(QDir().mkpath(UserFile("empty.upgrade")));
     const QString elsewhere = folder.Path() + QStringLiteral("/elsewhere");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
-    write(elsewhere + QStringLiteral("/x.zvk.part"), "cut");
-    if (::geteuid() == 0) { // another user's working copy (only root can make one) stays
-        write(UserFile("f.zvk.part"), "theirs");
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/x.zvk"), UserFile("link.zvk.part")));
+    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "cache.sqlite.part", "cache.sqlite.part-journal", "link.zvk.part"};
+    for (const auto &u : users)
+        expected << QString::fromLatin1(u.name);
+    if (::geteuid() == 0) { // another user's copy of a system file (only root can make one)
+        MakeFile(UserFile("f.zvk.part"), 9, 1, QStringLiteral("abcd"));
         ASSERT_EQ(::chown(QFile::encodeName(UserFile("f.zvk.part")).constData(), 65534, 65534), 0);
+        expected << "f.zvk.part";
     }
+    QMap<QString, QByteArray> before;
+    for (const QString &name : expected)
+        before.insert(name, Bytes(UserFile(name)));
 
     Select(FileKindOpen, QString());
     EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
-    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "notes.txt", ".settings.convert.txt"};
-    if (::geteuid() == 0)
-        expected << "f.zvk.part";
     QStringList left = UserFiles();
     left.sort();
     expected.sort();
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    for (const QString &name : expected) {
+        if (name == QLatin1String("c.zvk"))
+            continue;
+        EXPECT_EQ(Bytes(UserFile(name)), before.value(name)) << name.toStdString();
+    }
     EXPECT_EQ(Bytes(UserFile("a.zvk")), a);
     EXPECT_EQ(Bytes(UserFile("b.zvk")), b);
     EXPECT_EQ(CheckSystemFile(UserFile("c.zvk")), FileCheck::Sound);
+    EXPECT_TRUE(QFileInfo(UserFile("link.zvk.part")).isSymLink());
+    EXPECT_EQ(QDir(UserFile("photos.part")).entryList(QDir::Files), QStringList{"beach.jpg"});
+    EXPECT_TRUE(QFileInfo(UserFile("empty.upgrade")).isDir());
 
+    // The folder of a file chosen elsewhere.
+    ASSERT_TRUE(QFile::copy(elsewhere + QStringLiteral("/x.zvk"), elsewhere + QStringLiteral("/x.zvk.part")));
+    write(elsewhere + QStringLiteral("/y.zvk.part"), "cut");
     user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
     Select(FileKindOpen, elsewhere + QStringLiteral("/x.zvk"));
-    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"x.zvk"});
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files).join(u' '), QStringLiteral("x.zvk y.zvk.part"));
 }
 
 TEST_F(FileDialogTest, SupportedModels)
@@ -348,6 +435,16 @@ TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing
     Select(FileKindNew, existing);
     EXPECT_EQ(dialogsShown, 1);
     TransferKind = 0;
+
+    // A read-only file is kept without a question, for New and Save As alike.
+    ASSERT_TRUE(SetFileMode(existing, 0444));
+    for (const qint16 kind : {FileKindNew, FileKindSaveAs}) {
+        scripted().Clear();
+        dialogsShown = 0;
+        Select(kind, existing);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, existing)});
+        EXPECT_EQ(dialogsShown, 0);
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/frmNewPW.h"
+#include "support/FileMode.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -148,6 +150,48 @@ TEST_F(NewFileTest, MakesTheFileWithItsOwnRowAndPlanAndOpensItInMode2)
     }
     // No temporary file is left beside the new files.
     EXPECT_EQ(UserFiles(), (QStringList{"file1.zvk", "file2.zvk", "file3.zvk"}));
+}
+
+// A new file holds its passcode: it is the user's alone. One that takes the place of a file keeps
+// that file's mode, and where the name is a link, the file the link names is replaced and the link
+// stays. A read-only file is kept as it is.
+TEST_F(NewFileTest, ANewFileIsTheUsersAloneAndReplacesTheFileALinkNamesKeepingItsMode)
+{
+    const auto makeNew = [this](const QString &name) {
+        SetProgramMode(ModeClosed);
+        scripted().Clear();
+        auto dialog = Dialog(name);
+        Choose(*dialog, QStringLiteral("United States"), QStringLiteral("Vemo100 MEM4 S"));
+        Type(*dialog, QStringLiteral("ab12"), QStringLiteral("ab12"));
+        dialog->cmdOk_Click();
+    };
+    makeNew(QStringLiteral("new.zvk"));
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+    EXPECT_EQ(FileModeOf(DbPath), 0600);
+
+    const QString backup = folder.Path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString kept = backup + QStringLiteral("/site.zvk");
+    MakeFile(kept, 9, 1, QStringLiteral("old1"));
+    ASSERT_TRUE(SetFileMode(kept, 0640));
+    ASSERT_TRUE(QFile::link(kept, UserFile(QStringLiteral("site.zvk"))));
+    makeNew(QStringLiteral("site.zvk"));
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(DbPath).isSymLink());
+    EXPECT_EQ(TestSystemFile(kept).identity.StoredPasscode, QStringLiteral("ab12"));
+    EXPECT_EQ(FileModeOf(kept), 0640);
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"site.zvk"});
+
+    const QString readOnly = UserFile(QStringLiteral("kept.zvk"));
+    MakeFile(readOnly, 9, 1, QStringLiteral("old1"));
+    ASSERT_TRUE(SetFileMode(readOnly, 0444));
+    const QByteArray before = Bytes(readOnly);
+    makeNew(QStringLiteral("kept.zvk"));
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, readOnly)});
+    EXPECT_EQ(Bytes(readOnly), before);
+    EXPECT_EQ(FileModeOf(readOnly), 0444);
+    EXPECT_FALSE(main->picForm->isEnabled()); // no file open
+    EXPECT_EQ(UserFiles(), (QStringList{"kept.zvk", "new.zvk", "site.zvk"}));
 }
 
 TEST_F(NewFileTest, RefusesABadPasscodeAndKeepsTheDialogOpen)

@@ -6,6 +6,9 @@
 #include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/file/frmPW.h"
+#include "support/FileMode.h"
+
+#include "platform/runtime/UserPath.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -189,6 +192,35 @@ TEST_F(PasscodeTest, OnLineWithoutTheLinkRequestsNothingPretendsToLogIn)
     EXPECT_TRUE(dialog->IsUnloaded());
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(main->picForm->isEnabled()); // not mode 4
+}
+
+// A download replaces the file: a read-only one is refused at its passcode, before any MMC is chosen.
+TEST_F(PasscodeTest, ADownloadIntoAReadOnlyFileIsRefusedAtItsPasscode)
+{
+    ASSERT_TRUE(CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))));
+    int chosen = 0;
+    FileHooks().ShowSelectItem = [&] { ++chosen; };
+    OnlineFlag = vbTrue;
+    TransferKind = 2;
+    SystemModel = 12;
+    CountryCode = 5;
+    ASSERT_TRUE(SetFileMode(DbPath, 0444));
+    auto dialog = Dialog();
+    Enter(*dialog, QStringLiteral("Ab1z"));
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, DbPath)});
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_EQ(Bytes(DbPath), before);
+    EXPECT_EQ(SystemDb.Path(), runtime::ScratchFile(QStringLiteral("workdb.mdb")));
+
+    // A file that may be written goes on to the choice of MMCs.
+    ASSERT_TRUE(SetFileMode(DbPath, 0600));
+    scripted().Clear();
+    TransferKind = 2;
+    dialog = Dialog();
+    Enter(*dialog, QStringLiteral("Ab1z"));
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(" | ").toStdString();
+    EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(PasscodeTest, FileIdentityOfBothLayouts)

@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
 
@@ -302,6 +306,20 @@ TEST_F(MainMenusTest, HelpOpensTheSheetsTopicOrTheIndex)
     window->Help_Menu_Click(0);
     EXPECT_TRUE(HelpWindow()->txtHelp->source().toLocalFile().endsWith(QStringLiteral("index.html")));
     EXPECT_TRUE(ShowHelp(QStringLiteral("../mmc724")).endsWith(QStringLiteral("index.html")));
+
+    // The help window closes as the other viewers do: by Escape, and by its Close button.
+    QPointer<frmHelp> help = HelpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->txtHelp, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Escape left the help window open";
+    window->Help_Menu_Click(0);
+    help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->cmdClose->text(), GetLangText(12760));
+    QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull()) << "Close left the help window open";
 }
 
 // The conversion window upgrades files with no file open and writes the log there: the log viewer
@@ -389,29 +407,41 @@ TEST_F(MainMenusTest, DownloadQuestionAndUploadLeadToTheFileDialog)
     EXPECT_EQ(TransferKind, 0);
 }
 
-// A system refused as unsupported leaves nothing of itself, its passcode least of all, in the
-// connection's scratch database.
+// A system refused as unsupported, or a connect that failed after the system's first replies, leaves
+// nothing of itself, its passcode least of all, in the connection's scratch database: the file goes.
 TEST_F(MainMenusTest, RefusedSystemLeavesNoDataInTheScratchFile)
 {
     const QString scratch = folder.File(QStringLiteral("\\DB_100\\workdb.mdb"));
-    Services().ConnectToSystem = [&] {
-        SystemDb = dao::Database::Open(scratch);
-        AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
-        return qint16(vbTrue);
-    };
-    int disconnects = 0;
-    Services().DisconnectFromSystem = [&] {
-        ++disconnects;
-        OnlineFlag = vbFalse; // the real one leaves the file open as the scratch database
-    };
-    CurrentLinkKind = 2;
+    for (const bool connects : {true, false}) {
+        SCOPED_TRACE(connects ? "refused as unsupported" : "connect failed");
+        scripted().Clear();
+        Services().ConnectToSystem = [&] {
+            SystemDb = dao::Database::Open(scratch);
+            AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
+            return qint16(connects ? vbTrue : vbFalse);
+        };
+        int disconnects = 0;
+        Services().DisconnectFromSystem = [&] {
+            ++disconnects;
+            OnlineFlag = vbFalse; // the real one leaves the file open as the scratch database
+        };
+        CurrentLinkKind = 2;
+        window->Link_Menu_Click(0);
+        EXPECT_EQ(disconnects, connects ? 1 : 0);
+        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(9334)), connects);
+        EXPECT_FALSE(SystemDb.IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(scratch));
+    }
+
+    // A file open off line before stays the open one when the link does not come about.
+    const QString file = folder.File(QStringLiteral("\\DB_USER\\site.zvk"));
+    ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), file));
+    SystemDb = dao::Database::Open(file);
+    Services().ConnectToSystem = [] { return qint16(vbFalse); };
     window->Link_Menu_Click(0);
-    EXPECT_EQ(disconnects, 1);
-    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(9334)));
-    EXPECT_FALSE(SystemDb.IsOpen());
-    QFile file(scratch);
-    if (file.open(QIODevice::ReadOnly))
-        EXPECT_FALSE(file.readAll().contains("4711")) << "the refused system's passcode is still in the file";
+    ASSERT_TRUE(SystemDb.IsOpen());
+    EXPECT_EQ(SystemDb.Path(), file);
+    EXPECT_FALSE(QFileInfo::exists(scratch));
 }
 
 } // namespace

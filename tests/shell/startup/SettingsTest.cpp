@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 QByteArray FileBytes(const QString &path)
@@ -38,11 +41,14 @@ protected:
         EnsureQApplication();
         ResetGlobals();
         SetInstanceLockPath(folder.File(QStringLiteral("\\orvik.lock")));
-        // The start tidies the temporary folder: the test's own one.
+        // The start tidies the program's scratch parent in the cache location: the test's own one.
+        // The temporary folder is the test's own too, to show that the start leaves it alone.
         previousTmp = qgetenv("TMPDIR");
+        previousCache = qgetenv("XDG_CACHE_HOME");
         tmp = folder.File(QStringLiteral("\\tmp"));
         QDir().mkpath(tmp);
         qputenv("TMPDIR", QFile::encodeName(tmp));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.File(QStringLiteral("\\cache"))));
     }
     void TearDown() override
     {
@@ -50,6 +56,10 @@ protected:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", previousTmp);
+        if (previousCache.isEmpty())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", previousCache);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QStringLiteral("frmStart"))
                 delete w;
@@ -57,7 +67,7 @@ protected:
         SetInstanceLockPath(QString());
         ResetGlobals();
     }
-    QByteArray previousTmp;
+    QByteArray previousTmp, previousCache;
     QString tmp;
 };
 
@@ -79,15 +89,27 @@ TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
         EXPECT_NE(w->objectName(), QStringLiteral("frmStart"));
 }
 
-// Five programs killed on line left their scratch folders; the next start removes them all.
+// Five programs killed on line left their scratch folders; the next start removes them all, and
+// nothing of the user's: a folder "orvik-notes" in the temporary folder, old and holding a file, nor
+// a folder in the scratch parent that does not carry the program's mark.
 TEST_F(SettingsTest, StartRemovesTheScratchFoldersOfKilledPrograms)
 {
+    const QString parent = runtime::ScratchParent();
+    ASSERT_TRUE(parent.startsWith(folder.Path()));
     QStringList left;
     for (int i = 0; i < 5; ++i)
-        left << MakeScratchFolder(tmp, QStringLiteral("orvik-killed%1").arg(i), GonePid());
+        left << MakeScratchFolder(parent, QStringLiteral("run-killed%1").arg(i), GonePid());
+    const QStringList users{MakeScratchFolder(tmp, QStringLiteral("orvik-notes"), 0, false),
+                            MakeScratchFolder(tmp, QStringLiteral("orvik-killed"), GonePid(), false),
+                            MakeScratchFolder(parent, QStringLiteral("run-mine"), GonePid(), false)};
+    for (const QString &path : users)
+        std::filesystem::last_write_time(QFile::encodeName(path).constData(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     ASSERT_TRUE(Main());
     for (const QString &path : left)
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString &path : users)
+        EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/workdb.mdb"))) << path.toStdString();
 }
 
 TEST_F(SettingsTest, FreshMachineGetsEveryDefault)

@@ -7,6 +7,7 @@
 #include "transfer/diff/DiffViewer.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 namespace {
 
@@ -107,6 +108,17 @@ TEST_F(DiffViewerTest, TableMissingOnOneSideShowsAnEmptyGrid)
     EXPECT_EQ(v->gridData[1]->Rows(), 2);
     EXPECT_TRUE(v->CellStates[0].isEmpty());
     EXPECT_TRUE(v->CellStates[1].isEmpty());
+}
+
+TEST_F(DiffViewerTest, EscapeClosesTheViewer)
+{
+    AddRows(userFile, 100, {{0, 1, 0}});
+    CompareTableNo = 100;
+    frmData *v = ShowDifferenceViewer();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    QTest::keyClick(v->gridData[0], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DifferenceViewer(), nullptr) << "Escape left the viewer open";
 }
 
 // Passcodes show as the sheets show them ("****" where one is stored), on both sides, while the

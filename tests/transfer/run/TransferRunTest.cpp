@@ -3,10 +3,14 @@
 #include "TransferRig.h"
 
 #include "shell/common/LangText.h"
+#include "shell/file/FileTexts.h"
+#include "platform/clock/Clock.h"
+#include "support/FileMode.h"
 #include "transfer/TransferRun.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -101,6 +105,47 @@ TEST_F(TransferRunTest, DownloadRequestsInOrderAndFillsTheFile)
     EXPECT_EQ(RowCount(file, 9991), 4);
     EXPECT_EQ(RowCount(file, 100), 3);
     EXPECT_FALSE(IsLoadFormLoaded());
+}
+
+// The user's file may be a link to the file he keeps elsewhere: the download fills that file, which
+// keeps its mode, and the link stays a link. A read-only file is refused before anything is asked.
+TEST_F(TransferRunTest, ADownloadFillsTheFileALinkNamesAndLeavesAReadOnlyFile)
+{
+    FillSystem();
+    const QString backup = folder.Path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString kept = backup + QStringLiteral("/user.zvk");
+    SystemDb.Close();
+    ASSERT_TRUE(QFile::rename(DbPath, kept));
+    ASSERT_TRUE(QFile::link(kept, DbPath));
+    ASSERT_TRUE(SetFileMode(kept, 0640));
+    SystemDb = dao::Database::Open(DbPath);
+    TransferKind = 2;
+    RunTransfer();
+    ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo(DbPath).isSymLink());
+    EXPECT_EQ(FileModeOf(kept), 0640);
+    {
+        dao::Database file = dao::Database::Open(kept, dao::ReadOnly);
+        EXPECT_EQ(RowCount(file, 100), 3);
+    }
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
+    EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"user.zvk"});
+
+    ASSERT_TRUE(SetFileMode(kept, 0444));
+    const QByteArray before = UserFileHash();
+    pbx->ClearLog();
+    folder.scripted().Clear();
+    SystemDb.Close();
+    SystemDb = dao::Database::Open(DbPath);
+    TransferKind = 2;
+    RunTransfer();
+    EXPECT_EQ(MsgBoxes(), QStringList{FileMessage(TextReadOnlyKept, DbPath)});
+    EXPECT_TRUE(RequestedCodes().isEmpty());
+    EXPECT_EQ(UserFileHash(), before);
+    EXPECT_EQ(FileModeOf(kept), 0444);
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
+    ExpectOnLineOnWorkDb();
 }
 
 TEST_F(TransferRunTest, UploadMarksFirstAndLastTableSent)
@@ -309,10 +354,8 @@ TEST_F(TransferRunTest, ABurstOfStepsMovesTheListAtAPaintAndShowsTheLastStep)
         if (endPacing) {
             form->EndPacedPaint();
         } else {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 600)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            osclock::Advance(600); // longer than the window's pace
+            osclock::DoEvents();
         }
         EXPECT_EQ(form->lstLoad->currentRow(), n - 1);
         const QRect line = form->lstLoad->visualItemRect(form->lstLoad->item(n - 1));

@@ -3,7 +3,9 @@
 #include "TransferRig.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/UserPath.h"
 #include "shell/common/LangText.h"
+#include "support/FileMode.h"
 #include "transfer/TransferRun.h"
 #include "transfer/diff/DiffViewer.h"
 
@@ -15,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
 
 namespace {
 
@@ -73,7 +77,15 @@ protected:
 TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
 {
     pbx->Tables().AlterNextReplies(217, 1);
+    // While the run works, its copy of the user's file (which holds the file's passcode) is the user's
+    // alone; when it ends, the copy is gone.
+    const QString copy = runtime::ScratchFile(QStringLiteral("userfile.mdb"));
+    QSet<int> copyModes;
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner,
+                     [&](const QByteArray &) { copyModes << FileModeOf(copy); });
     frmLoad *form = Run();
+    EXPECT_EQ(copyModes, QSet<int>{0600});
+    EXPECT_FALSE(QFileInfo::exists(copy));
 
     // Empty tables (724, 860, 101) and the code without a table are neither sent nor read back.
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
@@ -270,6 +282,61 @@ TEST_F(VerifyTest, TheCloseButtonDuringARunActsAsCancel)
         EXPECT_FALSE(IsLoadFormLoaded());
     }
     MainForm = nullptr;
+}
+
+// The user reads the question about the tables that stay as they are for four and a half minutes,
+// then the upload takes a moment: the upload step's time is that moment.
+TEST_F(VerifyTest, TheUploadStepTimesTheTransferAndNotTheQuestionBeforeIt)
+{
+    // Answers as the scripted user does, after a long look at the question about the empty tables.
+    class SlowReader : public ui::Service {
+    public:
+        SlowReader() : scripted_(ui::Install(nullptr)) {}
+        std::unique_ptr<ui::Service> Back() { return std::move(scripted_); }
+        int MsgBox(const QString &text, int style, const QString &title) override
+        {
+            if (text.startsWith(GetLangText(2376)))
+                osclock::Advance(272000);
+            return scripted_->MsgBox(text, style, title);
+        }
+        QString InputBox(const QString &p, const QString &t, const QString &d) override { return scripted_->InputBox(p, t, d); }
+        QString GetOpenFileName(const ui::FileDialogOptions &o) override { return scripted_->GetOpenFileName(o); }
+        QString GetSaveFileName(const ui::FileDialogOptions &o) override { return scripted_->GetSaveFileName(o); }
+        bool ChooseColor(quint32 &c) override { return scripted_->ChooseColor(c); }
+
+    private:
+        std::unique_ptr<ui::Service> scripted_;
+    };
+    auto reader = std::make_unique<SlowReader>();
+    SlowReader *slow = reader.get();
+    ui::Install(std::move(reader));
+    frmLoad *form = Run();
+    ui::Install(slow->Back()); // the folder's scripted service again
+    ASSERT_TRUE(MsgBoxes().first().startsWith(GetLangText(2376))) << "the question was asked";
+    EXPECT_TRUE(form->grdStatus->TextMatrix(1, 2).startsWith(QStringLiteral("0 : "))) << form->grdStatus->TextMatrix(1, 2).toStdString();
+}
+
+// After the run the window stays with its results: it has its caption, and every name, result, step
+// and header shows whole in its column, without a scroll bar across.
+TEST_F(VerifyTest, TheResultsWindowHasItsCaptionAndShowsItsTextsWhole)
+{
+    TransferList.append(Entry(2, 1022, QStringLiteral("1022 : Call Forward, Extra and Outside Destinations")));
+    frmLoad *form = Run();
+    EXPECT_EQ(form->windowTitle(), GetLangText(12762));
+    EXPECT_FALSE(form->windowFlags() & Qt::FramelessWindowHint);
+    for (grid::FlexGrid *g : {form->grdMMC, form->grdStatus}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const QFontMetrics metrics(g->font());
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                EXPECT_LE(metrics.horizontalAdvance(g->TextMatrix(r, c)) + 6, g->ColWidth(c) / grid::TwipsPerPixel)
+                    << g->TextMatrix(r, c).toStdString();
+        for (QScrollBar *bar : g->findChildren<QScrollBar *>())
+            if (bar->orientation() == Qt::Horizontal)
+                EXPECT_FALSE(bar->isVisible()) << "a scroll bar across";
+        EXPECT_LE(g->geometry().right(), form->width());
+    }
+    EXPECT_LE(form->cmdCancel->geometry().right(), form->width());
 }
 
 TEST_F(VerifyTest, ListedTableMissingFromTheFileStopsAndSaysSo)

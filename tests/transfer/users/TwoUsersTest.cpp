@@ -281,12 +281,14 @@ TEST(TwoUsersTest, BothOnLineAtOnceEachSavesASheetFromAReadOnlyProgramFolder)
         ASSERT_TRUE(told.open(QIODevice::ReadOnly));
         scratches << QString::fromUtf8(told.readAll());
     }
-    // Each program had a scratch database of its own, in neither the program's nor a user's folder,
-    // and gone with its program.
+    // Each program had a scratch database of its own, in its user's cache location (not in the
+    // program's folder nor among the user's files), and gone with its program.
     ASSERT_EQ(scratches.size(), 2);
     EXPECT_NE(QFileInfo(scratches[0]).absolutePath(), QFileInfo(scratches[1]).absolutePath());
-    for (const QString &s : scratches) {
-        EXPECT_FALSE(s.startsWith(dir.path())) << s.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const QString &s = scratches[i];
+        EXPECT_TRUE(s.startsWith(users[i].home + QStringLiteral("/.cache/Halvorn Electronics/Qam_100/scratch/")))
+            << s.toStdString();
         EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
     }
     // The program folder is as installed.

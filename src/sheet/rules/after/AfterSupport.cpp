@@ -9,9 +9,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
-#include <QListWidget>
-#include <QPointer>
-
 namespace afterrules {
 
 QString Cell(const AfterEditContext &c, qint32 row, qint32 col)
@@ -79,24 +76,6 @@ void AddressCell(AfterEditContext &c)
     }
     SetCell(c, c.row, c.col, dotted);
     c.editedText = dotted;
-}
-
-QString ChooseEntry(frmChild &sheet, const QStringList &entries)
-{
-    constexpr int twips = 15;
-    QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
-    popup->lstCellItem->clear();
-    popup->lstCellItem->addItems(entries);
-    if (MainForm) {
-        if (QWidget *pane = MainForm->findChild<QWidget *>(QStringLiteral("picForm"))) {
-            const QPoint at = pane->mapToGlobal(QPoint(0, 0));
-            popup->move(at.x() + pane->width() + 100 / twips, at.y() + 1500 / twips);
-        }
-    }
-    CellSelectionResult.clear();
-    popup->exec();
-    delete popup.data();
-    return CellSelectionResult;
 }
 
 } // namespace afterrules

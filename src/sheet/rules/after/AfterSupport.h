@@ -35,8 +35,4 @@ void AskCut(AfterEditContext &c, int limit);
 // Fewer than 12 characters, a dot, a character that is not a digit, or a part above 255 refuse it.
 void AddressCell(AfterEditContext &c);
 
-// The popup frmCellSelection offering `entries`, placed beside the tree pane and shown modally; the
-// entry chosen, or "" when it was closed without a choice.
-QString ChooseEntry(frmChild &sheet, const QStringList &entries);
-
 } // namespace afterrules

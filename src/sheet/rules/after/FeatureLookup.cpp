@@ -118,7 +118,7 @@ void FeatureName(AfterEditContext &c)
             return;
         }
         names.sort();
-        result = ChooseEntry(c.sheet, names);
+        result = ChooseCellEntry(c.sheet, names);
     }
     if (result.isEmpty()) {
         chosen.Close();

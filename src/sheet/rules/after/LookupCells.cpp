@@ -97,7 +97,7 @@ void DestinationEntry(AfterEditContext &c, int typeCol)
             QStringList entries;
             for (int n = 1; n <= 12; ++n)
                 entries << (n < 10 ? QStringLiteral("P0") : QStringLiteral("P")) + QString::number(n);
-            const QString chosen = ChooseEntry(c.sheet, entries);
+            const QString chosen = ChooseCellEntry(c.sheet, entries);
             if (chosen.isEmpty()) {
                 rules::RefuseEdit(c.sheet, c.row, dest);
                 return;
