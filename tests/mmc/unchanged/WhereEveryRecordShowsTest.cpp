@@ -43,6 +43,9 @@ const QList<Unshown> UnshownRecords = {
     {433, "port_no = 2000", "the system's list of the stations the sheet offers, read on line; never written"},
     {724, "device = 255 AND trim(coalesce(tenant1_no, '')) = '' AND trim(coalesce(tenant2_no, '')) = ''",
      "the rows File New writes for the ports of the model's ranges that no device uses: no number, nothing to show"},
+    {999, "cabinet_no = 0 AND slot_no IN (10, 11) AND coalesce(card_id, 255) = 255",
+     "the rows the card tables are completed with for slots 10 and 11, which the card configuration of models 9 "
+     "to 16 does not have (it shows BASE to Uni-Slot7): no card, nothing to show"},
     {9991, "NOT EXISTS (SELECT 1 FROM \"999\" WHERE cabinet_no = cabinet AND slot_no = slot AND card_id <> 255)",
      "the ports of a slot that holds no card: the card configuration lists the ports of a slot's card"},
     {210, "item_no = 55",
