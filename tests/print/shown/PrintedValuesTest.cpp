@@ -59,7 +59,7 @@ TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
 
 // A column the sheet hides on the model prints nothing: 400 hides Answer Supervision on model 13, whose
 // stored value (a code the line does not have) the print showed as "Off" or "253".
-TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
+TEST_F(PrintedValuesTest, AnswerSupervisionThe400SheetHidesPrintsNothing)
 {
     Store({QStringLiteral("UPDATE \"400\" SET option8 = 253")});
     frmChild *sheet = Open(400);
@@ -71,6 +71,42 @@ TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
     const QStringList lines = Section(400);
     EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 701\\) Busy Tone_Detection ")).isEmpty()) << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(FirstMatch(lines, QStringLiteral("Answer|:253")).isEmpty()) << FirstMatch(lines, QStringLiteral("Answer|:253")).toStdString();
+}
+
+// A setting whose column the sheet hides on the system (110's Caller ID Display and Voice Mail Access,
+// 1101's Meter Display, on model 13 of country 1) prints nothing; the columns it shows print.
+TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
+{
+    const struct {
+        qint16 mmc;
+        int col;
+        const char *caption; // as the section names the column's setting
+        bool hidden;
+    } cases[] = {
+        {110, 18, "Caller ID_Display", true}, {110, 19, "Voice Mail_Access", true}, {1101, 12, "Meter_Display", true},
+        {110, 2, "Call_Waiting", false},      {110, 17, nullptr, false},            {1101, 11, nullptr, false},
+    };
+    for (qint16 mmc : {qint16(110), qint16(1101)}) {
+        frmChild *sheet = Open(mmc);
+        ASSERT_NE(sheet, nullptr) << mmc;
+        const grid::FlexGrid &g = *sheet->grdForm;
+        const QStringList lines = Section(mmc);
+        for (const auto &c : cases) {
+            if (c.mmc != mmc)
+                continue;
+            ASSERT_LT(c.col, g.Cols()) << mmc;
+            EXPECT_EQ(g.ColWidth(c.col) == 0, c.hidden) << mmc << " column " << c.col;
+            const QString caption = c.caption ? QString::fromLatin1(c.caption) : QString();
+            const QString cell = g.TextMatrix(g.FixedRows(), c.col).trimmed();
+            if (c.hidden)
+                EXPECT_EQ(FirstMatch(lines, QRegularExpression::escape(caption)).toStdString(), "") << mmc << " column " << c.col;
+            else // 110's column 17 and 1101's column 11 stand beside a hidden column: they still print
+                EXPECT_FALSE(FirstMatch(lines, QStringLiteral(": %1( |$)").arg(QRegularExpression::escape(cell))).isEmpty())
+                    << mmc << " column " << c.col << "\n" << lines.mid(0, 14).join(QLatin1Char('\n')).toStdString();
+        }
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Each labelled line of a section names its value as the sheet does: the line's key (a number or a
