@@ -356,8 +356,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8321, Fault::LeftOut, "table 8321 field 2: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 8321, Fault::Value, "table 8321 \"Name\" (field 3): prints \"\" (\"Q22\" once changed) where the sheet shows \"\" (\"Q15\" once changed)"},
     {FormKind::PrintFile, 8351, Fault::LeftOut, "table 8351 \"Options (bits 7-0)\" (field 25) to \"Options (bits 7-0)\" (field 26): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 8480, Fault::Label, "table 8480 \"IP Address\" (field 5): labels it \"Access\" where the sheet's caption is \"IP Address\""},
-    {FormKind::PrintFile, 8480, Fault::Value, "table 8480 \"Access\" (field 3): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
     {FormKind::Preview, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
 };
