@@ -90,6 +90,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
+    {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -245,8 +246,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 730, Fault::Label, "table 730 \"Number\" (field 4): labels it \"Name\" where the sheet's caption is \"Number\""},
     {FormKind::PrintFile, 730, Fault::Value, "table 730 \"Name\" (field 3): prints \"Name:Tab\\x09X\" (\"Name:Q83\" once changed) where the sheet shows \"WWWWWWWWWW\" (\"Q1\" once changed)"},
     {FormKind::Preview, 732, Fault::LeftOut, "table 732 \"Code\" (field 4): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 732, Fault::Label, "table 732 field 5: labels it \"Target\" where the sheet's caption is \"Kind\""},
-    {FormKind::PrintFile, 732, Fault::Value, "table 732 \"Code\" (field 4): prints \"WWWW\" (\"Q99\" once changed) where the sheet shows \"WWWW\" (\"Q11\" once changed)"},
     {FormKind::PrintFile, 733, Fault::Label, "table 733 \"Overflow Time\" (field 10): labels it \"Overflow No.\" where the sheet's caption is \"Overflow Time\""},
     {FormKind::PrintFile, 733, Fault::LeftOut, "table 733 \"Target\" (field 22): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 733, Fault::Value, "table 733 \"Kind\" (field 12): prints \"\" (\"500\" once changed) where the sheet shows \"201\" (\"500\" once changed)"},
