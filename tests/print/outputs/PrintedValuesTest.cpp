@@ -267,7 +267,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 801, Fault::LeftOut, "table 801 \"System Passcode\" (field 1): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 802, Fault::Value, "table 802 field 2: prints \"Tenant1(Open)\" (\"Tenant1( )\" once changed) where the sheet shows \"Open\" (\"2\" once changed)"},
-    {FormKind::PrintFile, 803, Fault::Value, "table 803 \"Number\" (field 4): prints \"05(Tenant1) 06(Tenant1) 07(Tenant1)\" (\"05(Tenant2) 06(Tenant2) 07(Tenant2)\" once changed) where the sheet shows \..."},
     {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
     {FormKind::Preview, 805, Fault::LeftOut, "table 805 \"Dial Tone on Hook Flash\" (field 10): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 805, Fault::LeftOut, "table 805 \"Direct Trunk Select\" (field 8): prints nothing of it where the sheet shows it"},
