@@ -90,6 +90,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
+    {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
 };
 
@@ -265,7 +266,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 762, Fault::Value, "table 762 \"Value\" (field 3): prints \"0( )\" (\"0(1001)\" once changed) where the sheet shows \"100\" (\"1001\" once changed)"},
     {FormKind::Preview, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 801, Fault::LeftOut, "table 801 \"System Passcode\" (field 1): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 802, Fault::Value, "table 802 field 2: prints \"Tenant1(Open)\" (\"Tenant1( )\" once changed) where the sheet shows \"Open\" (\"2\" once changed)"},
     {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
     {FormKind::Preview, 805, Fault::LeftOut, "table 805 \"Dial Tone on Hook Flash\" (field 10): prints nothing of it where the sheet shows it"},
