@@ -283,6 +283,13 @@ TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
 TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
 {
     FillUnusual();
+    // The heading of 732's first table and its entries ("(  1) ...", up to the next heading).
+    const auto firstTable = [](const QStringList &lines) {
+        QStringList table = lines.mid(0, 1);
+        for (int i = 1; i < lines.size() && lines[i].startsWith(QStringLiteral("( ")); ++i)
+            table << lines[i];
+        return table;
+    };
     const struct {
         const char *view;
         QStringList lines;
@@ -296,7 +303,7 @@ TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
         {"606", Section(606), "\\( 201\\)", "\\( 202\\)"},
         {"743", Section(743), "\\( 201\\)", "\\( 202\\)"},
         {"117", Section(117), " 01 : ", " 02 : "},
-        {"732", Section(732).mid(0, 8), "^\\(  1\\)", "^\\(  2\\)"},
+        {"732", firstTable(Section(732)), "^\\(  1\\)", "^\\(  2\\)"},
         {"803", Section(803).mid(0, 3), "(^| )01\\(", "(^| )02\\("},
         {"824", Section(824), "^\\( +1\\)", "^\\( +2\\)"},
         {"8480", Section(8480), "\\(  1\\)", "\\(  2\\)"},
