@@ -209,6 +209,11 @@ void Save731()
 
 // ---------------------------------------------------------------- 732
 
+QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenant)
+{
+    return TargetText(kind, target, tenant);
+}
+
 void Load732(qint16 index1, qint16 index2)
 {
     grid::FlexGrid *g = Grid();
