@@ -2,13 +2,9 @@
 // The loaders and savers of the MMC groups, and the one small piece every loader and saver uses to
 // skip a failing step.
 //
-// Registering a group (in the group's own .cpp):
-//
-//     void SetDataOfMmc_100(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
-//     void SaveDataOfMmc_100(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
-//     static const SheetGroupRegistrar registerGroup100(100, SetDataOfMmc_100, SaveDataOfMmc_100);
-//
-// or by calling RegisterSheetGroup once before the first sheet opens. A registrar object runs only
+// Registering a group (in the group's own .cpp, called once before the first sheet opens): the table
+// of its sheets, each named once with its loader and saver (RegisterSheetTable below), or a loader and
+// a saver of its own through RegisterSheetGroup or a SheetGroupRegistrar object. A registrar object runs only
 // when its object file is linked into the program: the groups live in the static library orvik_app,
 // from which the linker takes only the object files something refers to, so the program must link
 // that library whole (or the group's registration must be called from code the program runs).
