@@ -98,6 +98,14 @@ void Save201(qint16 index1)
     // A tenant without a passcode record keeps none until the user types one: no passcode is ever
     // written that nobody typed.
     const bool typedOne = !typed.isEmpty() && typed != PasscodeMark;
+    if (!typedOne) {
+        // Nothing typed: a table that cannot be read is left alone without a word, as the load did.
+        dao::Recordset rs = OpenTenantRow(201, index1);
+        const bool readable = rs.IsOpen();
+        SaveStep([&] { rs.Close(); });
+        if (!readable)
+            return;
+    }
     writes::UpdateInPlace(201, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
         if (typed == PasscodeMark && !added)
             return; // still the mark: the stored passcode stays
