@@ -28,7 +28,6 @@ namespace mmc200 {
 namespace {
 
 constexpr qint16 TextNoCode = 295;        // 209: a port without a code
-constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
 
 int CodeField(qint16 mmc) { return mmc == 208 || mmc == 209 ? 2 : 1; }
 int CodeColumn(qint16 mmc) { return mmc == 209 ? 3 : 2; }
@@ -40,14 +39,6 @@ QString CodeCellShown(dao::Recordset &items, qint16 mmc, const QVariant &stored)
     if (mmc == 209 && IsNotSetByte(stored))
         return GetLangText(TextNoCode);
     return CodeShown(items, stored, 0);
-}
-
-QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 
 } // namespace

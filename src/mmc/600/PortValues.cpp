@@ -53,12 +53,7 @@ const char *const LoadedSystemText = "mmc606SystemText";
 
 qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
@@ -166,7 +161,7 @@ void Load606(qint16 mmc, qint16 index1)
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
     QString system = QStringLiteral("20");
     if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
-        const QVariant stored = Field(table, 1);
+        const QVariant stored = FieldOf(table, 1);
         if (!IsNotSetWord(stored))
             system = runtime::CStr(stored);
     }

@@ -4,6 +4,7 @@
 // number list (728) and the tenant rates (729). One loader and one saver for the group, each routing
 // the MMC number to its branch; the load and save dispatchers call them (RegisterMmc720Group hands
 // them over).
+#include <QString>
 #include <QtGlobal>
 
 void SetDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -32,4 +33,13 @@ void Save729(qint16 index1);
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
 // is rolled back, so either every station gets the key set or none does. True when a station got it.
 bool CopyKeysetToStations(qint16 index);
+
+// ---- shared by the branches
+
+constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
+
+// Language text `number`, or `fallback` when the language has none.
+QString Message(qint16 number, const QString &fallback);
+// Whether the system's model is one of `low` to `high`.
+bool ModelIn(int low, int high);
 } // namespace mmc720

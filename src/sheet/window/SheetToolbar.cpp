@@ -45,12 +45,6 @@ bool TakeOpenEdits(frmChild &sheet)
     return true;
 }
 
-void ResetCursors(frmChild &sheet)
-{
-    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
-    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
-}
-
 // Text typed into a selector but not yet taken as its entry is put back to the entry shown, so that
 // nothing commits it (the wait window takes the focus) while the grid is being saved.
 void DropUncommittedSelectorText(frmChild &sheet)

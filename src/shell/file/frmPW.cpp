@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int PWFormIndex = 13;
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
 bool Given(const QVariant &value)

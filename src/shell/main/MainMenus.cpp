@@ -3,6 +3,7 @@
 #include "shell/main/mdiOrvik.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 
 // False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
 bool CloseSheetsIfOpen()
