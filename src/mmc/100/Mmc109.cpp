@@ -19,7 +19,7 @@
 namespace mmc100 {
 namespace {
 
-struct CodedColumn {
+struct CodedColumnWithEmptyValue {
     int col;            // grid column
     int field;          // field of table 109
     qint16 offset;      // item code = stored value + offset
@@ -28,16 +28,16 @@ struct CodedColumn {
 };
 
 // The choices of each column are the item codes its BeforeEdit reference row lists.
-constexpr CodedColumn Columns[] = {
+constexpr CodedColumnWithEmptyValue Columns[] = {
     {2, 1, 0, 1, 1},
     {3, 2, 2, 2, 0},
     {4, 3, 4, 4, 0},
 };
-constexpr qint16 Mmc = 109;
+constexpr qint16 Mmc109 = 109;
 
 // The code of a cell the user changed. A text that is not one of the column's choices is never
 // stored as a made-up code: the save is refused.
-void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumn &column,
+void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumnWithEmptyValue &column,
                 const std::optional<portsheet::CodeRange> &codes)
 {
     const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
@@ -61,15 +61,15 @@ void Load109(qint16 mmc, qint16 index1)
     dao::Recordset table = portsheet::OpenTable(109);
     SetPortRows(mmc, index1);
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
-        portsheet::ColumnCodes(Mmc, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
+        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             for (int col = grid->FixedCols(); col < grid->Cols(); ++col)
                 grid->SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
             return;
         }
-        for (const CodedColumn &column : Columns)
+        for (const CodedColumnWithEmptyValue &column : Columns)
             portsheet::ShowCoded(*grid, row, column.col, SetSheetItemRs, record->Value(column.field), column.defaultCode,
                                  column.offset, codes[column.field - 1]);
     });
@@ -83,12 +83,12 @@ void Save109(qint16, qint16)
         return;
     dao::Recordset table = portsheet::OpenTable(109);
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
-        portsheet::ColumnCodes(Mmc, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
+        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
     portsheet::SavePortRows(
         *grid, table, grid->FixedRows(),
         [&](dao::Recordset &record, int row) {
-            for (const CodedColumn &column : Columns)
+            for (const CodedColumnWithEmptyValue &column : Columns)
                 portsheet::SaveCell(record, column.field, *grid, row, column.col,
                                     [&] { SaveChoice(record, *grid, row, column, codes[column.field - 1]); });
         },
