@@ -42,7 +42,7 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
             return;
     }
     const auto item = [&](const QVariant &v, int empty, int offset) {
-        return f.ItemText(IsNotSetByte(v) ? empty : v.toInt() + offset);
+        return f.ShownCode(v, empty, offset);
     };
     const auto value = [](const QVariant &v, const char *empty) {
         return IsNotSetByte(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());

@@ -3,6 +3,8 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
+#include <QSet>
+
 namespace report {
 
 QList<Row> ReadRows(const QString &table, const QString &orderBy)
@@ -32,6 +34,22 @@ QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field)
     for (const Row &row : rows)
         if (!dao::IsNull(row[field]) && !first.contains(row.Int(field)))
             first.insert(row.Int(field), row);
+    return first;
+}
+
+QList<Row> FirstOfEachKey(const QList<Row> &rows, const QList<int> &keyFields)
+{
+    QList<Row> first;
+    QSet<QString> seen;
+    for (const Row &row : rows) {
+        QString key;
+        for (int field : keyFields)
+            key += (dao::IsNull(row[field]) ? QStringLiteral("null") : QStringLiteral("=") + row[field].toString()) + QLatin1Char('\x1f');
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            first << row;
+        }
+    }
     return first;
 }
 

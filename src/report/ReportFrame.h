@@ -39,6 +39,9 @@ private:
 QList<Row> ReadRows(const QString &table, const QString &orderBy = QString());
 // The first row of each value of field `field` (a port, an entry), in the order of `rows`.
 QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field);
+// The rows of `rows` whose key (the values of `keyFields`) no earlier row has: a sheet shows the
+// first record of a key (the first added, as ReadRows orders rows of one key) and no later one.
+QList<Row> FirstOfEachKey(const QList<Row> &rows, const QList<int> &keyFields);
 
 // The title of menu group `group` (0-3) and item `item` (0-13): text 500 + group, " -> ", text 504 + item.
 QString ReportTitle(int group, int item);

@@ -2,8 +2,11 @@
 // list, pickup groups and the system speed dial.
 #include "report/ReportFrame.h"
 
+#include "mmc/100/Mmc100Group.h"
 #include "mmc/300/Mmc300Group.h"
-#include "mmc/common/KeyData.h"
+#include "mmc/600/Mmc600Group.h"
+#include "print/file/Writers.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -13,12 +16,13 @@ namespace report {
 
 namespace {
 
-// The ports of the first table in port order, or those of the second when the first has no rows.
+// The ports of the first table in port order, each once, or those of the second when the first has
+// no rows.
 QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
 {
     QList<int> ports;
     for (const Row &row : first.isEmpty() ? second : first)
-        if (!dao::IsNull(row[0]))
+        if (!dao::IsNull(row[0]) && !ports.contains(row.Int(0)))
             ports << row.Int(0);
     return ports;
 }
@@ -27,7 +31,7 @@ QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
 
 void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    for (const Row &row : table) {
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
@@ -47,14 +51,15 @@ void ExtensionDetails(printfile::WriterFrame &f)
         return;
     }
     const QHash<int, Row> typeOf = FirstRowByField(types, 0);
+    const std::optional<portsheet::CodeRange> typeCodes = mmc100::Codes100(1);
     const QHash<int, Row> valuesOf = FirstRowByField(values, 0);
     for (int port : PortsOfEither(types, values)) {
         const QString label = f.StationLabel(port);
         if (label.isEmpty())
             continue;
-        const Row type = typeOf.value(port);
-        const int code = IsNotSetByte(type[1]) ? 0 : type.Int(1);
-        QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(f.ItemText(code), 17);
+        // The station type as the 100 sheet shows it.
+        const QString type = mmc100::Text100(f.Items(), 1, typeOf.value(port)[1], typeCodes);
+        QString line = label + f.Caption(2) + QStringLiteral(" : ") + PadTo(type, 17);
         const auto found = valuesOf.constFind(port);
         for (int i = 1; i <= 6; ++i) {
             const QVariant v = found == valuesOf.constEnd() ? QVariant() : (*found)[i];
@@ -67,55 +72,7 @@ void ExtensionDetails(printfile::WriterFrame &f)
 
 void KeyProgramming(printfile::WriterFrame &f, const QList<Row> &)
 {
-    // The last applicable name of each feature id.
-    QHash<int, QString> features;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-    dao::Recordset info = SheetInfoDb.OpenRecordset(SqlText, dao::Snapshot);
-    for (; !info.EOF(); info.MoveNext()) {
-        if (dao::IsNull(info.Value(QStringLiteral("id"))))
-            continue;
-        const auto text = [&](const char *name) {
-            const QVariant v = info.Value(QString::fromLatin1(name));
-            return dao::IsNull(v) ? QString() : v.toString();
-        };
-        if (IsItemApplicable(text("country"), text("System"), text("Version")))
-            features.insert(info.Value(QStringLiteral("id")).toInt(), TrimmedText(info.Value(2)));
-    }
-    info.Close();
-
-    // Each port's device, from its first numbering row.
-    const QHash<int, Row> numbering = FirstRowByField(ReadRows(QStringLiteral("724")), 0);
-    // Each port's key rows in key order.
-    QMap<int, QList<Row>> keysOf;
-    for (const Row &row : ReadRows(QStringLiteral("722"), QStringLiteral("port_no,key_no")))
-        if (!dao::IsNull(row[0]))
-            keysOf[row.Int(0)] << row;
-
-    KeyDataLookup data;
-    for (auto station = keysOf.cbegin(); station != keysOf.cend(); ++station) {
-        const int port = station.key();
-        const auto number = numbering.constFind(port);
-        if (number == numbering.constEnd() || IsNotSetByte((*number)[1]) || IsNotSetText((*number)[2]))
-            continue;
-        f.WriteLine(f.StationLabel(port));
-        f.PrintItemCount = 1;
-        f.Line = QStringLiteral(" ");
-        for (const Row &key : station.value()) {
-            if (IsNotSetByte(key[2]))
-                continue;
-            const QString keyText = TwoDigits(key.Int(1) + 1);
-            const QString name = features.value(key.Int(2));
-            const QString dataText = IsNotSetWord(key[3]) ? QString() : data.Text(quint8(key.Int(2)), qint16(key.Int(3)));
-            f.Line += keyText + QStringLiteral("(") + PadTo(name, 11) + PadTo(dataText, 7) + QStringLiteral(")") +
-                      QString(5, QLatin1Char(' '));
-            if (f.PrintItemCount % 3 == 0) {
-                f.WriteLine(f.Line);
-                f.Line = QStringLiteral(" ");
-            }
-            ++f.PrintItemCount;
-        }
-        f.WriteLine(f.Line);
-    }
+    printfile::StationKeys722(f);
     f.Line.clear();
 }
 
@@ -140,7 +97,7 @@ void TrunkList(printfile::WriterFrame &f)
 
 void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    for (const Row &row : table) {
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
         if (label.isEmpty())
             continue;
@@ -150,22 +107,24 @@ void PickupGroups(printfile::WriterFrame &f, const QList<Row> &table)
     f.FlushLine();
 }
 
+// The blocks of the system and of each station the 606 sheet lists, as the sheet shows them.
 void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
 {
-    const int systemRow = SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999;
+    const int systemRow = mmc600::SystemRowPort();
     const QHash<int, Row> byPort = FirstRowByField(table, 0);
     const auto system = byPort.constFind(systemRow);
-    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") +
-                printfile::SystemSpeedDialEntries606(system == byPort.constEnd() ? QVariant() : (*system)[1]));
+    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(system == byPort.constEnd() ? QVariant() : (*system)[1]));
     f.Line.clear();
     f.PrintItemCount = 1;
-    for (const Row &row : table) {
+    const QList<int> devices = LineTypeDevices(606);
+    for (const Row &row : FirstOfEachKey(table, {0})) {
         if (!dao::IsNull(row[0]) && row.Int(0) == systemRow)
             continue;
         const QString label = f.StationLabel(row[0]);
-        if (label.isEmpty())
+        const printfile::NumberingRow *numbering = f.RowOf(row[0]);
+        if (label.isEmpty() || !numbering || dao::IsNull(numbering->device) || !devices.contains(numbering->device.toInt()))
             continue;
-        f.AddItem(label + PadTo(printfile::SpeedDialEntries606(row[1], f.StationNumber(row[0])), 5), 6);
+        f.AddItem(label + PadTo(mmc600::ShownPortValue(606, row[1], numbering->device), 5), 6);
     }
     f.FlushLine();
 }

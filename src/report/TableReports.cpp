@@ -52,9 +52,10 @@ void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
     else
         port = PortText(f, row.Int(4), tenant);
     const int code = IsNotSetByte(row[17]) ? 19 : row.Int(17) + 19;
+    // Two settings a line, so that a long ring plan and a call count keep the line on the page.
     f.WriteLine(Six + PadTo(f.Caption(17) + QStringLiteral(": ") + CodeOrNothing(row[2]), 17) +
-                PadTo(f.Caption(16) + QStringLiteral(": ") + port, 17) +
-                PadTo(f.Caption(15) + QStringLiteral(": ") + f.ItemText(code), 17) + f.Caption(18) + QStringLiteral(": ") +
+                PadTo(f.Caption(16) + QStringLiteral(": ") + port, 17));
+    f.WriteLine(Six + PadTo(f.Caption(15) + QStringLiteral(": ") + f.ItemText(code), 17) + f.Caption(18) + QStringLiteral(": ") +
                 CodeOrNothing(row[19]));
     for (int first : {1, 4}) {
         QString line = Six;

@@ -24,11 +24,12 @@ TEST_F(FactoryReportTest, DidTranslationKeepsItsColumnsApart)
     const QStringList lines = report::BuildReportLines(714);
     const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^ +Delete: 2 .*")));
     ASSERT_GE(at, 0) << Joined(lines).toStdString();
-    // Each captioned value is followed by at least one blank before the next caption.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Delete: 2 +Separate Dest: 201 +Ring Plan: Normal Ring +Call Count: 3$"))
-                    .match(lines[at])
-                    .hasMatch())
+    // Each captioned value is followed by at least one blank before the next caption, two a line.
+    ASSERT_LT(at + 1, lines.size());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Delete: 2 +Separate Dest: 201 *$")).match(lines[at]).hasMatch())
         << lines[at].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Ring Plan: Normal Ring +Call Count: 3$")).match(lines[at + 1]).hasMatch())
+        << lines[at + 1].toStdString();
 }
 
 TEST_F(FactoryReportTest, StationGroupMembersLineUpUnderTheFirstMember)
@@ -51,8 +52,8 @@ TEST_F(FactoryReportTest, ValuesThatAreNotSetReadAsTheSheetsShowThem)
     Set(QStringLiteral("606"), QStringLiteral("port_no = 0"), {{QStringLiteral("blocks"), 32767}});
     Add(QStringLiteral("606"), {999, 32767});
     const QStringList dial = report::BuildReportLines(606);
-    EXPECT_EQ(dial.value(0), QStringLiteral("System Blocks = 200"));
-    EXPECT_TRUE(dial.value(1).startsWith(QStringLiteral("( 201) 0 "))) << Joined(dial).toStdString();
+    EXPECT_EQ(dial.value(0), QStringLiteral("System Blocks = 20"));
+    EXPECT_TRUE(dial.value(1).startsWith(QStringLiteral("( 201) 1 "))) << Joined(dial).toStdString();
     EXPECT_FALSE(Joined(dial).contains(QStringLiteral("327670")));
 
     Add(QStringLiteral("707"), {0, 0, QStringLiteral("1234"), 32767});

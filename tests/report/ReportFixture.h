@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "report/ReportFrame.h"
 #include "shell/common/Globals.h"
+#include "support/LineTypeRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QString>

@@ -50,10 +50,13 @@ TEST_F(ReportWindowTest, OneWindowShowsTheLastReportAndPrintsIt)
 {
     Table(QStringLiteral("728"), {"entry_no", "f1", "f2"}, "ITT");
     Table(QStringLiteral("104"), {"port_no", "name"}, "IT");
-    QList<QVariantList> names;
-    for (int i = 0; i < 200; ++i)
-        names << QVariantList{i % 4, QStringLiteral("Name %1").arg(i)};
+    QList<QVariantList> names, numbers;
+    for (int i = 0; i < 200; ++i) {
+        names << QVariantList{1000 + i, QStringLiteral("Name %1").arg(i)};
+        numbers << QVariantList{1000 + i, 1, QString::number(5000 + i), Nul};
+    }
     Rows(QStringLiteral("104"), names);
+    Rows(QStringLiteral("724"), numbers);
     const QByteArray before = FileHash();
 
     // An empty table: one page with the title, the footer and text 2247.

@@ -78,7 +78,8 @@ TEST_F(StationReportTest, ExtensionDetailsShowTypeAndTheSixValuesPlusOne)
 TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
 {
     Table(QStringLiteral("722"), {"port_no", "key_no", "f2", "f3"}, "IBBI");
-    // Feature 5 has two applicable rows (the last wins); feature 6 none for this model.
+    // Feature 5 has two applicable rows (the first names it, as on the key sheet); feature 6 none for
+    // this model and 27 none at all (their codes show, as on the sheet).
     const QString notModel9 = QString(8, QLatin1Char('1')) + QLatin1Char('0') + QString(28, QLatin1Char('1'));
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold", all47, all37, Nul, allVersions});
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 6, "Conf", all47, notModel9, Nul, allVersions});
@@ -96,10 +97,10 @@ TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
                QStringLiteral(")") + Blanks(5);
     };
     EXPECT_TRUE(SameLines({QStringLiteral("( 201) "),
-                           QStringLiteral(" ") + key("01", "Hold Call", "12") + key("02", "", "*") + key("04", "Hold Call", ""),
-                           QStringLiteral(" ") + key("10", "", ""),
+                           QStringLiteral(" ") + key("01", "Hold", "12") + key("02", "27", "*") + key("04", "Hold", ""),
+                           QStringLiteral(" ") + key("10", "6", ""),
                            QStringLiteral("( 202) "),
-                           QStringLiteral(" ") + key("01", "Hold Call", "1") + key("02", "Hold Call", "2") + key("03", "Hold Call", "3"),
+                           QStringLiteral(" ") + key("01", "Hold", "1") + key("02", "Hold", "2") + key("03", "Hold", "3"),
                            QStringLiteral(" "),
                            QStringLiteral("(2004) "),
                            QStringLiteral(" ")},
@@ -131,39 +132,42 @@ TEST_F(StationReportTest, PickupGroupsShowTheGroupPlusOneSixALine)
     Table(QStringLiteral("302"), {"port_no", "f1"}, "II");
     Rows(QStringLiteral("302"), {{0, 0}, {1, 9}, {4, 1}, {2, 32767}, {3, Nul}, {6, 2}, {5, 3}, {7, 4}, {9, 5}, {0, 5}});
     const auto entry = [](const char *label, const char *group) { return QString::fromLatin1(label) + Col(QString::fromLatin1(group), 7); };
+    // Port 0's second record is not listed: the 302 sheet shows its first.
     EXPECT_TRUE(SameLines({entry("( 201) ", "1") + entry("( 202) ", "10") + entry("( 203) ", "None") + entry("(2004) ", "None") +
-                               entry("( 206) ", "3") + entry("( 207) ", "5"),
-                           entry("( 201) ", "6")},
+                           entry("( 206) ", "3") + entry("( 207) ", "5")},
                           Report(302)));
 }
 
 TEST_F(StationReportTest, SystemSpeedDialTakesTheSystemRowByModel)
 {
     Texts(606);
+    AddLineType(SheetInfoDb, 606, {1});
     Table(QStringLiteral("606"), {"port_no", "f1"}, "II");
-    // Ports 1 and 2 hold no value (a downloaded file's 32767, a byte's 255): the sheet shows no block
-    // for a station numbered 100 and above, so none prints; the system row is not listed.
+    // Ports 1 and 2 hold no value (a downloaded file's 32767, a byte's 255): the sheet shows one block
+    // for a port of a device below 100, so one prints; the system row is not listed. Every value reads
+    // as the sheet shows it, in blocks.
     Rows(QStringLiteral("606"), {{0, 3}, {999, 20}, {1, 32767}, {5, 2}, {2, 255}, {9999, 4}});
     const auto entry = [](const char *label, const char *value) { return QString::fromLatin1(label) + Col(QString::fromLatin1(value), 5); };
     const struct {
         int model;
         QStringList lines;
     } cases[] = {
-        {9, {QStringLiteral("C301 = 200"), entry("( 201) ", "30") + entry("( 202) ", "0") + entry("( 203) ", "0") + entry("(9999) ", "40")}},
-        {30, {QStringLiteral("C301 = 40"), entry("( 201) ", "30") + entry("( 999) ", "200") + entry("( 202) ", "0") + entry("( 203) ", "0")}},
+        {9, {QStringLiteral("C301 = 20"), entry("( 201) ", "3") + entry("( 202) ", "1") + entry("( 203) ", "1") + entry("(9999) ", "4")}},
+        {30, {QStringLiteral("C301 = 4"), entry("( 201) ", "3") + entry("( 999) ", "20") + entry("( 202) ", "1") + entry("( 203) ", "1")}},
     };
     for (const auto &c : cases) {
         SystemModel = quint8(c.model);
         EXPECT_TRUE(SameLines(c.lines, Report(606))) << c.model;
     }
-    // Without a system row, or with 255 or 32767 in it, the system value is 200.
+    // Without a system row, or with 32767 in it, the system has the 20 blocks its sheet shows; 255 is
+    // a number of blocks.
     SystemModel = 9;
-    for (const char *unset : {"255", "32767"}) {
-        SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = %1 WHERE port_no = 999").arg(QLatin1String(unset)));
-        EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
-    }
+    SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = 32767 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 20"));
+    SystemDb.Execute(QStringLiteral("UPDATE 606 SET f1 = 255 WHERE port_no = 999"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 255"));
     SystemDb.Execute(QStringLiteral("DELETE * FROM 606 WHERE port_no = 999"));
-    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 200"));
+    EXPECT_EQ(Report(606).value(0), QStringLiteral("C301 = 20"));
 }
 
 } // namespace

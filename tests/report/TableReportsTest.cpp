@@ -52,15 +52,15 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
     const QStringList tenant1 = {
         QStringLiteral("(Tenant1)"),
         QStringLiteral("(1  ) ") + Col(QStringLiteral("C1 : Sales"), 37) + QStringLiteral("C14 : Night"),
-        Blanks(6) + Col(QStringLiteral("C17: 3"), 17) + Col(QStringLiteral("C16: 201"), 17) + Col(QStringLiteral("C15: I19"), 17) +
-            QStringLiteral("C18: "),
+        Blanks(6) + Col(QStringLiteral("C17: 3"), 17) + Col(QStringLiteral("C16: 201"), 17),
+        Blanks(6) + Col(QStringLiteral("C15: I19"), 17) + QStringLiteral("C18: "),
         // Model 9: a group (type 2) of value 3 is port 185, the second range (type 3) port 205, a port (type 1) port 3.
         Blanks(6) + Dest(1, "501") + Dest(2, "601") + Dest(3, "2004"),
         // Type 4 is B; type 0 is None whatever the value; a type set with a Null value names no port.
         Blanks(6) + Dest(4, "B") + Dest(5, "None") + Dest(6, "None"),
         QStringLiteral("(10 ) ") + Col(QStringLiteral("C1 : "), 37) + QStringLiteral("C14 : "),
-        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: TONE"), 17) + Col(QStringLiteral("C15: I19"), 17) +
-            QStringLiteral("C18: 4"),
+        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: TONE"), 17),
+        Blanks(6) + Col(QStringLiteral("C15: I19"), 17) + QStringLiteral("C18: 4"),
         Blanks(6) + Dest(1, "None") + Dest(2, "None") + Dest(3, "None"),
         Blanks(6) + Dest(4, "None") + Dest(5, "None") + Dest(6, "None"),
     };
@@ -69,8 +69,8 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
     const QStringList tenant2 = {
         QStringLiteral("(Tenant2)"),
         QStringLiteral("(1  ) ") + Col(QStringLiteral("C1 : Second"), 37) + QStringLiteral("C14 : "),
-        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: None"), 17) + Col(QStringLiteral("C15: I21"), 17) +
-            QStringLiteral("C18: "),
+        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: None"), 17),
+        Blanks(6) + Col(QStringLiteral("C15: I21"), 17) + QStringLiteral("C18: "),
         Blanks(6) + Dest(1, "301") + Dest(2, "701") + Dest(3, "305"),
         Blanks(6) + Dest(4, "None") + Dest(5, "None") + Dest(6, "None"),
     };
@@ -82,7 +82,7 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
 
     // A model without station group ports prints None for a group destination.
     SystemModel = 25;
-    EXPECT_EQ(Report(714).value(3), Blanks(6) + Dest(1, "None") + Dest(2, "None") + Dest(3, "2004"));
+    EXPECT_EQ(Report(714).value(4), Blanks(6) + Dest(1, "None") + Dest(2, "None") + Dest(3, "2004"));
 }
 
 TEST_F(TableReportTest, DidTranslationOfModel18HasTwoLinesAnEntry)

@@ -57,6 +57,17 @@ std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, in
 
 } // namespace
 
+std::optional<portsheet::CodeRange> Codes100(int field)
+{
+    return portsheet::ColumnCodes(Mmc, field == Headset.field ? Headset.col : StationType.col);
+}
+
+QString Text100(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes)
+{
+    const CodedColumn &column = field == Headset.field ? Headset : StationType;
+    return CodedText(items, stored, column.defaultCode, column.offset, codes);
+}
+
 void Load100(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
@@ -74,8 +85,9 @@ void Load100(qint16 mmc, qint16 index1)
                 grid->SetTextMatrix(row, column.col, GetItemText(SetSheetItemRs, column.defaultCode));
                 continue;
             }
-            portsheet::ShowCoded(*grid, row, column.col, SetSheetItemRs, record->Value(column.field),
-                                 column.defaultCode, column.offset, codes[column.field - 1]);
+            const QVariant stored = record->Value(column.field);
+            portsheet::ShowStored(*grid, row, column.col, Text100(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+                                  stored);
         }
     });
     LoadStep([&] { table.Close(); });

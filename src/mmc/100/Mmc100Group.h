@@ -6,7 +6,13 @@
 // Every branch works on grdForm of the active sheet window. In the port sheets column 0 holds the
 // port, column 1 its station number in the selected tenant (both laid out by SetPortRows), the MMC's
 // own values start at column 2; their common steps are in mmc/common/PortSheet.h.
+#include "mmc/common/PortSheet.h"
+
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
+
+#include <optional>
 
 // (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
 void SetDataOfMmc_100(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -27,6 +33,13 @@ constexpr qint16 StationNotNumberedText = 2498; // %1 station
 // The dialled digits of the forward sheets (MMC 102: entries 7, 9, 11 and 13; 1021, 1022, 1031).
 constexpr quint8 DialledDigitsBytes = 18;
 void Load100(qint16 mmc, qint16 index1);
+// What the 100 sheet shows for field `field` of a port's record (1 the station type, 2 the handset
+// setting), with the MMC's item texts and the codes its column offers (Codes100): the item text of
+// the code, code 0 (2: code 10) when the field is not set, the stored number for a code without an
+// item text or outside the column's codes. The print file and the Extension Details report show it
+// alike.
+QString Text100(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes);
+std::optional<portsheet::CodeRange> Codes100(int field);
 void Save100(qint16 mmc, qint16 index1);
 void Load101(qint16 mmc, qint16 index1);
 void Save101(qint16 mmc, qint16 index1);
@@ -38,6 +51,12 @@ void Load105(qint16 mmc, qint16 index1, qint16 index2);
 void Save105(qint16 mmc, qint16 index1, qint16 index2);
 void Load108(qint16 mmc, qint16 index1);
 void Load109(qint16 mmc, qint16 index1);
+// What the 109 sheet shows for field `field` (1 to 3) of a port's record, with the MMC's item texts
+// and the codes its column offers (Codes109): the item text of the code, the column's default code
+// when the field is not set, the stored number for a code without an item text or outside the
+// column's codes. The print file shows it alike.
+QString Text109(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes);
+std::optional<portsheet::CodeRange> Codes109(int field);
 void Save109(qint16 mmc, qint16 index1);
 void Load1021(qint16 mmc, qint16 index1);  // 1021, 1022 and 1031
 void Save1021(qint16 mmc, qint16 index1);

@@ -53,6 +53,22 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const Cod
 
 } // namespace
 
+std::optional<portsheet::CodeRange> Codes109(int field)
+{
+    for (const CodedColumnWithEmptyValue &column : Columns)
+        if (column.field == field)
+            return portsheet::ColumnCodes(Mmc109, column.col);
+    return std::nullopt;
+}
+
+QString Text109(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes)
+{
+    for (const CodedColumnWithEmptyValue &column : Columns)
+        if (column.field == field)
+            return portsheet::CodedText(items, stored, column.defaultCode, column.offset, codes);
+    return QString();
+}
+
 void Load109(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
@@ -69,9 +85,11 @@ void Load109(qint16 mmc, qint16 index1)
                 grid->SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
             return;
         }
-        for (const CodedColumnWithEmptyValue &column : Columns)
-            portsheet::ShowCoded(*grid, row, column.col, SetSheetItemRs, record->Value(column.field), column.defaultCode,
-                                 column.offset, codes[column.field - 1]);
+        for (const CodedColumnWithEmptyValue &column : Columns) {
+            const QVariant stored = record->Value(column.field);
+            portsheet::ShowStored(*grid, row, column.col, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+                                  stored);
+        }
     });
     LoadStep([&] { table.Close(); });
 }

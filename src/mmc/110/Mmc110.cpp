@@ -21,22 +21,6 @@ constexpr int OffsetColumn = 4;
 constexpr qint16 ColumnFourOffset = 5;
 constexpr int WideColumn = 1100;
 
-std::vector<ValueColumn> OptionColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset *defaults)
-{
-    std::vector<ValueColumn> columns;
-    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-        ValueColumn column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
-        if (defaults)
-            column.missingText = GetDefaultText(*defaults, qint16(c), 1, 1, 0);
-        column.unsetText = column.missingText;
-        // An emptied option stores code 0; column 4 has no code 0 and refuses an empty cell.
-        if (c != OffsetColumn)
-            column.emptyValue = QVariant(0);
-        columns.push_back(column);
-    }
-    return columns;
-}
-
 void SetWidth(grid::FlexGrid &g, int col, int width)
 {
     if (col < g.Cols())
@@ -66,6 +50,22 @@ void SetColumnWidths(grid::FlexGrid &g, qint16 mmc)
 
 } // namespace
 
+std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults)
+{
+    std::vector<ValueColumn> columns;
+    for (int c = firstCol; c <= lastCol; ++c) {
+        ValueColumn column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
+        if (defaults)
+            column.missingText = GetDefaultText(*defaults, qint16(c), 1, 1, 0);
+        column.unsetText = column.missingText;
+        // An emptied option stores code 0; column 4 has no code 0 and refuses an empty cell.
+        if (c != OffsetColumn)
+            column.emptyValue = QVariant(0);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
 void Load110(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
@@ -73,7 +73,7 @@ void Load110(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, *grid, &SetSheetDefaultRs));
+    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SetSheetDefaultRs));
     SetColumnWidths(*grid, mmc);
     LoadStep([&] { table.Close(); });
 }
@@ -84,7 +84,7 @@ void Save110(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, *grid, &SaveSheetDefaultRs));
+    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

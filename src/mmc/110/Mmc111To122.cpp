@@ -45,7 +45,10 @@ ValueColumn Coded(qint16 mmc, dao::Recordset &items, int col, qint16 offset, qin
     return c;
 }
 
-std::vector<ValueColumn> ColumnsOf(qint16 mmc, grid::FlexGrid &g, dao::Recordset &items, dao::Recordset &defaults)
+} // namespace
+
+std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items,
+                                        dao::Recordset &defaults)
 {
     std::vector<ValueColumn> columns;
     switch (mmc) {
@@ -59,7 +62,7 @@ std::vector<ValueColumn> ColumnsOf(qint16 mmc, grid::FlexGrid &g, dao::Recordset
         }
         break;
     case 119:
-        for (int col = g.FixedCols(); col < g.Cols(); ++col)
+        for (int col = firstCol; col <= lastCol; ++col)
             columns.push_back(Coded(mmc, items, col, 0, 0, 0));
         break;
     case 120:
@@ -82,8 +85,6 @@ std::vector<ValueColumn> ColumnsOf(qint16 mmc, grid::FlexGrid &g, dao::Recordset
     return columns;
 }
 
-} // namespace
-
 void LoadValues(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
@@ -91,7 +92,7 @@ void LoadValues(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, ColumnsOf(mmc, *grid, SetSheetItemRs, SetSheetDefaultRs));
+    LoadColumns(*grid, table, SetSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
     LoadStep([&] { table.Close(); });
 }
 
@@ -101,7 +102,7 @@ void SaveValues(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = portsheet::OpenTable(mmc);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, ColumnsOf(mmc, *grid, SaveSheetItemRs, SaveSheetDefaultRs));
+    SaveColumns(mmc, *grid, table, SaveSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

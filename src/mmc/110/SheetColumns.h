@@ -87,6 +87,13 @@ void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items
 void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
                  const std::vector<ValueColumn> &columns);
 
+// The value columns of a sheet's data columns firstCol to lastCol, with the MMC's item texts and
+// default rows: OptionColumns for 110 and 1101 (field c - 1 in column c), ValueColumnsOf for 111, 114
+// and 119 to 122. The print file shows each stored field through them, as the sheet does (ShownText).
+std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults);
+std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items,
+                                        dao::Recordset &defaults);
+
 // Reports a table of the sheet that cannot be opened: the save then writes nothing.
 bool TableReadable(dao::Recordset &table, qint16 tableNo);
 

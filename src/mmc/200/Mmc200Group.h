@@ -1,4 +1,8 @@
 #pragma once
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <QVariant>
 // The sheets of MMC 200 to 209 and 2021: one loader and one saver for the group, each routing the
 // MMC number to its branch. RegisterMmc200Group hands them (and those of MMC 210 to 299, see
 // mmc/210/Mmc210Group.h) to the sheet dispatchers.
@@ -24,4 +28,6 @@ void Load206(qint16 index1);
 void Save206(qint16 index1);
 void LoadPortSheet(qint16 mmc, qint16 index1);   // 204, 205, 207, 208, 209
 void SavePortSheet(qint16 mmc, qint16 index1);
+// What the port sheet of 204, 207, 208 or 209 shows of its stored code (`items` the MMC's item texts).
+QString PortSheetCode(dao::Recordset &items, qint16 mmc, const QVariant &stored);
 } // namespace mmc200

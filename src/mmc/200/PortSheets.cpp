@@ -34,14 +34,14 @@ int CodeColumn(qint16 mmc) { return mmc == 209 ? 3 : 2; }
 bool HasCode(qint16 mmc) { return mmc != 205; }
 bool HasPort(qint16 mmc) { return mmc == 205 || mmc == 209; }
 
-QString CodeCellShown(dao::Recordset &items, qint16 mmc, const QVariant &stored)
+} // namespace
+
+QString PortSheetCode(dao::Recordset &items, qint16 mmc, const QVariant &stored)
 {
     if (mmc == 209 && IsNotSetByte(stored))
         return GetLangText(TextNoCode);
     return CodeShown(items, stored, 0);
 }
-
-} // namespace
 
 void LoadPortSheet(qint16 mmc, qint16 index1)
 {
@@ -65,9 +65,9 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
             return; // a port without a record: both cells stay empty
         const QVariant stored = record ? record->Value(CodeField(mmc)) : QVariant();
         if (record)
-            ShowStored(*g, row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored), stored);
+            ShowStored(*g, row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored), stored);
         else
-            g->SetTextMatrix(row, CodeColumn(mmc), CodeCellShown(SetSheetItemRs, mmc, stored));
+            g->SetTextMatrix(row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored));
     });
     LoadStep([&] { table.Close(); });
 }

@@ -66,6 +66,23 @@ const int Hidden2101[] = {3, 4, 9, 10, 11, 12, 15, 16, 18, 19, 20};
 
 } // namespace
 
+QString Shown210(dao::Recordset &items, int n, const QVariant &stored)
+{
+    dao::Recordset itemInfo;
+    qint16 code = 0;
+    runtime::SkipOnError([&] {
+        itemInfo = OpenItemInfo();
+        code = DefaultOfItem(itemInfo, n);
+        itemInfo.Close();
+    });
+    return CodeShown(items, stored, code);
+}
+
+QString Shown2101(dao::Recordset &items, int row, const QVariant &stored)
+{
+    return CodeShown(items, stored, Default2101(row));
+}
+
 void Load210(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();

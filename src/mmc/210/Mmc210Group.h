@@ -5,6 +5,10 @@
 //
 // A load that fails part-way is reported and leaves the sheet unable to save, so that a grid filled
 // only in part never overwrites the stored data.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 void SetDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -17,6 +21,12 @@ void Load210(qint16 index1);
 void Save210(qint16 index1);
 void Load2101(qint16 index1);
 void Save2101(qint16 index1);
+// What the 210 sheet shows of item n's stored code (`items` the MMC's item texts): its item text, the
+// item's default in the country when not set.
+QString Shown210(dao::Recordset &items, int n, const QVariant &stored);
+// What the 2101 sheet shows in row r (field r) of a stored code: its item text, the row's default
+// when not set.
+QString Shown2101(dao::Recordset &items, int row, const QVariant &stored);
 void Load211(qint16 mmc, qint16 index1);   // 211 and 212
 void Save211(qint16 mmc, qint16 index1);
 void Load214(qint16 index1);

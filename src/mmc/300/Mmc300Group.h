@@ -7,6 +7,7 @@
 // that tenant. index2 is the entry of the group selector of the bit-mask sheets (a station, a port
 // number, or last the entry for all of them).
 #include "mmc/common/TenantCells.h"
+#include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
 #include <QString>
@@ -29,6 +30,14 @@ namespace mmc300 {
 // A number the port sheets show one higher than stored: the text of stored + 1, or `unset` when the
 // field holds nothing (unsetValue, Null, or a value above `highest`). The print file shows them alike.
 QString PlusOne(const QVariant &stored, const QString &unset, int unsetValue, int highest);
+
+// What column `col` of the 300 sheet shows for its stored field, with the MMC's item texts and default
+// rows: the item text of the code (a code without one shows as its number); a field that is not set
+// (Null or 255) shows the column's default (on models 17 and 18 column 9 shows item text 0). The
+// print file shows it alike.
+QString Text300(dao::Recordset &items, dao::Recordset &defaults, int col, const QVariant &stored);
+// The column of the 300 sheet that shows field `field` (on models 17 and 18 column 9 shows field 11).
+int Column300(int field);
 
 // The port sheets: one record per listed port, keyed by port_no.
 void LoadPortSheet(qint16 mmc, qint16 index1);  // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320

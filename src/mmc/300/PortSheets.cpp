@@ -119,19 +119,12 @@ void ShowStation(grid::FlexGrid &g, int row, int col, const QVariant &stored, qi
 void Fill300(grid::FlexGrid &g, dao::Recordset *record, int row)
 {
     for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-        const bool alternate = IsSmallModel() && c == 9;
-        const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0);
         if (!record) {
-            g.SetTextMatrix(row, c, byDefault);
+            g.SetTextMatrix(row, c, GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0));
             continue;
         }
-        const QVariant stored = record->Value(alternate ? 11 : c - 1);
-        QString text;
-        if (IsNotSetByte(stored))
-            text = alternate ? GetItemText(SetSheetItemRs, 0) : byDefault;
-        else
-            text = portsheet::CodedText(SetSheetItemRs, stored, 0);
-        ShowStored(g, row, c, text, stored);
+        const QVariant stored = record->Value(IsSmallModel() && c == 9 ? 11 : c - 1);
+        ShowStored(g, row, c, Text300(SetSheetItemRs, SetSheetDefaultRs, c, stored), stored);
     }
 }
 
@@ -395,6 +388,20 @@ void Save321(qint16)
         }
     }
     SaveStep([&] { table.Close(); });
+}
+
+QString Text300(dao::Recordset &items, dao::Recordset &defaults, int col, const QVariant &stored)
+{
+    if (!IsNotSetByte(stored))
+        return portsheet::CodedText(items, stored, 0);
+    if (IsSmallModel() && col == 9)
+        return GetItemText(items, 0);
+    return GetDefaultText(defaults, qint16(col), 1, 1, 0);
+}
+
+int Column300(int field)
+{
+    return IsSmallModel() && field == 11 ? 9 : field + 1;
 }
 
 } // namespace mmc300

@@ -25,11 +25,7 @@
 #include "shell/common/ItemText.h"
 
 namespace mmc400 {
-namespace {
 
-bool PackedModel() { return SystemModel == 17 || SystemModel == 18; }
-
-// The port-row shape of a coded sheet; nothing for the other MMCs.
 std::optional<CodedPortRows> CodedSheetOf(qint16 mmc)
 {
     switch (mmc) {
@@ -44,9 +40,15 @@ std::optional<CodedPortRows> CodedSheetOf(qint16 mmc)
     case 415: return CodedPortRows{mmc, 2, MissingText::ItemCode, 1, 2};
     case 417:
     case 418: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0, 3, [](int col) { return col == 2 ? 2 : 1; }};
+    case 422:
+    case 436: return CodedPortRows{mmc, FromFixedCols, MissingText::ItemCode, 0, ToLastCol, {}};
     default: return std::nullopt;
     }
 }
+
+namespace {
+
+bool PackedModel() { return SystemModel == 17 || SystemModel == 18; }
 
 void Mmc400ColumnRules(grid::FlexGrid &g)
 {

@@ -7,6 +7,11 @@
 // tenant (both laid out by SetPortRows from the MMC's LineType row), the MMC's own values from column
 // 2 on, one record per port keyed by port_no. Their shared steps are in PortRows.h. The sheets of 407
 // and 409 take their rows from their own table, 416 from three sources.
+#include "platform/dao/Dao.h"
+
+#include <QPair>
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 // (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
@@ -35,4 +40,8 @@ void Load416(qint16 index1);
 void Save416();
 void Load419(qint16 index1);
 void Save419();
+// What the 411 sheet shows of a record's line kind and sub-setting (`items` its item texts).
+QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, const QVariant &sub);
+// What the 419 sheet shows of a stored number: counted from 1, "F-STN" when not set (Null or 255).
+QString Shown419(const QVariant &stored);
 } // namespace mmc400

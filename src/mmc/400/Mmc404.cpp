@@ -40,14 +40,14 @@ QString StationOfEitherTenant(const QVariant &port)
     return QString();
 }
 
-QString NumberShown(const QVariant &stored)
+} // namespace
+
+QString Shown419(const QVariant &stored)
 {
     if (IsNotSetByte(stored))
         return NotSetNumber;
     return QString::number(runtime::CLng(stored) + 1);
 }
-
-} // namespace
 
 void Load404(qint16 mmc, qint16 index1)
 {
@@ -150,7 +150,7 @@ void Load419(qint16 index1)
                 continue;
             }
             const QVariant stored = record->Value(col - 1);
-            portsheet::ShowStored(*g, row, col, NumberShown(stored), stored);
+            portsheet::ShowStored(*g, row, col, Shown419(stored), stored);
         }
     });
     LoadStep([&] { table.Close(); });

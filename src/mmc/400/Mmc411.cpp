@@ -56,6 +56,16 @@ constexpr int HighestRingNumber = 254;
 
 } // namespace
 
+QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, const QVariant &sub)
+{
+    const QString kind = IsNotSetByte(line) ? QString() : portsheet::CodedText(items, line, 0);
+    QString shown;
+    if (!IsNotSetByte(sub))
+        if (const std::optional<qint16> offset = ShownOffset(items, kind))
+            shown = portsheet::CodedText(items, sub, 0, *offset);
+    return {kind, shown};
+}
+
 void Load411(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -71,12 +81,9 @@ void Load411(qint16 index1)
             return;
         }
         const QVariant line = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, IsNotSetByte(line) ? QString() : portsheet::CodedText(SetSheetItemRs, line, 0), line);
         const QVariant sub = record->Value(2);
-        QString shown;
-        if (!IsNotSetByte(sub))
-            if (const std::optional<qint16> offset = ShownOffset(SetSheetItemRs, g->TextMatrix(row, 2)))
-                shown = portsheet::CodedText(SetSheetItemRs, sub, 0, *offset);
+        const auto [kind, shown] = Shown411(SetSheetItemRs, line, sub);
+        portsheet::ShowStored(*g, row, 2, kind, line);
         portsheet::ShowStored(*g, row, 3, shown, sub);
     });
     LoadStep([&] { table.Close(); });

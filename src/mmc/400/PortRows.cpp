@@ -18,11 +18,11 @@ namespace mmc400 {
 namespace {
 
 
-QString MissingTextOf(const CodedPortRows &sheet, int col)
+QString MissingTextOf(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, int col)
 {
     if (sheet.missing == MissingText::ColumnDefault)
-        return GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0);
-    return GetItemText(SetSheetItemRs, sheet.missingCode);
+        return GetDefaultText(defaults, qint16(col), 1, 1, 0);
+    return GetItemText(items, sheet.missingCode);
 }
 
 } // namespace
@@ -37,10 +37,23 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
-QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, const QVariant &stored, int col)
+QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored,
+                      int col)
 {
     if (IsNotSetByte(stored))
-        return MissingTextOf(sheet, col);
+        return MissingTextOf(sheet, items, defaults, col);
+    return portsheet::CodedText(items, stored, 0);
+}
+
+QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored)
+{
+    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc)) {
+        const int first = sheet->firstCol == FromFixedCols ? 2 : sheet->firstCol;
+        const int last = sheet->lastCol == ToLastCol ? first + 63 : sheet->lastCol;
+        for (int col = first; col <= last; ++col)
+            if (sheet->FieldOf(col) == field)
+                return CodedCellText(*sheet, items, defaults, stored, col);
+    }
     return portsheet::CodedText(items, stored, 0);
 }
 
@@ -54,12 +67,12 @@ void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::
             const int col = SetSheetCol;
             const int field = sheet.FieldOf(col);
             if (!record || field < 1 || field >= fields) {
-                LoadStep([&] { g.SetTextMatrix(row, col, MissingTextOf(sheet, col)); });
+                LoadStep([&] { g.SetTextMatrix(row, col, MissingTextOf(sheet, SetSheetItemRs, SetSheetDefaultRs, col)); });
                 continue;
             }
             LoadStep([&] {
                 const QVariant stored = record->Value(field);
-                portsheet::ShowStored(g, row, col, CodedCellText(sheet, SetSheetItemRs, stored, col), stored);
+                portsheet::ShowStored(g, row, col, CodedCellText(sheet, SetSheetItemRs, SetSheetDefaultRs, stored, col), stored);
             });
         }
     });

@@ -59,8 +59,18 @@ void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::
 // a field in the table is not written.
 void SaveCodedPortRows(const CodedPortRows &sheet);
 
-// The text a coded cell shows for a stored value of grid column `col`.
-QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, const QVariant &stored, int col);
+// The text a coded cell shows for a stored value of grid column `col`, with the MMC's item texts and
+// its default rows.
+QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored,
+                      int col);
+// The shape of the coded port sheet of `mmc` (400 to 403, 410, 412 to 415, 417, 418, 422, 436);
+// nothing for another MMC.
+std::optional<CodedPortRows> CodedSheetOf(qint16 mmc);
+// What the coded sheet of `mmc` shows for stored field `field` (its column's rule: a field not set
+// shows the missing text, a code without an item text its number); the print file shows it alike.
+// Item text 0 for a field that is not set, and the stored number for a code without an item text,
+// when the MMC has no coded sheet or no column shows the field.
+QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored);
 // Sets field `field` from coded cell (row, col) of a row being saved: an unchanged cell keeps its
 // value; an empty one stores `emptyCode`; another text must be an item text of the MMC among the
 // column's choices (BeforeEdit), else the save is refused with a message naming the row.

@@ -18,12 +18,16 @@ constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (ent
 constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%3: the sheet and row)
 } // namespace
 
+QString NumberText(const QVariant &stored, int plus, bool showNone)
+{
+    if (!dao::IsNull(stored) && (showNone || !IsNotSetByte(stored)))
+        return QString::number(runtime::CLng(stored) + plus);
+    return QString();
+}
+
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
 {
-    QString text;
-    if (!dao::IsNull(stored) && (showNone || !IsNotSetByte(stored)))
-        text = QString::number(runtime::CLng(stored) + plus);
-    portsheet::ShowStored(g, row, col, text, stored);
+    portsheet::ShowStored(g, row, col, NumberText(stored, plus, showNone), stored);
 }
 
 void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
@@ -61,8 +65,12 @@ std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText)
 {
-    const QString text = IsNotSetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
-    portsheet::ShowStored(g, row, col, text, stored);
+    portsheet::ShowStored(g, row, col, CodeText(items, stored, offset, noneText), stored);
+}
+
+QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, const QString &noneText)
+{
+    return IsNotSetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
 }
 
 QString DefaultOf(int col, bool emptyFor255)

@@ -19,6 +19,8 @@ constexpr int NoneByte = 255;
 constexpr int NonePort = 32767;
 
 // A number field shown plus `plus` ("" for Null and 255; `showNone` shows 255 as stored instead).
+// NumberText is the text, ShowNumber the cell.
+QString NumberText(const QVariant &stored, int plus = 0, bool showNone = false);
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus = 0, bool showNone = false);
 // Saves a number cell into `field`: blank stores `emptyValue`, a whole number from low to high stores
 // the number less `minus`; any other text is refused with a message naming the row.
@@ -29,7 +31,9 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
 // MMC's sheet; any other text is refused with a message naming `where`.
 std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where);
 
-// A coded field shown as the item text of stored + offset; Null and 255 show `noneText`.
+// A coded field shown as the item text of stored + offset; Null and 255 show `noneText`. CodeText is
+// the text (the print file shows the field through it too), ShowCode the cell.
+QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, const QString &noneText);
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText = QString());
 

@@ -9,7 +9,7 @@
 #include "sheet/rules/values/StationValueRules.h"
 
 namespace {
-const mmc400::CodedPortRows Sheet422{422, mmc400::FromFixedCols, mmc400::MissingText::ItemCode, 0, mmc400::ToLastCol, {}};
+const mmc400::CodedPortRows Sheet422 = *mmc400::CodedSheetOf(422);
 } // namespace
 
 void SetDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2)

@@ -38,6 +38,8 @@ void Save434();
 void Load435(qint16 index1);
 void Save435();
 void Load436(qint16 index1);
+// Whether the 436 sheet lists ports: only a system with a card of type 38 has them.
+bool Lists436Ports();
 void Save436();
 void Load437(qint16 index1);
 void Save437();

@@ -26,7 +26,7 @@ namespace {
 
 constexpr quint8 ShortTextBytes = 4;
 constexpr qint16 NoneCode435 = 4;
-const mmc400::CodedPortRows Sheet436{436, mmc400::FromFixedCols, mmc400::MissingText::ItemCode, 0, mmc400::ToLastCol, {}};
+const mmc400::CodedPortRows Sheet436 = *mmc400::CodedSheetOf(436);
 
 using mmc400::FieldCount;
 
@@ -141,11 +141,8 @@ void Save435()
 
 // ---------------------------------------------------------------- 436
 
-void Load436(qint16 index1)
+bool Lists436Ports()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
     bool card38 = false;
     LoadStep([&] {
         SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 38");
@@ -153,7 +150,15 @@ void Load436(qint16 index1)
         card38 = !cards.EOF();
         cards.Close();
     });
-    if (!card38) {
+    return card38;
+}
+
+void Load436(qint16 index1)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    if (!Lists436Ports()) {
         LoadStep([&] {
             g->Clear(1);
             g->SetRows(g->FixedRows());

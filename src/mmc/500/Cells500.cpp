@@ -43,14 +43,15 @@ bool HasRow(dao::Recordset &rs)
 }
 
 
+QString NumberShown(const QVariant &stored, int mark, const QString &unsetText, int offset)
+{
+    return IsUnset(stored, mark) ? unsetText : QString::number(qint64(runtime::CLng(stored)) + offset);
+}
+
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
                 int offset)
 {
-    LoadStep([&] {
-        const QString text = IsUnset(stored, mark) ? unsetText
-                                                   : QString::number(qint64(runtime::CLng(stored)) + offset);
-        ShowStored(g, row, col, text, stored);
-    });
+    LoadStep([&] { ShowStored(g, row, col, NumberShown(stored, mark, unsetText, offset), stored); });
 }
 
 QString ColumnCaption(const grid::FlexGrid &g, int col)
@@ -114,12 +115,8 @@ bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2)
 {
     for (int r = row1; r <= row2; ++r) {
         for (int c = col1; c <= col2; ++c) {
-            if (IsUnchanged(g, r, c))
-                continue;
-            // Something is remembered but the text changed, or nothing is and the cell is filled.
-            bool remembered = false;
-            runtime::SkipOnError([&] { remembered = HasStoredValue(g, r, c); });
-            if (remembered || !Blank(g.TextMatrix(r, c)))
+            // A cell emptied again after a Save that wrote it has changed too.
+            if (CellChanged(g, r, c))
                 return false;
         }
     }

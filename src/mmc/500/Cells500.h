@@ -30,6 +30,8 @@ QString TenantWhere(qint16 index1);
 bool HasRow(dao::Recordset &rs);
 using portsheet::FieldOf;
 
+// The text of a stored number: `unsetText` for Null or `mark`, else the number plus `offset`.
+QString NumberShown(const QVariant &stored, int mark, const QString &unsetText = QString(), int offset = 0);
 // Shows a stored number in cell (row, col) and remembers it; a Null or `mark` field shows `unsetText`.
 // `offset` is added to what is shown (a year stored less 2000).
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark,
@@ -50,8 +52,8 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
                   const QVariant &blankCode);
 
-// True when no cell of rows row1..row2 and columns col1..col2 differs from what the load left there:
-// each is unchanged or, when nothing is remembered for it, still empty.
+// True when no cell of rows row1..row2 and columns col1..col2 shows another text than at the load or
+// the last Save that succeeded (CellChanged).
 bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
 
 // Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the

@@ -5,6 +5,7 @@
 //
 // index1 is the tenant (0 the first, 1 the second) of the sheets kept per tenant (500, 501, 507,
 // 508, 512, 513, 514) and the tenant whose station numbers 502 and 503 list; index2 is never read.
+#include <QString>
 #include <QtGlobal>
 
 void SetDataOfMmc_500(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -35,6 +36,8 @@ void Save508(qint16 index1);
 void Load510();
 void Save510();
 void Load511();
+// What the 511 sheet shows for its interval and length not set.
+inline const QString Default511 = QStringLiteral("10");
 void Save511();
 void Load512(qint16 index1);
 void Save512(qint16 index1);

@@ -111,10 +111,6 @@ void Save510()
 
 // ---------------------------------------------------------------- 511
 
-namespace {
-const QString Default511 = QStringLiteral("10");
-} // namespace
-
 void Load511()
 {
     grid::FlexGrid *g = Grid();
@@ -152,17 +148,15 @@ void Save511()
 
 namespace {
 
-// The selector of 512 remembers the setting it was loaded with, so that an unchanged Save keeps it.
-const char *const StoredSettingProperty = "mmc512Setting";
-const char *const ShownSettingProperty = "mmc512Shown";
-const char *const SettingIndexProperty = "mmc512Index";
-
 QComboBox *GroupSelector()
 {
     frmChild *sheet = ActiveSheet();
     return sheet ? sheet->cboGroup : nullptr;
 }
 
+// The selector shows the stored setting and remembers it (StoredCells.h), so that a Save keeps it while
+// the selector shows it. A stored setting that is no entry of the list is shown as text, with no entry
+// chosen.
 void ShowSetting(const QVariant &stored)
 {
     QComboBox *box = GroupSelector();
@@ -171,25 +165,10 @@ void ShowSetting(const QVariant &stored)
     const QString text = IsUnset(stored, 255) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
     const QSignalBlocker quiet(box);
     const int index = box->findText(text);
-    if (index >= 0)
-        box->setCurrentIndex(index);
+    box->setCurrentIndex(index);
     if (box->isEditable() || index < 0)
         box->setEditText(text);
-    box->setProperty(StoredSettingProperty, QVariant::fromValue(stored));
-    box->setProperty(ShownSettingProperty, box->currentText());
-    box->setProperty(SettingIndexProperty, box->currentIndex());
-}
-
-// True when the selector still shows the setting it was loaded with. A stored setting that is no
-// entry of the list is shown as typed text, which the sheet puts back to the selected entry before
-// a save: that entry, still selected, counts as unchanged too.
-bool SettingUnchanged(const QComboBox &box)
-{
-    const int index = box.property(SettingIndexProperty).toInt();
-    if (box.currentIndex() != index)
-        return false;
-    const QString now = box.currentText();
-    return now == box.property(ShownSettingProperty).toString() || (index >= 0 && now == box.itemText(index));
+    RememberStored(*box, stored);
 }
 
 } // namespace
@@ -231,8 +210,7 @@ void Save512(qint16 index1)
     const int last = g->Rows() - 1;
     const bool withSetting = !IsSmallModel();
     const QString shown = runtime::Trim(box->currentText());
-    const bool settingUnchanged = SettingUnchanged(*box);
-    if (Untouched(*g, 1, 1, last, 2) && (!withSetting || settingUnchanged))
+    if (Untouched(*g, 1, 1, last, 2) && (!withSetting || !CellChanged(*box)))
         return; // nothing changed: every record stays as stored
 
     // The complete entries in row order; an entry with one number is not dropped in silence.
@@ -251,8 +229,8 @@ void Save512(qint16 index1)
     }
     QVariant setting;
     if (withSetting) {
-        if (settingUnchanged) {
-            setting = box->property(StoredSettingProperty);
+        if (const std::optional<QVariant> kept = StoredValue(*box)) {
+            setting = *kept;
         } else if (box->findText(shown) < 0) {
             SaveFailure(Lang(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
                             .arg(shown, tenantcells::Where(512)));

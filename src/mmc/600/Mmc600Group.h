@@ -25,9 +25,18 @@ std::optional<qint16> Mmc603PortBase();
 std::optional<qint16> GroupOfPort(qint32 port, qint32 base);
 // Whether a stored value of 606, 608 or 609 is not set: Null or 255, and on 606 and 608 also 32767.
 bool Unset608(const QVariant &value, qint16 mmc);
-// The speed-dial blocks the 606 sheet shows for a station whose value is not set: none for a station
-// number of 100 and above, else one.
-QString DefaultBlocksOf(const QString &stationNumber);
+// The speed-dial blocks the 606 sheet shows for a port whose value is not set, by the port's device
+// code in table 724 (as text): none for a device code of 100 and above, else one.
+QString DefaultBlocksOf(const QString &device);
+// What the 606, 608 and 609 sheets show for a port's stored value (its device code as stored in table
+// 724): the number as stored; when it is not set (Unset608), on 606 the port's default blocks, on 608
+// and 609 "0". The print file, the preview and the report show it alike.
+QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &device);
+// What the 606 sheet's group selector shows for the system's blocks (field 1 of the system row; Null
+// when there is none): the number as stored, "20" when it is not set (Null or 32767).
+QString ShownSystemBlocks(const QVariant &stored);
+// The port of the 606 system row: 9999 on models 30 to 37, 999 on the others.
+qint16 SystemRowPort();
 
 void Load600(qint16 index1);
 void Save600(qint16 index1);

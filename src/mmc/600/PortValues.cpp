@@ -41,17 +41,28 @@ bool Unset608(const QVariant &v, qint16 mmc)
     return n == 255 || (mmc != 609 && n == 32767);
 }
 
-QString DefaultBlocksOf(const QString &stationNumber)
+QString DefaultBlocksOf(const QString &device)
 {
-    return runtime::Val(stationNumber) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
+    return runtime::Val(device) >= 100 ? QStringLiteral("0") : QStringLiteral("1");
 }
+
+QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &device)
+{
+    if (!Unset608(stored, mmc))
+        return runtime::CStr(stored);
+    return mmc == 606 ? DefaultBlocksOf(dao::IsNull(device) ? QString() : runtime::CStr(device)) : QStringLiteral("0");
+}
+
+QString ShownSystemBlocks(const QVariant &stored)
+{
+    return IsNotSetWord(stored) ? QStringLiteral("20") : runtime::CStr(stored);
+}
+
+qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
 namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
-const char *const LoadedSystemText = "mmc606SystemText";
-
-qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
 
 using portsheet::FieldOf;
 
@@ -82,7 +93,9 @@ bool IsShownDefault(const grid::FlexGrid &g, int row)
     return runtime::Trim(g.TextMatrix(row, 3)) == DefaultBlocks(g, row);
 }
 
-void ShowSystemBlocks(frmChild &sheet, const QString &text)
+// The group selector shows the system's blocks and remembers them (StoredCells.h): a Save writes them
+// only when the selector shows another entry.
+void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<QVariant> &stored)
 {
     QComboBox *box = sheet.cboGroup;
     const QSignalBlocker quiet(box);
@@ -93,6 +106,7 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text)
     }
     box->setCurrentIndex(index);
     sheet.lblIndex2->setText(QString::number(index));
+    RememberStored(*box, stored);
 }
 
 bool HasRows(dao::Recordset &rs)
@@ -159,14 +173,11 @@ void Load606(qint16 mmc, qint16 index1)
         return;
     }
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
-    QString system = QStringLiteral("20");
-    if (portsheet::FindPort(table, QString::number(SystemRowPort()))) {
-        const QVariant stored = FieldOf(table, 1);
-        if (!IsNotSetWord(stored))
-            system = runtime::CStr(stored);
-    }
-    LoadStep([&] { ShowSystemBlocks(*sheet, system); });
-    sheet->setProperty(LoadedSystemText, system);
+    std::optional<QVariant> stored;
+    if (portsheet::FindPort(table, QString::number(SystemRowPort())))
+        stored = FieldOf(table, 1);
+    const QString system = ShownSystemBlocks(stored ? *stored : QVariant());
+    LoadStep([&] { ShowSystemBlocks(*sheet, system, stored); });
     LoadStep([&] { table.Close(); });
 }
 
@@ -243,11 +254,11 @@ void Save606(qint16)
     }
 
     // The system's blocks: the text of the group selector.
-    const QString text = runtime::Trim(sheet->cboGroup->currentText());
-    if (text == sheet->property(LoadedSystemText).toString()) {
+    if (!CellChanged(*sheet->cboGroup)) {
         SaveStep([&] { table.Close(); });
-        return; // unchanged: the system row and table 705 stay as they are
+        return; // unchanged since the load or the last Save: the system row and table 705 stay as they are
     }
+    const QString text = runtime::Trim(sheet->cboGroup->currentText());
     const double n = text.isEmpty() ? 0.0 : std::nearbyint(runtime::Val(text));
     if (n < 0 || n * 10 > 32767) {
         Refuse(TextSystemBlocks,

@@ -4,6 +4,8 @@
 // number list (728) and the tenant rates (729). One loader and one saver for the group, each routing
 // the MMC number to its branch; the load and save dispatchers call them (RegisterMmc720Group hands
 // them over).
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +29,19 @@ void Load728();
 void Save728();
 void Load729(qint16 index1);
 void Save729(qint16 index1);
+
+// A programmed key as the key sheet (722 or 723) shows it: its number from 1, the feature cell (the
+// feature's name, or its code's number when it has none) and the extra-value cell.
+struct ShownKey {
+    int key;
+    QString feature;
+    QString extra;
+};
+// The keys of each owner of table 722 (a station's port) or 723 (a key set), in key order, as their
+// sheet shows them: a key from the first record of its number in the table, once; a record whose
+// owner or key number is not set, or whose feature is not set (an empty row of the sheet), is none.
+// The print file and the Key Programming report print them so.
+QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc);
 
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the

@@ -28,6 +28,9 @@
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
+#include <QSet>
+
+#include <algorithm>
 
 namespace mmc720 {
 namespace {
@@ -111,6 +114,19 @@ bool IsEmptyCell(const QString &text)
     return t.isEmpty() || t == GetLangText(NoValueText);
 }
 
+// The feature cell of a key code that is set: its feature name, or the code's number when it has none.
+QString FeatureText(dao::Recordset &names, const QVariant &code)
+{
+    const QString name = names.IsOpen() ? FeatureNameOf(names, runtime::CInt(code)) : QString();
+    return name.isEmpty() ? QString::number(runtime::CInt(code)) : name;
+}
+
+// The extra-value cell of a key whose code and value are set.
+QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
+{
+    return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
+}
+
 } // namespace
 
 void Load722(qint16 mmc, qint16 index2)
@@ -145,13 +161,9 @@ void Load722(qint16 mmc, qint16 index2)
             ShowStored(*g, row, 2, QString(), value);
             if (IsNotSetByte(code))
                 return;
-            // A code without a feature name shows its number.
-            QString name = names.IsOpen() ? FeatureNameOf(names, runtime::CInt(code)) : QString();
-            ShowStored(*g, row, 1, name.isEmpty() ? QString::number(runtime::CInt(code)) : name, code);
+            ShowStored(*g, row, 1, FeatureText(names, code), code);
             if (!IsNotSetWord(value))
-                LoadStep([&] {
-                    ShowStored(*g, row, 2, lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value)), value);
-                });
+                LoadStep([&] { ShowStored(*g, row, 2, ExtraText(lookup, code, value), value); });
         });
     }
     g->SetRowHeightMin(0);
@@ -245,6 +257,47 @@ void Save722(qint16 mmc, qint16 index2)
     if (mmc == 723 && wrote && CopyKeysetToStations(index2))
         if (SaveContext *save = SaveContext::Current())
             save->AlsoSend(722);
+}
+
+QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc)
+{
+    QMap<int, QList<ShownKey>> shown;
+    const KeySheet s = KeySheetOf(mmc);
+    dao::Recordset names = OpenFeatureNames();
+    KeyDataLookup lookup;
+    QHash<int, QString> featureOf;
+    QHash<int, QSet<int>> seen; // the key numbers of each owner read so far
+    // In the table's order, as the sheet finds a key's record.
+    SqlText = QStringLiteral("SELECT * FROM ") + s.table;
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QVariant owner = rs.Value(0);
+        const QVariant keyNo = rs.Value(1);
+        if (IsNotSetNumber(owner) || IsNotSetNumber(keyNo) || keyNo.toInt() < 0)
+            continue;
+        if (seen[owner.toInt()].contains(keyNo.toInt()))
+            continue; // a later record of a key the sheet has found
+        seen[owner.toInt()].insert(keyNo.toInt());
+        const QVariant code = rs.Value(s.codeField);
+        if (IsNotSetByte(code))
+            continue;
+        const QVariant value = rs.Value(s.valueField);
+        // A cell whose text cannot be made (a code or value beyond its field) stays empty, as on the sheet.
+        ShownKey key{keyNo.toInt() + 1, QString(), QString()};
+        runtime::SkipOnError([&] {
+            const auto known = featureOf.constFind(code.toInt());
+            key.feature = known != featureOf.constEnd() ? *known : FeatureText(names, code);
+            featureOf.insert(code.toInt(), key.feature);
+            if (!IsNotSetWord(value))
+                runtime::SkipOnError([&] { key.extra = ExtraText(lookup, code, value); });
+        });
+        shown[owner.toInt()].append(key);
+    }
+    rs.Close();
+    names.Close();
+    for (QList<ShownKey> &keys : shown)
+        std::sort(keys.begin(), keys.end(), [](const ShownKey &a, const ShownKey &b) { return a.key < b.key; });
+    return shown;
 }
 
 bool CopyKeysetToStations(qint16 index)

@@ -3,7 +3,10 @@
 // Three loaders and three savers (730-739, 740-749, 750-799 with 7511 and 7531), each routing the
 // MMC number to its branch; the load and save dispatchers call them (RegisterMmc730Group hands them
 // over). A number without a branch loads and writes nothing.
+#include "platform/dao/Dao.h"
+
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -42,6 +45,13 @@ void Load741(qint16 index1);
 void Save741(qint16 index1);
 void Load743(qint16 index1);
 void Save743(qint16 index1);
+// What a coded cell of the 741, 743 or 744 sheet shows for a stored code, with the MMC's item texts:
+// its item text, the stored number for a code without one, the column's default (code 1 on 741,
+// code 0 on 743 and 744) when it is not set. The print file shows it alike.
+QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored);
+// What the 747 sheet shows for a tenant's stored number: the number, 80 when it is not set or the
+// tenant has no record (an invalid `stored`). The print file shows it alike.
+QString Text747(const QVariant &stored);
 void Load744(qint16 index1);
 void Save744(qint16 index1);
 void Load745();

@@ -47,6 +47,16 @@ void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &f
 
 } // namespace
 
+QString Text747(const QVariant &stored)
+{
+    return IsNotSetByte(stored) ? QStringLiteral("80") : runtime::CStr(stored);
+}
+
+QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored)
+{
+    return portsheet::CodedText(items, stored, mmc == 741 ? 1 : 0);
+}
+
 // ---------------------------------------------------------------- 740
 
 void Load740()
@@ -97,7 +107,7 @@ void Load741(qint16 index1)
         if (!record)
             g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 1));
         else
-            ShowCode(*g, r, 2, record->Value(2), 1);
+            ShowStored(*g, r, 2, CodeText740(741, SetSheetItemRs, record->Value(2)), record->Value(2));
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -132,7 +142,7 @@ void Load743(qint16 index1)
             }
             const QVariant v = record->Value(c - 1);
             if (c == last)
-                ShowCode(*g, r, c, v, 0);
+                ShowStored(*g, r, c, CodeText740(743, SetSheetItemRs, v), v);
             else
                 ShowStored(*g, r, c, IsNotSetNumber(v) ? QString() : portsheet::StationOfPort(v, index1), v);
         }
@@ -176,7 +186,7 @@ void Load744(qint16 index1)
         const int c = SetSheetRow;
         LoadStep([&] {
             if (found)
-                ShowCode(*g, r, c, rs.Value(c + 1), 0);
+                ShowStored(*g, r, c, CodeText740(744, SetSheetItemRs, rs.Value(c + 1)), rs.Value(c + 1));
             else
                 g->SetTextMatrix(r, c, GetItemText(SetSheetItemRs, 0));
         });
@@ -277,11 +287,11 @@ void Load747(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
-            g->SetTextMatrix(1, 0, QStringLiteral("80"));
+            g->SetTextMatrix(1, 0, Text747(QVariant()));
             return;
         }
         const QVariant v = rs.Value(1);
-        ShowStored(*g, 1, 0, IsNotSetByte(v) ? QStringLiteral("80") : runtime::CStr(v), v);
+        ShowStored(*g, 1, 0, Text747(v), v);
     });
     LoadStep([&] { rs.Close(); });
 }

@@ -4,6 +4,9 @@
 // and 807 to 809 and 8071; SetDataOfMmc_810 / SaveDataOfMmc_810 serve 810 to 812, 816, 820 to 826,
 // 829, 8201 and 8202. Every other number (800, 806, 813-815, 817-819, 827, 828, and anything outside
 // the two ranges) loads and saves nothing.
+#include "platform/dao/Dao.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,8 +31,29 @@ void Load803(qint16 cabinet, qint16 slot);
 void Save803(qint16 cabinet, qint16 slot);
 void Load804();
 void Save804();
+// A row of the 804 sheet: the input/output port (ioport) it shows and the number its column 0 shows.
+struct Port804 {
+    int ioport;
+    int label;
+};
+// The rows of the 804 sheet on the open file's model, for a layout of `layoutRows` rows of which
+// `fixedRows` are fixed; without them, as the reference layout gives them.
+QList<Port804> Ports804(int layoutRows, int fixedRows);
+QList<Port804> Ports804();
+// What column `col` (1 to 8) of the 804 sheet shows for port `ioport`, with the MMC's item texts and
+// default rows: the item text of a code (a code without one as its number), a number, the port's
+// default for a field that is not set or a port without a record (`record` nullptr). The print file
+// shows it alike.
+QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record);
 void Load805();
 void Save805();
+// Row `row` of the 805 sheet: the field it shows (-1: none on this model), what it shows for the record
+// (nullptr: none), with the MMC's item texts and default rows (the row's default for a field that is
+// not set), and whether the sheet hides it (`number` and `option` the captions of its columns 0 and 1,
+// `last` the layout's last row). The print file shows the rows alike.
+int Field805(int row);
+QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::Recordset *record);
+bool Hidden805(const QString &number, const QString &option, int row, int last);
 void Load807(qint16 mmc, qint16 group);
 void Save807(qint16 mmc, qint16 group);
 void Load808();
@@ -47,6 +71,11 @@ void Save821();
 void Load822(qint16 tenant);
 void Save822();
 void Load823(qint16 group);
+// What the 823 sheet shows for feature `feature` (0 to 53) of a class's record (nullptr: the class
+// has none), with the MMC's item texts and default rows: a two-state feature as item 10 or 11 (11
+// when not set), feature 50 as its item text, the others as numbers, a field not set as the
+// feature's default. The print file shows it alike.
+QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, dao::Recordset *record);
 void Save823(qint16 group);
 void Load824(qint16 tenant);
 void Save824();

@@ -21,6 +21,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <cmath>
+
 using namespace sheets800;
 
 namespace mmc800 {
@@ -137,6 +139,38 @@ QString Default804(dao::Recordset &defaults, int col, int row)
 
 } // namespace
 
+QList<Port804> Ports804(int layoutRows, int fixedRows)
+{
+    QList<Port804> ports;
+    const int rows = Rows804(layoutRows);
+    for (int r = fixedRows; r < rows; ++r) {
+        int label = r;
+        if (Between(SystemModel, 30, 37))
+            label = r == rows - 1 ? r + 2 : r + 1;
+        ports.append({r - 1, label});
+    }
+    return ports;
+}
+
+QList<Port804> Ports804()
+{
+    const LayoutRows layout = LayoutRowsOf(804);
+    return Ports804(layout.rows, layout.fixedRows);
+}
+
+QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record)
+{
+    const QString byDefault = Default804(defaults, col, ioport + 1);
+    if (!record)
+        return byDefault;
+    const QVariant v = FieldOf(*record, col);
+    if (col == 8 ? IsNotSetWord(v) : IsNotSetByte(v))
+        return byDefault;
+    if (Offset804(col) >= 0)
+        return portsheet::CodedText(items, v, 0, qint16(Offset804(col)));
+    return QString::number(qint64(std::llround(v.toDouble())));
+}
+
 void Load804()
 {
     grid::FlexGrid *g = Grid();
@@ -144,33 +178,26 @@ void Load804()
         return;
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 804")); });
-    LoadStep([&] { g->SetRows(Rows804(g->Rows())); });
+    QList<Port804> ports;
+    LoadStep([&] { ports = Ports804(g->Rows(), g->FixedRows()); });
+    LoadStep([&] { g->SetRows(g->FixedRows() + int(ports.size())); });
     LoadStep([&] { g->Clear(1); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
-            int label = r;
-            if (Between(SystemModel, 30, 37))
-                label = r == g->Rows() - 1 ? r + 2 : r + 1;
-            g->SetTextMatrix(r, 0, QString::number(label));
+            const Port804 &port = ports.at(r - g->FixedRows());
+            g->SetTextMatrix(r, 0, QString::number(port.label));
             bool found = false;
             LoadStep([&] {
-                rs.FindFirst(QStringLiteral("ioport = ") + QString::number(r - 1));
+                rs.FindFirst(QStringLiteral("ioport = ") + QString::number(port.ioport));
                 found = !rs.NoMatch();
             });
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                 LoadStep([&] {
-                    const QVariant v = found ? FieldOf(rs, c) : QVariant();
-                    const bool unset = c == 8 ? IsNotSetWord(v) : IsNotSetByte(v);
-                    const QString byDefault = Default804(SetSheetDefaultRs, c, r);
-                    if (!found) {
-                        g->SetTextMatrix(r, c, byDefault);
-                    } else if (unset) {
-                        ShowStored(*g, r, c, byDefault, v);
-                    } else if (Offset804(c) >= 0) {
-                        ShowCode(*g, r, c, v, 0, qint16(Offset804(c)));
-                    } else {
-                        ShowNumber(*g, r, c, v, byDefault, 0, c == 8);
-                    }
+                    const QString text = Text804(SetSheetItemRs, SetSheetDefaultRs, c, port.ioport, found ? &rs : nullptr);
+                    if (found)
+                        ShowStored(*g, r, c, text, FieldOf(rs, c));
+                    else
+                        g->SetTextMatrix(r, c, text);
                 });
             }
         });

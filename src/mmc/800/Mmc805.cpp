@@ -16,6 +16,8 @@
 
 #include <QMap>
 
+#include <cmath>
+
 using namespace sheets800;
 
 namespace mmc800 {
@@ -37,9 +39,11 @@ int FieldOfRow(int row)
     return row - 1;
 }
 
-bool Hidden805(const grid::FlexGrid &g, int row, int last)
+} // namespace
+
+bool Hidden805(const QString &number, const QString &option, int row, int last)
 {
-    if (row <= 64 && (CellText(g, row, 0) == QLatin1String("Reserved") || CellText(g, row, 1) == QLatin1String("Reserved")))
+    if (row <= 64 && (number == QLatin1String("Reserved") || option == QLatin1String("Reserved")))
         return true;
     if (CountryCode == 1 && row >= 73 && row <= last - 1)
         return true;
@@ -54,7 +58,21 @@ bool Hidden805(const grid::FlexGrid &g, int row, int last)
     return false;
 }
 
-} // namespace
+int Field805(int row) { return FieldOfRow(row); }
+
+QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::Recordset *record)
+{
+    const QString byDefault = GetDefaultText(defaults, qint16(row), 1, 1, 0);
+    const int field = FieldOfRow(row);
+    if (!record || field < 0 || field >= record->FieldCount())
+        return byDefault;
+    const QVariant v = FieldOf(*record, field);
+    if (IsNotSetByte(v))
+        return byDefault;
+    if (IsNumberRow(row))
+        return QString::number(qint64(std::llround(v.toDouble())));
+    return portsheet::CodedText(items, v, 0);
+}
 
 void Load805()
 {
@@ -68,25 +86,19 @@ void Load805()
     const int last = g->Rows() - 1;
     for (int r = 1; r <= last; ++r) {
         LoadStep([&] {
-            const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
             const int field = FieldOfRow(r);
-            if (!has || field < 0 || field >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 2, byDefault);
-                return;
-            }
-            const QVariant v = FieldOf(rs, field);
-            if (IsNotSetByte(v))
-                ShowStored(*g, r, 2, byDefault, v);
-            else if (IsNumberRow(r))
-                ShowNumber(*g, r, 2, v, byDefault);
+            const bool shown = has && field >= 0 && field < rs.FieldCount();
+            const QString text = Text805(SetSheetItemRs, SetSheetDefaultRs, r, shown ? &rs : nullptr);
+            if (shown)
+                ShowStored(*g, r, 2, text, FieldOf(rs, field));
             else
-                ShowCode(*g, r, 2, v, 0);
+                g->SetTextMatrix(r, 2, text);
         });
     }
     LoadStep([&] { g->SetRowHeightMin(0); });
     for (int r = 1; r <= last; ++r)
         LoadStep([&] {
-            if (Hidden805(*g, r, last))
+            if (Hidden805(CellText(*g, r, 0), CellText(*g, r, 1), r, last))
                 g->SetRowHeight(r, 0);
         });
     LoadStep([&] { rs.Close(); });

@@ -16,6 +16,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -57,9 +58,7 @@ void Load816()
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(index);
         // The choice is data: remembered so that an unchanged one keeps its stored value.
-        box->setProperty("stored816", has ? FieldOf(rs, 0) : QVariant());
-        box->setProperty("record816", has);
-        box->setProperty("shown816", index);
+        RememberStored(*box, has ? std::optional<QVariant>(FieldOf(rs, 0)) : std::nullopt);
     });
     int groupNumber = 3;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -100,8 +99,8 @@ void Save816()
     const int index = box->currentIndex() == 1 ? 1 : 0;
     Fields fields;
     // An unchanged choice keeps what is stored (Null, 2 and 255 among others).
-    if (box->property("record816").toBool() && box->property("shown816").toInt() == index)
-        fields.append(box->property("stored816"));
+    if (const std::optional<QVariant> kept = StoredValue(*box))
+        fields.append(*kept);
     else
         fields.append(QVariant(index));
     const auto half = [&](int r, int c) -> std::optional<int> {

@@ -20,6 +20,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <cmath>
+
 using namespace sheets800;
 
 namespace mmc800 {
@@ -35,12 +37,13 @@ constexpr qint16 AllClassesText = 8612;
 constexpr int ClassCount = 30;
 const QVariant AllClassesMark = QStringLiteral("all classes");
 
-QString DefaultFill(int feature)
+QString DefaultFill(dao::Recordset &items, dao::Recordset &defaults, int feature)
 {
     if (feature < TwoStateFeatures)
-        return GetItemText(SetSheetItemRs, 11);
-    return GetDefaultText(SetSheetDefaultRs, qint16(feature), 1, 1, 0);
+        return GetItemText(items, 11);
+    return GetDefaultText(defaults, qint16(feature), 1, 1, 0);
 }
+QString DefaultFill(int feature) { return DefaultFill(SetSheetItemRs, SetSheetDefaultRs, feature); }
 
 int FeatureOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(CellText(g, row, 0))); }
 
@@ -58,6 +61,20 @@ std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int featu
 }
 
 } // namespace
+
+QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, dao::Recordset *record)
+{
+    if (!record || feature < 0 || feature >= FeatureCount)
+        return DefaultFill(items, defaults, feature);
+    const QVariant v = FieldOf(*record, feature + 1);
+    if (IsNotSetByte(v))
+        return DefaultFill(items, defaults, feature);
+    if (feature < TwoStateFeatures)
+        return portsheet::CodedText(items, v, 11, 10);
+    if (feature == ChoiceFeature)
+        return portsheet::CodedText(items, v, 0);
+    return QString::number(qint64(std::llround(v.toDouble())));
+}
 
 void Load823(qint16 group)
 {
@@ -94,15 +111,7 @@ void Load823(qint16 group)
                 g->SetTextMatrix(r, 2, DefaultFill(feature));
                 return;
             }
-            const QVariant v = FieldOf(rs, feature + 1);
-            if (IsNotSetByte(v))
-                ShowStored(*g, r, 2, DefaultFill(feature), v);
-            else if (feature < TwoStateFeatures)
-                ShowCode(*g, r, 2, v, 11, 10);
-            else if (feature == ChoiceFeature)
-                ShowCode(*g, r, 2, v, 0);
-            else
-                ShowNumber(*g, r, 2, v, DefaultFill(feature));
+            ShowStored(*g, r, 2, Text823(SetSheetItemRs, SetSheetDefaultRs, feature, &rs), FieldOf(rs, feature + 1));
         });
     }
     LoadStep([&] { rs.Close(); });

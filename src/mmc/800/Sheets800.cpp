@@ -196,6 +196,26 @@ void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
     });
 }
 
+LayoutRows LayoutRowsOf(qint16 mmc)
+{
+    LayoutRows layout;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + QString::number(mmc);
+        dao::Recordset draw = SheetInfoDb.OpenRecordset(SqlText, dao::Snapshot);
+        for (; !draw.EOF(); draw.MoveNext()) {
+            if (!IsItemApplicable(runtime::Trim(draw.Value(QStringLiteral("country")).toString()),
+                                  runtime::Trim(draw.Value(QStringLiteral("System")).toString()),
+                                  runtime::Trim(draw.Value(QStringLiteral("Version")).toString())))
+                continue;
+            layout.fixedRows = runtime::CInt(draw.Value(QStringLiteral("fixed_rows")));
+            layout.rows = runtime::CInt(draw.Value(QStringLiteral("rows")));
+            break;
+        }
+        draw.Close();
+    });
+    return layout;
+}
+
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset)
 {
     portsheet::ShowCoded(g, row, col, SetSheetItemRs, stored, defaultCode, offset);

@@ -93,6 +93,14 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
 // the other records stay as they are.
 void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = SheetChangedSinceLoad());
 
+// The row counts of an MMC's sheet as its layout gives them (its first applicable sheet_draw row);
+// 0 rows and 1 fixed row when there is none.
+struct LayoutRows {
+    int rows = 0;
+    int fixedRows = 1;
+};
+LayoutRows LayoutRowsOf(qint16 mmc);
+
 // What a loader shows for a stored byte code / number, remembering the stored value.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
 // A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).

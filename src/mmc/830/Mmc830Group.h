@@ -59,6 +59,20 @@ private:
 // The sheets of each file (see above).
 void AddSheets830(SheetTable &table); // 830, 8301, 831, 8311, 832, 8321, 833, 836
 void AddSheets834(SheetTable &table); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
+
+// A row of a sheet that shows one record down column 1, and the text its column 1 shows.
+struct ShownRow {
+    int row;
+    QString text;
+};
+// What the sheet that shows item `item` of table 837 shows in each of the item's rows, in grid order:
+// the 837 sheet (items 0 and 2), or with `subSheets` the sheets 8370 to 8375 (which lay item 0 out
+// otherwise), with that sheet's item texts and default rows. The print file shows them alike.
+QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, dao::Recordset &defaults);
+// The rows the 8351 sheet shows of table 8351 on its first page (its only page below version 2.03),
+// in grid order, with the MMC's item texts and default rows; the rows it hides are left out. The
+// caption of row r is caption r + 1. The print file shows them alike.
+QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults);
 // The table of every sheet of the group.
 const SheetTable &Sheets();
 

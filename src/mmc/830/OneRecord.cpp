@@ -98,6 +98,8 @@ QString WordText(const CellContext &cx, const Cell &cell, const QVariantList &st
     return QString::number(netcells::WordValue(stored.value(0), stored.value(1)));
 }
 
+} // namespace
+
 QString RowText(const CellContext &cx, const Row &row, const QVariantList &stored)
 {
     const Cell &cell = row.cell;
@@ -115,6 +117,8 @@ QString RowText(const CellContext &cx, const Row &row, const QVariantList &store
         return netcells::BitText(stored.value(0), row.bits, true);
     return TextOf(cx, cell, stored);
 }
+
+namespace {
 
 std::optional<qint64> WholeNumberUpTo9Digits(const QString &text)
 {

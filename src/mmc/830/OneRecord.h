@@ -55,6 +55,8 @@ const Row *RowAt(const QList<Row> &rows, int at);
 std::optional<qint16> ItemCodeIn(dao::Recordset &items, const QString &text, qint16 first, qint16 last);
 
 // ---- loading
+// The text column 1 of the row shows for its stored fields.
+QString RowText(const CellContext &cx, const Row &row, const QVariantList &stored);
 // Cell (row, col) from the current record of `rs`, remembering its fields.
 void LoadRow(const CellContext &cx, const Row &row, int gridRow, int col, dao::Recordset &rs);
 // Column 1 of every data row: from the record when `rs` stands on one, else the default of each row

@@ -137,14 +137,26 @@ const CodecRow *CodecRowOf(int page)
     return page == 0 ? &Codec0 : page == 1 ? &Codec1 : nullptr;
 }
 
-void LoadCodec(const CellContext &cx, const CodecRow &c, dao::Recordset &rs, bool hasRecord)
+// The rows of page 0 that the sheet hides.
+bool HiddenOnPage0(int row)
 {
-    const QVariant v = hasRecord ? FieldOf(rs, c.field) : QVariant();
+    return row == 9 || (row >= 13 && row <= 16) || (row == 1 && ActiveVersion >= CodecTexts);
+}
+
+QString CodecText(const CellContext &cx, const CodecRow &c, const QVariant &v)
+{
     QString text;
     runtime::SkipOnError([&] {
         const bool unset = !v.isValid() || v.isNull() || v.toInt() == 255;
         text = GetItemText(cx.items, unset ? c.unsetItem : qint16(v.toInt() + 100));
     });
+    return text;
+}
+
+void LoadCodec(const CellContext &cx, const CodecRow &c, dao::Recordset &rs, bool hasRecord)
+{
+    const QVariant v = hasRecord ? FieldOf(rs, c.field) : QVariant();
+    const QString text = CodecText(cx, c, v);
     if (hasRecord)
         LoadStep([&] { ShowStored(cx.grid, c.row, 1, text, v); });
     else
@@ -232,10 +244,9 @@ void Load8351(const SheetCall &call)
         if (const CodecRow *codec = CodecRowOf(page))
             LoadCodec(cx, *codec, rs, hasRecord);
         if (page == 0) {
-            for (int row : {9, 13, 14, 15, 16})
-                HideRow(g, row);
-            if (ActiveVersion >= CodecTexts)
-                HideRow(g, 1);
+            for (int row = 1; row < g.Rows(); ++row)
+                if (HiddenOnPage0(row))
+                    HideRow(g, row);
         } else if (page == 1) {
             HideRow(g, 1);
         } else {
@@ -263,6 +274,37 @@ void Save8351(const SheetCall &call)
 }
 
 } // namespace
+
+QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
+{
+    grid::FlexGrid unused; // the texts of a row read no cell of a grid
+    const CellContext cx{unused, items, defaults};
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8351"));
+    const bool hasRecord = HasRecord(rs);
+    const bool old = ActiveVersion < ThreePages;
+    // As Load8351 lays out page 0: below 2.03 each row of the map (LoadRecordRows), from 2.03 the rows
+    // of the page's count.
+    const int last = old ? Page(0).last().cell.at : (ActiveVersion >= LongPages ? 21 : 20);
+    QList<ShownRow> shown;
+    for (int r = 1; r <= last; ++r) {
+        if (HiddenOnPage0(r))
+            continue;
+        const Row *row = RowAt(Page(0), r);
+        QString text;
+        if (hasRecord && row)
+            text = RowText(cx, *row, FieldsOf(rs, row->cell.field, row->cell.FieldCount()));
+        else if (old && !hasRecord)
+            text = row && row->display ? FreshText(cx, row->cell) : DefaultText(cx, r);
+        else if (!old && row && row->cell.shown.how != Fill::Blank)
+            text = FreshText(cx, row->cell);
+        const CodecRow *codec = CodecRowOf(0);
+        if (codec && codec->row == r)
+            text = CodecText(cx, *codec, hasRecord ? FieldOf(rs, codec->field) : QVariant());
+        shown << ShownRow{r, text};
+    }
+    runtime::SkipOnError([&] { rs.Close(); });
+    return shown;
+}
 
 void AddSheets8351(SheetTable &table) { table.Add(8351, Load8351, Save8351); }
 

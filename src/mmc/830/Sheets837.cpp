@@ -340,6 +340,31 @@ void SaveSub(const SheetCall &call)
 
 } // namespace
 
+QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, dao::Recordset &defaults)
+{
+    const QList<Row> *rows = subSheets ? SubMap(item) : item == 0 ? &Map837Item0() : item == 2 ? &Map837Item2() : nullptr;
+    QList<ShownRow> shown;
+    if (!rows)
+        return shown;
+    grid::FlexGrid unused; // the texts of a row read no cell of a grid
+    const CellContext cx{unused, items, defaults};
+    dao::Recordset rs = OpenQuery(ItemQuery(item));
+    const bool has = HasRecord(rs);
+    for (const Row &row : *rows) {
+        QString text;
+        // As the loaders show the item: from its first record, else each row's default.
+        if (has)
+            text = RowText(cx, row, FieldsOf(rs, row.cell.field, row.cell.FieldCount()));
+        else if (!subSheets)
+            text = DefaultText(cx, row.cell.at);
+        else if (item == 0 || item == 2)
+            text = FreshDefault(cx, row.cell);
+        shown << ShownRow{row.cell.at, text};
+    }
+    runtime::SkipOnError([&] { rs.Close(); });
+    return shown;
+}
+
 void AddSheets837(SheetTable &table)
 {
     table.Add(837, Load837, Save837);

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 void SetDataOfMmc_840(qint16 &mmc, qint16 &index1, qint16 &index2);
@@ -38,6 +39,12 @@ struct Shown841 {
 // The values the sheet shows for the current record of `record` (table 841), item texts from `items`.
 QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items);
 void Load845(qint16 unit);
+// What a base station group row (9 to 12) of the ZUB card sheet shows for its stored code, with the
+// 8450 item texts: the item text of code + 20, the code itself without one, "Group off" (item 40)
+// when it is not set. The print file shows it alike.
+QString GroupText845(dao::Recordset &items, const QVariant &stored);
+// What the radio channel row of a base station sheet shows: 0 to 14, else nothing.
+QString ChannelText845(const QVariant &stored);
 void Save845(qint16 unit);
 void Load846(qint16 mmc, qint16 index1);
 void Save846();

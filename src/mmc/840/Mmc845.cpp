@@ -46,6 +46,17 @@ dao::Recordset OpenUnit(qint16 unit)
 
 } // namespace
 
+QString GroupText845(dao::Recordset &items, const QVariant &stored)
+{
+    return portsheet::CodedText(items, stored, 40, 20);
+}
+
+QString ChannelText845(const QVariant &stored)
+{
+    const bool none = dao::IsNull(stored) || runtime::CLng(stored) >= 15;
+    return none ? QString() : QString::number(runtime::CLng(stored));
+}
+
 void Load845(qint16 unit)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -77,7 +88,7 @@ void Load845(qint16 unit)
             for (const auto &[row, first] : CardAddresses)
                 LoadStep([&] { cells.ShowAddress(row, 1, rs, first); });
             for (int r = 9; r <= 12; ++r)
-                LoadStep([&] { cells.ShowCoded(r, 1, rs, r + 39, 20, 40); });
+                LoadStep([&] { cells.Show(r, 1, GroupText845(SetSheetItemRs, FieldOf(rs, r + 39)), rs, r + 39); });
             LoadStep([&] {
                 g->SetTextMatrix(13, 1, netcells::BitText(FieldOf(rs, 47), 8, false) + netcells::BitText(FieldOf(rs, 46), 7, false));
             });
@@ -92,11 +103,7 @@ void Load845(qint16 unit)
             LoadStep([&] { cells.ShowAddress(r, 1, rs, 2 + 4 * (r - 1)); });
         LoadStep([&] { cells.ShowHardware(4, 1, rs, 14); });
         LoadStep([&] { cells.Show(5, 1, netcells::EscapeControls(netcells::CharacterText(FieldsOf(rs, 20, 20))), rs, 20, 20); });
-        LoadStep([&] {
-            const QVariant v = FieldOf(rs, 40);
-            const bool none = dao::IsNull(v) || runtime::CLng(v) >= 15;
-            cells.Show(6, 1, none ? QString() : QString::number(runtime::CLng(v)), rs, 40);
-        });
+        LoadStep([&] { cells.Show(6, 1, ChannelText845(FieldOf(rs, 40)), rs, 40); });
     }
     LoadStep([&] { rs.Close(); });
 }

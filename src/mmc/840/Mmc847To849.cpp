@@ -18,6 +18,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -28,10 +29,6 @@
 
 namespace mmc840 {
 namespace {
-
-// What the MMC 847 selector showed when the sheet was loaded, and the field behind it.
-const char *const ShownEntry = "storedShownEntry";
-const char *const StoredEntry = "storedEntryField";
 
 QComboBox *GroupSelector()
 {
@@ -128,8 +125,7 @@ void Load847()
             const QSignalBlocker block(box);
             box->setCurrentIndex(shown);
         }
-        box->setProperty(ShownEntry, record ? QVariant(shown) : QVariant());
-        box->setProperty(StoredEntry, stored);
+        RememberStored(*box, record ? std::optional<QVariant>(stored) : std::nullopt);
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -153,12 +149,9 @@ void Save847()
     // The sheet shows the first record; any further ones are kept as they are.
     if (!SaveStep([&] { record ? rs.Edit() : rs.AddNew(); }))
         return;
-    // Field 0: the selector's entry; kept as stored while it shows what was loaded.
-    if (QComboBox *box = GroupSelector()) {
-        const QVariant shown = box->property(ShownEntry);
-        if (!(record && shown.isValid() && shown.toInt() == box->currentIndex()))
-            SetValue(rs, 0, box->currentIndex());
-    }
+    // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
+    if (QComboBox *box = GroupSelector(); box && !(record && IsUnchanged(*box)))
+        SetValue(rs, 0, box->currentIndex());
     const QString notSet = GetLangText(10000);
     const QString set = GetItemText(SaveSheetItemRs, 1);
     const auto rowCodes = portsheet::ColumnCodes(847, 2);

@@ -16,18 +16,6 @@ namespace cards {
 namespace {
 
 bool complete = false;
-// The working copies as the last load left them.
-std::array<std::array<quint8, 12>, 3> loadedCards = [] {
-    std::array<std::array<quint8, 12>, 3> a{};
-    for (auto &c : a)
-        c.fill(255);
-    return a;
-}();
-std::array<quint8, 672> loadedDevices = [] {
-    std::array<quint8, 672> a{};
-    a.fill(255);
-    return a;
-}();
 
 int Family(int model) { return SlotPortFamilyOf(model); }
 
@@ -64,8 +52,6 @@ void LoadSlotPortTables(int family)
     for (auto &cabinet : SlotCards)
         cabinet.fill(255);
     PortDevices.fill(255);
-    loadedCards = SlotCards;
-    loadedDevices = PortDevices;
     complete = false;
     const int model = SystemModel;
     if (family != Family(model))
@@ -149,12 +135,8 @@ void LoadSlotPortTables(int family)
         for (auto &cabinet : SlotCards)
             cabinet.fill(255);
         PortDevices.fill(255);
-        loadedCards = SlotCards;
-        loadedDevices = PortDevices;
         throw;
     }
-    loadedCards = SlotCards;
-    loadedDevices = PortDevices;
     complete = true;
 }
 
@@ -170,17 +152,5 @@ bool LoadSlotPortTablesReported(int family)
 }
 
 bool CardTablesComplete() { return complete; }
-
-quint8 LoadedSlotCard(int cabinet, int heldSlot)
-{
-    if (cabinet < 0 || cabinet >= int(loadedCards.size()) || heldSlot < 0 || heldSlot >= int(loadedCards[0].size()))
-        return 255;
-    return loadedCards[size_t(cabinet)][size_t(heldSlot)];
-}
-
-quint8 LoadedPortDevice(int port)
-{
-    return port >= 0 && port < int(loadedDevices.size()) ? loadedDevices[size_t(port)] : 255;
-}
 
 } // namespace cards

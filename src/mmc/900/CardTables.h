@@ -39,10 +39,4 @@ bool LoadSlotPortTablesReported(int family);
 // True after a load of the current model's card tables that went through completely.
 bool CardTablesComplete();
 
-// The card of a held slot and the device of a main port as the last load gave them (255 before any
-// load and after a failed one). The card configuration sheet writes only what differs from these: a
-// port or slot the user did not change keeps its stored rows, whatever they hold.
-quint8 LoadedSlotCard(int cabinet, int heldSlot);
-quint8 LoadedPortDevice(int port);
-
 } // namespace cards

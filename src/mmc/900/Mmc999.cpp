@@ -3,9 +3,10 @@
 // 2.09 on); the port grid grdToll the ports of the selected slot's card with their devices. Both show
 // the working copies SlotCards and PortDevices, which the card loaders fill when the sheet's group
 // list is built (CardTables.h) and the editing rules change; the save writes them back into tables 999,
-// 9991 and 724 (position 1, `device`): only the cards and devices the user changed since the load, and
-// of those only the stored values that differ. A port whose stored devices disagree (724 and 9991, or
-// a port of two overlapping ranges) keeps them until the user changes its card or device.
+// 9991 and 724 (position 1, `device`): only the cards and devices the user changed since the load or
+// the last Save (the sheet's window remembers the copies, PortGrid.h), and of those only the stored
+// values that differ. A port whose stored devices disagree (724 and 9991, or a port of two overlapping
+// ranges) keeps them until the user changes its card or device.
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
@@ -154,8 +155,8 @@ void Save999(qint16 index2)
         for (const cards::SlotDefault &d : modelSlots) {
             const int held = cards::HeldSlotOf(model, d.cabinet, d.slot);
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
-            if (card == cards::LoadedSlotCard(d.cabinet, held))
-                continue; // not changed since the load
+            if (!SlotCardChanged(*sheet, d.cabinet, held))
+                continue; // not changed since the load or the last Save
             SaveStep([&] {
                 slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot));
                 if (slotRows.NoMatch()) {
@@ -193,8 +194,8 @@ void Save999(qint16 index2)
                     continue;
                 seen.insert(port);
                 const quint8 device = PortDevices[size_t(port)];
-                if (device == cards::LoadedPortDevice(port))
-                    continue; // not changed since the load
+                if (!PortDeviceChanged(*sheet, port))
+                    continue; // not changed since the load or the last Save
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;

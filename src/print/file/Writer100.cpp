@@ -3,7 +3,7 @@
 //   100, 103  field 1 code             104  field 1 the station's name
 //   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code
 //   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits
-//   109   1, 2, 3 codes (item texts of code, code + 2, code + 4)
+//   109   1, 2, 3 codes (item texts of code, code + 2, code + 4), as the sheet shows them
 //   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
 //   1022  1-4 destination ports; 5 destination port with 6 its digits; 7 code
 //   1031  1, 2 codes
@@ -11,6 +11,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/100/Mmc100Group.h"
 #include "shell/common/Globals.h"
 
 #include <QList>
@@ -83,11 +84,14 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     switch (mmcNo) {
     case 100:
     case 103:
-    case 104:
+    case 104: {
+        const std::optional<portsheet::CodeRange> types = mmc100::Codes100(1);
         w.ForEachStation([&](const QString &label) {
             QString value;
             if (mmcNo == 104)
                 value = w.TextOf(1);
+            else if (mmcNo == 100)
+                value = mmc100::Text100(w.Items(), 1, w.Field(1), types); // as the sheet shows the station type
             else
                 value = w.CodeText(1, 0);
             w.AddItem(label + PadTo(value, 17), 3);
@@ -95,6 +99,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         if (!columns::IsBlank(w.Line))
             w.WriteLine(w.Line);
         break;
+    }
     case 102:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));
@@ -105,12 +110,17 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 105:
         SpeedDials105(w);
         break;
-    case 109:
+    case 109: {
+        // Each code as the sheet shows it (mmc100::Text109).
+        const std::optional<portsheet::CodeRange> codes[] = {mmc100::Codes109(1), mmc100::Codes109(2), mmc100::Codes109(3)};
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.CodeText(1, 1), 10) + PadTo(w.CodeText(2, 2, 2), 10) +
-                        PadTo(w.CodeText(3, 4, 4), 10));
+            QString line = label;
+            for (int field = 1; field <= 3; ++field)
+                line += PadTo(mmc100::Text109(w.Items(), field, w.Field(field), codes[field - 1]), 10);
+            w.WriteLine(line);
         });
         break;
+    }
     case 1021:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(10, 0));

@@ -2,6 +2,8 @@
 //
 //   110, 1101  every further field a code, captioned by captions 2k + 2 and 2k + 3
 //   111   1 a number shown + 1              114  1-6 numbers shown + 1
+// The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
+// value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
 //   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts
 //   1151  as 115; from field 8 on the station's own messages (models 30-37)
@@ -12,6 +14,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/110/SheetColumns.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -19,9 +22,23 @@ namespace printfile {
 namespace {
 
 const QString Colon110 = QStringLiteral(" : ");
+// The tags of the six value columns of 114.
+constexpr int Column114 = 10;
+// The tags of the three code columns of 119.
+constexpr int Column119 = 20;
+
+// Field k of a row as column k + 1 of the sheet shows it.
+QString Shown110(WriterFrame &w, const std::vector<mmc110::ValueColumn> &columns, int field)
+{
+    for (const mmc110::ValueColumn &column : columns)
+        if (column.field == field)
+            return mmc110::ShownText(w.Items(), column, w.Field(field));
+    return QString();
+}
 
 void CodeFields110(WriterFrame &w)
 {
+    const std::vector<mmc110::ValueColumn> columns = mmc110::OptionColumns(w.MmcNo, 2, w.Mmc.FieldCount(), &w.Defaults());
     w.ForEachStation([&](const QString &label) {
         w.WriteLine(label);
         w.Line.clear();
@@ -32,7 +49,7 @@ void CodeFields110(WriterFrame &w)
                 continue;
             const QString name = PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 20) + Colon110;
             w.Line = k % 2 == 1 ? Indent7 + name : PadTo(w.Line, 40) + name;
-            w.Line += w.CodeText(k, 0);
+            w.Line += Shown110(w, columns, k);
             if (k % 2 == 0) {
                 w.WriteLine(w.Line);
                 w.Line.clear();
@@ -63,7 +80,7 @@ void Alarms112(WriterFrame &w)
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
             const QVariant kind = found ? alarms.Value(2) : QVariant();
-            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) +
+            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ShownCode(kind, 0) +
                                      QStringLiteral(")");
             QString message(16, QLatin1Char(' '));
             if (found && !IsNotSetText(alarms.Value(5))) {
@@ -78,27 +95,24 @@ void Alarms112(WriterFrame &w)
     }
 }
 
+// An item is a cell of its own, so that a number never touches the next station's label.
 void Numbers111(WriterFrame &w)
 {
-    w.ForEachStation([&](const QString &label) {
-        const QVariant v = w.Field(1);
-        w.AddItem(label + RightAlign(IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1), 4), 7);
-    });
+    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(111, 2, 2, w.Items(), w.Defaults());
+    w.ForEachStation([&](const QString &label) { w.AddItem(PadTo(label + RightAlign(Shown110(w, columns, 1), 4), 11), 7); });
     w.FlushLine();
 }
 
+// The six values of a station, each caption with its value a column of its own, so that they line up
+// from station to station.
 void Numbers114(WriterFrame &w)
 {
+    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(114, 2, 7, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) {
         w.WriteLine(label + w.Caption(4));
         QString line = Indent7;
-        for (int k = 1; k <= 6; ++k) {
-            const QVariant v = w.Field(k);
-            QString value = QStringLiteral("   ");
-            if (!IsNotSetByte(v))
-                value = QString::number(v.toInt() + 1) + (v.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
-            line += w.Caption(2 * k + 3) + QStringLiteral(":") + value;
-        }
+        for (int k = 1; k <= 6; ++k)
+            line += PadTo(w.Caption(2 * k + 3) + QStringLiteral(":") + Shown110(w, columns, k), 6, Column114 + k);
         w.WriteLine(line);
     });
 }
@@ -135,7 +149,7 @@ void Messages115(WriterFrame &w)
                 const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
                 text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
             }
-            part = TwoDigits(n) + QStringLiteral("  ") + w.LangText(8317) + Colon110 + text;
+            part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
         QString times = Indent7 + QStringLiteral("Time/Date: ");
@@ -165,9 +179,10 @@ void Messages117(WriterFrame &w)
         w.WriteLine(label);
         QString line;
         int c = 1;
+        FirstRecords first;
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QVariant number = rs.Value(1);
-            if (IsNotSetByte(number))
+            if (IsNotSetNumber(number) || !first.First(rs, {1})) // no message number: no message of the sheet
                 continue;
             if (c % 3 == 1)
                 line = Indent7;
@@ -230,14 +245,16 @@ void Groups118(WriterFrame &w)
     }
 }
 
+// Each code under the whole caption its column has on the sheet, as the sheet shows it.
 void Codes119(WriterFrame &w)
 {
     // Every model of country 1 gets three items.
     const int items = CountryCode == 1 ? 3 : 1;
+    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(119, 2, items + 1, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) {
         QString line = label;
         for (int k = 1; k <= items; ++k)
-            line = PadTo(line + w.Caption(k + 1).left(3) + QStringLiteral(": ") + w.CodeText(k, 0), 20 * k + 7);
+            line += PadTo(w.Caption(k + 1) + QStringLiteral(": ") + Shown110(w, columns, k), 20, Column119 + k);
         w.WriteLine(line);
     });
 }

@@ -4,6 +4,8 @@
 //   per port (field 0):           204, 207  1 a code;  208  2 a code;  205  1 a port;  209  1 a port, 2 a code
 // 200 and 201 print nothing (201 holds passcodes).
 #include "print/file/WriterFrame.h"
+
+#include "mmc/200/Mmc200Group.h"
 #include "print/file/Writers.h"
 
 #include "shell/common/Globals.h"
@@ -79,23 +81,25 @@ void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     default:
         return;
     }
+    // A code as the port sheet shows it.
+    const auto code = [&](int field) { return mmc200::PortSheetCode(w.Items(), mmcNo, w.Field(field)); };
     w.ForEachStation([&](const QString &label) {
         switch (mmcNo) {
         case 204:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
+            w.AddItem(label + PadTo(code(1), 18), 3);
             break;
         case 205:
             w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8), 5);
             break;
         case 207:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 10), 4);
+            w.AddItem(label + PadTo(code(1), 10), 4);
             break;
         case 208:
-            w.AddItem(label + PadTo(w.CodeText(2, 0), 10), 4);
+            w.AddItem(label + PadTo(code(2), 10), 4);
             break;
         default: // 209
             w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8) +
-                          PadTo(w.Caption(3) + QStringLiteral(" : ") + w.CodeText(2, 0), 18),
+                          PadTo(w.Caption(3) + QStringLiteral(" : ") + code(2), 18),
                       2);
             break;
         }

@@ -9,6 +9,8 @@
 //                        2101 codes 1, 2, 5, 6, 7, 8, 13, 14, 17, captioned by field + 1
 // The other numbers of the range print nothing.
 #include "print/file/WriterFrame.h"
+
+#include "mmc/210/Mmc210Group.h"
 #include "print/file/Writers.h"
 
 #include "shell/common/Globals.h"
@@ -66,14 +68,13 @@ void Items210(WriterFrame &w)
         const QString item = items.Value(1).toString();
         QString line = RightAlign(item, 2) + QStringLiteral(": ") + PadTo(items.Value(2).toString(), 20);
         for (int n = 1; n <= 2; ++n) {
-            bool set = false;
-            if (w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) + QStringLiteral(" and item_no =") +
-                          dao::SqlNumber(items.Value(1)))) {
-                const QVariant state = w.Field(2);
-                set = !IsNotSetByte(state) && state.toInt() != 0;
-            }
+            // The item's setting as the sheet shows it in the tenant.
+            const QVariant state = w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) + QStringLiteral(" and item_no =") +
+                                             dao::SqlNumber(items.Value(1)))
+                                       ? w.Field(2)
+                                       : QVariant();
             line += QStringLiteral("(") + w.LangText(8000) + QString::number(n) + QStringLiteral(") ") +
-                    w.LangText(set ? 294 : 295);
+                    mmc210::Shown210(w.Items(), items.Value(1).toInt(), state);
             line = PadTo(line, 32 + 13 * n);
         }
         w.WriteLine(line);
@@ -189,7 +190,7 @@ void Codes2101(WriterFrame &w)
         for (int f : {1, 2, 5, 6, 7, 8, 13, 14, 17}) {
             if (f >= fields)
                 break;
-            w.Line += PadTo(w.Caption(f + 1), 16) + QStringLiteral(": ") + PadTo(w.CodeText(f, 0), 10);
+            w.Line += PadTo(w.Caption(f + 1), 16) + QStringLiteral(": ") + PadTo(mmc210::Shown2101(w.Items(), f, w.Field(f)), 10);
             if (pairs % 2 == 0) {
                 w.WriteLine(w.Line);
                 w.Line.clear();

@@ -16,7 +16,7 @@ namespace printfile {
 namespace {
 
 // Per station its label alone, then the captioned codes two a line: seven blanks + the entry of an odd
-// field padded to 40 + the entry of the even field after it. A field without its caption is left out;
+// field padded to 40 + the entry of the even field after it; each code as the sheet shows it. A field without its caption is left out;
 // an odd field whose even partner is left out goes out as a half line of its own.
 void CaptionedPairs300(WriterFrame &w)
 {
@@ -29,7 +29,7 @@ void CaptionedPairs300(WriterFrame &w)
             if (first.isEmpty())
                 continue;
             const QString entry = PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 20) + QStringLiteral(" : ") +
-                                  w.CodeText(k, 0);
+                                  mmc300::Text300(w.Items(), w.Defaults(), mmc300::Column300(k), w.Field(k));
             if (k % 2 == 1) {
                 w.FlushLine();
                 w.Line = Indent7 + entry;

@@ -3,15 +3,22 @@
 //   400  every further field a code, three captioned codes a line
 //   401, 402  1 a code      403  1-6 codes (1 and 2 on models 17 and 18)      404, 405  1 a name
 //   406  1-6 destination ports (1 and 2 on models 17 and 18)      408  1 destination port or 2000
-// 407 and 409 print nothing.
+// 407 and 409 print nothing. The codes print as the sheets show them (mmc400::ShownCode).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/PortRows.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
 
 namespace {
+
+// Field `field` of the current row as the MMC's sheet shows it.
+QString Shown400(WriterFrame &w, int field)
+{
+    return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
+}
 
 // Per station its label and the captioned codes three a line, the further lines after seven blanks.
 // The line is written whenever a captioned field's index is a multiple of three, so a station whose
@@ -25,7 +32,7 @@ void CaptionedCodes400(WriterFrame &w)
             const QString first = w.Caption(2 * k + 2);
             if (first.isEmpty())
                 continue;
-            w.Line += PadTo(PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 14) + QStringLiteral(" :") + w.CodeText(k, 0), 24);
+            w.Line += PadTo(PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 14) + QStringLiteral(" :") + Shown400(w, k), 24);
             if (k % 3 == 0) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;
@@ -44,7 +51,7 @@ QString Codes403(WriterFrame &w)
 {
     QString parts;
     for (int k = 1; k <= (TwoOnly() ? 2 : 6); ++k)
-        parts += PadTo(QStringLiteral("(") + QString::number(k) + QStringLiteral(")") + w.CodeText(k, 0), 11);
+        parts += PadTo(QStringLiteral("(") + QString::number(k) + QStringLiteral(")") + Shown400(w, k), 11);
     return parts;
 }
 
@@ -84,10 +91,10 @@ void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         const QVariant v = w.Field(1);
         switch (mmcNo) {
         case 401:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 12), 4);
+            w.AddItem(label + PadTo(Shown400(w, 1), 12), 4);
             break;
         case 402:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 7), 5);
+            w.AddItem(label + PadTo(Shown400(w, 1), 7), 5);
             break;
         case 408:
             w.AddItem(label + PadTo(w.StationOrSpecial(v), 8), 5);

@@ -7,11 +7,24 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/Mmc400Group.h"
+#include "mmc/400/PortRows.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
 
 namespace {
+
+// Field `field` of the current row as the MMC's sheet shows it (410 on models 17 and 18 packs two
+// columns into field 1: the item text of its code).
+QString Shown410(WriterFrame &w, int field)
+{
+    if (w.MmcNo == 419)
+        return mmc400::Shown419(w.Field(field));
+    if (w.MmcNo == 410 && (SystemModel == 17 || SystemModel == 18))
+        return w.CodeText(field, 0);
+    return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
+}
 
 // "(j) " + the item text of code field j, the whole column padded to 10.
 QString CodeColumns410(WriterFrame &w)
@@ -19,20 +32,8 @@ QString CodeColumns410(WriterFrame &w)
     const int columns = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
     QString parts;
     for (int j = 1; j <= columns; ++j)
-        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + w.CodeText(j, 0), 10);
+        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + Shown410(w, j), 10);
     return parts;
-}
-
-// The second code's text depends on the first: + 10 when the first is 0, + 20 otherwise. Without a
-// second code, country 1 shows the text of code 4 and the other countries nothing.
-QString SecondValue411(WriterFrame &w)
-{
-    const QVariant first = w.Field(1);
-    const QVariant second = w.Field(2);
-    if (IsNotSetByte(second))
-        return CountryCode == 1 ? w.ItemText(4) : QString();
-    const bool firstIsZero = !IsNotSetByte(first) && first.toInt() == 0;
-    return w.ItemText(second.toInt() + (firstIsZero ? 10 : 20));
 }
 
 // Pair j of a 413 station: its two captions joined by "_", padded to 15 (odd j) or 10 (even j),
@@ -40,12 +41,12 @@ QString SecondValue411(WriterFrame &w)
 QString Pair413(WriterFrame &w, int j)
 {
     const QString caption = w.Caption(j + 1) + QStringLiteral("_") + w.Caption(j + 7);
-    return PadTo(PadTo(caption, j % 2 ? 15 : 10) + QStringLiteral(" : ") + w.CodeText(j, 0), 35);
+    return PadTo(PadTo(caption, j % 2 ? 15 : 10) + QStringLiteral(" : ") + Shown410(w, j), 35);
 }
 
 void StationList410(WriterFrame &w, int perLine, int textWidth)
 {
-    w.ForEachStation([&](const QString &label) { w.AddItem(label + PadTo(w.CodeText(1, 0), textWidth), perLine); });
+    w.ForEachStation([&](const QString &label) { w.AddItem(label + PadTo(Shown410(w, 1), textWidth), perLine); });
     w.FlushLine();
 }
 
@@ -60,8 +61,8 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 411:
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 4), 30) + w.Caption(3) +
-                        QStringLiteral(" : ") + SecondValue411(w));
+            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Field(1), w.Field(2));
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") + sub);
         });
         return;
     case 412:
@@ -87,15 +88,21 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         });
         return;
     case 418:
-    case 419:
+    case 419: {
+        // Caption k (the sheet's column k) with the field the sheet shows in that column (418 shows
+        // field 2 in column 2 and field 1 in column 3).
+        const std::optional<mmc400::CodedPortRows> sheet = mmc400::CodedSheetOf(mmcNo);
+        const auto fieldOf = [&](int col) { return sheet ? sheet->FieldOf(col) : col - 1; };
         w.ForEachStation([&](const QString &label) {
-            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + w.CodeText(1, 0) + QStringLiteral("  ") +
-                                        w.Caption(3) + QStringLiteral(": ") + w.CodeText(2, 0),
+            // Each value a column of its own, so that the second caption stands where it stands above.
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(2)), 7) +
+                                        w.Caption(3) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(3)), 7),
                                     32),
                       2);
         });
         w.FlushLine();
         return;
+    }
     default: // 417 and the numbers without a table
         return;
     }

@@ -16,6 +16,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/PortRows.h"
+#include "mmc/420/Cells420.h"
+#include "mmc/420/Mmc420Group.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 #include <functional>
@@ -89,9 +93,9 @@ void Tenants420(WriterFrame &w)
         const auto column = [&](int caption, int field) {
             QString value;
             if (field == 3 || field == 6)
-                value = IsNotSetByte(w.Field(field)) ? w.LangText(10000) : w.ItemText(w.Field(field).toInt());
+                value = mmc420::CodeText(w.Items(), w.Field(field), 0, w.ItemText(mmc420::NoneByte));
             else if (field == 4 || field == 7)
-                value = NumberOrEmpty420(w.Field(field));
+                value = mmc420::NumberText(w.Field(field));
             else
                 value = w.TextOf(field);
             return w.Caption(caption) + QStringLiteral(" : ") + value;
@@ -109,7 +113,7 @@ void Pairs427(WriterFrame &w)
     w.Line.clear();
     PairWalk420(w, rs, [&](int number, const QString &label, const dao::Recordset *second) {
         const QVariant code = second ? second->Value(1) : QVariant();
-        w.Line += label + PadTo(w.ItemText(IsNotSetByte(code) ? 1 : code.toInt()), 15);
+        w.Line += label + PadTo(w.ShownCode(code, 1), 15);
         if (number % 2 == 0)
             w.FlushLine();
     });
@@ -149,7 +153,10 @@ void Tenants428(WriterFrame &w)
 void Slots429(WriterFrame &w)
 {
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 429 ORDER BY cabinet_no,slot_no"));
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     for (; !rs.EOF(); rs.MoveNext()) {
+        if (!first.First(rs, {0, 1}))
+            continue;
         const auto place = [&](int field) {
             const QVariant v = rs.Value(field);
             return IsNotSetByte(v) ? w.LangText(10000) : QString::number(v.toInt() + 1);
@@ -157,18 +164,27 @@ void Slots429(WriterFrame &w)
         const QVariant card = rs.Value(2);
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(place(0), 6) + QStringLiteral("(") +
                     w.Caption(1) + QStringLiteral(") ") + PadTo(place(1), 6) + QStringLiteral("(") + w.Caption(3) +
-                    QStringLiteral(") ") + w.ItemText(IsNotSetByte(card) ? 0 : card.toInt()));
+                    QStringLiteral(") ") + w.ShownCode(card, 0));
     }
     rs.Close();
 }
 
-// MMC 436: per station seven captioned codes, three, three and one a line.
+// MMC 436: per station seven captioned codes, three, three and one a line, as the sheet shows them:
+// the ports of its line types, on a system with a card of type 38 only ("No data." else).
 void Codes436(WriterFrame &w)
 {
+    const QList<int> devices = mmc420::Lists436Ports() ? LineTypeDevices(436) : QList<int>();
+    bool printed = false;
     w.ForEachStation([&](const QString &label) {
+        const NumberingRow *row = w.RowOf(w.Field(0));
+        if (!row || dao::IsNull(row->device) || !devices.contains(row->device.toInt()))
+            return;
+        printed = true;
         w.Line = label;
         for (int j = 1; j <= 7; ++j) {
-            w.Line += PadTo(PadTo(w.Caption(j + 1), 13) + QStringLiteral(": ") + w.CodeText(j, 0), 20);
+            w.Line += PadTo(PadTo(w.Caption(j + 1), 13) + QStringLiteral(": ") +
+                                mmc400::ShownCode(436, w.Items(), w.Defaults(), j, w.Field(j)),
+                            20);
             if (j == 3 || j == 6) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;
@@ -177,6 +193,8 @@ void Codes436(WriterFrame &w)
         w.WriteLine(w.Line);
         w.Line.clear();
     });
+    if (!printed)
+        w.WriteLine(w.LangText(2247));
 }
 
 // The attribute lists of 425, 4251 and 430: per attribute k a line of the name (captions k and
@@ -289,9 +307,10 @@ void PairDetails420(WriterFrame &w, const QString &table, const DetailScheme420 
 void StationDetails430(WriterFrame &w)
 {
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 430 ORDER BY port_no"));
+    FirstRecords first; // a port's first record only, as its sheet shows it
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString label = w.StationLabel(rs.Value(0));
-        if (label.isEmpty())
+        if (label.isEmpty() || !first.First(rs, {0}))
             continue;
         w.WriteLine(label);
         DetailLines420(w, Scheme430, &rs);
@@ -326,7 +345,7 @@ QString TrimmedField426(const dao::Recordset &rs, int field)
 QString CodeOf426(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return w.ShownCode(v, fallback, offset);
 }
 
 // A member of a 426 entry: its station number as stored, padded to 4; language text 10000 when the

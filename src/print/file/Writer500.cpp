@@ -14,6 +14,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/500/Cells500.h"
+#include "mmc/500/Mmc500Group.h"
 #include "shell/common/Globals.h"
 
 #include <functional>
@@ -118,7 +119,7 @@ void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QVariant port = w.Field(0);
         if (w.StationNumber(port).isEmpty())
             return;
@@ -145,7 +146,7 @@ void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString station = w.StationNumber(w.Field(0));
         if (station.isEmpty())
             return;
@@ -180,7 +181,7 @@ void DialPulse504(WriterFrame &w)
     const QVariant ratio = w.Field(0);
     const QVariant speed = w.Field(1);
     w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetByte(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())), 30) +
-                w.Caption(1) + QStringLiteral(" : ") + w.ItemText(IsNotSetByte(speed) ? 0 : speed.toInt()));
+                w.Caption(1) + QStringLiteral(" : ") + w.ShownCode(speed, 0));
 }
 
 // The date line is written without a line end: the two that close the MMC's block end it.
@@ -215,7 +216,7 @@ void Tones506(WriterFrame &w)
         const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
         const QVariant kind = found ? w.Field(1) : QVariant();
         w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") +
-                    w.ItemText(IsNotSetByte(kind) ? 0 : kind.toInt()) + QStringLiteral(")"));
+                    w.ShownCode(kind, 0) + QStringLiteral(")"));
         w.WriteLine(indent + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(2)), 28) +
                     Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(3)));
         w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(4)), 28) +
@@ -290,9 +291,11 @@ void MusicOnHold511(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
     const QVariant source = w.Field(0);
-    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(source) ? 0 : source.toInt()), 23);
-    w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + Byte500(w.Field(1)), 50) +
-                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + Byte500(w.Field(2)));
+    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ShownCode(source, 0), 23);
+    // The interval and the length as the sheet shows them.
+    const auto number = [&](int field) { return mmc500::NumberShown(w.Field(field), 255, mmc500::Default511); };
+    w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + number(1), 50) +
+                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
 }
 
 // The holiday plan of the entry-200 row prints plus one; a plan stored as 255 is unset and prints as

@@ -9,6 +9,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/600/Mmc600Group.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 #include <optional>
@@ -73,7 +74,7 @@ QString NumberOr600(const QVariant &value, const QString &empty)
 
 QString ItemOf600(WriterFrame &w, const QVariant &code, int offset)
 {
-    return w.ItemText(IsNotSetByte(code) ? offset : code.toInt() + offset);
+    return w.ShownCode(code, offset, offset);
 }
 
 void Members600(WriterFrame &w)
@@ -380,29 +381,26 @@ void GroupList600(WriterFrame &w)
     }
 }
 
-// 606, 608, 609: the value of each port with a tenant-1 station number, six ports to a line; 606 first
-// prints the system-wide value of its system row, which is not listed.
+// 606, 608, 609: the value of each port with a tenant-1 station number, six ports to a line, as the
+// sheet shows it (the ports of the sheet's line types); 606 first prints the system's blocks of its
+// system row, which is not listed, as the sheet's group selector shows them.
 void PortValues600(WriterFrame &w)
 {
     std::optional<int> systemPort;
     if (w.MmcNo == 606) {
-        systemPort = (SystemModel >= 30 && SystemModel <= 37) ? 9999 : 999;
+        systemPort = mmc600::SystemRowPort();
         const QVariant blocks = w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) ? w.Field(1) : QVariant();
-        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + SystemSpeedDialEntries606(blocks));
+        w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(blocks));
     }
-    w.ForEachRow([&] {
+    const QList<int> devices = LineTypeDevices(w.MmcNo);
+    w.ForEachKey({0}, [&] {
         const QVariant port = w.Field(0);
         if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
             return;
-        const QString station = w.StationNumber(port);
-        if (station.isEmpty())
+        const NumberingRow *row = w.RowOf(port);
+        if (w.StationNumber(port).isEmpty() || !row || dao::IsNull(row->device) || !devices.contains(row->device.toInt()))
             return;
-        const QVariant v = w.Field(1);
-        QString value;
-        if (w.MmcNo == 606)
-            value = SpeedDialEntries606(v, station);
-        else
-            value = mmc600::Unset608(v, w.MmcNo) ? QStringLiteral("0") : QString::number(v.toInt() * 10);
+        const QString value = mmc600::ShownPortValue(w.MmcNo, w.Field(1), row->device);
         w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
     });
     w.FlushLine();

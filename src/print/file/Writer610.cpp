@@ -53,7 +53,7 @@ void Entries610(WriterFrame &w)
 // 611, 612, 614, 616: one item per port with a station number.
 void PortItems610(WriterFrame &w)
 {
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString label = StoredLabel610(w, w.Field(0));
         if (label.isEmpty())
             return;

@@ -66,7 +66,7 @@ QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first)
     QString text;
     for (int m = 0; m < 6; ++m) {
         const QVariant v = rs.Value(first + m);
-        text += PadTo(QChar(QLatin1Char(char('B' + m))) + QStringLiteral(":") + w.ItemText(IsNotSetByte(v) ? 0 : v.toInt()), 7);
+        text += PadTo(QChar(QLatin1Char(char('B' + m))) + QStringLiteral(":") + w.ShownCode(v, 0), 7);
     }
     return text;
 }
@@ -99,7 +99,7 @@ void CharacterRows704(WriterFrame &w)
         for (int k = 1; k <= 12; ++k) {
             const QString key = k <= 10 ? QString::number(k - 1) : k == 11 ? QStringLiteral("*") : QStringLiteral("#");
             const QVariant v = found ? w.Field(k) : QVariant();
-            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + w.ItemText(IsNotSetByte(v) ? 0 : v.toInt()), 10);
+            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + w.ShownCode(v, 0), 10);
             if (k == 6 || k == 12) {
                 w.WriteLine(line);
                 line = QString(4, QLatin1Char(' '));

@@ -119,9 +119,14 @@ void Routes712(WriterFrame &w)
                 for (int c = 1; c <= classes; ++c) {
                     line += QString::number(c) + QStringLiteral("(");
                     rs.FindFirst(QStringLiteral("zone_no = %1 and lcr_class = %2").arg(z).arg(c - 1));
+                    // A class without a record keeps its labels and columns, with no values, so that
+                    // each class stands under the one above it.
                     if (!rs.NoMatch())
                         line += PadTo(w.Caption(35) + QStringLiteral(":") + StationOr10000(w, rs.Value(4)), 16) +
                                 PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) + QStringLiteral(")   ");
+                    else
+                        line += PadTo(w.Caption(35) + QStringLiteral(":"), 16) + PadTo(w.Caption(36) + QStringLiteral(":"), 13) +
+                                QStringLiteral(")   ");
                     if (c % 2 == 0) {
                         w.WriteLine(line);
                         line = QString(7, QLatin1Char(' '));
@@ -185,7 +190,7 @@ void Entries714(WriterFrame &w)
         const QVariant code = rs.Value(17);
         w.WriteLine(six + PadTo(w.Caption(17) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
                     PadTo(w.Caption(16) + QStringLiteral(": ") + p, 15) +
-                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(code) ? 19 : code.toInt() + 19), 15) +
+                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ShownCode(code, 19, 19), 15) +
                     w.Caption(18) + QStringLiteral(": ") + Number710(rs.Value(19)));
         QString line = six;
         for (int k = 1; k <= 6; ++k) {
@@ -220,7 +225,7 @@ void Entries7141(WriterFrame &w)
         w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
                     PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
                     PadTo(w.Caption(6) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
-                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ItemText(IsNotSetByte(code) ? 0 : code.toInt()), 15));
+                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ShownCode(code, 0), 15));
     });
 }
 
@@ -248,7 +253,7 @@ void Parts716(WriterFrame &w)
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (v == 0) {
                 const QVariant code = rs.RecordCount() > 0 ? rs.Value(3) : QVariant();
-                w.WriteLine(heading + w.ItemText(IsNotSetByte(code) ? 10 : code.toInt() + 10));
+                w.WriteLine(heading + w.ShownCode(code, 10, 10));
                 rs.Close();
                 continue;
             }
@@ -270,7 +275,7 @@ void Parts716(WriterFrame &w)
                                    PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
                     if (!small) {
                         const QVariant pine = rs.Value(5);
-                        item += PadTo(QStringLiteral("Pine Use : ") + w.ItemText(IsNotSetByte(pine) ? 20 : pine.toInt() + 20), 17) +
+                        item += PadTo(QStringLiteral("Pine Use : ") + w.ShownCode(pine, 20, 20), 17) +
                                 QStringLiteral("   ");
                     }
                     w.AddItem(item, 2);

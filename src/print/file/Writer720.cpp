@@ -4,7 +4,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
-#include "mmc/common/KeyData.h"
+#include "mmc/720/Mmc720Group.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -30,66 +30,20 @@ bool Applies720(const dao::Recordset &row, int country, int system, int version)
                             FieldText720(row, version).trimmed()) != 0;
 }
 
-// The keys of one print: the function names and the key data look-ups are opened once and kept for
-// every station and key set, and each function name is looked up once.
-class KeyPrinter720 {
-public:
-    KeyPrinter720()
-    {
-        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-        names_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    }
-    ~KeyPrinter720()
-    {
-        try {
-            names_.Close();
-        } catch (...) {
-        }
-    }
-    KeyPrinter720(const KeyPrinter720 &) = delete;
-    KeyPrinter720 &operator=(const KeyPrinter720 &) = delete;
-
-    // The name of a key function: the first applicable row of the code, as the key sheets show it.
-    QString FunctionName(int code)
-    {
-        const auto hit = nameOf_.constFind(code);
-        if (hit != nameOf_.constEnd())
-            return *hit;
-        QString name;
-        if (names_.RecordCount() > 0) {
-            const QString criteria = QStringLiteral("id = ") + QString::number(code);
-            for (names_.FindFirst(criteria); !names_.NoMatch(); names_.FindNext(criteria)) {
-                if (Applies720(names_, 3, 4, 6)) {
-                    name = Trimmed720(names_.Value(2));
-                    break;
-                }
-            }
-        }
-        nameOf_.insert(code, name);
-        return name;
-    }
-
-    // "09(" + name in 11 + data in `width` + ")" + five blanks.
-    QString Item(int key, int code, const QVariant &data, int width)
-    {
-        const QString label = key < 9 ? QStringLiteral("0") + QString::number(key + 1) : QString::number(key + 1);
-        const QString text = IsNotSetWord(data) ? QString() : keyData_.Text(quint8(code), qint16(data.toInt()));
-        return label + QStringLiteral("(") + PadTo(FunctionName(code), 11) + PadTo(text, width) + QStringLiteral(")     ");
-    }
-
-private:
-    dao::Recordset names_;
-    QHash<int, QString> nameOf_;
-    KeyDataLookup keyData_;
-};
+// "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet shows it.
+QString KeyItem720(const mmc720::ShownKey &key, int width)
+{
+    const QString label = key.key < 10 ? QStringLiteral("0") + QString::number(key.key) : QString::number(key.key);
+    return label + QStringLiteral("(") + PadTo(key.feature, 11) + PadTo(key.extra, width) + QStringLiteral(")     ");
+}
 
 // Three key items a line, each line starting with one blank; the last line is always written.
-void KeyList720(WriterFrame &w, const QStringList &items)
+void KeyList720(WriterFrame &w, const QList<mmc720::ShownKey> &keys, int width)
 {
     w.Line = QStringLiteral(" ");
     w.PrintItemCount = 1;
-    for (const QString &item : items) {
-        w.Line += item;
+    for (const mmc720::ShownKey &key : keys) {
+        w.Line += KeyItem720(key, width);
         if (w.PrintItemCount % 3 == 0) {
             w.WriteLine(w.Line);
             w.Line = QStringLiteral(" ");
@@ -99,42 +53,9 @@ void KeyList720(WriterFrame &w, const QStringList &items)
     w.WriteLine(w.Line);
 }
 
-void StationKeys722(WriterFrame &w)
-{
-    KeyPrinter720 keys;
-    // The whole table in one pass, in port and key order: the keys of each port follow one another.
-    struct Key {
-        int key;
-        int code;
-        QVariant data;
-    };
-    QList<int> ports;
-    QHash<int, QList<Key>> keysOf;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 722 ORDER BY port_no,key_no"), [&](dao::Recordset &rs) {
-        const QVariant port = rs.Value(0);
-        if (dao::IsNull(port))
-            return;
-        if (ports.isEmpty() || ports.last() != port.toInt())
-            ports.append(port.toInt());
-        const QVariant code = rs.Value(2);
-        if (!IsNotSetByte(code))
-            keysOf[port.toInt()].append({dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(3)});
-    });
-    for (int port : ports) {
-        const NumberingRow *row = w.RowOf(port);
-        if (!row || IsNotSetByte(row->device) || row->trimmed[0].isEmpty())
-            continue;
-        w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
-        QStringList items;
-        for (const Key &k : keysOf.value(port))
-            items.append(keys.Item(k.key, k.code, k.data, 7));
-        KeyList720(w, items);
-    }
-}
-
+// The keys of each key set, as the 723 sheet shows them.
 void KeysetKeys723(WriterFrame &w)
 {
-    KeyPrinter720 keys;
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 340)) ORDER BY id");
     dao::Recordset sets = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     QList<QPair<int, QString>> applicable;
@@ -142,22 +63,17 @@ void KeysetKeys723(WriterFrame &w)
         if (!dao::IsNull(sets.Value(1)) && Applies720(sets, 3, 4, 6))
             applicable.append({sets.Value(1).toInt() - 320, Trimmed720(sets.Value(2))});
     sets.Close();
+    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723);
     for (const auto &[set, name] : applicable) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
-        QStringList items;
         bool any = false;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1 ORDER BY key_no").arg(set), [&](dao::Recordset &rs) {
-            any = true;
-            const QVariant code = rs.Value(3);
-            if (!IsNotSetByte(code))
-                items.append(keys.Item(dao::IsNull(rs.Value(1)) ? 0 : rs.Value(1).toInt(), code.toInt(), rs.Value(2), 5));
-        });
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(set), [&](dao::Recordset &) { any = true; });
         if (!any) {
             w.WriteLine(heading + w.LangText(2247));
             continue;
         }
         w.WriteLine(heading);
-        KeyList720(w, items);
+        KeyList720(w, keys.value(set), 5);
     }
 }
 
@@ -241,7 +157,7 @@ void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
 QString CodeOrZero720(WriterFrame &w, int field, int offset = 0)
 {
     const QVariant v = w.Field(field);
-    return w.ItemText(IsNotSetByte(v) ? offset : v.toInt() + offset);
+    return w.ShownCode(v, offset, offset);
 }
 
 void Settings725(WriterFrame &w)
@@ -391,9 +307,10 @@ void BoardSlots727(WriterFrame &w)
 
 void Entries728(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"), [&](dao::Recordset &rs) {
         const QVariant entry = rs.Value(0);
-        if (IsNotSetWord(entry))
+        if (IsNotSetWord(entry) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed720(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
@@ -430,6 +347,24 @@ void Rates729(WriterFrame &w)
 }
 
 } // namespace
+
+void StationKeys722(WriterFrame &w)
+{
+    QList<int> ports;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 722 ORDER BY port_no"), [&](dao::Recordset &rs) {
+        const QVariant port = rs.Value(0);
+        if (!dao::IsNull(port) && (ports.isEmpty() || ports.last() != port.toInt()))
+            ports.append(port.toInt());
+    });
+    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722);
+    for (int port : ports) {
+        const NumberingRow *row = w.RowOf(port);
+        if (!row || IsNotSetByte(row->device) || row->trimmed[0].isEmpty())
+            continue;
+        w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
+        KeyList720(w, keys.value(port), 7);
+    }
+}
 
 void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {

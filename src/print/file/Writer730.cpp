@@ -43,7 +43,7 @@ QString KindValue730(WriterFrame &w, const QVariant &kind, const QVariant &value
 
 // Runs `rows` on the query of each tenant, after its heading; a tenant without rows gets its heading
 // and "no data".
-void ForEachTenant730(WriterFrame &w, const QString &sql, const std::function<void(dao::Recordset &, int)> &rows)
+void ForEachTenant730(WriterFrame &w, const QString &sql, int keyField, const std::function<void(dao::Recordset &, int)> &rows)
 {
     for (int t = 0; t < 2; ++t) {
         SqlText = sql.arg(t);
@@ -53,8 +53,10 @@ void ForEachTenant730(WriterFrame &w, const QString &sql, const std::function<vo
         } else {
             w.WriteLine(w.TenantHeading(t));
             w.Line.clear();
+            FirstRecords first; // a key's first record only, as the sheet shows it
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
-                rows(rs, t);
+                if (first.First(rs, {keyField}))
+                    rows(rs, t);
             w.FlushLine();
         }
         rs.Close();
@@ -63,7 +65,7 @@ void ForEachTenant730(WriterFrame &w, const QString &sql, const std::function<vo
 
 void Entries730(WriterFrame &w)
 {
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), [&](dao::Recordset &rs, int) {
+    ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), 0, [&](dao::Recordset &rs, int) {
         const QVariant entry = rs.Value(0);
         if (IsNotSetWord(entry))
             return;
@@ -93,9 +95,10 @@ void Tables732(WriterFrame &w)
                 continue;
             }
             w.WriteLine(heading);
+            FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
-                if (IsNotSetByte(entry))
+                if (IsNotSetNumber(entry) || !first.First(rs, {2})) // no entry number: no entry of the sheet
                     continue;
                 const QString text = IsNotSetText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
                 w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
@@ -135,7 +138,7 @@ void Plans733(WriterFrame &w)
             const QVariant plan = f(23);
             w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(23) + QStringLiteral(" ") + c(50), 14) + QStringLiteral(": ") + stored(25), 23) +
                         PadTo(c(22) + QStringLiteral(" ") + c(48), 8) + QStringLiteral(": ") +
-                        w.ItemText(IsNotSetByte(plan) ? 20 : plan.toInt() + 20));
+                        w.ShownCode(plan, 20, 20));
             for (int cap : {9, 12, 15, 18})
                 w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(cap) + QStringLiteral(" ") + more, 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
                             PadTo(c(37), 8) + QStringLiteral(": ") + KindValue730(w, f(cap + 2), f(cap + 3), false, t));
@@ -146,7 +149,7 @@ void Plans733(WriterFrame &w)
 
 void Members734(WriterFrame &w)
 {
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), [&](dao::Recordset &rs, int) {
+    ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), 1, [&](dao::Recordset &rs, int) {
         const QVariant table = rs.Value(1);
         if (IsNotSetByte(table))
             return;
@@ -162,7 +165,7 @@ void Members734(WriterFrame &w)
 
 void Stations735(WriterFrame &w)
 {
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), [&](dao::Recordset &rs, int t) {
+    ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0, [&](dao::Recordset &rs, int t) {
         const QString number = w.StationNumber(rs.Value(0), 2 + t);
         if (number.isEmpty())
             return;
@@ -175,7 +178,7 @@ void Slots736(WriterFrame &w)
 {
     // The 737 values are numbers where the sheet stores numbers, item codes everywhere else.
     const bool numbers = CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
-    w.ForEachRow([&] {
+    w.ForEachKey({0, 1}, [&] {
         if (IsNotSetByte(w.Field(0)) || IsNotSetByte(w.Field(1)))
             return;
         QString line = w.LangText(227) + QString::number(w.Field(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +

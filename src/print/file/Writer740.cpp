@@ -4,16 +4,18 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/730/Mmc730Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
 
 namespace {
 
-// The item text of a code field; an empty field reads as code 0.
-QString Code740(WriterFrame &w, const QVariant &value)
+// A code field as its sheet shows it; an empty field reads as code `empty` (0, or 1 on the 757
+// sheet). (741, 743 and 744 print their codes as their sheets show them: mmc730::CodeText740.)
+QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
-    return w.ItemText(IsNotSetByte(value) ? 0 : value.toInt());
+    return w.ShownCode(value, empty);
 }
 
 QString Trimmed740(const QVariant &value)
@@ -34,10 +36,12 @@ void Codes741(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         w.PrintItemCount = 1;
+        FirstRecords first; // a port's first record only, as the sheet shows it
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (!number.isEmpty())
-                w.AddItem(WriterFrame::LabelOf(number) + PadTo(Code740(w, rs.Value(2)), 5), 6);
+            if (number.isEmpty() || !first.First(rs, {0}))
+                continue;
+            w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
         w.FlushLine();
         rs.Close();
@@ -46,14 +50,14 @@ void Codes741(WriterFrame &w)
 
 void Stations743(WriterFrame &w)
 {
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
         if (number.isEmpty())
             return;
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
             line += PadTo(w.Caption(i + 1) + QStringLiteral(": ") + w.StationNumber(w.Field(i)), 20);
-        w.WriteLine(line + w.Caption(4) + QStringLiteral(": ") + Code740(w, w.Field(3)));
+        w.WriteLine(line + w.Caption(4) + QStringLiteral(": ") + mmc730::CodeText740(743, w.Items(), w.Field(3)));
     });
 }
 
@@ -67,7 +71,7 @@ void Codes744(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         QString line;
         for (int j = 1; j <= 6; ++j)
-            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(Code740(w, w.Field(j)), 8);
+            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
         w.WriteLine(line);
     }
 }
@@ -83,11 +87,9 @@ void Values747(WriterFrame &w)
 {
     QString line = w.Caption(0) + QStringLiteral(" : ");
     for (int t = 0; t < 2; ++t) {
+        // Each tenant's number as the sheet shows it.
         QString part = w.LangText(8000) + QString::number(t + 1) + QStringLiteral("(");
-        if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            const QVariant v = w.Field(1);
-            part += IsNotSetByte(v) ? QStringLiteral("  ") : QString::number(v.toInt());
-        }
+        part += mmc730::Text747(w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t)) ? w.Field(1) : QVariant());
         line += part + QStringLiteral(")") + (t == 0 ? QStringLiteral("     ") : QString());
     }
     w.WriteLine(line);
@@ -97,7 +99,7 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
-    w.ForEachRow([&] {
+    w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
         if (number.isEmpty())
             return;
@@ -146,7 +148,7 @@ void Codes757(WriterFrame &w)
 {
     QString line;
     for (int k = 1; k <= 10; ++k) {
-        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1)), 3) + QStringLiteral(")  ");
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) + QStringLiteral(")  ");
         if (k == 5 || k == 10) {
             w.WriteLine(line);
             line.clear();

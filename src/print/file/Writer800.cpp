@@ -4,6 +4,8 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -15,11 +17,6 @@ namespace {
 int Code800(const QVariant &value)
 {
     return IsNotSetByte(value) ? 0 : value.toInt();
-}
-
-QString Value800(const QVariant &value)
-{
-    return dao::IsNull(value) ? QString() : QString::number(value.toInt());
 }
 
 void Tenants802(WriterFrame &w)
@@ -58,9 +55,10 @@ void Ports803(WriterFrame &w)
                         QString::number(s + 1) + QStringLiteral(")"));
             w.PrintItemCount = 1;
             w.Line.clear();
+            FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant port = rs.Value(2);
-                if (IsNotSetByte(port))
+                if (IsNotSetNumber(port) || !first.First(rs, {2})) // no port number: no port of the sheet
                     continue;
                 const QVariant tenant = rs.Value(3);
                 const bool first = IsNotSetByte(tenant) || tenant.toInt() == 0;
@@ -75,37 +73,27 @@ void Ports803(WriterFrame &w)
     }
 }
 
+// The ports the 804 sheet lists, each setting as the sheet shows it (mmc800::Text804): a port without
+// a record, or a field that is not set, with the port's default.
 void IoPorts804(WriterFrame &w)
 {
     const auto pair = [&](int a, int b) { return w.Caption(a) + QStringLiteral(" ") + w.Caption(b); };
-    // As the sheet shows them: fields 1-5 and 7 are codes (their item texts), 6 and 8 numbers; a field
-    // that is not set shows the sheet's default for its port.
-    dao::Recordset defaults = OpenDefaultsOf(804);
-    int port = 0;
-    const auto shown = [&](int field, int offset = -1) {
-        const QVariant v = w.Field(field);
-        if (field == 8 ? IsNotSetWord(v) : IsNotSetByte(v))
-            return GetDefaultText(defaults, qint16(field), 1, qint16(port + 1), -1);
-        return offset >= 0 ? w.ItemText(v.toInt() + offset) : Value800(v);
-    };
-    for (port = 0; port <= 4; ++port) {
-        if (!w.FindRow(QStringLiteral("ioport =") + QString::number(port)))
-            continue;
-        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port + 1) + QStringLiteral("   ") + pair(1, 10) +
-                    QStringLiteral(": ") + shown(1, 0) + QStringLiteral(")"));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2, 40), 10) + PadTo(pair(3, 12), 12) +
-                    QStringLiteral(": ") + PadTo(shown(3, 43), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4, 55));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5, 59), 10) + PadTo(pair(6, 15), 12) +
-                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7, 70));
+    for (const mmc800::Port804 &port : mmc800::Ports804()) {
+        dao::Recordset *record = w.FindRow(QStringLiteral("ioport =") + QString::number(port.ioport)) ? &w.Mmc : nullptr;
+        const auto shown = [&](int col) { return mmc800::Text804(w.Items(), w.Defaults(), col, port.ioport, record); };
+        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port.label) + QStringLiteral("   ") + pair(1, 10) +
+                    QStringLiteral(": ") + shown(1) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2), 10) + PadTo(pair(3, 12), 12) +
+                    QStringLiteral(": ") + PadTo(shown(3), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5), 10) + PadTo(pair(6, 15), 12) +
+                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7));
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(8, 17), 10) + QStringLiteral(": ") + shown(8));
     }
-    if (defaults.IsOpen())
-        defaults.Close();
 }
 
-// One line per option the model uses, labelled as the 805 sheet labels its row: the option's number
-// (the caption of column 0) and its name (column 1). Fields 0-63 and 73-74 are codes, shown as their
-// item texts; the other fields from 64 on are numbers.
+// One line per option the model uses that the 805 sheet shows, labelled as the sheet labels its row:
+// the option's number (the caption of column 0) and its name (column 1), with the value the sheet
+// shows (mmc800::Text805). Row r has captions 2r + 1 and 2r + 2.
 void Options805(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
@@ -121,15 +109,16 @@ void Options805(WriterFrame &w)
     const int lastNumber = SystemModel == 17 || SystemModel == 18 ? 71 : 75;
     for (int f = 64; f <= lastNumber; ++f)
         fields.append(f);
-    for (int f : fields) {
-        const QVariant v = w.Field(f);
-        QString value;
-        if (f < 64)
-            value = w.ItemText(Code800(v));
-        else if (!IsNotSetByte(v))
-            value = f == 73 || f == 74 ? w.ItemText(v.toInt()) : Value800(v);
-        w.WriteLine(QStringLiteral("(") + RightAlign(w.Caption(3 + 2 * f), 4) + QStringLiteral(") ") + PadTo(w.Caption(4 + 2 * f), 4) +
-                    QStringLiteral(": ") + value);
+    // The sheet's last row (without its layout in the reference data, one row a field of the record).
+    const int rows = sheets800::LayoutRowsOf(805).rows;
+    const int last = rows > 0 ? rows - 1 : w.Mmc.FieldCount();
+    for (int r = 1; r <= last; ++r) {
+        const QString number = w.Caption(1 + 2 * r);
+        const QString option = w.Caption(2 + 2 * r);
+        if (!fields.contains(mmc800::Field805(r)) || mmc800::Hidden805(number, option, r, last))
+            continue;
+        w.WriteLine(QStringLiteral("(") + RightAlign(number, 4) + QStringLiteral(") ") + PadTo(option, 4) + QStringLiteral(": ") +
+                    mmc800::Text805(w.Items(), w.Defaults(), r, &w.Mmc));
     }
 }
 
@@ -184,14 +173,15 @@ void Types807(WriterFrame &w)
 
 void Cards808(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         const QVariant kind = rs.Value(3);
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
-                    w.ItemText(Code800(rs.Value(2))) + QStringLiteral("   ") + w.Caption(3) + QStringLiteral(": ") +
-                    w.ItemText(IsNotSetByte(kind) ? 2 : kind.toInt() + 2));
+                    PadTo(w.ItemText(Code800(rs.Value(2))), 13) + w.Caption(3) + QStringLiteral(": ") +
+                    w.ShownCode(kind, 2, 2));
     });
 }
 
@@ -200,7 +190,8 @@ void Cards808(WriterFrame &w)
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) // 804 is written for an empty table too
+        mmc.MoveFirst();
     switch (mmcNo) {
     case 802: Tenants802(w); break;
     case 803: Ports803(w); break;
@@ -210,7 +201,7 @@ void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8071: Types807(w); break;
     case 808: Cards808(w); break;
     case 809:
-    case 812: w.WriteLine(QStringLiteral(" ") + w.ItemText(IsNotSetByte(w.Field(0)) ? 1 : w.Field(0).toInt())); break;
+    case 812: w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.Field(0), 1)); break;
     default: break;
     }
 }

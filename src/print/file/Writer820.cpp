@@ -5,6 +5,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Mmc800Group.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -15,7 +16,7 @@ namespace {
 // The item text of field + offset; of `fallback` when the field is Null or 255.
 QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
 {
-    return w.ItemText(IsNotSetByte(value) ? fallback : value.toInt() + offset);
+    return w.ShownCode(value, fallback, offset);
 }
 
 QString Trimmed820(const QVariant &value)
@@ -49,8 +50,9 @@ void Entries820(WriterFrame &w)
 
 void Cards821(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
                     TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + Coded820(w, rs.Value(2)));
@@ -79,15 +81,8 @@ void Classes823(WriterFrame &w)
         w.WriteLine(heading);
         QString line = QStringLiteral(" ");
         for (int k = 0; k < items.size(); ++k) {
-            const int id = items[k].first;
-            const QVariant v = w.Field(id + 1);
-            QString value;
-            if (id >= 0 && id <= 47)
-                value = Coded820(w, v, 10, 10);
-            else if (id == 50)
-                value = Coded820(w, v);
-            else
-                value = IsNotSetByte(v) ? QStringLiteral("0") : QString::number(v.toInt());
+            // As the sheet shows the feature (mmc800::Text823).
+            const QString value = mmc800::Text823(w.Items(), w.Defaults(), items[k].first, &w.Mmc);
             line += PadTo(items[k].second, k % 2 == 0 ? 34 : 26) + QStringLiteral(": ") + PadTo(value, 6);
             if (k % 2 == 1) {
                 w.WriteLine(line);
@@ -101,8 +96,9 @@ void Classes823(WriterFrame &w)
 
 void Entries824(WriterFrame &w)
 {
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
                     PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed820(rs.Value(1)), 20) +
@@ -116,7 +112,8 @@ void Record825(WriterFrame &w)
 {
     w.Mmc.MoveFirst();
     const auto f = [&](int field) { return w.Field(field); };
-    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0)), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
+    // The operator call mode not set shows code 1 on the sheet.
+    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
                 Coded820(w, f(1)));
     w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) + QStringLiteral(": ") +
                 w.TextOf(3));

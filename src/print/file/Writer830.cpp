@@ -1,25 +1,24 @@
 // The text writer of MMC 830-839 and 8301, the system's IP addresses and the settings that go with
 // them: the address lines of 830 and 8301, a block per IP card (831), per codec table (832), the
 // address lists (833, three entries to a line), the call settings of 834 and 835 two or one to a
-// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2, item 0 as the sheet
-// that edits it lays it out). 838 and 839 and any other number print nothing below their title.
+// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2, as the sheet that
+// edits them shows them). 838 and 839 and any other number print nothing below their title.
 //
 // Shared notation:
 //   valid            a byte field that is neither Null nor 255
 //   label W, k       " " + caption k padded to W, then ": "
 //   card heading     "(" + language text 227 + cabinet + 1 + " - " + language text 228 + slot + 1 + ")"
 //   dotted address   four fields joined by "." (255 prints as 255); "" when one is Null
-//   word of h, l     h x 256 + l, unsigned, a Null byte counting 0 (837: nothing when 0 or when
-//                    either byte is Null, as its sheet shows it)
+//   word of h, l     h x 256 + l, unsigned, a Null byte counting 0
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/830/Mmc830Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
 #include <optional>
-#include <span>
 
 namespace printfile {
 
@@ -45,7 +44,7 @@ public:
     QString Coded(WriterFrame &w, int field, int fallback, int offset = 0) const
     {
         const QVariant v = Value(field);
-        return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+        return w.ShownCode(v, fallback, offset);
     }
 
 private:
@@ -92,13 +91,14 @@ void Cards831(WriterFrame &w)
     const auto item = [&](const QString &captionText, const QString &value) {
         return PadTo(captionText, 12) + QStringLiteral(": ") + value;
     };
-    w.ForEachRow([&] {
+    w.ForEachKey({0, 1}, [&] {
         const Row830 row(&w.Mmc);
         if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
             return;
         w.WriteLine(CardHeading830(w, row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
-        w.WriteLine(QStringLiteral(" ") + item(caption(4, 5), PadTo(row.Dotted(2), 22)) + item(caption(12, 13), PadTo(row.Dotted(6), 22)));
+        // A whole address under the caption of its four columns ("IP Address"), not of its first part.
+        w.WriteLine(QStringLiteral(" ") + item(caption(4, -1), PadTo(row.Dotted(2), 22)) + item(caption(12, -1), PadTo(row.Dotted(6), 22)));
         w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) + item(caption(28, 29), row.Number(14)));
         w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) + item(caption(32, 33), row.Number(31)));
         w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.Coded(w, 32, 0), 22)) + item(caption(36, 37), version));
@@ -108,9 +108,10 @@ void Cards831(WriterFrame &w)
 // 832: per codec table a heading, four lines of two items, and a line holding one blank.
 void CodecTables832(WriterFrame &w)
 {
+    FirstRecords first; // a table's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)))
+        if (IsNotSetByte(row.Value(0)) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
                     QStringLiteral(")"));
@@ -141,13 +142,14 @@ void AddressLists833(WriterFrame &w)
         bool headed = false;
         QString line = QStringLiteral(" ");
         int count = 1;
+        FirstRecords first;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 833 WHERE table_no = %1 ORDER BY entry_no").arg(t), [&](dao::Recordset &rs) {
             if (!headed) {
                 w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
                 headed = true;
             }
             const Row830 row(&rs);
-            if (IsNotSetByte(row.Value(1)))
+            if (IsNotSetNumber(row.Value(1)) || !first.First(rs, {1})) // no entry number, or a later record of one
                 return;
             line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
             if (count % 3 == 0) {
@@ -219,9 +221,10 @@ void VoiceSettings835(WriterFrame &w)
 // 836: per IP trunk card a heading and eight labelled lines.
 void TrunkCards836(WriterFrame &w)
 {
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
         const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
+        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(CardHeading830(w, row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
@@ -232,23 +235,6 @@ void TrunkCards836(WriterFrame &w)
         w.WriteLine(Label830(w, 12, 12) + row.Coded(w, 20, 0));
         w.WriteLine(Label830(w, 13, 12) + row.Coded(w, 21, 0));
     });
-}
-
-// The first row of table 837 with the given item, handed to `use`; a Null row when there is none.
-void WithItem837(int item, const std::function<void(const Row830 &row)> &use)
-{
-    SqlText = QStringLiteral("SELECT * FROM 837 WHERE item = %1").arg(item);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    try {
-        const bool found = rs.RecordCount() > 0;
-        if (found)
-            rs.MoveFirst();
-        use(Row830(found ? &rs : nullptr));
-    } catch (...) {
-        rs.Close();
-        throw;
-    }
-    rs.Close();
 }
 
 // Whether this system edits the SIP options (item 0 of table 837) with the sheets 8370 to 8375 rather
@@ -272,83 +258,36 @@ bool SubSheetsEditSipOptions()
     return offered;
 }
 
-// As the sheets show a number of two bytes: nothing while either byte is Null, or when it is 0.
-QString Word837(const Row830 &row, int high)
+// Rows `rows` of a sheet of table 837, a line each: caption r + 1 of the frame's MMC beside what the
+// sheet shows in row r.
+void SipRows837(WriterFrame &w, const QList<mmc830::ShownRow> &shown, std::initializer_list<int> rows)
 {
-    if (dao::IsNull(row.Value(high)) || dao::IsNull(row.Value(high + 1)))
-        return QString();
-    const std::optional<int> n = ByteWord(row.Value(high), row.Value(high + 1));
-    return n && *n != 0 ? QString::number(*n) : QString();
-}
-
-// One line of the SIP options (item 0): the caption it stands beside and how its field reads.
-enum class Sip837 { Code, Domain, Word, Number, PlusOne };
-struct SipLine837 {
-    int caption;
-    Sip837 kind;
-    int field;
-    int base = 0; // a code's first item text, shown when the code is not set
-};
-
-// As the sheet of 837 lays them out: fourteen lines (its captions 17 and 19 are not printed).
-constexpr SipLine837 SipLinesOf837[] = {
-    {6, Sip837::Code, 19, 25},  {7, Sip837::Domain, 20},  {8, Sip837::Word, 38},    {9, Sip837::Word, 40},
-    {10, Sip837::Number, 42},   {11, Sip837::Number, 43}, {12, Sip837::Number, 52}, {13, Sip837::Word, 44},
-    {14, Sip837::Word, 46},     {15, Sip837::Word, 48},   {16, Sip837::Word, 50},   {18, Sip837::Word, 54},
-    {20, Sip837::PlusOne, 58},  {21, Sip837::Code, 59, 30},
-};
-
-// As the sheet 8370 lays them out and names them (its caption r + 1 for row r): a code (row 5), the
-// SIP domain (6), numbers of two bytes (7, 8, 13, 14, 17), numbers (9 to 12, 19) and a code (20). Its
-// reserved rows are not printed, as on the 837 sheet.
-constexpr SipLine837 SipLinesOfSubSheets[] = {
-    {6, Sip837::Code, 19, 25}, {7, Sip837::Domain, 20},  {8, Sip837::Word, 38},    {9, Sip837::Word, 40},
-    {10, Sip837::Number, 42},  {11, Sip837::Number, 43}, {12, Sip837::Number, 44}, {13, Sip837::Number, 45},
-    {14, Sip837::Word, 46},    {15, Sip837::Word, 48},   {18, Sip837::Word, 52},   {20, Sip837::Number, 56},
-    {21, Sip837::Code, 57, 30},
-};
-
-// The SIP options of item 0, a line each, captioned by the frame of the sheet that lays them out.
-void SipOptions837(WriterFrame &w, const Row830 &row, std::span<const SipLine837> lines)
-{
-    for (const SipLine837 &l : lines) {
-        QString value;
-        switch (l.kind) {
-        case Sip837::Code: value = row.Coded(w, l.field, l.base, l.base); break;
-        case Sip837::Domain: {
-            QVariantList codes;
-            for (int f = 20; f <= 37; ++f) // a character code each
-                codes.append(row.Value(f));
-            value = netcells::EscapeControls(netcells::CharacterText(codes)); // as the sheet shows it
-            break;
-        }
-        case Sip837::Word: value = Word837(row, l.field); break;
-        case Sip837::Number: value = row.Number(l.field); break;
-        case Sip837::PlusOne:
-            value = IsNotSetByte(row.Value(l.field)) ? QString() : QString::number(row.Value(l.field).toInt() + 1);
-            break;
-        }
-        w.WriteLine(Label830(w, l.caption, 26) + value);
+    for (int r : rows) {
+        QString text;
+        for (const mmc830::ShownRow &s : shown)
+            if (s.row == r)
+                text = s.text;
+        w.WriteLine(Label830(w, r + 1, 26) + text);
     }
 }
 
-// 837: the SIP options of item 0 as the sheet that edits them lays them out, then two lines of item 2.
+// 837: the SIP options of item 0, then two lines of item 2, each as the sheet that edits it shows it.
+// The 837 sheet prints the rows it shows of item 0 (rows 5 to 15, 17, 19 and 20) and rows 21 and 23
+// of item 2; the sheets 8370 to 8375 (their captions and item texts) rows 1, 5 to 14, 17, 19 and 20
+// of item 0 and rows 1 and 3 of item 2. Reserved rows are not printed.
 void SipSettings837(WriterFrame &w, QString &body)
 {
-    const bool subSheets = SubSheetsEditSipOptions();
-    WithItem837(0, [&](const Row830 &row) {
-        if (!subSheets) {
-            SipOptions837(w, row, SipLinesOf837);
-            return;
-        }
-        // The captions and item texts of the sheet 8370, which shows item 0.
-        WriterFrame sub(w.Mmc, 8370, body, false);
-        SipOptions837(sub, row, SipLinesOfSubSheets);
-    });
-    WithItem837(2, [&](const Row830 &row) {
-        w.WriteLine(Label830(w, 22, 26) + row.Coded(w, 2, 35, 35));
-        w.WriteLine(Label830(w, 24, 26) + row.Dotted(4));
-    });
+    if (!SubSheetsEditSipOptions()) {
+        SipRows837(w, mmc830::ShownRows837(0, false, w.Items(), w.Defaults()), {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20});
+        SipRows837(w, mmc830::ShownRows837(2, false, w.Items(), w.Defaults()), {21, 23});
+        return;
+    }
+    {
+        WriterFrame options(w.Mmc, 8370, body, false);
+        SipRows837(options, mmc830::ShownRows837(0, true, options.Items(), options.Defaults()), {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20});
+    }
+    WriterFrame server(w.Mmc, 8372, body, false);
+    SipRows837(server, mmc830::ShownRows837(2, true, server.Items(), server.Defaults()), {1, 3});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/830/Mmc830Group.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -19,7 +20,7 @@ namespace {
 QString Coded8311(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
 {
     const QVariant v = rs.Value(field);
-    return w.ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return w.ShownCode(v, fallback, offset);
 }
 
 QString Text8311(const dao::Recordset &rs, int field)
@@ -46,8 +47,9 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
 // 8311: per cabinet and slot a heading and four lines of two items.
 void Slots8311(WriterFrame &w)
 {
+    FirstRecords first; // a slot's first record only, as the sheet shows it
     ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
             return;
         w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
                     w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
@@ -68,8 +70,9 @@ void Lists8321(WriterFrame &w)
 {
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
+        FirstRecords first; // a table's first record only, as the sheet shows it
         ForEachQueryRow(QStringLiteral("SELECT * FROM 8321 WHERE in_out = %1 ORDER BY table_no").arg(list), [&](dao::Recordset &rs) {
-            if (IsNotSetByte(rs.Value(0)))
+            if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
                 return;
             w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
                         QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(")"));
@@ -120,11 +123,16 @@ const QList<SettingLine8311> Lines8341 = {
     {17, 16, 'W'},        {18, 18, 'N'},        {19, 19, 'P'},        {20, 20, 'C', 45, 45},
 };
 
-const QList<SettingLine8311> Lines8351 = {
-    {2, 0, 'C', 0, 2},    {3, 1, 'C', 10, 10},  {4, 2, 'C', 10, 10},  {5, 3, 'C', 10, 10},  {6, 4, 'C', 10, 10},
-    {7, 5, 'N'},          {8, 6, 'N'},          {9, 7, 'N'},          {11, 9, 'N'},         {12, 10, 'N'},
-    {13, 11, 'N'},        {18, 16, 'C', 10, 10}, {19, 17, 'N'},       {20, 18, 'C', 0, 2},  {21, 19, 'C', 30, 31},
-};
+// 8351: the rows of the sheet's first page that hold fields 0 to 7, 9 to 11 and 16 to 19 below
+// version 2.03 (rows 1 to 8, 10 to 12 and 17 to 20), each beside the sheet's caption of its row and
+// as the sheet shows it; a row the sheet hides is left out.
+void Settings8351(WriterFrame &w)
+{
+    const QList<mmc830::ShownRow> shown = mmc830::ShownRows8351(w.Items(), w.Defaults());
+    for (const mmc830::ShownRow &row : shown)
+        if ((row.row >= 1 && row.row <= 8) || (row.row >= 10 && row.row <= 12) || (row.row >= 17 && row.row <= 20))
+            w.WriteLine(PadTo(w.Caption(row.row + 1), 23) + QStringLiteral(": ") + row.text);
+}
 
 const QList<SettingLine8311> Lines8361 = {
     {2, 0, 'C', 0, 0},    {5, 3, 'C', 0, 0},    {6, 4, 'A'},          {7, 8, 'T'},          {8, 9, 'A'},
@@ -151,7 +159,7 @@ void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8311: Slots8311(w); break;
     case 8321: Lists8321(w); break;
     case 8341: Settings8311(w, Lines8341, 22, 0); break;
-    case 8351: Settings8311(w, Lines8351, 23, 0); break;
+    case 8351: Settings8351(w); break;
     case 8361: Settings8311(w, Lines8361, 26, 1); break;
     default: break;
     }

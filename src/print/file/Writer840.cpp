@@ -57,8 +57,9 @@ void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void
 {
     SqlText = sql;
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    FirstRecords first; // a port's first record only, as its sheet shows it
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (w.StationNumber(rs.Value(0)).isEmpty())
+        if (w.StationNumber(rs.Value(0)).isEmpty() || !first.First(rs, {0}))
             continue;
         w.WriteLine(WriterFrame::LabelOf(w.StoredStationNumber(rs.Value(0))));
         block(rs);
@@ -127,7 +128,7 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
             item(zub, 7, DottedAddress(mmc, 34));
             item(zub, 8, DottedAddress(mmc, 52));
             for (int f = 48; f <= 51; ++f)
-                item(zub, f - 38, CodeText840(zub, mmc.Value(f), 20, 20));
+                item(zub, f - 38, mmc840::GroupText845(zub.Items(), mmc.Value(f)));
         }
     }
     WriterFrame qof(mmc, 8451, body, false);
@@ -143,7 +144,7 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
         item(qof, 4, DottedAddress(mmc, 10));
         item(qof, 5, HexBytes(mmc, 14, 6));
         item(qof, 6, Characters840(mmc, 20, 20));
-        item(qof, 7, PlainValue(mmc.Value(40), 255));
+        item(qof, 7, mmc840::ChannelText845(mmc.Value(40)));
     }
 }
 
@@ -186,8 +187,9 @@ void Entries848(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)))
+        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
             continue;
         w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
                     w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
@@ -210,8 +212,9 @@ void Lists8480(WriterFrame &w)
             w.Line.clear();
             if (list == 1)
                 w.PrintItemCount = 1;
+            FirstRecords first;
             for (; !rs.EOF(); rs.MoveNext()) {
-                if (IsNotSetByte(rs.Value(1)))
+                if (IsNotSetNumber(rs.Value(1)) || !first.First(rs, {1})) // no entry number: no entry of the sheet
                     continue;
                 if (list == 0)
                     w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +

@@ -196,9 +196,10 @@ void Types853(WriterFrame &w)
         w.Line.clear();
         w.PrintItemCount = 1;
         const bool ports = t <= 3 || t == 8;
+        FirstRecords first; // a port's (an entry's) first record only, as the sheet shows it
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant v = rs.Value(0);
-            if (IsNotSetWord(v))
+            if (IsNotSetWord(v) || !first.First(rs, {0}))
                 continue;
             const QString number = ports ? w.StationNumber(v) : QString::number(v.toInt() + 1);
             if (number.isEmpty())

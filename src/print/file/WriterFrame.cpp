@@ -4,9 +4,13 @@
 
 #include "mmc/600/Mmc600Group.h"
 #include "mmc/common/NetworkCells.h"
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+
+#include <QSet>
 
 namespace printfile {
 
@@ -28,17 +32,6 @@ QString TwoDigits(int value)
 QString PlainValue(const QVariant &value, int empty)
 {
     return dao::IsNull(value) || value.toInt() == empty ? QString() : QString::number(value.toInt());
-}
-
-QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber)
-{
-    const int shown = mmc600::Unset608(blocks, 606) ? mmc600::DefaultBlocksOf(stationNumber).toInt() : blocks.toInt();
-    return QString::number(shown * 10);
-}
-
-QString SystemSpeedDialEntries606(const QVariant &blocks)
-{
-    return QString::number((IsNotSetNumber(blocks) ? 20 : blocks.toInt()) * 10);
 }
 
 QString TwoDigitsOf(const QVariant &value, int add)
@@ -219,7 +212,7 @@ WriterFrame::~WriterFrame()
         } catch (...) {
         }
     }
-    for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_}) {
+    for (dao::Recordset *rs : {&numbering_, &items_, &captions_, &cards_, &defaults_}) {
         try {
             if (rs->IsOpen())
                 rs->Close();
@@ -249,12 +242,56 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
+namespace {
+
+QString KeyOf(const dao::Recordset &rs, const QList<int> &keyFields)
+{
+    QString key;
+    for (int field : keyFields) {
+        const QVariant v = rs.Value(field);
+        key += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
+    }
+    return key;
+}
+
+} // namespace
+
+bool FirstRecords::First(const dao::Recordset &rs, std::initializer_list<int> keyFields)
+{
+    const QString key = KeyOf(rs, QList<int>(keyFields));
+    if (seen_.contains(key))
+        return false;
+    seen_.insert(key);
+    return true;
+}
+
+void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<void()> &row)
+{
+    QSet<QString> seen;
+    ForEachRow([&] {
+        const QString key = KeyOf(Mmc, keyFields);
+        if (seen.contains(key))
+            return; // a later record of a key its sheet shows from the first
+        seen.insert(key);
+        row();
+    });
+}
+
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
 {
-    ForEachRow([&] {
+    // A port sheet lists the ports of the devices its LineType row names: no other port's record prints.
+    if (!listedDevices_)
+        listedDevices_ = LineTypeDevices(MmcNo);
+    ForEachKey({0}, [&] {
         const QString label = StationLabel(Mmc.Value(0));
-        if (!label.isEmpty())
-            row(label);
+        if (label.isEmpty())
+            return;
+        if (!listedDevices_->isEmpty()) {
+            const NumberingRow *numbering = RowOf(Mmc.Value(0));
+            if (!numbering || !listedDevices_->contains(numbering->device.toInt()))
+                return;
+        }
+        row(label);
     });
 }
 
@@ -382,10 +419,27 @@ QString WriterFrame::ItemText(int code)
     return text;
 }
 
+dao::Recordset &WriterFrame::Defaults()
+{
+    if (!defaultsOpened_) {
+        defaultsOpened_ = true;
+        defaults_ = OpenDefaultsOf(MmcNo);
+    }
+    return defaults_;
+}
+
+QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
+{
+    // A 16-bit code field not set holds 32767, no code of any item.
+    if (IsNotSetByte(stored) || IsNotSetWord(stored))
+        return ItemText(fallback);
+    const QString text = ItemText(stored.toInt() + offset);
+    return text.isEmpty() ? portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset)) : text;
+}
+
 QString WriterFrame::CodeText(int field, int fallback, int offset)
 {
-    const QVariant v = Mmc.Value(field);
-    return ItemText(IsNotSetByte(v) ? fallback : v.toInt() + offset);
+    return ShownCode(Mmc.Value(field), fallback, offset);
 }
 
 QString WriterFrame::TextOf(int field) const

@@ -34,6 +34,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,12 +57,6 @@ constexpr int StationLabelColumn = 1;
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
 QString PlainValue(const QVariant &value, int empty);
-// The speed-dial entries of a station in 606, ten to a block: its blocks as the sheet shows them (when
-// not set, none for a station number of 100 and above, else one), times ten.
-QString SpeedDialEntries606(const QVariant &blocks, const QString &stationNumber);
-// The same for the system's blocks (its row 999, 9999 on models 30 to 37; 20 blocks when not set:
-// Null, 255 or 32767).
-QString SystemSpeedDialEntries606(const QVariant &blocks);
 // Two digits of a field's value + add; "" when the field is Null.
 QString TwoDigitsOf(const QVariant &value, int add = 0);
 // The four fields from `first` in plain decimal joined by "."; "" when any of them is Null.
@@ -86,6 +81,17 @@ dao::Recordset OpenDefaultsOf(qint16 mmc);
 // flags) applies to the open system's country and model; its version is not tested. A row without
 // flags applies nowhere.
 bool ItemInfoApplies(const dao::Recordset &row);
+
+// The keys of the records read so far: First is true for the first record of its key (the values of
+// fields `keyFields`), false for a later one, which the sheet that finds a key's first record does not
+// show. Records of one key come in the order they were added (the queries order them so).
+class FirstRecords {
+public:
+    bool First(const dao::Recordset &rs, std::initializer_list<int> keyFields);
+
+private:
+    QSet<QString> seen_;
+};
 
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
@@ -123,7 +129,12 @@ public:
     // Every row of the MMC recordset from the first, in the table's order; the row is current while
     // `row` runs.
     void ForEachRow(const std::function<void()> &row);
-    // The rows whose port (field 0) has a station label, with that label; the other rows are skipped.
+    // The same, each key (the values of `keyFields`) once: a later record of a key is passed over, as
+    // its sheet, which finds a key's first record, does not show it.
+    void ForEachKey(const QList<int> &keyFields, const std::function<void()> &row);
+    // The rows whose port (field 0) has a station label, with that label, each port once (its first
+    // record); on a port sheet (an MMC with a LineType row) only the ports of the devices it lists; the
+    // other rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
@@ -154,8 +165,15 @@ public:
     QString DestinationWithDigits(int portField, int digitsField);
 
     QString ItemText(int code);
-    // The item text of code field `field` + offset of the current row, or of `fallback` when the
-    // field is empty.
+    // The MMC's item texts and its default rows (opened at the first call; not open when the
+    // reference data has none), for the sheets' own rules of what a stored value shows.
+    dao::Recordset &Items() { return items_; }
+    dao::Recordset &Defaults();
+    // What a sheet shows of a stored code (portsheet::CodedText): the item text of stored + offset, or
+    // of `fallback` when the code is not set (Null, 255 or 32767); a code without an item text shows as
+    // the stored number.
+    QString ShownCode(const QVariant &stored, int fallback, int offset = 0);
+    // ShownCode of code field `field` of the current row.
     QString CodeText(int field, int fallback, int offset = 0);
     // The trimmed text of a field; "" when it is empty.
     QString TextOf(int field) const;
@@ -194,8 +212,11 @@ private:
     dao::Recordset items_;
     dao::Recordset captions_;
     dao::Recordset cards_;
+    dao::Recordset defaults_;
+    bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
+    std::optional<QList<int>> listedDevices_; // the devices of the MMC's port sheet, once asked
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;

@@ -33,6 +33,11 @@ void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 830-839, 8301
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
 
+class WriterFrame;
+// The keys of each numbered station (a port of table 724 with a device and a station number), in port
+// order, as the 722 sheet shows them: the 722 section and the Key Programming report.
+void StationKeys722(WriterFrame &w);
+
 // The number of a high and a low byte field, unsigned (0 to 65535); a Null half counts 0. Nothing
 // when both are Null.
 std::optional<int> ByteWord(const QVariant &high, const QVariant &low);

@@ -129,11 +129,6 @@ QString TwoDigitValue(const QString &text)
     return value < 10 ? QStringLiteral("0") + digits : digits;
 }
 
-QString ValueText(const QString &text, double factor)
-{
-    return QString::number(LeadingNumber(text) * factor, 'g', 15);
-}
-
 QString GroupHeading(const PreviewInput &in)
 {
     return QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + in.groupText.trimmed() + QStringLiteral(" )");

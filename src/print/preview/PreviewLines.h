@@ -118,9 +118,6 @@ double LeadingNumber(const QString &text);
 // The leading number in its shortest decimal form, with "0" in front when it is below 10.
 QString TwoDigitValue(const QString &text);
 
-// The value of a text in its shortest decimal form ("12", "12.5"); `factor` multiplies it first.
-QString ValueText(const QString &text, double factor = 1);
-
 // "( " + label (untrimmed) + " : " + the trimmed group text + " )": the heading of a group's sheet.
 QString GroupHeading(const PreviewInput &in);
 

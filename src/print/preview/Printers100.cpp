@@ -75,14 +75,26 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
                        + MarkEntry(p.Header(1) + QStringLiteral(" : ") + Pad(p.Cell(r, 1), 18))
                        + MarkEntry(p.Header(3) + QStringLiteral(" : ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
-    case 109:
-        for (int r : p.VisibleRows()) {
+    case 109: {
+        // Each setting beside its caption, hidden columns too; a column as wide as its widest entry and
+        // two blanks apart, so that a station keeps to one line of the page.
+        const QList<int> rows = p.VisibleRows();
+        const auto entry = [&](int r, int c) { return p.Header(c) + QStringLiteral(": ") + p.Cell(r, c); };
+        QList<int> widths;
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
+            int width = 0;
+            for (int r : rows)
+                width = std::max(width, int(entry(r, c).size()));
+            widths << width + 2;
+        }
+        for (int r : rows) {
             QString line = p.RowLabel(r);
-            for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) // hidden columns too
-                line += MarkEntry(Pad(p.Header(c) + QStringLiteral(" : ") + p.Cell(r, c), 25));
+            for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
+                line += MarkEntry(c + 1 < p.g.Cols() ? Pad(entry(r, c), widths.at(c - p.g.FixedCols())) : entry(r, c));
             out.append(line);
         }
         break;
+    }
     case 1021:
         for (int r : p.VisibleRows()) {
             out.append(PortHeading(p, r));

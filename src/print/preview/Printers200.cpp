@@ -59,7 +59,7 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 209:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + MarkEntry(p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(5))
+            out.append(p.RowLabel(r) + MarkEntry(p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 4) + Blanks(5))
                        + MarkEntry(p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3)));
         break;
     case 211:

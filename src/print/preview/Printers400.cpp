@@ -1,6 +1,7 @@
 // Preview lines of MMC 400-499 (433 aside), 4251 and 4261. MMC 400, 413, 425, 4251, 426, 4261 and
 // 430 caption their entries from the mmc_text rows of the printed MMC; the others from the sheet's
 // header row next to the data.
+#include "print/file/Columns.h"
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -96,9 +97,11 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line = p.RowLabel(r);
             qint16 i = 2;
+            // Each caption and each value a column of its own, as wide as its texts need, and no blanks
+            // after the last value: a trunk keeps to one line of the page.
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
-                line += MarkEntry(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 6), i % 2 == 1 ? 10 : 15) + QLatin1Char(':')
-                                  + Pad(p.Cell(r, c), 7));
+                line += MarkEntry(columns::LeftCell(p.Item(i) + QLatin1Char(' ') + p.Item(i + 6), 0, 2 * c) + QLatin1Char(':') +
+                                  (c + 1 < p.g.Cols() ? columns::LeftCell(p.Cell(r, c), 0, 2 * c + 1) : p.Cell(r, c)));
             out.append(line);
         }
         break;

@@ -92,10 +92,11 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
         break;
     case 606: case 608: case 609: {
         const int valueCol = in.mmc == 606 ? 3 : 2;
+        // Each value as the sheet shows it (606: blocks of ten entries, as its caption says).
         if (in.mmc == 606)
-            out.append(QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + ValueText(in.groupText, 10) + QStringLiteral(" )"));
+            out.append(GroupHeading(in));
         PrintEntryRows(p, out, 7, [&](int r) {
-            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(ValueText(p.RawCell(r, valueCol), 10), 5);
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, valueCol), 5);
         });
         break;
     }

@@ -1,5 +1,5 @@
-// Preview lines of MMC 830-849, 8301, 8311, 8321, 8341, 8351, 8361 and 8480: addresses, label and value
-// lists, items across the columns of a row or across the rows. MMC 831 captions its fields from the
+// Preview lines of MMC 830-849, 8301, 8311, 8321, 8341, 8351, 8361, 8370-8375 and 8480: addresses,
+// label and value lists, items across the columns of a row or across the rows. MMC 831 captions its fields from the
 // mmc_text rows of the printed MMC; MMC 841 and 8351 change layout with the file's version. The
 // passcode rows of MMC 841 print masked, as the sheet shows them.
 #include "print/preview/PreviewLines.h"
@@ -23,10 +23,12 @@ QString DottedAddress(const PreviewRows &p, int r, int a)
     return parts.join(QLatin1Char('.'));
 }
 
-void LabelAndValue(const PreviewRows &p, QStringList &out, int w)
+// Each visible row's caption and value; with `skipBlank`, a row that shows neither is left out.
+void LabelAndValue(const PreviewRows &p, QStringList &out, int w, bool skipBlank = false)
 {
     for (int r : p.VisibleRows())
-        out.append(Pad(p.Cell(r, 0), w) + QStringLiteral(": ") + p.Cell(r, 1));
+        if (!skipBlank || !p.Cell(r, 0).trimmed().isEmpty() || !p.Cell(r, 1).trimmed().isEmpty())
+            out.append(Pad(p.Cell(r, 0), w) + QStringLiteral(": ") + p.Cell(r, 1));
 }
 
 struct AcrossColumns {
@@ -136,6 +138,10 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         break;
     case 837: case 8361:
         LabelAndValue(p, out, 26);
+        break;
+    case 8370: case 8371: case 8372: case 8373: case 8374: case 8375:
+        // The pages of 837's record below its rows of settings show empty rows: those print nothing.
+        LabelAndValue(p, out, 26, true);
         break;
     case 845:
         out.append(GroupHeading(in));

@@ -15,6 +15,15 @@ extern std::array<std::array<quint8, 12>, 3> SlotCards;
 // sheet loads, written back into table 9991 when it is saved.
 extern std::array<quint8, 672> PortDevices;
 
+// The card sheet's window remembers the working copies as cells of its own (StoredCells.h): the card
+// of every cabinet and slot and the device of every port, as they are once the copies are loaded
+// (RememberCardCopies) and after every Save that succeeded (RememberShownCardCopies). Its save writes
+// only the slots and ports changed since.
+void RememberCardCopies(frmChild &sheet);
+void RememberShownCardCopies(frmChild &sheet);
+bool SlotCardChanged(const frmChild &sheet, int cabinet, int slot);
+bool PortDeviceChanged(const frmChild &sheet, int port);
+
 // What the card sheet allows in the port grid for one cell.
 enum class PortDeviceList {
     None,        // no list: a plain editor (the cell is read-only anyway)

@@ -1,5 +1,6 @@
 #include "sheet/dispatch/SaveSheet.h"
 
+#include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -14,6 +15,7 @@
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -96,6 +98,19 @@ QString SavedRowLabel()
     if (g.FixedCols() > 0)
         runtime::SkipOnError([&] { label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1)); });
     return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
+}
+
+// After a Save that succeeded the sheet shows what the file holds: each of its controls that stands
+// for stored data remembers what it shows now (StoredCells.h), whichever road the Save came by.
+void RememberSavedSheet(frmChild &sheet)
+{
+    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
+        if (g)
+            RememberShownTexts(*g);
+    for (QComboBox *box : {sheet.cboTenant, sheet.cboGroup})
+        if (box)
+            RememberShownText(*box);
+    RememberShownCardCopies(sheet);
 }
 
 // `edited`: the sheet had edits of the user, which stay in it; a sheet without edits is told so.
@@ -215,5 +230,7 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         return outcome;
     }
     outcome.Done = true;
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc)
+        runtime::SkipOnError([&] { RememberSavedSheet(*sheet); });
     return outcome;
 }

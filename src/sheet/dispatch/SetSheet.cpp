@@ -326,12 +326,9 @@ void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
 
 } // namespace
 
-void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
+QList<int> LineTypeDevices(qint16 mmc)
 {
-    grid::FlexGrid *g = sheet.grdForm;
-    if (!g)
-        return;
-
+    QList<int> devices;
     dao::Recordset lineType;
     bool found = false;
     LoadStep([&] {
@@ -345,17 +342,6 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
                 lineType.FindNext(criteria);
         }
     });
-
-    LoadStep([&] { g->Clear(1); });
-    SetSheetIndex2 = qint16(g->FixedRows());
-
-    if (mmc == 849) {
-        LoadStep([&] { g->SetRows(SetSheetIndex2 + 1); });
-        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 0, QStringLiteral("0")); });
-        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 1, QStringLiteral("ZUB")); });
-        ++SetSheetIndex2;
-    }
-
     if (found) {
         int typeCount = 0;
         LoadStep([&] { typeCount = runtime::CInt(lineType.Value(1)); });
@@ -367,9 +353,33 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
                 continue;
             if (SystemModel == 21 && device == 53)
                 device = 39;
-            AddPortsOfType(*g, mmc, tenantIndex, device);
+            devices.append(device);
         }
     }
+    LoadStep([&] { lineType.Close(); });
+    return devices;
+}
+
+void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
+{
+    grid::FlexGrid *g = sheet.grdForm;
+    if (!g)
+        return;
+
+    const QList<int> devices = LineTypeDevices(mmc);
+
+    LoadStep([&] { g->Clear(1); });
+    SetSheetIndex2 = qint16(g->FixedRows());
+
+    if (mmc == 849) {
+        LoadStep([&] { g->SetRows(SetSheetIndex2 + 1); });
+        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 0, QStringLiteral("0")); });
+        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 1, QStringLiteral("ZUB")); });
+        ++SetSheetIndex2;
+    }
+
+    for (int device : devices)
+        AddPortsOfType(*g, mmc, tenantIndex, device);
 
     if (mmc == 735)
         AddType3GroupPorts(*g, tenantIndex);
@@ -382,7 +392,6 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
             LoadStep([&] { g->SetTextMatrix(r, 1, QString()); });
         }
     }
-    LoadStep([&] { lineType.Close(); });
 }
 
 void SetPortRows(qint16 &mmc, qint16 &tenantIndex)

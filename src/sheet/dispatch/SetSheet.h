@@ -3,6 +3,7 @@
 // header captions.
 #include "platform/dao/Dao.h"
 
+#include <QList>
 #include <QString>
 
 class frmChild;
@@ -35,6 +36,9 @@ QString Mmc8351Hint(qint16 groupIndexText);
 // Sets SetSheetIndex2 to the row count. Failing steps are skipped.
 void SetPortRows(qint16 &mmc, qint16 &tenantIndex);
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
+// The device types whose ports SetPortRows lists for the MMC, in its order (none without an
+// applicable LineType row): a printed form of a port sheet lists the same ports.
+QList<int> LineTypeDevices(qint16 mmc);
 
 // The base port number of the group ports of table 724 for the current SystemModel (0 for a model
 // without group ports).

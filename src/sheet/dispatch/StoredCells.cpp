@@ -2,7 +2,10 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
+#include <QComboBox>
+#include <QHash>
 #include <QMetaType>
+#include <QObject>
 
 namespace {
 
@@ -12,9 +15,15 @@ struct LoadedCell {
     QString shown;
 };
 
+// The cells a control that is not a grid remembers, by key (a property of the control).
+struct ControlCells {
+    QHash<int, LoadedCell> cells;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(LoadedCell)
+Q_DECLARE_METATYPE(ControlCells)
 
 namespace {
 
@@ -30,6 +39,46 @@ std::optional<LoadedCell> LoadedOf(const grid::FlexGrid &grid, int row, int col)
 }
 
 constexpr int EditModeAdding = 2;
+
+// The two questions every remembered cell answers, from what it remembers and what it shows now.
+bool Changed(const std::optional<LoadedCell> &loaded, const QString &shown)
+{
+    return !loaded || shown != loaded->shown;
+}
+std::optional<QVariant> Kept(const std::optional<LoadedCell> &loaded, const QString &shown)
+{
+    return Changed(loaded, shown) ? std::nullopt : loaded->stored;
+}
+
+constexpr char RememberedCells[] = "storedCellsOfControl";
+
+ControlCells CellsOf(const QObject &control)
+{
+    const QVariant data = control.property(RememberedCells);
+    return data.metaType() == QMetaType::fromType<ControlCells>() ? data.value<ControlCells>() : ControlCells{};
+}
+
+// The cells of the control, taken out of its property to be changed and put back (the property lets
+// go of them meanwhile, so that a change copies nothing).
+ControlCells TakeCells(QObject &control)
+{
+    ControlCells cells = CellsOf(control);
+    control.setProperty(RememberedCells, QVariant());
+    return cells;
+}
+void PutCells(QObject &control, const ControlCells &cells)
+{
+    control.setProperty(RememberedCells, QVariant::fromValue(cells));
+}
+
+std::optional<LoadedCell> LoadedOf(const QObject &control, int key)
+{
+    const ControlCells remembered = CellsOf(control);
+    const auto it = remembered.cells.constFind(key);
+    return it == remembered.cells.cend() ? std::nullopt : std::optional<LoadedCell>(*it);
+}
+
+constexpr int SelectorKey = 0;
 
 } // namespace
 
@@ -76,10 +125,7 @@ bool HasStoredValue(const grid::FlexGrid &grid, int row, int col)
 
 std::optional<QVariant> StoredValue(const grid::FlexGrid &grid, int row, int col)
 {
-    const std::optional<LoadedCell> loaded = LoadedOf(grid, row, col);
-    if (!loaded || grid.TextMatrix(row, col) != loaded->shown)
-        return std::nullopt;
-    return loaded->stored;
+    return Kept(LoadedOf(grid, row, col), grid.TextMatrix(row, col));
 }
 
 void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int row, int col,
@@ -99,8 +145,7 @@ void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int
 
 bool CellChanged(const grid::FlexGrid &grid, int row, int col)
 {
-    const std::optional<LoadedCell> loaded = LoadedOf(grid, row, col);
-    return !loaded || grid.TextMatrix(row, col) != loaded->shown;
+    return Changed(LoadedOf(grid, row, col), grid.TextMatrix(row, col));
 }
 
 bool RowChanged(const grid::FlexGrid &grid, int row)
@@ -135,4 +180,71 @@ bool GridChanged(const grid::FlexGrid &grid)
         if (RowChanged(grid, r))
             return true;
     return false;
+}
+
+// ---------------------------------------------------------------- controls that are not grid cells
+
+void RememberStored(QObject &control, int key, const QString &shown, const std::optional<QVariant> &stored)
+{
+    ControlCells remembered = TakeCells(control);
+    remembered.cells.insert(key, LoadedCell{stored, shown});
+    PutCells(control, remembered);
+}
+
+bool CellChanged(const QObject &control, int key, const QString &shown)
+{
+    return Changed(LoadedOf(control, key), shown);
+}
+
+std::optional<QVariant> StoredValue(const QObject &control, int key, const QString &shown)
+{
+    return Kept(LoadedOf(control, key), shown);
+}
+
+void RememberShownTexts(QObject &control, const std::function<QString(int key)> &shown)
+{
+    if (CellsOf(control).cells.isEmpty())
+        return;
+    ControlCells remembered = TakeCells(control);
+    for (auto it = remembered.cells.begin(); it != remembered.cells.end(); ++it) {
+        const QString now = shown(it.key());
+        if (Changed(*it, now))
+            *it = LoadedCell{std::nullopt, now};
+    }
+    PutCells(control, remembered);
+}
+
+namespace {
+
+// What a selector shows, as its one cell remembers it: the entry's position and the box's text.
+QString SelectorShows(const QComboBox &box)
+{
+    return QString::number(box.currentIndex()) + QLatin1Char(' ') + box.currentText();
+}
+
+} // namespace
+
+void RememberStored(QComboBox &box, const std::optional<QVariant> &stored)
+{
+    RememberStored(box, SelectorKey, SelectorShows(box), stored);
+}
+
+bool CellChanged(const QComboBox &box)
+{
+    return CellChanged(box, SelectorKey, SelectorShows(box));
+}
+
+bool IsUnchanged(const QComboBox &box)
+{
+    return StoredValue(box).has_value();
+}
+
+std::optional<QVariant> StoredValue(const QComboBox &box)
+{
+    return StoredValue(box, SelectorKey, SelectorShows(box));
+}
+
+void RememberShownText(QComboBox &box)
+{
+    RememberShownTexts(box, [&](int) { return SelectorShows(box); });
 }

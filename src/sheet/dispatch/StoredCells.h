@@ -1,5 +1,6 @@
 #pragma once
-// What a sheet loaded, kept with each cell of its grids: how a sheet loads and saves.
+// What a sheet loaded, kept with each cell of its grids and with every other control that stands for
+// stored data: how a sheet loads and saves.
 //
 // Every cell of a grid's data rows remembers the text it showed when the load ended (and again after
 // each Save that succeeded); a cell filled from a stored field also remembers the field's value
@@ -31,6 +32,21 @@
 // The same memory tells the Save what the user changed: the cells it judges before anything is
 // written (CellChanged), and the rows, columns and grids whose records a saver may add or rewrite
 // (RowChanged, ColumnChanged, GridChanged; see RowChangedSinceLoad in SheetGroups.h).
+//
+// A control that is not a grid cell remembers in the same way, as cells of its own kept in a property
+// of the control, each under a number (its key): a selector that shows a stored setting (512's plan,
+// 606's system blocks, the choice of 816 and 847) is one cell whose text is the entry it shows, and
+// the card sheet's window keeps one for the card of every slot and the device of every port of the
+// working copies it edits (PortGrid.h). Its loader remembers it as it shows it, the same questions
+// answer for it, and the Save that succeeded refreshes it with the grids (RememberSavedSheet in
+// SaveSheet.cpp), so that a setting changed, saved and changed back is saved again:
+//
+//     RememberStored(*box, stored);                                              // load
+//
+//     if (const std::optional<QVariant> kept = StoredValue(*box))                // save
+//         SetField(rs, 0, *kept);
+//     else
+//         SetField(rs, 0, box->currentIndex());
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -39,6 +55,9 @@
 
 #include <functional>
 #include <optional>
+
+class QComboBox;
+class QObject;
 
 // Shows `text` in cell (row, col) and remembers `stored` as the value behind it.
 void ShowStored(grid::FlexGrid &grid, int row, int col, const QString &text, const QVariant &stored);
@@ -88,3 +107,26 @@ bool CellChanged(const grid::FlexGrid &grid, int row, int col);
 bool RowChanged(const grid::FlexGrid &grid, int row);
 bool ColumnChanged(const grid::FlexGrid &grid, int col);
 bool GridChanged(const grid::FlexGrid &grid);
+
+// ---------------------------------------------------------------- controls that are not grid cells
+
+// Cell `key` of `control` remembers `shown` as the text it shows and, when given, `stored` as the
+// value behind it.
+void RememberStored(QObject &control, int key, const QString &shown, const std::optional<QVariant> &stored);
+
+// The questions of a grid cell, for cell `key` of `control` that shows `shown` now.
+bool CellChanged(const QObject &control, int key, const QString &shown);
+std::optional<QVariant> StoredValue(const QObject &control, int key, const QString &shown);
+
+// After a Save that succeeded: every cell the control remembers remembers the text `shown(key)` gives
+// now, and one whose text changed forgets its stored value (as RememberShownTexts does for a grid).
+void RememberShownTexts(QObject &control, const std::function<QString(int key)> &shown);
+
+// A selector is cell 0 of its box, its text what the box shows: the position of the entry chosen (-1
+// for none) and the box's text, so that two entries of one text differ and a text typed over the entry
+// counts as a change.
+void RememberStored(QComboBox &box, const std::optional<QVariant> &stored);
+bool CellChanged(const QComboBox &box);
+bool IsUnchanged(const QComboBox &box);
+std::optional<QVariant> StoredValue(const QComboBox &box);
+void RememberShownText(QComboBox &box);

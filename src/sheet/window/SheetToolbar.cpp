@@ -8,7 +8,6 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
-#include "sheet/dispatch/StoredCells.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
@@ -81,9 +80,6 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
     }
     sheet.Modified = vbFalse;
-    for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll})
-        if (g)
-            RememberShownTexts(*g);
     if (OnlineFlag != vbTrue)
         return;
 

@@ -137,11 +137,11 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
     // The DID translation: the first tenant's entry, then the second tenant without entries.
     main->Rpt_Menu2_Click(1);
     const QStringList did = window->Doc.Lines();
-    ASSERT_EQ(did.size(), 6);
+    ASSERT_EQ(did.size(), 7);
     EXPECT_EQ(did.value(0), QStringLiteral("(Tenant1)"));
     EXPECT_TRUE(did.value(1).startsWith(QStringLiteral("(1  ) "))) << did.value(1).toStdString();
-    EXPECT_TRUE(did.value(3).startsWith(QStringLiteral("      Dest1(201 )      Dest2("))) << did.value(3).toStdString();
-    EXPECT_EQ(did.value(5), QStringLiteral("(Tenant2)No data."));
+    EXPECT_TRUE(did.value(4).startsWith(QStringLiteral("      Dest1(201 )      Dest2("))) << did.value(4).toStdString();
+    EXPECT_EQ(did.value(6), QStringLiteral("(Tenant2)No data."));
 
     // Page Setup lays it out on landscape paper; Print writes every page.
     window->mnuPrint1_Click(1);

@@ -108,6 +108,31 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
     EXPECT_TRUE(Rows("512").contains("0,0,6,6"));
 }
 
+// A holiday typed into an empty row and another plan, saved, then taken back and saved again: the
+// holiday is gone and the plan is the one loaded.
+TEST_F(Mmc500Test, HolidaysAndThePlanTakenBackAfterASaveAreSavedToo)
+{
+    Insert("512", {0, 0, 3, 7});
+    Insert("512", {0, 200, 2, QVariant()});
+    frmChild *sheet = OpenFor(512);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->cboGroup->currentText(), "3");
+    SetCell(2, 1, "4");
+    SetCell(2, 2, "9");
+    sheet->cboGroup->setCurrentIndex(sheet->cboGroup->findText("5"));
+    ASSERT_TRUE(Save(512).Done);
+    EXPECT_TRUE(Rows("512").contains("0,1,4,9"));
+    EXPECT_TRUE(Rows("512").contains("0,200,4,-"));
+
+    SetCell(2, 1, "");
+    SetCell(2, 2, "");
+    sheet->cboGroup->setCurrentIndex(sheet->cboGroup->findText("3"));
+    ASSERT_TRUE(Save(512).Done);
+    EXPECT_TRUE(Rows("512").contains("0,0,3,7"));
+    EXPECT_TRUE(Rows("512").contains("0,1,255,255")) << Rows("512").join(' ').toStdString();
+    EXPECT_TRUE(Rows("512").contains("0,200,2,-")) << Rows("512").join(' ').toStdString();
+}
+
 TEST_F(Mmc500Test, TenantTimesSavePairsWholeAndKeepTheFieldsTheSheetDoesNotShow)
 {
     QVariantList record{0, 8, 0, 255, 30, 20, 15};

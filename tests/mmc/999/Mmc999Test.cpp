@@ -1,6 +1,7 @@
 // The MMC 999 card configuration sheet: captions by model, the port grid of the selected slot, card
-// and device edits saved into tables 999, 9991 and 724, the cabinet-0 shift with its flags, rows
-// outside the model, an unchanged save, the pending station clears and a card load that failed.
+// and device edits saved into tables 999, 9991 and 724, a card taken out again after a Save, the
+// cabinet-0 shift with its flags, rows outside the model, an unchanged save, the pending station
+// clears and a card load that failed.
 #include "CardFixture.h"
 
 #include "mmc/900/CardTables.h"
@@ -131,6 +132,30 @@ TEST_F(Mmc999Test, ACardAndADeviceEditedAreSavedIntoTheThreeTablesAndShownAgain)
     EXPECT_EQ(Ports().Rows(), 1);
     ASSERT_TRUE(Save(999).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 999 WHERE slot_no = 4")), (QStringList{"0/4/255/0"}));
+}
+
+// A card put into an empty slot and saved, then taken out again and saved, is gone from the file, and
+// so are its ports' devices; a Save after that writes nothing, and a reopened sheet shows the slot empty.
+TEST_F(Mmc999Test, ACardTakenOutAfterASaveIsSavedToo)
+{
+    Numbering(134);
+    frmChild *s = Open(999);
+    ASSERT_NE(s, nullptr);
+    const QStringList t999 = Rows(QStringLiteral("SELECT * FROM 999")), t9991 = Rows(QStringLiteral("SELECT * FROM 9991"));
+    EditCard(5, QStringLiteral("SLI8")); // slot 4: ports 40-47
+    ASSERT_TRUE(Save(999).Done);
+    ASSERT_EQ(Rows(QStringLiteral("SELECT * FROM 999 WHERE slot_no = 4")), (QStringList{"0/4/5/0"}));
+
+    EditCard(5, GetLangText(10000));
+    ASSERT_TRUE(Save(999).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 999")), t999);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991")), t9991);
+    ASSERT_TRUE(Save(999).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 999")), t999);
+
+    s->Unload();
+    Open(999);
+    EXPECT_EQ(Grid().TextMatrix(5, 1), QString());
 }
 
 TEST_F(Mmc999Test, CabinetZeroOptionSlotsAndFlagsAreStoredInTheirTableSlots)

@@ -383,6 +383,16 @@ protected:
         sqlite3_close(db);
     }
 
+    // Ports of the devices the factory cards lack, so that the sheets of pairs, of device-30 ports and
+    // of a card of type 38 have rows: single line phones as device 24 and 32, trunks as device 30.
+    void AddPortsTheCardsLack()
+    {
+        Execute(QStringLiteral("UPDATE \"724\" SET device = 24 WHERE port_no IN (32, 33, 34, 35);"
+                               "UPDATE \"724\" SET device = 32 WHERE port_no IN (36, 37);"
+                               "UPDATE \"724\" SET device = 30 WHERE port_no IN (70, 71);"
+                               "INSERT INTO \"999\" VALUES (0, 5, 38, 0);"));
+    }
+
     QString file_;
     GroupListServices groupListHooks_;
 };

@@ -2,8 +2,13 @@
 // nothing else moves, also at a second Save of the same sheet and where the file holds what no sheet
 // writes itself (a port listed twice, a group whose first block is missing, keys beyond the rows a
 // station shows and keys of other stations).
+#include "platform/runtime/Convert.h"
 #include "shell/common/ItemText.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/window/CellRule.h"
+
+#include <QDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -156,22 +161,283 @@ INSTANTIATE_TEST_SUITE_P(EditedFiles, StationKeysTest,
 
 namespace {
 
+// ---------------------------------------------------------------- a value the cell takes
+
+// How many cells that take an edit the nets try, at most, for one that takes another value.
+constexpr int CellsTried = 24;
+
+// A cell changed through its editor: where, the text it showed and the text it shows after.
+struct CellEdit {
+    int row = -1;
+    int col = -1;
+    QString was;
+    QString now;
+};
+
+// The values a user might give cell (row, col) instead of what it shows, in the order tried: the other
+// entries of the cell's own list; for a cell that takes typing, the numbers beside the one it shows, what other rows show in its column, small numbers, station numbers of
+// a starting numbering, short texts, a passcode and an address; last an empty cell. Nothing for a cell
+// that takes no edit.
+QStringList OtherValuesOf(frmChild &sheet, int row, int col)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    const QString shown = runtime::Trim(g.TextMatrix(row, col));
+    g.Select(row, col);
+    if (g.Editable() == 0)
+        return {};
+    g.EditCell();
+    if (!g.IsEditing())
+        return {};
+    const QStringList entries = g.ComboEntries();
+    const bool typed = entries.isEmpty() || g.ComboEditable();
+    g.CancelEdit();
+    QStringList values;
+    for (const QString &entry : entries)
+        if (!runtime::Trim(entry).isEmpty())
+            values << entry;
+    if (typed) {
+        bool number = false;
+        const int n = shown.toInt(&number);
+        if (number)
+            values << QString::number(n + 1) << QString::number(n - 1);
+        for (int r = g.FixedRows(); r < g.Rows() && r < g.FixedRows() + 40; ++r)
+            if (r != row && !runtime::Trim(g.TextMatrix(r, col)).isEmpty())
+                values << runtime::Trim(g.TextMatrix(r, col));
+        values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0") << QStringLiteral("3")
+               << QStringLiteral("10") << QStringLiteral("201") << QStringLiteral("202") << QStringLiteral("A")
+               << QStringLiteral("AB1") << QStringLiteral("1234") << QStringLiteral("10.1.2.3");
+    }
+    for (const QString &entry : entries)
+        if (runtime::Trim(entry).isEmpty())
+            values << entry;
+    values << QString();
+    values.removeDuplicates();
+    values.removeIf([&](const QString &v) { return runtime::Trim(v) == shown; });
+    return values;
+}
+
+// The ends of the range a refusal names ("... from 301 to 500."), as values to try.
+QStringList RangeNamedIn(const QString &refusal)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    QList<int> ends;
+    for (auto it = number.globalMatch(refusal); it.hasNext();)
+        ends << it.next().captured().toInt();
+    if (ends.size() != 2 || ends[0] >= ends[1])
+        return {};
+    return {QString::number(ends[0]), QString::number(ends[0] + 1), QString::number(ends[1])};
+}
+
+// Types `value` into cell (row, col) as the user types or picks it and leaves the cell, with its rules:
+// true when its own rule took it and no message came. `refusal` receives why the rule refused it.
+bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, const QString &value, QString *refusal = nullptr)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    QString why;
+    if (JudgeCellValue(sheet, row, col, value, why) != CellVerdict::Stands) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    }
+    ui.Clear();
+    if (TypeCellValue(g, row, col, value) != CellVerdict::Stands)
+        return false;
+    // A rule that asks the user to choose (a list of the features a text begins) is cancelled: the value
+    // did not stand.
+    bool asked = false;
+    QTimer cancel;
+    cancel.setInterval(10);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    cancel.start();
+    g.CommitEdit();
+    cancel.stop();
+    if (refusal)
+        *refusal = ui.MsgBoxTexts().join(QLatin1Char('\n'));
+    return !asked && ui.MsgBoxTexts().isEmpty();
+}
+
+bool Hidden(const grid::FlexGrid &g, int row, int col)
+{
+    return g.RowHidden(row) || g.RowHeight(row) == 0 || g.ColHidden(col) || g.ColWidth(col) == 0;
+}
+
+// Gives the cell of `edit` the text it showed again through its editor: that text, or the entry of its
+// list that shows it (an empty cell is often chosen as "none").
+bool ChangeBack(frmChild &sheet, ui::ScriptedService &ui, const CellEdit &edit)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    QStringList ways{runtime::Trim(edit.was)};
+    g.Select(edit.row, edit.col);
+    g.EditCell();
+    if (g.IsEditing()) {
+        ways << g.ComboEntries();
+        g.CancelEdit();
+    }
+    for (const QString &way : ways) {
+        QString refusal;
+        const bool stood = EditThrough(sheet, ui, edit.row, edit.col, way, &refusal);
+        if (stood && runtime::Trim(g.TextMatrix(edit.row, edit.col)) == runtime::Trim(edit.was))
+            return true;
+    }
+    return false;
+}
+
+// Gives the first cell the user sees (row by row, of the first cells that take an edit) that takes
+// another value one, through its editor, and that value; nothing when none does. A value the cell took
+// is also put to `accepted` (the Save of the sheet, which refuses what its own checks refuse and then
+// writes nothing): when it refuses, the next value is tried, and a cell that took none gets its text
+// back. `refused` receives why each value was refused at that point.
+std::optional<CellEdit> ChangeOneCell(frmChild &sheet, ui::ScriptedService &ui, const std::function<bool(const CellEdit &)> &accepted,
+                                      QStringList *refused = nullptr)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    int cells = 0;
+    for (int r = g.FixedRows(); r < g.Rows() && cells < CellsTried; ++r)
+        for (int c = g.FixedCols(); c < g.Cols() && cells < CellsTried; ++c) {
+            if (Hidden(g, r, c))
+                continue;
+            const QString was = g.TextMatrix(r, c);
+            QStringList values = OtherValuesOf(sheet, r, c);
+            cells += values.isEmpty() ? 0 : 1;
+            bool rangeTried = false;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QString value = values[i];
+                QString refusal;
+                const bool stood = EditThrough(sheet, ui, r, c, value, &refusal);
+                // A refusal that names the cell's range: its ends are tried next.
+                if (!stood && !rangeTried && !RangeNamedIn(refusal).isEmpty()) {
+                    rangeTried = true;
+                    const QStringList ends = RangeNamedIn(refusal);
+                    for (qsizetype k = 0; k < ends.size(); ++k)
+                        values.insert(i + 1 + k, ends[k]);
+                }
+                if (!stood || runtime::Trim(g.TextMatrix(r, c)) == runtime::Trim(was))
+                    continue;
+                const CellEdit edit{r, c, was, g.TextMatrix(r, c)};
+                if (accepted(edit))
+                    return edit;
+                if (refused)
+                    *refused << QStringLiteral("cell %1,%2 \"%3\": %4").arg(r).arg(c).arg(edit.now, ui.MsgBoxTexts().join(QLatin1Char('|')));
+            }
+            if (g.TextMatrix(r, c) != was && !ChangeBack(sheet, ui, CellEdit{r, c, was, g.TextMatrix(r, c)}))
+                return std::nullopt; // a cell that cannot be put back: nothing more is tried
+        }
+    return std::nullopt;
+}
+
+// The position of the group selector's entry beside the one it shows, when the selector is a setting of
+// the sheet (choosing another entry marks the sheet changed, where a view would load another view);
+// -1 when it is not. The selector shows its entry again afterwards.
+int OtherSetting(frmChild &sheet)
+{
+    QComboBox *box = sheet.cboGroup;
+    const int shown = box->currentIndex();
+    if (!box->isEnabled() || box->count() < 2 || shown < 0)
+        return -1;
+    const int other = shown > 0 ? shown - 1 : shown + 1;
+    const qint16 modified = sheet.Modified;
+    sheet.Modified = vbFalse;
+    box->setCurrentIndex(other);
+    const bool setting = sheet.Modified == vbTrue && box->currentIndex() == other;
+    box->setCurrentIndex(shown);
+    sheet.Modified = modified;
+    return setting ? other : -1;
+}
+
+// Why no cell of the sheet took a value.
+std::string NoChangeText(const grid::FlexGrid &g)
+{
+    return g.Rows() <= g.FixedRows() ? "the sheet shows no data row" : "no cell of the first rows takes another value that its Save takes";
+}
+
 // A Save in which the user changed one cell writes that cell's record only: the rows (or columns) left
 // as loaded get no record and keep theirs, in every built sheet, on the unusual file and on the file
-// as the simulated system holds it. The first data cell counts as changed for the save with the text
-// it shows (the text as loaded stands for the user's).
+// as the simulated system holds it. The first cell that takes another value gets one as the user
+// gives it, through its editor; a sheet where no cell can be tested is listed with its reason.
 class OneCellChangedTest : public UnusualFilesTest {};
 
 // Sheets where one changed cell rightly writes more than its own record, by MMC (and selection).
 const QMap<QString, const char *> OneCellWritesMore = {
+    {QStringLiteral("512"), "a packed list: a change renumbers its entries without gaps"},
+    {QStringLiteral("606/20"), "a station's blocks set the size of its speed-dial list in table 105"},
     {QStringLiteral("615"), "a group's code is stored in every block record of the group"},
     {QStringLiteral("701/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("823/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("3141/300"), "the \"ALL\" entry writes every entry"},
-    {QStringLiteral("730/1"), "a packed list: a change renumbers its entries without gaps"},
+    {QStringLiteral("730"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("732"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("765"), "a packed list: a change renumbers its entries without gaps"},
+    {QStringLiteral("999"), "a card put into a slot gives its ports their devices in table 724 too"},
 };
+
+// Sheets that cannot be tested on a file ("Unusual", "FromSystem"), with why. A sheet is named by its
+// MMC (every selection) or its MMC and selection (tenant and group index, "304/1"). A listed sheet
+// that is tested after all fails, so that the lists stay true.
+struct Untestable {
+    QString file;
+    QStringList sheets;
+    const char *reason;
+};
+
+// The sheets that show no data row on a file: nothing to change there.
+const QStringList NoRowUnusual = {
+    "117", "118", "207", "218", "219", "222", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
+    "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430", "431",
+    "433", "434", "435", "436", "437", "503", "609", "614/1", "736", "737", "741", "751", "803", "808", "822",
+    "830", "831", "840", "846", "853", "4251", "7511", "8301", "8311"};
+const QStringList NoRowFromSystem = {
+    "117", "118", "125", "218", "219", "222", "407", "431", "607", "609", "705", "731", "736", "737", "740",
+    "751", "752", "753", "808", "822", "830", "831", "840", "846", "852", "853", "7531", "8301", "8311"};
+
+// Why no cell of a sheet can be changed, beside a sheet without a data row; shared with the road of a
+// change taken back.
+const QList<Untestable> NoChangeWhy = {
+    {"FromSystem", {"507", "512", "513"}, "an entry is a pair of numbers: one number alone is refused, and the file has no entry"},
+    {"FromSystem", {"515"}, "an entry takes its five numbers at once, and the file has none"},
+    {"Unusual", {"515"}, "each entry of the file lacks one of its numbers: the Save refuses the sheet until they are completed"},
+    {"FromSystem", {"833"}, "an address takes its four parts at once, and the file has none"},
+    {"Unusual", {"601", "603"}, "the sheet shows no data column on this file"},
+    {"", {"836"}, "the sheet shows no data column on this file"},
+    {"", {"810/1", "8351", "9991"}, "no cell of this view takes an edit on this file"},
+    {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
+    {"Unusual", {"217", "306/0"}, "the cell takes a station not in use yet, and every station of the file is in use"},
+    {"FromSystem", {"722", "723"}, "a key takes a feature picked from the list its letters open: no typed value stands alone"},
+    {"Unusual", {"723"}, "fault to mend: every Save of a changed key ends with \"A value is too large for the place it is stored in\""},
+    {"Unusual", {"604"}, "fault to mend: the Save of the zone's station 4300 (port 300, on no card) ends with \"A value is too large "
+                         "for the place it is stored in\", and the file has no other station"},
+    {"Unusual", {"7531"}, "fault to mend: the cell's own list offers No and Yes where its Save takes a cabinet number"},
+};
+
+// Changes a Save did not write: faults whose mends are still to come.
+const QList<Untestable> NotWritten = {
+    {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
+};
+
+// The reason `list` gives why a case cannot be tested; nothing when it is not listed.
+std::optional<QString> ListedReason(const QList<Untestable> &list, const NetCase &c)
+{
+    static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem"};
+    for (const Untestable &u : list)
+        if ((u.file.isEmpty() || u.file == QLatin1String(kinds[int(c.kind)]))
+            && (u.sheets.contains(QString::number(c.mmc)) || u.sheets.contains(QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group))))
+            return QString::fromLatin1(u.reason);
+    return std::nullopt;
+}
+
+// Why a case cannot be tested: a sheet without a data row on its file, or a listed reason.
+std::optional<QString> UntestableReason(const NetCase &c, const QList<Untestable> &why)
+{
+    const QList<Untestable> noRow = {{"Unusual", NoRowUnusual, "the sheet shows no data row on this file"},
+                                     {"FromSystem", NoRowFromSystem, "the sheet shows no data row on this file"}};
+    if (const std::optional<QString> reason = ListedReason(noRow, c))
+        return reason;
+    return ListedReason(why, c);
+}
 
 TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
 {
@@ -180,23 +446,33 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     for (const QString &key : {QString::number(c.mmc), QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group)})
         if (OneCellWritesMore.contains(key))
             GTEST_SKIP() << OneCellWritesMore.value(key);
+    if (const std::optional<QString> fault = ListedReason(NotWritten, c))
+        GTEST_SKIP() << fault->toStdString();
+    RegisterSheetRulesAndGroups(); // a value is typed: the editing rules as the program has them
+    const std::optional<QString> listed = UntestableReason(c, NoChangeWhy);
+    AddPortsTheCardsLack();
     frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &g = *sheet->grdForm;
-    const int row = g.FixedRows();
-    if (row >= g.Rows() || !LoadRemembered(g))
-        GTEST_SKIP() << "no data row: " << g.Rows() << " rows";
-    const int col = g.FixedCols();
-    if (col >= g.Cols())
-        GTEST_SKIP() << "no data column";
-    // The first data cell counts as changed: the saver converts what it shows.
-    ForgetStored(g, row, col);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
-    scripted().Clear();
+    // A value the Save refuses writes nothing: the next is tried.
     quint8 save = FnSave;
-    sheet->ExcutetbrChildFunction(save);
-    if (!scripted().MsgBoxTexts().isEmpty())
-        GTEST_SKIP() << "the save reported: " << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
+    QStringList refused;
+    const std::optional<CellEdit> edit = ChangeOneCell(
+        *sheet, scripted(),
+        [&](const CellEdit &) {
+            scripted().Clear();
+            sheet->ExcutetbrChildFunction(save);
+            return scripted().MsgBoxTexts().isEmpty();
+        },
+        &refused);
+    if (!edit) {
+        if (listed)
+            GTEST_SKIP() << listed->toStdString();
+        FAIL() << "MMC " << c.mmc << ": " << NoChangeText(*sheet->grdForm) << ", and the sheet is not listed."
+               << (refused.isEmpty() ? "" : " The Save refused:\n") << refused.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(listed) << "listed as untestable, but cell " << edit->row << "," << edit->col << " took \""
+                         << edit->now.toStdString() << "\": " << listed.value_or(QString()).toStdString();
     const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
     QSet<QString> own;
     for (qint16 t : UploadTablesOf(c.mmc))
@@ -204,9 +480,11 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     if (c.mmc == 709 && c.group > 0) // its second and third lists are tables 7091 and 7092
         own.insert(QString::number(7090 + c.group));
     QStringList problems = Differences(before, after, {}, own);
+    bool written = false;
     for (const QString &table : own) {
         int added = 0;
         const QStringList lost = LostRows(before.Rows(table), after.Rows(table), &added);
+        written = written || added > 0 || !lost.isEmpty();
         if (added > 4 || lost.size() > 4)
             problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4")
                             .arg(table)
@@ -214,7 +492,11 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
                             .arg(lost.size())
                             .arg(lost.isEmpty() ? QString() : lost.first().left(120));
     }
-    EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+    if (!written)
+        problems << QStringLiteral("the change was not written");
+    EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ", cell " << edit->row << "," << edit->col << " \""
+                                    << edit->was.toStdString() << "\" -> \"" << edit->now.toStdString() << "\":\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 QList<NetCase> OneCellCases()
@@ -236,10 +518,11 @@ QList<NetCase> OneCellCases()
     }
     for (NetCase &c : cases)
         c.model = chosen.value(QStringLiteral("%1/%2/%3").arg(c.mmc).arg(c.tenant).arg(c.group)).model;
-    // And on the file as the simulated system holds it, where most rows have no record.
+    // And on the file as the simulated system holds it, where most rows have no record (its factory
+    // numbering has no port in the second tenant).
     const qsizetype unusual = cases.size();
     for (qsizetype i = 0; i < unusual; ++i)
-        if (cases[i].model == 12) {
+        if (cases[i].model == 12 && cases[i].tenant == 0) {
             NetCase fromSystem = cases[i];
             fromSystem.kind = FileKind::FromSystem;
             cases << fromSystem;

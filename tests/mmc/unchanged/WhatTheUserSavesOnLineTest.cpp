@@ -3,7 +3,7 @@
 // as the tree opens them and saves them. A Save without an edit leaves the system's tables as they
 // were (nothing is sent); a Save of one edited station key changes that key only, on the system and
 // in the scratch database, whatever the link cannot tell apart (Null, 255, 32767, padded texts) in
-// the records it sends back.
+// the records it sends back. A change taken back after a Save is sent too.
 #include "link/codec/Transfer.h"
 #include "simulator/SimConfigTables.h"
 #include "support/SimLoopback.h"
@@ -130,6 +130,48 @@ TEST_P(OnlineNetTest, AStationSaveChangesItsEditedKeyOnly)
         const QStringList lost = LostRows(before->Rows(keys), after->Rows(keys), &added);
         EXPECT_EQ(lost.size(), 1) << where << ": " << lost.join(QLatin1Char('|')).left(600).toStdString();
         EXPECT_EQ(added, 1) << where;
+    }
+}
+
+// A change taken back after an on-line Save is sent too: the group selectors that are settings of their
+// sheets and a card of the card configuration, each changed, saved, changed back and saved again (the
+// roads of ChangeBackTest), on the system and in the scratch database.
+TEST_P(OnlineNetTest, AChangeTakenBackIsSentToo)
+{
+    RegisterSheetRulesAndGroups();
+    // 512 stores its plan only beside a complete entry; 606 takes system blocks only within what the
+    // stations' blocks leave of the system's limit. On the system and in the scratch database alike.
+    for (const QString &file : {pbx->SystemDbPath(), work_}) {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+        RunSql(db, QStringLiteral(R"(DELETE FROM "512" WHERE tenant_no = 0; INSERT INTO "512" VALUES (0, 0, 1, 1);
+                                     UPDATE "606" SET blocks = 1 WHERE port_no NOT IN (999, 9999))"));
+        sqlite3_close(db);
+    }
+    for (qint16 mmc : {512, 606, 816, 847, 999}) {
+        SCOPED_TRACE(mmc);
+        frmChild *sheet = Open(mmc);
+        ASSERT_NE(sheet, nullptr);
+        const int other = OtherSetting(*sheet);
+        ASSERT_TRUE(mmc == 999 || other >= 0) << "the selector is no setting of the sheet";
+        bool taken = false;
+        const QStringList problems = TakeRoad(
+            *sheet, scripted(), mmc == 999 ? CellRoad(*sheet, scripted()) : SelectorRoad(*sheet, scripted(), other),
+            [&](const QString &moment) {
+                return QList<QPair<QString, Snapshot>>{{QStringLiteral("on the system"), SystemNow()},
+                                                       {QStringLiteral("in the scratch database"),
+                                                        Take(work_, work_ + QLatin1Char('.') + moment)}};
+            },
+            [&] {
+                for (frmChild *open : OpenSheets())
+                    Close(open);
+                return sheet = Open(mmc);
+            },
+            &taken);
+        EXPECT_TRUE(taken) << "no change that the Save takes";
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        if (sheet)
+            Close(sheet);
     }
 }
 

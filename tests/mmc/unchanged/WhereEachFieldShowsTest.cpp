@@ -8,6 +8,7 @@
 // refdata/SheetInfo/field_caption.sql).
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/window/SheetLayout.h"
+#include "support/StoredField.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,17 +49,6 @@ QString OneLine(const QString &text)
     return QString(text).replace(blanks, QStringLiteral(" ")).trimmed();
 }
 
-// Values (SQL expressions) to store in every record in place of the stored ones, in turn, until the
-// sheet shows a change. Texts differ from record to record, so that no two records look alike.
-QStringList OtherValues(dao::FieldType type)
-{
-    if (type == dao::Text || type == dao::Memo)
-        return {QStringLiteral("'Q' || rowid"), QStringLiteral("'W' || rowid"), QStringLiteral("NULL")};
-    if (type == dao::YesNo)
-        return {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("NULL")};
-    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("NULL")};
-}
-
 struct Found {
     QList<QPair<int, int>> cells; // (row, col) of grdForm that changed
 };
@@ -89,26 +79,6 @@ protected:
         return OpenCase(c);
     }
 
-    // Reads on the file's own connection, so that a value the database layer would refuse is put back
-    // exactly as it was stored (Execute writes it).
-    QList<QStringList> Query(const QString &sql)
-    {
-        sqlite3 *db = nullptr;
-        QList<QStringList> rows;
-        if (sqlite3_open(file_.toUtf8().constData(), &db) == SQLITE_OK) {
-            sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    QStringList row;
-                    for (int c = 0; c < sqlite3_column_count(st); ++c)
-                        row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-                    rows << row;
-                }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
     // The caption numbers of an MMC's mmc_text rows by their English text as one line.
     static QMap<QString, qint16> CaptionIds(qint16 mmc)
     {
@@ -153,12 +123,7 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
     const bool writing = !CaptionsFile().isEmpty();
     if (!writing && !FullMatrix() && !CheckedInCi.contains(c.mmc))
         GTEST_SKIP() << "checked with ORVIK_SAVE_NET=full";
-    // Ports of the devices the factory cards lack, so that the sheets of pairs, of device-30 ports and
-    // of a card of type 38 have rows: single line phones as device 24 and 32, trunks as device 30.
-    Execute(QStringLiteral("UPDATE \"724\" SET device = 24 WHERE port_no IN (32, 33, 34, 35);"
-                           "UPDATE \"724\" SET device = 32 WHERE port_no IN (36, 37);"
-                           "UPDATE \"724\" SET device = 30 WHERE port_no IN (70, 71);"
-                           "INSERT INTO \"999\" VALUES (0, 5, 38, 0);"));
+    AddPortsTheCardsLack();
     frmChild *sheet = Reopen(c);
     ASSERT_NE(sheet, nullptr);
     // Every row the sheet shows gets its records first (a Save with every cell counted as changed), so
@@ -186,23 +151,19 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
         const QList<dao::FieldDef> defs = SystemDb.TableFields(name);
         QMap<int, Found> found;
         for (int k = 0; k < defs.size(); ++k) {
-            const QString column = QStringLiteral("\"%1\"").arg(defs[k].name);
-            const QList<QStringList> stored = Query(QStringLiteral("SELECT rowid, quote(%1) FROM \"%2\"").arg(column, name));
-            if (stored.isEmpty())
+            // Another value stored in every record, in turn; the stored values are put back exactly.
+            StoredField stored(file_, name, defs[k].name);
+            if (!stored.HasRecords())
                 continue;
-            QString restore = QStringLiteral("BEGIN;");
-            for (const QStringList &row : stored)
-                restore += QStringLiteral("UPDATE \"%1\" SET %2 = %3 WHERE rowid = %4;").arg(name, column, row[1], row[0]);
-            restore += QStringLiteral("COMMIT;");
             // A field shows where two values change the same cells; a key field moves its records to
             // other rows with each value (a field named as a key counts on one value only when no
             // second value changes anything).
             QList<Found> seen;
             for (const QString &other : OtherValues(defs[k].type)) {
-                Execute(QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(name, column, other));
+                stored.Store(other);
                 frmChild *changed = Reopen(c);
                 const Grid now = changed ? Cells(*changed->grdForm) : Grid();
-                Execute(restore);
+                stored.PutBack();
                 Found f;
                 if (now.size() == shown.size())
                     for (int r = 0; r < now.size(); ++r)

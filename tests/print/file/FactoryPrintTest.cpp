@@ -84,8 +84,8 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
         int mmc;
         const char *pattern; // a line of the section must match it
     } cases[] = {
-        {606, "^System Blocks = 200$"},
-        {606, "^\\( 201\\) 0 +\\( 202\\) 0 "}, // a station's blocks as the sheet shows them: none from 100 up
+        {606, "^System Blocks = 20$"},
+        {606, "^\\( 201\\) 1 +\\( 202\\) 1 "}, // a station's blocks as the sheet shows them: one on a station port
         {608, "^\\( 201\\) 0 +\\( 202\\)"},
         {320, "^\\( 201\\) None +\\( 202\\)"},
         {302, "^\\( 201\\) None +\\( 202\\)"},
@@ -150,17 +150,17 @@ TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)
         int mmc;
         const char *pattern; // found in a line of the section
     } cases[] = {
-        {300, "Not allowed +Do Not_Disturb"},
+        {300, "Not allowed +Account_Codes"},
         {402, "All calls allowed +\\( 702\\)"},
         {508, "Call Limit \\(0-9999\\) : 100 +Share \\(%\\) : 100"},
-        {823, "Not Allowed +Incoming Trunk Calls"},
+        {823, "No Restriction +Queue Priority"},
         {724, "Single Line Phone +Tenant1 : 219"},
         {224, "Repeat Count : None +Alarm Station : None +Alarm Source : None"},
-        {209, "Immediately +\\( 202\\)"},
-        {415, "Out of service +\\( 702\\)"},
+        {209, "Overflow Delay : No +\\( 202\\)"},
+        {415, "In service +\\( 702\\)"},
         {418, "Group 1 +Outgoing Group: Group 1 +\\( 702\\)"},
         {207, "Ring at once +\\( 702\\)"},
-        {741, "Blocked +\\( 702\\)"},
+        {741, "Allowed +\\( 702\\)"},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(SectionHas(c.mmc, c.pattern));

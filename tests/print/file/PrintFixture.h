@@ -9,6 +9,7 @@
 #include "platform/runtime/Ansi.h"
 #include "print/file/PrintFile.h"
 #include "shell/common/Globals.h"
+#include "support/LineTypeRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QByteArray>

@@ -106,6 +106,9 @@ protected:
         Texts(608);
         PortTable("602", "IB");
         Rows("602", {{1, 1}});
+        // The ports of the 606 and 608 sheets: those of device type 0.
+        AddLineType(SheetInfoDb, 606, {0});
+        AddLineType(SheetInfoDb, 608, {0});
     }
 };
 

@@ -132,20 +132,20 @@ TEST_F(Writer830Test, SearchesThatFindNothingPrintTheEmptyValue)
             << p.port.toString().toStdString();
     }
 
-    // 837 without its item 2 row prints the default of item 2's code and no address; without its
-    // item 0 row its lines hold the defaults and no values.
+    // 837 prints what its sheet shows: without its item 2 row, the defaults of item 2's rows (this
+    // reference data has none: nothing), without its item 0 row those of item 0; a number of two bytes
+    // with one Null byte counts that byte 0.
     ByteTable(QStringLiteral("837"), 66, {}, {QStringLiteral("item")});
     Rows("837", {Row(66, {{0, 1}, {2, 1}, {4, 1}, {5, 2}, {6, 3}, {7, 4}}), Row(66, {{0, 0}, {38, 1}})});
     MoreTexts(837, {21, 22, 24});
     const auto label = [](int caption) { return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": "; };
     QByteArray bytes = Print({837});
-    // A number of two bytes with a Null byte is not set: its line ends with the label, as the sheet shows it.
-    EXPECT_TRUE(bytes.contains("\r\n" + label(8) + "\r\n")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("\r\n" + label(22) + "I35\r\n" + label(24) + "\r\n\r\n\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n" + label(8) + "256\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n" + label(22) + "\r\n" + label(24) + "\r\n\r\n\r\n")) << bytes.toStdString();
     SystemDb.Execute(QStringLiteral("DELETE FROM 837 WHERE item = 0"));
     bytes = Print({837});
-    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + label(6) + "I25\r\n" + label(7) + "\r\n" + label(8) + "\r\n")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("\r\n" + label(20) + "\r\n" + label(21) + "I30\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + label(6) + "\r\n" + label(7) + "\r\n" + label(8) + "\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n" + label(20) + "\r\n" + label(21) + "\r\n")) << bytes.toStdString();
 }
 
 // A control byte in the SIP name of 837 prints as the sheet shows it, "\xNN", on the name's own line.
@@ -160,22 +160,28 @@ TEST_F(Writer830Test, AControlByteInTheSipNamePrintsAsTheSheetShowsIt)
 
 // Where the tree offers the sheets 8370 to 8375 (instead of the sheet of 837) they edit the SIP options,
 // whose record they lay out differently from field 42 on: 837 prints it as they show it, with the
-// captions of 8370 (caption r + 1 for row r), its one-byte numbers empty at 255 and its reserved rows left out.
+// captions of 8370 (caption r + 1 for row r; the user agent name too, which the 837 sheet hides), its
+// one-byte numbers empty at 255 and its reserved rows left out; the server rows of item 2 with the
+// captions and item texts of 8372.
 TEST_F(Writer830Test, SipOptionsPrintAsTheSubSheetsLayThemOut)
 {
     Insert(SheetInfoDb, QStringLiteral("TREE_TEXT"), {210, 8370, QStringLiteral("8370"), 4, PrintAll47, PrintAll37, PrintAllVersions, 3, 28370, 28370});
     ByteTable(QStringLiteral("837"), 66, {}, {QStringLiteral("item")});
     Rows("837", {Row(66, {{0, 0}, {19, 1}, {20, 65}, {38, 19}, {39, 196}, {42, 60}, {43, 30}, {44, 70}, {45, 8}, {46, 1}, {47, 244},
-                          {48, 15}, {49, 160}, {50, 0}, {51, 255}, {52, 42}, {53, 247}, {54, 0}, {55, 255}, {56, 255}, {57, 1}})});
+                          {48, 15}, {49, 160}, {50, 0}, {51, 255}, {52, 42}, {53, 247}, {54, 0}, {55, 255}, {56, 255}, {57, 1},
+                          {2, 'S'}, {3, 'I'}, {4, 'P'}}),
+                 Row(66, {{0, 2}, {2, 1}, {4, 10}, {5, 0}, {6, 0}, {7, 1}})});
     MoreTexts(837, {21, 22, 24});
     MoreTexts(8370, {21});
+    Texts(8372);
     const auto line = [](int caption, const QByteArray &value) {
         return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": " + value + "\r\n";
     };
     const QByteArray bytes = Print({837});
-    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + line(6, "I26") + line(7, "A") + line(8, "5060") + line(9, "") + line(10, "60") +
-                               line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") + line(15, "4000") +
-                               line(18, "10999") + line(20, "") + line(21, "I31") + line(22, "I35")))
+    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + line(2, "SIP") + line(6, "I26") + line(7, "A") + line(8, "5060") + line(9, "") +
+                               line(10, "60") + line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") +
+                               line(15, "4000") + line(18, "10999") + line(20, "") + line(21, "I31") + line(2, "I1") +
+                               line(4, "10.0.0.1")))
         << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("255")) << bytes.toStdString();
 }

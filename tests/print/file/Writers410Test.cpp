@@ -115,8 +115,14 @@ TEST_F(PrintFile410Test, Writer420To499)
     Rows("435", {{1, Null}, {2, 3}});
     Texts(435);
     PortTable("436", "IBBBBBBB");
-    Rows("436", {{3, 1, 2, 3, Null, 5, 6, 7}});
+    Rows("436", {{3, 1, 2, 3, Null, 5, 6, 7}, {1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(436);
+    // The ports of the 436 sheet: of its line types, on a system with a card of type 38 (port 1 is of
+    // another type and is not printed).
+    AddLineType(SheetInfoDb, 436, {0});
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 5 WHERE port_no = 1"));
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows(QStringLiteral("999"), {{0, 5, 38}});
     PortTable("437", "IT");
     Rows("437", {{1, " ab "}, {2, Null}});
     PortTable("423", "IB");

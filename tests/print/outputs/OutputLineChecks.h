@@ -133,6 +133,7 @@ struct SheetView {
 struct Labelled {
     QString label, value;
     bool whole = false; // the value ends at two blanks or the line end
+    int valueStart = 0, valueEnd = 0; // where the value stands in the line
 };
 inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(const QString &)> &known)
 {
@@ -179,7 +180,7 @@ inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(co
         while (end < limit && line[end] != QLatin1Char('(') && !QStringView(line).mid(end).startsWith(QStringLiteral("  ")))
             ++end;
         const bool whole = end == int(line.size()) || QStringView(line).mid(end).startsWith(QStringLiteral("  "));
-        out.append({places[p].label, Normal(line.mid(from, std::max(0, end - from))), whole});
+        out.append({places[p].label, Normal(line.mid(from, std::max(0, end - from))), whole, from, std::max(from, end)});
     }
     return out;
 }
@@ -210,6 +211,9 @@ public:
     // Whether 255, 256 and 2550 are "not set" values printed as numbers (on a file where only bytes
     // hold 255, as a download or the net's unusual file).
     bool bytesUnset = false;
+    // Whether the file holds ordinary values (a factory download): a line wider than the page is then
+    // a fault, not a long value's.
+    bool ordinaryValues = false;
 
     // What is wrong with one printed line (no line end in it), each fault a short phrase.
     // `view`: what the sheet of the MMC shows, for the labels; none: the labels are not checked.
@@ -249,6 +253,13 @@ public:
                 break;
             }
         }
+        // On a line of entries labelled by station ("( 201) ..."), a value that runs into the next
+        // entry's label: "( 202)    1( 203)".
+        static const QRegularExpression stationLine(QStringLiteral("^\\s*\\(\\s*\\d+\\)")),
+            intoLabel(QStringLiteral("(?:^|\\s)-?\\d+\\(\\s*\\d+\\)"));
+        if (together.isEmpty() && stationLine.match(line).hasMatch())
+            if (const QRegularExpressionMatch m = intoLabel.match(line); m.hasMatch())
+                faults << QStringLiteral("a value runs into the next entry at \"%1\"").arg(m.captured().trimmed());
         if (view)
             faults << LabelFaults(line, *view, valueLabels);
         return faults;
@@ -279,6 +290,22 @@ public:
                 alone.AddParagraph(piece);
                 alone.EndDoc();
                 const QStringList printed = alone.Lines();
+                // On a file of ordinary values a line fits the page.
+                if (ordinaryValues && !piece.contains(printer::LineMark)) {
+                    layout << QStringLiteral("%1: wider than the page on ordinary values (%2 characters): \"%3\"")
+                                  .arg(where)
+                                  .arg(unpadded(piece).size())
+                                  .arg(Visible(printed.join(QLatin1Char('\n'))));
+                    continue;
+                }
+                // What the page could not hold goes on indented as far as the line starts.
+                const auto indent = [](const QString &line) { return int(line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size()); };
+                if (!piece.contains(printer::LineMark) && printed.size() > 1 &&
+                    std::any_of(printed.begin() + 1, printed.end(), [&](const QString &l) { return indent(l) < indent(printed.first()); })) {
+                    layout << QStringLiteral("%1: wider than the page, it goes on to the left of where it starts: \"%2\"")
+                                  .arg(where, Visible(printed.join(QLatin1Char('\n'))));
+                    continue;
+                }
                 // Its entries: those marked, or else its columns (texts two blanks or more apart).
                 QStringList entries;
                 if (piece.contains(printer::BreakMark)) {
@@ -316,12 +343,14 @@ public:
     QStringList PrintedLineFaults(const QStringList &lines, const QString &where, const SheetView *view, bool preview) const
     {
         QStringList faults;
-        const QStringList drift = Drift(lines);
+        const QStringList drift = Drift(lines), apart = LabelsApart(lines);
         for (int i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
             QStringList found = LineFaults(line, view, preview);
             if (!drift[i].isEmpty())
                 found << drift[i];
+            if (!apart[i].isEmpty())
+                found << apart[i];
             if (i + 1 < lines.size()) {
                 const QString end = line.trimmed(), next = lines[i + 1].trimmed();
                 if (end.endsWith(QStringLiteral("Cr")) && next.startsWith(QStringLiteral("Lf")))
@@ -387,6 +416,41 @@ public:
                                      .arg(firsts[k].colon + 1)
                                      .arg(padded + 1);
             a = b;
+        }
+        return out;
+    }
+
+    // Columns that do not line up: a line that labels the same values in the same order as a line
+    // before it ("Ring:", "Speaker:", ...) has each label where that line has it ("Ring:1  Speaker:
+    // Handset:78 Hold:2" over "Ring:   Speaker:78 Handset:2  Hold:254"). One phrase per line, "" for none.
+    static QStringList LabelsApart(const QStringList &lines)
+    {
+        static const QRegularExpression label(QStringLiteral("(?:^|(?<=[\\s)]))([A-Za-z][A-Za-z0-9-]*(?:[ _][A-Za-z][A-Za-z0-9-]*)*) ?:"));
+        QStringList out(lines.size());
+        QHash<QString, QPair<int, QList<int>>> seen; // the labels of a line -> the last line with them, their places
+        for (int i = 0; i < lines.size(); ++i) {
+            QStringList words;
+            QList<int> places;
+            for (auto it = label.globalMatch(lines[i]); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                words << m.captured(1);
+                places << int(m.capturedStart(1));
+            }
+            if (words.size() < 2)
+                continue;
+            const QString key = words.join(QLatin1Char('|'));
+            const auto before = seen.constFind(key);
+            if (before != seen.cend() && before->second != places)
+                for (int k = 0; k < words.size(); ++k)
+                    if (places[k] != before->second[k]) {
+                        out[i] = QStringLiteral("the columns do not line up (\"%1\" at %2, at %3 on line %4)")
+                                     .arg(words[k])
+                                     .arg(places[k] + 1)
+                                     .arg(before->second[k] + 1)
+                                     .arg(before->first + 1);
+                        break;
+                    }
+            seen.insert(key, {i, places});
         }
         return out;
     }

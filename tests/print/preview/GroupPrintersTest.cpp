@@ -140,15 +140,16 @@ const std::vector<GroupCase> &GroupCases()
                                             {5}));
          },
          {QStringLiteral("( Zone : Z1 )"), W("Mbr1", 8) + ": " + W("201", 7) + W("Mbr2", 8) + ": " + W("205", 7), QStringLiteral("( Zone : Z2 )")}},
-        {"Mmc606GroupTimesTen",
+        {"Mmc606ValuesAsTheSheetShowsThem",
          [] {
              return WithGroup(MakeInput(606, MakeGrid(1, 1, {{"Port", "Stn", "", "Val"}, {"0", "201", "", "15"}, {"1", "2050", "", " 2.5"},
                                                              {"2", "32767", "", ""}, {"3", "209", "", "x"}})),
                               QStringLiteral("Group "), QStringLiteral(" 4 "));
          },
-         // The station column grows to the five digits of 32767: every label lines up.
-         {QStringLiteral("( Group  : 40 )"),
-          QStringLiteral("(  201) 150  ") + "( 2050) 25   " + "(32767) 0    " + "(  209) 0    "}},
+         // Each value and the group's as the sheet shows them, never multiplied. The station column
+         // grows to the five digits of 32767: every label lines up.
+         {QStringLiteral("( Group  : 4 )"),
+          QStringLiteral("(  201) 15   ") + "( 2050) 2.5  " + "(32767)      " + "(  209) x    "}},
         {"Mmc607EverySettingCaptionedAsTheSheetShowsIt",
          [] { return Mmc607({{1, "500"}, {8, "A long music source"}}); },
          // Captions and entries take their longest texts: the lines still line up.

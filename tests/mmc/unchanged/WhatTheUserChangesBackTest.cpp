@@ -1,0 +1,209 @@
+// A change the user takes back after a Save is saved too. In every sheet and selection of the save net
+// one cell (the first that takes another value its Save takes and can be given its value again) and a
+// group selector that is a setting of the sheet are each changed, saved, changed back and saved again.
+// Both Saves must write, and the sheet opened again must not show the change (it may show the value as
+// loaded in the form the sheet writes it: a row that had no record shows its defaults).
+
+#include <memory>
+
+namespace {
+
+// Sheets where the road of a cell cannot be taken on a file, with why, beside those whose cells cannot
+// be changed at all (NoChangeWhy, a sheet without a data row): a cell whose value as loaded cannot be
+// given again, and faults whose mends are still to come.
+const QList<Untestable> NoCellRoadWhy = {
+    {"", {"308", "309"}, "a cell left empty takes \"None\" and cannot be emptied again"},
+    {"FromSystem", {"408", "716/3"}, "a cell left empty takes \"None\" and cannot be emptied again"},
+    {"Unusual", {"101", "201"}, "a stored passcode shows masked: no value typed brings it back"},
+    {"Unusual", {"501", "512", "513", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
+                 "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
+     "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
+     "choice): none can be given again"},
+    {"FromSystem", {"414", "434", "704", "8321", "841"},
+     "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
+    {"Unusual", {"303/0", "426", "427", "505", "608", "704", "722", "8321/1"},
+     "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
+    {"FromSystem", {"201", "801"}, "a passcode once typed cannot be emptied again"},
+    {"Unusual", {"801"}, "a passcode once typed cannot be emptied again"},
+    {"Unusual", {"208", "316"}, "the value as loaded is no choice of its cell: the Save refuses it back"},
+    {"Unusual", {"303/1"}, "the row as loaded has members but no key station: the Save refuses it back"},
+    {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
+    {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
+    {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
+    {"FromSystem", {"615"}, "fault to mend: the code chosen for a group without block records is not stored"},
+    {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
+    {"", {"807/1", "8071/1"}, "fault to mend: a value changed in the grid of all types while the FX view shows is not saved "
+                              "(the Save writes the FX record only)"},
+};
+
+// Sheets where the road of a group selector that is a setting of the sheet cannot be taken, with why.
+const QList<Untestable> NoSelectorRoad = {
+    {"Unusual", {"512"}, "an entry of the file holds one number of a pair: the Save refuses the sheet until it is completed"},
+};
+
+// The copies of the tables a road compares (the file; on line the system's and the scratch database),
+// each named by where it is, taken at `moment`.
+using Copies = std::function<QList<QPair<QString, Snapshot>>(const QString &moment)>;
+
+// One road. `change` changes the value and saves it, and says what it changed (nothing when it found
+// no change that the Save takes); `back` shows the value as loaded again (false when it cannot);
+// `value` reads the value on a sheet (the same one opened again).
+struct Road {
+    std::function<std::optional<QString>()> change;
+    std::function<bool()> back;
+    std::function<QString(frmChild &)> value;
+};
+
+// Takes the road on the sheet, which `reopen` opens again as the case opens it: the problems found,
+// each a line; `taken` tells whether a change was found at all.
+QStringList TakeRoad(frmChild &sheet, ui::ScriptedService &ui, const Road &road, const Copies &now,
+                     const std::function<frmChild *()> &reopen, bool *taken)
+{
+    QStringList problems;
+    quint8 save = FnSave;
+    const QList<QPair<QString, Snapshot>> opened = now(QStringLiteral("opened"));
+    const std::optional<QString> what = road.change();
+    *taken = what.has_value();
+    if (!what)
+        return problems;
+    const QString changedTo = runtime::Trim(road.value(sheet));
+    const QList<QPair<QString, Snapshot>> changed = now(QStringLiteral("changed"));
+    if (!road.back())
+        return problems << *what + QStringLiteral(": the value as loaded cannot be shown again");
+    ui.Clear();
+    sheet.ExcutetbrChildFunction(save);
+    if (!ui.MsgBoxTexts().isEmpty())
+        return problems << *what + QStringLiteral(": the Save after the change back reported: ") + ui.MsgBoxTexts().join(QLatin1Char('|'));
+    const QList<QPair<QString, Snapshot>> back = now(QStringLiteral("back"));
+    for (qsizetype i = 0; i < opened.size(); ++i) {
+        const QString &where = opened[i].first;
+        if (Differences(opened[i].second, changed[i].second, {}).isEmpty())
+            problems << QStringLiteral("%1: the change was not saved %2").arg(*what, where);
+        else if (Differences(changed[i].second, back[i].second, {}).isEmpty())
+            problems << QStringLiteral("%1: the change back was not saved %2").arg(*what, where);
+    }
+    frmChild *again = reopen();
+    if (!again)
+        problems << *what + QStringLiteral(": the sheet does not open again");
+    else if (runtime::Trim(road.value(*again)) == changedTo)
+        problems << *what + QStringLiteral(": opened again, the sheet still shows the change");
+    return problems;
+}
+
+const auto SavedWell = [](frmChild &sheet, ui::ScriptedService &ui) {
+    quint8 save = FnSave;
+    ui.Clear();
+    sheet.ExcutetbrChildFunction(save);
+    return ui.MsgBoxTexts().isEmpty();
+};
+
+// The road of the sheet's first cell that takes another value and can be given the value it showed
+// again (an unusual stored value its own rule refuses cannot, nor a value a rule keeps).
+Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
+{
+    auto edit = std::make_shared<std::optional<CellEdit>>();
+    const auto backAndForth = [&sheet, &ui](const CellEdit &e) {
+        return ChangeBack(sheet, ui, e) && EditThrough(sheet, ui, e.row, e.col, runtime::Trim(e.now))
+            && sheet.grdForm->TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
+    };
+    return Road{[&sheet, &ui, edit, backAndForth]() -> std::optional<QString> {
+                    *edit = ChangeOneCell(sheet, ui, backAndForth);
+                    if (!*edit)
+                        return std::nullopt;
+                    const CellEdit &e = **edit;
+                    return QStringLiteral("cell %1,%2 \"%3\" -> \"%4\"").arg(e.row).arg(e.col).arg(e.was, e.now);
+                },
+                [&sheet, &ui, edit] { return ChangeBack(sheet, ui, **edit); },
+                [edit](frmChild &on) { return on.grdForm->TextMatrix((*edit)->row, (*edit)->col); }};
+}
+
+// The road of the group selector that is a setting of the sheet: the entry beside the one it shows.
+Road SelectorRoad(frmChild &sheet, ui::ScriptedService &ui, int other)
+{
+    QComboBox *box = sheet.cboGroup;
+    const int shown = box->currentIndex();
+    const QString what = QStringLiteral("the selector's entry \"%1\" -> \"%2\"").arg(box->itemText(shown), box->itemText(other));
+    return Road{[&sheet, &ui, box, other, what]() -> std::optional<QString> {
+                    box->setCurrentIndex(other);
+                    if (box->currentIndex() != other || !SavedWell(sheet, ui))
+                        return std::nullopt;
+                    return what;
+                },
+                [box, shown] {
+                    box->setCurrentIndex(shown);
+                    return box->currentIndex() == shown;
+                },
+                [](frmChild &on) { return on.cboGroup->currentText(); }};
+}
+
+// Takes the roads of the case's sheet, the copies of its tables taken by `now` and the sheet opened
+// again by `reopen` (`sheet` follows it): the problems found, and in `skipped` the roads listed as not
+// to be taken, with why. Fails the case where the sheet has no cell road and is not listed.
+QStringList TakeRoads(frmChild *&sheet, ui::ScriptedService &ui, const NetCase &c, const Copies &now,
+                      const std::function<frmChild *()> &reopen, QStringList &skipped)
+{
+    QStringList problems;
+    const auto again = [&] { return sheet = reopen(); };
+    if (const std::optional<QString> listed = UntestableReason(c, NoChangeWhy + NoCellRoadWhy)) {
+        skipped << QStringLiteral("cell: ") + *listed;
+    } else {
+        bool taken = false;
+        problems << TakeRoad(*sheet, ui, CellRoad(*sheet, ui), now, again, &taken);
+        if (!taken)
+            ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(*sheet->grdForm) << " and can be given its value again, "
+                          << "and the sheet is not listed";
+    }
+    const int other = sheet ? OtherSetting(*sheet) : -1;
+    if (other >= 0) {
+        if (const std::optional<QString> listed = ListedReason(NoSelectorRoad, c)) {
+            skipped << QStringLiteral("selector: ") + *listed;
+        } else {
+            bool taken = false;
+            problems << TakeRoad(*sheet, ui, SelectorRoad(*sheet, ui, other), now, again, &taken);
+            if (!taken)
+                problems << QStringLiteral("the selector's entry beside the one shown cannot be saved");
+        }
+    }
+    return problems;
+}
+
+// What a road needs of the file as the simulated system holds it, by MMC: 512 stores its plan only
+// beside a complete entry (with none the plan is stored as 255, whatever the selector shows).
+const QMap<qint16, const char *> RoadRows = {
+    {512, R"(INSERT INTO "512" VALUES (0, 0, 1, 1))"},
+};
+
+class ChangeBackTest : public UnusualFilesTest {};
+
+TEST_P(ChangeBackTest, AChangeTakenBackAfterASaveIsSaved)
+{
+    const NetCase &c = GetParam();
+    if (!FullMatrix() && c.kind != FileKind::FromSystem)
+        GTEST_SKIP() << "taken on the unusual file with ORVIK_SAVE_NET=full";
+    RegisterSheetRulesAndGroups(); // values are typed: the editing rules as the program has them
+    AddPortsTheCardsLack();
+    if (c.kind == FileKind::FromSystem && RoadRows.contains(c.mmc))
+        Execute(QString::fromLatin1(RoadRows.value(c.mmc)));
+    frmChild *sheet = OpenCase(c);
+    ASSERT_NE(sheet, nullptr);
+    QStringList skipped;
+    const QStringList problems = TakeRoads(
+        sheet, scripted(), c,
+        [&](const QString &moment) {
+            return QList<QPair<QString, Snapshot>>{{QStringLiteral("in the file"), Take(file_, file_ + QLatin1Char('.') + moment)}};
+        },
+        [&] {
+            for (frmChild *open : OpenSheets())
+                open->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return OpenCase(c);
+        },
+        skipped);
+    if (!skipped.isEmpty() && problems.isEmpty() && !HasFailure())
+        GTEST_SKIP() << skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangedBack, ChangeBackTest, ::testing::ValuesIn(OneCellCases()), NetCaseName);
+
+} // namespace

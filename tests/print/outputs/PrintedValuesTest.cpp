@@ -1,0 +1,929 @@
+// Each printed value against the sheet cell it stands for. For every table a sheet shows, each field
+// (but the keys that number the records) is given another value in every record (StoredField), the
+// sheets that show the table are loaded again in every entry of their selectors, and its printed forms
+// are made again: the preview of each of those sheets, their File > Print sections, and the reports
+// whose lines the table changes. What a printed form prints of the field is what the cells show
+// (PrintedValues.h): a printed line that changed is the line before with cell texts replaced by what
+// the cells show after the change. A form may leave out a field the sheet shows only where the list
+// below says so, with its reason; so may it disagree.
+//
+// The files: a download of a factory-fresh simulated system and the same given unusual values,
+// records numbered 32767 among them (OutputNet.h). CI runs model 13 in English; ORVIK_OUTPUT_NET=full
+// runs models 9 to 16 in both languages (ctest -C full -L output-net). ORVIK_VALUE_NET_TABLES=300,301
+// checks only those tables (to look at a fault again quickly).
+#include "print/outputs/OutputNet.h"
+#include "print/outputs/PrintedValues.h"
+
+#include "print/file/PrintFile.h"
+#include "print/file/WriterFrame.h"
+#include "print/file/frmPrintFile.h"
+#include "print/preview/PreviewDispatch.h"
+#include "print/preview/PreviewSource.h"
+#include "report/ReportFrame.h"
+#include "sheet/dispatch/SaveSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/window/SheetHooks.h"
+#include "shell/common/FailureText.h"
+#include "support/StoredField.h"
+
+#include <QComboBox>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace outputnet;
+
+struct ValueCase {
+    int hundred; // the tables whose first sheet is one of MMC hundred..hundred+99 and their four-digit numbers
+    quint8 model;
+    FileKind kind;
+    quint8 language;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << "tables of " << c.hundred << " model " << int(c.model) << " " << FileKindNames[int(c.kind)] << " language "
+         << int(c.language);
+}
+
+// The cases of a file and of the hundreds first to last, in each model and language of the run.
+QList<ValueCase> ValueCases(FileKind kind, int first, int last)
+{
+    QList<ValueCase> cases;
+    const bool full = qgetenv("ORVIK_OUTPUT_NET") == "full";
+    for (quint8 model = 9; model <= 16; ++model)
+        for (quint8 language : {quint8(0), quint8(1)})
+            for (int hundred = first; hundred <= last; hundred += 100)
+                if (full || (model == 13 && language == 0))
+                    cases.append({hundred, model, kind, language});
+    return cases;
+}
+
+// ---------------------------------------------------------------- what may disagree
+
+enum class FormKind { Preview, PrintFile, Report };
+const char *const FormKindNames[] = {"Preview", "Print file section", "Report"};
+
+enum class Fault { Value, LeftOut, Label, RunsOn };
+
+// A printed form that may disagree with the sheet: the form, its MMC (the sheet of a preview, the
+// section, the report's MMC), the table and field (a field's name; "" every field of the table), the
+// fault, and why.
+struct Disagreement {
+    FormKind form;
+    qint16 mmc;
+    qint16 table;
+    const char *field;
+    Fault fault;
+    const char *reason;
+};
+const QList<Disagreement> MayDisagree = {
+    {FormKind::Preview, 100, 100, "", Fault::LeftOut, "its layout prints the station type of a station only"},
+    {FormKind::PrintFile, 100, 100, "", Fault::LeftOut, "its layout prints the station type of a station only"},
+    {FormKind::Preview, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
+    {FormKind::PrintFile, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
+    {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
+    {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
+    {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
+    {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
+    {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
+};
+
+// Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
+// and what was seen first (on model 13). Their faults of that kind are not counted until the mend
+// lands; take an entry off when it does.
+struct Awaiting {
+    FormKind form;
+    qint16 mmc;
+    Fault fault;
+    const char *seen;
+};
+const QList<Awaiting> AwaitingMend = {
+    {FormKind::PrintFile, 100, Fault::Value, "a second record of a repeated key prints; table 100 \"Station Type\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" ..."},
+    {FormKind::Report, 100, Fault::Value, "table 100 \"Station Type\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
+    {FormKind::Preview, 102, Fault::Value, "table 102 \"Line\" (field 7): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
+    {FormKind::PrintFile, 102, Fault::Label, "table 102 \"Line\" (field 7): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
+    {FormKind::PrintFile, 102, Fault::Value, "a second record of a repeated key prints; table 102 \"Do Not Disturb\" (field 5): prints \"\" (\"202\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 103, Fault::Value, "a second record of a repeated key prints; table 103 \"Answer Mode\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" o..."},
+    {FormKind::PrintFile, 104, Fault::Value, "a second record of a repeated key prints; table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q138\" once changed) where the sheet shows \"Cr\\x0D\\x0..."},
+    {FormKind::Report, 104, Fault::Value, "table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q17\" once changed) where the sheet shows \"Cr\\x0D\\x0ALf\" (\"Q6\" once changed)"},
+    {FormKind::Preview, 105, Fault::Label, "table 105 \"Line\" (field 5): labels it \"Number to Dial\" where the sheet's caption is \"Line\""},
+    {FormKind::Preview, 105, Fault::Value, "table 105 \"Line\" (field 5): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
+    {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
+    {FormKind::PrintFile, 109, Fault::Value, "a second record of a repeated key prints; table 109 \"Call Forward\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" ..."},
+    {FormKind::PrintFile, 110, Fault::Value, "a second record of a repeated key prints; table 110 \"Caller ID Display\" (field 18): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 111, Fault::Value, "table 111 \"Ring Tone\" (field 2): prints \"254\" (\"239\" once changed) where the sheet shows \"254\" (\"106\" once changed)"},
+    {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 114, Fault::Value, "table 114 \"Ring\" (field 2): prints \"Ring:254\" (\"Ring:239\" once changed) where the sheet shows \"1\" (\"102\" once changed)"},
+    {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
+    {FormKind::PrintFile, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"(1)WWWWWW\" (\"(1)Q1\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
+    {FormKind::PrintFile, 117, Fault::Value, "table 117 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 118, Fault::Value, "table 118 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 119, Fault::Value, "a second record of a repeated key prints; table 119 \"Forward All\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" o..."},
+    {FormKind::PrintFile, 120, Fault::LeftOut, "table 120 \"Busy Lamp\" (field 6): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 120, Fault::Value, "a second record of a repeated key prints; table 120 \"AOM Display\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" o..."},
+    {FormKind::PrintFile, 121, Fault::Value, "a second record of a repeated key prints; table 121 \"Display Language\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"10..."},
+    {FormKind::PrintFile, 122, Fault::Value, "a second record of a repeated key prints; table 122 \"Forward After (rings)\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" ..."},
+    {FormKind::PrintFile, 125, Fault::Value, "a second record of a repeated key prints; table 125 \"Announcement\" (field 2): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 202, Fault::Value, "table 202 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 204, Fault::Value, "a second record of a repeated key prints; table 204 \"Call Waiting Tone\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"1..."},
+    {FormKind::PrintFile, 208, Fault::Value, "a second record of a repeated key prints; table 208 \"Paging Zone\" (field 3): prints \"Zone 2\" (\"238\" once changed) where the sheet shows \"Zone 2\" (\"1..."},
+    {FormKind::PrintFile, 209, Fault::Value, "a second record of a repeated key prints; table 209 \"Overflow Delay\" (field 3): prints \"After 20 seconds\" (\"238\" once changed) where the sheet shows \"..."},
+    {FormKind::PrintFile, 212, Fault::Value, "a second record of a repeated key prints; table 212 \"Member 1\" (field 2): prints \"(1)None\" (\"(1)\" once changed) where the sheet shows \"201\" (\"\" onc..."},
+    {FormKind::PrintFile, 214, Fault::Value, "table 214 field 2: prints \"201\" (\"None\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 218, Fault::Value, "table 218 field 2: prints \"\" (\"with lock release\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
+    {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
+    {FormKind::PrintFile, 221, Fault::Value, "a second record of a repeated key prints; table 221 \"Port Use\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" once..."},
+    {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 223, Fault::Value, "a second record of a repeated key prints; table 223 \"Ring Tone\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" onc..."},
+    {FormKind::PrintFile, 300, Fault::Value, "a second record of a repeated key prints; table 300 \"Call Forward\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" ..."},
+    {FormKind::PrintFile, 301, Fault::Value, "table 301 \"Day\" (field 2): prints \"254\" (\"239\" once changed) where the sheet shows \"254\" (\"106\" once changed)"},
+    {FormKind::PrintFile, 304, Fault::LeftOut, "table 304 field 2 to field 39: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 305, Fault::Value, "a second record of a repeated key prints; table 305 \"Answer Mode\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" o..."},
+    {FormKind::Preview, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
+    {FormKind::PrintFile, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
+    {FormKind::PrintFile, 310, Fault::Value, "table 310 \"Pair Value\" (field 2): prints \"254\" (\"239\" once changed) where the sheet shows \"254\" (\"106\" once changed)"},
+    {FormKind::PrintFile, 312, Fault::Value, "a second record of a repeated key prints; table 312 \"Ring Volume\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" o..."},
+    {FormKind::PrintFile, 314, Fault::LeftOut, "table 314 field 2 to field 28: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
+    {FormKind::PrintFile, 317, Fault::Value, "a second record of a repeated key prints; table 317 \"Message Waiting Lamp\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (..."},
+    {FormKind::PrintFile, 318, Fault::Value, "a second record of a repeated key prints; table 318 \"Display Language\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"10..."},
+    {FormKind::PrintFile, 319, Fault::Value, "a second record of a repeated key prints; table 319 \"Headset Mode\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" ..."},
+    {FormKind::PrintFile, 320, Fault::Value, "table 320 \"Value\" (field 2): prints \"254\" (\"239\" once changed) where the sheet shows \"254\" (\"106\" once changed)"},
+    {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
+    {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
+    {FormKind::PrintFile, 321, Fault::Value, "table 321 field 3: prints \"a\\x07b\" (\"Q113\" once changed) where the sheet shows \"a\\x07b\" (\"Q36\" once changed)"},
+    {FormKind::PrintFile, 400, Fault::Value, "table 400 \"Answer Supervision\" (field 9): prints \":Off\" (\":On\" once changed) where the sheet shows no change"},
+    {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
+    {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
+    {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
+    {FormKind::PrintFile, 425, Fault::Value, "table 425 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 426, Fault::Label, "table 426 \"Member 1\" (field 6) to \"Member 3\" (field 8): labels it \"Kind 1\" where the sheet's caption is \"Member 1\""},
+    {FormKind::PrintFile, 426, Fault::Value, "table 426 \"Name\" (field 3) to \"Hunt\" (field 5): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q..."},
+    {FormKind::PrintFile, 427, Fault::Value, "table 427 \"Pair Kind\" (field 2): prints \"Analogue pair (24)\" (\"102\" once changed) where the sheet shows \"Analogue pair (24)\" (\"135\" once changed)"},
+    {FormKind::PrintFile, 429, Fault::Value, "table 429 \"Setting\" (field 3): prints \"Standard\" (\"Long line\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 430, Fault::Value, "table 430 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 500, Fault::Label, "table 500 field 3: labels it \"2\" where the sheet's caption is \"Number\""},
+    {FormKind::PrintFile, 500, Fault::Value, "table 500 field 2: prints \"\" (\"102\" once changed) where the sheet shows \"77\" (\"102\" once changed)"},
+    {FormKind::PrintFile, 502, Fault::Value, "table 502 \"Ring No Answer (s)\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 503, Fault::Value, "table 503 \"Flash (10 ms)\" (field 2): prints \"0\" (\"101\" once changed) where the sheet shows \"0\" (\"136\" once changed)"},
+    {FormKind::PrintFile, 505, Fault::LeftOut, "table 505 \"Day of Week\" (field 4): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 506, Fault::Label, "table 506 \"On 1 (50 ms)\" (field 3): labels it \"On (50 msec)\" where the sheet's caption is \"On 1 (50 ms)\""},
+    {FormKind::PrintFile, 506, Fault::Value, "table 506 \"Cadence\" (field 2): prints \"Cadence(Continuous)\" (\"Cadence(102)\" once changed) where the sheet shows \"Interrupted\" (\"104\" once changed)"},
+    {FormKind::PrintFile, 510, Fault::Label, "table 510 \"On 1 (100 ms)\" (field 2): labels it \"On (100 msec)\" where the sheet's caption is \"On 1 (100 ms)\""},
+    {FormKind::PrintFile, 510, Fault::Value, "table 510 \"On 1 (100 ms)\" (field 2): prints \"\" (\"102\" once changed) where the sheet shows \"255\" (\"102\" once changed)"},
+    {FormKind::Preview, 513, Fault::Value, "table 513 field 3: prints \"( )\" (\"(00:101)\" once changed) where the sheet shows \"\" (\"0\" once changed)"},
+    {FormKind::PrintFile, 513, Fault::Value, "table 513 field 2: prints \"Start(None)\" (\"Start(01: )\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 515, Fault::LeftOut, "table 515 \"Year\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 515, Fault::Label, "table 515 \"Start Day\" (field 4): labels it \"Start Month\" where the sheet's caption is \"Start Day\""},
+    {FormKind::PrintFile, 600, Fault::Value, "table 600 field 1: prints \"1(None )2(None\" (\"1( ) 2(None\" once changed) where the sheet shows \"\" (\"202\" once changed)"},
+    {FormKind::PrintFile, 601, Fault::LeftOut, "table 601 \"Priority Ring\" (field 60): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 601, Fault::Value, "table 601 \"Wrap-up Time (s)\" (field 57): prints \"0\" (\"1\" once changed) where the sheet shows no change"},
+    {FormKind::Report, 601, Fault::Value, "table 601 \"Wrap-up Time (s)\" (field 57): prints \"0\" (\"1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 603, Fault::LeftOut, "table 603 field 101 to \"Hunting\" (field 102): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 604, Fault::Label, "table 604 field 3 to field 4: labels it \"Member1\" where the sheet's caption is \"Zone\""},
+    {FormKind::Preview, 604, Fault::Value, "table 604 field 3 to field 4: prints \"4300\" (\"202\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
+    {FormKind::PrintFile, 606, Fault::Value, "a second record of a repeated key prints; table 606 \"Speed Dial Blocks\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"..."},
+    {FormKind::Report, 606, Fault::Value, "a second record of a repeated key prints; table 606 \"Speed Dial Blocks\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"..."},
+    {FormKind::PrintFile, 607, Fault::Label, "table 607 \"Kind\" (field 8): labels it \"Overflow Destination\" where the sheet's caption is \"Overflow\""},
+    {FormKind::PrintFile, 607, Fault::Value, "table 607 \"Time (s)\" (field 3): prints \"\" (\"102\" once changed) where the sheet shows \"3\" (\"106\" once changed)"},
+    {FormKind::PrintFile, 608, Fault::Value, "a second record of a repeated key prints; table 608 \"Allotment (0-50)\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"1..."},
+    {FormKind::PrintFile, 609, Fault::Value, "a second record of a repeated key prints; table 609 field 2: prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"1005\" once changed)"},
+    {FormKind::PrintFile, 611, Fault::Value, "table 611 \"Assignment\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 612, Fault::Value, "table 612 \"Assignment\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 614, Fault::LeftOut, "table 614 \"Number\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 615, Fault::LeftOut, "table 615 \"Mode\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 701, Fault::Value, "table 701 \"Setting\" (field 4): prints \"(01)Allowed (02)Allowed (03)Allowed (04)Allowed (05)Allowed (06)Allowed\" (\"(01) (02) (03) (04) (05) (06)\" once c..."},
+    {FormKind::PrintFile, 702, Fault::Label, "table 702 \"Setting 1\" (field 3): labels it \"B\" where the sheet's caption is \"Settings\""},
+    {FormKind::PrintFile, 702, Fault::LeftOut, "table 702 \"Name\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 702, Fault::Value, "table 702 \"Setting 1\" (field 3): prints \"B:Not Set\" (\"B:1043\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 703, Fault::Label, "table 703 \"Setting 1\" (field 3): labels it \"B\" where the sheet's caption is \"Settings\""},
+    {FormKind::PrintFile, 703, Fault::LeftOut, "table 703 \"Name\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 703, Fault::Value, "table 703 \"Setting 1\" (field 3): prints \"B:Not Set\" (\"B:1043\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 704, Fault::Value, "table 704 field 2: prints \"None\" (\"1002\" once changed) where the sheet shows \"32767\" (\"1002\" once changed)"},
+    {FormKind::PrintFile, 705, Fault::Value, "table 705 field 5: prints \"a\\x07b\" (\"Q1\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 707, Fault::LeftOut, "table 707 \"Code\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 707, Fault::Value, "table 707 \"Code\" (field 3): prints \"Tab\\x09X\" (\"Q83\" once changed) where the sheet shows \"Tab\\x09X\" (\"Q17\" once changed)"},
+    {FormKind::Report, 707, Fault::Value, "table 707 \"Code\" (field 3): prints \"Tab\\x09X\" (\"Q83\" once changed) where the sheet shows \"Tab\\x09X\" (\"Q17\" once changed)"},
+    {FormKind::PrintFile, 708, Fault::Value, "table 708 \"Account Code\" (field 3): prints \"Tab\\x09X\" (\"Q83\" once changed) where the sheet shows \"Tab\\x09X\" (\"Q17\" once changed)"},
+    {FormKind::Preview, 709, Fault::LeftOut, "table 709 \"Access Code\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 709, Fault::Value, "table 709 \"Access Code\" (field 3): prints \"\" (\"Q15\" once changed) where the sheet shows \"\" (\"Q4\" once changed)"},
+    {FormKind::Preview, 710, Fault::LeftOut, "table 710 \"Digits\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 710, Fault::Value, "table 710 \"Digits\" (field 3): prints \"Tab\\x09X\" (\"Q83\" once changed) where the sheet shows \"Tab\\x09X\" (\"Q17\" once changed)"},
+    {FormKind::Preview, 711, Fault::Label, "table 711 field 5: labels it \"Hour 1\" where the sheet's caption is \"Min 1\""},
+    {FormKind::Preview, 711, Fault::Value, "table 711 field 5: prints \"\" (\"02:104\" once changed) where the sheet shows \"\" (\"104\" once changed)"},
+    {FormKind::PrintFile, 711, Fault::Value, "table 711 field 5: prints \"4( - :1)\" (\"4(02-104:1)\" once changed) where the sheet shows \"1\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 712, Fault::Value, "table 712 field 4: prints \"2(Number:None Digit:1\" (\"2(Number: Digit:\" once changed) where the sheet shows \"1\" (\"\" once changed)"},
+    {FormKind::PrintFile, 713, Fault::Label, "table 713 \"Number\" (field 3): labels it \")D\" where the sheet's caption is \"Number\""},
+    {FormKind::PrintFile, 713, Fault::Value, "table 713 \"Number\" (field 3): prints \")D:\" (\")D:1083\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 714, Fault::LeftOut, "table 714 \"Priority\" (field 21): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 714, Fault::Value, "table 714 \"Delete\" (field 3): prints \"\" (\"1083\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::Report, 714, Fault::Value, "table 714 \"Delete\" (field 3): prints \"\" (\"1083\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 715, Fault::Value, "table 715 \"Text\" (field 3): prints \"\" (\"Q15\" once changed) where the sheet shows \"\" (\"Q4\" once changed)"},
+    {FormKind::PrintFile, 716, Fault::Label, "table 716 field 6: labels it \"Pine Use\" where the sheet's caption is \"Use PIN\""},
+    {FormKind::PrintFile, 716, Fault::Value, "table 716 field 5: prints \"WWWWWWWWWW\" (\"Q142\" once changed) where the sheet shows \"One\\x01W\" (\"Q139\" once changed)"},
+    {FormKind::PrintFile, 718, Fault::Value, "table 718 \"Text\" (field 3): prints \"12\" (\"Q13\" once changed) where the sheet shows \"12\" (\"Q552\" once changed)"},
+    {FormKind::PrintFile, 719, Fault::Value, "table 719 \"Text\" (field 3): prints \"One\\x01W\" (\"Q42\" once changed) where the sheet shows \"One\\x01W\" (\"Q9\" once changed)"},
+    {FormKind::PrintFile, 722, Fault::LeftOut, "table 722 field 3: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 722, Fault::Value, "table 722 \"Extra Value\" (field 4): prints \"-1\" (\"1114\" once changed) where the sheet shows \"-1\" (\"1002\" once changed)"},
+    {FormKind::Report, 722, Fault::Value, "table 722 \"Extra Value\" (field 4): prints \"-1\" (\"1114\" once changed) where the sheet shows \"-1\" (\"1002\" once changed)"},
+    {FormKind::PrintFile, 723, Fault::LeftOut, "table 723 field 4: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 723, Fault::Value, "table 723 \"Extra Value\" (field 3): prints \"\" (\"1006\" once changed) where the sheet shows \"\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 725, Fault::Value, "table 725 \"Attendant Ring\" (field 2): prints \"Off\" (\"1002\" once changed) where the sheet shows \"32767\" (\"1002\" once changed)"},
+    {FormKind::PrintFile, 726, Fault::Value, "table 726 \"Dial Mode\" (field 2): prints \"Off\" (\"1002\" once changed) where the sheet shows \"32767\" (\"1002\" once changed)"},
+    {FormKind::PrintFile, 727, Fault::Label, "table 727 field 2: labels it \"ROM\" where the sheet's caption is \"Card\""},
+    {FormKind::PrintFile, 727, Fault::Value, "table 727 field 3: prints \"2026-01-15\" (\"2001-01-15\" once changed) where the sheet shows \"2026 - 1 - 15\" (\"2001 - 1 - 15\" once changed)"},
+    {FormKind::Preview, 728, Fault::LeftOut, "table 728 \"Number\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 728, Fault::Value, "table 728 \"Number\" (field 2): prints \"Cr\\x0DZ\" (\"Q42\" once changed) where the sheet shows \"Cr\\x0DZ\" (\"Q9\" once changed)"},
+    {FormKind::Report, 728, Fault::Value, "table 728 \"Name\" (field 3): prints \"One\\x01W\" (\"Q42\" once changed) where the sheet shows \"One\\x01W\" (\"Q9\" once changed)"},
+    {FormKind::PrintFile, 729, Fault::LeftOut, "table 729 field 2: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 729, Fault::Value, "table 729 \"Units\" (field 3): prints \"0\" (\"1001\" once changed) where the sheet shows \"\" (\"1001\" once changed)"},
+    {FormKind::Preview, 730, Fault::LeftOut, "table 730 \"Name\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 730, Fault::Label, "table 730 \"Number\" (field 4): labels it \"Name\" where the sheet's caption is \"Number\""},
+    {FormKind::PrintFile, 730, Fault::Value, "table 730 \"Name\" (field 3): prints \"Name:Tab\\x09X\" (\"Name:Q83\" once changed) where the sheet shows \"WWWWWWWWWW\" (\"Q1\" once changed)"},
+    {FormKind::Preview, 732, Fault::LeftOut, "table 732 \"Code\" (field 4): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 732, Fault::Label, "table 732 field 5: labels it \"Target\" where the sheet's caption is \"Kind\""},
+    {FormKind::PrintFile, 732, Fault::Value, "table 732 \"Code\" (field 4): prints \"WWWW\" (\"Q99\" once changed) where the sheet shows \"WWWW\" (\"Q11\" once changed)"},
+    {FormKind::PrintFile, 733, Fault::Label, "table 733 \"Overflow Time\" (field 10): labels it \"Overflow No.\" where the sheet's caption is \"Overflow Time\""},
+    {FormKind::PrintFile, 733, Fault::LeftOut, "table 733 \"Target\" (field 22): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 733, Fault::Value, "table 733 \"Kind\" (field 12): prints \"\" (\"500\" once changed) where the sheet shows \"201\" (\"500\" once changed)"},
+    {FormKind::PrintFile, 734, Fault::Value, "table 734 field 3: prints \"78+2+254+3\" (\"102+78+2+254+3\" once changed) where the sheet shows \"\" (\"102\" once changed)"},
+    {FormKind::PrintFile, 735, Fault::Value, "table 735 \"Number\" (field 3): prints \"78\" (\"221\" once changed) where the sheet shows \"78\" (\"110\" once changed)"},
+    {FormKind::PrintFile, 736, Fault::Value, "table 736 field 3: prints \"\" (\"2\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 737, Fault::Value, "table 737 field 3: prints \"\" (\"2\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 741, Fault::Value, "table 741 \"Calls\" (field 3): prints \"Allowed\" (\"101\" once changed) where the sheet shows \"Allowed\" (\"169\" once changed)"},
+    {FormKind::PrintFile, 743, Fault::Value, "table 743 \"When\" (field 4): prints \"253\" (\"117\" once changed) where the sheet shows \"253\" (\"103\" once changed)"},
+    {FormKind::Preview, 746, Fault::LeftOut, "table 746 \"Setting\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 746, Fault::LeftOut, "table 746 \"Setting\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 747, Fault::Value, "table 747 \"Value\" (field 2): prints \"Tenant1( ) Tenant2( )\" (\"Tenant1(1) Tenant2(1)\" once changed) where the sheet shows \"80\" (\"1\" once changed)"},
+    {FormKind::PrintFile, 748, Fault::Value, "table 748 \"Number\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 749, Fault::Value, "table 749 \"Setting\" (field 2): prints \"Off\" (\"1002\" once changed) where the sheet shows \"\" (\"1002\" once changed)"},
+    {FormKind::Preview, 754, Fault::LeftOut, "table 754 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 754, Fault::LeftOut, "table 754 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 760, Fault::Value, "table 760 field 4: prints \"\" (\"Q3\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 762, Fault::Value, "table 762 \"Value\" (field 3): prints \"0( )\" (\"0(1001)\" once changed) where the sheet shows \"100\" (\"1001\" once changed)"},
+    {FormKind::Preview, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 801, Fault::LeftOut, "table 801 \"System Passcode\" (field 1): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 802, Fault::Value, "table 802 field 2: prints \"Tenant1(Open)\" (\"Tenant1( )\" once changed) where the sheet shows \"Open\" (\"2\" once changed)"},
+    {FormKind::PrintFile, 803, Fault::Value, "table 803 \"Number\" (field 4): prints \"05(Tenant1) 06(Tenant1) 07(Tenant1)\" (\"05(Tenant2) 06(Tenant2) 07(Tenant2)\" once changed) where the sheet shows \..."},
+    {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
+    {FormKind::Preview, 805, Fault::LeftOut, "table 805 \"Dial Tone on Hook Flash\" (field 10): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 805, Fault::LeftOut, "table 805 \"Direct Trunk Select\" (field 8): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 805, Fault::Value, "table 805 \"Reserved\" (field 2): prints \"Disabled\" (\"Enabled\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 807, Fault::LeftOut, "table 807 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 807, Fault::Value, "table 807 \"Digit Length\" (field 2): prints \"\" (\"103\" once changed) where the sheet shows \"4\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 808, Fault::Value, "table 808 field 3: prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 821, Fault::Value, "table 821 \"Clock Source\" (field 3): prints \"Internal\" (\"Line 1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 822, Fault::LeftOut, "table 822 field 2: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 823, Fault::Label, "table 823 \"Trunk to Trunk Calls\" (field 38) to \"Reserved Number\" (field 55): labels it \"Trunk to Trunk Calls\" where the sheet's caption is \"Value\""},
+    {FormKind::PrintFile, 823, Fault::Value, "table 823 \"Outgoing Trunk Calls\" (field 2) to \"Speed Dial Personal\" (field 19): prints \"Not Allowed\" (\"2\" once changed) where the sheet shows \"Allow..."},
+    {FormKind::PrintFile, 824, Fault::LeftOut, "table 824 \"Station Display\" (field 6): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 824, Fault::Value, "table 824 \"Name\" (field 2): prints \"Cr\\x0DZ\" (\"Q42\" once changed) where the sheet shows \"Cr\\x0DZ\" (\"Q9\" once changed)"},
+    {FormKind::PrintFile, 830, Fault::LeftOut, "table 830 field 13: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 830, Fault::Value, "table 830 field 1: prints \"0.0.0.0\" (\"101.0.255.77\" once changed) where the sheet shows \"0\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 831, Fault::Value, "table 831 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 832, Fault::Value, "table 832 \"Name\" (field 3): prints \"One\\x01W\" (\"Q42\" once changed) where the sheet shows \"One\\x01W\" (\"Q9\" once changed)"},
+    {FormKind::Preview, 833, Fault::Value, "table 833 \"Part 2\" (field 4): prints \"\" (\"2.105.0.255\" once changed) where the sheet shows \"\" (\"105\" once changed)"},
+    {FormKind::PrintFile, 833, Fault::Value, "table 833 \"Part 1\" (field 3): prints \"255.77.1.253\" (\"233.77.1.253\" once changed) where the sheet shows \"255\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 834, Fault::LeftOut, "table 834 \"H.245 Tunneling\" (field 26): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 834, Fault::Value, "table 834 \"Gatekeeper Use\" (field 1): prints \"Not used\" (\"101\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 835, Fault::LeftOut, "table 835 \"TOS Field (bits 7-0)\" (field 19): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 835, Fault::Value, "table 835 \"Voice Activity Detection\" (field 2): prints \"Off\" (\"2\" once changed) where the sheet shows \"On\" (\"2\" once changed)"},
+    {FormKind::PrintFile, 836, Fault::Value, "table 836 field 3: prints \"Disabled\" (\"Enabled\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 840, Fault::Value, "table 840 field 2: prints \"0.255.77.1\" (\"101.255.77.1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 841, Fault::Value, "table 841 \"Administrator Passcode\" (field 17): prints \"\" (\"****\" once changed) where the sheet shows \"\" (\"••\" once changed)"},
+    {FormKind::PrintFile, 846, Fault::Value, "table 846 field 2: prints \"Off\" (\"\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 848, Fault::Value, "table 848 \"Access\" (field 2): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
+    {FormKind::Preview, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
+    {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
+    {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 852, Fault::LeftOut, "table 852 \"Entry\" (field 1): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 852, Fault::Value, "table 852 \"Day Ring\" (field 2): prints \"Off\" (\"\" once changed) where the sheet shows \"Off\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 853, Fault::Value, "table 853 field 3: prints \"Disabled\" (\"\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 854, Fault::LeftOut, "table 854 \"Duration\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 854, Fault::Value, "table 854 \"Hour\" (field 1): prints \"\" (\"101:00\" once changed) where the sheet shows \"\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 854, Fault::LeftOut, "table 854 \"Duration\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 854, Fault::Value, "table 854 \"Hour\" (field 1): prints \"Duration( )\" (\"Duration(101:00)\" once changed) where the sheet shows \"\" (\"101\" once changed)"},
+    {FormKind::Preview, 856, Fault::Label, "table 856 field 8: labels it \"End Month\" where the sheet's caption is \"End Day\""},
+    {FormKind::Preview, 856, Fault::LeftOut, "table 856 field 4: prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 856, Fault::Value, "table 856 field 3: prints \"Not set\" (\"101-77 01:253\" once changed) where the sheet shows \"Not set\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 856, Fault::LeftOut, "table 856 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 859, Fault::Label, "table 859 field 23: labels it \") None\" where the sheet's caption is \"Version\""},
+    {FormKind::PrintFile, 859, Fault::Label, "table 859 field 3: labels it \"Option 2\" where the sheet's caption is \"Card\""},
+    {FormKind::PrintFile, 859, Fault::LeftOut, "table 859 field 21: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 902, Fault::Value, "table 902 \"Hold Recall\" (field 1): prints \"\" (\"1001\" once changed) where the sheet shows \"0\" (\"1001\" once changed)"},
+    {FormKind::Preview, 990, Fault::Value, "table 990 field 2: prints \"W12\" (\"Q1W12\" once changed) where the sheet shows \"W\" (\"Q1W\" once changed)"},
+    {FormKind::PrintFile, 990, Fault::LeftOut, "table 990 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 999, Fault::Value, "table 9991 field 2: prints \"Digital Keyset\" (\"Group\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 999, Fault::Value, "table 9991 field 2: prints \"Digital Keyset\" (\"\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
+    {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 1021, Fault::Value, "table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once changed)"},
+    {FormKind::PrintFile, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
+    {FormKind::PrintFile, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 1021, Fault::Value, "a second record of a repeated key prints; table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where t..."},
+    {FormKind::Preview, 1022, Fault::Value, "table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"Cr\\x0D\\x0ALf\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
+    {FormKind::PrintFile, 1022, Fault::Label, "table 1022 \"Line\" (field 6): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
+    {FormKind::PrintFile, 1022, Fault::LeftOut, "table 1022 \"Number\" (field 7): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 1022, Fault::Value, "a second record of a repeated key prints; table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"\" once changed) where the sheet shows \"4300\" (\..."},
+    {FormKind::PrintFile, 1031, Fault::Value, "a second record of a repeated key prints; table 1031 \"Setting 1\" (field 2): prints \"253\" (\"238\" once changed) where the sheet shows \"253\" (\"105\" on..."},
+    {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 1101, Fault::Value, "a second record of a repeated key prints; table 1101 \"Meter Display\" (field 12): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 2021, Fault::Value, "table 2021 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 3141, Fault::LeftOut, "table 3141 \"Access\" (field 2) to \"Access\" (field 39): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
+    {FormKind::PrintFile, 4251, Fault::Value, "a second record of a repeated key prints; table 4251 \"Line Type\" (field 2): prints \"Basic\" (\"Primary\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 4261, Fault::Label, "table 4261 \"Overflow\" (field 8): labels it \"Hunt\" where the sheet's caption is \"Overflow\""},
+    {FormKind::PrintFile, 4261, Fault::LeftOut, "table 4261 \"Second Name\" (field 4): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 4261, Fault::Value, "table 4261 \"Name\" (field 3): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q243\" once changed)"},
+    {FormKind::PrintFile, 7131, Fault::Label, "table 7131 \"Number\" (field 3): labels it \")D\" where the sheet's caption is \"Number\""},
+    {FormKind::PrintFile, 7131, Fault::Value, "table 7131 \"Number\" (field 3): prints \")D:\" (\")D:1083\" once changed) where the sheet shows \"32767\" (\"1001\" once changed)"},
+    {FormKind::PrintFile, 7261, Fault::Value, "table 7261 \"Dial Mode\" (field 2): prints \"Off\" (\"1002\" once changed) where the sheet shows \"32767\" (\"1002\" once changed)"},
+    {FormKind::Preview, 7511, Fault::LeftOut, "table 7511 \"Priority\" (field 3): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 7531, Fault::LeftOut, "table 7531 field 3: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8071, Fault::LeftOut, "table 8071 field 1: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8071, Fault::Value, "table 8071 \"Digit Length\" (field 2): prints \"\" (\"103\" once changed) where the sheet shows \"4\" (\"103\" once changed)"},
+    {FormKind::PrintFile, 8311, Fault::Value, "table 8311 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 8321, Fault::Label, "table 8321 field 2: labels it \"Insert Position\" where the sheet's caption is \"Min Digits\""},
+    {FormKind::Preview, 8321, Fault::Value, "table 8321 field 2: prints \":253\" (\":Any route\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWW\" (\"\" once changed)"},
+    {FormKind::PrintFile, 8321, Fault::LeftOut, "table 8321 field 2: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8321, Fault::Value, "table 8321 \"Name\" (field 3): prints \"\" (\"Q22\" once changed) where the sheet shows \"\" (\"Q15\" once changed)"},
+    {FormKind::PrintFile, 8351, Fault::Label, "table 8351 \"Voice Codec\" (field 1) to \"Voice Activity Detection\" (field 2): labels it \"Voice Codec\" where the sheet's caption is \"Value\""},
+    {FormKind::PrintFile, 8351, Fault::LeftOut, "table 8351 \"Options (bits 7-0)\" (field 25) to \"Options (bits 7-0)\" (field 26): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8351, Fault::Value, "table 8351 \"Voice Codec\" (field 1) to \"Voice Activity Detection\" (field 2): prints \"Off\" (\"2\" once changed) where the sheet shows \"On\" (\"2\" once ..."},
+    {FormKind::PrintFile, 8480, Fault::Label, "table 8480 \"IP Address\" (field 5): labels it \"Access\" where the sheet's caption is \"IP Address\""},
+    {FormKind::PrintFile, 8480, Fault::Value, "table 8480 \"Access\" (field 3): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
+    {FormKind::Preview, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
+};
+
+bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
+{
+    // ORVIK_VALUE_NET_AWAITING=show counts them too (to see what is left, or that a mend landed).
+    if (qgetenv("ORVIK_VALUE_NET_AWAITING") == "show")
+        return false;
+    return std::any_of(AwaitingMend.begin(), AwaitingMend.end(),
+                       [&](const Awaiting &a) { return a.form == form && a.mmc == mmc && a.fault == fault; });
+}
+
+bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Fault fault)
+{
+    return std::any_of(MayDisagree.begin(), MayDisagree.end(), [&](const Disagreement &d) {
+        return d.form == form && d.mmc == mmc && d.table == table && d.fault == fault &&
+               (QLatin1String(d.field).isEmpty() || field == QLatin1String(d.field));
+    });
+}
+
+// ---------------------------------------------------------------- sheets, forms and what they show
+
+// About how often a table's sheets are loaded again: a sheet of many entries has its fields changed a
+// few at a time.
+constexpr int LoadsPerTable = 120;
+
+// An entry of a sheet's selectors: tenant and group.
+struct View {
+    int tenant = 0, group = 0;
+    bool printed = false; // the user can choose it and print its preview
+};
+
+// A sheet that shows the table, open through the shell.
+struct ShownBy {
+    qint16 mmc = 0;
+    frmChild *window = nullptr;
+    QList<View> views;
+};
+
+// A printed form of the table's records.
+struct Form {
+    FormKind kind;
+    qint16 mmc;
+    int sheet = -1, view = -1; // a preview: of which sheet and entry
+    QString name;
+};
+
+// What the sheets and forms show at one moment: the grid of each sheet's entry (with the text of
+// its group box, where a value shows there) and the lines of each form.
+struct Shown {
+    QList<QList<preview::GridCopy>> grids;
+    QList<QList<QPair<QString, QString>>> boxes; // (caption, text) of each entry's group box
+    QList<QStringList> lines;
+    QList<bool> previewed; // a preview's entry: the sheet's Print showed the preview (not key labels or a workbook)
+};
+
+// The captions a cell stands under (the column's header rows, each and joined) and beside (the row's
+// fixed cells), as compared. On a sheet of settings (captions down its fixed columns, one column of
+// values) a value is named by its row, or its row and column ("System Name Text"): the column's
+// caption alone ("Value") names none.
+QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
+{
+    int shownColumns = 0;
+    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+        shownColumns += g.ColWidth(c) != 0 ? 1 : 0;
+    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows();
+    QStringList captions, header;
+    for (int r = 0; r < g.FixedRows(); ++r)
+        header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
+    header.removeAll(QString());
+    if (!settings) {
+        captions << header;
+        if (header.size() > 1)
+            captions << header.join(QLatin1Char(' '));
+    }
+    for (int c = 0; c < g.FixedCols(); ++c) {
+        const QString beside = Compared(preview::CaptionText(g.TextMatrix(row, c)));
+        captions << beside;
+        // "System Name Text": the row's caption with the column's.
+        if (settings && !beside.isEmpty() && !header.isEmpty())
+            captions << beside + QLatin1Char(' ') + header.join(QLatin1Char(' '));
+    }
+    captions.removeAll(QString());
+    return captions;
+}
+
+// How a message names a cell: its row by the fixed cells, its column by its header.
+QString CellWords(const preview::GridCopy &g, int row, int col)
+{
+    QStringList rowWords, colWords;
+    for (int c = 0; c < g.FixedCols(); ++c)
+        rowWords << Compared(g.TextMatrix(row, c));
+    for (int r = 0; r < g.FixedRows(); ++r)
+        colWords << Compared(preview::CaptionText(g.TextMatrix(r, col)));
+    rowWords.removeAll(QString());
+    colWords.removeAll(QString());
+    return QStringLiteral("row \"%1\", column \"%2\"").arg(rowWords.join(QLatin1Char(' ')), colWords.join(QLatin1Char(' ')));
+}
+
+// The cells of a sheet's entry that show another text: the rows of both grids paired in order, or by
+// their fixed cells when the change added or took away rows. Hidden rows and columns show nothing.
+QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::GridCopy &after, const QString &view)
+{
+    QList<CellChange> cells;
+    if (before.Cols() != after.Cols() || before.FixedRows() != after.FixedRows())
+        return cells;
+    QList<QPair<int, int>> rows;
+    if (before.Rows() == after.Rows()) {
+        for (int r = before.FixedRows(); r < before.Rows(); ++r)
+            rows.append({r, r});
+    } else {
+        const auto keys = [](const preview::GridCopy &g) {
+            QHash<QString, int> byKey;
+            QSet<QString> twice;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                QStringList key;
+                for (int c = 0; c < g.FixedCols(); ++c)
+                    key << g.TextMatrix(r, c);
+                const QString k = key.join(QLatin1Char('|'));
+                if (byKey.contains(k))
+                    twice.insert(k);
+                byKey.insert(k, r);
+            }
+            for (const QString &k : twice)
+                byKey.remove(k);
+            return byKey;
+        };
+        const QHash<QString, int> a = keys(before), b = keys(after);
+        for (auto it = a.cbegin(); it != a.cend(); ++it)
+            if (b.contains(it.key()))
+                rows.append({it.value(), b.value(it.key())});
+    }
+    for (const auto &[r, r2] : rows) {
+        if (before.RowHeight(r) == 0 || after.RowHeight(r2) == 0)
+            continue;
+        for (int c = 0; c < before.Cols(); ++c) {
+            if (before.ColWidth(c) == 0 || after.ColWidth(c) == 0)
+                continue;
+            const QString was = Compared(before.TextMatrix(r, c)), is = Compared(after.TextMatrix(r2, c));
+            if (was != is)
+                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view});
+        }
+    }
+    return cells;
+}
+
+// What the sheet shows of a printed text that no cell's change explains, for the message: the cell
+// that shows what it prints after the change, or else what it prints before, or else the first cell.
+QString ShownFor(const QList<CellChange> &cells, const QString &was, const QString &is)
+{
+    if (cells.isEmpty())
+        return QStringLiteral("no change");
+    const auto described = [](const CellChange &c) { return QStringLiteral("\"%1\" (\"%2\" once changed) at %3").arg(c.before, c.after, c.where); };
+    for (const CellChange &c : cells)
+        if (c.after == is)
+            return described(c);
+    for (const CellChange &c : cells)
+        if (c.before == was)
+            return described(c);
+    return described(cells.first()) + QStringLiteral(", and the like");
+}
+
+class PrintedValuesTest : public OutputNetFixture, public ::testing::WithParamInterface<ValueCase> {
+protected:
+    void SetUp() override
+    {
+        const ValueCase &c = GetParam();
+        OpenNetFile(c.kind, c.model, c.language);
+        if (HasFatalFailure())
+            return;
+        link_ = std::make_unique<FileConnection>(file_);
+        hooks_ = SheetHooks();
+        SheetHooks().ShowKeyPrint = [] {};
+        SheetHooks().ExportSheetToExcel = [](qint16) {};
+        // The MMCs File > Print offers, and the reports of the Report menu.
+        frmPrintFile dialog;
+        dialog.chkAll->setChecked(true);
+        dialog.chkAll_Click();
+        for (const MmcEntry &e : dialog.PrintFileList)
+            printed_.insert(e.mmc_no);
+        for (const auto &[mmc, group, item] : ReportMenu())
+            if (!reports_.contains(mmc)) {
+                reports_.append(mmc);
+                reportNames_.insert(mmc, report::ReportTitle(group, item));
+            }
+    }
+
+    void TearDown() override
+    {
+        SheetHooks() = hooks_;
+        OutputNetFixture::TearDown();
+    }
+
+    // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already.
+    static void ShowView(frmChild &sheet, const View &v)
+    {
+        bool loaded = false;
+        if (sheet.cboTenant->count() > v.tenant && sheet.cboTenant->currentIndex() != v.tenant) {
+            sheet.cboTenant->setCurrentIndex(v.tenant);
+            loaded = true;
+        }
+        if (sheet.cboGroup->count() > v.group && sheet.cboGroup->currentIndex() != v.group) {
+            sheet.cboGroup->setCurrentIndex(v.group);
+            loaded = true;
+        }
+        if (!loaded) {
+            qint16 mmc = sheet.MmcNumber(), tenant = sheet.TenantIndex(), group = sheet.GroupIndex();
+            LoadSheet(sheet, mmc, tenant, group);
+        }
+    }
+
+    // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
+    // print shows), and each group.
+    static QList<View> ViewsOf(frmChild &sheet)
+    {
+        QList<View> views;
+        const bool offered = !sheet.cboTenant->isHidden();
+        const int tenants = std::max(1, int(sheet.cboTenant->count()));
+        for (int tenant = 0; tenant < tenants; ++tenant) {
+            if (tenant > 0)
+                sheet.cboTenant->setCurrentIndex(tenant);
+            const int groups = sheet.cboGroup->isHidden() ? 1 : std::max(1, int(sheet.cboGroup->count()));
+            for (int group = 0; group < groups; ++group)
+                views.append({tenant, group, offered || tenant == 0});
+        }
+        return views;
+    }
+
+    Shown Take(const QList<ShownBy> &sheets, const QList<Form> &forms)
+    {
+        Shown shown;
+        shown.lines.resize(forms.size());
+        shown.previewed.resize(forms.size());
+        for (int s = 0; s < sheets.size(); ++s) {
+            QList<preview::GridCopy> grids;
+            QList<QPair<QString, QString>> boxes;
+            for (int v = 0; v < sheets[s].views.size(); ++v) {
+                frmChild &window = *sheets[s].window;
+                ShowView(window, sheets[s].views[v]);
+                grids << preview::PreviewInputOf(window).grid;
+                boxes.append({window.cboGroup->isHidden() ? QString() : Compared(window.lblGroup->text()),
+                              window.cboGroup->isHidden() ? QString() : Compared(window.cboGroup->currentText())});
+                for (int f = 0; f < forms.size(); ++f)
+                    if (forms[f].kind == FormKind::Preview && forms[f].sheet == s && forms[f].view == v) {
+                        // The sheet's Print, its preview built as the preview window builds it.
+                        SheetHooks().ShowPrintPreview = [&] {
+                            shown.lines[f] = preview::PreviewBody(preview::PreviewInputOf(window));
+                            shown.previewed[f] = true;
+                        };
+                        window.ExcutetbrChildFunction(FnPrint);
+                    }
+            }
+            shown.grids << grids;
+            shown.boxes << boxes;
+        }
+        for (int f = 0; f < forms.size(); ++f) {
+            if (forms[f].kind == FormKind::PrintFile) {
+                QString body;
+                try {
+                    body = printfile::MmcBody(forms[f].mmc);
+                } catch (const printfile::PartialBody &partial) {
+                    body = partial.lines;
+                } catch (...) {
+                }
+                shown.lines[f] = body.split(printfile::LineEnd);
+            } else if (forms[f].kind == FormKind::Report) {
+                shown.lines[f] = report::BuildReportLines(forms[f].mmc);
+            }
+        }
+        return shown;
+    }
+
+    // The tables of the sheets of the tree, each with the sheets that show it.
+    QMap<qint16, QList<qint16>> TablesShown() const
+    {
+        QMap<qint16, QList<qint16>> sheets;
+        for (const MmcEntry &entry : SheetEntries(0))
+            for (qint16 table : UploadTablesOf(entry.mmc_no))
+                if (!sheets[table].contains(entry.mmc_no))
+                    sheets[table].append(entry.mmc_no);
+        return sheets;
+    }
+
+    QString FormWhere(const Form &form) const
+    {
+        return Where(form.name, form.mmc);
+    }
+
+    // Checks table `table` as the sheets `mmcs` show it; the faults found.
+    QStringList CheckTable(qint16 table, const QList<qint16> &mmcs);
+
+    std::unique_ptr<FileConnection> link_; // the test's own connection to the open file
+    SheetServices hooks_;
+    QSet<qint16> printed_;
+    QList<qint16> reports_;
+    QMap<qint16, QString> reportNames_;
+};
+
+QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmcs)
+{
+    QStringList faults;
+    const QString name = QString::number(table);
+    // The fields but the keys, with their places in the record.
+    const QList<dao::FieldDef> defs = SystemDb.TableFields(name);
+    QList<dao::FieldDef> fields;
+    QHash<QString, int> places;
+    for (int k = 0; k < defs.size(); ++k)
+        if (!IsKeyField(defs[k].name)) {
+            fields << defs[k];
+            places.insert(defs[k].name, k);
+        }
+    if (fields.isEmpty() || link_->Query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0)
+        return faults;
+
+    // The sheets, each entry of their selectors, and the forms: the previews of the entries the user can
+    // print, the print file's sections of the sheets (and of the table's own MMC), and the reports whose
+    // lines the table changes.
+    QList<ShownBy> sheets;
+    QList<Form> forms;
+    for (qint16 mmc : mmcs) {
+        scripted().Clear();
+        frmChild *window = Open(mmc);
+        if (!window) {
+            faults << Where(QStringLiteral("Sheet"), mmc) + QStringLiteral(": does not open");
+            continue;
+        }
+        ShownBy by{mmc, window, ViewsOf(*window)};
+        for (int v = 0; v < by.views.size(); ++v)
+            if (by.views[v].printed)
+                forms.append({FormKind::Preview, mmc, int(sheets.size()), v,
+                              QStringLiteral("Preview (tenant entry %1, group entry %2)").arg(by.views[v].tenant + 1).arg(by.views[v].group + 1)});
+        if (printed_.contains(mmc))
+            forms.append({FormKind::PrintFile, mmc, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+        sheets << by;
+    }
+    if (printed_.contains(table) && !mmcs.contains(table))
+        forms.append({FormKind::PrintFile, table, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+    {
+        std::vector<std::unique_ptr<StoredField>> all;
+        QList<QStringList> before;
+        for (qint16 mmc : reports_)
+            before << report::BuildReportLines(mmc);
+        for (const dao::FieldDef &field : fields) {
+            all.push_back(std::make_unique<StoredField>(*link_, name, field.name));
+            all.back()->Store(ValuesInTurn(field, GetParam().kind != FileKind::Factory).first());
+        }
+        for (int r = 0; r < reports_.size(); ++r)
+            if (report::BuildReportLines(reports_[r]) != before[r])
+                forms.append({FormKind::Report, reports_[r], -1, -1,
+                              QStringLiteral("Report \"%1\"").arg(reportNames_.value(reports_[r]))});
+    }
+
+    const Shown base = Take(sheets, forms);
+    // The fields changed together: each alone, but on a sheet of many entries (a record to an entry,
+    // each loaded apart) a few neighbours at a time, so that the sheet is loaded some hundred times.
+    int loads = 0;
+    for (const ShownBy &by : sheets)
+        loads += int(by.views.size());
+    const int together = int(std::ceil(double(fields.size()) / std::clamp(LoadsPerTable / std::max(1, loads), 1, int(fields.size()))));
+    QList<QList<dao::FieldDef>> changes;
+    for (int k = 0; k < fields.size(); k += together)
+        changes << fields.mid(k, together);
+
+    // A fault of a form and field is told once, with the number of lines like it.
+    QStringList keys;
+    QHash<QString, QPair<QString, int>> told;
+    const auto note = [&](const Form &form, const QList<dao::FieldDef> &change, Fault fault, const QString &text) {
+        if (AwaitsMend(form.kind, form.mmc, fault) || std::any_of(change.begin(), change.end(), [&](const dao::FieldDef &field) {
+                return Allowed(form.kind, form.mmc, table, field.name, fault);
+            }))
+            return;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(form.name).arg(form.mmc).arg(change.first().name).arg(int(fault));
+        auto &entry = told[key];
+        if (entry.second++ == 0) {
+            keys << key;
+            QString words = FieldWords(table, places.value(change.first().name));
+            if (change.size() > 1)
+                words = QStringLiteral("%1 to %2").arg(words, FieldWords(table, places.value(change.last().name)));
+            entry.first = QStringLiteral("%1, table %2 %3: %4").arg(FormWhere(form)).arg(table).arg(words, text);
+        }
+    };
+    // An empty cell prints as a word that says so; the captions of the sheets and their MMCs, which
+    // label printed values.
+    const QStringList emptyWords{Compared(GetLangText(10000))};
+    QSet<QString> captions;
+    for (const QList<preview::GridCopy> &grids : base.grids)
+        for (const preview::GridCopy &g : grids)
+            for (int r = 0; r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    for (const QString &caption : CaptionsOf(g, r, c))
+                        captions.insert(caption);
+    QList<qint16> captioned = mmcs;
+    captioned << table;
+    for (qint16 mmc : captioned)
+        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(mmc), dao::Snapshot);
+             !rs.EOF(); rs.MoveNext())
+            captions << Compared(preview::CaptionText(rs.Value(QStringLiteral("text")).toString()));
+    const auto knownLabel = [&](const QString &label) { return captions.contains(label); };
+    QStringList colonCaptions;
+    for (const QString &caption : captions)
+        if (caption.contains(QLatin1Char(':')) && !caption.startsWith(QLatin1Char(':')))
+            colonCaptions << caption;
+
+    // The cells that changed, of every sheet and entry, and how many of each entry.
+    const auto changedCells = [&](const Shown &now, QMap<QPair<int, int>, int> &ofView) {
+        QList<CellChange> cells;
+        for (int s = 0; s < sheets.size(); ++s)
+            for (int v = 0; v < sheets[s].views.size(); ++v) {
+                const QString words = sheets.size() > 1 || sheets[s].views.size() > 1
+                                          ? QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
+                                                .arg(sheets[s].mmc)
+                                                .arg(sheets[s].views[v].tenant + 1)
+                                                .arg(sheets[s].views[v].group + 1)
+                                          : QString();
+                QList<CellChange> changed = ChangedCells(base.grids[s][v], now.grids[s][v], words);
+                const auto &[caption, box] = base.boxes[s][v];
+                if (box != now.boxes[s][v].second)
+                    changed.append({box, now.boxes[s][v].second, {caption}, QStringLiteral("the box \"%1\"").arg(caption) + words});
+                cells << changed;
+                ofView[{s, v}] = int(changed.size());
+            }
+        return cells;
+    };
+    for (const QList<dao::FieldDef> &change : changes) {
+        // Values in turn until the sheet shows a change, where a form shows one before it does (a value
+        // the sheet shows as it showed the field not set).
+        Shown now;
+        QList<CellChange> cells;
+        QMap<QPair<int, int>, int> cellsOfView;
+        const int turns = int(ValuesInTurn(change.first(), false).size());
+        for (int turn = 0; turn < turns; ++turn) {
+            std::vector<std::unique_ptr<StoredField>> stored;
+            for (const dao::FieldDef &field : change) {
+                stored.push_back(std::make_unique<StoredField>(*link_, name, field.name));
+                stored.back()->Store(ValuesInTurn(field, GetParam().kind != FileKind::Factory).value(turn, QStringLiteral("NULL")));
+            }
+            Shown shown = Take(sheets, forms);
+            QMap<QPair<int, int>, int> ofView;
+            QList<CellChange> changed = changedCells(shown, ofView);
+            if (turn == 0 || !changed.isEmpty()) {
+                now = shown;
+                cells = changed;
+                cellsOfView = ofView;
+            }
+            if (!cells.isEmpty() || now.lines == base.lines)
+                break;
+        }
+        const CellIndex index(cells, emptyWords);
+        bool fileChanged = false, fileShows = false;
+        for (int f = 0; f < forms.size(); ++f) {
+            const Form &form = forms[f];
+            const QList<LineChange> lines = ChangedLines(base.lines[f], now.lines[f]);
+            if (form.kind == FormKind::PrintFile) {
+                fileShows = true;
+                fileChanged = fileChanged || !lines.isEmpty();
+            }
+            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() && cellsOfView.value({form.sheet, form.view}) > 0)
+                note(form, change, Fault::LeftOut,
+                     QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
+            for (const LineChange &line : lines) {
+                // The values of the line, each with the cells it stands for; where the line's change is
+                // not the cells', each run of changed words apart, the first that no cell explains.
+                QList<PrintedValue> values;
+                if (const std::optional<QList<PrintedValue>> explained = Explain(line.before, line.after, index)) {
+                    values = *explained;
+                } else {
+                    bool told = false;
+                    for (PrintedValue run : ChangedRuns(line.before, line.after)) {
+                        const QString was = line.before.mid(run.start, run.end - run.start),
+                                      is = line.after.mid(run.startAfter, run.endAfter - run.startAfter);
+                        if (const auto part = Explain(was, is, index)) {
+                            for (PrintedValue v : *part) {
+                                v.start += run.start;
+                                v.end += run.start;
+                                v.startAfter += run.startAfter;
+                                v.endAfter += run.startAfter;
+                                values << v;
+                            }
+                            continue;
+                        }
+                        for (int c = 0; c < cells.size(); ++c)
+                            run.cells << c;
+                        values << run;
+                        if (told)
+                            continue;
+                        told = true;
+                        note(form, change, Fault::Value,
+                             QStringLiteral("prints \"%1\" (\"%2\" once changed) where the sheet shows %3: \"%4\"")
+                                 .arg(Flatten(was).text, Flatten(is).text, ShownFor(cells, Flatten(was).text, Flatten(is).text),
+                                      Visible(line.before)));
+                    }
+                }
+                for (const PrintedValue &v : values) {
+                    const QString label = LabelOf(line.before, v.start, v.end, knownLabel, colonCaptions);
+                    if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
+                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(),
+                                               [&](const QString &caption) { return NamesAs(label, caption); });
+                        }))
+                        note(form, change, Fault::Label,
+                             QStringLiteral("labels it \"%1\" where the sheet's caption is \"%2\": \"%3\"")
+                                 .arg(label, cells.value(v.cells.value(0)).captions.value(0), Visible(line.before)));
+                    if (RunsIntoNextEntry(line.before, v.start, v.end) || RunsIntoNextEntry(line.after, v.startAfter, v.endAfter))
+                        note(form, change, Fault::RunsOn,
+                             QStringLiteral("the value runs into the next entry: \"%1\"").arg(Visible(line.before)));
+                }
+            }
+        }
+        if (fileShows && !fileChanged && !cells.isEmpty()) {
+            for (const Form &form : forms)
+                if (form.kind == FormKind::PrintFile) {
+                    note(form, change, Fault::LeftOut,
+                         QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
+                    break;
+                }
+        }
+    }
+    for (const ShownBy &by : sheets)
+        by.window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &key : keys) {
+        const auto &[text, count] = told.value(key);
+        faults << (count > 1 ? QStringLiteral("%1\n    (and %2 more like it)").arg(text).arg(count - 1) : text);
+    }
+    return faults;
+}
+
+TEST_P(PrintedValuesTest, EachPrintedValueIsTheCells)
+{
+    const ValueCase &c = GetParam();
+    QStringList faults;
+    const QMap<qint16, QList<qint16>> tables = TablesShown();
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        // A table is checked with the hundred of its own sheet, or of the first that shows it.
+        const qint16 owner = it.value().contains(it.key()) ? it.key() : it.value().first();
+        if (!InHundred(owner, c.hundred))
+            continue;
+        if (!qEnvironmentVariableIsEmpty("ORVIK_VALUE_NET_TABLES") &&
+            !qEnvironmentVariable("ORVIK_VALUE_NET_TABLES").split(QLatin1Char(',')).contains(QString::number(it.key())))
+            continue;
+        faults << CheckTable(it.key(), it.value());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string ValueCaseName(const ::testing::TestParamInfo<ValueCase> &info)
+{
+    const ValueCase &c = info.param;
+    return QStringLiteral("Hundred%1Model%2Lang%3").arg(c.hundred).arg(c.model).arg(c.language).toStdString();
+}
+
+// In parts of a few hundreds, each part a process of its own (a ctest entry).
+INSTANTIATE_TEST_SUITE_P(FactoryTables100To300, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 100, 300)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(FactoryTables400To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 400, 900)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables100To300, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 100, 300)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables400To600, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 400, 600)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(UnusualTables700To900, PrintedValuesTest,
+                         ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 700, 900)), ValueCaseName);
+
+} // namespace
