@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -94,6 +95,8 @@ struct LinkProcedures {
     std::function<void(quint8, qint32)> StoreReceivedTable;
 };
 LinkProcedures &LinkHooks();
+// The names of the procedures left unset; empty when every one is set.
+QStringList UnsetLinkHooks();
 
 // ---------------------------------------------------------------- event handlers
 

@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/main/MainHooks.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -26,6 +27,13 @@ GroupListServices &GroupListHooks()
 {
     static GroupListServices services;
     return services;
+}
+
+static_assert(sizeof(GroupListServices) == sizeof(std::function<void()>), "name every service in UnsetGroupListHooks");
+
+QStringList UnsetGroupListHooks()
+{
+    return UnsetNames({{bool(GroupListHooks().LoadSlotPortTables), "LoadSlotPortTables"}});
 }
 
 namespace {
@@ -467,7 +475,7 @@ void CaptionTable(frmChild &sheet, dao::Recordset &captions)
 void CardPortList(frmChild &sheet, qint16 groupIndex)
 {
     const int family = SlotPortFamilyOf(SystemModel);
-    if (family != 0 && GroupListHooks().LoadSlotPortTables)
+    if (family != 0)
         GroupListHooks().LoadSlotPortTables(family);
     // What the copies now hold is what the sheet's Save compares with.
     RememberCardCopies(sheet);

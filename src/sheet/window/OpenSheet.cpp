@@ -149,11 +149,7 @@ void OpenMmcSheetWindow()
                 return;
             }
         }
-        const auto request = Services().RequestFromSystem ? Services().RequestFromSystem : FileHooks().RequestFromSystem;
-        if (!request) {
-            ui::MsgBox(FetchNotAvailableText, ui::vbInformation);
-            return;
-        }
+        const auto request = Services().RequestFromSystem;
         EnableLinkTimers(vbFalse);
         ShowWaitMessage(entry.EntryName, GetLangText(6028));
         for (quint8 code : SheetRequestCodes(entry.msg_id)) {

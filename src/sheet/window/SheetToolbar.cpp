@@ -31,6 +31,18 @@ SheetServices &SheetHooks()
     return services;
 }
 
+static_assert(sizeof(SheetServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetSheetHooks");
+
+QStringList UnsetSheetHooks()
+{
+    const SheetServices &s = SheetHooks();
+    return UnsetNames({
+        {bool(s.ShowPrintPreview), "ShowPrintPreview"},
+        {bool(s.ShowKeyPrint), "ShowKeyPrint"},
+        {bool(s.ExportSheetToExcel), "ExportSheetToExcel"},
+    });
+}
+
 namespace {
 
 // A value the user typed into a cell and left in its editor (a menu or a toolbar button takes no
@@ -84,10 +96,6 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
 
     const auto upload = Services().UploadTable;
-    if (!upload) {
-        ui::MsgBox(UploadNotAvailableText, ui::vbInformation);
-        return; // SheetUploaded keeps its value: the data wait in the scratch database
-    }
     ShowWaitMessage(GetLangText(6022), GetLangText(6020));
     // The wait for the system's answers can be cancelled.
     if (IsDispMsgLoaded())
@@ -121,19 +129,12 @@ void PrintSheet(frmChild &sheet)
 {
     const qint16 mmc = sheet.MmcNumber();
     const SheetServices &print = SheetHooks();
-    std::function<void()> run;
-    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45)) {
-        run = print.ShowKeyPrint;
-    } else if (mmc == 108 || mmc == 409 || mmc == 1081) {
-        if (print.ExportSheetToExcel)
-            run = [&] { print.ExportSheetToExcel(mmc); };
-    } else {
-        run = print.ShowPrintPreview;
-    }
-    if (run)
-        run();
+    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45))
+        print.ShowKeyPrint();
+    else if (mmc == 108 || mmc == 409 || mmc == 1081)
+        print.ExportSheetToExcel(mmc);
     else
-        ui::MsgBox(PrintNotAvailableText, ui::vbInformation);
+        print.ShowPrintPreview();
 }
 
 void CloseSheet(frmChild &sheet)
