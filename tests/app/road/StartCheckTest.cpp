@@ -40,7 +40,7 @@ protected:
 
 TEST_F(StartCheckTest, WhatTheProgramRegistersSetsEveryHook)
 {
-    EXPECT_EQ(UnsetHooks(), QStringList());
+    EXPECT_EQ(UnsetHooks().join(QLatin1String(", ")).toStdString(), "");
     EXPECT_TRUE(EveryHookSet());
     EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
 }
@@ -65,7 +65,7 @@ TEST_F(StartCheckTest, AHookLeftUnsetStopsTheStartByName)
         RegisterEveryService();
         scripted().Clear();
         c.unset();
-        EXPECT_EQ(UnsetHooks(), QStringList{c.name});
+        EXPECT_EQ(UnsetHooks().join(QLatin1String(", ")).toStdString(), c.name.toStdString());
         EXPECT_FALSE(EveryHookSet());
         ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
         EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(c.name));
