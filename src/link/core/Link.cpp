@@ -13,7 +13,6 @@
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
-#include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
 
 #include <QPointer>
@@ -200,18 +199,6 @@ LinkProcedures &LinkHooks()
 {
     static LinkProcedures procedures;
     return procedures;
-}
-
-static_assert(sizeof(LinkProcedures) == 3 * sizeof(std::function<void()>), "name every procedure in UnsetLinkHooks");
-
-QStringList UnsetLinkHooks()
-{
-    const LinkProcedures &p = LinkHooks();
-    return UnsetNames({
-        {bool(p.RequestFromSystem), "RequestFromSystem"},
-        {bool(p.ParseLanReply), "ParseLanReply"},
-        {bool(p.StoreReceivedTable), "StoreReceivedTable"},
-    });
 }
 
 // ---------------------------------------------------------------- event handlers

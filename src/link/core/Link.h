@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -95,8 +94,6 @@ struct LinkProcedures {
     std::function<void(quint8, qint32)> StoreReceivedTable;
 };
 LinkProcedures &LinkHooks();
-// The names of the procedures left unset; empty when every one is set.
-QStringList UnsetLinkHooks();
 
 // ---------------------------------------------------------------- event handlers
 

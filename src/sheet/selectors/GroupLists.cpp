@@ -10,7 +10,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
-#include "shell/main/MainHooks.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -27,13 +26,6 @@ GroupListServices &GroupListHooks()
 {
     static GroupListServices services;
     return services;
-}
-
-static_assert(sizeof(GroupListServices) == sizeof(std::function<void()>), "name every service in UnsetGroupListHooks");
-
-QStringList UnsetGroupListHooks()
-{
-    return UnsetNames({{bool(GroupListHooks().LoadSlotPortTables), "LoadSlotPortTables"}});
 }
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -64,7 +63,5 @@ struct GroupListServices {
     std::function<void(int family)> LoadSlotPortTables;
 };
 GroupListServices &GroupListHooks();
-// The names of the services left unset; empty when every one is set.
-QStringList UnsetGroupListHooks();
 
 // The card loader family of a model: SlotPortFamilyOf (ModelKeys.h).

@@ -3,7 +3,6 @@
 // program starts only when every one is set. (The link's RequestFromSystem and UploadTable are taken
 // from the shell's Services().)
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -18,5 +17,3 @@ struct SheetServices {
 
 // The registered services (all empty until the print preview registers them).
 SheetServices &SheetHooks();
-// The names of the services left unset; empty when every one is set.
-QStringList UnsetSheetHooks();

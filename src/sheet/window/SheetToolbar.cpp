@@ -31,18 +31,6 @@ SheetServices &SheetHooks()
     return services;
 }
 
-static_assert(sizeof(SheetServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetSheetHooks");
-
-QStringList UnsetSheetHooks()
-{
-    const SheetServices &s = SheetHooks();
-    return UnsetNames({
-        {bool(s.ShowPrintPreview), "ShowPrintPreview"},
-        {bool(s.ShowKeyPrint), "ShowKeyPrint"},
-        {bool(s.ExportSheetToExcel), "ExportSheetToExcel"},
-    });
-}
-
 namespace {
 
 // A value the user typed into a cell and left in its editor (a menu or a toolbar button takes no

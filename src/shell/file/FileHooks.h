@@ -4,7 +4,6 @@
 // link's log-in requests and the transfer dialogs. Each subsystem registers its procedure here at
 // start; the program starts only when every one is set.
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -22,5 +21,3 @@ struct FileServices {
 
 // The registered services (all empty until the subsystems register them).
 FileServices &FileHooks();
-// The names of the services left unset; empty when every one is set.
-QStringList UnsetFileHooks();

@@ -4,11 +4,8 @@
 // registers its procedures here at start (src/app/Registration.cpp), and the program starts only when
 // every one is set (EveryHookSet), so the main window calls them without asking.
 #include <QString>
-#include <QStringList>
 
 #include <functional>
-#include <initializer_list>
-#include <utility>
 
 class mdiOrvik;
 
@@ -65,12 +62,5 @@ struct MainServices {
 
 // The registered services (all empty until the subsystems register them).
 MainServices &Services();
-// The names of the services left unset; empty when every one is set.
-QStringList UnsetServices();
-
-// The names of the hooks of `hooks` (whether set, name) that are not set: what each hook table's own
-// Unset... procedure returns.
-QStringList UnsetNames(std::initializer_list<std::pair<bool, const char *>> hooks);
-
 // The sheet framework's entry as the tree and the menus call it: the registered OpenMmcSheet.
 void OpenMmcSheet();
