@@ -32,6 +32,9 @@ QString DefaultBlocksOf(const QString &device);
 // 724): the number as stored; when it is not set (Unset608), on 606 the port's default blocks, on 608
 // and 609 "0". The print file, the preview and the report show it alike.
 QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &device);
+// Whether the 609 sheet lists its ports: on a model with the card that carries the values, when the
+// table has records or (offline) the file lists a card.
+bool Lists609Rows();
 // What the 606 sheet's group selector shows for the system's blocks (field 1 of the system row; Null
 // when there is none): the number as stored, "20" when it is not set (Null or 32767).
 QString ShownSystemBlocks(const QVariant &stored);

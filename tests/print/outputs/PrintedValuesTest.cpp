@@ -14,6 +14,7 @@
 #include "print/outputs/OutputNet.h"
 #include "print/outputs/PrintedValues.h"
 
+#include "mmc/900/CardTables.h"
 #include "print/file/PrintFile.h"
 #include "print/file/WriterFrame.h"
 #include "print/file/frmPrintFile.h"
@@ -24,6 +25,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/window/SheetHooks.h"
 #include "shell/common/FailureText.h"
+#include "shell/common/ModelKeys.h"
 #include "support/StoredField.h"
 
 #include <QComboBox>
@@ -90,6 +92,10 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
+    {FormKind::Preview, 990, 990, "", Fault::Value, "its layout joins the cells of a row with nothing between them: one cell's text runs into the next"},
+    {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
+    {FormKind::Preview, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
+    {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -157,7 +163,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
     {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
     {FormKind::PrintFile, 321, Fault::Value, "table 321 field 3: prints \"a\\x07b\" (\"Q113\" once changed) where the sheet shows \"a\\x07b\" (\"Q36\" once changed)"},
-    {FormKind::PrintFile, 400, Fault::Value, "table 400 \"Answer Supervision\" (field 9): prints \":Off\" (\":On\" once changed) where the sheet shows no change"},
     {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
     {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
     {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
@@ -187,12 +192,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 603, Fault::LeftOut, "table 603 field 101 to \"Hunting\" (field 102): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 604, Fault::Label, "table 604 field 3 to field 4: labels it \"Member1\" where the sheet's caption is \"Zone\""},
     {FormKind::Preview, 604, Fault::Value, "table 604 field 3 to field 4: prints \"4300\" (\"202\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
-    {FormKind::PrintFile, 606, Fault::Value, "a second record of a repeated key prints; table 606 \"Speed Dial Blocks\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"..."},
-    {FormKind::Report, 606, Fault::Value, "a second record of a repeated key prints; table 606 \"Speed Dial Blocks\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"..."},
     {FormKind::PrintFile, 607, Fault::Label, "table 607 \"Kind\" (field 8): labels it \"Overflow Destination\" where the sheet's caption is \"Overflow\""},
     {FormKind::PrintFile, 607, Fault::Value, "table 607 \"Time (s)\" (field 3): prints \"\" (\"102\" once changed) where the sheet shows \"3\" (\"106\" once changed)"},
-    {FormKind::PrintFile, 608, Fault::Value, "a second record of a repeated key prints; table 608 \"Allotment (0-50)\" (field 2): prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"1..."},
-    {FormKind::PrintFile, 609, Fault::Value, "a second record of a repeated key prints; table 609 field 2: prints \"300\" (\"1138\" once changed) where the sheet shows \"300\" (\"1005\" once changed)"},
     {FormKind::PrintFile, 611, Fault::Value, "table 611 \"Assignment\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
     {FormKind::PrintFile, 612, Fault::Value, "table 612 \"Assignment\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
     {FormKind::PrintFile, 614, Fault::LeftOut, "table 614 \"Number\" (field 2): prints nothing of it where the sheet shows it"},
@@ -323,11 +324,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 902, Fault::Value, "table 902 \"Hold Recall\" (field 1): prints \"\" (\"1001\" once changed) where the sheet shows \"0\" (\"1001\" once changed)"},
-    {FormKind::Preview, 990, Fault::Value, "table 990 field 2: prints \"W12\" (\"Q1W12\" once changed) where the sheet shows \"W\" (\"Q1W\" once changed)"},
-    {FormKind::PrintFile, 990, Fault::LeftOut, "table 990 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 999, Fault::Value, "table 9991 field 2: prints \"Digital Keyset\" (\"Group\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 999, Fault::Value, "table 9991 field 2: prints \"Digital Keyset\" (\"\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
     {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 1021, Fault::Value, "table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once changed)"},
@@ -343,6 +339,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 1101, Fault::Value, "a second record of a repeated key prints; table 1101 \"Meter Display\" (field 12): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 2021, Fault::Value, "table 2021 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 3141, Fault::LeftOut, "table 3141 \"Access\" (field 2) to \"Access\" (field 39): prints nothing of it where the sheet shows it"},
+    {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
+    {FormKind::PrintFile, 999, Fault::Value, "table 999 \"Card\" (field 3): prints \"TRK4\" (\"\" once changed) where the sheet shows \"BASE\" (\"\" once changed): \"( Cabinet2-Slot03 : TRK4 )\" (cabinets the model does not have)"},
     {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
     {FormKind::PrintFile, 4251, Fault::Value, "a second record of a repeated key prints; table 4251 \"Line Type\" (field 2): prints \"Basic\" (\"Primary\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 4261, Fault::Label, "table 4261 \"Overflow\" (field 8): labels it \"Hunt\" where the sheet's caption is \"Overflow\""},
@@ -596,6 +594,10 @@ protected:
 
     Shown Take(const QList<ShownBy> &sheets, const QList<Form> &forms)
     {
+        // The card sheet shows the copies of the cards the program keeps of table 999: read them again
+        // from the file, as opening it does.
+        if (table_ == 999)
+            cards::LoadSlotPortTables(SlotPortFamilyOf(SystemModel));
         Shown shown;
         shown.lines.resize(forms.size());
         shown.previewed.resize(forms.size());
@@ -657,6 +659,7 @@ protected:
     // Checks table `table` as the sheets `mmcs` show it; the faults found.
     QStringList CheckTable(qint16 table, const QList<qint16> &mmcs);
 
+    qint16 table_ = 0;                     // the table CheckTable checks
     std::unique_ptr<FileConnection> link_; // the test's own connection to the open file
     SheetServices hooks_;
     QSet<qint16> printed_;
@@ -667,6 +670,7 @@ protected:
 QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmcs)
 {
     QStringList faults;
+    table_ = table;
     const QString name = QString::number(table);
     // The fields but the keys, with their places in the record.
     const QList<dao::FieldDef> defs = SystemDb.TableFields(name);

@@ -57,6 +57,22 @@ TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
     });
 }
 
+// A column the sheet hides on the model prints nothing: 400 hides Answer Supervision on model 13, whose
+// stored value (a code the line does not have) the print showed as "Off" or "253".
+TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
+{
+    Store({QStringLiteral("UPDATE \"400\" SET option8 = 253")});
+    frmChild *sheet = Open(400);
+    ASSERT_NE(sheet, nullptr);
+    const int hidden = sheet->grdForm->ColWidth(9);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(hidden, 0);
+    const QStringList lines = Section(400);
+    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 701\\) Busy Tone_Detection ")).isEmpty()) << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FirstMatch(lines, QStringLiteral("Answer|:253")).isEmpty()) << FirstMatch(lines, QStringLiteral("Answer|:253")).toStdString();
+}
+
 // Each labelled line of a section names its value as the sheet does: the line's key (a number or a
 // caption) is a row the sheet shows, and the line's value is what that row shows. A row the sheet
 // hides (805's "Reserved" options) is not printed.
