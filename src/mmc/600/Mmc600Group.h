@@ -5,6 +5,8 @@
 //
 // index1 is the tenant (0 the first, 1 the second); index2 is read by no branch. Stations are shown
 // by their number in the tenant and stored as the port of table 724 that carries it.
+#include "platform/grid/FlexGrid.h"
+
 #include <QString>
 
 #include <optional>
@@ -60,4 +62,9 @@ void Save607(qint16 index1);
 
 // "MMC n, <detail>" for messages of this group.
 QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString &arg);
+// "MMC n, group g": where a save problem of a station group stands.
+QString GroupWhere(qint16 mmc, const QString &group);
+
+// Writes a cell's text as one step of the load (LoadStep: a failing write is skipped and counted).
+void Set(grid::FlexGrid &g, int row, int col, const QString &text);
 } // namespace mmc600

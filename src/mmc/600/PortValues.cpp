@@ -65,12 +65,7 @@ namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
@@ -181,7 +176,7 @@ void Load606(qint16 mmc, qint16 index1)
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
     std::optional<QVariant> stored;
     if (portsheet::FindPort(table, QString::number(SystemRowPort())))
-        stored = Field(table, 1);
+        stored = FieldOf(table, 1);
     const QString system = ShownSystemBlocks(stored ? *stored : QVariant());
     LoadStep([&] { ShowSystemBlocks(*sheet, system, stored); });
     LoadStep([&] { table.Close(); });

@@ -1,6 +1,8 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 // 720 and 721 have no sheet of their own; 727 is a view, never saved.
 void RegisterMmc720Group()
@@ -17,3 +19,15 @@ void RegisterMmc720Group()
         {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
     });
 }
+
+namespace mmc720 {
+
+QString Message(qint16 number, const QString &fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? fallback : text;
+}
+
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+} // namespace mmc720

@@ -19,7 +19,6 @@ namespace mmc720 {
 namespace {
 
 bool Reported(const QVariant &v) { return !IsNotSetByte(v); }
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 QString CardName(dao::Recordset &cards, int card)
 {

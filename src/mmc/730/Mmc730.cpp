@@ -27,8 +27,6 @@
 namespace mmc730 {
 namespace {
 
-QString N(qint64 v) { return QString::number(v); }
-
 constexpr int KindGroup = 2;
 constexpr int KindPlan = 6;
 

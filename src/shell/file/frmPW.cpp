@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int PWFormIndex = 13;
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
 bool Given(const QVariant &value)
@@ -158,13 +158,6 @@ void frmPW::Form_Load()
         if (!ReadFile()) {
             Form_Unload();
             return;
-        }
-        // Off line an older file needs the version upgrade before it can be opened.
-        const MainServices &services = Services();
-        const bool canUpgrade = bool(services.UpgradeDatabase);
-        if (OnlineFlag == vbFalse && fileVersion_ < CurrentDbVersion && !canUpgrade) {
-            ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
-            Form_Unload();
         }
     } else {
         if (OldProtocol == vbTrue)
@@ -411,10 +404,7 @@ bool frmPW::AdminHasMmcs()
 // Ends the link through the link's own procedure.
 void frmPW::EndLink()
 {
-    if (Services().DisconnectFromSystem)
-        Services().DisconnectFromSystem();
-    else
-        NotAvailableYet();
+    Services().DisconnectFromSystem();
 }
 
 // The passcode of the connected system was accepted: the log-in requests, then mode 4.
@@ -422,12 +412,6 @@ bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
     const std::function<void(quint8, quint8, const QString &)> request = FileHooks().RequestFromSystem;
-    if (!services.MapSystemVersion || !request) {
-        NotAvailableYet();
-        Form_Unload();
-        EndLink();
-        return false;
-    }
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer = ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231),
@@ -499,14 +483,6 @@ void frmPW::TransferCheck()
     const MainServices &services = Services();
     const std::function<void()> next = TransferKind == 1 ? FileHooks().ShowCompare : FileHooks().ShowSelectItem;
     const bool upgrade = fileVersion_ < CurrentDbVersion;
-    if (!next || (upgrade && !services.UpgradeDatabase)) {
-        if (upgrade && next)
-            ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
-        else
-            NotAvailableYet();
-        RefuseTransfer();
-        return;
-    }
     try {
         if (upgrade) {
             VersionUpRunning = vbTrue;
