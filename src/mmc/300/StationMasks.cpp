@@ -155,7 +155,7 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
         const int port = int(runtime::Val(g->TextMatrix(r, 0)));
         for (int m = 1; m <= masks; ++m) {
             const int col = g->FixedCols() + m - 1;
-            if (col >= g->Cols() || IsUnchanged(*g, r, col))
+            if (col >= g->Cols() || KeepsStoredValue(*g, r, col))
                 continue;
             if (const std::optional<int> bit = BitOfCell(g->TextMatrix(r, col), RowWhere(mmc, *g, r))) {
                 changed[m - 1].insert(port, *bit);

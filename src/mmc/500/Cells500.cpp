@@ -111,18 +111,6 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
     });
 }
 
-bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2)
-{
-    for (int r = row1; r <= row2; ++r) {
-        for (int c = col1; c <= col2; ++c) {
-            // A cell emptied again after a Save that wrote it has changed too.
-            if (CellChanged(g, r, c))
-                return false;
-        }
-    }
-    return true;
-}
-
 QString ItemData(qint16 mmc, int id, bool last)
 {
     QString data;

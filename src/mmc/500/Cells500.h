@@ -52,10 +52,6 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
                   const QVariant &blankCode);
 
-// True when no cell of rows row1..row2 and columns col1..col2 shows another text than at the load or
-// the last Save that succeeded (CellChanged).
-bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
-
 // Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the
 // last when `last`); "" when no row applies.
 QString ItemData(qint16 mmc, int id, bool last);

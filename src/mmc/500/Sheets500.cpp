@@ -83,7 +83,7 @@ void Save500(qint16 index1)
         return;
     const int first = g->FixedRows(), last = g->Rows() - 1;
     writes::UpdateInPlace(500, TenantWhere(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
-        if (!added && Untouched(*g, first, 1, last, 1))
+        if (!added && !AnyCellChanged(*g, {first, last, 1, 1}))
             return; // nothing changed: the record stays as stored, gaps included
         // The filled cells in row order into fields 1, 2, ...; the fields after them are cleared.
         int field = 1;
@@ -511,7 +511,7 @@ void Save507(qint16 index1)
             const int row = SaveSheetRow = qint16(first + i);
             for (int c = g->FixedCols(); c + 1 < cols; c += 2) {
                 const bool blank1 = Blank(g->TextMatrix(row, c)), blank2 = Blank(g->TextMatrix(row, c + 1));
-                if (blank1 != blank2 && !Untouched(*g, row, c, row, c + 1)) {
+                if (blank1 != blank2 && AnyCellChanged(*g, {row, row, c, c + 1})) {
                     FailRow(row, PairHalfText(*g, c, c + 1));
                     continue;
                 }

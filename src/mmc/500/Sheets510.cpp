@@ -210,7 +210,7 @@ void Save512(qint16 index1)
     const int last = g->Rows() - 1;
     const bool withSetting = !IsSmallModel();
     const QString shown = runtime::Trim(box->currentText());
-    if (Untouched(*g, 1, 1, last, 2) && (!withSetting || !CellChanged(*box)))
+    if (!AnyCellChanged(*g, {1, last, 1, 2}) && (!withSetting || !CellChanged(*box)))
         return; // nothing changed: every record stays as stored
 
     // The complete entries in row order; an entry with one number is not dropped in silence.
@@ -294,7 +294,7 @@ void Save513(qint16 index1)
                         for (int k = 0; k < 3; ++k) {
                             const int row = SaveSheetRow = qint16(k + 1);
                             const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
-                            if (blank1 != blank2 && !Untouched(*g, row, 1, row, 2)) {
+                            if (blank1 != blank2 && AnyCellChanged(*g, {row, row, 1, 2})) {
                                 FailRow(row, PairHalfText(*g, 1, 2));
                                 continue;
                             }
@@ -397,7 +397,7 @@ void Save515()
     if (!g)
         return;
     const int fixedRows = g->FixedRows(), fixedCols = g->FixedCols(), rows = g->Rows(), cols = g->Cols();
-    if (Untouched(*g, fixedRows, fixedCols, rows - 1, cols - 1))
+    if (!AnyCellChanged(*g, {fixedRows, rows - 1, fixedCols, cols - 1}))
         return; // nothing changed: every record stays as stored
 
     QList<int> columns;

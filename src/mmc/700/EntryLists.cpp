@@ -74,7 +74,7 @@ void Load702(qint16 mmc)
 void Save702(qint16 mmc)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
         return;
     const int cols = g->Cols();
     RewriteList(*g, {mmc, QString(), g->FixedRows(), 1, cols - 1,
@@ -124,7 +124,7 @@ void Load707(qint16 index1)
 void Save707(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 2}))
         return;
     RewriteList(*g, {707, TenantOf(index1), g->FixedRows(), 1, 2,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -163,7 +163,7 @@ void Load708(qint16 index1)
 void Save708(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -199,7 +199,7 @@ void Load709(qint16 mmc, qint16 index1)
 void Save709(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), 1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -242,7 +242,7 @@ void Load710(qint16 index1)
 void Save710(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const double offset = IsModel1718() ? 0 : -1;
     RewriteList(*g, {710, TenantOf(index1), g->FixedRows(), 1, 3,
@@ -290,7 +290,7 @@ void Load713(qint16 mmc, qint16 index1)
 void Save713(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), -1, 3,
@@ -338,7 +338,7 @@ void Save715(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 1);
+    const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
     writes::Rewrite(
@@ -381,7 +381,7 @@ void Load717()
 void Save717()
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     writes::UpdateInPlace(717, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -425,7 +425,7 @@ void Save718(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 2);
+    const QList<int> changed = RowsToWrite(*g, 2);
     if (changed.isEmpty())
         return;
     writes::Rewrite(
@@ -468,7 +468,7 @@ void Save719()
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 1);
+    const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
     writes::Rewrite(

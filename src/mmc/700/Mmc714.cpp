@@ -246,7 +246,7 @@ void Load714(qint16 index1)
 void Save714(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
@@ -330,7 +330,7 @@ void Load7141(qint16 index1)
 void Save7141(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,

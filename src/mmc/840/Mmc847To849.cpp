@@ -150,7 +150,7 @@ void Save847()
     if (!SaveStep([&] { record ? rs.Edit() : rs.AddNew(); }))
         return;
     // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
-    if (QComboBox *box = GroupSelector(); box && !(record && IsUnchanged(*box)))
+    if (QComboBox *box = GroupSelector(); box && !(record && KeepsStoredValue(*box)))
         SetValue(rs, 0, box->currentIndex());
     const QString notSet = GetLangText(10000);
     const QString set = GetItemText(SaveSheetItemRs, 1);

@@ -77,7 +77,7 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
 {
     Members m;
     for (const Cell &cell : cells)
-        if (!IsUnchanged(g, cell.first, cell.second))
+        if (!KeepsStoredValue(g, cell.first, cell.second))
             m.unchanged = false;
     if (m.unchanged)
         return m;
