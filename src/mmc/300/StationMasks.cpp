@@ -112,7 +112,7 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
             if (ports.NoMatch())
                 return;
             const QVariant number = ports.Value(index1 + 2);
-            if (dao::IsNull(number) || runtime::Trim(runtime::CStr(number)).isEmpty())
+            if (IsBlankText(number))
                 return;
             g->SetTextMatrix(r, 0, QString::number(p));
             g->SetTextMatrix(r, 1, runtime::CStr(number));

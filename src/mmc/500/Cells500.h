@@ -21,8 +21,6 @@ using groupsheet::Grid;
 QString Lang(qint16 number, const char *fallback);
 
 bool Blank(const QString &text);
-// Null, or the empty mark of its kind (255 for byte fields, 32767 for 16-bit ones).
-bool IsUnset(const QVariant &value, int mark);
 
 // "tenant_no = <index1>"
 QString TenantWhere(qint16 index1);

@@ -25,6 +25,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QDate>
 
@@ -37,7 +38,7 @@ namespace {
 // that is Null or 255 shows the text of defaultCode (or "" when defaultCode is negative).
 QString CodeShown(dao::Recordset &items, const QVariant &stored, int defaultCode)
 {
-    if (IsUnset(stored, 255))
+    if (IsNotSetByte(stored))
         return defaultCode < 0 ? QString() : GetItemText(items, qint16(defaultCode));
     QString text;
     runtime::SkipOnError([&] { text = GetItemText(items, qint16(runtime::CLng(stored))); });
@@ -69,7 +70,7 @@ void Load500(qint16 index1)
             continue;
         }
         const QVariant value = FieldOf(rs, field);
-        if (!IsUnset(value, 255))
+        if (!IsNotSetByte(value))
             ShowNumber(*g, next++, 1, value, 255);
     }
     SetSheetIndex2 = qint16(next);
@@ -153,7 +154,7 @@ void Save501(qint16 index1)
         rs.FindFirst(QStringLiteral("timer_no = ") + QString::number(IsSmallModel() ? 48 : 51));
         if (!rs.NoMatch()) {
             const QVariant value = rs.Value(2);
-            if (!IsUnset(value, 255)) {
+            if (!IsNotSetByte(value)) {
                 const qint64 minutes = runtime::CLng(value);
                 if (minutes >= 0 && minutes < 255)
                     LockOutMinutes = quint8(minutes);

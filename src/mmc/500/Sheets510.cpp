@@ -24,6 +24,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -162,7 +163,7 @@ void ShowSetting(const QVariant &stored)
     QComboBox *box = GroupSelector();
     if (!box)
         return;
-    const QString text = IsUnset(stored, 255) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
+    const QString text = IsNotSetByte(stored) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
     const QSignalBlocker quiet(box);
     const int index = box->findText(text);
     box->setCurrentIndex(index);
@@ -275,7 +276,7 @@ void Load513(qint16 index1)
         for (int k = 0; k < 3; ++k) {
             const QVariant a = FieldOf(rs, 2 * k + 1), b = FieldOf(rs, 2 * k + 2);
             // A pair with an empty half shows empty.
-            const bool empty = IsUnset(a, 255) || IsUnset(b, 255);
+            const bool empty = IsNotSetByte(a) || IsNotSetByte(b);
             LoadStep([&] { ShowStored(*g, k + 1, 1, empty ? QString() : runtime::CStr(a), a); });
             LoadStep([&] { ShowStored(*g, k + 1, 2, empty ? QString() : runtime::CStr(b), b); });
         }
@@ -324,7 +325,7 @@ void Load514(qint16 index1)
         }
         const QVariant port = FieldOf(rs, 2);
         QString station;
-        if (!IsUnset(port, 32767) && !IsUnset(port, 2000))
+        if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
             station = runtime::Trim(portsheet::StationOfPort(port, index1));
         LoadStep([&] { ShowStored(*g, row, 1, station.isEmpty() ? tone : station, port); });
     }

@@ -29,13 +29,12 @@ using portsheet::ShowCoded;
 using portsheet::ShowText;
 
 bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
-bool Blank(const QVariant &v) { return dao::IsNull(v) || runtime::Trim(runtime::CStr(v)).isEmpty(); }
 
 
 // A number field as a cell shows it: "" for Null or the value that means none.
 QString NumberShown(const QVariant &v, int none, int plus = 0)
 {
-    if (dao::IsNull(v) || runtime::CLng(v) == none)
+    if (IsNullOrNumber(v, none))
         return QString();
     return QString::number(runtime::CLng(v) + plus);
 }
@@ -108,7 +107,7 @@ void Load707(qint16 index1)
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || Blank(rs.Value(2))) {
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
             ShowNoRecord(*g, r, 1, 2);
             continue;
         }
@@ -278,7 +277,7 @@ void Load713(qint16 mmc, qint16 index1)
             continue;
         }
         LoadStep([&] {
-            ShowStored(*g, r, 1, Blank(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
+            ShowStored(*g, r, 1, IsBlankText(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
             ShowText(*g, r, 2, rs.Value(3), false);
             ShowText(*g, r, 3, rs.Value(4), false);
         });

@@ -109,7 +109,7 @@ std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
 std::optional<quint8> KeptFeatureCode(const grid::FlexGrid &g, int row)
 {
     const std::optional<QVariant> stored = StoredValue(g, row, 1);
-    if (!stored || dao::IsNull(*stored) || IsNotSetByte(*stored))
+    if (!stored || IsNotSetByte(*stored))
         return std::nullopt;
     return quint8(runtime::CInt(*stored));
 }

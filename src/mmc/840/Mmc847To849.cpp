@@ -22,6 +22,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ QComboBox *GroupSelector()
     return sheet ? sheet->cboGroup : nullptr;
 }
 
-bool IsSetState(const QVariant &v) { return !netcells::IsUnsetByte(v) && runtime::CLng(v) != 0; }
+bool IsSetState(const QVariant &v) { return !IsNotSetOrNoNumber(v) && runtime::CLng(v) != 0; }
 
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
 // `write`; records of other indexes, and a second record of an index, are kept as they are, since the

@@ -195,7 +195,7 @@ QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenant
         if (numbering.NoMatch())
             return;
         const QVariant number = numbering.Value(tenantIndex + 2);
-        if (dao::IsNull(number) || runtime::Trim(runtime::CStr(number)).isEmpty())
+        if (IsBlankText(number))
             return;
         text = trimmed ? runtime::Trim(runtime::CStr(number)) : runtime::CStr(number);
     });
