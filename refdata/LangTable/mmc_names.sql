@@ -30,7 +30,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20206, '206 : Night Service Mo
 INSERT INTO lang_table (lang_id, english) VALUES (20207, '207 : Trunk Ring Mode');
 INSERT INTO lang_table (lang_id, english) VALUES (20208, '208 : Paging Zone');
 INSERT INTO lang_table (lang_id, english) VALUES (20209, '209 : Busy Overflow');
-INSERT INTO lang_table (lang_id, english) VALUES (20210, '210 : Features Between Tenants');
+INSERT INTO lang_table (lang_id, english) VALUES (20210, '210 : Tenant Features and Options');
 INSERT INTO lang_table (lang_id, english) VALUES (20211, '211 : Ring Destinations');
 INSERT INTO lang_table (lang_id, english) VALUES (20212, '212 : Station Groups');
 INSERT INTO lang_table (lang_id, english) VALUES (20214, '214 : Tenant Ring Stations');
@@ -142,7 +142,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20714, '714 : DID Translation'
 INSERT INTO lang_table (lang_id, english) VALUES (20715, '715 : Message Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20716, '716 : CCC Options, Codes and PINs');
 INSERT INTO lang_table (lang_id, english) VALUES (20717, '717 : System Texts');
-INSERT INTO lang_table (lang_id, english) VALUES (20718, '718 : Station Texts');
+INSERT INTO lang_table (lang_id, english) VALUES (20718, '718 : UCD Group Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20719, '719 : Numbered Texts');
 INSERT INTO lang_table (lang_id, english) VALUES (20722, '722 : Station Key Programming');
 INSERT INTO lang_table (lang_id, english) VALUES (20723, '723 : Key Set Programming');
@@ -233,7 +233,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (20997, '997 : Restart and Exce
 INSERT INTO lang_table (lang_id, english) VALUES (20999, '999 : Card Configuration');
 INSERT INTO lang_table (lang_id, english) VALUES (21021, '1021 : Call Forward with Digits');
 INSERT INTO lang_table (lang_id, english) VALUES (21022, '1022 : Call Forward, Extra and Outside Destinations');
-INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station On/Off Flags');
+INSERT INTO lang_table (lang_id, english) VALUES (21031, '1031 : Station Answer Options');
 INSERT INTO lang_table (lang_id, english) VALUES (21081, '1081 : Station Overview by Card');
 INSERT INTO lang_table (lang_id, english) VALUES (21101, '1101 : Station Call Handling Options');
 INSERT INTO lang_table (lang_id, english) VALUES (21151, '1151 : Station Programmed Messages');

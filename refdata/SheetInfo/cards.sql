@@ -54,6 +54,15 @@ INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Versi
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (29, 'MOLDU4', 4, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 62, '0000099999', 2, Null, 3);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (7, 'DLI16', 16, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 0, '0000099999', 2, Null, 5);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (8, 'SLI30', 30, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 5, '0000099999', 2, Null, 4);
+-- The cards whose settings sheets of their own list them (by card_id): the networking cards, whose
+-- line polarity and clock source MMC 751 sets; the internet trunk cards, whose addresses, codecs and
+-- gatekeeper settings MMC 831, 8311 and 836 set; the large MOLDU card of two units, whose units MMC
+-- 850 shows.
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (24, 'NET4', 4, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 32, '0000099999', 2, Null, 3);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (25, 'NET8', 8, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 32, '0000099999', 2, Null, 3);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (31, 'VOIP4', 4, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 43, '0000099999', 2, Null, 3);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (32, 'VOIP8', 8, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 43, '0000099999', 2, Null, 3);
+INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (41, 'MOLDU16', 16, '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', 62, '0000099999', 2, Null, 5);
 -- Card kind 3: models 17-18, one fixed card per slot.
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (0, 'TRK4', 4, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', 7, '0000099999', 3, Null, Null);
 INSERT INTO card_define (card_id, name, port_cnt, country, System, device, Version, syskind, kind, kind1) VALUES (1, 'KEY4', 4, '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', 26, '0000099999', 3, Null, Null);

@@ -27,7 +27,8 @@ INSERT INTO device_define (device_id, name, kind, country, System, port, Version
 INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (107, 'Internal MOH', 0, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', 0, '0000099999');
 INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (108, 'Internal MODEM', 0, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', 0, '0000099999');
 -- The VoIP trunk ports of the 500M, 500L and 500MP and the DOB ports they become on the 500LP (model
--- conversion), as the card configuration names them.
-INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (43, 'VOIP Trunk', 0, '11111111111111111111111111111111111111111111111', '1111111100000000000000000000011111111', 0, '0000099999');
+-- conversion), as the card configuration names them; on models 9 to 16 the ports of the internet trunk
+-- cards VOIP4 and VOIP8.
+INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (43, 'VOIP Trunk', 0, '11111111111111111111111111111111111111111111111', '1111111111111111000000000000011111111', 0, '0000099999');
 INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (72, 'DOB', 0, '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', 0, '0000099999');
 INSERT INTO device_define (device_id, name, kind, country, System, port, Version) VALUES (255, 'None', 0, '11111111111111111111111111111111111111111111111', '0000000000000000000010000000000000000', 0, '0000099999');

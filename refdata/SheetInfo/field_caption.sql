@@ -392,19 +392,19 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (615, 2, 615, 12, NULL); -- Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (701, 3, 701, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 1, 702, 1, NULL); -- Name
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 2, 702, 10, NULL); -- Setting 1
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 3, 702, 11, NULL); -- Setting 2
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 4, 702, 12, NULL); -- Setting 3
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 5, 702, 13, NULL); -- Setting 4
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 6, 702, 14, NULL); -- Setting 5
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 7, 702, 15, NULL); -- Setting 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 2, 702, 10, NULL); -- Class B
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 3, 702, 11, NULL); -- Class C
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 4, 702, 12, NULL); -- Class D
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 5, 702, 13, NULL); -- Class E
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 6, 702, 14, NULL); -- Class F
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (702, 7, 702, 15, NULL); -- Class G
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 1, 703, 1, NULL); -- Name
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 2, 703, 10, NULL); -- Setting 1
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 3, 703, 11, NULL); -- Setting 2
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 4, 703, 12, NULL); -- Setting 3
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 5, 703, 13, NULL); -- Setting 4
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 6, 703, 14, NULL); -- Setting 5
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 7, 703, 15, NULL); -- Setting 6
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 2, 703, 10, NULL); -- Class B
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 3, 703, 11, NULL); -- Class C
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 4, 703, 12, NULL); -- Class D
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 5, 703, 13, NULL); -- Class E
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 6, 703, 14, NULL); -- Class F
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (703, 7, 703, 15, NULL); -- Class G
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (707, 2, 707, 1, NULL); -- Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (707, 3, 707, 2, NULL); -- Class
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (708, 2, 708, 1, NULL); -- Account Code
@@ -915,8 +915,8 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1022, 5, 1022, 16, NULL); -- Line
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1022, 6, 1022, 17, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1022, 7, 1022, 2, NULL); -- Forward Type
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1031, 1, 1031, 2, NULL); -- Setting 1
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1031, 2, 1031, 3, NULL); -- Setting 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1031, 1, 1031, 2, NULL); -- Auto Answer Tone
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1031, 2, 1031, 3, NULL); -- Voice Announce Allowed
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1101, 1, 1101, 4, 5); -- Call Pickup
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1101, 2, 1101, 6, 7); -- Do Not Disturb
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (1101, 3, 1101, 8, 9); -- Answer Mode
@@ -1063,6 +1063,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 4, 8321, 3, NULL); -- Min Digits
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 5, 8321, 4, NULL); -- Max Digits
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 6, 8321, 5, NULL); -- Delete Digits
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 7, 8321, 6, NULL); -- Delete Position
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 8, 8321, 7, NULL); -- Insert Position
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8321, 9, 8321, 8, NULL); -- Route
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (8351, 0, 8351, 2, NULL); -- Voice Codec

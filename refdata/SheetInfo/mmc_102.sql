@@ -26,7 +26,7 @@ INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows",
   VALUES (1022, '10', 2, 2, 9, 2, 1100, 300, '511100000010', 'call forward, outside forward',
   800, 900, 1900, 1100, 1100, 1100, 1400, 1100, 2300, 300, 300,
   '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
--- MMC 1031: one caption row, two settings.
+-- MMC 1031: one caption row, two answer settings.
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note,
   col_width0, col_width1, col_width2, col_width3, country, System, Version)
   VALUES (1031, '10', 2, 1, 4, 1, 1400, 300, NULL, 'station settings 2',
@@ -109,8 +109,8 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (1031, 0, 'Port', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (1031, 1, 'Station', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
-  (1031, 2, 'Setting 1', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
-  (1031, 3, 'Setting 2', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
+  (1031, 2, 'Auto Answer Tone', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
+  (1031, 3, 'Voice Announce Allowed', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (1031, 300, 'Tenant', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- ---------------------------------------------------------------- item texts
@@ -150,7 +150,9 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
   (1022, 4, 'Busy / No Answer', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (1022, 6, 'Outside', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (1022, 8, 'Extra Destination', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
--- MMC 1031, fields 1 and 2: two on/off settings (field 1 off, field 2 on by default).
+-- MMC 1031, fields 1 and 2: two on/off settings of how the station answers, beside its answer mode
+-- of MMC 103 (field 1, the tone of an automatic answer, off by default; field 2, whether calls may
+-- announce themselves by voice, on by default).
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES
   (1031, 0, 'Off', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999'),
   (1031, 1, 'On', NULL, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

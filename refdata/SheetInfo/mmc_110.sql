@@ -405,7 +405,7 @@ INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos3, pos4, pos5, pos6, po
   VALUES (120, 0, '0022222', '000002', '010012', '020021', '030034', '040041', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 121: the language of the station's display; a station without a setting shows English
--- (Spanish in country 18).
+-- (Greek in Greece, country 18).
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, col_width1, row_height0, country, System, Version)
   VALUES (121, '10', 2, 1, 3, 1, 2100, 300, Null, Null, 800, 1000, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 0, 'Port', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -420,7 +420,7 @@ INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Ver
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 5, 'Danish', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 6, 'Dutch', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 7, 'Italian', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 8, 'Spanish', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 8, 'Greek', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (121, 9, 'Swedish', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO LineType (mmc_no, type_cnt, device1, device2, device3, device4, device5, device6, device7, device8, device9, country, System, Version)
   VALUES (121, 9, 0, 5, 26, 30, 39, 49, 50, 53, 19, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

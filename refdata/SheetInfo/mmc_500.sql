@@ -40,6 +40,19 @@ INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VA
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 33, 'Ring no answer to voice mail after (s)', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '20', '0000099999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 48, 'Link lock-out after idle minutes', '11111111111111111111111111111111111111111111111', '0000000000000000110000000000000000000', '5', '0000099999');
 INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 51, 'Link lock-out after idle minutes', '11111111111111111111111111111111111111111111111', '1111111111111111001111111111111111111', '5', '0000099999');
+-- The timers later versions added (the version upgrade adds them to the tables of older files at
+-- the value it names): each applies from the version that brought it, to the countries and models
+-- the upgrade gives it to.
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 11, 'Booth call time-out (hotel)', '10111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '5', '0010799999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 69, 'Booking call interval', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '2', '0010599999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 70, 'Booking call detection time', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '3', '0010599999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 71, 'Booking call delay', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '2', '0010799999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 72, 'Temporary ring-back tone time', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '10', '0010799999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 73, 'Time switch connection delay', '10000000000000000000000000000000000000000000000', '1111111111111111111111111111111111111', '0', '0012099999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 74, 'Long key press repeat time', '10000000000000000000000000000000000000000000000', '0000000000000000000000000000011111111', '30', '0021099999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 75, 'Long key press detection time', '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', '60', '0021299999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 76, 'Long key press repeat time', '11111111111111111111111111111111111111111111111', '0000000011111111000000000000000000000', '30', '0021299999');
+INSERT INTO item_info (mmc_no, id, name, country, System, item_data, Version) VALUES (501, 76, 'VoIP re-route time', '11111111111111111111111111111111111111111111111', '0000000000000000000000000000011111111', '5', '0020699999');
 INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (501, 0, '002', 4, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO AfterEdit (mmc_no, RuleAxis, KindDigits, pos3, country, System, Version) VALUES (501, 0, '002', '00009999', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 

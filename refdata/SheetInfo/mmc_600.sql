@@ -21,7 +21,10 @@ INSERT INTO KeyPressEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, V
 INSERT INTO BeforeEdit (mmc_no, RuleAxis, KindDigits, pos2, country, System, Version) VALUES (600, 0, '01', '600', '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 
 -- MMC 601: the station groups of a tenant, one column per group. Rows 12 to 31 are kept hidden;
--- rows 32 to 79 are members 1 to 48 (the model shows 16, 32 or 48 of them).
+-- rows 32 to 79 are members 1 to 48 (the model shows 16, 32 or 48 of them). The group types name what
+-- the other sheets do with a group: type 2 are the UCD groups whose settings MMC 607 keeps and that the
+-- UCD keys take; types 1 and 4 are the auto attendant and voice mail groups the VMBOX key takes (a
+-- voice mail group is no station of the port sheets).
 INSERT INTO sheet_draw (mmc_no, selectors, fixed_cols, fixed_rows, cols, "rows", col_width, row_height, MergeCells, note, col_width0, row_height0, country, System, Version) VALUES (601, '10', 1, 1, 1, 80, 1600, 300, Null, 'station groups', 2600, 420, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 0, 'Group', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 1, 'Group Number', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -57,8 +60,8 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 31, '', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 300, 'Tenant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 0, 'Linear', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 1, 'Circular', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 2, 'Distribution', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 1, 'Auto attendant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 2, 'UCD', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 3, 'Ring all', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 4, 'Voice mail', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (601, 5, 'Attendant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
@@ -96,8 +99,8 @@ INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 7, 'Overflow Station', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO mmc_text (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 300, 'Tenant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 0, 'Linear', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 1, 'Circular', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
-INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 2, 'Distribution', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 1, 'Auto attendant', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
+INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 2, 'UCD', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 3, 'Ring all', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 4, 'Voice mail', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');
 INSERT INTO item_english (mmc_no, text_id, "text", lang_id, country, System, Version) VALUES (6011, 10, 'No log out', Null, '11111111111111111111111111111111111111111111111', '1111111111111111111111111111111111111', '0000099999');

@@ -9,6 +9,7 @@
 #include "link/core/Link.h"
 #include "link/core/LinkMessage.h"
 #include "platform/clock/Clock.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
@@ -33,7 +34,7 @@ qint16 CompareTableNo = 0;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 const QString DectLine = QStringLiteral("899 : DECT Information");
 
 // Texts of a run that stopped before its end.

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int DialogIndex = 15;
+constexpr int SelectItemDialogIndex = 15;
 
 int HundredOf(const QString &name)
 {
@@ -89,7 +89,7 @@ frmSelectItem::frmSelectItem(QWidget *parent)
 
 frmSelectItem::~frmSelectItem()
 {
-    DialogFormUnloaded(DialogIndex);
+    DialogFormUnloaded(SelectItemDialogIndex);
 }
 
 void frmSelectItem::Form_Load()
@@ -134,7 +134,7 @@ void frmSelectItem::Form_Load()
     grdMMC->SetColWidth(2, nameWidth);
     grdMMC->setMinimumWidth((widths[1] + nameWidth + widths[3] + 400) / grid::TwipsPerPixel);
     cboKinds->setCurrentIndex(0);
-    DialogFormLoaded(DialogIndex, this);
+    DialogFormLoaded(SelectItemDialogIndex, this);
 }
 
 void frmSelectItem::FillItemGrid()

@@ -232,8 +232,8 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
                  {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
                  {203, 2},  {741, 16},                                    // the tenants' station, trunks of each tenant
                  {729, 0},                                               // tenant and rate
-                 {210, 16},                                              // eight items of each tenant
-                 {501, 18},                                              // nine timers of each tenant
+                 {210, 26},                                              // the items of the country, each tenant
+                 {501, 22},                                              // the timers of the model, each tenant
                  {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
                  {201, 2},  {728, 0}};                                   // passcodes, an entry list
     for (const auto &c : cases) {

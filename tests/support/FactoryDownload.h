@@ -24,52 +24,56 @@
 
 class FactoryDownload : protected SimLoopback {
 public:
-    // Downloads the system of `model` (country 1, version 3.03) into a new file at `target`. A step
-    // that fails is a fatal test failure (the caller checks HasFatalFailure()); the globals are
+    // Downloads the system of `model` and `country` (version 3.03) into a new file at `target`. A
+    // step that fails is a fatal test failure (the caller checks HasFatalFailure()); the globals are
     // reset afterwards.
-    void Run(quint8 model, const QString &target)
+    void Run(quint8 model, const QString &target, int country = 1)
     {
         TestProgramFolder folder;
-        Download(folder, model, target);
+        Download(folder, model, target, country);
         UnloadLoadForm();
         CloseOnlineSide();
     }
 
 private:
-    // The file describes itself as File New leaves it: the file_info row of the model and country 1
-    // in use, with the system's passcode.
-    static void MarkOwnRow(const QString &path, quint8 model)
+    // The file describes itself as File New leaves it: the file_info row of the model and country in
+    // use, with the system's passcode.
+    static void MarkOwnRow(const QString &path, quint8 model, int country)
     {
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        const QByteArray sql = QStringLiteral("UPDATE file_info SET use = -1, country_id = 1, passcode = '1234' WHERE rowid = "
-                                              "(SELECT rowid FROM file_info WHERE System_id = %1 AND substr(country_mask, 2, 1) = '1' "
+        const QByteArray sql = QStringLiteral("UPDATE file_info SET use = -1, country_id = %2, passcode = '1234' WHERE rowid = "
+                                              "(SELECT rowid FROM file_info WHERE System_id = %1 AND substr(country_mask, %3, 1) = '1' "
                                               "ORDER BY rowid LIMIT 1)")
                                    .arg(model)
+                                   .arg(country)
+                                   .arg(country + 1)
                                    .toUtf8();
         EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         EXPECT_EQ(sqlite3_changes(db), 1) << "no file_info row of model " << int(model);
         sqlite3_close(db);
     }
 
-    void Download(TestProgramFolder &folder, quint8 model, const QString &target)
+    void Download(TestProgramFolder &folder, quint8 model, const QString &target, int country)
     {
         EnsureQApplication();
         const QString db100 = folder.Db100();
         OpenOnlineSide(db100, model);
         if (::testing::Test::HasFatalFailure())
             return;
+        CountryCode = qint16(country);
         FillDialogForms();
         UserMode = 0;
         // The download goes into a new file of the model, as Link > Download from System makes it.
         DbPath = folder.DbUser() + QStringLiteral("/download.zvk");
         ASSERT_TRUE(QFile::copy(db100 + QStringLiteral("/daruzez.mdb"), DbPath));
         QFile(DbPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        MarkOwnRow(DbPath, model);
+        MarkOwnRow(DbPath, model, country);
         SystemDb.Close();
         SystemDb = dao::Database::Open(DbPath);
         sim::Identity identity;
         identity.model = model;
+        identity.country = country;
         StartLoopback(db100, false, 100, identity);
         if (::testing::Test::HasFatalFailure())
             return;
@@ -91,18 +95,21 @@ private:
     }
 };
 
-// The download of a factory-fresh system of `model`, made once per process; empty after a fatal
-// failure. Call it before the test sets up its own program folder: the download runs in one of its own.
-inline QString DownloadedFile(quint8 model)
+// The download of a factory-fresh system of `model` and `country`, made once per process; empty after
+// a fatal failure. Call it before the test sets up its own program folder: the download runs in one of
+// its own.
+inline QString DownloadedFile(quint8 model, int country = 1)
 {
     static QTemporaryDir dir;
-    static QMap<quint8, QString> made;
-    if (made.contains(model))
-        return made.value(model);
-    const QString path = dir.filePath(QStringLiteral("download-%1.zvk").arg(model));
-    FactoryDownload().Run(model, path);
+    static QMap<QString, QString> made;
+    const QString name = country == 1 ? QStringLiteral("download-%1.zvk").arg(model)
+                                      : QStringLiteral("download-%1-%2.zvk").arg(model).arg(country);
+    if (made.contains(name))
+        return made.value(name);
+    const QString path = dir.filePath(name);
+    FactoryDownload().Run(model, path, country);
     if (::testing::Test::HasFatalFailure())
         return QString();
-    made.insert(model, path);
+    made.insert(name, path);
     return path;
 }

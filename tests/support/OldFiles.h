@@ -78,4 +78,40 @@ inline bool Make104File(const QString &templatePath, const QString &path, int mo
     return true;
 }
 
+// Cuts `table` to its fields 0 to k and keeps its rows with their values of those fields.
+inline void CutTableKeepingRows(dao::Database &db, const QString &table, int k)
+{
+    const QList<dao::FieldDef> fields = db.TableFields(table);
+    if (k + 1 >= fields.size())
+        return;
+    const QString kept = table + QStringLiteral("_kept");
+    db.RenameTable(table, kept);
+    db.CreateTable(table, fields.mid(0, k + 1));
+    dao::Recordset from = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(kept), dao::Snapshot);
+    dao::Recordset to = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table), dao::Dynaset);
+    for (; !from.EOF(); from.MoveNext()) {
+        to.AddNew();
+        for (int f = 0; f <= k; ++f)
+            to.SetValue(f, from.Value(f));
+        to.Update();
+    }
+    to.Close();
+    from.Close();
+    db.DropTable(kept);
+}
+
+// The file at `path`, a file of the current version with its records (a download, say), made into a
+// 1.04 file in place: its own file_info row names version 1.04, and every table of Layout104 holds only
+// its old fields, its records kept.
+inline void CutTo104(const QString &path)
+{
+    dao::Database db = dao::Database::Open(path);
+    db.BeginTrans();
+    db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '1', ver_minor = '04' WHERE use = True"));
+    for (const OldLayout &t : Layout104)
+        CutTableKeepingRows(db, QString::number(t.table), t.k);
+    db.CommitTrans();
+    db.Close();
+}
+
 } // namespace oldfiles

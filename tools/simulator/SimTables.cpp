@@ -265,22 +265,61 @@ struct SimTables::Factory {
     QList<int> stationGroups;  // ports of the station groups (device 102), in port order
     QList<int> trunkGroups;    // ports of the trunk groups (device 103)
     QList<QPair<int, int>> cards;      // (cabinet, slot) of every fitted card
-    QList<QPair<int, int>> trunkCards; // (cabinet, slot) of the cards with trunk ports
+    QMap<QPair<int, int>, int> cardIds; // (cabinet, slot) -> the fitted card's type (card_id)
     QMap<int, QList<QVariant>> places; // port -> cabinet, slot and number on the card (table 9991)
 };
 
 namespace {
 
-// Tables of the trunks alone, which have no line types of their own.
-const QSet<int> kTrunkTables = {407, 409, 425, 430, 4251};
-// The trunk card tables among those keyed by cabinet and slot.
-const QSet<int> kTrunkCardTables = {424, 429, 431, 808};
+// Tables of the trunks alone, which have no line types of their own: the trunk list and the trunk
+// overview.
+const QSet<int> kTrunkTables = {407, 409};
+// Port tables without line types whose sheets list every station and trunk port: the overviews.
+const QSet<int> kEveryPortTables = {108, 1081, 3141};
+// The port table whose sheet lists its ports only on a system with a card of type 38.
+constexpr int kCard38PortTable = 436;
+// The port allotments of MMC 609, which models 9 to 12 have none of (their sheet lists no port).
+constexpr int kCardAllotmentTable = 609;
+bool HasCardAllotments(int m) { return !(m >= 9 && m <= 12); }
+
+// The card tables whose sheets list the cards of chosen types (card_id), by the model's card family
+// (models 1-8 and 30-37; models 9-16): a system keeps settings for the cards of those types alone.
+// The other tables keyed by cabinet and slot (lists of positions) keep a record per fitted card, and
+// so does every table on the other models, whose sheets list the table's own records.
+struct CardTypes {
+    int table;
+    QList<int> family1, family2;
+};
+const CardTypes kCardTypes[] = {
+    {424, {13, 18, 21, 47, 49, 51}, {16, 17, 20, 22, 34, 35, 36, 37, 38}},
+    {429, {18, 47, 48, 49, 50, 51}, {33, 34, 35, 36, 37, 38}},
+    {431, {48, 49}, {35, 36}},
+    {736, {5}, {3, 42}},
+    {737, {5}, {3, 42}},
+    {751, {20, 45}, {24, 25}},
+    {808, {48}, {33}},
+    {821, {18, 47, 48, 49, 50, 51}, {20, 34, 35, 36, 37, 38}},
+    {831, {31, 46}, {31, 32}},
+    {836, {31, 46}, {31, 32}},
+    {8311, {53, 54, 56, 57}, {31, 32}},
+};
+
+// Whether a card of type `card` carries the settings of card table `table` on model `m`.
+bool CarriesTable(int table, int card, int m)
+{
+    const bool family1 = (m >= 1 && m <= 8) || (m >= 30 && m <= 37);
+    const bool family2 = m >= 9 && m <= 16;
+    for (const CardTypes &t : kCardTypes)
+        if (t.table == table)
+            return family1 ? t.family1.contains(card) : family2 ? t.family2.contains(card) : true;
+    return true;
+}
 // One record per tenant naming the tenant's (operator) station: the first station.
 const QSet<int> kTenantStationTables = {203, 420};
 // A record per port of each tenant.
 const QSet<int> kPortTenantTables = {735, 741};
 // One record of settings.
-const QSet<int> kSingleRecordTables = {504, 505, 511, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859, 860, 902, 8301, 8511};
+const QSet<int> kSingleRecordTables = {504, 505, 511, 745, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859, 860, 902, 8301, 8511};
 // Station lists: a new system has none.
 const QSet<int> kListTables = {303};
 // Devices of trunk ports.
@@ -345,16 +384,20 @@ QList<int> SimTables::LineTypes(int mmcNo) const
     if (!sheetInfo_.TableExists(QStringLiteral("LineType")))
         return devices;
     dao::Database db = sheetInfo_;
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        if (!Applies(rs))
-            continue;
-        const int count = rs.Value(1).toInt();
-        for (int i = 0; i < count && 2 + i < rs.FieldCount(); ++i)
-            if (!dao::IsNull(rs.Value(2 + i)))
-                devices.append(rs.Value(2 + i).toInt());
-        break;
+    // The sheet of 614 lists its ports in two groups, each with a row of its own (6140, 6141).
+    const QList<int> rows = mmcNo == 614 ? QList<int>{6140, 6141} : QList<int>{mmcNo};
+    for (const int row : rows) {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + dao::SqlNumber(row),
+                                             dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            if (!Applies(rs))
+                continue;
+            const int count = rs.Value(1).toInt();
+            for (int i = 0; i < count && 2 + i < rs.FieldCount(); ++i)
+                if (!dao::IsNull(rs.Value(2 + i)))
+                    devices.append(rs.Value(2 + i).toInt());
+            break;
+        }
     }
     return devices;
 }
@@ -386,16 +429,11 @@ bool SimTables::FillFactoryRecords(QString *error)
             }
         }
         if (systemDb_.TableExists(QStringLiteral("999"))) {
-            QSet<int> trunkSlots;
             if (systemDb_.TableExists(QStringLiteral("9991"))) {
                 dao::Recordset ports = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 9991"), dao::Snapshot);
-                for (; !ports.EOF(); ports.MoveNext()) {
-                    if (ports.FieldCount() > 3 && !dao::IsNull(ports.Value(1)) && IsTrunkDevice(ports.Value(1).toInt()) &&
-                        !dao::IsNull(ports.Value(2)) && !dao::IsNull(ports.Value(3)))
-                        trunkSlots.insert(ports.Value(2).toInt() * 100 + ports.Value(3).toInt());
+                for (; !ports.EOF(); ports.MoveNext())
                     if (ports.FieldCount() > 4 && !dao::IsNull(ports.Value(0)))
                         f.places.insert(ports.Value(0).toInt(), {ports.Value(2), ports.Value(3), ports.Value(4)});
-                }
             }
             dao::Recordset cards =
                 systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"), dao::Snapshot);
@@ -404,8 +442,7 @@ bool SimTables::FillFactoryRecords(QString *error)
                     continue;
                 const QPair<int, int> at(cards.Value(0).toInt(), cards.Value(1).toInt());
                 f.cards.append(at);
-                if (trunkSlots.contains(at.first * 100 + at.second))
-                    f.trunkCards.append(at);
+                f.cardIds.insert(at, cards.Value(2).toInt());
             }
         }
         QList<int> codes;
@@ -615,8 +652,9 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             secondKey = secondKey || IsSecondKey(rs.Fields(i).Name());
         if (secondKey)
             return;
-        for (const auto &card : kTrunkCardTables.contains(mmcNo) ? f.trunkCards : f.cards)
-            add({{0, card.first}, {1, card.second}});
+        for (const auto &card : f.cards)
+            if (CarriesTable(mmcNo, f.cardIds.value(card), identity_.model))
+                add({{0, card.first}, {1, card.second}});
         return;
     }
     if (kPortTenantTables.contains(mmcNo) && tenantField > 0) {
@@ -635,11 +673,20 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
         for (int n = 0; n < key.count; ++n)
             add({{key.field, n}});
     } else if (key.kind == FactoryKey::Port) {
+        // The ports the table's sheet lists: those of its line types; for a table without line types
+        // the trunks of the trunk tables and every port of the overviews. The other tables without
+        // line types list ports by rules of their own (the heads of station lists, the ports of a
+        // MISC card, trunk pairs, the ports whose kind was changed) that no factory port meets.
         const QList<int> lineTypes = LineTypes(mmcNo);
+        const bool card38 = std::any_of(f.cardIds.cbegin(), f.cardIds.cend(), [](int card) { return card == 38; });
         QList<int> ports;
         for (auto it = f.ports.begin(); it != f.ports.end(); ++it) {
-            const bool listed = kTrunkTables.contains(mmcNo) ? IsTrunkDevice(it.value())
-                                                              : lineTypes.isEmpty() || lineTypes.contains(it.value());
+            const bool listed = kTrunkTables.contains(mmcNo)          ? IsTrunkDevice(it.value())
+                                : kEveryPortTables.contains(mmcNo)    ? true
+                                : mmcNo == kCard38PortTable           ? card38 && lineTypes.contains(it.value())
+                                : mmcNo == kCardAllotmentTable        ? HasCardAllotments(identity_.model) &&
+                                                                     lineTypes.contains(it.value())
+                                                                      : lineTypes.contains(it.value());
             if (listed)
                 ports.append(it.key());
         }

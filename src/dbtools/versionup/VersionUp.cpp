@@ -7,6 +7,7 @@
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
@@ -106,7 +107,9 @@ QByteArray LogHeader(dao::Database &file, const QDateTime &now)
     const QString rule = QString(89, QLatin1Char('-')) + CrLf;
     QString text = rule;
     text += line(1, GetLangText(221), value(7));
-    text += line(2, GetLangText(8164), value(5));
+    // The country by the file's code, as every view names it.
+    const QVariant country = rs.Value(QStringLiteral("country_id"));
+    text += line(2, GetLangText(8164), dao::IsNull(country) ? QString() : CountryName(qint16(country.toInt())));
     text += line(3, GetLangText(9204),
                  value(0) + value(1) + QStringLiteral(".") + value(2) + QStringLiteral("   ") + value(3));
     text += line(4, QStringLiteral("Conversion Date"),

@@ -9,6 +9,7 @@
 // a failed step leaves the file byte for byte as it was, stamps nothing, and names the step. The log
 // ("conversion.log", one header and every block of the run) is written whole with the user's files.
 #include "platform/dao/Dao.h"
+#include "platform/runtime/Convert.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,7 @@
 namespace versionup {
 
 // Every line of the log ends so, on every platform.
-inline const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 
 // What the steps decide on: the file's country and model, and the hotel flag (field 5 of MMC 860).
 struct Conditions {

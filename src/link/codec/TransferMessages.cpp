@@ -3,6 +3,7 @@
 #include "link/core/Link.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
+#include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -14,7 +15,7 @@ namespace linkcodec {
 
 namespace {
 QString g_storeFailure;
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 } // namespace
 
 void NoteStoreFailure(const QString &reason)

@@ -33,7 +33,7 @@ void Put(const QString &text)
         TraceFile()->write(runtime::ToAnsi(text));
 }
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 qint64 sizeLimit = CommLogMaxBytes;
 
 // The message codes whose data carry a table of the passcode list: every code that a db_info row

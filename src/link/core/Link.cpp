@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
 #include "platform/comm/Transport.h"
+#include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -36,7 +37,7 @@ Media &TheMedia()
     return media;
 }
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 quint16 remotePort = LanPort;
 qint64 requestDeadline = 0; // tick count; 0 when no request deadline is armed
 int waitsRunning = 0;       // link waits (WaitFor) in progress, nested ones counted

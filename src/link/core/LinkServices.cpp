@@ -8,6 +8,7 @@
 #include "shell/common/Globals.h"
 #include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
+#include "shell/main/mdiOrvik.h"
 
 namespace olink {
 
@@ -36,6 +37,10 @@ void ForgetSystemPasscodes()
 void RegisterLinkServices()
 {
     MainServices &s = Services();
+    s.AttachLink = [](mdiOrvik &window) {
+        AttachLink(window.sioSocket, window.cltSocket,
+                   {window.tmrSioLink, window.tmrModem, window.tmrMsgWait, window.tmrLockOut, window.tmrAlive});
+    };
     s.DisconnectFromSystem = [] { DisconnectFromSystem(); };
     s.CloseLink = [] { CloseLink(); };
     s.OpenCommLog = [] { OpenCommLog(); };
@@ -44,13 +49,8 @@ void RegisterLinkServices()
     FileServices &f = FileHooks();
     if (!f.RequestFromSystem)
         f.RequestFromSystem = [](quint8 command, quint8 subcode, const QString &text) {
-        if (LinkHooks().RequestFromSystem) {
             LinkHooks().RequestFromSystem(command, subcode, text);
-            return;
-        }
-        LinkState = 0;
-        ui::MsgBox(QStringLiteral("The request layer of the link is not available."), ui::vbCritical);
-    };
+        };
     f.ForgetSystemPasscodes = [] { ForgetSystemPasscodes(); };
 }
 

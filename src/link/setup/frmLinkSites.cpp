@@ -24,7 +24,7 @@ using runtime::Trim;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 const QString LfCr = QStringLiteral("\n\r");
 
 constexpr int KeyEnter = 13;

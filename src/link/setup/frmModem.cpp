@@ -21,9 +21,9 @@
 
 namespace {
 
-const QByteArray CrLf = QByteArrayLiteral("\r\n");
+const QByteArray ModemLineEnd = QByteArrayLiteral("\r\n");
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, const char *caption)
+QPushButton *MakeFixedCaptionButton(QWidget *parent, const QString &name, const char *caption)
 {
     auto *button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(name);
@@ -55,10 +55,10 @@ frmModem::frmModem(QWidget *parent, std::unique_ptr<comm::Transport> port, Modem
     lstResult = new QListWidget(this);
     lstResult->setObjectName(QStringLiteral("lstResult"));
     lstResult->setMinimumSize(420, 180);
-    cmdStart = MakeButton(this, QStringLiteral("cmdStart"), "Start");
-    cmdStop = MakeButton(this, QStringLiteral("cmdStop"), "Stop");
-    cmdClear = MakeButton(this, QStringLiteral("cmdClear"), "Clear");
-    cmdExit = MakeButton(this, QStringLiteral("cmdExit"), "Exit");
+    cmdStart = MakeFixedCaptionButton(this, QStringLiteral("cmdStart"), "Start");
+    cmdStop = MakeFixedCaptionButton(this, QStringLiteral("cmdStop"), "Stop");
+    cmdClear = MakeFixedCaptionButton(this, QStringLiteral("cmdClear"), "Clear");
+    cmdExit = MakeFixedCaptionButton(this, QStringLiteral("cmdExit"), "Exit");
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
@@ -123,7 +123,7 @@ bool frmModem::OpenTestPort()
 void frmModem::CloseTestPort()
 {
     if (sioModem->IsOpen()) {
-        sioModem->Write(QByteArrayLiteral("ATZ0") + CrLf);
+        sioModem->Write(QByteArrayLiteral("ATZ0") + ModemLineEnd);
         sioModem->Close();
     }
 }
@@ -150,7 +150,7 @@ void frmModem::cmdStart_Click()
 
     // Step 1: the PC and its modem, on the window's own port.
     AddLine(ModemStep1Line);
-    bool passed = OpenTestPort() && sioModem->Write(QByteArrayLiteral("ATQ0V1E0") + CrLf);
+    bool passed = OpenTestPort() && sioModem->Write(QByteArrayLiteral("ATQ0V1E0") + ModemLineEnd);
     passed = passed && WaitModemReply(ModemReplyWaitMs);
     if (unloaded_) {
         running_ = false;

@@ -30,6 +30,8 @@ constexpr qint16 PasscodeLengthText = 2495;     // %1 digits of a passcode
 constexpr qint16 LineNotNumberedText = 2496;    // %1 entry, %2 station, %3 number
 constexpr qint16 NoStationChosenText = 2497;
 constexpr qint16 StationNotNumberedText = 2498; // %1 station
+// The dialled digits of the forward sheets (MMC 102: entries 7, 9, 11 and 13; 1021, 1022, 1031).
+constexpr quint8 DialledDigitsBytes = 18;
 void Load100(qint16 mmc, qint16 index1);
 // What the 100 sheet shows for field `field` of a port's record (1 the station type, 2 the handset
 // setting), with the MMC's item texts and the codes its column offers (Codes100): the item text of

@@ -27,7 +27,6 @@ constexpr int TypeColumn = 2;
 constexpr qint16 TypeDefaultCode = 0;  // Null or 255 in field 14, and a port without a record
 constexpr int FirstEntry = 1;
 constexpr int LastEntry = 13;
-constexpr quint8 DigitsBytes = 18;     // the text entries 7, 9, 11 and 13
 
 // Entry i holds a port number when i is even or below 7, dialled digits when odd and at least 7.
 bool IsPortEntry(int field) { return field < 7 || field % 2 == 0; }
@@ -106,7 +105,7 @@ void Save102(qint16, qint16 index1)
             if (IsPortEntry(field))
                 SavePortCell(record, *g, row, ColumnOf(field), field, index1);
             else
-                SaveTextCell(record, *g, row, ColumnOf(field), field, DigitsBytes);
+                SaveTextCell(record, *g, row, ColumnOf(field), field, DialledDigitsBytes);
         }
     });
     SaveStep([&] { table.Close(); });

@@ -39,8 +39,6 @@ struct SubSheet {
     bool trimText;          // a text is shown trimmed (1021) or as stored (1022)
 };
 
-constexpr quint8 DigitsBytes = 18;
-
 const QList<SubSheet> &SubSheets()
 {
     static const QList<SubSheet> sheets = {
@@ -153,7 +151,7 @@ void Save1021(qint16 mmc, qint16 index1)
                 SavePortCell(record, *g, row, cell.column, cell.field, index1);
                 break;
             case CellKind::Text:
-                SaveTextCell(record, *g, row, cell.column, cell.field, DigitsBytes);
+                SaveTextCell(record, *g, row, cell.column, cell.field, DialledDigitsBytes);
                 break;
             }
         }

@@ -42,7 +42,7 @@ constexpr int FieldName = 3;
 constexpr int FieldLine = 4;
 constexpr int FieldNumber = 5;
 
-constexpr quint8 NameBytes = 11;
+constexpr quint8 EntryNameBytes = 11;
 constexpr quint8 NumberBytes = 24;
 constexpr int EntriesPerBlock = 10;
 constexpr int NoPort = 32767;
@@ -247,7 +247,7 @@ void Save105(qint16, qint16 index1, qint16 index2)
                 portsheet::SetField(entries, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
             });
         };
-        saveText(ColName, FieldName, NameBytes);
+        saveText(ColName, FieldName, EntryNameBytes);
         portsheet::SaveCell(entries, FieldLine, grid, row, ColLine, [&] { SaveLine(entries, grid, row, station, index1); });
         saveText(ColNumber, FieldNumber, NumberBytes);
         if (!SaveStep([&] { entries.Update(); }))

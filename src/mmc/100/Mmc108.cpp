@@ -214,7 +214,6 @@ int MaskByte(const QVariant &value) { return dao::IsNull(value) ? 0 : int(runtim
 namespace {
 
 constexpr int GroupFirstCol = 27;   // station group 0
-constexpr int GroupMaskFirst = 27;  // fields 27 to 32: groups 0 to 47
 constexpr int GroupMaskTail = 33;   // field 33: bit 7 group 48, bit 6 group 49
 constexpr int GroupColumns = 50;    // columns 27 to 76
 
@@ -227,7 +226,7 @@ constexpr qint16 TextBlock = 9223;
 void FillGroupColumns(grid::FlexGrid &grid, int row, dao::Recordset &record, const overview::MemberTexts &member)
 {
     for (int group = 0; group < GroupColumns; ++group) {
-        const int field = group < 48 ? GroupMaskFirst + group / 8 : GroupMaskTail;
+        const int field = group < 48 ? overview::GroupMaskFirst + group / 8 : GroupMaskTail;
         const int bit = 7 - group % 8;
         LoadStep([&] {
             const bool set = (overview::MaskByte(record.Value(field)) >> bit) & 1;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int GroupMaskFirst = 27;  // fields 27 to 36: groups 0 to 79
 constexpr int GroupMaskCount = 10;
 constexpr int LastVisibleGroupCol = 40; // models 30 to 33: groups 0 to 39 in columns 1 to 40
 
@@ -70,7 +69,7 @@ void Load1082(qint16, qint16)
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
         LoadStep([&] { grid->SetTextMatrix(row, 0, station); });
         int col = 1;
-        for (SetSheetCol = GroupMaskFirst; SetSheetCol < GroupMaskFirst + GroupMaskCount; ++SetSheetCol) {
+        for (SetSheetCol = overview::GroupMaskFirst; SetSheetCol < overview::GroupMaskFirst + GroupMaskCount; ++SetSheetCol) {
             int mask = 0;
             const int field = SetSheetCol;
             LoadStep([&] { mask = overview::MaskByte(stations.Value(field)); });

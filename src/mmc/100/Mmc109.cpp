@@ -19,7 +19,7 @@
 namespace mmc100 {
 namespace {
 
-struct CodedColumn {
+struct CodedColumnWithEmptyValue {
     int col;            // grid column
     int field;          // field of table 109
     qint16 offset;      // item code = stored value + offset
@@ -28,16 +28,16 @@ struct CodedColumn {
 };
 
 // The choices of each column are the item codes its BeforeEdit reference row lists.
-constexpr CodedColumn Columns[] = {
+constexpr CodedColumnWithEmptyValue Columns[] = {
     {2, 1, 0, 1, 1},
     {3, 2, 2, 2, 0},
     {4, 3, 4, 4, 0},
 };
-constexpr qint16 Mmc = 109;
+constexpr qint16 Mmc109 = 109;
 
 // The code of a cell the user changed. A text that is not one of the column's choices is never
 // stored as a made-up code: the save is refused.
-void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumn &column,
+void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumnWithEmptyValue &column,
                 const std::optional<portsheet::CodeRange> &codes)
 {
     const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
@@ -55,15 +55,15 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const Cod
 
 std::optional<portsheet::CodeRange> Codes109(int field)
 {
-    for (const CodedColumn &column : Columns)
+    for (const CodedColumnWithEmptyValue &column : Columns)
         if (column.field == field)
-            return portsheet::ColumnCodes(Mmc, column.col);
+            return portsheet::ColumnCodes(Mmc109, column.col);
     return std::nullopt;
 }
 
 QString Text109(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes)
 {
-    for (const CodedColumn &column : Columns)
+    for (const CodedColumnWithEmptyValue &column : Columns)
         if (column.field == field)
             return portsheet::CodedText(items, stored, column.defaultCode, column.offset, codes);
     return QString();
@@ -77,15 +77,15 @@ void Load109(qint16 mmc, qint16 index1)
     dao::Recordset table = portsheet::OpenTable(109);
     SetPortRows(mmc, index1);
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
-        portsheet::ColumnCodes(Mmc, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
+        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             for (int col = grid->FixedCols(); col < grid->Cols(); ++col)
                 grid->SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
             return;
         }
-        for (const CodedColumn &column : Columns) {
+        for (const CodedColumnWithEmptyValue &column : Columns) {
             const QVariant stored = record->Value(column.field);
             portsheet::ShowStored(*grid, row, column.col, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
                                   stored);
@@ -101,12 +101,12 @@ void Save109(qint16, qint16)
         return;
     dao::Recordset table = portsheet::OpenTable(109);
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc, Columns[0].col), portsheet::ColumnCodes(Mmc, Columns[1].col),
-        portsheet::ColumnCodes(Mmc, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
+        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
     portsheet::SavePortRows(
         *grid, table, grid->FixedRows(),
         [&](dao::Recordset &record, int row) {
-            for (const CodedColumn &column : Columns)
+            for (const CodedColumnWithEmptyValue &column : Columns)
                 portsheet::SaveCell(record, column.field, *grid, row, column.col,
                                     [&] { SaveChoice(record, *grid, row, column, codes[column.field - 1]); });
         },

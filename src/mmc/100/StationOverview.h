@@ -51,6 +51,10 @@ struct MemberTexts {
     QString yes;
 };
 
+// The station groups a station belongs to, eight a byte from this field on, most significant bit
+// first: fields 27 to 32 and bits 7 and 6 of 33 in table 108, fields 27 to 36 in table 1081.
+constexpr int GroupMaskFirst = 27;
+
 // A bit-mask byte as read: Null counts as 0.
 int MaskByte(const QVariant &value);
 

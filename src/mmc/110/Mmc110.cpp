@@ -30,25 +30,39 @@ void SetWidth(grid::FlexGrid &g, int col, int width)
 // Columns shown by country, model and version; a hidden column is still loaded and saved.
 void SetColumnWidths(grid::FlexGrid &g, qint16 mmc)
 {
-    if (mmc == 1101) {
-        if (CountryCode == 1)
-            SetWidth(g, 12, 0);
-        return;
-    }
-    if (CountryCode == 1 && SystemModel == 21)
-        SetWidth(g, 16, WideColumn);
-    if (SystemModel > 16)
-        SetWidth(g, 18, 0);
-    if (SystemModel > 16 || ActiveVersion < 200 || CountryCode != 0)
-        SetWidth(g, 19, 0);
-    const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
-    if (ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel)
-        SetWidth(g, 18, 0);
-    if (ActiveVersion >= 208 && SystemModel >= 30)
-        SetWidth(g, 18, WideColumn);
+    for (int col = g.FixedCols(); col < g.Cols(); ++col)
+        if (const std::optional<int> width = OptionColumnWidth(mmc, col))
+            SetWidth(g, col, *width);
 }
 
 } // namespace
+
+std::optional<int> OptionColumnWidth(qint16 mmc, int col)
+{
+    if (mmc == 1101)
+        return CountryCode == 1 && col == 12 ? std::optional<int>(0) : std::nullopt;
+    std::optional<int> width;
+    if (col == 16 && CountryCode == 1 && SystemModel == 21)
+        width = WideColumn;
+    if (col == 18) {
+        if (SystemModel > 16)
+            width = 0;
+        const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
+        if (ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel)
+            width = 0;
+        if (ActiveVersion >= 208 && SystemModel >= 30)
+            width = WideColumn;
+    }
+    if (col == 19 && (SystemModel > 16 || ActiveVersion < 200 || CountryCode != 0))
+        width = 0;
+    return width;
+}
+
+bool OptionColumnHidden(qint16 mmc, int col)
+{
+    const std::optional<int> width = OptionColumnWidth(mmc, col);
+    return width && *width == 0;
+}
 
 std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults)
 {

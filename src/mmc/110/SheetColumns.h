@@ -93,6 +93,11 @@ void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Reco
 std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults);
 std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items,
                                         dao::Recordset &defaults);
+// The width the 110 or 1101 sheet gives column `col` by country, model and version (0: hidden, though
+// still loaded and saved); none: the width of the sheet's layout. The print file leaves out a hidden
+// column, as the sheet shows nothing of it.
+std::optional<int> OptionColumnWidth(qint16 mmc, int col);
+bool OptionColumnHidden(qint16 mmc, int col);
 
 // Reports a table of the sheet that cannot be opened: the save then writes nothing.
 bool TableReadable(dao::Recordset &table, qint16 tableNo);

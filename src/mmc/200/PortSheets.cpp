@@ -28,20 +28,11 @@ namespace mmc200 {
 namespace {
 
 constexpr qint16 TextNoCode = 295;        // 209: a port without a code
-constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
 
 int CodeField(qint16 mmc) { return mmc == 208 || mmc == 209 ? 2 : 1; }
 int CodeColumn(qint16 mmc) { return mmc == 209 ? 3 : 2; }
 bool HasCode(qint16 mmc) { return mmc != 205; }
 bool HasPort(qint16 mmc) { return mmc == 205 || mmc == 209; }
-
-QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
-}
 
 } // namespace
 

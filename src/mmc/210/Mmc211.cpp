@@ -30,7 +30,6 @@ namespace {
 constexpr quint8 NameBytes = 16;
 constexpr int NameField = 7;
 constexpr int NameColumn = 2;
-constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
 constexpr qint16 TextNoSuchStationAny = 11813;
 
 // 211: the port's number in tenant 1, else in tenant 2; "" for none.
@@ -38,14 +37,6 @@ QString Shown211(const QVariant &stored)
 {
     const QString first = PortShown(stored, 0);
     return first.isEmpty() ? PortShown(stored, 1) : first;
-}
-
-QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 
 // 211: the port of a typed number, looked up in tenant 1, then in tenant 2.

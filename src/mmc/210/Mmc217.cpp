@@ -29,18 +29,9 @@ namespace {
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextTone = 10001;
 constexpr qint16 ToneValue = 2000;
-constexpr qint16 TextStationRow = 11812;  // station %1 (port %2)
 constexpr qint16 TextBadNumber = 11808;   // %1: a number from 1 to 255 ("%2")
 
 bool IsCoded(qint16 mmc) { return mmc == 221 || mmc == 223; }
-
-QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
-}
 
 // The rows of sheet 222: the source's ports (ascending) that have a number in the tenant.
 void Rows222(grid::FlexGrid &g, qint16 index1)

@@ -92,17 +92,8 @@ void RegisterMmc300Group()
 namespace mmc300 {
 
 namespace {
-constexpr qint16 TextStationRow = 11812; // station %1 (port %2)
 constexpr qint16 TextAll = 8612;
 } // namespace
-
-QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
-}
 
 QString GroupEntry(qint16 index2)
 {

@@ -6,6 +6,7 @@
 // index1 is the tenant (0 the first, 1 the second): the port sheets list the ports with a number in
 // that tenant. index2 is the entry of the group selector of the bit-mask sheets (a station, a port
 // number, or last the entry for all of them).
+#include "mmc/common/TenantCells.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -60,7 +61,7 @@ void SavePortMasks(qint16 mmc, qint16 index2);
 // ---- shared by the branches
 
 // "MMC n, station S (port P)" for the data row `row` of a port sheet.
-QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row);
+using tenantcells::RowWhere;
 // True when the group selector's entry `index2` is the last one, the entry for all (language text
 // 8612), compared trimmed.
 bool IsAllEntry(qint16 index2);

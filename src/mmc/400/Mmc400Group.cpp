@@ -46,17 +46,26 @@ std::optional<CodedPortRows> CodedSheetOf(qint16 mmc)
     }
 }
 
+bool Hides400Column(int col)
+{
+    if (col == 6)
+        return SystemModel >= 17 && SystemModel <= 29;
+    if (col == 9) {
+        const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
+        return ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel;
+    }
+    return false;
+}
+
 namespace {
 
 bool PackedModel() { return SystemModel == 17 || SystemModel == 18; }
 
 void Mmc400ColumnRules(grid::FlexGrid &g)
 {
-    if (SystemModel >= 17 && SystemModel <= 29)
-        LoadStep([&] { g.SetColWidth(6, 0); });
-    const bool evenSmallModel = SystemModel >= 2 && SystemModel <= 16 && SystemModel % 2 == 0;
-    if (ActiveVersion >= 206 && SystemModel < 30 && !evenSmallModel)
-        LoadStep([&] { g.SetColWidth(9, 0); });
+    for (int col : {6, 9})
+        if (Hides400Column(col))
+            LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
 // ------------------------------------------------------------------ 410 on models 17 and 18

@@ -40,6 +40,8 @@ void Load416(qint16 index1);
 void Save416();
 void Load419(qint16 index1);
 void Save419();
+// Whether the 400 sheet hides grid column `col` (field col - 1) on this model and version.
+bool Hides400Column(int col);
 // What the 411 sheet shows of a record's line kind and sub-setting (`items` its item texts).
 QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, const QVariant &sub);
 // What the 419 sheet shows of a stored number: counted from 1, "F-STN" when not set (Null or 255).

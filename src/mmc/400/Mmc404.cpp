@@ -29,13 +29,6 @@ constexpr qint16 NoSuchStationText = 11813;  // There is no station %1 (%2). ...
 const QString NotSetNumber = QStringLiteral("F-STN");
 constexpr int HighestNumber = 254;  // shown from 1 to 254, stored 0 to 253
 
-int FieldCount(dao::Recordset &table)
-{
-    int count = 0;
-    runtime::SkipOnError([&] { count = table.IsOpen() ? table.FieldCount() : 0; });
-    return count;
-}
-
 // 406: the number of a stored port in tenant 1, else in tenant 2, trimmed; "" for none.
 QString StationOfEitherTenant(const QVariant &port)
 {

@@ -17,7 +17,6 @@
 namespace mmc400 {
 namespace {
 
-constexpr qint16 StationRowText = 11812;  // station %1 (port %2)
 
 QString MissingTextOf(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, int col)
 {
@@ -25,6 +24,8 @@ QString MissingTextOf(const CodedPortRows &sheet, dao::Recordset &items, dao::Re
         return GetDefaultText(defaults, qint16(col), 1, 1, 0);
     return GetItemText(items, sheet.missingCode);
 }
+
+} // namespace
 
 int FieldCount(dao::Recordset &table)
 {
@@ -35,8 +36,6 @@ int FieldCount(dao::Recordset &table)
     });
     return count;
 }
-
-} // namespace
 
 QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored,
                       int col)
@@ -89,14 +88,6 @@ void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
     SetPortRows(mmc, tenantIndex);
     FillCodedPortRows(sheet, table, *g);
     LoadStep([&] { table.Close(); });
-}
-
-QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(StationRowText);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)

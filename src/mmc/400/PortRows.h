@@ -14,6 +14,7 @@
 //     const CodedPortRows sheet{413, FirstDataColumn, MissingText::ColumnDefault};
 //     LoadCodedPortRows(sheet, tenantIndex);      // in the loader
 //     SaveCodedPortRows(sheet);                   // in the saver
+#include "mmc/common/TenantCells.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -80,7 +81,7 @@ void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int ro
 std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset = 0);
 
 // "MMC n, station s (port p)": where a save problem of a port row stands.
-QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row);
+using tenantcells::RowWhere;
 
 // Reports a cell text that is not a whole number from low to high.
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high);
@@ -89,6 +90,9 @@ void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low
 // Table 411 holds one record per port: 0 port_no, 1 line (the line kind, an item code of MMC 411;
 // Null or 255 none), 2 the sub-setting of the line kind (Null or 255 none). Kinds 2 and 3 are the
 // line ports that other sheets list.
+// The fields of a table's records; 0 when it is closed or cannot be read.
+int FieldCount(dao::Recordset &table);
+
 constexpr qint16 LineKindTable = 411;
 // The ports whose line kind is 2 or 3, in table order; empty when the table cannot be read.
 QList<qint16> LinePorts();

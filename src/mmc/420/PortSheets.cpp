@@ -28,12 +28,7 @@ constexpr quint8 ShortTextBytes = 4;
 constexpr qint16 NoneCode435 = 4;
 const mmc400::CodedPortRows Sheet436 = *mmc400::CodedSheetOf(436);
 
-int FieldCount(dao::Recordset &table)
-{
-    int count = 0;
-    runtime::SkipOnError([&] { count = table.IsOpen() ? table.FieldCount() : 0; });
-    return count;
-}
+using mmc400::FieldCount;
 
 // The port rows of `mmc` filled by `fill` (nullptr: the port has no record).
 void LoadRows(qint16 mmc, qint16 index1, const std::function<void(grid::FlexGrid &, dao::Recordset *, int)> &fill,

@@ -35,9 +35,6 @@ namespace mmc600 {
 namespace {
 
 constexpr qint16 TextMember = 8004;
-constexpr qint16 TextGroupWhere = 11455;  // group %1
-
-QString GroupWhere(qint16 mmc, const QString &group) { return Where(mmc, TextGroupWhere, "group %1", group); }
 
 
 QString Station(const QVariant &value, bool trimmed = false)
@@ -49,11 +46,6 @@ QString Station(const QVariant &value, bool trimmed = false)
 }
 
 bool HasStation(const QVariant &value) { return !runtime::Trim(Station(value)).isEmpty(); }
-
-void Set(grid::FlexGrid &g, int row, int col, const QString &text)
-{
-    LoadStep([&] { g.SetTextMatrix(row, col, text); });
-}
 
 void Captions(grid::FlexGrid &g, int firstRow, int firstNumber)
 {
@@ -92,12 +84,7 @@ bool FindGroup(dao::Recordset &rs, const QString &keyField, qint16 group)
     return found;
 }
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 // A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 offset, const QString &whenEmpty)
@@ -195,26 +182,26 @@ void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &sta
 {
     Set(g, 0, c, QString::number(group));
     Set(g, 1, c, Station(station));
-    const QVariant name = Field(rs, 55);
+    const QVariant name = FieldOf(rs, 55);
     LoadStep([&] { portsheet::ShowText(g, 2, c, name); });
-    ShowCode(g, 3, c, Field(rs, 2), 0,
+    ShowCode(g, 3, c, FieldOf(rs, 2), 0,
              group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
     // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
     // that the field cannot hold, and no choice of the cell offers it).
-    ShowCode(g, 4, c, Field(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
-    ShowNumber(g, 5, c, Field(rs, 4), Default601(5));
-    ShowNumber(g, 6, c, Field(rs, 5), Default601(6));
-    ShowPort(g, 7, c, numbering, Field(rs, 6), index1, false);
-    ShowNumber(g, 8, c, Field(rs, 56), QStringLiteral("0"));
+    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
+    ShowNumber(g, 5, c, FieldOf(rs, 4), Default601(5));
+    ShowNumber(g, 6, c, FieldOf(rs, 5), Default601(6));
+    ShowPort(g, 7, c, numbering, FieldOf(rs, 6), index1, false);
+    ShowNumber(g, 8, c, FieldOf(rs, 56), QStringLiteral("0"));
     const QString option20 = GetItemText(SetSheetItemRs, 20);
     if (Option9())
-        ShowCode(g, 9, c, Field(rs, 57), 20, option20);
+        ShowCode(g, 9, c, FieldOf(rs, 57), 20, option20);
     if (Option10())
-        ShowCode(g, 10, c, Field(rs, 58), 20, option20);
+        ShowCode(g, 10, c, FieldOf(rs, 58), 20, option20);
     if (const int f = Option11Field())
-        ShowCode(g, 11, c, Field(rs, f), 20, option20);
+        ShowCode(g, 11, c, FieldOf(rs, f), 20, option20);
     for (int r = 32; r < g.Rows() && r - 31 <= 48; ++r)
-        ShowPort(g, r, c, numbering, Field(rs, r - 31 + 6), index1, false);
+        ShowPort(g, r, c, numbering, FieldOf(rs, r - 31 + 6), index1, false);
 }
 
 void Visibility601(grid::FlexGrid &g)
@@ -354,14 +341,14 @@ void Load6011(qint16 index1)
                 Set(*g, r, c, QString());
             continue;
         }
-        const QVariant name = Field(groups, 15);
+        const QVariant name = FieldOf(groups, 15);
         LoadStep([&] { portsheet::ShowText(*g, 2, c, name); });
-        ShowCode(*g, 3, c, Field(groups, 2), 0, typeWhenEmpty);
-        ShowCode(*g, 4, c, Field(groups, 3), 10, GetItemText(SetSheetItemRs, 10));
-        ShowNumber(*g, 5, c, Field(groups, 4), QStringLiteral("0"));
-        ShowNumber(*g, 6, c, Field(groups, 5), QStringLiteral("35"));
+        ShowCode(*g, 3, c, FieldOf(groups, 2), 0, typeWhenEmpty);
+        ShowCode(*g, 4, c, FieldOf(groups, 3), 10, GetItemText(SetSheetItemRs, 10));
+        ShowNumber(*g, 5, c, FieldOf(groups, 4), QStringLiteral("0"));
+        ShowNumber(*g, 6, c, FieldOf(groups, 5), QStringLiteral("35"));
         for (int r = 7; r < g->Rows() && r - 1 <= 14; ++r)
-            ShowPort(*g, r, c, numbering, Field(groups, r - 1), index1, false);
+            ShowPort(*g, r, c, numbering, FieldOf(groups, r - 1), index1, false);
     }
     LoadStep([&] { g->SetRowHeightMin(0); });
     HideRow(*g, 0);
@@ -443,9 +430,9 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
                 Set(*g, r, c, QString());
             continue;
         }
-        ShowCode(*g, 2, c, Field(groups, sheet.codeField), 0, GetItemText(SetSheetItemRs, 0));
+        ShowCode(*g, 2, c, FieldOf(groups, sheet.codeField), 0, GetItemText(SetSheetItemRs, 0));
         for (int r = 3; r < g->Rows() && r - 2 <= sheet.memberCount; ++r)
-            ShowPort(*g, r, c, numbering, Field(groups, r - 1), index1, false);
+            ShowPort(*g, r, c, numbering, FieldOf(groups, r - 1), index1, false);
     }
     if (sheet.keepEmptyColumns) {
         CenterColumns(*g, g->FixedCols(), 1600);
@@ -524,11 +511,11 @@ void Load6000()
             for (int r = 4; r < g->Rows(); ++r)
                 Set(*g, r, 1, QString());
         } else {
-            ShowCode(*g, 1, 1, Field(row, 3), 0, GetItemText(SetSheetItemRs, 0));
-            ShowNumber(*g, 2, 1, Field(row, 4), GetDefaultText(SetSheetDefaultRs, 2, 1, 1, 0));
-            ShowNumber(*g, 3, 1, Field(row, 5), GetDefaultText(SetSheetDefaultRs, 3, 1, 1, 0));
+            ShowCode(*g, 1, 1, FieldOf(row, 3), 0, GetItemText(SetSheetItemRs, 0));
+            ShowNumber(*g, 2, 1, FieldOf(row, 4), GetDefaultText(SetSheetDefaultRs, 2, 1, 1, 0));
+            ShowNumber(*g, 3, 1, FieldOf(row, 5), GetDefaultText(SetSheetDefaultRs, 3, 1, 1, 0));
             for (int r = 4; r < g->Rows() && r + 2 <= 22; ++r)
-                ShowPort(*g, r, 1, numbering, Field(row, r + 2), 0, true);
+                ShowPort(*g, r, 1, numbering, FieldOf(row, r + 2), 0, true);
         }
     }
     LoadStep([&] { row.Close(); });

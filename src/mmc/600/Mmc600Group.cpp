@@ -86,4 +86,15 @@ QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString
     return tenantcells::Where(mmc, groupcells::Text(detailText, fallback).arg(arg));
 }
 
+QString GroupWhere(qint16 mmc, const QString &group)
+{
+    constexpr qint16 TextGroupWhere = 11455;  // group %1
+    return Where(mmc, TextGroupWhere, "group %1", group);
+}
+
+void Set(grid::FlexGrid &g, int row, int col, const QString &text)
+{
+    LoadStep([&] { g.SetTextMatrix(row, col, text); });
+}
+
 } // namespace mmc600

@@ -6,6 +6,8 @@
 //
 // index1 is the tenant (0 the first, 1 the second); index2 is read by no branch. Stations are shown
 // by their number in the tenant and stored as the port of table 724 that carries it.
+#include "platform/grid/FlexGrid.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,6 +32,9 @@ QString DefaultBlocksOf(const QString &device);
 // 724): the number as stored; when it is not set (Unset608), on 606 the port's default blocks, on 608
 // and 609 "0". The print file, the preview and the report show it alike.
 QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &device);
+// Whether the 609 sheet lists its ports: on a model with the card that carries the values, when the
+// table has records or (offline) the file lists a card.
+bool Lists609Rows();
 // What the 606 sheet's group selector shows for the system's blocks (field 1 of the system row; Null
 // when there is none): the number as stored, "20" when it is not set (Null or 32767).
 QString ShownSystemBlocks(const QVariant &stored);
@@ -61,4 +66,9 @@ void Save607(qint16 index1);
 
 // "MMC n, <detail>" for messages of this group.
 QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString &arg);
+// "MMC n, group g": where a save problem of a station group stands.
+QString GroupWhere(qint16 mmc, const QString &group);
+
+// Writes a cell's text as one step of the load (LoadStep: a failing write is skipped and counted).
+void Set(grid::FlexGrid &g, int row, int col, const QString &text);
 } // namespace mmc600

@@ -34,7 +34,6 @@ namespace {
 
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextTone = 10001;
-constexpr qint16 TextGroupWhere = 11455;      // group %1
 constexpr qint16 TextGroupTwice = 11453;      // group listed twice
 constexpr qint16 TextNotAPosition = 11454;    // not P01 to P99
 constexpr qint16 TextNotAGroup = 11458;       // station %1 is not a station group of the tenant
@@ -50,12 +49,7 @@ bool ConditionB() { return CountryCode != 1 && Between(SystemModel, 9, 16) && Ac
 
 QString GroupTable() { return SystemModel == 17 || SystemModel == 18 ? QStringLiteral("6011") : QStringLiteral("601"); }
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
 
@@ -95,28 +89,28 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
         if (col < g.Cols())
             LoadStep([&] { ShowStored(g, r, col, text, stored); });
     };
-    const QVariant f2 = Field(rs, 2), f3 = Field(rs, 3);
+    const QVariant f2 = FieldOf(rs, 2), f3 = FieldOf(rs, 3);
     show(2, IsNotSetByte(f2) ? QStringLiteral("61") : Number(f2, 1), f2);
     show(3, IsNotSetByte(f3) ? QStringLiteral("62") : Number(f3, 1), f3);
-    const QVariant f4 = Field(rs, 4), f5 = Field(rs, 5);
+    const QVariant f4 = FieldOf(rs, 4), f5 = FieldOf(rs, 5);
     show(4, IsNotSetByte(f4) ? QString() : Number(f4), f4);
     QString five;
     if (!IsNotSetByte(f5))
         five = runtime::CLng(f5) == 10 ? QStringLiteral("*") : runtime::CLng(f5) == 11 ? QStringLiteral("#") : Number(f5);
     show(5, five, f5);
-    const QVariant kind = Field(rs, 7), dest = Field(rs, 6);
+    const QVariant kind = FieldOf(rs, 7), dest = FieldOf(rs, 6);
     const bool noKind = IsNotSetOrZero(kind);
     show(6, noKind ? QString() : ItemOrNumber(kind, 0), kind);
     show(7, DestinationShown(stations, kind, dest, t), dest);
     for (int f : {8, 9, 10, 15, 16, 18, 19}) {
-        const QVariant v = Field(rs, f);
+        const QVariant v = FieldOf(rs, f);
         show(f, IsNotSetByte(v) ? QString() : Number(v), v);
     }
     for (int f : {11, 12, 14, 17}) {
-        const QVariant v = Field(rs, f);
+        const QVariant v = FieldOf(rs, f);
         show(f, IsNotSetByte(v) ? Item(21) : ItemOrNumber(v, 20), v);
     }
-    const QVariant f13 = Field(rs, 13);
+    const QVariant f13 = FieldOf(rs, 13);
     QString thirteen;
     if (IsNotSetWord(f13))
         thirteen = GetLangText(TextNone);
@@ -126,20 +120,20 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
         thirteen = StationOrNone(stations, runtime::CLng(f13), t, false);
     show(13, thirteen, f13);
     if (ConditionA()) {
-        const QVariant v = Field(rs, 20);
+        const QVariant v = FieldOf(rs, 20);
         show(20, IsNotSetByte(v) ? Item(20) : ItemOrNumber(v, 20), v);
     }
-    const QVariant f21 = Field(rs, 21);
+    const QVariant f21 = FieldOf(rs, 21);
     show(21, IsNotSetByte(f21) ? Item(20) : ItemOrNumber(f21, 20), f21);
     if (ConditionB()) {
-        const QVariant v = Field(rs, 22);
+        const QVariant v = FieldOf(rs, 22);
         show(22, IsNotSetByte(v) ? QString() : Number(v), v);
     }
 }
 
 QString RowWhere(grid::FlexGrid &g, int r)
 {
-    return Where(607, TextGroupWhere, "group %1", runtime::Trim(g.TextMatrix(r, 1)));
+    return GroupWhere(607, runtime::Trim(g.TextMatrix(r, 1)));
 }
 
 bool Blank(grid::FlexGrid &g, int r, int c) { return c >= g.Cols() || runtime::Trim(g.TextMatrix(r, c)).isEmpty(); }
@@ -166,7 +160,7 @@ std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &wh
 // Fields 7 and 6 from cells 6 and 7: kind and destination.
 void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
 {
-    if (KeepsStoredValue(g, r, 6) && KeepsStoredValue(g, r, 7)) {
+    if (IsUnchanged(g, r, 6) && IsUnchanged(g, r, 7)) {
         Put(rs, 7, StoredValue(g, r, 6));
         Put(rs, 6, StoredValue(g, r, 7));
         return;
@@ -250,7 +244,7 @@ void Load607(qint16 index1)
     const qint16 base = GroupPortBase();
     runtime::SkipOnError([&] {
         for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
-            const QVariant grp = Field(groups, 1);
+            const QVariant grp = FieldOf(groups, 1);
             if (IsNotSetByte(grp))
                 continue;
             const qint32 group = runtime::CLng(grp);

@@ -64,12 +64,7 @@ namespace {
 
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
@@ -180,10 +175,37 @@ void Load606(qint16 mmc, qint16 index1)
     FillValues(*g, table, 3, mmc, [&](int row) { return DefaultBlocks(*g, row); });
     std::optional<QVariant> stored;
     if (portsheet::FindPort(table, QString::number(SystemRowPort())))
-        stored = Field(table, 1);
+        stored = FieldOf(table, 1);
     const QString system = ShownSystemBlocks(stored ? *stored : QVariant());
     LoadStep([&] { ShowSystemBlocks(*sheet, system, stored); });
     LoadStep([&] { table.Close(); });
+}
+
+namespace {
+
+// The cards that carry the 609 values on this model; "" on a model without them.
+QString CardsQuery609()
+{
+    const int m = SystemModel;
+    if (m >= 1 && m <= 8)
+        return QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+    if ((m >= 13 && m <= 16) || (m >= 30 && m <= 37))
+        return QStringLiteral("SELECT * FROM 999 ");
+    return QString();
+}
+
+} // namespace
+
+bool Lists609Rows()
+{
+    const QString cards = CardsQuery609();
+    if (cards.isEmpty())
+        return false;
+    dao::Recordset table = portsheet::OpenTable(609);
+    if (HasRows(table))
+        return true;
+    dao::Recordset card = Query(cards);
+    return OnlineFlag == 0 && HasRows(card);
 }
 
 void Load609(qint16 index1)
@@ -191,30 +213,23 @@ void Load609(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    QString cards;
-    const int m = SystemModel;
-    if (m >= 1 && m <= 8)
-        cards = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
-    else if ((m >= 13 && m <= 16) || (m >= 30 && m <= 37))
-        cards = QStringLiteral("SELECT * FROM 999 ");
-    if (cards.isEmpty()) {
+    if (CardsQuery609().isEmpty()) {
         // No card for these values on this model: no rows (the dispatcher tells "No data") and no Save.
         LoadStep([&] { g->SetRows(g->FixedRows()); });
         if (LoadContext *load = LoadContext::Current())
             load->BlockSave();
         return;
     }
-    dao::Recordset table = portsheet::OpenTable(609);
-    dao::Recordset card = Query(cards);
     qint16 sheetMmc = 609;
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
-    if (!HasRows(table) && !(OnlineFlag == 0 && HasRows(card)))
+    if (!Lists609Rows()) {
         LoadStep([&] { g->SetRows(g->FixedRows()); });
-    else
-        FillValues(*g, table, 2, 609, [](int) { return QStringLiteral("0"); });
+        return;
+    }
+    dao::Recordset table = portsheet::OpenTable(609);
+    FillValues(*g, table, 2, 609, [](int) { return QStringLiteral("0"); });
     LoadStep([&] { table.Close(); });
-    LoadStep([&] { card.Close(); });
 }
 
 void Save608(qint16 mmc)

@@ -28,17 +28,7 @@ constexpr qint16 TextEntryWhere = 11457;  // entry %1
 bool TwoEntries() { return SystemModel == 17 || SystemModel == 18; }
 bool SmallModel() { return SystemModel > 16 && SystemModel < 30; }
 
-void Set(grid::FlexGrid &g, int row, int col, const QString &text)
-{
-    LoadStep([&] { g.SetTextMatrix(row, col, text); });
-}
-
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
 bool HasRow(dao::Recordset &rs)
 {
@@ -71,7 +61,7 @@ void ShowZoneMembers(grid::FlexGrid &g, int c, int firstRow, dao::Recordset *zon
             Set(g, r, c, QString());
             continue;
         }
-        const QVariant stored = Field(*zone, r);
+        const QVariant stored = FieldOf(*zone, r);
         const QString text = StationIn(numbering, stored, index1, false);
         LoadStep([&] { ShowStored(g, r, c, text, stored); });
     }
@@ -118,7 +108,7 @@ void Load600(qint16 index1)
             Set(*g, r, 1, QString());
             continue;
         }
-        const QVariant stored = Field(row, r - 1);
+        const QVariant stored = FieldOf(row, r - 1);
         const QString text = StationIn(numbering, stored, index1, false);
         LoadStep([&] { ShowStored(*g, r, 1, text, stored); });
     }

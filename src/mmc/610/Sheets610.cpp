@@ -37,20 +37,9 @@ constexpr qint16 TextEntryWhere = 11457;   // entry %1
 constexpr int MemberRows = 240;
 constexpr int FirstMemberRow = 2;
 
-QVariant Field(dao::Recordset &rs, int field)
-{
-    QVariant v;
-    runtime::SkipOnError([&] { v = rs.Value(field); });
-    return v;
-}
+using portsheet::FieldOf;
 
-QString RowWhere(qint16 mmc, grid::FlexGrid &g, int row)
-{
-    QString detail = GetLangText(11812);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
-    return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
-}
+using tenantcells::RowWhere;
 
 void PortRows(qint16 listMmc, qint16 index1)
 {
@@ -124,7 +113,7 @@ void Load610(qint16 index1)
             }
             continue;
         }
-        const QVariant text = Field(rs, 2), number = Field(rs, 3);
+        const QVariant text = FieldOf(rs, 2), number = FieldOf(rs, 3);
         LoadStep([&] { portsheet::ShowText(*g, r, 1, text); });
         LoadStep([&] {
             ShowStored(*g, r, 2, IsNotSetByte(number) ? QString() : runtime::CStr(number), number);
@@ -285,7 +274,7 @@ void Load615()
                 LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
             continue;
         }
-        const QVariant code = Field(blocks, 2);
+        const QVariant code = FieldOf(blocks, 2);
         LoadStep([&] { portsheet::ShowCoded(*g, 1, c, SetSheetItemRs, code, 0); });
         for (int s = 0; s <= 7; ++s) {
             const bool found = s == 0 || FindBlock(blocks, group, s);
@@ -299,7 +288,7 @@ void Load615()
                     LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
                     continue;
                 }
-                const QVariant port = Field(blocks, 4 + k);
+                const QVariant port = FieldOf(blocks, 4 + k);
                 const QString text = StationIn(numbering, port, 0, true);
                 LoadStep([&] { ShowStored(*g, r, c, text, port); });
             }

@@ -1,6 +1,8 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 void SetDataOfMmc_720(qint16 &mmc, qint16 &index1, qint16 &index2)
 {
@@ -37,3 +39,15 @@ void RegisterMmc720Group()
 {
     RegisterSheetGroup(720, SetDataOfMmc_720, SaveDataOfMmc_720);
 }
+
+namespace mmc720 {
+
+QString Message(qint16 number, const QString &fallback)
+{
+    const QString text = GetLangText(number);
+    return text.isEmpty() ? fallback : text;
+}
+
+bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+
+} // namespace mmc720

@@ -48,4 +48,13 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc);
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
 // is rolled back, so either every station gets the key set or none does. True when a station got it.
 bool CopyKeysetToStations(qint16 index);
+
+// ---- shared by the branches
+
+constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
+
+// Language text `number`, or `fallback` when the language has none.
+QString Message(qint16 number, const QString &fallback);
+// Whether the system's model is one of `low` to `high`.
+bool ModelIn(int low, int high);
 } // namespace mmc720

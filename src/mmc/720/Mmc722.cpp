@@ -20,6 +20,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -40,13 +41,6 @@ constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of 
 constexpr int KeyRowHeight = 350;
 
 QString Text(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
-
-bool Applicable(dao::Recordset &rs)
-{
-    return IsItemApplicable(runtime::Trim(Text(rs.Value(QStringLiteral("country")))),
-                            runtime::Trim(Text(rs.Value(QStringLiteral("System")))),
-                            runtime::Trim(Text(rs.Value(QStringLiteral("Version"))))) == vbTrue;
-}
 
 struct KeySheet {
     QString table;   // "722" or "723"
@@ -89,7 +83,7 @@ QString FeatureNameOf(dao::Recordset &names, int code)
 {
     const QString criteria = QStringLiteral("id = ") + QString::number(code);
     for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
-        if (Applicable(names))
+        if (rules::RowApplies(names))
             return runtime::Trim(Text(names.Value(2)));
     return QString();
 }
@@ -99,7 +93,7 @@ std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
 {
     const QString criteria = QStringLiteral("name = ") + dao::SqlString(name) + QStringLiteral(" and id <= 254");
     for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
-        if (Applicable(names))
+        if (rules::RowApplies(names))
             return quint8(runtime::CInt(names.Value(1)));
     return std::nullopt;
 }
@@ -131,12 +125,6 @@ QString FeatureText(dao::Recordset &names, const QVariant &code)
 QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
 {
     return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
-}
-
-QString Message(qint16 number, const QString &fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? fallback : text;
 }
 
 } // namespace
@@ -340,7 +328,7 @@ bool CopyKeysetToStations(qint16 index)
                       QStringLiteral(" ORDER BY device_id");
             dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
             for (; !types.EOF(); types.MoveNext())
-                if (Applicable(types))
+                if (rules::RowApplies(types))
                     devices.append(runtime::CInt(types.Value(0)));
             types.Close();
         });

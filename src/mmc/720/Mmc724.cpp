@@ -16,6 +16,7 @@
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -31,15 +32,6 @@ namespace {
 constexpr qint16 CardPortCaption = 9226;   // column 3 of a group of card ports
 constexpr qint16 RunningNoCaption = 8277;  // column 3 of the other groups
 
-QString Text(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
-
-bool Applicable(dao::Recordset &rs)
-{
-    return IsItemApplicable(runtime::Trim(Text(rs.Value(QStringLiteral("country")))),
-                            runtime::Trim(Text(rs.Value(QStringLiteral("System")))),
-                            runtime::Trim(Text(rs.Value(QStringLiteral("Version"))))) == vbTrue;
-}
-
 dao::Recordset OpenReference(const QString &sql)
 {
     SqlText = sql;
@@ -52,7 +44,7 @@ QString FeatureName(dao::Recordset &features, int port)
     QString name = QStringLiteral("Reserved");
     const QString criteria = QStringLiteral("id =") + QString::number(port - FeaturePortBase());
     for (features.FindFirst(criteria); !features.NoMatch(); features.FindNext(criteria)) {
-        if (!Applicable(features))
+        if (!rules::RowApplies(features))
             continue;
         const QString own = runtime::Trim(Text(features.Value(2)));
         name = own.isEmpty() ? QStringLiteral("Reserved") : own;
@@ -117,7 +109,7 @@ void Load724(qint16 index2)
             LoadStep([&] {
                 const QString criteria = QStringLiteral("device_id =") + QString::number(entry.device);
                 for (devices.FindFirst(criteria); !devices.NoMatch(); devices.FindNext(criteria)) {
-                    if (Applicable(devices)) {
+                    if (rules::RowApplies(devices)) {
                         g->SetTextMatrix(r, 4, Text(devices.Value(1)));
                         break;
                     }

@@ -26,15 +26,6 @@ namespace mmc720 {
 namespace {
 
 constexpr qint16 NotAChoiceText = 11152;   // %1: "%2" is not one of the choices
-constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
-
-QString Message(qint16 number, const QString &fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? fallback : text;
-}
-
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 // Null, blank or 255.
 bool IsEmptyField(const QVariant &v)

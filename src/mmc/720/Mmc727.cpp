@@ -18,7 +18,6 @@
 namespace mmc720 {
 namespace {
 
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 QString CardName(dao::Recordset &cards, int card)
 {

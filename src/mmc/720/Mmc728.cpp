@@ -28,7 +28,6 @@
 namespace mmc720 {
 namespace {
 
-constexpr qint16 NotANumberText = 11153;
 constexpr int PercentColumn = 5;
 
 QString Stored(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }

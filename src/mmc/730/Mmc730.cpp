@@ -27,8 +27,6 @@
 namespace mmc730 {
 namespace {
 
-QString N(qint64 v) { return QString::number(v); }
-
 constexpr int KindGroup = 2;
 constexpr int KindPlan = 6;
 
@@ -208,6 +206,11 @@ void Save731()
 }
 
 // ---------------------------------------------------------------- 732
+
+QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenant)
+{
+    return TargetText(kind, target, tenant);
+}
 
 void Load732(qint16 index1, qint16 index2)
 {

@@ -27,6 +27,10 @@ void Save730(qint16 index1);
 void Load731();
 void Save731();
 void Load732(qint16 index1, qint16 index2);
+// What the Target column of the 732 sheet shows for an entry's kind and target in tenant `tenant`
+// (a station number, a group's number, "Pnn", or the letter of a kind without a number). The print
+// file shows it alike.
+QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenant);
 void Save732(qint16 index1, qint16 index2);
 void Load733(qint16 index1);
 void Save733(qint16 index1);

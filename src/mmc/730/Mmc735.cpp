@@ -18,8 +18,6 @@
 namespace mmc730 {
 namespace {
 
-QString N(qint64 v) { return QString::number(v); }
-
 
 // The cards of the model's card type for MMC 736 and 737.
 QString CardQuery()

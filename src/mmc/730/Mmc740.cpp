@@ -22,20 +22,12 @@
 namespace mmc730 {
 namespace {
 
-QString N(qint64 v) { return QString::number(v); }
-
 void PortRows(qint16 mmc, qint16 tenant)
 {
     LoadStep([&] {
         qint16 m = mmc, t = tenant;
         SetPortRows(m, t);
     });
-}
-
-// A coded cell of a stored record: the item text of its code (Null or 255: of defaultCode).
-void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset = 0)
-{
-    portsheet::ShowCoded(g, r, c, SetSheetItemRs, v, defaultCode, offset);
 }
 
 // Rewrites the one record of `table` that `where` selects ("tenant_no = 1"; empty: the whole

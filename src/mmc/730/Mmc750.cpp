@@ -25,17 +25,10 @@
 namespace mmc730 {
 namespace {
 
-QString N(qint64 v) { return QString::number(v); }
-
 constexpr qint16 TextSet = 294;
 constexpr qint16 TextNotSet = 295;
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextNotARate = 11554;
-
-void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset = 0)
-{
-    portsheet::ShowCoded(g, r, c, SetSheetItemRs, v, defaultCode, offset);
-}
 
 void Rewrite(const QString &sql, const QList<int> &key, const QList<Wanted> &wanted)
 {

@@ -51,6 +51,13 @@ QString PlusOne(const QVariant &v)
 
 QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
+QString N(qint64 v) { return QString::number(v); }
+
+void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset)
+{
+    portsheet::ShowCoded(g, r, c, SetSheetItemRs, v, defaultCode, offset);
+}
+
 std::optional<QVariant> CellValue(const grid::FlexGrid &g, int r, int c, const Converter &convert)
 {
     if (const std::optional<QVariant> stored = StoredValue(g, r, c))

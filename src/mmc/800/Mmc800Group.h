@@ -27,6 +27,13 @@ void Load801();
 void Save801();
 void Load802(qint16 tenant, qint16 group);
 void Save802(qint16 tenant);
+// The card of a cabinet and slot as the 803 sheet lists it: its name and its number of ports (rows 1
+// to `ports` stand for the ports 0 to ports - 1; none without a card).
+struct Card803 {
+    int ports = 0;
+    QString name;
+};
+Card803 CardOf803(qint16 cabinet, qint16 slot);
 void Load803(qint16 cabinet, qint16 slot);
 void Save803(qint16 cabinet, qint16 slot);
 void Load804();

@@ -35,6 +35,25 @@ QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =")
 
 // ---------------------------------------------------------------- 803
 
+Card803 CardOf803(qint16 cabinet, qint16 slot)
+{
+    Card803 card;
+    dao::Recordset slotRow = Open(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no =") + QString::number(cabinet) +
+                                  QStringLiteral(" and slot_no =") + QString::number(slot));
+    const QVariant id = slotRow.EOF() ? QVariant() : slotRow.Value(2);
+    slotRow.Close();
+    if (IsNotSetByte(id))
+        return card;
+    dao::Recordset cards = OpenCardRows();
+    cards.FindFirst(CardCriterion(id));
+    if (!cards.NoMatch()) {
+        card.ports = dao::IsNull(cards.Value(2)) ? 0 : runtime::CInt(cards.Value(2));
+        card.name = runtime::Trim(cards.Value(1).toString());
+    }
+    cards.Close();
+    return card;
+}
+
 void Load803(qint16 cabinet, qint16 slot)
 {
     grid::FlexGrid *g = Grid();
@@ -42,26 +61,12 @@ void Load803(qint16 cabinet, qint16 slot)
         return;
     const QString where = QStringLiteral(" WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
                           QString::number(slot);
-    dao::Recordset cards, ports, slotRow;
-    LoadStep([&] { cards = OpenCardRows(); });
+    dao::Recordset ports;
     LoadStep([&] { ports = Open(QStringLiteral("SELECT * FROM 803") + where); });
-    QVariant card;
-    LoadStep([&] {
-        slotRow = Open(QStringLiteral("SELECT * FROM 999") + where);
-        if (!slotRow.EOF())
-            card = slotRow.Value(2);
-    });
-    int count = 0;
-    QString name;
-    if (!IsNotSetByte(card)) {
-        LoadStep([&] {
-            cards.FindFirst(CardCriterion(card));
-            if (!cards.NoMatch()) {
-                count = dao::IsNull(cards.Value(2)) ? 0 : runtime::CInt(cards.Value(2));
-                name = runtime::Trim(cards.Value(1).toString());
-            }
-        });
-    }
+    Card803 card;
+    LoadStep([&] { card = CardOf803(cabinet, slot); });
+    const int count = card.ports;
+    const QString name = card.name;
     LoadStep([&] { g->SetRows(g->FixedRows() + count); });
     LoadStep([&] { g->Clear(1); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -76,8 +81,6 @@ void Load803(qint16 cabinet, qint16 slot)
         });
     }
     LoadStep([&] { ports.Close(); });
-    LoadStep([&] { slotRow.Close(); });
-    LoadStep([&] { cards.Close(); });
 }
 
 void Save803(qint16 cabinet, qint16 slot)

@@ -209,6 +209,8 @@ LayoutRows LayoutRowsOf(qint16 mmc)
                 continue;
             layout.fixedRows = runtime::CInt(draw.Value(QStringLiteral("fixed_rows")));
             layout.rows = runtime::CInt(draw.Value(QStringLiteral("rows")));
+            const QString selectors = dao::IsNull(draw.Value(QStringLiteral("selectors"))) ? QString() : draw.Value(QStringLiteral("selectors")).toString();
+            layout.tenantSelector = !selectors.isEmpty() && selectors.at(0).isDigit() && selectors.at(0).digitValue() >= 1;
             break;
         }
         draw.Close();
@@ -221,12 +223,16 @@ void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
     portsheet::ShowCoded(g, row, col, SetSheetItemRs, stored, defaultCode, offset);
 }
 
+QString NumberText(const QVariant &stored, const QString &unsetText, int shift, bool word)
+{
+    const bool unset = word ? IsNotSetWord(stored) : IsNotSetByte(stored);
+    return unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
+}
+
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift,
                 bool word)
 {
-    const bool unset = word ? IsNotSetWord(stored) : IsNotSetByte(stored);
-    const QString text = unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
-    ShowStored(g, row, col, text, stored);
+    ShowStored(g, row, col, NumberText(stored, unsetText, shift, word), stored);
 }
 
 } // namespace sheets800

@@ -98,12 +98,14 @@ void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = She
 struct LayoutRows {
     int rows = 0;
     int fixedRows = 1;
+    bool tenantSelector = false; // the sheet offers its tenant selector
 };
 LayoutRows LayoutRowsOf(qint16 mmc);
 
 // What a loader shows for a stored byte code / number, remembering the stored value.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
 // A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).
+QString NumberText(const QVariant &stored, const QString &unsetText, int shift = 0, bool word = false);
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText,
                 int shift = 0, bool word = false);
 

@@ -38,6 +38,25 @@ Row Plain(const Cell &cell)
     return r;
 }
 
+Row Code(int at, int field, qint16 base, int span, Fill shown, Fill empty)
+{
+    Cell c = CodeCell(at, field, base, span, NotSet::Byte, std::move(empty));
+    c.shown = std::move(shown);
+    return Plain(c);
+}
+
+Row Number(int at, int field, NotSet notSet, Fill shown, Fill empty, int low, int high)
+{
+    return Plain(NumberCell(at, field, notSet, std::move(shown), std::move(empty), low, high));
+}
+
+Row Address(int at, int field, Fill shown)
+{
+    Cell c = AddressCell(at, field);
+    c.shown = std::move(shown);
+    return Plain(c);
+}
+
 Row Versions(Row row, qint16 from, qint16 to)
 {
     row.cell.fromVersion = from;
@@ -99,7 +118,7 @@ QString RowText(const CellContext &cx, const Row &row, const QVariantList &store
 
 namespace {
 
-std::optional<qint64> WholeNumber(const QString &text)
+std::optional<qint64> WholeNumberUpTo9Digits(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^-?\\d{1,9}$"));
     if (!form.match(text).hasMatch())
@@ -157,7 +176,7 @@ std::optional<QVariantList> DefaultValue(const CellContext &cx, const Row &row, 
             if (bytes)
                 return QVariantList{int((*bytes)[0]), int((*bytes)[1])};
         } else if (cell.kind == Kind::Number || cell.kind == Kind::Counted) {
-            const auto v = WholeNumber(text);
+            const auto v = WholeNumberUpTo9Digits(text);
             const qint64 shift = cell.kind == Kind::Counted ? 1 : 0;
             if (v && *v - shift >= cell.low && *v - shift <= cell.high)
                 return QVariantList{qlonglong(*v - shift)};

@@ -38,6 +38,13 @@ struct Row {
 Row BitsRow(int at, int field, int bits, NotSet notSet, Fill shown, Fill empty);
 Row DisplayRow(int at, int field, qint16 itemShown, const QVariant &stored);
 Row Plain(const Cell &cell);
+// A coded row of a byte field (Null or 255: not set): the item texts base .. base + span - 1, `shown`
+// when not set, `empty` stored for an empty cell.
+Row Code(int at, int field, qint16 base, int span, Fill shown, Fill empty);
+// A number row of `low` to `high`.
+Row Number(int at, int field, NotSet notSet, Fill shown, Fill empty, int low = 0, int high = 254);
+// An address row (field .. field + 3), `shown` when not set.
+Row Address(int at, int field, Fill shown = {});
 // A row applying from / up to a version.
 Row Versions(Row row, qint16 from, qint16 to = 32767);
 

@@ -16,35 +16,16 @@ void AddSheets838(SheetTable &table);
 
 namespace {
 
-Row Code(int at, int field, qint16 base, int span, Fill shown, Fill empty)
-{
-    Cell c = CodeCell(at, field, base, span, NotSet::Byte, std::move(empty));
-    c.shown = std::move(shown);
-    return Plain(c);
-}
-
 // A coded row whose unset value and empty cell both take the row's default.
 Row CodeDefault(int at, int field, qint16 base, int span)
 {
     return Code(at, field, base, span, Fill::DefaultOf(at), Fill::DefaultOf(at));
 }
 
-Row Number(int at, int field, NotSet notSet, Fill shown, Fill empty, int low = 0, int high = 254)
-{
-    return Plain(NumberCell(at, field, notSet, std::move(shown), std::move(empty), low, high));
-}
-
 Row Text(int at, int field, int bytes, Fill empty)
 {
     Cell c = TextCell(at, field, bytes);
     c.empty = std::move(empty);
-    return Plain(c);
-}
-
-Row Address(int at, int field, Fill shown)
-{
-    Cell c = AddressCell(at, field);
-    c.shown = std::move(shown);
     return Plain(c);
 }
 

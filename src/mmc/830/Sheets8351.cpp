@@ -24,18 +24,6 @@ constexpr qint16 ThreePages = 203;
 constexpr qint16 LongPages = 206;
 constexpr qint16 CodecTexts = 213;
 
-Row Code(int at, int field, qint16 base, int span, Fill shown, Fill empty)
-{
-    Cell c = CodeCell(at, field, base, span, NotSet::Byte, std::move(empty));
-    c.shown = std::move(shown);
-    return Plain(c);
-}
-
-Row Number(int at, int field, NotSet notSet, Fill shown, Fill empty, int high = 254)
-{
-    return Plain(NumberCell(at, field, notSet, std::move(shown), std::move(empty), 0, high));
-}
-
 // ---- the page of one layout below 2.03: row r, field r - 1
 QList<Row> BuildOld()
 {
@@ -56,7 +44,7 @@ QList<Row> BuildOld()
         else if ((at >= 2 && at <= 5) || at == 9 || at == 16 || at == 17)
             rows << Code(at, f, 10, 2, d(at), d(at));
         else if (at >= 11 && at <= 13)
-            rows << Number(at, f, NotSet::Word, d(at), d(at), 32766);
+            rows << Number(at, f, NotSet::Word, d(at), d(at), 0, 32766);
         else
             rows << Number(at, f, NotSet::Byte, d(at), d(at));
     }
@@ -77,7 +65,7 @@ QList<Row> BuildPage0()
         else if (at == 8)
             rows << Versions(Number(at, f, NotSet::Byte, d(at), d(at)), 0, CodecTexts - 1);
         else if (at >= 11 && at <= 13)
-            rows << Number(at, f, NotSet::Word, d(at), d(at), 32766);
+            rows << Number(at, f, NotSet::Word, d(at), d(at), 0, 32766);
         else
             rows << Number(at, f, NotSet::Byte, d(at), d(at));
     }
@@ -95,8 +83,8 @@ QList<Row> BuildPage1()
     rows << Versions(Number(2, 20, NotSet::Byte, Fill::Text(QStringLiteral("2")), Fill::Value(2)), 0, CodecTexts - 1);
     rows << DisplayRow(3, 22, 30, 0);
     rows << BitsRow(4, 25, 8, NotSet::Byte, Fill::None(), Fill::Value(0));
-    rows << Number(5, 27, NotSet::Word, Fill::DefaultOf(45), Fill::Value(32767), 32766);
-    rows << Number(6, 28, NotSet::Word, Fill::DefaultOf(46), Fill::Value(32767), 32766);
+    rows << Number(5, 27, NotSet::Word, Fill::DefaultOf(45), Fill::Value(32767), 0, 32766);
+    rows << Number(6, 28, NotSet::Word, Fill::DefaultOf(46), Fill::Value(32767), 0, 32766);
     rows << Versions(Code(7, 32, 10, 2, Fill::DefaultOf(47), Fill::Value(1)), LongPages);
     rows << Versions(DisplayRow(8, 34, 11, 1), LongPages);
     return rows;
@@ -110,8 +98,8 @@ QList<Row> BuildPage2()
     rows << Versions(DisplayRow(1, 21, 116, 16), CodecTexts);
     rows << DisplayRow(2, 23, 30, 0);
     rows << BitsRow(3, 26, 8, NotSet::Byte, Fill::None(), Fill::Value(0));
-    rows << Number(4, 29, NotSet::Word, Fill::DefaultOf(64), Fill::Value(32767), 32766);
-    rows << Number(5, 30, NotSet::Word, Fill::DefaultOf(65), Fill::Value(32767), 32766);
+    rows << Number(4, 29, NotSet::Word, Fill::DefaultOf(64), Fill::Value(32767), 0, 32766);
+    rows << Number(5, 30, NotSet::Word, Fill::DefaultOf(65), Fill::Value(32767), 0, 32766);
     rows << Versions(Code(6, 33, 10, 2, Fill::DefaultOf(66), Fill::Value(1)), LongPages);
     rows << Versions(DisplayRow(7, 35, 11, 1), LongPages);
     return rows;

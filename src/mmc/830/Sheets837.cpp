@@ -22,13 +22,6 @@
 namespace mmc830 {
 namespace {
 
-Row Code(int at, int field, qint16 base, int span, Fill shown, Fill empty)
-{
-    Cell c = CodeCell(at, field, base, span, NotSet::Byte, std::move(empty));
-    c.shown = std::move(shown);
-    return Plain(c);
-}
-
 Row Chars(int at, int field, int count)
 {
     Cell c;
@@ -50,12 +43,11 @@ Row Pair(int at, int field)
     return Plain(c);
 }
 
-Row Number(int at, int field, Fill shown, Fill empty)
+// A number row of a byte field: 0 to 254, Null or 255 not set.
+Row ByteNumber(int at, int field, Fill shown, Fill empty)
 {
-    return Plain(NumberCell(at, field, NotSet::Byte, std::move(shown), std::move(empty), 0, 254));
+    return Number(at, field, NotSet::Byte, std::move(shown), std::move(empty));
 }
-
-Row Address(int at, int field) { return Plain(AddressCell(at, field)); }
 
 Row Choice(int at, int field, qint16 base)
 {
@@ -82,8 +74,8 @@ const QList<Row> &Map837Item0()
         QList<Row> r;
         r << Chars(1, 2, 14) << Code(2, 16, 0, 2, d(2), Fill::Value(0)) << Code(3, 17, 10, 2, d(3), Fill::Value(0))
           << Choice(4, 18, 20) << Code(5, 19, 25, 3, d(5), Fill::Value(0)) << Chars(6, 20, 18) << Pair(7, 38)
-          << Pair(8, 40) << Number(9, 42, d(9), d(9)) << Number(10, 43, d(10), d(10)) << Number(11, 52, d(11), d(11))
-          << Pair(12, 44) << Pair(13, 46) << Pair(14, 48) << Pair(15, 50) << Number(16, 53, d(16), d(16))
+          << Pair(8, 40) << ByteNumber(9, 42, d(9), d(9)) << ByteNumber(10, 43, d(10), d(10))
+          << ByteNumber(11, 52, d(11), d(11)) << Pair(12, 44) << Pair(13, 46) << Pair(14, 48) << Pair(15, 50) << ByteNumber(16, 53, d(16), d(16))
           << Pair(17, 54) << Pair(18, 56);
         Cell plusOne = NumberCell(19, 58, NotSet::Byte, Fill::None(), Fill::Value(255), 0, 254);
         plusOne.kind = Kind::Counted;
@@ -202,9 +194,9 @@ const QList<Row> &MapSubItem0()
           << Code(4, 18, 20, 2, d(4), Fill::Value(0)) << Code(5, 19, 25, 3, d(5), Fill::Value(0)) << Chars(6, 20, 18)
           << Pair(7, 38) << Pair(8, 40);
         for (int at = 9; at <= 12; ++at)
-            r << Number(at, at + 33, d(at), d(at));
-        r << Pair(13, 46) << Pair(14, 48) << Number(15, 50, d(15), d(15)) << Number(16, 51, d(16), d(16))
-          << Pair(17, 52) << Pair(18, 54) << Number(19, 56, Fill::None(), Fill::Value(255))
+            r << ByteNumber(at, at + 33, d(at), d(at));
+        r << Pair(13, 46) << Pair(14, 48) << ByteNumber(15, 50, d(15), d(15)) << ByteNumber(16, 51, d(16), d(16))
+          << Pair(17, 52) << Pair(18, 54) << ByteNumber(19, 56, Fill::None(), Fill::Value(255))
           << Code(20, 57, 30, 2, d(20), Fill::Value(1));
         return r;
     }();

@@ -23,8 +23,6 @@ namespace {
 
 const QString Disconnect = QStringLiteral("Disconnect");
 
-bool LongLayout() { return ActiveVersion >= 206; }
-
 QString VersionText(dao::Recordset &rs)
 {
     const QVariant high = FieldOf(rs, 23), low = FieldOf(rs, 24);

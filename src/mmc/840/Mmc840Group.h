@@ -54,6 +54,9 @@ void Load848();
 void Save848();
 void Load849(qint16 mmc, qint16 index1);
 void Save849();
+// The entries a list of 8480 shows (its rows 1 to n stand for the records of index 0 to n - 1): 100 of
+// the IP address list, 40 of the hardware address list.
+int Entries8480(int list);
 void Load8480(qint16 list);
 void Save8480(qint16 list);
 } // namespace mmc840

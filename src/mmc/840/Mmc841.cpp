@@ -106,7 +106,6 @@ QList<RowSpec> LayoutB()
     return rows;
 }
 
-bool LongLayout() { return ActiveVersion >= 206; }
 int ValueColumn() { return LongLayout() ? 2 : 1; }
 
 QList<RowSpec> RowsOfVersion()

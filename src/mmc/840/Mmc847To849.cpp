@@ -280,6 +280,11 @@ void Save849()
 
 // ---------------------------------------------------------------- 8480
 
+int Entries8480(int list)
+{
+    return list == 1 ? 40 : 100;
+}
+
 void Load8480(qint16 list)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -290,7 +295,7 @@ void Load8480(qint16 list)
     const auto codes = portsheet::ColumnCodes(8480, 1);
     const bool hardware = list == 1;
     LoadStep([&] {
-        g->SetRows(hardware ? 41 : 101);
+        g->SetRows(Entries8480(list) + 1);
         g->SetColWidth(1, hardware ? 0 : 1000);
         g->SetColWidth(2, hardware ? 0 : 2000);
         g->SetColWidth(3, hardware ? 2000 : 0);

@@ -294,4 +294,6 @@ void SheetCells::SaveCharacters(dao::Recordset &rs, int first, int width, int ro
     });
 }
 
+bool LongLayout() { return ActiveVersion >= 206; }
+
 } // namespace mmc840

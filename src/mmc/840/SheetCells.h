@@ -36,6 +36,8 @@ using portsheet::FieldsOf;
 using groupcells::Query;
 // True when the record set is open and stands on a record.
 bool HasRecord(dao::Recordset &rs);
+// True for the files of version 2.06 on, whose 840 and 841 records are laid out longer.
+bool LongLayout();
 
 class SheetCells {
 public:

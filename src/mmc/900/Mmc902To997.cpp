@@ -52,6 +52,11 @@ int Default902(int row) { return row == 9 ? 5 : 0; }
 
 // ---------------------------------------------------------------- MMC 902
 
+QString Shown902(int field, const QVariant &stored)
+{
+    return dao::IsNull(stored) ? QString::number(Default902(field + 1)) : NumberText(stored);
+}
+
 void Load902()
 {
     grid::FlexGrid *g = Grid();
@@ -70,8 +75,7 @@ void Load902()
             if (rs.EOF() || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, QString::number(Default902(r)));
             else
-                ShowStored(*g, r, 1, dao::IsNull(rs.Value(r - 1)) ? QString::number(Default902(r)) : NumberText(rs.Value(r - 1)),
-                           rs.Value(r - 1));
+                ShowStored(*g, r, 1, Shown902(r - 1, rs.Value(r - 1)), rs.Value(r - 1));
         });
     }
     rs.Close();

@@ -20,6 +20,7 @@ constexpr qint16 TextLoadFailed = 11802;     // read only part-way; cannot be sa
 constexpr qint16 TextSaveOfFailedLoad = 11803;
 constexpr qint16 TextWhere = 11810;          // MMC %1
 constexpr qint16 TextWhereDetail = 11811;    // MMC %1, %2
+constexpr qint16 TextStationRow = 11812;     // station %1 (port %2)
 
 const char *const LoadFailedProperty = "tenantcellsLoadFailed";
 
@@ -157,6 +158,14 @@ QString Where(qint16 mmc, const QString &detail)
     if (detail.isEmpty())
         return Text(TextWhere, "MMC %1").arg(mmc);
     return Text(TextWhereDetail, "MMC %1, %2").arg(QString::number(mmc), detail);
+}
+
+QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row)
+{
+    QString detail = GetLangText(TextStationRow);
+    if (detail.isEmpty())
+        detail = QStringLiteral("station %1 (port %2)");
+    return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 
 } // namespace tenantcells

@@ -7,6 +7,7 @@
 //     no port carries is refused, never stored as "no port".
 // A refusal is a SaveFailure naming the value and where it stands; the save then writes nothing.
 #include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
 
 #include <QString>
 #include <QVariant>
@@ -60,5 +61,8 @@ void RewriteRecord(qint16 table, const QString &where,
 
 // "MMC n" / "MMC n, <row caption>" style place names for messages.
 QString Where(qint16 mmc, const QString &detail = QString());
+// "MMC n, station s (port p)": where a save problem of a port row stands (column 0 the port, column 1
+// its station number).
+QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row);
 
 } // namespace tenantcells

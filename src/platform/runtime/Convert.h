@@ -61,6 +61,9 @@ inline QString FormatNumber(double value, const QString &pattern) { return Forma
 
 // ---- text functions (classic semantics) ----
 
+// The line end of the program's messages and of the text files it writes, on every platform.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 QString Trim(const QString &text);   // blanks (U+0020) only; tabs and line ends are kept
 QString LTrim(const QString &text);
 QString RTrim(const QString &text);

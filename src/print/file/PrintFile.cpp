@@ -9,6 +9,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
 #include <QMap>
@@ -148,8 +149,11 @@ QString HeaderBlock(bool *described)
         dao::Recordset info = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         if (info.RecordCount() > 0) {
             info.MoveFirst();
-            for (int f : {0, 1, 2, 3, 5, 7})
+            for (int f : {0, 1, 2, 3, 7})
                 fields[f] = netcells::EscapeControls(FieldText(info, f));
+            // The country by the file's code (field 4), as every view names it.
+            const QVariant country = info.Value(4);
+            fields[5] = dao::IsNull(country) ? QString() : CountryName(qint16(country.toInt()));
             found = true;
         }
         info.Close();

@@ -1,6 +1,7 @@
 // The text writer of MMC 110-119, 1101 and 1151, one row (or several) per port (field 0).
 //
-//   110, 1101  every further field a code, captioned by captions 2k + 2 and 2k + 3
+//   110, 1101  every further field a code, captioned by captions 2k + 2 and 2k + 3 (a column the sheet
+//              hides on the system is left out)
 //   111   1 a number shown + 1              114  1-6 numbers shown + 1
 // The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
@@ -44,8 +45,9 @@ void CodeFields110(WriterFrame &w)
         w.Line.clear();
         const int fields = w.Mmc.FieldCount();
         for (int k = 1; k < fields; ++k) {
+            // A field whose column the sheet hides on this system is left out, as one without a caption.
             const QString first = w.Caption(2 * k + 2);
-            if (first.isEmpty())
+            if (first.isEmpty() || mmc110::OptionColumnHidden(w.MmcNo, k + 1))
                 continue;
             const QString name = PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 20) + Colon110;
             w.Line = k % 2 == 1 ? Indent7 + name : PadTo(w.Line, 40) + name;

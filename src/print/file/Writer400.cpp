@@ -7,6 +7,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/400/Mmc400Group.h"
 #include "mmc/400/PortRows.h"
 #include "shell/common/Globals.h"
 
@@ -20,7 +21,7 @@ QString Shown400(WriterFrame &w, int field)
     return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
 }
 
-// Per station its label and the captioned codes three a line, the further lines after seven blanks.
+// Per station its label and the captioned codes three a line (but the columns the sheet hides), the further lines after seven blanks.
 // The line is written whenever a captioned field's index is a multiple of three, so a station whose
 // last captioned field is such a field ends with a line of seven blanks.
 void CaptionedCodes400(WriterFrame &w)
@@ -30,7 +31,7 @@ void CaptionedCodes400(WriterFrame &w)
         w.Line = label;
         for (int k = 1; k <= last; ++k) {
             const QString first = w.Caption(2 * k + 2);
-            if (first.isEmpty())
+            if (first.isEmpty() || mmc400::Hides400Column(k + 1))
                 continue;
             w.Line += PadTo(PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 14) + QStringLiteral(" :") + Shown400(w, k), 24);
             if (k % 3 == 0) {

@@ -382,7 +382,7 @@ void GroupList600(WriterFrame &w)
 }
 
 // 606, 608, 609: the value of each port with a tenant-1 station number, six ports to a line, as the
-// sheet shows it (the ports of the sheet's line types); 606 first prints the system's blocks of its
+// sheet shows it (the ports of the sheet's line types; 609 none where its sheet lists none); 606 first prints the system's blocks of its
 // system row, which is not listed, as the sheet's group selector shows them.
 void PortValues600(WriterFrame &w)
 {
@@ -391,6 +391,10 @@ void PortValues600(WriterFrame &w)
         systemPort = mmc600::SystemRowPort();
         const QVariant blocks = w.FindRow(QStringLiteral("port_no = ") + QString::number(*systemPort)) ? w.Field(1) : QVariant();
         w.WriteLine(w.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(blocks));
+    }
+    if (w.MmcNo == 609 && !mmc600::Lists609Rows()) {
+        w.WriteLine(w.LangText(2247));
+        return;
     }
     const QList<int> devices = LineTypeDevices(w.MmcNo);
     w.ForEachKey({0}, [&] {

@@ -4,6 +4,9 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/730/Mmc730Group.h"
+#include "mmc/800/Sheets800.h"
+
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -84,6 +87,8 @@ QString Heading730(WriterFrame &w, int t, int caption, int k)
 
 void Tables732(WriterFrame &w)
 {
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(732);
+    const int entries = layout.rows - layout.fixedRows; // the sheet's rows 1.. stand for entries 0..
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 301, k);
@@ -98,12 +103,13 @@ void Tables732(WriterFrame &w)
             FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
-                if (IsNotSetNumber(entry) || !first.First(rs, {2})) // no entry number: no entry of the sheet
+                // An entry the sheet does not list (no number, or beyond its rows) is not printed.
+                if (dao::IsNull(entry) || entry.toInt() < 0 || entry.toInt() >= entries || !first.First(rs, {2}))
                     continue;
                 const QString text = IsNotSetText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
                 w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
                             PadTo(w.Caption(1) + QStringLiteral(" : ") + text, 25) + w.Caption(3) + QStringLiteral(" : ") +
-                            KindValue730(w, rs.Value(4), rs.Value(5), true, t));
+                            mmc730::TargetText732(rs.Value(4), rs.Value(5), qint16(t)));
             }
             rs.Close();
         }

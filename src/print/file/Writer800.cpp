@@ -43,11 +43,22 @@ void Tenants802(WriterFrame &w)
 
 void Ports803(WriterFrame &w)
 {
+    const bool tenants = sheets800::LayoutRowsOf(803).tenantSelector;
     for (int c = 0; c <= 2; ++c) {
         for (int s = 0; s <= 8; ++s) {
             SqlText = QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (rs.RecordCount() == 0) {
+                rs.Close();
+                continue;
+            }
+            // The sheet offers the cabinets of its tenant selector (cabinet 1 alone where it has none
+            // or the model hides it, three on the models of eight slots in cabinet 1) and the slots of
+            // each that hold a card.
+            const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
+            const int cabinets = !tenants || (SystemModel >= 17 && SystemModel <= 29) ? 1 : eightSlots ? 3 : 2;
+            const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8) ? mmc800::CardOf803(qint16(c), qint16(s)).ports : 0;
+            if (ports == 0) {
                 rs.Close();
                 continue;
             }
@@ -58,12 +69,12 @@ void Ports803(WriterFrame &w)
             FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant port = rs.Value(2);
-                if (IsNotSetNumber(port) || !first.First(rs, {2})) // no port number: no port of the sheet
+                // A port the sheet does not list (no number, or beyond the card's ports) is not printed.
+                if (dao::IsNull(port) || port.toInt() < 0 || port.toInt() >= ports || !first.First(rs, {2}))
                     continue;
-                const QVariant tenant = rs.Value(3);
-                const bool first = IsNotSetByte(tenant) || tenant.toInt() == 0;
-                w.AddItem(PadTo(TwoDigits(port.toInt() + 1) + QStringLiteral("(") + w.LangText(8000) +
-                                    (first ? QStringLiteral("1)") : QStringLiteral("2)")),
+                // The port's number as the sheet's Number column shows it (1 when not set).
+                w.AddItem(PadTo(TwoDigits(port.toInt() + 1) + QStringLiteral("(") + w.Caption(2) + QStringLiteral(":") +
+                                    sheets800::NumberText(rs.Value(3), QStringLiteral("1"), 1) + QStringLiteral(")"),
                                 17),
                           4);
             }

@@ -12,6 +12,7 @@
 
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
+#include "mmc/common/PortSheet.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -198,9 +199,11 @@ void Entries848(WriterFrame &w)
 }
 
 // List 0 (two entries a line) and list 1 (three a line), each under its heading, an empty line
-// between them.
+// between them: the entries the sheet lists (index 0 to its last row less 1), each by its first
+// record, with what the sheet's cells show.
 void Lists8480(WriterFrame &w)
 {
+    const auto codes = portsheet::ColumnCodes(8480, 1);
     for (int list = 0; list < 2; ++list) {
         const QString heading = QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )");
         SqlText = QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index");
@@ -214,14 +217,16 @@ void Lists8480(WriterFrame &w)
                 w.PrintItemCount = 1;
             FirstRecords first;
             for (; !rs.EOF(); rs.MoveNext()) {
-                if (IsNotSetNumber(rs.Value(1)) || !first.First(rs, {1})) // no entry number: no entry of the sheet
+                const QVariant index = rs.Value(1);
+                if (dao::IsNull(index) || index.toInt() < 0 || index.toInt() >= mmc840::Entries8480(list) || !first.First(rs, {1}))
                     continue;
                 if (list == 0)
-                    w.AddItem(EntryNumber840(rs.Value(1)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(2), 0, 0), 5) +
-                                  PadTo(DottedAddress(rs, 4), 20),
+                    w.AddItem(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
+                                  PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 2), 0, 0, codes), 5) +
+                                  PadTo(netcells::AddressText(portsheet::FieldsOf(rs, 4, 4)), 20),
                               2);
                 else
-                    w.AddItem(EntryNumber840(rs.Value(1)) + PadTo(HexBytes(rs, 4, 6), 20), 3);
+                    w.AddItem(EntryNumber840(index) + PadTo(netcells::HardwareText(portsheet::FieldsOf(rs, 4, 6)), 20), 3);
             }
             w.FlushLine();
         }

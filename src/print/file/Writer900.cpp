@@ -5,6 +5,7 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/Globals.h"
 
@@ -12,13 +13,11 @@ namespace printfile {
 
 namespace {
 
-// The nine timers, in seconds; a Null timer leaves its line ending in ": ".
+// The nine timers, in seconds, as the sheet shows them (a Null timer its default).
 void Timers902(WriterFrame &w)
 {
-    for (int i = 2; i <= 10; ++i) {
-        const QVariant v = w.Field(i - 2);
-        w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") + (dao::IsNull(v) ? QString() : v.toString()));
-    }
+    for (int i = 2; i <= 10; ++i)
+        w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") + mmc900::Shown902(i - 2, w.Field(i - 2)));
 }
 
 // A date or time part: the two-digit value and its separator, or the placeholder for Null or 255.

@@ -1,6 +1,7 @@
 #include "sheet/dispatch/PortGrid.h"
 
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 
 #include "shell/common/Globals.h"
@@ -32,14 +33,7 @@ namespace {
 
 bool IsCountSheet(qint16 mmc) { return mmc == 807 || mmc == 8071; }
 
-bool RowApplies(const dao::Recordset &rs)
-{
-    auto field = [&](const char *name) {
-        const QVariant v = rs.Value(QString::fromLatin1(name));
-        return runtime::Trim(v.isValid() ? v.toString() : QString());
-    };
-    return IsItemApplicable(field("country"), field("System"), field("Version")) != 0;
-}
+using rules::RowApplies;
 
 // The card in the slot whose ports the grid shows.
 quint8 SelectedCard(const frmChild &sheet)

@@ -29,13 +29,6 @@ constexpr qint16 TextSaveFailedTitle = 2461;
 constexpr qint16 TextUnchangedSaveFailed = 2463;  // the same for a sheet without edits
 constexpr qint16 TextNotSendable = 2462;     // a table without a message code, followed by its number
 
-QString Text(qint16 number)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text;
-}
-
 // The message codes of the tables to send; a table without a TREE_TEXT row fails the save.
 QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
 {
@@ -49,7 +42,7 @@ QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
             SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
             dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
             if (row.EOF()) {
-                save.Fail(Text(TextNotSendable) + QLatin1Char(' ') + QString::number(table));
+                save.Fail(GetLangTextOrEmpty(TextNotSendable) + QLatin1Char(' ') + QString::number(table));
             } else {
                 uploads.append(SheetUpload{table, runtime::CByte(row.Value(0))});
             }
@@ -123,10 +116,10 @@ void RememberSavedSheet(frmChild &sheet)
 // `edited`: the sheet had edits of the user, which stay in it; a sheet without edits is told so.
 void TellUser(const QStringList &problems, bool edited)
 {
-    QString text = Text(edited ? TextSaveFailed : TextUnchangedSaveFailed);
+    QString text = GetLangTextOrEmpty(edited ? TextSaveFailed : TextUnchangedSaveFailed);
     for (const QString &problem : problems)
         text += QStringLiteral("\r\n") + problem;
-    ui::MsgBox(text, ui::vbCritical, Text(TextSaveFailedTitle));
+    ui::MsgBox(text, ui::vbCritical, GetLangTextOrEmpty(TextSaveFailedTitle));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -22,15 +23,7 @@
 namespace {
 
 
-// The applicability of the current row of a reference recordset.
-bool RowApplies(const dao::Recordset &rs)
-{
-    auto field = [&](const char *name) {
-        const QVariant v = rs.Value(QString::fromLatin1(name));
-        return runtime::Trim(v.isValid() ? v.toString() : QString());
-    };
-    return IsItemApplicable(field("country"), field("System"), field("Version")) != 0;
-}
+using rules::RowApplies;
 
 // An object the step needs; a missing one fails the step like a missing control would.
 template <class T>

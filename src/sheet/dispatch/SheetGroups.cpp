@@ -30,13 +30,6 @@ constexpr qint16 TextWriteFailed = 2486;
 constexpr qint16 TextRows = 2487;
 constexpr qint16 TextMoreRows = 2488;
 
-QString Text(qint16 number)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text;
-}
-
 LoadContext *currentLoad = nullptr;
 SaveContext *currentSave = nullptr;
 
@@ -147,9 +140,9 @@ QStringList SaveContext::Problems() const
         }
         QString rows = p.rows.mid(0, MaxRowsNamed).join(QStringLiteral(", "));
         if (p.rows.size() > MaxRowsNamed)
-            rows += QLatin1Char(' ') + Text(TextMoreRows)
+            rows += QLatin1Char(' ') + GetLangTextOrEmpty(TextMoreRows)
                                            .arg(p.rows.size() - MaxRowsNamed);
-        list.append(p.text + QLatin1Char(' ') + Text(TextRows).arg(rows));
+        list.append(p.text + QLatin1Char(' ') + GetLangTextOrEmpty(TextRows).arg(rows));
     }
     return list;
 }
@@ -175,7 +168,7 @@ QString SaveErrorText(int errorNumber)
     case ErrTooFewParameters: text = TextTableMissing; break;
     default: break;
     }
-    return Text(text);
+    return GetLangTextOrEmpty(text);
 }
 
 void SaveFailure(const QString &problem)

@@ -22,7 +22,7 @@ using K = RowKeyRule;
 using C = RowCheckRule;
 using L = RowListRule;
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 
 QList<qint16> Span(qint16 first, qint16 last)
 {
@@ -159,7 +159,8 @@ qint32 NumericValue(const QString &text)
     return qint32(v);
 }
 
-void Refuse(frmChild &sheet, qint32 row, qint32 col)
+// Puts the edited cell's old text back and refuses the edit.
+void RefuseCellEdit(frmChild &sheet, qint32 row, qint32 col)
 {
     sheet.grdForm->SetTextMatrix(row, col, OldCellText);
     CellEditAccepted = vbFalse;
@@ -178,7 +179,7 @@ void AskCut(frmChild &sheet, qint32 row, qint32 col, const QString &text)
     if (ui::MsgBox(q, ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
         sheet.grdForm->SetTextMatrix(row, col, text.left(8));
     else
-        Refuse(sheet, row, col);
+        RefuseCellEdit(sheet, row, col);
 }
 
 bool CheckRange(frmChild &sheet, qint32 low, qint32 high, qint32 value, qint32 row, qint32 col)
@@ -211,12 +212,12 @@ void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
         ui::MsgBox(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") +
                        GetLangText(2027),
                    ui::vbCritical, GetLangText(2028));
-        Refuse(sheet, row, col);
+        RefuseCellEdit(sheet, row, col);
         return;
     }
     if (fault != rules::AddressFault::None) {
         ui::MsgBox(rules::AddressFaultText(fault), ui::vbCritical, GetLangText(2024));
-        Refuse(sheet, row, col);
+        RefuseCellEdit(sheet, row, col);
         return;
     }
     sheet.grdForm->SetTextMatrix(row, col, dotted);
@@ -291,7 +292,7 @@ void RowRuleAfterEdit(frmChild &sheet, qint32 row, qint32 col)
             AskCut(sheet, row, col, text);
         else if (text.size() < 8) {
             ShowLengthMessage(8);
-            Refuse(sheet, row, col);
+            RefuseCellEdit(sheet, row, col);
         }
         break;
     case C::Version: VersionRule(sheet, r, row, col, text); break;

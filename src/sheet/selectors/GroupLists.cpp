@@ -468,7 +468,7 @@ void CaptionTable(frmChild &sheet, dao::Recordset &captions)
 void CardPortList(frmChild &sheet, qint16 groupIndex)
 {
     const int family = SlotPortFamilyOf(SystemModel);
-    if (family != 0 && GroupListHooks().LoadSlotPortTables)
+    if (family != 0)
         GroupListHooks().LoadSlotPortTables(family);
     // What the copies now hold is what the sheet's Save compares with.
     RememberCardCopies(sheet);

@@ -184,15 +184,7 @@ void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
         Reselect(sheet, sheet.cboGroup, shownPosition);
     };
     if (OnlineFlag == vbTrue) {
-        if (FileHooks().RequestFromSystem) {
-            FileHooks().RequestFromSystem(codes[p], 255, QString());
-        } else {
-            LinkState = 0;
-            HideWaitMessage();
-            ui::MsgBox(FetchNotAvailableText, ui::vbInformation);
-            restore();
-            return;
-        }
+        FileHooks().RequestFromSystem(codes[p], 255, QString());
         if (LinkState == 0) {
             HideWaitMessage();
             ui::MsgBox(GetLangText(2309), ui::vbCritical, GetLangText(2308));

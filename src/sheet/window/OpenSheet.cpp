@@ -52,12 +52,6 @@ bool MmcNumberRequestText(const QString &answer, QString &number)
 
 namespace {
 
-void ResetCursors(frmChild &sheet)
-{
-    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
-    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
-}
-
 // Sheet windows stay maximised together: while the user keeps them maximised, the window that comes
 // to the front (after the maximised one was closed, say) is maximised too, rather than showing at the
 // small size it never had a use for. A window the user restores ends that for all of them.
@@ -155,11 +149,7 @@ void OpenMmcSheetWindow()
                 return;
             }
         }
-        const auto request = Services().RequestFromSystem ? Services().RequestFromSystem : FileHooks().RequestFromSystem;
-        if (!request) {
-            ui::MsgBox(FetchNotAvailableText, ui::vbInformation);
-            return;
-        }
+        const auto request = Services().RequestFromSystem;
         EnableLinkTimers(vbFalse);
         ShowWaitMessage(entry.EntryName, GetLangText(6028));
         for (quint8 code : SheetRequestCodes(entry.msg_id)) {

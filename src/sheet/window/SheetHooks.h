@@ -1,7 +1,7 @@
 #pragma once
-// What the sheet window needs of the print preview, which registers its procedures here when it is
-// built. Until then Print says plainly that printing is not available yet; nothing pretends to print.
-// (The link's RequestFromSystem and UploadTable are taken from the shell's Services().)
+// What the sheet window needs of the print preview, which registers its procedures here at start; the
+// program starts only when every one is set. (The link's RequestFromSystem and UploadTable are taken
+// from the shell's Services().)
 #include <QString>
 
 #include <functional>
@@ -15,12 +15,5 @@ struct SheetServices {
     std::function<void(qint16 mmc)> ExportSheetToExcel;
 };
 
-// The registered services (all empty at start).
+// The registered services (all empty until the print preview registers them).
 SheetServices &SheetHooks();
-
-// The texts the sheet shows while a service is missing.
-inline const QString PrintNotAvailableText = QStringLiteral("Printing is not available yet.");
-inline const QString UploadNotAvailableText =
-    QStringLiteral("Sending to the system is not available yet: the sheet was saved but not sent.");
-inline const QString FetchNotAvailableText =
-    QStringLiteral("Reading from the system is not available yet: the sheet cannot be opened on line.");

@@ -44,12 +44,6 @@ bool TakeOpenEdits(frmChild &sheet)
     return true;
 }
 
-void ResetCursors(frmChild &sheet)
-{
-    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
-    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
-}
-
 // Text typed into a selector but not yet taken as its entry is put back to the entry shown, so that
 // nothing commits it (the wait window takes the focus) while the grid is being saved.
 void DropUncommittedSelectorText(frmChild &sheet)
@@ -90,10 +84,6 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
         return;
 
     const auto upload = Services().UploadTable;
-    if (!upload) {
-        ui::MsgBox(UploadNotAvailableText, ui::vbInformation);
-        return; // SheetUploaded keeps its value: the data wait in the scratch database
-    }
     ShowWaitMessage(GetLangText(6022), GetLangText(6020));
     // The wait for the system's answers can be cancelled.
     if (IsDispMsgLoaded())
@@ -127,19 +117,12 @@ void PrintSheet(frmChild &sheet)
 {
     const qint16 mmc = sheet.MmcNumber();
     const SheetServices &print = SheetHooks();
-    std::function<void()> run;
-    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45)) {
-        run = print.ShowKeyPrint;
-    } else if (mmc == 108 || mmc == 409 || mmc == 1081) {
-        if (print.ExportSheetToExcel)
-            run = [&] { print.ExportSheetToExcel(mmc); };
-    } else {
-        run = print.ShowPrintPreview;
-    }
-    if (run)
-        run();
+    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45))
+        print.ShowKeyPrint();
+    else if (mmc == 108 || mmc == 409 || mmc == 1081)
+        print.ExportSheetToExcel(mmc);
     else
-        ui::MsgBox(PrintNotAvailableText, ui::vbInformation);
+        print.ShowPrintPreview();
 }
 
 void CloseSheet(frmChild &sheet)

@@ -719,6 +719,12 @@ frmChild *ActiveSheet()
     return open.isEmpty() ? nullptr : open.last();
 }
 
+void ResetCursors(frmChild &sheet)
+{
+    runtime::SkipOnError([&] { sheet.grdForm->Select(0, 0); });
+    runtime::SkipOnError([&] { sheet.grdToll->Select(0, 0); });
+}
+
 void ActivateSheet(frmChild *sheet)
 {
     if (!sheet)

@@ -158,6 +158,8 @@ frmChild *ActiveSheet();
 QList<frmChild *> OpenSheets();
 // Makes an open sheet window the active one (brings it to the front).
 void ActivateSheet(frmChild *sheet);
+// Puts the cursor of both grids of a sheet window back on cell (0, 0).
+void ResetCursors(frmChild &sheet);
 
 // Mouse-wheel scrolling of a sheet window: installs the window's wheel handling on its grid
 // (each window has its own; several windows scroll independently). Nothing when the command line

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace {
 
@@ -69,6 +70,25 @@ dao::Recordset OpenItemRows(qint16 mmc)
 dao::Recordset OpenDefaultRows(qint16 mmc)
 {
     return OpenLanguageRows(DefaultTableName, QStringLiteral("default_english"), mmc);
+}
+
+QString ItemNameOf(qint16 mmc, qint16 code)
+{
+    dao::Recordset rs = OpenItemRows(mmc);
+    const QString text = GetItemText(rs, code);
+    rs.Close();
+    return text;
+}
+
+QString CountryName(qint16 code)
+{
+    constexpr qint16 CountryMmc = 812;
+    // Without the reference data (a tool run on a file alone) the country has no name.
+    try {
+        return ItemNameOf(CountryMmc, code);
+    } catch (const runtime::RuntimeError &) {
+        return QString();
+    }
 }
 
 qint16 IsItemApplicable(const QString &country, const QString &system, const QString &version)

@@ -17,6 +17,14 @@
 dao::Recordset OpenItemRows(qint16 mmc);
 dao::Recordset OpenDefaultRows(qint16 mmc);
 
+// The item text of `code` among the item texts of `mmc` (OpenItemRows, closed again); "" without one.
+QString ItemNameOf(qint16 mmc, qint16 code);
+// The name of the country numbered `code` (the item texts of MMC 812). Every view names a file's or a
+// system's country by its code, never by a name stored beside it: a name stored before the country
+// names were mended may name another country. "" when the code has no name or the reference data is
+// not open.
+QString CountryName(qint16 code);
+
 // -1 when character CountryCode + 1 of `country` is "1", character SystemModel of `system` is "1", and
 // ActiveVersion lies between the number in characters 1 to 5 of `version` and the number in
 // characters 6 to 10 (both included; a missing or non-numeric part reads as 0); else 0. Callers pass

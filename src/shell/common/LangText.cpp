@@ -36,6 +36,13 @@ QString GetLangText(qint16 number)
     return text;
 }
 
+QString GetLangTextOrEmpty(qint16 number)
+{
+    QString text;
+    runtime::SkipOnError([&] { text = GetLangText(number); });
+    return text;
+}
+
 namespace {
 
 qint16 TextNumberOfTag(const QString &tag)

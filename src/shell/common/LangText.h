@@ -17,6 +17,8 @@ QString Tag(const QObject *control);
 // text of its own (its column is Null or blank), the English text (column 1) is given. "" when
 // lang_table has no row of that number. Needs LangTexts open; failures reach the caller.
 QString GetLangText(qint16 number);
+// GetLangText, or "" when the language texts cannot be read: for the messages that must still show.
+QString GetLangTextOrEmpty(qint16 number);
 
 // For every control inside the window (not the window itself) whose Tag, trimmed, is not empty: sets
 // its caption to GetLangText of the number at the start of the tag (0 when the tag does not begin

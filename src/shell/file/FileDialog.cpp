@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 constexpr qint16 TextCreateButton = 12763;
 
 std::function<void(QDialog *)> &ModalHandler()

@@ -1,10 +1,8 @@
 #pragma once
-// What the passcode and new-file dialogs need of subsystems that are not built yet, beyond the
-// services the main window holds (shell/main/MainHooks.h: DisconnectFromSystem, MapSystemVersion,
-// UpgradeDatabase): the link's log-in requests and the transfer dialogs. Each
-// subsystem registers its procedure here when it is built. Until then the on-line roads of the
-// dialogs tell the user that the function is not available yet and change nothing; nothing pretends
-// to have reached the telephone system.
+// What the passcode and new-file dialogs need of the higher layers, beyond the services the main
+// window holds (shell/main/MainHooks.h: DisconnectFromSystem, MapSystemVersion, UpgradeDatabase): the
+// link's log-in requests and the transfer dialogs. Each subsystem registers its procedure here at
+// start; the program starts only when every one is set.
 #include <QString>
 
 #include <functional>
@@ -21,5 +19,5 @@ struct FileServices {
     std::function<void()> ShowSelectItem;
 };
 
-// The registered services (all empty at start).
+// The registered services (all empty until the subsystems register them).
 FileServices &FileHooks();

@@ -366,13 +366,6 @@ void frmNewPW::cmdOk_Click()
     }
 
     const bool online = OnlineFlag != vbFalse;
-    if (online && !FileHooks().ShowSelectItem) {
-        // The download into the new file needs the transfer dialogs.
-        busy.reset();
-        NotAvailableYet();
-        Form_Unload();
-        return;
-    }
     hide();
 
     const NewFileState saved;

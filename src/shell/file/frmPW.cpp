@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int PWFormIndex = 13;
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
 // A switch of table 860: 0, 255 or Null off (0), any other value on (-1).
@@ -154,13 +154,6 @@ void frmPW::Form_Load()
         if (!ReadFile()) {
             Form_Unload();
             return;
-        }
-        // Off line an older file needs the version upgrade before it can be opened.
-        const MainServices &services = Services();
-        const bool canUpgrade = bool(services.UpgradeDatabase);
-        if (OnlineFlag == vbFalse && fileVersion_ < CurrentDbVersion && !canUpgrade) {
-            ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
-            Form_Unload();
         }
     } else {
         if (OldProtocol == vbTrue)
@@ -407,10 +400,7 @@ bool frmPW::AdminHasMmcs()
 // Ends the link through the link's own procedure.
 void frmPW::EndLink()
 {
-    if (Services().DisconnectFromSystem)
-        Services().DisconnectFromSystem();
-    else
-        NotAvailableYet();
+    Services().DisconnectFromSystem();
 }
 
 // The passcode of the connected system was accepted: the log-in requests, then mode 4.
@@ -418,12 +408,6 @@ bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
     const std::function<void(quint8, quint8, const QString &)> request = FileHooks().RequestFromSystem;
-    if (!services.MapSystemVersion || !request) {
-        NotAvailableYet();
-        Form_Unload();
-        EndLink();
-        return false;
-    }
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer = ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231),
@@ -495,14 +479,6 @@ void frmPW::TransferCheck()
     const MainServices &services = Services();
     const std::function<void()> next = TransferKind == 1 ? FileHooks().ShowCompare : FileHooks().ShowSelectItem;
     const bool upgrade = fileVersion_ < CurrentDbVersion;
-    if (!next || (upgrade && !services.UpgradeDatabase)) {
-        if (upgrade && next)
-            ui::MsgBox(FileMessage(TextOldVersion, DbPath), ui::vbCritical);
-        else
-            NotAvailableYet();
-        RefuseTransfer();
-        return;
-    }
     try {
         if (upgrade) {
             VersionUpRunning = vbTrue;

@@ -1,16 +1,16 @@
 #pragma once
 // The procedures of other subsystems that the main window calls: the sheet framework, the link to the
 // telephone system, the transfer, print, report, upgrade, conversion and import tools. Each subsystem
-// registers its procedure here when it is built; until then the main window's item tells the user
-// plainly that the function is not available yet, and nothing pretends to work.
+// registers its procedures here at start (src/app/Registration.cpp), and the program starts only when
+// every one is set (EveryHookSet), so the main window calls them without asking.
 #include <QString>
 
 #include <functional>
 
-// The text shown for a command whose subsystem is not built yet.
+class mdiOrvik;
+
+// The text a Save shows for a sheet whose MMC group has no saver.
 inline const QString NotAvailableText = QStringLiteral("This function is not available yet.");
-// Tells the user (information box) that the function is not available yet.
-void NotAvailableYet();
 
 struct MainServices {
     // ---- sheet framework
@@ -19,6 +19,9 @@ struct MainServices {
     std::function<void()> OpenMmcSheet;
 
     // ---- link to the telephone system
+    // Hands the main window's serial port, TCP client and link timers to the link, whose handlers take
+    // their events from then on (the window calls it once, as it is made).
+    std::function<void(mdiOrvik &)> AttachLink;
     std::function<void()> DisconnectFromSystem; // ends the link, closes tool windows, mode 3
     std::function<void()> CloseLink;            // closes the serial port or socket (nothing open: no-op)
     std::function<void()> OpenCommLog;
@@ -57,10 +60,7 @@ struct MainServices {
     std::function<qint16()> MapSystemVersion;
 };
 
-// The registered services (all empty at start).
+// The registered services (all empty until the subsystems register them).
 MainServices &Services();
-
-// The sheet framework's entry as the tree and the menus call it: runs the registered OpenMmcSheet,
-// or, while no sheet framework is registered, tells the user that sheets are not available yet and
-// empties SelectedMmc.
+// The sheet framework's entry as the tree and the menus call it: the registered OpenMmcSheet.
 void OpenMmcSheet();

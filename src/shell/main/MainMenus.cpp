@@ -3,6 +3,7 @@
 #include "shell/main/mdiOrvik.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 
 // False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
 bool CloseSheetsIfOpen()
@@ -41,22 +42,9 @@ bool CloseSheetsIfOpen()
     return OpenSheetCount == 0 || CloseAllSheets();
 }
 
-// Runs a registered service, or tells the user the function is not available yet.
-template <class F>
-void RunOrTell(const F &service)
-{
-    if (service)
-        service();
-    else
-        NotAvailableYet();
-}
-
 void Report(qint16 mmc, qint16 submenu, qint16 item)
 {
-    if (Services().ReportForEachMMC)
-        Services().ReportForEachMMC(mmc, submenu, item);
-    else
-        NotAvailableYet();
+    Services().ReportForEachMMC(mmc, submenu, item);
 }
 
 } // namespace
@@ -78,7 +66,7 @@ void mdiOrvik::File_Menu_Click(int index)
         SetProgramMode(ModeClosed);
         break;
     case 5:
-        RunOrTell(Services().ShowPrintFile);
+        Services().ShowPrintFile();
         break;
     case 7:
         close();
@@ -100,7 +88,7 @@ void mdiOrvik::Link_Menu_Click(int index)
         GoOnLine();
         break;
     case 1:
-        RunOrTell(Services().DisconnectFromSystem);
+        Services().DisconnectFromSystem();
         break;
     case 2: {
         TransferKind = 2;
@@ -119,25 +107,20 @@ void mdiOrvik::Link_Menu_Click(int index)
         File_Menu_Click(1);
         break;
     case 5:
-        RunOrTell(Services().ShowLinkSetup);
+        Services().ShowLinkSetup();
         break;
     case 7:
-        RunOrTell(Services().ShowModemTest);
+        Services().ShowModemTest();
         break;
     default:
         break;
     }
 }
 
-// The On-Line sequence (Link item 0 and the switch "/on:"). Until the link is built, it tells the
-// user so before anything is changed.
+// The On-Line sequence (Link item 0 and the switch "/on:").
 void mdiOrvik::GoOnLine()
 {
     MainServices &s = Services();
-    if (!s.ConnectToSystem || !s.DisconnectFromSystem || (CurrentLinkKind == 1 && !s.DialModem)) {
-        NotAvailableYet();
-        return;
-    }
     ProtocolUndecided = vbTrue;
     const QString openBefore = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     if (!CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))))
@@ -170,7 +153,7 @@ void mdiOrvik::Opt_Menu_Click(int index)
         return;
     switch (index) {
     case 0:
-        RunOrTell(Services().ShowImport);
+        Services().ShowImport();
         break;
     case 1: {
         if (OnlineFlag == 0 && CurrentLinkKind != 2) {
@@ -178,22 +161,18 @@ void mdiOrvik::Opt_Menu_Click(int index)
             break;
         }
         MainServices &s = Services();
-        if (!s.RequestFileUploadConnect || !s.ShowFileUpload) {
-            NotAvailableYet();
-            break;
-        }
         FileListReceived = 1;
         ShowWaitMessage(GetLangText(9197), GetLangText(343));
         if (s.RequestFileUploadConnect() == vbTrue) {
             HideWaitMessage();
             s.ShowFileUpload();
-        } else if (s.UnloadFileUpload) {
+        } else {
             s.UnloadFileUpload();
         }
         break;
     }
     case 2:
-        RunOrTell(Services().ShowConvDb);
+        Services().ShowConvDb();
         break;
     default:
         break;
@@ -230,7 +209,7 @@ void mdiOrvik::Card_Menu_Click(int index)
             }
         }
     } else if (index == 1) {
-        RunOrTell(Services().ShowCardView);
+        Services().ShowCardView();
     }
 }
 
@@ -337,11 +316,11 @@ void mdiOrvik::Help_Menu_Click(int index)
         ShowAbout(this);
         break;
     case 2:
-        RunOrTell(Services().ShowDetails);
+        Services().ShowDetails();
         break;
     case 3:
         if (QFileInfo::exists(runtime::UserFile(QStringLiteral("conversion.log"))))
-            RunOrTell(Services().ShowLogPrint);
+            Services().ShowLogPrint();
         else
             ui::MsgBox(GetLangText(9330), ui::vbInformation);
         break;

@@ -192,14 +192,6 @@ bool VersionHandlingOffline()
     return s.UpgradeDatabase(ActiveVersion);
 }
 
-QString ItemNameOf(qint16 mmc, qint16 code)
-{
-    dao::Recordset rs = OpenItemRows(mmc);
-    const QString text = GetItemText(rs, code);
-    rs.Close();
-    return text;
-}
-
 // " : " and the stored site's name of a number or address of `kind`, "" when none is stored.
 QString SiteNameOf(int kind, const QString &port)
 {
@@ -216,7 +208,7 @@ QString SiteNameOf(int kind, const QString &port)
 
 void StatusBar(mdiOrvik &w, quint8 mode)
 {
-    const QString country = ItemNameOf(812, CountryCode);
+    const QString country = CountryName(CountryCode);
     const QString model = ItemNameOf(1000, SystemModel);
     const QString tag = VersionTag(SystemModel, OnlineFlag == vbTrue ? SystemVersion : ActiveVersion);
 

@@ -1,6 +1,5 @@
 #include "shell/main/mdiOrvik.h"
 
-#include "link/core/Link.h"
 #include "platform/comm/Transport.h"
 
 #include "platform/clock/Clock.h"
@@ -458,7 +457,7 @@ void mdiOrvik::BuildTimers()
     sioSocket->setObjectName(QStringLiteral("sioSocket"));
     cltSocket = new comm::TcpTransport(this);
     cltSocket->setObjectName(QStringLiteral("cltSocket"));
-    olink::AttachLink(sioSocket, cltSocket, {tmrSioLink, tmrModem, tmrMsgWait, tmrLockOut, tmrAlive});
+    Services().AttachLink(*this);
 }
 
 QAction *mdiOrvik::Button(int index) const

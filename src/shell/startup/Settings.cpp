@@ -27,16 +27,11 @@ QString &LockPathSetting()
     return path;
 }
 
-QString Read(const QString &key, const QString &name)
-{
-    return GetRegistryValue(HKEY_LOCAL_MACHINE, key, name).value_or(QString());
-}
-
 // The number at the start of the text, rounded to the nearest whole number (halves to even); the
 // default when the value is missing or empty, or when the number does not fit the variable.
 qint64 ReadNumber(const QString &key, const QString &name, qint64 defaultValue, qint64 low, qint64 high)
 {
-    const QString text = Read(key, name);
+    const QString text = ReadSetting(key, name);
     if (text.isEmpty())
         return defaultValue;
     const double value = runtime::RoundHalfEven(runtime::Val(text));
@@ -52,6 +47,11 @@ qint32 ReadColour(const QString &name)
 }
 
 } // namespace
+
+QString ReadSetting(const QString &key, const QString &name)
+{
+    return GetRegistryValue(HKEY_LOCAL_MACHINE, key, name).value_or(QString());
+}
 
 QString InstanceLockPath()
 {
@@ -110,7 +110,7 @@ void WriteDefaultSettings()
 
 void LoadDisplaySettings()
 {
-    const QString menuDisplay = Read(FORMDEF, QStringLiteral("MENUDISPLAY"));
+    const QString menuDisplay = ReadSetting(FORMDEF, QStringLiteral("MENUDISPLAY"));
     TreeByFunction = (menuDisplay == QStringLiteral("1")) ? qint16(-1) : qint16(0);
 
     FixedBackColor = ReadColour(QStringLiteral("FIXEDBACK"));
@@ -121,7 +121,7 @@ void LoadDisplaySettings()
 
     // "True" (any case) or a non-zero number is true; "False", "0", a missing value and any other
     // text are false.
-    const QString alternate = runtime::Trim(Read(OPTION, QStringLiteral("ALTERNATE")));
+    const QString alternate = runtime::Trim(ReadSetting(OPTION, QStringLiteral("ALTERNATE")));
     bool on = false;
     if (alternate.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         on = true;
@@ -136,9 +136,9 @@ void LoadCommSettings()
     SerialBaudCopy = SerialBaud;
     SerialPortNo = qint16(ReadNumber(COMMSETUP, QStringLiteral("COMPORT"), 1, -32768, 32767));
     CurrentLinkKind = quint8(ReadNumber(COMMSETUP, QStringLiteral("LINKKIND"), 0, 0, 255));
-    RemoteTelNo = Read(COMMSETUP, QStringLiteral("RMTTELNO"));
-    ModemModel = Read(COMMSETUP, QStringLiteral("SELECTMODEM"));
+    RemoteTelNo = ReadSetting(COMMSETUP, QStringLiteral("RMTTELNO"));
+    ModemModel = ReadSetting(COMMSETUP, QStringLiteral("SELECTMODEM"));
     if (ModemModel.isEmpty())
         ModemModel = DefaultModemModel;
-    IpAddress = Read(COMMSETUP, QStringLiteral("IP_ADDR"));
+    IpAddress = ReadSetting(COMMSETUP, QStringLiteral("IP_ADDR"));
 }

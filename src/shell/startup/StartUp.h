@@ -29,6 +29,9 @@ inline const QString DuplicationText = QStringLiteral("Duplication Orvik...");
 // true.
 bool Main();
 
+// The text of value `name` of key `key` of the local-machine root (FORMDEF, COMMSETUP, ...); "" when
+// it is missing.
+QString ReadSetting(const QString &key, const QString &name);
 void WriteDefaultSettings();
 void LoadDisplaySettings();
 void LoadCommSettings();

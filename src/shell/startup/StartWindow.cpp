@@ -4,6 +4,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/SettingsKeys.h"
 #include "shell/startup/LinkInfo.h"
+#include "shell/startup/StartUp.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Ansi.h"
@@ -13,11 +14,6 @@
 #include <cmath>
 
 namespace {
-
-QString Read(const QString &key, const QString &name)
-{
-    return GetRegistryValue(HKEY_LOCAL_MACHINE, key, name).value_or(QString());
-}
 
 double NumberOf(const QString &text)
 {
@@ -35,7 +31,7 @@ quint8 ReadUserMode()
         const QString level = CommandLine.mid(at + switchText.size(), 1);
         return NumberOf(level) == 0 ? 0 : 1;
     }
-    const QString stored = Read(FORMDEF, QStringLiteral("USER_MODE"));
+    const QString stored = ReadSetting(FORMDEF, QStringLiteral("USER_MODE"));
     if (stored.isEmpty())
         return 0;
     return NumberOf(stored) == 0 ? 0 : 1;
@@ -43,7 +39,7 @@ quint8 ReadUserMode()
 
 QString StartModelText()
 {
-    if (Read(LauncherKey, LauncherCountryValue) == QStringLiteral("USA"))
+    if (ReadSetting(LauncherKey, LauncherCountryValue) == QStringLiteral("USA"))
         return QStringLiteral("Vemo100 R1");
     return QStringLiteral("Vemo 100");
 }
@@ -74,7 +70,7 @@ void FillMmc822KindValues()
 void ConfirmStart(int selectedLevel)
 {
     // 1. The language: column LangIndex + 1 of lang_table holds its texts; there are ten languages.
-    const QString useLang = Read(FORMDEF, QStringLiteral("USE_LANG"));
+    const QString useLang = ReadSetting(FORMDEF, QStringLiteral("USE_LANG"));
     const double lang = useLang.isEmpty() ? 0.0 : runtime::RoundHalfEven(NumberOf(useLang));
     LangIndex = (lang >= 0 && lang <= 9) ? quint8(lang) : quint8(0);
 

@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/comm/Transport.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -42,7 +43,7 @@ namespace pgm {
 namespace {
 
 constexpr int FormIndex = 6; // DialogForms entry of this dialog
-const QString CrLf = QStringLiteral("\r\n");
+using runtime::CrLf;
 QPointer<frmFileUpload> theForm;
 
 // Texts of this dialog that the language table adds.

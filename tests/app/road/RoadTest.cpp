@@ -719,7 +719,7 @@ TEST_F(RoadTest, Mmc600To615SheetsEditSaveCloseReopen)
     const Edit edits[] = {
         {600, 2, nullptr, 1, nullptr, 0, "202"},
         {601, 2, nullptr, -1, "1", 0, "Sales"},
-        {601, 3, nullptr, -1, "1", 0, "Distribution"},
+        {601, 3, nullptr, -1, "1", 0, "UCD"},
         {601, 32, nullptr, -1, "1", 0, "203"},
         {601, 33, nullptr, -1, "1", 0, "201"},
         {603, 3, nullptr, -1, "0", 0, "701"},

@@ -350,12 +350,15 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
 
 // A hotel system's 1.04 file of the country the list names "United Kingdom" (or "United States")
 // upgrades as the steps give for that country: the hotel items outside the USA, PRESET BUSY on in the
-// UK only, ISDN KEY FAC outside Korea and the USA.
+// UK only, ISDN KEY FAC outside Korea and the USA. Its log names the country by the file's code, not
+// by the name stored beside it ("Testland").
 TEST_F(VersionUpTest, AnOldFileUpgradesAsItsCountryByNameGets)
 {
     EnsureQApplication();
     RegisterVersionUpServices();
-    dao::Database info = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
+    SheetInfoDb = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
+    ItemTableName = QStringLiteral("item_english");
+    dao::Database &info = SheetInfoDb;
     const auto codeOf = [&](const QString &name) {
         dao::Recordset countries = info.OpenRecordset(QStringLiteral("SELECT * FROM item_english WHERE mmc_no = 812"));
         countries.FindFirst(QStringLiteral("text = ") + dao::SqlString(name));
@@ -397,8 +400,12 @@ TEST_F(VersionUpTest, AnOldFileUpgradesAsItsCountryByNameGets)
                   c.items);
         EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 WHERE tenant_no = 0 and timer_no = 11"), 3), c.timers);
         db.Close();
+        QFile log(versionup::ConversionLogPath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        EXPECT_TRUE(text.contains(QByteArray("[") + c.country + "]")) << text.left(400).toStdString();
+        EXPECT_FALSE(text.contains("Testland"));
     }
-    info.Close();
     QFile::remove(versionup::ConversionLogPath());
 }
 

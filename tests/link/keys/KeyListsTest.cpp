@@ -131,7 +131,7 @@ protected:
 
     // Every kind of extra value on model 9 with the factory numbering: stations 201-216 and 219-226
     // (ports 0-15 and 32-39; 217 and 218 are the music and door phone ports 16 and 17), lines 701-708 (ports 64-71), station groups 500-503 (ports 182-185; 500 programmed as a
-    // voice-mail group, 501 as a distribution group), trunk group 800 (port 202, block B).
+    // voice-mail group, 501 as a UCD group), trunk group 800 (port 202, block B).
     static QList<KeyCase> Cases()
     {
         const QStringList none{QStringLiteral("(no list)")};
@@ -151,7 +151,7 @@ protected:
             {"INTERCOM", "9", Shown(stations), "210", "210", 121, 9},
             {"DSSB", "9", Shown(stations), "201", "201", 200, 0},
             {"SCAN", "9", lines, "708", "708", 201, 71},
-            {"DOOR", "9", {"501"}, "", "501", 73, 183},
+            {"UCDLOG", "9", {"501"}, "", "501", 73, 183},
             {"MONITOR", "202", none, "", "202", 85, 1},
             {"UCD", "9", {"500", "501", "502", "503"}, "503", "503", 86, 3},
             {"GRPB", "501", none, "", "501", 202, 1},

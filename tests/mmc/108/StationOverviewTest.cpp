@@ -118,7 +118,7 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     const int full = RowOf("201");
     const std::pair<int, QString> cells[] = {
         {1, "Digital Keyset"}, {2, "1"}, {3, "5"}, {4, "8"}, {5, "2"}, {6, "Reception"}, {7, "1"}, {12, "30"},
-        {13, "10"}, {14, "202"}, {15, GetLangText(10001)}, {16, "208"}, {17, "3"}, {18, "English"},
+        {13, "10"}, {14, "202"}, {15, GetLangText(10001)}, {16, "208"}, {17, "3"}, {18, "Korean"},
         {19, "250"}, {20, "3"}, {21, "4"}, {22, "No"}, {23, "Yes"}, {24, "No"}, {26, "No"},
         {27, "Yes"}, {28, "No"}, {33, "No"}, {34, "Yes"}, {35, "Yes"}, {42, "Yes"}, {75, "No"}, {76, "Yes"}};
     for (const auto &[col, text] : cells)

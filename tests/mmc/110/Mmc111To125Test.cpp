@@ -50,7 +50,7 @@ TEST_F(Mmc110Test, Mmc121DefaultsToCodeEightInCountry18OnlyForAMissingRecord)
     CountryCode = 18;
     Insert("121", {5, QVariant()});
     ASSERT_NE(Open(121), nullptr);
-    EXPECT_EQ(Cell(4, 2), "Spanish");
+    EXPECT_EQ(Cell(4, 2), "Greek");
     EXPECT_EQ(Cell(5, 2), "English");
 }
 

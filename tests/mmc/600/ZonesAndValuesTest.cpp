@@ -2,6 +2,8 @@
 // 105 and 705), 608 and 609 (one value per port).
 #include "GroupSheetFixture.h"
 
+#include "print/file/PrintFile.h"
+
 
 namespace {
 
@@ -188,6 +190,9 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
         EXPECT_EQ(CaptionsNotShownWhole(Grid()), QStringList()) << name.toStdString();
         if (k.listed)
             EXPECT_EQ(Cell(RowOf(1), 2), "0") << name.toStdString();
+        // The print lists the ports the sheet lists, and none where it lists none.
+        const QString printed = printfile::MmcBody(609);
+        EXPECT_EQ(printed.contains(QLatin1Char('(')), k.listed && k.stored) << name.toStdString() << "\n" << printed.toStdString();
         CloseAll();
     }
     OnlineFlag = 0;

@@ -137,8 +137,6 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
     SystemModel = 12;
     AddRow(QStringLiteral("card_define"), {{"card_id", 40}, {"name", "Main Board"}, {"syskind", 2}, {"country", AllCountries},
                                            {"System", AllModels}, {"Version", AllVersions}});
-    AddRow(QStringLiteral("card_define"), {{"card_id", 41}, {"name", "Trunk Board"}, {"syskind", 2}, {"country", AllCountries},
-                                           {"System", AllModels}, {"Version", AllVersions}});
     SystemDb.BeginTrans();
     Add(QStringLiteral("727"), {13, 40, 99, 12, 31, 2, 15, "A"});
     Add(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, QVariant()});
@@ -152,7 +150,7 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
     ASSERT_EQ(Grid().Rows(), 1 + 5);
     EXPECT_EQ(Row(1), (QStringList{"ROM", "Main Board", "2005 - 8 - 9", " 3.03"}));
     EXPECT_EQ(Row(2), (QStringList{"MISC", "", "1981 - 1 - 1", " 4.05"}));
-    EXPECT_EQ(Row(3), (QStringList{"Expansion 1", "Trunk Board", "2080 - ??", " 3.5"}));
+    EXPECT_EQ(Row(3), (QStringList{"Expansion 1", "MOLDU16", "2080 - ??", " 3.5"})); // the card list's name
     EXPECT_EQ(Row(4), (QStringList{"Vusk", "Vusk400-AP", "- 1 - 2", " 1.2"}));
     EXPECT_EQ(Row(5), (QStringList{"Expansion 11", "Main Board", "1999 - 12 - 31", "A 2.15"}));
     EXPECT_FALSE(s->ButtonEnabled(FnSave)) << "a view is never saved";

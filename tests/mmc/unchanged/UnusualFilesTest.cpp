@@ -11,11 +11,15 @@
 // CI runs each sheet on the unusual file on one model of each layout it has (the sheet_draw row that
 // applies) in Korean, and on the File New and simulator files of model 12 in English. ORVIK_SAVE_NET=full runs every model
 // the shell opens (9 to 16), in both languages, on all three kinds of file (ctest -C full -L save-net).
+#include "dbtools/versionup/VersionUp.h"
 #include "mmc/common/MmcGroups.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/selectors/GroupLists.h"
+#include "shell/common/NotSet.h"
 #include "shell/file/DialNumberPlan.h"
 #include "simulator/SimFactory.h"
+#include "support/FactoryDownload.h"
+#include "support/OldFiles.h"
 #include "support/TableDump.h"
 #include "support/UnusualValues.h"
 
@@ -30,7 +34,7 @@ namespace {
 
 // ---------------------------------------------------------------- the files
 
-enum class FileKind { Unusual, FileNew, FromSystem };
+enum class FileKind { Unusual, FileNew, FromSystem, Downloaded, Upgraded };
 
 // The file of a kind and model, made once per process.
 QString BaseFile(FileKind kind, quint8 model)
@@ -60,6 +64,44 @@ QString BaseFile(FileKind kind, quint8 model)
         if (kind == FileKind::Unusual)
             FillEveryTable(path);
     }
+    made.insert(name, path);
+    return path;
+}
+
+// A file as an installer holds it, made once per process: the program's download of a factory-fresh
+// simulated system of the model and country (made in a program folder of its own: call it before a
+// test sets up its world), or, once the world is set up (the upgrade writes its log with the language
+// texts), that download made into a 1.04 file of a hotel system (field 5 of MMC 860 set), whose
+// tenants' option items are the first eight, and upgraded as opening it does. Empty after a failure.
+QString ReceivedFile(FileKind kind, quint8 model, int country)
+{
+    static QTemporaryDir dir;
+    static QMap<QString, QString> made;
+    const QString download = DownloadedFile(model, country);
+    if (kind == FileKind::Downloaded || download.isEmpty())
+        return download;
+    const QString name = QStringLiteral("upgraded-%1-%2.zvk").arg(model).arg(country);
+    if (made.contains(name))
+        return made.value(name);
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(download, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QString items;
+    for (int tenant = 0; tenant <= 1; ++tenant)
+        for (int item = 1; item <= 8; ++item)
+            items += QStringLiteral("INSERT INTO \"210\" VALUES (%1, %2, 0, 255);").arg(tenant).arg(item);
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    RunSql(db, QStringLiteral("DELETE FROM \"210\";") + items + QStringLiteral("UPDATE \"860\" SET option5 = 1;"));
+    sqlite3_close(db);
+    oldfiles::CutTo104(path);
+    const versionup::RunResult r =
+        versionup::UpgradeFile(path, QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), dir.filePath(name + QStringLiteral(".log")),
+                               {country, model, true}, 104, QDateTime::currentDateTime());
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    if (!r.error.isEmpty())
+        return QString();
     made.insert(name, path);
     return path;
 }
@@ -96,6 +138,7 @@ struct NetCase {
     quint8 model;
     quint8 language;
     FileKind kind;
+    int country = 1;
 };
 
 bool FullMatrix() { return qgetenv("ORVIK_SAVE_NET") == "full"; }
@@ -319,21 +362,32 @@ class UnusualFilesTest : public SheetTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override
     {
+        const NetCase &c = GetParam();
+        const bool received = c.kind == FileKind::Downloaded || c.kind == FileKind::Upgraded;
+        // The download runs in a program folder of its own, before this test's world is set up.
+        ASSERT_TRUE(!received || !ReceivedFile(FileKind::Downloaded, c.model, c.country).isEmpty());
         SheetTest::SetUp();
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterMmcGroups();
         registeredGroups_ << BuiltGroups;
-        const NetCase &c = GetParam();
-        CountryCode = 1;
+        CountryCode = qint16(c.country);
         SystemModel = c.model;
-        ActiveVersion = 302;
+        // A received file is of the current version (a download, or an old file once upgraded).
+        ActiveVersion = received ? 303 : 302;
         SystemDb.Close();
-        const QString base = BaseFile(c.kind, c.model);
+        const QString base = received ? ReceivedFile(c.kind, c.model, c.country) : BaseFile(c.kind, c.model);
+        ASSERT_FALSE(base.isEmpty());
         file_ = folder.File(QStringLiteral("\\DB_USER\\net.zvk"));
         ASSERT_TRUE(QFile::copy(base, file_));
         QFile(file_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         SystemDb = dao::Database::Open(file_);
+        // As opening the file finds it: a hotel system (field 5 of MMC 860 set).
+        if (received) {
+            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 860"), dao::Snapshot);
+            Mmc860Flag5 = !rs.EOF() && !IsNotSetByte(rs.Value(5)) ? vbTrue : vbFalse;
+            rs.Close();
+        }
         LoadMmcList(ListBitTree, MmcList);
     }
 
@@ -432,9 +486,9 @@ TEST_P(UnusualFilesTest, SavesKeepWhatNobodyTyped)
 std::string NetCaseName(const ::testing::TestParamInfo<NetCase> &info)
 {
     const NetCase &c = info.param;
-    static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem"};
+    static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem", "Downloaded", "Upgraded"};
     return QStringLiteral("%1Mmc%2T%3G%4Model%5Lang%6")
-        .arg(QLatin1String(kinds[int(c.kind)]))
+        .arg(QLatin1String(kinds[int(c.kind)]) + (c.country == 1 ? QString() : QString::number(c.country)))
         .arg(c.mmc)
         .arg(c.tenant + 1)
         .arg(c.group)

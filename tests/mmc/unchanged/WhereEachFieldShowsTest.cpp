@@ -53,6 +53,19 @@ struct Found {
     QList<QPair<int, int>> cells; // (row, col) of grdForm that changed
 };
 
+// The cells of a grid that differ from what it showed before, (row, col) in row order; a grid of
+// another size (a sheet that did not open) differs nowhere.
+QList<QPair<int, int>> ChangedCells(const Grid &shown, const Grid &now)
+{
+    QList<QPair<int, int>> cells;
+    if (now.size() == shown.size())
+        for (int r = 0; r < now.size(); ++r)
+            for (int col = 0; col < now[r].size() && col < shown[r].size(); ++col)
+                if (now[r][col] != shown[r][col])
+                    cells.append({r, col});
+    return cells;
+}
+
 bool OneColumn(const Found &f)
 {
     return std::all_of(f.cells.begin(), f.cells.end(), [&](const auto &cell) { return cell.second == f.cells.first().second; });
@@ -77,6 +90,29 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         scripted().Clear();
         return OpenCase(c);
+    }
+    // The cells of the case's sheet, opened afresh; none when it does not open.
+    Grid ReopenedCells(const NetCase &c)
+    {
+        frmChild *sheet = Reopen(c);
+        return sheet ? Cells(*sheet->grdForm) : Grid();
+    }
+
+    // Rows of a query on the file's own connection, so that values the database layer would refuse
+    // are read as stored.
+    QList<QStringList> Query(const QString &sql) { return QueryFile(file_, sql); }
+
+    // The statements that put `column` of every record of `table` back exactly as it is stored now;
+    // "" when the table holds no record.
+    QString RestoreOf(const QString &table, const QString &column)
+    {
+        const QList<QStringList> stored = Query(QStringLiteral("SELECT rowid, quote(%1) FROM \"%2\"").arg(column, table));
+        if (stored.isEmpty())
+            return QString();
+        QString restore = QStringLiteral("BEGIN;");
+        for (const QStringList &row : stored)
+            restore += QStringLiteral("UPDATE \"%1\" SET %2 = %3 WHERE rowid = %4;").arg(table, column, row[1], row[0]);
+        return restore + QStringLiteral("COMMIT;");
     }
 
     // The caption numbers of an MMC's mmc_text rows by their English text as one line.
@@ -161,15 +197,10 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
             QList<Found> seen;
             for (const QString &other : OtherValues(defs[k].type)) {
                 stored.Store(other);
-                frmChild *changed = Reopen(c);
-                const Grid now = changed ? Cells(*changed->grdForm) : Grid();
+                const Grid now = ReopenedCells(c);
                 stored.PutBack();
                 Found f;
-                if (now.size() == shown.size())
-                    for (int r = 0; r < now.size(); ++r)
-                        for (int col = 0; col < now[r].size() && col < shown[r].size(); ++col)
-                            if (now[r][col] != shown[r][col])
-                                f.cells.append({r, col});
+                f.cells = ChangedCells(shown, now);
                 // A text shows where the cell holds what was stored (another cell may change with it,
                 // as a class shown only beside a code); a masked text changes its cell only.
                 static const QRegularExpression written(QStringLiteral("^[QW][0-9]"));

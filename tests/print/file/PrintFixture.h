@@ -57,6 +57,11 @@ protected:
                                      dao::FieldDef("text", dao::Text), dao::FieldDef("lang_id", dao::Integer),
                                      dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
                                      dao::FieldDef("Version", dao::Text, 10)});
+        // The names of the countries the files name by their codes (MMC 812).
+        dao::Recordset countries = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
+        Add(countries, {812, 0, QStringLiteral("Korea"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+        Add(countries, {812, 1, QStringLiteral("United States"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+        countries.Close();
         SheetInfoDb.CreateTable(QStringLiteral("item_info"),
                                 {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("id", dao::Integer),
                                  dao::FieldDef("name", dao::Text, 50), dao::FieldDef("country", dao::Text, 64),
@@ -94,7 +99,7 @@ protected:
                                             {"country_id", 'B'}, {"country_name", 'T'}, {"country_mask", 'T'},
                                             {"System", 'T'}, {"System_id", 'B'}, {"passcode", 'T'}, {"use", 'Y'}});
         Rows(QStringLiteral("file_info"), {{"X", "9", "99", "old", 1, "Nowhere", PrintAll47, "OTHER", 1, "0000", 0},
-                                           {"V", "3", "04", "KR", 1, "Korea", PrintAll47, "SYS-12", 12, "1234", -1}});
+                                           {"V", "3", "04", "KR", 0, "Korea", PrintAll47, "SYS-12", 12, "1234", -1}});
         Table(QStringLiteral("724"), {{"port_no", 'I'}, {"device", 'B'}, {"tenant1_no", 'T'}, {"tenant2_no", 'T'}});
         // Out of key order; port 9 has no row.
         Rows(QStringLiteral("724"), {{3, 0, "203", "303"},

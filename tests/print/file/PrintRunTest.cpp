@@ -69,6 +69,15 @@ TEST_F(PrintFileTest, HeaderWithoutItsFileInfoRowIsReported)
     EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("file_info")});
 }
 
+TEST_F(PrintFileTest, HeaderNamesTheCountryOfTheFilesCode)
+{
+    // A file made before the country names were mended: its stored name is another country's.
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET country_id = 1 WHERE use = True"));
+    const QList<QByteArray> lines = Print({}).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[2], "2, Cty             [United States]\r");
+}
+
 TEST(PrintRouting, EachNumberGoesToTheWriterOfItsRange)
 {
     const struct {

@@ -18,8 +18,14 @@ TEST_F(PrintFileTest, Writer730To739)
     Table(QStringLiteral("732"), {{"tenant_no", 'B'}, {"table_no", 'B'}, {"entry_no", 'B'}, {"text", 'T'}, {"kind", 'B'}, {"value", 'I'}});
     Rows(QStringLiteral("732"), {{0, 0, 0, " A ", 6, 4}, {0, 0, 1, Null, 2, 3}, {0, 0, 255, "skip", 1, 1}, {0, 0, 9, "J", 4, 1},
                                   {0, 0, 2, "C", 1, 3}, {0, 0, 3, "D", 6, Null}, {0, 0, 4, "E", 2, 32767}, {0, 0, 5, "F", 7, 1},
-                                  {1, 8, 0, "G", 2, 3}, {1, 8, 1, "H", 5, 1}, {0, 9, 255, "none", 1, 1}});
+                                  {1, 8, 0, "G", 2, 3}, {1, 8, 1, "H", 5, 1}, {0, 9, 255, "none", 1, 1}, {0, 0, 16, "past", 1, 1}});
     Texts(732);
+    // The 732 sheet lists sixteen entries (rows 1 to 16): entry 16 is none of them.
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {732, QStringLiteral("11"), 1, 17, PrintAll47, PrintAll37, PrintAllVersions});
     MoreTexts720(732, 41, 41, 301, 301);
     NamedTable720(QStringLiteral("733"), {QStringLiteral("tenant_no"), QStringLiteral("plan_no")}, "BBBBBBBBBBBBIBBIBBIBBIBBBBB");
     Rows(QStringLiteral("733"), {{0, 0, 0, 0, 1, 2, 3, 4, 5, 255, 1, 4, 3, 2, 2, 3, Null, 6, 9, 0, 0, 5, 7, 1, 0, 255, 4},

@@ -15,8 +15,20 @@ TEST_F(PrintFileTest, Writer800To819)
     Texts(802);
     Table(QStringLiteral("803"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"port_no", 'B'}, {"tenant", 'B'}});
     Rows(QStringLiteral("803"), {{0, 0, 4, 0}, {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 0, 255, 1}, {0, 0, 2, 255}, {0, 0, 3, Null},
-                                  {1, 8, 9, 0}, {1, 8, 8, 1}});
+                                  {1, 8, 9, 0}, {1, 8, 8, 1}, {0, 0, 5, 7}, {0, 3, 0, 1}});
     Texts(803);
+    // The 803 sheet has no tenant selector here (cabinet 1 alone) and lists the ports of the card of
+    // each slot: five in slot 1, none in slot 4 (no card); port 6 of slot 1 and cabinet 2 are none.
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {803, QStringLiteral("01"), 1, 1, PrintAll47, PrintAll37, PrintAllVersions});
+    SheetInfoDb.CreateTable(QStringLiteral("card_define"), {dao::FieldDef("card_id", dao::Byte), dao::FieldDef("name", dao::Text, 50),
+                                                             dao::FieldDef("port_cnt", dao::Byte), dao::FieldDef("syskind", dao::Byte)});
+    Insert(SheetInfoDb, QStringLiteral("card_define"), {7, QStringLiteral("CARD5"), 5, int(CardKindOf(12))});
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows(QStringLiteral("999"), {{0, 0, 7}, {1, 8, 7}});
     NamedTable720(QStringLiteral("804"), {QStringLiteral("ioport")}, "BBBBBBBBI");
     Rows(QStringLiteral("804"), {{1, 255, Null, 255, Null, 255, Null, 255, 32767}, {0, 1, 2, 3, 4, 5, 6, 7, 1234}, {7, 1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(804);

@@ -220,6 +220,7 @@ protected:
     {
         QList<std::array<qint16, 3>> reports;
         Services().ReportForEachMMC = [&reports](qint16 mmc, qint16 group, qint16 item) { reports.append({mmc, group, item}); };
+        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
         auto *main = new mdiOrvik;
         for (const QList<QAction *> *menu : {&main->Rpt_Menu1, &main->Rpt_Menu2, &main->Rpt_Menu3, &main->Rpt_Menu4})
             for (QAction *action : *menu)

@@ -57,6 +57,58 @@ TEST_F(PrintedValuesTest, NotSetCodesPrintTheColumnsDefault)
     });
 }
 
+// A column the sheet hides on the model prints nothing: 400 hides Answer Supervision on model 13, whose
+// stored value (a code the line does not have) the print showed as "Off" or "253".
+TEST_F(PrintedValuesTest, AnswerSupervisionThe400SheetHidesPrintsNothing)
+{
+    Store({QStringLiteral("UPDATE \"400\" SET option8 = 253")});
+    frmChild *sheet = Open(400);
+    ASSERT_NE(sheet, nullptr);
+    const int hidden = sheet->grdForm->ColWidth(9);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(hidden, 0);
+    const QStringList lines = Section(400);
+    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 701\\) Busy Tone_Detection ")).isEmpty()) << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FirstMatch(lines, QStringLiteral("Answer|:253")).isEmpty()) << FirstMatch(lines, QStringLiteral("Answer|:253")).toStdString();
+}
+
+// A setting whose column the sheet hides on the system (110's Caller ID Display and Voice Mail Access,
+// 1101's Meter Display, on model 13 of country 1) prints nothing; the columns it shows print.
+TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
+{
+    const struct {
+        qint16 mmc;
+        int col;
+        const char *caption; // as the section names the column's setting
+        bool hidden;
+    } cases[] = {
+        {110, 18, "Caller ID_Display", true}, {110, 19, "Voice Mail_Access", true}, {1101, 12, "Meter_Display", true},
+        {110, 2, "Call_Waiting", false},      {110, 17, nullptr, false},            {1101, 11, nullptr, false},
+    };
+    for (qint16 mmc : {qint16(110), qint16(1101)}) {
+        frmChild *sheet = Open(mmc);
+        ASSERT_NE(sheet, nullptr) << mmc;
+        const grid::FlexGrid &g = *sheet->grdForm;
+        const QStringList lines = Section(mmc);
+        for (const auto &c : cases) {
+            if (c.mmc != mmc)
+                continue;
+            ASSERT_LT(c.col, g.Cols()) << mmc;
+            EXPECT_EQ(g.ColWidth(c.col) == 0, c.hidden) << mmc << " column " << c.col;
+            const QString caption = c.caption ? QString::fromLatin1(c.caption) : QString();
+            const QString cell = g.TextMatrix(g.FixedRows(), c.col).trimmed();
+            if (c.hidden)
+                EXPECT_EQ(FirstMatch(lines, QRegularExpression::escape(caption)).toStdString(), "") << mmc << " column " << c.col;
+            else // 110's column 17 and 1101's column 11 stand beside a hidden column: they still print
+                EXPECT_FALSE(FirstMatch(lines, QStringLiteral(": %1( |$)").arg(QRegularExpression::escape(cell))).isEmpty())
+                    << mmc << " column " << c.col << "\n" << lines.mid(0, 14).join(QLatin1Char('\n')).toStdString();
+        }
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Each labelled line of a section names its value as the sheet does: the line's key (a number or a
 // caption) is a row the sheet shows, and the line's value is what that row shows. A row the sheet
 // hides (805's "Reserved" options) is not printed.
@@ -231,6 +283,13 @@ TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
 TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
 {
     FillUnusual();
+    // The heading of 732's first table and its entries ("(  1) ...", up to the next heading).
+    const auto firstTable = [](const QStringList &lines) {
+        QStringList table = lines.mid(0, 1);
+        for (int i = 1; i < lines.size() && lines[i].startsWith(QStringLiteral("( ")); ++i)
+            table << lines[i];
+        return table;
+    };
     const struct {
         const char *view;
         QStringList lines;
@@ -244,7 +303,7 @@ TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
         {"606", Section(606), "\\( 201\\)", "\\( 202\\)"},
         {"743", Section(743), "\\( 201\\)", "\\( 202\\)"},
         {"117", Section(117), " 01 : ", " 02 : "},
-        {"732", Section(732).mid(0, 8), "^\\(  1\\)", "^\\(  2\\)"},
+        {"732", firstTable(Section(732)), "^\\(  1\\)", "^\\(  2\\)"},
         {"803", Section(803).mid(0, 3), "(^| )01\\(", "(^| )02\\("},
         {"824", Section(824), "^\\( +1\\)", "^\\( +2\\)"},
         {"8480", Section(8480), "\\(  1\\)", "\\(  2\\)"},

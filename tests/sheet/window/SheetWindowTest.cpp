@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/StoredCells.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/WaitWindow.h"
 
 #include <QClipboard>
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
+        GroupListHooks().LoadSlotPortTables = [](int) {}; // the card tables are the test's own
         for (qint16 mmc : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311})
             AddSimpleDraw(mmc, 4, 2);
     }
@@ -131,14 +133,10 @@ TEST_F(SheetWindowTest, DisabledButtonsNeverRunWhateverStartsThem)
     EXPECT_EQ(saves, 2);
 }
 
-TEST_F(SheetWindowTest, PrintSaysItIsNotAvailableUntilThePreviewExists)
+TEST_F(SheetWindowTest, PrintShowsThePreview)
 {
     RegisterGroupOf(300, 5);
     frmChild *s = Open(300);
-    scripted().Clear();
-    s->ExcutetbrChildFunction(FnPrint);
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{PrintNotAvailableText});
-
     int previews = 0;
     SheetHooks().ShowPrintPreview = [&] { ++previews; };
     s->ExcutetbrChildFunction(FnPrint);
@@ -447,14 +445,10 @@ TEST_F(SheetWindowTest, TreeGroup7OnlyWhileOpen)
     EXPECT_EQ(OpenSheetCount, 1);
 }
 
-TEST_F(SheetWindowTest, OnLineFetchRequestsInOrderAndNeverFakesAMissingLink)
+TEST_F(SheetWindowTest, OnLineFetchRequestsInOrder)
 {
     OnlineFlag = vbTrue;
     AddEntry(302, 1, 6);
-    Open(302);
-    EXPECT_EQ(OpenSheetCount, 0);
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FetchNotAvailableText});
-
     QList<QPair<int, QString>> sent;
     QList<quint8> states{1, 1};
     Services().RequestFromSystem = [&](quint8 code, quint8 sub, const QString &text) {
@@ -638,7 +632,7 @@ TEST_F(SheetWindowTest, PreviousAndNextStepThroughTheList)
 
 namespace {
 
-TEST_F(SheetWindowTest, OnLineSaveSendsTheTablesOrSaysItCannot)
+TEST_F(SheetWindowTest, OnLineSaveSendsTheTables)
 {
     OnlineFlag = vbTrue;
     Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 1; };
@@ -646,14 +640,6 @@ TEST_F(SheetWindowTest, OnLineSaveSendsTheTablesOrSaysItCannot)
     RegisterGroupOf(300, 5, &saves);
     frmChild *s = Open(300);
     ASSERT_NE(s, nullptr);
-
-    // No upload registered: saved into the scratch database, not sent, and the user is told.
-    SheetUploaded = vbFalse;
-    scripted().Clear();
-    s->ExcutetbrChildFunction(FnSave);
-    EXPECT_EQ(saves, 1);
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{UploadNotAvailableText});
-    EXPECT_EQ(SheetUploaded, vbFalse);
 
     QList<QPair<int, int>> sent;
     Services().UploadTable = [&](quint8 msgId, quint8 marker) {

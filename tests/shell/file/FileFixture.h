@@ -45,6 +45,7 @@ protected:
             if (user)
                 user(dialog);
         });
+        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
         main = std::make_unique<mdiOrvik>();
         main->MDIForm_Load();
         scripted().Clear();

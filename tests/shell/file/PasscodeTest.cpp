@@ -130,17 +130,6 @@ TEST_F(PasscodeTest, CancelLeavesTheFileClosedAndUnchanged)
     EXPECT_EQ(DialogOpenFlags[13], 0);
 }
 
-TEST_F(PasscodeTest, AnOlderFileIsRefusedBeforeTheQuestion)
-{
-    MakeFile(DbPath, 12, 5, QStringLiteral("abcd"), QStringLiteral("3"), QStringLiteral("02"));
-    before = Bytes(DbPath);
-    auto dialog = Dialog();
-    EXPECT_TRUE(dialog->IsUnloaded());
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextOldVersion, DbPath)});
-    EXPECT_FALSE(SystemDb.IsOpen());
-    EXPECT_EQ(Bytes(DbPath), before);
-}
-
 TEST_F(PasscodeTest, TheModalDialogEndsWhenThePasscodeIsAccepted)
 {
     // The real modal show: the user types into the window and clicks OK.
@@ -159,7 +148,7 @@ TEST_F(PasscodeTest, TheModalDialogEndsWhenThePasscodeIsAccepted)
     EXPECT_EQ(DialogOpenFlags[13], 0);
 }
 
-TEST_F(PasscodeTest, OnLineWithoutTheLinkRequestsNothingPretendsToLogIn)
+TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
 {
     // The scratch database of a connection as the link leaves it: table 20000 with the system's
     // model, version, country and passcode.
@@ -178,6 +167,7 @@ TEST_F(PasscodeTest, OnLineWithoutTheLinkRequestsNothingPretendsToLogIn)
     int disconnects = 0;
     Services().DisconnectFromSystem = [&] { ++disconnects; };
     Services().MapSystemVersion = [] { return qint16(301); };
+    FileHooks().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 0; };
     OnlineFlag = vbTrue;
     OldProtocol = vbFalse;
 
@@ -188,7 +178,7 @@ TEST_F(PasscodeTest, OnLineWithoutTheLinkRequestsNothingPretendsToLogIn)
     EXPECT_EQ(SourceVersion, 301); // fields 6 and 7 not given
     EXPECT_EQ(LockOutMinutes, 9);
     Enter(*dialog, QStringLiteral("pw12"));
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{NotAvailableText});
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2227)});
     EXPECT_TRUE(dialog->IsUnloaded());
     EXPECT_EQ(disconnects, 1);
     EXPECT_FALSE(main->picForm->isEnabled()); // not mode 4

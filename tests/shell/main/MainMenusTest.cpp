@@ -169,11 +169,17 @@ TEST_F(MainMenusTest, TheClockRepaintsItsOwnPanelAndOnlyWhenItsTextChanges)
 
 TEST_F(MainMenusTest, CommandLineSwitches)
 {
-    // "/on:" wins over "/off"; without the link it says so and opens no file dialog.
+    // "/on:" wins over "/off": it goes on line (here the system does not answer) and opens no file
+    // dialog.
+    int connects = 0;
+    Services().ConnectToSystem = [&] {
+        ++connects;
+        return qint16(vbFalse);
+    };
     CommandLine = QStringLiteral("orvik /off /on:1");
     window->MDIForm_Load();
+    EXPECT_EQ(connects, 1);
     EXPECT_EQ(scripted().Count(QuestionKind::OpenFile), 0);
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{NotAvailableText});
 
     // Capitals are not the switch; the launcher's country changes the caption.
     scripted().Clear();
@@ -342,22 +348,8 @@ TEST_F(MainMenusTest, TheUpgradeLogOpensWithNoFileOpen)
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(MainMenusTest, ItemsWithoutTheirSubsystemSayNotAvailable)
+TEST_F(MainMenusTest, FileUploadOffLineOnASerialLinkContactsNothing)
 {
-    const QList<std::function<void()>> clicks = {
-        [&] { window->File_Menu_Click(5); },  [&] { window->Link_Menu_Click(0); }, [&] { window->Link_Menu_Click(1); },
-        [&] { window->Link_Menu_Click(5); },  [&] { window->Link_Menu_Click(7); }, [&] { window->Opt_Menu_Click(0); },
-        [&] { window->Opt_Menu_Click(2); },   [&] { window->Card_Menu_Click(1); }, [&] { window->Help_Menu_Click(2); },
-        [&] { window->Rpt_Menu1_Click(0); },  [&] { window->Rpt_Menu4_Click(4); },
-    };
-    for (const auto &click : clicks) {
-        scripted().Clear();
-        click();
-        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{NotAvailableText});
-    }
-    EXPECT_EQ(OnlineFlag, vbFalse);
-    EXPECT_FALSE(SystemDb.IsOpen()); // going on line made no scratch database
-
     // File Upload off line on a serial link contacts nothing.
     scripted().Clear();
     CurrentLinkKind = 0;

@@ -53,6 +53,7 @@ protected:
         ConfirmStart(0);
         previousEnd_ = SetEndProgramHandler([this] { ++programEnds; });
         Services() = MainServices{};
+        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
         window = new mdiOrvik;
         MainForm = window;
     }

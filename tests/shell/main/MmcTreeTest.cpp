@@ -143,15 +143,6 @@ TEST_F(MmcTreeTest, ClickAndDoubleClickOpenTheChosenEntry)
     EXPECT_EQ(opened.size(), 2);
 }
 
-TEST_F(MmcTreeTest, WithoutTheSheetFrameworkTheUserIsToldSheetsAreNotAvailable)
-{
-    SelectedMmc = QStringLiteral("2");
-    window->tvTreeView_KeyDown(13, 0);
-    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
-    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("not available yet")));
-    EXPECT_TRUE(SelectedMmc.isEmpty());
-}
-
 TEST_F(MmcTreeTest, LongNamesWidenThePaneOrScrollIntoViewWithATooltip)
 {
     window->resize(1200, 700);

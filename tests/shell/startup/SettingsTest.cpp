@@ -1,6 +1,8 @@
 // Start-up: the single-instance test, the first-run defaults and the reading of the settings.
 #include "shell/common/Globals.h"
 #include "shell/common/SettingsKeys.h"
+#include "shell/main/MainHooks.h"
+#include "shell/main/mdiOrvik.h"
 #include "shell/startup/StartUp.h"
 
 #include "support/QtApp.h"
@@ -40,6 +42,7 @@ protected:
     {
         EnsureQApplication();
         ResetGlobals();
+        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
         SetInstanceLockPath(folder.File(QStringLiteral("\\orvik.lock")));
         // The start tidies the program's scratch parent in the cache location: the test's own one.
         // The temporary folder is the test's own too, to show that the start leaves it alone.

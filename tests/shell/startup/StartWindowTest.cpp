@@ -5,6 +5,7 @@
 #include "shell/startup/StartWindow.h"
 #include "shell/startup/frmStart.h"
 #include "shell/common/ShellProcedures.h"
+#include "shell/main/MainHooks.h"
 #include "shell/main/mdiOrvik.h"
 
 #include "support/QtApp.h"
@@ -42,6 +43,7 @@ protected:
     {
         EnsureQApplication();
         ResetGlobals();
+        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
     }
     void TearDown() override { ResetGlobals(); }
 };

@@ -67,6 +67,13 @@ const QMap<int, QString> &EmptyOnPurpose()
             {"a row per period or time of day the installer sets", {507, 512, 515, 711, 729, 854}},
             {"IP and LAN settings of phones, cards and ports the factory set has none of",
              {829, 837, 840, 845, 846, 848, 849}},
+            {"settings of the cards the factory set has none of (each sheet lists the cards of its types: trunk, "
+             "E1/T1, PRI, BRI, MISC, networking and internet trunk cards)",
+             {424, 429, 431, 736, 737, 751, 808, 821, 831, 836, 8311}},
+            {"settings of ports the factory set has none of (the heads of station lists, the ports of a MISC card or "
+             "of a card of type 38, trunk pairs, ports whose kind or type the installer set)",
+             {125, 218, 222, 425, 4251, 427, 430, 436, 822, 853}},
+            {"the card port allotments of MMC 609, which models 9 to 12 have none of", {609}},
             {"flags and ports kept only once set (740 holds its row only while the flag is on, 810 a halt)",
              {740, 755, 804, 810}},
             {"logs and a memory dump of a system that never restarted", {856, 990, 997}},
@@ -103,11 +110,10 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
         {407, 8}, {409, 8},                      // per trunk
         {108, 26 + 8},                           // per station port (the base card's music and door
                                                  // phone ports too) and trunk
-        {424, 1}, {808, 1},                      // per trunk card
-        {731, 3}, {821, 3}, {836, 3},            // per fitted card
+        {731, 3},                                // per fitted card (a list of card positions)
         {601, 4}, {603, 1},                      // per group of the numbering
         {506, 7}, {510, 5},                      // per tone and ring of the reference data
-        {210, 2 * 8},                            // per tenant and item
+        {210, 2 * 13},                           // per tenant and item of the country
         {303, 0},
     };
     for (const auto &c : cases) {

@@ -78,4 +78,15 @@ void AddressCell(AfterEditContext &c)
     c.editedText = dotted;
 }
 
+int OtherRowWithSame(AfterEditContext &c, qint32 col)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString mine = Cell(c, c.row, col);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r != c.row && Cell(c, r, col) == mine)
+            return r;
+    }
+    return -1;
+}
+
 } // namespace afterrules

@@ -26,6 +26,8 @@ bool Range(AfterEditContext &c, qint32 minimum, qint32 maximum, double value);
 
 // Text 2038, text 2395 and the number in column 0 of `row`.
 QString ClashMessage(const AfterEditContext &c, qint32 row);
+// The first row other than the edited one whose trimmed cell in `col` equals the edited row's; -1.
+int OtherRowWithSame(AfterEditContext &c, qint32 col);
 
 // The question whether to keep the first `limit` characters of the edited cell (text 2392, " (n) ",
 // 2393, a line break, 2394). Yes cuts the cell; No refuses the edit.

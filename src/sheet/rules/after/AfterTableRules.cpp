@@ -20,18 +20,6 @@ namespace {
 
 grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
 
-// The first row other than the edited one whose trimmed cell in `col` equals the edited row's; -1.
-int OtherRowWithSame(AfterEditContext &c, qint32 col)
-{
-    grid::FlexGrid &g = Grid(c);
-    const QString mine = Cell(c, c.row, col);
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (r != c.row && Cell(c, r, col) == mine)
-            return r;
-    }
-    return -1;
-}
-
 // ---- cells that depend on another cell ----
 
 void Mmc112(AfterEditContext &c)

@@ -35,18 +35,6 @@ bool RangeByColumn(AfterEditContext &c, std::initializer_list<ColumnRange> table
     return false;
 }
 
-// The first row other than the edited one whose trimmed cell in `col` equals the edited row's; -1.
-int OtherRowWithSame(AfterEditContext &c, qint32 col)
-{
-    grid::FlexGrid &g = *c.sheet.grdForm;
-    const QString mine = Cell(c, c.row, col);
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (r != c.row && Cell(c, r, col) == mine)
-            return r;
-    }
-    return -1;
-}
-
 // The type text of a station by the device of its port in table 724; "" when no port has the number.
 QString StationType(AfterEditContext &c, const QString &number)
 {

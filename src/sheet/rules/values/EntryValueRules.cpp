@@ -19,8 +19,6 @@ using namespace valuerules;
 
 namespace {
 
-grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
-
 qint32 EditedValue(AfterEditContext &c) { return qint32(qBound(-2147483648.0, rules::WholeValue(c.editedText), 2147483647.0)); }
 
 // A column-1 entry that may stand once in the sheet; refused with 2038 + 2395 + the other row's

@@ -21,7 +21,6 @@ using namespace valuerules;
 
 namespace {
 
-grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
 double EditedWhole(AfterEditContext &c) { return rules::WholeValue(c.editedText); }
 
 void Mmc222(AfterEditContext &c)

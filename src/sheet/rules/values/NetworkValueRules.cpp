@@ -19,8 +19,6 @@ namespace {
 
 constexpr int SystemPasscodeLength = 4;
 
-grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
-
 void Range(AfterEditContext &c, qint16 low, qint32 high)
 {
     CheckCellRangeOf(c.sheet, low, high, rules::WholeValue(c.editedText), c.row, c.col);

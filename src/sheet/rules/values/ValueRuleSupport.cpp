@@ -11,6 +11,8 @@
 
 namespace valuerules {
 
+grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
+
 bool LengthQuestion(AfterEditContext &c, int limit)
 {
     grid::FlexGrid &g = *c.sheet.grdForm;

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+namespace grid { class FlexGrid; }
+
 namespace valuerules {
+
+// The edited sheet's grdForm.
+grid::FlexGrid &Grid(AfterEditContext &c);
 
 // The length question with limit `limit`, asked when the edited cell's text is longer: Yes keeps the
 // first `limit` characters (the edited text becomes the cut text, trimmed) and gives true; No
