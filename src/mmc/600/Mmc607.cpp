@@ -160,7 +160,7 @@ std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &wh
 // Fields 7 and 6 from cells 6 and 7: kind and destination.
 void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
 {
-    if (IsUnchanged(g, r, 6) && IsUnchanged(g, r, 7)) {
+    if (KeepsStoredValue(g, r, 6) && KeepsStoredValue(g, r, 7)) {
         Put(rs, 7, StoredValue(g, r, 6));
         Put(rs, 6, StoredValue(g, r, 7));
         return;
