@@ -9,6 +9,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +60,7 @@ void FormatGrid(grid::FlexGrid *g, int rows, int width0, int head0, int head12)
 
 bool IsEmptyId(const QVariant &id)
 {
-    return dao::IsNull(id) || id.toInt() == 255;
+    return IsNotSetByte(id);
 }
 
 } // namespace

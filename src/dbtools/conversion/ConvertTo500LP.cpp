@@ -5,6 +5,7 @@
 #include "dbtools/conversion/ConvRun.h"
 #include "dbtools/conversion/PortFields.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <algorithm>
 #include <array>
@@ -242,7 +243,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
             std::array<int, 4> moved = {255, 255, 255, 255};
             for (int r = 0; r < 4; ++r) {
                 rows.FindFirst(QStringLiteral("cabinet_no = 0 and slot_no = ") + Num(8 + r));
-                if (rows.NoMatch() || dao::IsNull(rows.Value(2)) || rows.Value(2).toInt() == 255)
+                if (rows.NoMatch() || IsNotSetByte(rows.Value(2)))
                     continue;
                 moved[r] = rows.Value(2).toInt();
                 rows.Edit();
@@ -256,7 +257,7 @@ void Cards(ConvRun &run, Pair pair, const ConvMmcEntry &entry)
                 MustFind(run, mmc, QStringLiteral("cards"), rows,
                          QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(move.cabinet).arg(move.slot));
                 // A place that holds a card already would lose that card.
-                if (!dao::IsNull(rows.Value(2)) && rows.Value(2).toInt() != 255)
+                if (!IsNotSetByte(rows.Value(2)))
                     run.Fail(mmc, QStringLiteral("cards"),
                              QStringLiteral("cabinet %1, slot %2 holds a card already").arg(move.cabinet).arg(move.slot));
                 rows.Edit();

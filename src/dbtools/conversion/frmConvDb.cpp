@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
@@ -324,7 +325,7 @@ void frmConvDb::cmdButtons_Click(int index)
             dao::Recordset flags = file.OpenRecordset(QStringLiteral("SELECT * FROM 860"), dao::Snapshot);
             if (!flags.EOF() && flags.FieldCount() > 5) {
                 const QVariant five = flags.Value(5);
-                hotel = dao::IsNull(five) || runtime::CLng(five) == 0 || runtime::CLng(five) == 255 ? 0 : -1;
+                hotel = IsNotSetOrZero(five) ? 0 : -1;
             }
             flags.Close();
         }
@@ -355,8 +356,7 @@ void frmConvDb::cmdButtons_Click(int index)
         return;
     }
     wrongTries_ = 0;
-    const auto given = [](const QVariant &v) { return !dao::IsNull(v) && runtime::CLng(v) != 255; };
-    if (!given(model) || !given(country)) {
+    if (IsNotSetByte(model) || IsNotSetByte(country)) {
         ui::MsgBox(GetLangText(9148), ui::vbCritical);
         return;
     }

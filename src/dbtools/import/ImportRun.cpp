@@ -84,7 +84,6 @@ bool IsDidKey(const QString &text)
     return true;
 }
 
-bool Present(const QVariant &v) { return !dao::IsNull(v) && !runtime::Trim(runtime::CStr(v)).isEmpty(); }
 QString StoredText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 // Why a text cannot go into a field of `bytes` bytes as the sheet's cell takes it typed: a character
 // the code page of the stored texts has no byte form for, or more bytes than the field holds. Empty
@@ -427,7 +426,7 @@ private:
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
                 // A stored text is kept unless the user agrees; an empty one is filled without asking.
-                if (Present(stored) && answer_ != AnswerYesToAll) {
+                if (!IsBlankText(stored) && answer_ != AnswerYesToAll) {
                     if (answer_ == AnswerNoToAll ||
                         (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))) {
                         Skip(SkipKept, 0);
@@ -499,11 +498,11 @@ private:
                     continue;
                 }
                 bool differs = false;
-                if (Present(rs.Value(3))) {
+                if (!IsBlankText(rs.Value(3))) {
                     // An unmapped name keeps the stored one, so it gives no reason to ask.
                     if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
                         differs = true;
-                    else if (Present(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
+                    else if (!IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
                         differs = true;
                 }
                 if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1))) {
@@ -585,10 +584,10 @@ private:
                     continue;
                 }
                 bool differs = false;
-                if (Present(rs.Value(3))) {
+                if (!IsBlankText(rs.Value(3))) {
                     if (StoredText(rs.Value(3)) != StoredText(number))
                         differs = true;
-                    else if (Present(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
+                    else if (!IsBlankText(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
                         differs = true;
                 }
                 if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key)) {
@@ -642,7 +641,7 @@ private:
         QList<QVariant> blank;
         if (rs.RecordCount() > 0)
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
-                (Present(rs.Value(keyField)) ? keyed : blank).append(rs.Bookmark());
+                (!IsBlankText(rs.Value(keyField)) ? keyed : blank).append(rs.Bookmark());
         row_ = -1;
         if (keyed.isEmpty()) {
             rs.Close();

@@ -214,7 +214,7 @@ void Save105(qint16, qint16 index1, qint16 index2)
         });
         recordOf.append(found ? written.last() : QVariant());
         for (int col = ColName; col <= ColNumber && !listChanged; ++col)
-            listChanged = found ? !IsUnchanged(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
+            listChanged = found ? !KeepsStoredValue(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
     }
     for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;

@@ -239,7 +239,7 @@ void Save115(qint16 mmc, qint16)
             const auto write = [&] {
                 portsheet::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
             };
-            if (portsheet::IsUnchanged(*grid, row, ColNumber))
+            if (portsheet::KeepsStoredValue(*grid, row, ColNumber))
                 portsheet::SaveCell(record, field, *grid, row, ColText, write);
             else
                 write();
@@ -247,8 +247,8 @@ void Save115(qint16 mmc, qint16)
         // The entries the model shows; the others keep what is stored.
         for (int k = 1; k <= shown; ++k) {
             const int m = EntryColumn(k);
-            if (portsheet::IsUnchanged(*grid, row, m) && portsheet::IsUnchanged(*grid, row, m + 1) &&
-                portsheet::IsUnchanged(*grid, row, m + 2)) {
+            if (portsheet::KeepsStoredValue(*grid, row, m) && portsheet::KeepsStoredValue(*grid, row, m + 1) &&
+                portsheet::KeepsStoredValue(*grid, row, m + 2)) {
                 portsheet::SaveCell(record, k + 1, *grid, row, m, [] {});
                 continue;
             }

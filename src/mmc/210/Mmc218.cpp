@@ -240,7 +240,7 @@ void Save218()
         // The number of column 1, when changed, becomes the port's number in tenant 1.
         std::optional<QString> number;
         SaveStep([&] {
-            if (IsUnchanged(*g, r, 1))
+            if (KeepsStoredValue(*g, r, 1))
                 return;
             const QString typed = runtime::Trim(g->TextMatrix(r, 1));
             // The number joins the numbering: it must be free there, and the port must have its row.
@@ -341,7 +341,7 @@ void Save219(qint16 index1)
             set.insert(1, *code);
         auto time = [&](int field, int hoursCol) {
             const auto stored = StoredValue(*g, row, hoursCol);
-            if (stored && IsUnchanged(*g, row, hoursCol + 1))
+            if (stored && KeepsStoredValue(*g, row, hoursCol + 1))
                 set.insert(field, *stored);
             else if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
                                                     Caption219(*g, hoursCol)))

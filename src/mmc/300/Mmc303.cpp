@@ -99,10 +99,7 @@ void Save303(qint16)
             bool members = false;
             for (int c = 1; c < Columns; ++c)
                 members = members || CellHolds(*g, r, c);
-            bool unchanged = true;
-            for (int c = 0; c < Columns && c < g->Cols(); ++c)
-                unchanged = unchanged && IsUnchanged(*g, r, c);
-            if (members && unchanged) {
+            if (members && KeepsStoredValues(*g, {r, r, 0, Columns - 1})) {
                 // A record stored that way stays as it is, until the user changes its row.
                 std::array<QVariant, Columns> fields;
                 for (int c = 0; c < Columns; ++c)

@@ -120,7 +120,7 @@ void SavePortMasks(qint16 mmc, qint16 index2)
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int k = r - 1;
         for (int m = 1; m <= l.masks && m < g->Cols(); ++m) {
-            if (IsUnchanged(*g, r, m))
+            if (KeepsStoredValue(*g, r, m))
                 continue;
             const QString where = tenantcells::Where(mmc, g->TextMatrix(r, 0));
             const std::optional<int> bit = BitOfCell(g->TextMatrix(r, m), where);

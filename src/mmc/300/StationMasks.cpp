@@ -112,7 +112,7 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
             if (ports.NoMatch())
                 return;
             const QVariant number = ports.Value(index1 + 2);
-            if (dao::IsNull(number) || runtime::Trim(runtime::CStr(number)).isEmpty())
+            if (IsBlankText(number))
                 return;
             g->SetTextMatrix(r, 0, QString::number(p));
             g->SetTextMatrix(r, 1, runtime::CStr(number));
@@ -155,7 +155,7 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
         const int port = int(runtime::Val(g->TextMatrix(r, 0)));
         for (int m = 1; m <= masks; ++m) {
             const int col = g->FixedCols() + m - 1;
-            if (col >= g->Cols() || IsUnchanged(*g, r, col))
+            if (col >= g->Cols() || KeepsStoredValue(*g, r, col))
                 continue;
             if (const std::optional<int> bit = BitOfCell(g->TextMatrix(r, col), RowWhere(mmc, *g, r))) {
                 changed[m - 1].insert(port, *bit);

@@ -112,7 +112,7 @@ void Save410Packed()
         return;
     }
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        if (portsheet::IsUnchanged(*g, row, 2) && portsheet::IsUnchanged(*g, row, 3))
+        if (portsheet::KeepsStoredValue(*g, row, 2) && portsheet::KeepsStoredValue(*g, row, 3))
             return;
         qint16 value = 0;
         for (int col = 2; col <= 3; ++col) {

@@ -34,7 +34,7 @@ std::optional<QString> ListedStation(dao::Recordset &numbering, const QVariant &
         return QString();
     for (int field : {2, 3}) {
         const QVariant number = numbering.Value(field);
-        if (!dao::IsNull(number) && !runtime::Trim(number.toString()).isEmpty())
+        if (!IsBlankText(number))
             return number.toString();
     }
     return std::nullopt;

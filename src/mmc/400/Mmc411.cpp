@@ -99,7 +99,7 @@ void Save411()
         return;
     portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
         SaveCodedCell(LineKindTable, record, *g, row, 2, 1);
-        if (portsheet::IsUnchanged(*g, row, 2) && portsheet::IsUnchanged(*g, row, 3))
+        if (portsheet::KeepsStoredValue(*g, row, 2) && portsheet::KeepsStoredValue(*g, row, 3))
             return;
         const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g->TextMatrix(row, 2));
         if (!offset) {

@@ -161,7 +161,7 @@ void SaveCards(qint16 mmc)
         return;
     for (int row = first; row < g->Rows(); ++row) {
         SaveSheetRow = qint16(row);
-        if (portsheet::IsUnchanged(*g, row, SettingCol))
+        if (portsheet::KeepsStoredValue(*g, row, SettingCol))
             continue;
         const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
         bool marked = false;

@@ -95,7 +95,7 @@ void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Record
 void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,
                 qint16 lowOffset, qint16 highOffset)
 {
-    if (portsheet::IsUnchanged(g, row, lowCol) && portsheet::IsUnchanged(g, row, highCol)) {
+    if (portsheet::KeepsStoredValue(g, row, lowCol) && portsheet::KeepsStoredValue(g, row, highCol)) {
         portsheet::SaveCell(record, field, g, row, lowCol, [] {});
         return;
     }

@@ -125,7 +125,7 @@ void Save4331(qint16 index2)
     bool any = false;
     for (int e = 0; e < Numbers && first + e < g->Rows(); ++e) {
         const int row = SaveSheetRow = qint16(first + e);
-        if (portsheet::IsUnchanged(*g, row, FlagCol))
+        if (portsheet::KeepsStoredValue(*g, row, FlagCol))
             continue;
         const QString text = runtime::Trim(g->TextMatrix(row, FlagCol));
         bool on = false;

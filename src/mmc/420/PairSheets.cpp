@@ -301,7 +301,7 @@ void Save427()
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
-        if (portsheet::IsUnchanged(*g, row, PairKindCol))
+        if (portsheet::KeepsStoredValue(*g, row, PairKindCol))
             continue;
         const std::optional<qint16> code =
             ChoiceOf(427, g->TextMatrix(row, PairKindCol), PairKindCol, 0, mmc400::RowWhere(427, *g, row));

@@ -83,13 +83,13 @@ void Save420(qint16 index1)
     const QString where = tenantcells::Where(420);
     bool blank = true;
     for (int col = 0; col <= 7 && col < g->Cols(); ++col)
-        blank = blank && runtime::Trim(g->TextMatrix(TenantRow, col)).isEmpty() && !portsheet::IsUnchanged(*g, TenantRow, col);
+        blank = blank && runtime::Trim(g->TextMatrix(TenantRow, col)).isEmpty() && !portsheet::KeepsStoredValue(*g, TenantRow, col);
     tenantcells::RewriteRecord(420, TenantWhere(index1), [&](const QVariantList &old) {
         QMap<int, QVariant> fields;
         if (old.isEmpty() && blank)
             return fields; // a tenant without a record and an empty row: nothing to store
         fields.insert(1, index1);
-        if (!portsheet::IsUnchanged(*g, TenantRow, 0)) {
+        if (!portsheet::KeepsStoredValue(*g, TenantRow, 0)) {
             const QString station = runtime::Trim(g->TextMatrix(TenantRow, 0));
             if (station.isEmpty())
                 fields.insert(0, QVariant());
@@ -100,7 +100,7 @@ void Save420(qint16 index1)
         }
         SaveSheetRow = TenantRow;
         for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
-            if (portsheet::IsUnchanged(*g, TenantRow, col))
+            if (portsheet::KeepsStoredValue(*g, TenantRow, col))
                 continue;
             const QString text = runtime::Trim(g->TextMatrix(TenantRow, col));
             switch (KindOf420(col)) {

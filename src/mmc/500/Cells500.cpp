@@ -9,6 +9,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc500 {
 namespace {
@@ -24,15 +25,6 @@ QString Lang(qint16 number, const char *fallback)
 
 bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
 
-bool IsUnset(const QVariant &value, int mark)
-{
-    if (dao::IsNull(value))
-        return true;
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    return ok && v == mark;
-}
-
 QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
 
 bool HasRow(dao::Recordset &rs)
@@ -45,7 +37,7 @@ bool HasRow(dao::Recordset &rs)
 
 QString NumberShown(const QVariant &stored, int mark, const QString &unsetText, int offset)
 {
-    return IsUnset(stored, mark) ? unsetText : QString::number(qint64(runtime::CLng(stored)) + offset);
+    return IsNullOrNumber(stored, mark) ? unsetText : QString::number(qint64(runtime::CLng(stored)) + offset);
 }
 
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
@@ -109,18 +101,6 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
                 SaveSheetItemRs, g.TextMatrix(row, col), blankCode, tenantcells::Where(mmc, ColumnCaption(g, col))))
             writes::Put(record, field, *code);
     });
-}
-
-bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2)
-{
-    for (int r = row1; r <= row2; ++r) {
-        for (int c = col1; c <= col2; ++c) {
-            // A cell emptied again after a Save that wrote it has changed too.
-            if (CellChanged(g, r, c))
-                return false;
-        }
-    }
-    return true;
 }
 
 QString ItemData(qint16 mmc, int id, bool last)

@@ -21,8 +21,6 @@ using groupsheet::Grid;
 QString Lang(qint16 number, const char *fallback);
 
 bool Blank(const QString &text);
-// Null, or the empty mark of its kind (255 for byte fields, 32767 for 16-bit ones).
-bool IsUnset(const QVariant &value, int mark);
 
 // "tenant_no = <index1>"
 QString TenantWhere(qint16 index1);
@@ -51,10 +49,6 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 // one stores `blankCode`, an item text of the MMC its code; any other text is refused.
 void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
                   const QVariant &blankCode);
-
-// True when no cell of rows row1..row2 and columns col1..col2 shows another text than at the load or
-// the last Save that succeeded (CellChanged).
-bool Untouched(const grid::FlexGrid &g, int row1, int col1, int row2, int col2);
 
 // Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the
 // last when `last`); "" when no row applies.

@@ -25,6 +25,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QDate>
 
@@ -37,7 +38,7 @@ namespace {
 // that is Null or 255 shows the text of defaultCode (or "" when defaultCode is negative).
 QString CodeShown(dao::Recordset &items, const QVariant &stored, int defaultCode)
 {
-    if (IsUnset(stored, 255))
+    if (IsNotSetByte(stored))
         return defaultCode < 0 ? QString() : GetItemText(items, qint16(defaultCode));
     QString text;
     runtime::SkipOnError([&] { text = GetItemText(items, qint16(runtime::CLng(stored))); });
@@ -69,7 +70,7 @@ void Load500(qint16 index1)
             continue;
         }
         const QVariant value = FieldOf(rs, field);
-        if (!IsUnset(value, 255))
+        if (!IsNotSetByte(value))
             ShowNumber(*g, next++, 1, value, 255);
     }
     SetSheetIndex2 = qint16(next);
@@ -83,7 +84,7 @@ void Save500(qint16 index1)
         return;
     const int first = g->FixedRows(), last = g->Rows() - 1;
     writes::UpdateInPlace(500, TenantWhere(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
-        if (!added && Untouched(*g, first, 1, last, 1))
+        if (!added && !AnyCellChanged(*g, {first, last, 1, 1}))
             return; // nothing changed: the record stays as stored, gaps included
         // The filled cells in row order into fields 1, 2, ...; the fields after them are cleared.
         int field = 1;
@@ -153,7 +154,7 @@ void Save501(qint16 index1)
         rs.FindFirst(QStringLiteral("timer_no = ") + QString::number(IsSmallModel() ? 48 : 51));
         if (!rs.NoMatch()) {
             const QVariant value = rs.Value(2);
-            if (!IsUnset(value, 255)) {
+            if (!IsNotSetByte(value)) {
                 const qint64 minutes = runtime::CLng(value);
                 if (minutes >= 0 && minutes < 255)
                     LockOutMinutes = quint8(minutes);
@@ -511,7 +512,7 @@ void Save507(qint16 index1)
             const int row = SaveSheetRow = qint16(first + i);
             for (int c = g->FixedCols(); c + 1 < cols; c += 2) {
                 const bool blank1 = Blank(g->TextMatrix(row, c)), blank2 = Blank(g->TextMatrix(row, c + 1));
-                if (blank1 != blank2 && !Untouched(*g, row, c, row, c + 1)) {
+                if (blank1 != blank2 && AnyCellChanged(*g, {row, row, c, c + 1})) {
                     FailRow(row, PairHalfText(*g, c, c + 1));
                     continue;
                 }

@@ -24,6 +24,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -162,7 +163,7 @@ void ShowSetting(const QVariant &stored)
     QComboBox *box = GroupSelector();
     if (!box)
         return;
-    const QString text = IsUnset(stored, 255) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
+    const QString text = IsNotSetByte(stored) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
     const QSignalBlocker quiet(box);
     const int index = box->findText(text);
     box->setCurrentIndex(index);
@@ -210,7 +211,7 @@ void Save512(qint16 index1)
     const int last = g->Rows() - 1;
     const bool withSetting = !IsSmallModel();
     const QString shown = runtime::Trim(box->currentText());
-    if (Untouched(*g, 1, 1, last, 2) && (!withSetting || !CellChanged(*box)))
+    if (!AnyCellChanged(*g, {1, last, 1, 2}) && (!withSetting || !CellChanged(*box)))
         return; // nothing changed: every record stays as stored
 
     // The complete entries in row order; an entry with one number is not dropped in silence.
@@ -275,7 +276,7 @@ void Load513(qint16 index1)
         for (int k = 0; k < 3; ++k) {
             const QVariant a = FieldOf(rs, 2 * k + 1), b = FieldOf(rs, 2 * k + 2);
             // A pair with an empty half shows empty.
-            const bool empty = IsUnset(a, 255) || IsUnset(b, 255);
+            const bool empty = IsNotSetByte(a) || IsNotSetByte(b);
             LoadStep([&] { ShowStored(*g, k + 1, 1, empty ? QString() : runtime::CStr(a), a); });
             LoadStep([&] { ShowStored(*g, k + 1, 2, empty ? QString() : runtime::CStr(b), b); });
         }
@@ -294,7 +295,7 @@ void Save513(qint16 index1)
                         for (int k = 0; k < 3; ++k) {
                             const int row = SaveSheetRow = qint16(k + 1);
                             const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
-                            if (blank1 != blank2 && !Untouched(*g, row, 1, row, 2)) {
+                            if (blank1 != blank2 && AnyCellChanged(*g, {row, row, 1, 2})) {
                                 FailRow(row, PairHalfText(*g, 1, 2));
                                 continue;
                             }
@@ -324,7 +325,7 @@ void Load514(qint16 index1)
         }
         const QVariant port = FieldOf(rs, 2);
         QString station;
-        if (!IsUnset(port, 32767) && !IsUnset(port, 2000))
+        if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
             station = runtime::Trim(portsheet::StationOfPort(port, index1));
         LoadStep([&] { ShowStored(*g, row, 1, station.isEmpty() ? tone : station, port); });
     }
@@ -397,7 +398,7 @@ void Save515()
     if (!g)
         return;
     const int fixedRows = g->FixedRows(), fixedCols = g->FixedCols(), rows = g->Rows(), cols = g->Cols();
-    if (Untouched(*g, fixedRows, fixedCols, rows - 1, cols - 1))
+    if (!AnyCellChanged(*g, {fixedRows, rows - 1, fixedCols, cols - 1}))
         return; // nothing changed: every record stays as stored
 
     QList<int> columns;

@@ -52,8 +52,6 @@ QString GroupTable() { return SystemModel == 17 || SystemModel == 18 ? QStringLi
 
 using portsheet::FieldOf;
 
-bool Unset(const QVariant &v) { return IsNotSetByte(v); }
-
 QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
 
 QString Item(qint32 code) { return code < -32768 || code > 32767 ? QString() : GetItemText(SetSheetItemRs, qint16(code)); }
@@ -73,7 +71,7 @@ QString StationOrNone(dao::Recordset &stations, qint32 port, qint16 t, bool trim
 
 QString DestinationShown(dao::Recordset &stations, const QVariant &kind, const QVariant &dest, qint16 t)
 {
-    if (dao::IsNull(kind) || runtime::CLng(kind) == 0 || runtime::CLng(kind) == 255)
+    if (IsNotSetOrZero(kind))
         return QString();
     const qint32 k = runtime::CLng(kind);
     if (k == KindPosition) {
@@ -93,25 +91,25 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
             LoadStep([&] { ShowStored(g, r, col, text, stored); });
     };
     const QVariant f2 = FieldOf(rs, 2), f3 = FieldOf(rs, 3);
-    show(2, Unset(f2) ? QStringLiteral("61") : Number(f2, 1), f2);
-    show(3, Unset(f3) ? QStringLiteral("62") : Number(f3, 1), f3);
+    show(2, IsNotSetByte(f2) ? QStringLiteral("61") : Number(f2, 1), f2);
+    show(3, IsNotSetByte(f3) ? QStringLiteral("62") : Number(f3, 1), f3);
     const QVariant f4 = FieldOf(rs, 4), f5 = FieldOf(rs, 5);
-    show(4, Unset(f4) ? QString() : Number(f4), f4);
+    show(4, IsNotSetByte(f4) ? QString() : Number(f4), f4);
     QString five;
-    if (!Unset(f5))
+    if (!IsNotSetByte(f5))
         five = runtime::CLng(f5) == 10 ? QStringLiteral("*") : runtime::CLng(f5) == 11 ? QStringLiteral("#") : Number(f5);
     show(5, five, f5);
     const QVariant kind = FieldOf(rs, 7), dest = FieldOf(rs, 6);
-    const bool noKind = dao::IsNull(kind) || runtime::CLng(kind) == 0 || runtime::CLng(kind) == 255;
+    const bool noKind = IsNotSetOrZero(kind);
     show(6, noKind ? QString() : ItemOrNumber(kind, 0), kind);
     show(7, DestinationShown(stations, kind, dest, t), dest);
     for (int f : {8, 9, 10, 15, 16, 18, 19}) {
         const QVariant v = FieldOf(rs, f);
-        show(f, Unset(v) ? QString() : Number(v), v);
+        show(f, IsNotSetByte(v) ? QString() : Number(v), v);
     }
     for (int f : {11, 12, 14, 17}) {
         const QVariant v = FieldOf(rs, f);
-        show(f, Unset(v) ? Item(21) : ItemOrNumber(v, 20), v);
+        show(f, IsNotSetByte(v) ? Item(21) : ItemOrNumber(v, 20), v);
     }
     const QVariant f13 = FieldOf(rs, 13);
     QString thirteen;
@@ -124,13 +122,13 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
     show(13, thirteen, f13);
     if (ConditionA()) {
         const QVariant v = FieldOf(rs, 20);
-        show(20, Unset(v) ? Item(20) : ItemOrNumber(v, 20), v);
+        show(20, IsNotSetByte(v) ? Item(20) : ItemOrNumber(v, 20), v);
     }
     const QVariant f21 = FieldOf(rs, 21);
-    show(21, Unset(f21) ? Item(20) : ItemOrNumber(f21, 20), f21);
+    show(21, IsNotSetByte(f21) ? Item(20) : ItemOrNumber(f21, 20), f21);
     if (ConditionB()) {
         const QVariant v = FieldOf(rs, 22);
-        show(22, Unset(v) ? QString() : Number(v), v);
+        show(22, IsNotSetByte(v) ? QString() : Number(v), v);
     }
 }
 
@@ -163,7 +161,7 @@ std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &wh
 // Fields 7 and 6 from cells 6 and 7: kind and destination.
 void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
 {
-    if (IsUnchanged(g, r, 6) && IsUnchanged(g, r, 7)) {
+    if (KeepsStoredValue(g, r, 6) && KeepsStoredValue(g, r, 7)) {
         Put(rs, 7, StoredValue(g, r, 6));
         Put(rs, 6, StoredValue(g, r, 7));
         return;
@@ -248,7 +246,7 @@ void Load607(qint16 index1)
     runtime::SkipOnError([&] {
         for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
             const QVariant grp = FieldOf(groups, 1);
-            if (Unset(grp))
+            if (IsNotSetByte(grp))
                 continue;
             const qint32 group = runtime::CLng(grp);
             LoadStep([&] { g->SetRows(r + 1); });

@@ -270,7 +270,7 @@ void Save606(qint16)
         const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);
         Put(table, 1, blocks);
         writes::Store(table);
-        if (!IsUnchanged(*g, r, 3) && !(adding && IsShownDefault(*g, r)))
+        if (!KeepsStoredValue(*g, r, 3) && !(adding && IsShownDefault(*g, r)))
             SetSpeedDialCount(port, QVariant(10 * runtime::CLng(*blocks)));
     }
 

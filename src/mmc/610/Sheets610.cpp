@@ -319,7 +319,7 @@ void Save615()
         const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, *g, 1, c, 0, 0, where);
         if (members.refused || !code)
             continue;
-        if (members.unchanged && IsUnchanged(*g, 1, c))
+        if (members.unchanged && KeepsStoredValue(*g, 1, c))
             continue; // nothing of the group changed
         if (members.unchanged) {
             // The same members: only the code, in every block of the group.

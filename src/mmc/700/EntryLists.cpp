@@ -29,13 +29,12 @@ using portsheet::ShowCoded;
 using portsheet::ShowText;
 
 bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
-bool Blank(const QVariant &v) { return dao::IsNull(v) || runtime::Trim(runtime::CStr(v)).isEmpty(); }
 
 
 // A number field as a cell shows it: "" for Null or the value that means none.
 QString NumberShown(const QVariant &v, int none, int plus = 0)
 {
-    if (dao::IsNull(v) || runtime::CLng(v) == none)
+    if (IsNullOrNumber(v, none))
         return QString();
     return QString::number(runtime::CLng(v) + plus);
 }
@@ -74,7 +73,7 @@ void Load702(qint16 mmc)
 void Save702(qint16 mmc)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
         return;
     const int cols = g->Cols();
     RewriteList(*g, {mmc, QString(), g->FixedRows(), 1, cols - 1,
@@ -108,7 +107,7 @@ void Load707(qint16 index1)
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || Blank(rs.Value(2))) {
+        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
             ShowNoRecord(*g, r, 1, 2);
             continue;
         }
@@ -124,7 +123,7 @@ void Load707(qint16 index1)
 void Save707(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 2))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 2}))
         return;
     RewriteList(*g, {707, TenantOf(index1), g->FixedRows(), 1, 2,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -163,7 +162,7 @@ void Load708(qint16 index1)
 void Save708(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -199,7 +198,7 @@ void Load709(qint16 mmc, qint16 index1)
 void Save709(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), 1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -242,7 +241,7 @@ void Load710(qint16 index1)
 void Save710(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const double offset = IsModel1718() ? 0 : -1;
     RewriteList(*g, {710, TenantOf(index1), g->FixedRows(), 1, 3,
@@ -278,7 +277,7 @@ void Load713(qint16 mmc, qint16 index1)
             continue;
         }
         LoadStep([&] {
-            ShowStored(*g, r, 1, Blank(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
+            ShowStored(*g, r, 1, IsBlankText(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
             ShowText(*g, r, 2, rs.Value(3), false);
             ShowText(*g, r, 3, rs.Value(4), false);
         });
@@ -290,7 +289,7 @@ void Load713(qint16 mmc, qint16 index1)
 void Save713(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 3))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), -1, 3,
@@ -338,7 +337,7 @@ void Save715(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 1);
+    const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
     writes::Rewrite(
@@ -381,7 +380,7 @@ void Load717()
 void Save717()
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     writes::UpdateInPlace(717, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -425,7 +424,7 @@ void Save718(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 2);
+    const QList<int> changed = RowsToWrite(*g, 2);
     if (changed.isEmpty())
         return;
     writes::Rewrite(
@@ -468,7 +467,7 @@ void Save719()
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 1);
+    const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
     writes::Rewrite(

@@ -70,7 +70,7 @@ QString DestinationShown(const QVariant &number, const QVariant &kind, const QSt
 {
     if (IsNotSetWord(number))
         return Mark(kindText);
-    if (dao::IsNull(kind) || runtime::CLng(kind) == 255)
+    if (IsNotSetByte(kind))
         return Station(number, tenantIndex);
     const int k = int(runtime::CLng(kind));
     if (k == 0)
@@ -197,7 +197,7 @@ void Load714(qint16 index1)
                 const int k = SetSheetCol;
                 const QVariant kind = rs.Value(10 + k);
                 const QVariant number = rs.Value(4 + k);
-                const bool noKind = dao::IsNull(kind) || runtime::CLng(kind) == 255 || runtime::CLng(kind) == 0;
+                const bool noKind = IsNotSetOrZero(kind);
                 const QString kindText = noKind ? QString() : portsheet::CodedText(SetSheetItemRs, kind, 0);
                 ShowStored(*g, r, 2 * k, kindText, kind);
                 ShowStored(*g, r, 2 * k + 1, DestinationShown(number, kind, kindText, index1), QVariantList{number, kind});
@@ -246,7 +246,7 @@ void Load714(qint16 index1)
 void Save714(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
@@ -330,7 +330,7 @@ void Load7141(qint16 index1)
 void Save7141(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || !AnyChanged(*sheet, sheet->FixedRows(), 1, sheet->Cols() - 1))
+    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,

@@ -189,7 +189,7 @@ void Save716(qint16 index1, qint16 index2)
     };
     if (index2 == 0) {
         // One record: the option code.
-        if (!AnyChanged(*g, 1, 1, 1))
+        if (KeepsStoredValues(*g, {1, g->Rows() - 1, 1, 1}))
             return;
         writes::UpdateInPlace(716, where, {}, {}, [&](dao::Recordset &rs, bool added) {
             SaveSheetRow = 1;
@@ -203,11 +203,8 @@ void Save716(qint16 index1, qint16 index2)
     // changed are written, each into the first record of its key or a new one.
     QList<int> changed;
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        for (int c = g->FixedCols(); c < g->Cols(); ++c)
-            if (!IsUnchanged(*g, r, c)) {
-                changed << r;
-                break;
-            }
+        if (!KeepsStoredValues(*g, {r, r, g->FixedCols(), g->Cols() - 1}))
+            changed << r;
     if (changed.isEmpty())
         return;
     const bool ports = index2 == 3;

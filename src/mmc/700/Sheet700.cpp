@@ -65,15 +65,6 @@ void SaveField(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, 
 
 QString CellText(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
 
-bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol)
-{
-    for (int r = firstRow; r < g.Rows(); ++r)
-        for (int c = firstCol; c <= lastCol && c < g.Cols(); ++c)
-            if (!IsUnchanged(g, r, c))
-                return true;
-    return false;
-}
-
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
 {
     int size = 0;
@@ -118,15 +109,12 @@ int EntryField(qint16 table)
 
 } // namespace
 
-QList<int> ChangedRows(const grid::FlexGrid &g, int lastCol)
+QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol)
 {
     QList<int> rows;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        for (int c = 1; c <= lastCol && c < g.Cols(); ++c)
-            if (!IsUnchanged(g, r, c)) {
-                rows << r;
-                break;
-            }
+        if (!KeepsStoredValues(g, {r, r, 1, lastCol}))
+            rows << r;
     return rows;
 }
 
@@ -134,12 +122,12 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
 {
     QList<int> written;   // changed rows that hold an entry
     QList<int> emptied;   // entries whose key the user emptied
-    for (const int r : ChangedRows(g, list.lastCol)) {
+    for (const int r : RowsToWrite(g, list.lastCol)) {
         if (r < list.firstRow)
             continue;
         if (list.keyCol < 0 || !CellText(g, r, list.keyCol).isEmpty()) {
             written << r;
-        } else if (!IsUnchanged(g, r, list.keyCol)) {
+        } else if (!KeepsStoredValue(g, r, list.keyCol)) {
             emptied << r - list.firstRow;
         }
     }

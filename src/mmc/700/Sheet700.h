@@ -21,10 +21,8 @@ namespace mmc700 {
 using groupsheet::Open;
 // The trimmed text of a cell.
 QString CellText(const grid::FlexGrid &g, int row, int col);
-// True when some cell of rows firstRow.. and columns firstCol..lastCol is not as it was loaded.
-bool AnyChanged(const grid::FlexGrid &g, int firstRow, int firstCol, int lastCol);
-// The rows from FixedRows on with a cell of columns 1..lastCol that is not as it was loaded.
-QList<int> ChangedRows(const grid::FlexGrid &g, int lastCol);
+// The rows from FixedRows on with a cell of columns 1..lastCol that does not keep its stored value.
+QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol);
 // FindFirst on the criterion; false when nothing matches or the recordset is not open.
 bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.

@@ -200,13 +200,13 @@ void Save701(qint16 index1)
     const int last = allClasses ? classes - 1 : index1;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (allClasses && IsUnchanged(*g, r, 2))
+        if (allClasses && KeepsStoredValue(*g, r, 2))
             continue;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int cos = SaveSheetIndex;
             const bool found = Find(rs, QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature));
-            if (!found && !allClasses && IsUnchanged(*g, r, 2))
+            if (!found && !allClasses && KeepsStoredValue(*g, r, 2))
                 continue;
             const bool open = SaveStep([&] {
                 if (found) {
@@ -275,7 +275,7 @@ void Save704()
         return;
     QList<int> changed;
     for (int c = g->FixedCols(); c < g->Cols(); ++c)
-        if (AnyChanged(*g, g->FixedRows(), c, c))
+        if (!KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, c, c}))
             changed << c;
     if (changed.isEmpty())
         return;
@@ -350,7 +350,7 @@ void Save705(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = ChangedRows(*g, 3);
+    const QList<int> changed = RowsToWrite(*g, 3);
     if (changed.isEmpty())
         return;
     const int base = SpeedDialBase();
@@ -407,7 +407,7 @@ void Load711(qint16 index1)
 void Save711(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), 1, g->Cols() - 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
         return;
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1)); }))
@@ -485,7 +485,7 @@ void Save712(qint16 index1, qint16 index2)
     QList<QPair<int, int>> changed; // (row, class)
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c)
-            if (!IsUnchanged(*g, r, 2 * c + 1) || !IsUnchanged(*g, r, 2 * c + 2))
+            if (!KeepsStoredValue(*g, r, 2 * c + 1) || !KeepsStoredValue(*g, r, 2 * c + 2))
                 changed << qMakePair(r, c);
     if (changed.isEmpty())
         return;

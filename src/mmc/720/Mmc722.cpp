@@ -100,10 +100,10 @@ std::optional<quint8> FeatureCodeOf(dao::Recordset &names, const QString &name)
 
 // The stored key code behind a feature cell the user left as it was loaded; nothing for a changed
 // cell. A code without a feature name shows its number and is kept so, whatever its extra value.
-std::optional<quint8> UnchangedCode(const grid::FlexGrid &g, int row)
+std::optional<quint8> KeptFeatureCode(const grid::FlexGrid &g, int row)
 {
     const std::optional<QVariant> stored = StoredValue(g, row, 1);
-    if (!stored || dao::IsNull(*stored) || IsNotSetByte(*stored))
+    if (!stored || IsNotSetByte(*stored))
         return std::nullopt;
     return quint8(runtime::CInt(*stored));
 }
@@ -201,7 +201,7 @@ void Save722(qint16 mmc, qint16 index2)
         const QString feature = g->TextMatrix(row, 1);
         const QString extra = g->TextMatrix(row, 2);
         const bool remembered = HasStoredValue(*g, row, 1);
-        if (IsUnchanged(*g, row, 1) && IsUnchanged(*g, row, 2))
+        if (KeepsStoredValue(*g, row, 1) && KeepsStoredValue(*g, row, 2))
             continue; // untouched: the stored row stays as it is
         if (!remembered && IsEmptyCell(feature) && IsEmptyCell(extra))
             continue; // a key without a row that is still empty
@@ -210,7 +210,7 @@ void Save722(qint16 mmc, qint16 index2)
         qint16 value = NoKeyData;
         if (!IsEmptyCell(feature)) {
             const QString name = runtime::Trim(feature);
-            std::optional<quint8> found = UnchangedCode(*g, row);
+            std::optional<quint8> found = KeptFeatureCode(*g, row);
             if (!found)
                 SaveStep([&] { found = FeatureCodeOf(names, name); });
             if (!found) {

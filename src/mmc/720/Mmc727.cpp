@@ -18,7 +18,6 @@
 namespace mmc720 {
 namespace {
 
-bool Reported(const QVariant &v) { return !IsNotSetByte(v); }
 
 QString CardName(dao::Recordset &cards, int card)
 {
@@ -53,12 +52,12 @@ bool PlainMinorCard(int card)
 QString DateText(const QVariant &year, const QVariant &month, const QVariant &day)
 {
     QString text;
-    if (!Reported(year))
+    if (IsNotSetByte(year))
         text = QStringLiteral("- ");
     else
         text = QString::number((runtime::CInt(year) > 80 ? 1900 : 2000) + runtime::CInt(year)) + QStringLiteral(" - ");
-    text += Reported(month) ? QString::number(runtime::CInt(month)) : QStringLiteral("??");
-    if (Reported(day))
+    text += IsNotSetByte(month) ? QStringLiteral("??") : QString::number(runtime::CInt(month));
+    if (!IsNotSetByte(day))
         text += QStringLiteral(" - ") + QString::number(runtime::CInt(day));
     return text;
 }
@@ -66,9 +65,9 @@ QString DateText(const QVariant &year, const QVariant &month, const QVariant &da
 QString VersionText(const QVariant &prefix, const QVariant &major, const QVariant &minor, bool plainMinor)
 {
     QString text = dao::IsNull(prefix) ? QString() : runtime::Trim(prefix.toString());
-    if (Reported(major))
+    if (!IsNotSetByte(major))
         text += QStringLiteral(" ") + QString::number(runtime::CInt(major));
-    if (Reported(minor)) {
+    if (!IsNotSetByte(minor)) {
         const int m = runtime::CInt(minor);
         text += (plainMinor || m >= 10 ? QStringLiteral(".") : QStringLiteral(".0")) + QString::number(m);
     }
@@ -99,7 +98,7 @@ void Load727()
         rs.MoveFirst();
         for (SetSheetRow = 0; !rs.EOF(); rs.MoveNext(), ++SetSheetRow) {
             const QVariant index = rs.Value(0);
-            if (!Reported(index))
+            if (IsNotSetByte(index))
                 continue;
             const int row = next++;
             SetSheetIndex2 = qint16(next);
@@ -122,7 +121,7 @@ void Load727()
                     break;
                 default: label = QStringLiteral("Expansion ") + QString::number(position - 2); break;
                 }
-                if (!named && Reported(card)) {
+                if (!named && !IsNotSetByte(card)) {
                     const int c = runtime::CInt(card);
                     if (ModelIn(17, 29) && c == 38) {
                         name = QStringLiteral("AA");

@@ -106,7 +106,7 @@ void Save728()
         return;
     bool changed = false;
     for (int r = g->FixedRows(); r < g->Rows() && !changed; ++r)
-        changed = !IsUnchanged(*g, r, 1) || !IsUnchanged(*g, r, 2);
+        changed = !KeepsStoredValue(*g, r, 1) || !KeepsStoredValue(*g, r, 2);
     if (!changed)
         return;
     dao::Recordset rs;
@@ -131,7 +131,7 @@ void Save728()
     // (and a gap between entries) stay as stored.
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (IsUnchanged(*g, r, 1) && IsUnchanged(*g, r, 2))
+        if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
             continue;
         const int entry = r - 1;
         const QString t1 = runtime::Trim(g->TextMatrix(r, 1));

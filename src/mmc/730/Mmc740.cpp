@@ -153,7 +153,7 @@ void Load743(qint16 index1)
 void Save743(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1}))
         return;
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 743")); }))
@@ -335,7 +335,7 @@ void Load748(qint16 mmc, qint16 index1)
 void Save748(qint16 mmc)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 2, 2))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 2, 2}))
         return;
     dao::Recordset rs;
     if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc)); }))

@@ -672,13 +672,13 @@ void Load7531()
 void Save7531()
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, 0, g->Cols() - 1))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 0, g->Cols() - 1}))
         return;
     const QString set = runtime::Trim(GetLangText(TextSet));
     // Field 3 says whether every row is set: it follows the rows only when a row's column 2 changed.
     bool summaryChanged = false;
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        summaryChanged = summaryChanged || !IsUnchanged(*g, r, 2);
+        summaryChanged = summaryChanged || !KeepsStoredValue(*g, r, 2);
     QList<Wanted> wanted;
     bool every = true;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -690,7 +690,7 @@ void Save7531()
         const bool rowSet = runtime::Trim(g->TextMatrix(r, 2)) == set;
         every = every && rowSet;
         // A row nobody touched keeps its record as stored (fields 2 to 5 included).
-        const bool rowTouched = AnyChanged(*g, r, r, 0, g->Cols() - 1);
+        const bool rowTouched = !KeepsStoredValues(*g, {r, r, 0, g->Cols() - 1});
         if (rowTouched) {
             int mask = 0;
             for (int b = 0; b < 8 && b + 3 < g->Cols(); ++b)

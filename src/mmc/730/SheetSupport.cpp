@@ -67,15 +67,6 @@ std::optional<QVariant> CellValue(const grid::FlexGrid &g, int r, int c, const C
     return convert(text);
 }
 
-bool AnyChanged(const grid::FlexGrid &g, int firstRow, int lastRow, int firstCol, int lastCol)
-{
-    for (int r = firstRow; r <= lastRow; ++r)
-        for (int c = firstCol; c <= lastCol; ++c)
-            if (!IsUnchanged(g, r, c))
-                return true;
-    return false;
-}
-
 QString ColumnName(const grid::FlexGrid &g, int c)
 {
     QString name;
@@ -237,7 +228,7 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
               const Wanted &empty, KeepUnlisted keep)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || !AnyChanged(*g, g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol))
+    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol}))
         return;
     QList<Wanted> wanted;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -38,9 +38,6 @@ void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 default
 // convert(trimmed text), which returns nothing for a text it refuses (and has said why).
 using Converter = std::function<std::optional<QVariant>(const QString &text)>;
 std::optional<QVariant> CellValue(const grid::FlexGrid &g, int r, int c, const Converter &convert);
-// True when some cell of rows firstRow..lastRow and columns firstCol..lastCol was changed since
-// the load, or was filled without a stored value behind it.
-bool AnyChanged(const grid::FlexGrid &g, int firstRow, int lastRow, int firstCol, int lastCol);
 
 // The caption of column c (its first header row, line breaks as blanks), for messages.
 QString ColumnName(const grid::FlexGrid &g, int c);

@@ -81,7 +81,7 @@ void Save801()
     std::optional<QString> passcode;
     // Only a passcode the user typed is ever written: a cell left as it was (the stored passcode, or
     // none at all) writes nothing.
-    if (!IsUnchanged(*g, 1, 0)) {
+    if (!KeepsStoredValue(*g, 1, 0)) {
         const QString typed = CellText(*g, 1, 0);
         if (typed.isEmpty())
             SaveFailure(GetLangText(PasscodeEmptyText).arg(PasscodeLength));
@@ -224,7 +224,7 @@ void Save802(qint16 tenant)
         // Only the rows the user changed are written: an MMC can be shown in several rows (its
         // sheets share the first three digits), and a row left as it was must not undo the edit of
         // another.
-        if (IsUnchanged(*g, r, 1))
+        if (KeepsStoredValue(*g, r, 1))
             continue;
         const std::optional<QVariant> code =
             CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
@@ -241,7 +241,7 @@ void Save802(qint16 tenant)
     // The other rows of a changed MMC show what is saved for it.
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         for (const Change &c : changes)
-            if (c.mmc == CellText(*g, r, 0) && IsUnchanged(*g, r, 1))
+            if (c.mmc == CellText(*g, r, 0) && KeepsStoredValue(*g, r, 1))
                 SaveStep([&] { g->SetTextMatrix(r, 1, GetItemText(SaveSheetItemRs, qint16(runtime::CInt(c.code)))); });
     // Every value was checked; the first record of each MMC takes the change, the other tenant's
     // field and any further record of the MMC stay as they are.

@@ -118,7 +118,7 @@ void Save816()
             fields.append(stored ? std::nullopt : std::optional<QVariant>(QVariant(255)));
             continue;
         }
-        if (IsUnchanged(*g, r, 2) && IsUnchanged(*g, r, 3)) {
+        if (KeepsStoredValue(*g, r, 2) && KeepsStoredValue(*g, r, 3)) {
             fields.append(StoredValue(*g, r, 2));
             continue;
         }
@@ -378,7 +378,7 @@ void Save822()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
         // A kind left as it was changes neither table 822 nor the port's device in 724 and 9991.
-        if (IsUnchanged(*g, r, 3))
+        if (KeepsStoredValue(*g, r, 3))
             continue;
         const std::optional<QVariant> kind = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
             if (CellText(*g, r, 3).isEmpty())

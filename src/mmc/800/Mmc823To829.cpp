@@ -132,7 +132,7 @@ void Save823(qint16 group)
         const int feature = FeatureOfRow(*g, r);
         if (feature < 0 || feature >= FeatureCount)
             continue;
-        const bool unchanged = IsUnchanged(*g, r, 2);
+        const bool unchanged = KeepsStoredValue(*g, r, 2);
         edited[feature] = !unchanged;
         if (!allClasses && unchanged) {
             kept[feature] = StoredValue(*g, r, 2);

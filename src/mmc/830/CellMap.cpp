@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QRegularExpression>
 
@@ -89,15 +90,6 @@ bool Applies(const Cell &cell)
 
 namespace {
 
-bool IsNumber(const QVariant &v, int n)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok && d == n;
-}
-
 // Language text `number` filled with the cell's setting and the arguments.
 QString Filled(qint16 number, const QString &setting, const QStringList &args)
 {
@@ -157,7 +149,7 @@ std::optional<qint64> WholeNumber(const QString &text)
 bool IsNotSet(const Cell &cell, const QVariantList &stored)
 {
     for (const QVariant &v : stored)
-        if (!v.isValid() || v.isNull()) {
+        if (dao::IsNull(v)) {
             if (cell.notSet != NotSet::WordPair || cell.kind != Kind::Word)
                 return true;
         }
@@ -165,11 +157,11 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
         return true;
     switch (cell.notSet) {
     case NotSet::Null: return false;
-    case NotSet::Byte: return IsNumber(stored[0], 255);
-    case NotSet::Word: return IsNumber(stored[0], 32767);
+    case NotSet::Byte: return IsNotSetByte(stored[0]);
+    case NotSet::Word: return IsNotSetWord(stored[0]);
     case NotSet::WordPair: {
         for (const QVariant &v : stored)
-            if (v.isValid() && !v.isNull() && !IsNumber(v, 255))
+            if (!IsNotSetByte(v))
                 return false;
         return true;
     }

@@ -87,13 +87,11 @@ std::optional<qint16> ItemCodeIn(dao::Recordset &items, const QString &text, qin
 
 namespace {
 
-bool IsNullValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
-
 // The text of a byte pair, high byte first: "" when both are Null (or what the row shows for a pair
 // that is not set), a Null byte counting 0 beside a set one.
 QString WordText(const CellContext &cx, const Cell &cell, const QVariantList &stored)
 {
-    if (IsNotSet(cell, stored) && (cell.notSet != NotSet::Null || (IsNullValue(stored.value(0)) && IsNullValue(stored.value(1)))))
+    if (IsNotSet(cell, stored) && (cell.notSet != NotSet::Null || (dao::IsNull(stored.value(0)) && dao::IsNull(stored.value(1)))))
         return TextOf(cx, cell, stored);
     return QString::number(netcells::WordValue(stored.value(0), stored.value(1)));
 }
@@ -110,7 +108,7 @@ QString RowText(const CellContext &cx, const Row &row, const QVariantList &store
     if (cell.kind == Kind::Address && row.zeroOctets) {
         QStringList parts;
         for (const QVariant &v : stored)
-            parts << (IsNullValue(v) ? QStringLiteral("0") : QString::number(v.toLongLong()));
+            parts << (dao::IsNull(v) ? QStringLiteral("0") : QString::number(v.toLongLong()));
         return parts.join(QLatin1Char('.'));
     }
     if (row.bits > 0 && !IsNotSet(cell, stored))
@@ -164,7 +162,7 @@ std::optional<QVariantList> DefaultValue(const CellContext &cx, const Row &row, 
             stored = cx.defaults.Value(4);
     });
     const int n = cell.FieldCount();
-    if (!IsNullValue(stored) && n == 1)
+    if (!dao::IsNull(stored) && n == 1)
         return QVariantList{stored};
     if (!text.isEmpty()) {
         if (OwnConversion(row)) {

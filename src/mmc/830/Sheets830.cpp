@@ -74,12 +74,12 @@ void Load830(const SheetCall &call)
 
 // True when every cell of the sheet that stores a field still shows what was loaded from the record.
 // Such a Save writes nothing, the flag of the question included (an earlier answer stays as stored),
-// and asks nothing; a sheet shown without a record is never untouched, so it gets its record.
-bool Untouched(const grid::FlexGrid &g, const std::function<bool(int row, int col)> &stores)
+// and asks nothing; a sheet shown without a record keeps no stored value, so it gets its record.
+bool KeepsEveryStoredField(const grid::FlexGrid &g, const std::function<bool(int row, int col)> &stores)
 {
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         for (int c = g.FixedCols(); c < g.Cols(); ++c)
-            if (stores(r, c) && !IsUnchanged(g, r, c))
+            if (stores(r, c) && !KeepsStoredValue(g, r, c))
                 return false;
     return true;
 }
@@ -90,7 +90,7 @@ void Save830(const SheetCall &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    if (Untouched(g, [](int r, int c) { return Cell830(r, c).has_value(); })) {
+    if (KeepsEveryStoredField(g, [](int r, int c) { return Cell830(r, c).has_value(); })) {
         DisconnectAfterUpload = vbFalse;
         return;
     }
@@ -157,7 +157,7 @@ void Save8301(const SheetCall &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    if (Untouched(g, [](int r, int c) { return c == 1 && Map8301().At(r) != nullptr; })) {
+    if (KeepsEveryStoredField(g, [](int r, int c) { return c == 1 && Map8301().At(r) != nullptr; })) {
         DisconnectAfterUpload = vbFalse;
         return;
     }

@@ -16,6 +16,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc830 {
 namespace {
@@ -148,7 +149,7 @@ QString CodecText(const CellContext &cx, const CodecRow &c, const QVariant &v)
 {
     QString text;
     runtime::SkipOnError([&] {
-        const bool unset = !v.isValid() || v.isNull() || v.toInt() == 255;
+        const bool unset = IsNotSetByte(v);
         text = GetItemText(cx.items, unset ? c.unsetItem : qint16(v.toInt() + 100));
     });
     return text;

@@ -190,7 +190,7 @@ bool Touched(const grid::FlexGrid &g, int row, int col)
     bool touched = false;
     runtime::SkipOnError([&] {
         const bool loaded = HasStoredValue(g, row, col);
-        touched = loaded ? !IsUnchanged(g, row, col) : !CellText(g, row, col).isEmpty();
+        touched = loaded ? !KeepsStoredValue(g, row, col) : !CellText(g, row, col).isEmpty();
     });
     return touched;
 }

@@ -16,6 +16,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc840 {
 namespace {
@@ -25,7 +26,7 @@ const QString Disconnect = QStringLiteral("Disconnect");
 QString VersionText(dao::Recordset &rs)
 {
     const QVariant high = FieldOf(rs, 23), low = FieldOf(rs, 24);
-    if (netcells::IsUnsetByte(high) || netcells::IsUnsetByte(low))
+    if (IsNotSetOrNoNumber(high) || IsNotSetOrNoNumber(low))
         return Disconnect;
     return netcells::HexVersionText(int(netcells::WordValue(high, low)));
 }

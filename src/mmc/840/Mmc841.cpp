@@ -26,6 +26,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
 #include "shell/common/Passcodes.h"
 #include "shell/common/SettingsKeys.h"
@@ -143,10 +144,10 @@ QString FieldText(const RowSpec &spec, dao::Recordset &rs, dao::Recordset &items
     case Kind::Number:
         if (spec.field <= 9)
             return IsNotSetWord(v) ? QString() : QString::number(runtime::CLng(v));
-        if (netcells::IsUnsetByte(v))
+        if (IsNotSetOrNoNumber(v))
             return spec.keepDefault ? spec.fresh.toString() : spec.emptyShows;
         return QString::number(runtime::CLng(v));
-    case Kind::Tenfold: return netcells::IsUnsetByte(v) ? QStringLiteral("0") : QString::number(runtime::CLng(v) * 10);
+    case Kind::Tenfold: return IsNotSetOrNoNumber(v) ? QStringLiteral("0") : QString::number(runtime::CLng(v) * 10);
     case Kind::Address: return netcells::AddressText(FieldsOf(rs, 10, 4));
     case Kind::Coded: return portsheet::CodedText(items, v, spec.emptyCode, spec.offset);
     case Kind::Passcode: return portsheet::StoredText(v);

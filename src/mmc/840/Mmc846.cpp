@@ -16,6 +16,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
 
 namespace mmc840 {
@@ -26,13 +27,13 @@ constexpr int TextLength = 16;
 // The item text of base, or of base + 1 for a set flag (anything but Null, 0 and 255).
 QString FlagText(dao::Recordset &items, const QVariant &v, qint16 base)
 {
-    const bool set = !netcells::IsUnsetByte(v) && runtime::CLng(v) != 0;
+    const bool set = !IsNotSetOrNoNumber(v) && runtime::CLng(v) != 0;
     return GetItemText(items, qint16(base + (set ? 1 : 0)));
 }
 
 QString CountText(const QVariant &v, int add)
 {
-    return netcells::IsUnsetByte(v) ? QString() : QString::number(runtime::CLng(v) + add);
+    return IsNotSetOrNoNumber(v) ? QString() : QString::number(runtime::CLng(v) + add);
 }
 
 QString StateText(const QVariant &v)

@@ -23,6 +23,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ QComboBox *GroupSelector()
     return sheet ? sheet->cboGroup : nullptr;
 }
 
-bool IsSetState(const QVariant &v) { return !netcells::IsUnsetByte(v) && runtime::CLng(v) != 0; }
+bool IsSetState(const QVariant &v) { return !IsNotSetOrNoNumber(v) && runtime::CLng(v) != 0; }
 
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
 // `write`; records of other indexes, and a second record of an index, are kept as they are, since the
@@ -146,7 +147,7 @@ void Save847()
     // is added only when the user changed something of the sheet.
     writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
         // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
-        if (QComboBox *box = GroupSelector(); box && (added || !IsUnchanged(*box)))
+        if (QComboBox *box = GroupSelector(); box && (added || !KeepsStoredValue(*box)))
             SetValue(record, 0, box->currentIndex());
         const QString notSet = GetLangText(10000);
         const QString set = GetItemText(SaveSheetItemRs, 1);

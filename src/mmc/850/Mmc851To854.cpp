@@ -292,7 +292,7 @@ void Save854()
         if (sheets850::Cell(*g, r, 1).isEmpty()) {
             // A free entry: 255 in hour and minute, the rest as it is.
             set(0, 255);
-            if (IsUnchanged(*g, r, 1) && IsUnchanged(*g, r, 2))
+            if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
                 set(1, 255);
             else
                 changed |= records::SetIfChanged(record, 1, 255);
@@ -300,7 +300,7 @@ void Save854()
         }
         set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
         // A time typed into an entry with a blank minute is on the hour.
-        if (!IsUnchanged(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
+        if (!KeepsStoredValue(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
             changed |= records::SetIfChanged(record, 1, 0);
         else
             set(1, runtime::Val(sheets850::Cell(*g, r, 2)));

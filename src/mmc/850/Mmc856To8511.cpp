@@ -49,7 +49,6 @@ qint16 Offset860(int row)
 }
 bool NumberRow860(int row) { return row == 7 || row == 8; }
 bool Flag25Applies() { return SystemModel >= 30 && ActiveVersion >= 206; }
-bool IsSet(const QVariant &v) { return !dao::IsNull(v) && runtime::CInt(v) != 0 && runtime::CInt(v) != 255; }
 
 } // namespace
 
@@ -81,7 +80,7 @@ void Load856()
             g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
             const QVariant port = rs.Value(0);
             QString station;
-            if (!dao::IsNull(port) && runtime::CInt(port) != 32767)
+            if (!IsNotSetWord(port))
                 station = runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
             g->SetTextMatrix(next, 1, station);
             for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
@@ -163,7 +162,7 @@ void Load860()
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         if (sheets850::Cell(*g, r, 0) == QLatin1String("Reserved"))
             hide(r);
-    Mmc860Flag25 = !empty && Flag25Applies() && IsSet(field(25)) ? -1 : 0;
+    Mmc860Flag25 = !empty && Flag25Applies() && !IsNotSetOrZero(field(25)) ? -1 : 0;
     rs.Close();
 }
 

@@ -11,6 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -72,7 +73,7 @@ CardViewData ReadCardViewSlots()
         for (int k = 0; k <= 9; ++k) {
             CardViewSlot &slot = data.buttons[c * 10 + k];
             const QVariant card = stored.value(c * 100 + k);
-            if (dao::IsNull(card) || runtime::CInt(card) == 255)
+            if (IsNotSetByte(card))
                 continue;
             slot.caption = ReferenceName(cards, "card_id", card);
             slot.enabled = true;

@@ -199,7 +199,7 @@ void Save997(qint16 index2)
         return;
     dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        if (IsUnchanged(*g, r, 1))
+        if (KeepsStoredValue(*g, r, 1))
             continue; // the action as stored
         const QString text = runtime::Trim(g->TextMatrix(r, 1));
         const qint16 code = GetItemCode(SaveSheetItemRs, text);

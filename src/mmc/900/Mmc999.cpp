@@ -223,7 +223,7 @@ void Save999(qint16 index2)
                 return; // a file whose card table has no flags
             }
             for (int r = g.FixedRows(); r < g.Rows() && r <= 12; ++r) {
-                if (IsUnchanged(g, r, 2))
+                if (KeepsStoredValue(g, r, 2))
                     continue; // the flag as stored
                 const QString text = runtime::Trim(g.TextMatrix(r, 2));
                 const qint16 code = text.isEmpty() ? 0 : GetItemCode(SaveSheetItemRs, text);

@@ -77,7 +77,7 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
 {
     Members m;
     for (const Cell &cell : cells)
-        if (!IsUnchanged(g, cell.first, cell.second))
+        if (!KeepsStoredValue(g, cell.first, cell.second))
             m.unchanged = false;
     if (m.unchanged)
         return m;
@@ -161,7 +161,7 @@ QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenant
         if (numbering.NoMatch())
             return;
         const QVariant number = numbering.Value(tenantIndex + 2);
-        if (dao::IsNull(number) || runtime::Trim(runtime::CStr(number)).isEmpty())
+        if (IsBlankText(number))
             return;
         text = trimmed ? runtime::Trim(runtime::CStr(number)) : runtime::CStr(number);
     });

@@ -74,12 +74,6 @@ std::optional<std::pair<QString, QString>> VersionParts(const QString &text)
 
 } // namespace
 
-bool IsUnsetByte(const QVariant &value)
-{
-    const std::optional<qint64> v = WholeOf(value);
-    return !v || *v == 255;
-}
-
 QString AddressText(const QVariantList &parts)
 {
     QStringList text;

@@ -19,9 +19,6 @@
 
 namespace netcells {
 
-// Null or 255: a byte field that holds nothing.
-bool IsUnsetByte(const QVariant &value);
-
 // Four address fields as "a.b.c.d"; "" when any of them is Null (a 255 shows as 255).
 QString AddressText(const QVariantList &parts);
 // "a.b.c.d", four whole numbers from 0 to 255 (blanks around the text allowed); nothing otherwise.

@@ -40,7 +40,7 @@ namespace portsheet {
 
 // The steps of sheet/dispatch/StoredCells.h, reachable as portsheet:: too.
 using ::ForgetStored;
-using ::IsUnchanged;
+using ::KeepsStoredValue;
 using ::SaveCell;
 using ::ShowStored;
 using ::StoredValue;

@@ -2,10 +2,11 @@
 
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/RuleSupport.h"
+#include "shell/common/NotSet.h"
 
 QString ReferenceName(dao::Recordset &rows, const char *key, const QVariant &value)
 {
-    if (dao::IsNull(value) || runtime::CInt(value) == 255 || !rows.IsOpen())
+    if (IsNotSetByte(value) || !rows.IsOpen())
         return QString();
     const QString criteria = QLatin1String(key) + QStringLiteral(" = ") + QString::number(runtime::CInt(value));
     for (rows.FindFirst(criteria); !rows.NoMatch(); rows.FindNext(criteria))

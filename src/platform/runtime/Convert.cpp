@@ -247,7 +247,7 @@ QString DoubleText(double v, int significant)
 
 bool IsNull(const QVariant &value)
 {
-    return !value.isValid() || value.isNull();
+    return !value.isValid();
 }
 
 bool IsNumeric(const QVariant &value)

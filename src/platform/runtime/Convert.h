@@ -14,7 +14,8 @@ namespace runtime {
 
 // ---- values ----
 
-// True for Null (the invalid QVariant) and for a variant that holds a null pointer.
+// True for Null: the invalid QVariant, what the database layer reads for a Null field (the rule of
+// dao::IsNull). A variant of an empty or null text is a value.
 bool IsNull(const QVariant &value);
 
 // True for numbers and Booleans, and for a text that as a whole is a number: optional blanks/tabs

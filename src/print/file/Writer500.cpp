@@ -110,7 +110,7 @@ void Timers501(WriterFrame &w)
 QString PortValue500(WriterFrame &w, dao::Recordset &defaults, int col, int field, bool useOption)
 {
     const QVariant v = w.Field(field);
-    if (!mmc500::IsUnset(v, 255))
+    if (!IsNotSetByte(v))
         return Stored500(v);
     return mmc500::PortDefault(defaults, w.MmcNo, col, Stored500(w.Field(0)), useOption);
 }

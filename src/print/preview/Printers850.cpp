@@ -5,6 +5,8 @@
 // card the ports of table 9991 that have a device, with the device's name.
 #include "print/preview/PreviewLines.h"
 
+#include "shell/common/NotSet.h"
+
 #include <algorithm>
 
 namespace preview {
@@ -143,7 +145,7 @@ void Print997(const PreviewRows &p, QStringList &out)
     }
 }
 
-bool HasDevice(const QVariant &device) { return !device.isNull() && device.toInt() != 255; }
+bool HasDevice(const QVariant &device) { return !IsNotSetByte(device); }
 
 // One line a slot; under a slot that holds a card, its ports with a device, three a line.
 void Print999(const PreviewRows &p, QStringList &out)

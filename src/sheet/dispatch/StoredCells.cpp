@@ -7,6 +7,8 @@
 #include <QMetaType>
 #include <QObject>
 
+#include <algorithm>
+
 namespace {
 
 // The cell data of a remembered cell: the text it showed and, for a stored field, the field's value.
@@ -112,7 +114,7 @@ bool LoadRemembered(const grid::FlexGrid &grid)
     return grid.property(LoadedRows).isValid();
 }
 
-bool IsUnchanged(const grid::FlexGrid &grid, int row, int col)
+bool KeepsStoredValue(const grid::FlexGrid &grid, int row, int col)
 {
     return StoredValue(grid, row, col).has_value();
 }
@@ -182,6 +184,34 @@ bool GridChanged(const grid::FlexGrid &grid)
     return false;
 }
 
+namespace {
+
+// True when question(row, col) holds for some cell of the range that the grid has.
+bool AnyCellOf(const grid::FlexGrid &grid, const CellRange &range, bool (*question)(const grid::FlexGrid &, int, int))
+{
+    const int lastRow = std::min(range.lastRow, grid.Rows() - 1);
+    const int lastCol = std::min(range.lastCol, grid.Cols() - 1);
+    for (int r = std::max(range.firstRow, 0); r <= lastRow; ++r)
+        for (int c = std::max(range.firstCol, 0); c <= lastCol; ++c)
+            if (question(grid, r, c))
+                return true;
+    return false;
+}
+
+bool LosesStoredValue(const grid::FlexGrid &grid, int row, int col) { return !KeepsStoredValue(grid, row, col); }
+
+} // namespace
+
+bool KeepsStoredValues(const grid::FlexGrid &grid, const CellRange &range)
+{
+    return !AnyCellOf(grid, range, LosesStoredValue);
+}
+
+bool AnyCellChanged(const grid::FlexGrid &grid, const CellRange &range)
+{
+    return AnyCellOf(grid, range, CellChanged);
+}
+
 // ---------------------------------------------------------------- controls that are not grid cells
 
 void RememberStored(QObject &control, int key, const QString &shown, const std::optional<QVariant> &stored)
@@ -234,7 +264,7 @@ bool CellChanged(const QComboBox &box)
     return CellChanged(box, SelectorKey, SelectorShows(box));
 }
 
-bool IsUnchanged(const QComboBox &box)
+bool KeepsStoredValue(const QComboBox &box)
 {
     return StoredValue(box).has_value();
 }

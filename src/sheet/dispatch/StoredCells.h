@@ -27,11 +27,16 @@
 // conversion, with its checks and its messages. How a text came to change (typing, paste, fill,
 // repeat, a rule that cleared it) does not matter; a text changed back to what was loaded counts
 // as unchanged. A saver that needs the answer for its own decisions (a row it skips, a whole
-// record it keeps) asks IsUnchanged / StoredValue.
+// record it keeps) asks KeepsStoredValue / StoredValue.
 //
 // The same memory tells the Save what the user changed: the cells it judges before anything is
 // written (CellChanged), and the rows, columns and grids whose records a saver may add or rewrite
 // (RowChanged, ColumnChanged, GridChanged; see RowChangedSinceLoad in SheetGroups.h).
+//
+// Two questions, which differ for a cell filled without a stored value (a row that has no record yet,
+// a text the loader made up): CellChanged asks whether the user changed what the cell shows, and such a
+// cell is unchanged until edited; KeepsStoredValue asks whether its saver may keep a stored value, and
+// such a cell never may. A block of cells asks either question with a CellRange.
 //
 // A control that is not a grid cell remembers in the same way, as cells of its own kept in a property
 // of the control, each under a number (its key): a selector that shows a stored setting (512's plan,
@@ -80,8 +85,8 @@ void ForgetLoad(grid::FlexGrid &grid);
 bool LoadRemembered(const grid::FlexGrid &grid);
 
 // True when a stored value is remembered for the cell and the cell still shows the text it was
-// loaded with.
-bool IsUnchanged(const grid::FlexGrid &grid, int row, int col);
+// loaded with: its saver keeps the stored value.
+bool KeepsStoredValue(const grid::FlexGrid &grid, int row, int col);
 
 // True when the cell remembers a stored value, whether or not its text changed since (a cell its
 // loader showed with ShowStored, until a Save that succeeded after its text changed).
@@ -108,6 +113,20 @@ bool RowChanged(const grid::FlexGrid &grid, int row);
 bool ColumnChanged(const grid::FlexGrid &grid, int col);
 bool GridChanged(const grid::FlexGrid &grid);
 
+// The cells of rows firstRow..lastRow and columns firstCol..lastCol that the grid has (a part outside
+// the grid is no cell; a range with last before first has none).
+struct CellRange {
+    int firstRow;
+    int lastRow;
+    int firstCol;
+    int lastCol;
+};
+// True when every cell of the range keeps its stored value (KeepsStoredValue); a range without cells
+// does.
+bool KeepsStoredValues(const grid::FlexGrid &grid, const CellRange &range);
+// True when some cell of the range shows another text than it remembers (CellChanged).
+bool AnyCellChanged(const grid::FlexGrid &grid, const CellRange &range);
+
 // ---------------------------------------------------------------- controls that are not grid cells
 
 // Cell `key` of `control` remembers `shown` as the text it shows and, when given, `stored` as the
@@ -127,6 +146,6 @@ void RememberShownTexts(QObject &control, const std::function<QString(int key)> 
 // counts as a change.
 void RememberStored(QComboBox &box, const std::optional<QVariant> &stored);
 bool CellChanged(const QComboBox &box);
-bool IsUnchanged(const QComboBox &box);
+bool KeepsStoredValue(const QComboBox &box);
 std::optional<QVariant> StoredValue(const QComboBox &box);
 void RememberShownText(QComboBox &box);

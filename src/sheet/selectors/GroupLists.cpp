@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -433,7 +434,7 @@ void SlotList(frmChild &sheet, qint16 tenantIndex)
             if (SetSheetTableRs.NoMatch())
                 continue;
             const QVariant card = SetSheetTableRs.Value(2);
-            if (!dao::IsNull(card) && CInt(card) != 255) {
+            if (!IsNotSetByte(card)) {
                 AddNumber(sheet.cboGroup, s + 1);
                 added = true;
             }

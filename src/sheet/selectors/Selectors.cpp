@@ -14,6 +14,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/file/FileHooks.h"
 
@@ -222,7 +223,7 @@ qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
         if (rs.NoMatch())
             continue;
         const QVariant card = rs.Value(2);
-        if (!dao::IsNull(card) && runtime::CInt(card) != 255)
+        if (!IsNotSetByte(card))
             box->addItem(QString::number(s + 1));
     }
     if (box->count() == 0) {

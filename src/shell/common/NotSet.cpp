@@ -1,34 +1,54 @@
 #include "shell/common/NotSet.h"
 
+#include "platform/dao/Dao.h"
+#include "platform/runtime/Convert.h"
+
 #include <QString>
 
-namespace {
-
-bool IsNumber(const QVariant &value, int number)
+bool IsNullOrNumber(const QVariant &value, double mark)
 {
+    if (dao::IsNull(value))
+        return true;
     bool ok = false;
     const double v = value.toDouble(&ok);
-    return ok && v == number;
+    return ok && v == mark;
 }
-
-} // namespace
 
 bool IsNotSetByte(const QVariant &value)
 {
-    return !value.isValid() || IsNumber(value, 255);
+    return IsNullOrNumber(value, 255);
 }
 
 bool IsNotSetWord(const QVariant &value)
 {
-    return !value.isValid() || IsNumber(value, 32767);
+    return IsNullOrNumber(value, 32767);
 }
 
 bool IsNotSetText(const QVariant &value)
 {
-    return !value.isValid() || value.toString().trimmed().isEmpty();
+    return dao::IsNull(value) || value.toString().trimmed().isEmpty();
 }
 
 bool IsNotSetNumber(const QVariant &value)
 {
     return IsNotSetByte(value) || IsNotSetWord(value);
+}
+
+bool IsNotSetOrZero(const QVariant &value)
+{
+    return IsNotSetByte(value) || IsNullOrNumber(value, 0);
+}
+
+bool IsNotSetOrNoNumber(const QVariant &value)
+{
+    if (dao::IsNull(value))
+        return true;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return !ok || qint64(v) == 255;
+}
+
+bool IsBlankText(const QVariant &value)
+{
+    return dao::IsNull(value) || runtime::Trim(value.toString()).isEmpty();
 }

@@ -7,6 +7,7 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/file/FileDialog.h"
@@ -31,15 +32,10 @@ constexpr int PWFormIndex = 13;
 using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
-bool Given(const QVariant &value)
-{
-    return !dao::IsNull(value) && runtime::CLng(value) != 255;
-}
-
 // A switch of table 860: 0, 255 or Null off (0), any other value on (-1).
 qint16 SwitchOf(const QVariant &value)
 {
-    return Given(value) && runtime::CLng(value) != 0 ? vbTrue : vbFalse;
+    return IsNotSetOrZero(value) ? vbFalse : vbTrue;
 }
 
 // Fields 5 and 25 of the first row of table 860; an empty table clears both. flag25 is read only for
@@ -241,12 +237,12 @@ void frmPW::ReadSystemNewProtocol()
             rs.Close();
             return;
         }
-        CountryCode = Given(rs.Value(3)) ? runtime::CByte(rs.Value(3)) : 255;
-        SystemModel = Given(rs.Value(0)) ? runtime::CByte(rs.Value(0)) : 1;
-        LockOutMinutes = Given(rs.Value(5)) ? runtime::CByte(rs.Value(5)) : 5;
+        CountryCode = !IsNotSetByte(rs.Value(3)) ? runtime::CByte(rs.Value(3)) : 255;
+        SystemModel = !IsNotSetByte(rs.Value(0)) ? runtime::CByte(rs.Value(0)) : 1;
+        LockOutMinutes = !IsNotSetByte(rs.Value(5)) ? runtime::CByte(rs.Value(5)) : 5;
         const auto number = [](const QVariant &v) { return dao::IsNull(v) ? 0.0 : runtime::Val(runtime::CStr(v)); };
         SystemVersion = qint16(number(rs.Value(1)) * 100 + number(rs.Value(2)));
-        if (Given(rs.Value(6)) && Given(rs.Value(7)))
+        if (!IsNotSetByte(rs.Value(6)) && !IsNotSetByte(rs.Value(7)))
             SourceVersion = qint16(number(rs.Value(6)) * 100 + number(rs.Value(7)));
         else
             SourceVersion = SystemVersion;

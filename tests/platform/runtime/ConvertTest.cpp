@@ -119,6 +119,7 @@ TEST(Conversions, NullAndNumeric)
 {
     EXPECT_TRUE(IsNull(QVariant()));
     EXPECT_FALSE(IsNull(QString()));  // an empty text is a value
+    EXPECT_FALSE(IsNull(QVariant::fromValue(nullptr)));  // the one Null is the invalid QVariant
     EXPECT_FALSE(IsNull(0));
 
     for (const char *t : {"12", " 12 ", "-1.5", "1E3", "&H1F", ".5", "+3"})

@@ -15,6 +15,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,7 @@ void ExtraValue(AfterEditContext &c)
     // A stored code without a feature name (it shows its number) keeps working: its extra value is
     // a plain number (32767 means none).
     const std::optional<QVariant> stored = code == 255 ? StoredValue(g, c.row, 1) : std::nullopt;
-    const bool unnamed = stored && !dao::IsNull(*stored) && runtime::CInt(*stored) != 255;
+    const bool unnamed = stored && !IsNotSetByte(*stored);
     switch (unnamed ? -1 : code) {
     case -1:
         if (Range(c, -32768, 32766, value))

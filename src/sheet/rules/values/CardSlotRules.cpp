@@ -10,6 +10,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QObject>
 #include <QSet>
@@ -213,7 +214,7 @@ void ApplyPendingStationClears(frmChild &sheet)
             continue;
         const auto blank = [&rs](const char *field) {
             const QVariant v = rs.Value(QLatin1String(field));
-            return dao::IsNull(v) || runtime::Trim(v.toString()).isEmpty();
+            return IsBlankText(v);
         };
         if (blank("tenant1_no") && blank("tenant2_no"))
             continue;
