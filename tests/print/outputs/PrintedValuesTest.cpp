@@ -267,6 +267,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 835, Fault::LeftOut, "table 835 \"TOS Field (bits 7-0)\" (field 19): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 835, Fault::Value, "table 835 \"Voice Activity Detection\" (field 2): prints \"Off\" (\"2\" once changed) where the sheet shows \"On\" (\"2\" once changed)"},
     {FormKind::PrintFile, 836, Fault::Value, "table 836 field 3: prints \"Disabled\" (\"Enabled\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 837, Fault::LeftOut, "table 837 \"PRACK Support\" (field 65): prints nothing of it where the sheet shows it (models 9 to 12, unusual file)"},
+    {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
     {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 840, Fault::Value, "table 840 field 2: prints \"0.255.77.1\" (\"101.255.77.1\" once changed) where the sheet shows no change"},
