@@ -256,9 +256,9 @@ QString KeyOf(const dao::Recordset &rs, const QList<int> &keyFields)
 
 } // namespace
 
-bool FirstRecords::First(const dao::Recordset &rs, std::initializer_list<int> keyFields)
+bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
-    const QString key = KeyOf(rs, QList<int>(keyFields));
+    const QString key = KeyOf(rs, keyFields);
     if (seen_.contains(key))
         return false;
     seen_.insert(key);
@@ -267,13 +267,10 @@ bool FirstRecords::First(const dao::Recordset &rs, std::initializer_list<int> ke
 
 void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<void()> &row)
 {
-    QSet<QString> seen;
+    FirstRecords first;
     ForEachRow([&] {
-        const QString key = KeyOf(Mmc, keyFields);
-        if (seen.contains(key))
-            return; // a later record of a key its sheet shows from the first
-        seen.insert(key);
-        row();
+        if (first.First(Mmc, keyFields)) // a later record of a key its sheet shows from the first: not printed
+            row();
     });
 }
 

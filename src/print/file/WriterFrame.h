@@ -87,7 +87,7 @@ bool ItemInfoApplies(const dao::Recordset &row);
 // show. Records of one key come in the order they were added (the queries order them so).
 class FirstRecords {
 public:
-    bool First(const dao::Recordset &rs, std::initializer_list<int> keyFields);
+    bool First(const dao::Recordset &rs, const QList<int> &keyFields);
 
 private:
     QSet<QString> seen_;
