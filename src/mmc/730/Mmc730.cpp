@@ -116,6 +116,13 @@ QString CodedOrEmpty(dao::Recordset &items, const QVariant &v, int offset = 0)
 
 // ---------------------------------------------------------------- 730
 
+QPair<QString, QString> EntryTexts730(const QVariant &name, const QVariant &number)
+{
+    if (TextOf(name).isEmpty())
+        return {};
+    return {runtime::CStr(name), PlusOne(number)};
+}
+
 void Load730(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -133,9 +140,9 @@ void Load730(qint16 index1)
             continue;
         LoadStep([&] {
             const QVariant name = rs.Value(2), number = rs.Value(3);
-            const bool named = !TextOf(name).isEmpty();
-            ShowStored(*g, r, 1, named ? runtime::CStr(name) : QString(), name);
-            ShowStored(*g, r, 2, named ? PlusOne(number) : QString(), number);
+            const auto [nameText, numberText] = EntryTexts730(name, number);
+            ShowStored(*g, r, 1, nameText, name);
+            ShowStored(*g, r, 2, numberText, number);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -282,6 +289,11 @@ constexpr int ChoiceOffset = 20;
 
 } // namespace
 
+QString DestinationText733(const QVariant &kind, const QVariant &target, qint16 tenant)
+{
+    return IsNotSetNumber(target) ? QString() : TargetText(kind, target, tenant);
+}
+
 void Load733(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -311,7 +323,7 @@ void Load733(qint16 index1)
                     switch (PlanColumnOf(c)) {
                     case PlanColumn::Shown: text = PlusOne(v); break;
                     case PlanColumn::Kind: text = CodedOrEmpty(SetSheetItemRs, v); break;
-                    case PlanColumn::Destination: text = TargetText(rs.Value(c), v, index1); break;
+                    case PlanColumn::Destination: text = DestinationText733(rs.Value(c), v, index1); break;
                     case PlanColumn::Plain: text = runtime::CStr(v); break;
                     case PlanColumn::Choice: text = CodedOrEmpty(SetSheetItemRs, v, ChoiceOffset); break;
                     case PlanColumn::Other: return;

@@ -5,6 +5,8 @@
 // number without a row loads and writes nothing.
 #include "platform/dao/Dao.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -16,6 +18,9 @@ void RegisterMmc730Group();
 
 namespace mmc730 {
 void Load730(qint16 index1);
+// What the 730 sheet shows of an entry's stored name and number: the name and the number one-based,
+// both empty for an entry without a name. The print file shows them alike.
+QPair<QString, QString> EntryTexts730(const QVariant &name, const QVariant &number);
 void Save730(qint16 index1);
 void Load731();
 void Save731();
@@ -26,11 +31,21 @@ void Load732(qint16 index1, qint16 index2);
 QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenant);
 void Save732(qint16 index1, qint16 index2);
 void Load733(qint16 index1);
+// What a target cell of the 733 sheet shows for a step's stored kind and target in tenant `tenant`:
+// nothing for a target not set, else as the 732 sheet's Target column. The print file shows it alike.
+QString DestinationText733(const QVariant &kind, const QVariant &target, qint16 tenant);
 void Save733(qint16 index1);
 void Load734(qint16 index1);
 void Save734(qint16 index1);
 void Load735(qint16 index1);
 void Save735(qint16 index1);
+// The cards the 736 or 737 sheet lists, in its order: each card's cabinet and slot as stored (737
+// every card of the model's card type, 736 those whose test port is a music port). The print file
+// prints the same cards.
+QList<QPair<QVariant, QVariant>> CardsOf736(qint16 mmc);
+// What a level cell of the 737 sheet shows for a stored level (`found` false: the card has no
+// record), with the MMC's item texts. The print file shows it alike.
+QString LevelText737(dao::Recordset &items, const QVariant &stored, bool found);
 void Load736();
 void Save736();
 void Load737();
@@ -42,9 +57,10 @@ void Load741(qint16 index1);
 void Save741(qint16 index1);
 void Load743(qint16 index1);
 void Save743(qint16 index1);
-// What a coded cell of the 741, 743 or 744 sheet shows for a stored code, with the MMC's item texts:
-// its item text, the stored number for a code without one, the column's default (code 1 on 741,
-// code 0 on 743 and 744) when it is not set. The print file shows it alike.
+// What a coded cell of the 741, 743, 744 or 749 sheet shows for a stored code, with the MMC's item
+// texts: its item text, the stored number for a code without one, the column's default (code 1 on
+// 741, code 0 on 743 and 744) when it is not set; on 749 (a 16-bit field) nothing for Null and
+// 32767, code 0 for 255. The print file shows it alike.
 QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored);
 // What the 747 sheet shows for a tenant's stored number: the number, 80 when it is not set or the
 // tenant has no record (an invalid `stored`). The print file shows it alike.
@@ -73,10 +89,16 @@ void Save756();
 void Load757();
 void Save757();
 void Load760(qint16 index1);
+// What the 760 sheet shows of an entry's stored name (trimmed); an entry without one shows empty
+// cells only. The print file shows it alike.
+QString NameText760(const QVariant &stored);
 void Save760(qint16 index1);
 void Load761(qint16 index1);
 void Save761(qint16 index1);
 void Load762();
+// What the 762 sheet shows for an entry's stored value: the number, 100 when it is not set or the
+// entry has no record (an invalid `stored`). The print file shows it alike.
+QString Text762(const QVariant &stored);
 void Save762();
 void Load765();
 void Save765();

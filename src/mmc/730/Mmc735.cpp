@@ -135,6 +135,30 @@ void Save735(qint16 index1)
              {}, KeepUnlisted::Yes);
 }
 
+QList<QPair<QVariant, QVariant>> CardsOf736(qint16 mmc)
+{
+    QList<QPair<QVariant, QVariant>> listed;
+    for (const Card &card : Cards()) {
+        if (mmc == 736) {
+            const std::optional<int> port = TestPort(card);
+            if (!port || !IsMusicPort(*port))
+                continue;
+        }
+        listed.append({card.cabinet, card.slot});
+    }
+    return listed;
+}
+
+QString LevelText737(dao::Recordset &items, const QVariant &stored, bool found)
+{
+    if (!found)
+        return NumericLevels() ? QStringLiteral("1") : QStringLiteral("+0.0 db");
+    if (IsNotSetByte(stored))
+        return QString();
+    const QString text = NumericLevels() ? PlusOne(stored) : GetItemText(items, qint16(runtime::CLng(stored)));
+    return text.isEmpty() ? runtime::CStr(stored) : text;
+}
+
 // ---------------------------------------------------------------- 736
 
 void Load736()
@@ -145,18 +169,15 @@ void Load736()
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 736")); });
     LoadStep([&] { g->Clear(1); });
-    const QList<Card> cards = Cards();
+    const QList<QPair<QVariant, QVariant>> cards = CardsOf736(736);
     int next = g->FixedRows();
     LoadStep([&] { g->SetRows(g->FixedRows() + cards.size()); });
-    for (const Card &card : cards) {
-        const std::optional<int> port = TestPort(card);
-        if (!port || !IsMusicPort(*port))
-            continue;
+    for (const auto &[cabinet, slot] : cards) {
         const int r = next++;
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, PlusOne(card.cabinet));
-            g->SetTextMatrix(r, 1, PlusOne(card.slot));
-            if (Find(rs, CardCriterion(card.cabinet, card.slot)))
+            g->SetTextMatrix(r, 0, PlusOne(cabinet));
+            g->SetTextMatrix(r, 1, PlusOne(slot));
+            if (Find(rs, CardCriterion(cabinet, slot)))
                 ShowStored(*g, r, 2, PlusOne(rs.Value(2)), rs.Value(2));
             else
                 g->SetTextMatrix(r, 2, QString());
@@ -187,7 +208,6 @@ void Load737()
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 737")); });
     LoadStep([&] { g->Clear(1); });
     const QList<Card> cards = Cards();
-    const bool numeric = NumericLevels();
     LoadStep([&] { g->SetRows(g->FixedRows() + cards.size()); });
     for (int i = 0; i < cards.size(); ++i) {
         const int r = g->FixedRows() + i;
@@ -198,17 +218,11 @@ void Load737()
             const bool found = Find(rs, CardCriterion(card.cabinet, card.slot));
             for (int c = 2; c <= 3; ++c) {
                 if (!found) {
-                    g->SetTextMatrix(r, c, numeric ? QStringLiteral("1") : QStringLiteral("+0.0 db"));
+                    g->SetTextMatrix(r, c, LevelText737(SetSheetItemRs, QVariant(), false));
                     continue;
                 }
                 const QVariant v = rs.Value(c);
-                QString text;
-                if (!IsNotSetByte(v)) {
-                    text = numeric ? PlusOne(v) : GetItemText(SetSheetItemRs, qint16(runtime::CLng(v)));
-                    if (text.isEmpty())
-                        text = runtime::CStr(v);
-                }
-                ShowStored(*g, r, c, text, v);
+                ShowStored(*g, r, c, LevelText737(SetSheetItemRs, v, true), v);
             }
         });
     }

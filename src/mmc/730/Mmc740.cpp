@@ -54,6 +54,8 @@ QString Text747(const QVariant &stored)
 
 QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored)
 {
+    if (mmc == 749 && IsNotSetWord(stored)) // a 16-bit field: Null and 32767 are "not set"
+        return QString();
     return portsheet::CodedText(items, stored, mmc == 741 ? 1 : 0);
 }
 
@@ -323,10 +325,8 @@ void Load748(qint16 mmc, qint16 index1)
                 ShowStored(*g, r, 2, IsNotSetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
         } else if (!record) {
             g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
-        } else if (IsNotSetWord(record->Value(1))) { // a 16-bit field: Null and 32767 are "not set"
-            ShowStored(*g, r, 2, QString(), record->Value(1));
         } else {
-            ShowCode(*g, r, 2, record->Value(1), 0);
+            ShowStored(*g, r, 2, CodeText740(749, SetSheetItemRs, record->Value(1)), record->Value(1));
         }
     });
     LoadStep([&] { rs.Close(); });

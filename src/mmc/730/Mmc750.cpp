@@ -424,6 +424,8 @@ void Save757()
 
 // ---------------------------------------------------------------- 760, 761
 
+QString NameText760(const QVariant &stored) { return TextOf(stored); }
+
 void Load760(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -442,9 +444,10 @@ void Load760(qint16 index1)
         if (!Find(rs, QStringLiteral("entry_no =") + N(entry)))
             continue;
         LoadStep([&] {
-            if (TextOf(rs.Value(3)).isEmpty())
+            const QString name = NameText760(rs.Value(3));
+            if (name.isEmpty())
                 return;
-            ShowStored(*g, r, 1, TextOf(rs.Value(3)), rs.Value(3));
+            ShowStored(*g, r, 1, name, rs.Value(3));
             for (int c = g->FixedCols() + 1; c < g->Cols(); ++c)
                 ShowCode(*g, r, c, c + 2 < rs.FieldCount() ? rs.Value(c + 2) : QVariant(), 0);
         });
@@ -523,6 +526,11 @@ void Save761(qint16 index1)
 
 // ---------------------------------------------------------------- 762, 765
 
+QString Text762(const QVariant &stored)
+{
+    return IsNotSetWord(stored) ? QStringLiteral("100") : runtime::CStr(stored);
+}
+
 void Load762()
 {
     grid::FlexGrid *g = Grid();
@@ -535,11 +543,11 @@ void Load762()
         const int r = SetSheetRow;
         LoadStep([&] {
             if (!Find(rs, QStringLiteral("entry_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
-                g->SetTextMatrix(r, 2, QStringLiteral("100"));
+                g->SetTextMatrix(r, 2, Text762(QVariant()));
                 return;
             }
             const QVariant v = rs.Value(2);
-            ShowStored(*g, r, 2, IsNotSetWord(v) ? QStringLiteral("100") : runtime::CStr(v), v);
+            ShowStored(*g, r, 2, Text762(v), v);
         });
     }
     LoadStep([&] { rs.Close(); });

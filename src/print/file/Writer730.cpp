@@ -7,6 +7,7 @@
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/800/Sheets800.h"
 
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -17,31 +18,6 @@ namespace {
 QString OneBased730(const QVariant &value)
 {
     return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + 1);
-}
-
-// The value of a kind field and its value field (732 and 733). Station numbers are those of the
-// table's own tenant, as the sheets show them.
-QString KindValue730(WriterFrame &w, const QVariant &kind, const QVariant &value, bool letters, int tenant)
-{
-    if (IsNotSetByte(kind) || kind.toInt() == 0)
-        return {};
-    switch (kind.toInt()) {
-    case 2: {
-        const std::optional<int> base = GroupPortBase(SystemModel);
-        return base && !IsNotSetWord(value) ? w.StationNumber(value.toInt() + *base, 2 + tenant) : QString();
-    }
-    case 6:
-        return QStringLiteral("P") + (dao::IsNull(value) ? QString() : TwoDigits(value.toInt() + 1));
-    case 4:
-    case 7:
-    case 8:
-        if (letters)
-            return kind.toInt() == 4 ? QStringLiteral("B") : kind.toInt() == 7 ? QStringLiteral("C") : QStringLiteral("D");
-        break;
-    default:
-        break;
-    }
-    return IsNotSetWord(value) ? QString() : w.StationNumber(value, 2 + tenant);
 }
 
 // Runs `rows` on the query of each tenant, after its heading; a tenant without rows gets its heading
@@ -66,15 +42,24 @@ void ForEachTenant730(WriterFrame &w, const QString &sql, int keyField, const st
     }
 }
 
+// The number of entries a sheet's rows stand for (its rows 1.. stand for entries 0..).
+int SheetEntries730(qint16 mmc)
+{
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(mmc);
+    return layout.rows - layout.fixedRows;
+}
+
 void Entries730(WriterFrame &w)
 {
+    const int entries = SheetEntries730(730);
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), 0, [&](dao::Recordset &rs, int) {
         const QVariant entry = rs.Value(0);
-        if (IsNotSetWord(entry))
+        // An entry the sheet does not list (no number, or beyond its rows) is not printed.
+        if (dao::IsNull(entry) || entry.toInt() < 0 || entry.toInt() >= entries)
             return;
+        const auto [name, number] = mmc730::EntryTexts730(rs.Value(2), rs.Value(3));
         w.AddItem(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                      PadTo(w.Caption(1) + QStringLiteral(":") + (IsNotSetText(rs.Value(2)) ? QString() : rs.Value(2).toString().trimmed()), 20) +
-                      PadTo(w.Caption(2) + QStringLiteral(":") + OneBased730(rs.Value(3)), 13),
+                      PadTo(w.Caption(1) + QStringLiteral(":") + name.trimmed(), 20) + PadTo(w.Caption(2) + QStringLiteral(":") + number, 13),
                   2);
     });
 }
@@ -87,8 +72,7 @@ QString Heading730(WriterFrame &w, int t, int caption, int k)
 
 void Tables732(WriterFrame &w)
 {
-    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(732);
-    const int entries = layout.rows - layout.fixedRows; // the sheet's rows 1.. stand for entries 0..
+    const int entries = SheetEntries730(732);
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 301, k);
@@ -118,7 +102,6 @@ void Tables732(WriterFrame &w)
 
 void Plans733(WriterFrame &w)
 {
-    const QString more = w.LangText(9329);
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 0, k);
@@ -133,21 +116,21 @@ void Plans733(WriterFrame &w)
             const auto f = [&](int field) { return rs.Value(field); };
             const auto stored = [&](int field) { return PlainValue(f(field), 255); };
             const auto c = [&](int caption) { return w.Caption(caption); };
-            w.WriteLine(heading + c(1) + QStringLiteral(" ") + c(27) + QStringLiteral(" : ") + OneBased730(f(2)));
+            // A column's label is its captions as the sheet's two header rows show them.
+            const auto label = [&](int column) { return c(column) + QStringLiteral(" ") + c(column + 26); };
+            w.WriteLine(heading + label(1) + QStringLiteral(" : ") + OneBased730(f(2)));
             QString line = QStringLiteral(" ") + PadTo(w.LangText(9227), 14) + QStringLiteral(": ");
             for (int n = 1; n <= 6; ++n)
                 line += PadTo(QStringLiteral("(") + QString::number(n) + QStringLiteral(")") + OneBased730(f(n + 2)), 8);
             w.WriteLine(line);
-            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(8) + QStringLiteral(" ") + more, 14) + QStringLiteral(": ") + OneBased730(f(9)), 23) +
-                        PadTo(PadTo(c(25) + QStringLiteral(" ") + more, 8) + QStringLiteral(": ") + OneBased730(f(26)), 17) + c(21) +
-                        QStringLiteral(" ") + c(47) + QStringLiteral(": ") + stored(22));
-            const QVariant plan = f(23);
-            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(23) + QStringLiteral(" ") + c(50), 14) + QStringLiteral(": ") + stored(25), 23) +
-                        PadTo(c(22) + QStringLiteral(" ") + c(48), 8) + QStringLiteral(": ") +
-                        w.ShownCode(plan, 20, 20));
+            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(8), 14) + QStringLiteral(": ") + OneBased730(f(9)), 23) +
+                        PadTo(PadTo(label(25), 8) + QStringLiteral(": ") + OneBased730(f(26)), 17) + label(21) + QStringLiteral(": ") + stored(22));
+            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(23), 14) + QStringLiteral(": ") + OneBased730(f(24)), 23) +
+                        PadTo(PadTo(label(24), 8) + QStringLiteral(": ") + stored(25), 17) + label(22) + QStringLiteral(": ") +
+                        w.ShownCode(f(23), 20, 20));
             for (int cap : {9, 12, 15, 18})
-                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(c(cap) + QStringLiteral(" ") + more, 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
-                            PadTo(c(37), 8) + QStringLiteral(": ") + KindValue730(w, f(cap + 2), f(cap + 3), false, t));
+                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(cap), 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
+                            PadTo(c(37), 8) + QStringLiteral(": ") + mmc730::DestinationText733(f(cap + 2), f(cap + 3), qint16(t)));
             rs.Close();
         }
     }
@@ -155,9 +138,11 @@ void Plans733(WriterFrame &w)
 
 void Members734(WriterFrame &w)
 {
+    const int tables = SheetEntries730(734); // the sheet's rows stand for tables 0..
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), 1, [&](dao::Recordset &rs, int) {
         const QVariant table = rs.Value(1);
-        if (IsNotSetByte(table))
+        // A table the sheet does not list (no number, or beyond its rows) is not printed.
+        if (dao::IsNull(table) || table.toInt() < 0 || table.toInt() >= tables)
             return;
         QStringList members;
         for (int f = 2; f <= 6; ++f)
@@ -171,36 +156,40 @@ void Members734(WriterFrame &w)
 
 void Stations735(WriterFrame &w)
 {
+    const QList<int> listed[2] = {PortRowsOf(735, 0), PortRowsOf(735, 1)};
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0, [&](dao::Recordset &rs, int t) {
         const QString number = w.StationNumber(rs.Value(0), 2 + t);
-        if (number.isEmpty())
+        // A port the tenant's sheet does not list is not printed.
+        // (None listed: the MMC has no LineType row, and every port prints, as WriterFrame::ForEachStation.)
+        if (number.isEmpty() || (!listed[t].isEmpty() && (dao::IsNull(rs.Value(0)) || !listed[t].contains(rs.Value(0).toInt()))))
             return;
         w.AddItem(WriterFrame::LabelOf(number) + PadTo(OneBased730(rs.Value(2)), 5), 6);
     });
 }
 
-// 736 and 737: a line per card slot, in the table's order.
+// 736 and 737: a line per card the sheet lists, in its order, by the card's first record.
 void Slots736(WriterFrame &w)
 {
-    // The 737 values are numbers where the sheet stores numbers, item codes everywhere else.
-    const bool numbers = CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
-    w.ForEachKey({0, 1}, [&] {
-        if (IsNotSetByte(w.Field(0)) || IsNotSetByte(w.Field(1)))
-            return;
-        QString line = w.LangText(227) + QString::number(w.Field(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
-                       TwoDigits(w.Field(1).toInt() + 1) + QStringLiteral(" : ");
+    for (const auto &[cabinet, slot] : mmc730::CardsOf736(w.MmcNo)) {
+        if (IsNotSetByte(cabinet) || IsNotSetByte(slot))
+            continue;
+        const bool found = w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(cabinet.toInt()) + QStringLiteral(" and slot_no = ") +
+                                     QString::number(slot.toInt()));
+        QString line = w.LangText(227) + QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
+                       TwoDigits(slot.toInt() + 1) + QStringLiteral(" : ");
         if (w.MmcNo == 736) {
-            w.WriteLine(line + OneBased730(w.Field(2)));
-            return;
+            w.WriteLine(line + (found ? OneBased730(w.Field(2)) : QString()));
+            continue;
         }
+        // The 737 levels are numbers where the sheet shows numbers, item texts everywhere else.
+        const bool numbers = CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
         for (int k = 2; k <= 3; ++k) {
-            const QVariant v = w.Field(k);
-            const QString value = IsNotSetByte(v) ? QString() : numbers ? OneBased730(v) : w.ItemText(v.toInt());
-            const QString cell = QStringLiteral("(") + w.Caption(k) + QStringLiteral(") ") + value;
+            const QString cell = QStringLiteral("(") + w.Caption(k) + QStringLiteral(") ") +
+                                 mmc730::LevelText737(w.Items(), found ? w.Field(k) : QVariant(), found);
             line += k == 2 ? PadTo(cell, numbers ? 14 : 20) : cell;
         }
         w.WriteLine(line);
-    });
+    }
 }
 
 } // namespace

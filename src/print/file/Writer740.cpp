@@ -5,6 +5,8 @@
 #include "print/file/Writers.h"
 
 #include "mmc/730/Mmc730Group.h"
+#include "mmc/800/Sheets800.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -16,6 +18,13 @@ namespace {
 QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
     return w.ShownCode(value, empty);
+}
+
+// True when the sheet lists the stored port (one of `listed`, the ports of its rows). Without a
+// LineType row for the MMC no port is listed and every port prints, as WriterFrame::ForEachStation.
+bool Listed(const QList<int> &listed, const QVariant &port)
+{
+    return listed.isEmpty() || (!dao::IsNull(port) && listed.contains(port.toInt()));
 }
 
 QString Trimmed740(const QVariant &value)
@@ -37,9 +46,10 @@ void Codes741(WriterFrame &w)
         w.Line.clear();
         w.PrintItemCount = 1;
         FirstRecords first; // a port's first record only, as the sheet shows it
+        const QList<int> listed = PortRowsOf(741, qint16(t));
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (number.isEmpty() || !first.First(rs, {0}))
+            if (number.isEmpty() || !Listed(listed, rs.Value(0)) || !first.First(rs, {0}))
                 continue;
             w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
@@ -50,9 +60,10 @@ void Codes741(WriterFrame &w)
 
 void Stations743(WriterFrame &w)
 {
+    const QList<int> listed = PortRowsOf(743, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty())
+        if (number.isEmpty() || !Listed(listed, w.Field(0)))
             return;
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
@@ -99,13 +110,14 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
+    const QList<int> listed = PortRowsOf(w.MmcNo, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty())
+        if (number.isEmpty() || !Listed(listed, w.Field(0)))
             return;
         const QString label = WriterFrame::LabelOf(number);
         if (codes)
-            w.AddItem(label + PadTo(Code740(w, w.Field(1)), 9), 4);
+            w.AddItem(label + PadTo(mmc730::CodeText740(749, w.Items(), w.Field(1)), 9), 4);
         else
             w.AddItem(label + PadTo(PlainValue(w.Field(1), 255), 5), 6);
     });
@@ -158,11 +170,18 @@ void Codes757(WriterFrame &w)
 
 void Entries760(WriterFrame &w, dao::Recordset &rs)
 {
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(760);
+    FirstRecords first; // an entry's first record only, as the sheet shows it
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(2);
-        if (IsNotSetWord(number))
+        // An entry the sheet does not list (no number, or beyond its rows), or that it shows empty
+        // (no name), is not printed.
+        if (dao::IsNull(number) || number.toInt() < 0 || number.toInt() >= layout.rows - layout.fixedRows || !first.First(rs, {2}))
             continue;
-        const QString note = w.Caption(1) + QStringLiteral(": ") + Trimmed740(rs.Value(3));
+        const QString name = mmc730::NameText760(rs.Value(3));
+        if (name.isEmpty())
+            continue;
+        const QString note = w.Caption(1) + QStringLiteral(": ") + name;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(": ") + PadTo(QString::number(number.toInt()), 5) + PadTo(note, 21) +
                     QStringLiteral(")"));
         QString line = QStringLiteral(" ") + w.Caption(2) + QStringLiteral(" : ");
@@ -222,7 +241,7 @@ void Values762(WriterFrame &w)
 {
     QString line;
     for (int j = 0; j <= 6; ++j) {
-        const QString value = w.FindRow(QStringLiteral("entry_no = ") + QString::number(j)) ? PlainValue(w.Field(2), 32767) : QString();
+        const QString value = mmc730::Text762(w.FindRow(QStringLiteral("entry_no = ") + QString::number(j)) ? w.Field(2) : QVariant());
         line += w.Caption(4 + 2 * j) + QStringLiteral("(") + RightAlign(value, 3) + QStringLiteral(")  ");
     }
     w.WriteLine(line);

@@ -360,12 +360,10 @@ QList<int> LineTypeDevices(qint16 mmc)
     return devices;
 }
 
-void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
-{
-    grid::FlexGrid *g = sheet.grdForm;
-    if (!g)
-        return;
+namespace {
 
+void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex)
+{
     const QList<int> devices = LineTypeDevices(mmc);
 
     LoadStep([&] { g->Clear(1); });
@@ -392,6 +390,29 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
             LoadStep([&] { g->SetTextMatrix(r, 1, QString()); });
         }
     }
+}
+
+} // namespace
+
+void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
+{
+    if (grid::FlexGrid *g = sheet.grdForm)
+        FillPortRows(g, mmc, tenantIndex);
+}
+
+QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
+{
+    grid::FlexGrid g;
+    g.SetCols(3);
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    const qint16 rowCount = SetSheetIndex2;
+    FillPortRows(&g, mmc, tenantIndex);
+    SetSheetIndex2 = rowCount;
+    QList<int> ports;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        ports << int(runtime::Val(g.TextMatrix(r, 0)));
+    return ports;
 }
 
 void SetPortRows(qint16 &mmc, qint16 &tenantIndex)

@@ -36,6 +36,9 @@ QString Mmc8351Hint(qint16 groupIndexText);
 // Sets SetSheetIndex2 to the row count. Failing steps are skipped.
 void SetPortRows(qint16 &mmc, qint16 &tenantIndex);
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
+// The ports SetPortRows lists for the MMC in tenant tenantIndex + 1, in its order: a printed form of
+// a port sheet prints the same ports.
+QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex);
 // The device types whose ports SetPortRows lists for the MMC, in its order (none without an
 // applicable LineType row): a printed form of a port sheet lists the same ports.
 QList<int> LineTypeDevices(qint16 mmc);

@@ -133,7 +133,7 @@ TEST_F(ReferencePrintTest, LabelsAreTheCaptionsTheSheetsShowBesideTheValues)
         QList<QVariantList> rows; // field values by position, the rest left Null
         QStringList pieces;       // texts the body holds, in this order
     } cases[] = {
-        {762, {{0, 0, 5}, {6, 0, 100}}, {QStringLiteral("Entry 0(  5)  Entry 1(   )  Entry 2(   )  Entry 3(   )  Entry 4(   )  Entry 5(   )  Entry 6(100)  ")}},
+        {762, {{0, 0, 5}, {6, 0, 100}}, {QStringLiteral("Entry 0(  5)  Entry 1(100)  Entry 2(100)  Entry 3(100)  Entry 4(100)  Entry 5(100)  Entry 6(100)  ")}},
         {807, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
         {8071, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
         {805, {{1}}, {QStringLiteral("(   1) Automatic Hold          : "), QStringLiteral("\r\n(   3) Busy Camp-On            : ")}},
