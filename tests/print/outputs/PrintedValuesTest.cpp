@@ -222,10 +222,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::Report, 728, Fault::Value, "table 728 \"Name\" (field 3): prints \"One\\x01W\" (\"Q42\" once changed) where the sheet shows \"One\\x01W\" (\"Q9\" once changed)"},
     {FormKind::PrintFile, 729, Fault::LeftOut, "table 729 field 2: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 729, Fault::Value, "table 729 \"Units\" (field 3): prints \"0\" (\"1001\" once changed) where the sheet shows \"\" (\"1001\" once changed)"},
-    {FormKind::Preview, 730, Fault::LeftOut, "table 730 \"Name\" (field 3): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 730, Fault::Label, "table 730 \"Number\" (field 4): labels it \"Name\" where the sheet's caption is \"Number\""},
     {FormKind::PrintFile, 730, Fault::Value, "table 730 \"Name\" (field 3): prints \"Name:Tab\\x09X\" (\"Name:Q83\" once changed) where the sheet shows \"WWWWWWWWWW\" (\"Q1\" once changed)"},
-    {FormKind::Preview, 732, Fault::LeftOut, "table 732 \"Code\" (field 4): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 733, Fault::Label, "table 733 \"Overflow Time\" (field 10): labels it \"Overflow No.\" where the sheet's caption is \"Overflow Time\""},
     {FormKind::PrintFile, 733, Fault::LeftOut, "table 733 \"Target\" (field 22): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 733, Fault::Value, "table 733 \"Kind\" (field 12): prints \"\" (\"500\" once changed) where the sheet shows \"201\" (\"500\" once changed)"},
@@ -243,7 +241,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 754, Fault::LeftOut, "table 754 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 760, Fault::Value, "table 760 field 4: prints \"\" (\"Q3\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 762, Fault::Value, "table 762 \"Value\" (field 3): prints \"0( )\" (\"0(1001)\" once changed) where the sheet shows \"100\" (\"1001\" once changed)"},
-    {FormKind::Preview, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 802, Fault::Value, "table 802 field 2: prints \"Tenant1(Open)\" (\"Tenant1( )\" once changed) where the sheet shows \"Open\" (\"2\" once changed)"},
     {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
@@ -792,7 +789,10 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 fileShows = true;
                 fileChanged = fileChanged || !lines.isEmpty();
             }
-            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() && cellsOfView.value({form.sheet, form.view}) > 0)
+            // A preview that gained or lost lines printed something of the change (a row it prints only
+            // with a text, given one), though its lines no longer pair.
+            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() && now.lines[f].size() == base.lines[f].size() &&
+                cellsOfView.value({form.sheet, form.view}) > 0)
                 note(form, change, Fault::LeftOut,
                      QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
             for (const LineChange &line : lines) {
