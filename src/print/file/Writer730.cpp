@@ -7,7 +7,6 @@
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/800/Sheets800.h"
 
-#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -156,12 +155,11 @@ void Members734(WriterFrame &w)
 
 void Stations735(WriterFrame &w)
 {
-    const QList<int> listed[2] = {PortRowsOf(735, 0), PortRowsOf(735, 1)};
+    const ListedPorts listed[2] = {ListedPorts(735, 0), ListedPorts(735, 1)};
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0, [&](dao::Recordset &rs, int t) {
         const QString number = w.StationNumber(rs.Value(0), 2 + t);
         // A port the tenant's sheet does not list is not printed.
-        // (None listed: the MMC has no LineType row, and every port prints, as WriterFrame::ForEachStation.)
-        if (number.isEmpty() || (!listed[t].isEmpty() && (dao::IsNull(rs.Value(0)) || !listed[t].contains(rs.Value(0).toInt()))))
+        if (number.isEmpty() || !listed[t].Contains(rs.Value(0)))
             return;
         w.AddItem(WriterFrame::LabelOf(number) + PadTo(OneBased730(rs.Value(2)), 5), 6);
     });

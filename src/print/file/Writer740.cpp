@@ -6,7 +6,6 @@
 
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/800/Sheets800.h"
-#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -18,13 +17,6 @@ namespace {
 QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 {
     return w.ShownCode(value, empty);
-}
-
-// True when the sheet lists the stored port (one of `listed`, the ports of its rows). Without a
-// LineType row for the MMC no port is listed and every port prints, as WriterFrame::ForEachStation.
-bool Listed(const QList<int> &listed, const QVariant &port)
-{
-    return listed.isEmpty() || (!dao::IsNull(port) && listed.contains(port.toInt()));
 }
 
 QString Trimmed740(const QVariant &value)
@@ -46,10 +38,10 @@ void Codes741(WriterFrame &w)
         w.Line.clear();
         w.PrintItemCount = 1;
         FirstRecords first; // a port's first record only, as the sheet shows it
-        const QList<int> listed = PortRowsOf(741, qint16(t));
+        const ListedPorts listed(741, qint16(t));
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (number.isEmpty() || !Listed(listed, rs.Value(0)) || !first.First(rs, {0}))
+            if (number.isEmpty() || !listed.Contains(rs.Value(0)) || !first.First(rs, {0}))
                 continue;
             w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
@@ -60,10 +52,10 @@ void Codes741(WriterFrame &w)
 
 void Stations743(WriterFrame &w)
 {
-    const QList<int> listed = PortRowsOf(743, 0);
+    const ListedPorts listed(743, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !Listed(listed, w.Field(0)))
+        if (number.isEmpty() || !listed.Contains(w.Field(0)))
             return;
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
@@ -110,10 +102,10 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
-    const QList<int> listed = PortRowsOf(w.MmcNo, 0);
+    const ListedPorts listed(w.MmcNo, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !Listed(listed, w.Field(0)))
+        if (number.isEmpty() || !listed.Contains(w.Field(0)))
             return;
         const QString label = WriterFrame::LabelOf(number);
         if (codes)

@@ -256,6 +256,16 @@ QString KeyOf(const dao::Recordset &rs, const QList<int> &keyFields)
 
 } // namespace
 
+ListedPorts::ListedPorts(qint16 mmc, qint16 tenantIndex)
+    : every_(LineTypeDevices(mmc).isEmpty()), ports_(every_ ? QList<int>() : PortRowsOf(mmc, tenantIndex))
+{
+}
+
+bool ListedPorts::Contains(const QVariant &port) const
+{
+    return every_ || (!dao::IsNull(port) && ports_.contains(port.toInt()));
+}
+
 bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
     const QString key = KeyOf(rs, keyFields);

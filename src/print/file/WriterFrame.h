@@ -82,6 +82,18 @@ dao::Recordset OpenDefaultsOf(qint16 mmc);
 // flags applies nowhere.
 bool ItemInfoApplies(const dao::Recordset &row);
 
+// The ports a port sheet lists in a tenant (SetPortRows, through PortRowsOf): a record of another
+// port is not printed. Where the MMC has no LineType row every port prints, as ForEachStation.
+class ListedPorts {
+public:
+    ListedPorts(qint16 mmc, qint16 tenantIndex);
+    bool Contains(const QVariant &port) const;
+
+private:
+    bool every_ = false;
+    QList<int> ports_;
+};
+
 // The keys of the records read so far: First is true for the first record of its key (the values of
 // fields `keyFields`), false for a later one, which the sheet that finds a key's first record does not
 // show. Records of one key come in the order they were added (the queries order them so).
