@@ -82,43 +82,31 @@ bool PackedBit(const QVariant &stored, int bit)
 
 void Load410Packed(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(410);
-    qint16 mmc = 410;
-    SetPortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(410, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            for (int col = 2; col < g->Cols(); ++col)
-                g->SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
+            for (int col = 2; col < g.Cols(); ++col)
+                g.SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
             return;
         }
         const QVariant stored = record->Value(1);
-        for (int col = 2; col <= 3 && col < g->Cols(); ++col)
-            portsheet::ShowStored(*g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
+        for (int col = 2; col <= 3 && col < g.Cols(); ++col)
+            portsheet::ShowStored(g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save410Packed()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g || g->Cols() < 4)
+    const grid::FlexGrid *sheet = portsheet::SheetGrid();
+    if (!sheet || sheet->Cols() < 4)
         return;
-    dao::Recordset table = portsheet::OpenTable(410);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); });
-        return;
-    }
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        if (portsheet::KeepsStoredValue(*g, row, 2) && portsheet::KeepsStoredValue(*g, row, 3))
+    portsheet::SaveSheetRows(410, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        if (portsheet::KeepsStoredValue(g, row, 2) && portsheet::KeepsStoredValue(g, row, 3))
             return;
         qint16 value = 0;
         for (int col = 2; col <= 3; ++col) {
-            if (runtime::Trim(g->TextMatrix(row, col)).isEmpty())
+            if (runtime::Trim(g.TextMatrix(row, col)).isEmpty())
                 continue;
-            const std::optional<qint16> code = ChoiceCode(410, *g, row, col);
+            const std::optional<qint16> code = ChoiceCode(410, g, row, col);
             if (!code)
                 return;
             if (*code == 1)
@@ -126,7 +114,6 @@ void Save410Packed()
         }
         portsheet::SetField(record, 1, value);
     });
-    SaveStep([&] { table.Close(); });
 }
 
 } // namespace
