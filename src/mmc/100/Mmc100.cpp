@@ -70,27 +70,21 @@ QString Text100(dao::Recordset &items, int field, const QVariant &stored, const 
 
 void Load100(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(100);
-    SetPortRows(mmc, index1);
     const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc, StationType.col),
                                                          portsheet::ColumnCodes(Mmc, Headset.col)};
-    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(100, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (const CodedColumn &column : {StationType, Headset}) {
             if (column.field == Headset.field && !HasHeadset())
                 continue;
             if (!record) {
-                grid->SetTextMatrix(row, column.col, GetItemText(SetSheetItemRs, column.defaultCode));
+                g.SetTextMatrix(row, column.col, GetItemText(SetSheetItemRs, column.defaultCode));
                 continue;
             }
             const QVariant stored = record->Value(column.field);
-            portsheet::ShowStored(*grid, row, column.col, Text100(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+            portsheet::ShowStored(g, row, column.col, Text100(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
                                   stored);
         }
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save100(qint16, qint16)

@@ -40,23 +40,17 @@ void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const st
 
 void Load103(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    SetPortRows(mmc, index1);
     const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
-    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            grid->SetTextMatrix(row, ColValue, mmc == 103 ? GetItemText(SetSheetItemRs, DefaultCode) : QString());
+            g.SetTextMatrix(row, ColValue, mmc == 103 ? GetItemText(SetSheetItemRs, DefaultCode) : QString());
             return;
         }
         if (mmc == 103)
-            portsheet::ShowCoded(*grid, row, ColValue, SetSheetItemRs, record->Value(FieldValue), DefaultCode, 0, codes);
+            portsheet::ShowCoded(g, row, ColValue, SetSheetItemRs, record->Value(FieldValue), DefaultCode, 0, codes);
         else
-            portsheet::ShowText(*grid, row, ColValue, record->Value(FieldValue), false); // shown as stored
+            portsheet::ShowText(g, row, ColValue, record->Value(FieldValue), false); // shown as stored
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save103(qint16 mmc, qint16)

@@ -71,27 +71,21 @@ QString Text109(dao::Recordset &items, int field, const QVariant &stored, const 
 
 void Load109(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(109);
-    SetPortRows(mmc, index1);
     const std::optional<portsheet::CodeRange> codes[] = {
         portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
         portsheet::ColumnCodes(Mmc109, Columns[2].col)};
-    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(109, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            for (int col = grid->FixedCols(); col < grid->Cols(); ++col)
-                grid->SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
+            for (int col = g.FixedCols(); col < g.Cols(); ++col)
+                g.SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
             return;
         }
         for (const CodedColumnWithEmptyValue &column : Columns) {
             const QVariant stored = record->Value(column.field);
-            portsheet::ShowStored(*grid, row, column.col, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+            portsheet::ShowStored(g, row, column.col, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
                                   stored);
         }
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save109(qint16, qint16)

@@ -45,19 +45,12 @@ QString PortSheetCode(dao::Recordset &items, qint16 mmc, const QVariant &stored)
 
 void LoadPortSheet(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    qint16 sheetMmc = mmc;
-    qint16 tenant = index1;
-    SetPortRows(sheetMmc, tenant);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (HasPort(mmc)) {
             if (record)
-                ShowStored(*g, row, 2, PortShown(record->Value(1), index1, mmc == 205), record->Value(1));
+                ShowStored(g, row, 2, PortShown(record->Value(1), index1, mmc == 205), record->Value(1));
             else
-                g->SetTextMatrix(row, 2, QString());
+                g.SetTextMatrix(row, 2, QString());
         }
         if (!HasCode(mmc))
             return;
@@ -65,45 +58,34 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
             return; // a port without a record: both cells stay empty
         const QVariant stored = record ? record->Value(CodeField(mmc)) : QVariant();
         if (record)
-            ShowStored(*g, row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored), stored);
+            ShowStored(g, row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored), stored);
         else
-            g->SetTextMatrix(row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored));
+            g.SetTextMatrix(row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored));
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void SavePortSheet(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
-    portsheet::SavePortRows(
-        *g, table, g->FixedRows(),
-        [&](dao::Recordset &record, int row) {
-            // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h): 255,
-            // 32767 and codes without an item text included; a changed one is converted and checked.
-            if (HasPort(mmc))
-                SaveCell(record, 1, *g, row, 2, [&] {
-                    SetIf(record, 1, PortToStore(g->TextMatrix(row, 2), index1, RowWhere(mmc, *g, row)));
-                });
-            if (!HasCode(mmc))
-                return;
-            const int field = CodeField(mmc);
-            SaveCell(record, field, *g, row, CodeColumn(mmc), [&] {
-                const QString cell = g->TextMatrix(row, CodeColumn(mmc));
-                const QString text = runtime::Trim(cell);
-                if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
-                    SetIf(record, field, 255);
-                    return;
-                }
-                SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, *g, row)));
+    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h): 255,
+        // 32767 and codes without an item text included; a changed one is converted and checked.
+        if (HasPort(mmc))
+            SaveCell(record, 1, g, row, 2, [&] {
+                SetIf(record, 1, PortToStore(g.TextMatrix(row, 2), index1, RowWhere(mmc, g, row)));
             });
-        },
-        {}, mmc == 209);
-    SaveStep([&] { table.Close(); });
+        if (!HasCode(mmc))
+            return;
+        const int field = CodeField(mmc);
+        SaveCell(record, field, g, row, CodeColumn(mmc), [&] {
+            const QString cell = g.TextMatrix(row, CodeColumn(mmc));
+            const QString text = runtime::Trim(cell);
+            if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
+                SetIf(record, field, 255);
+                return;
+            }
+            SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+        });
+    }, {.blankAfterEquals = mmc == 209});
 }
 
 } // namespace mmc200

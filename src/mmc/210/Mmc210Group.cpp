@@ -5,44 +5,22 @@
 
 namespace {
 
-bool RunLoader(qint16 mmc, qint16 index1)
-{
-    switch (mmc) {
-    case 210: mmc210::Load210(index1); return true;
-    case 2101: mmc210::Load2101(index1); return true;
-    case 211:
-    case 212: mmc210::Load211(mmc, index1); return true;
-    case 214: mmc210::Load214(index1); return true;
-    case 218: mmc210::Load218(); return true;
-    case 219: mmc210::Load219(index1); return true;
-    case 217:
-    case 221:
-    case 222:
-    case 223: mmc210::LoadPairs(mmc, index1); return true;
-    case 224: mmc210::Load224(index1); return true;
-    default: return false; // 213, 215, 216, 220, 225 to 299
-    }
-}
-
-} // namespace
-
-void SetDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &)
+// A load that fails part-way is reported and marks the sheet, so that its Save writes nothing.
+void LoadWatched(const SheetProc &load, qint16 &mmc, qint16 &index1, qint16 &index2)
 {
     tenantcells::ClearLoadFailed();
     LoadContext *outer = LoadContext::Current();
     int failed = 0;
-    bool ran = false;
     {
         LoadContext own;
         try {
-            ran = RunLoader(mmc, index1);
+            load(mmc, index1, index2);
         } catch (const runtime::RuntimeError &) {
             own.CountFailure();
-            ran = true;
         }
         failed = own.FailedSteps();
     }
-    if (!ran || failed == 0)
+    if (failed == 0)
         return;
     if (outer)
         for (int i = 0; i < failed; ++i)
@@ -50,29 +28,29 @@ void SetDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &)
     tenantcells::MarkLoadFailed();
 }
 
-void SaveDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    if (tenantcells::RefuseSaveOfFailedLoad())
-        return;
-    switch (mmc) {
-    case 210: mmc210::Save210(index1); break;
-    case 2101: mmc210::Save2101(index1); break;
-    case 211:
-    case 212: mmc210::Save211(mmc, index1); break;
-    case 214: mmc210::Save214(index1); break;
-    case 218: mmc210::Save218(); break;
-    case 219: mmc210::Save219(index1); break;
-    case 217:
-    case 221:
-    case 222:
-    case 223: mmc210::SavePairs(mmc, index1); break;
-    case 224: mmc210::Save224(index1); break;
-    default: break;
-    }
-}
+} // namespace
 
+// 213, 215, 216, 220 and 225 to 299: no sheet.
 void RegisterMmc210Group()
 {
-    RegisterSheetGroup(210, SetDataOfMmc_210, SaveDataOfMmc_210);
+    using namespace mmc210;
+    using A = const SheetArgs &;
+    const SheetGroupProcs sheets = SheetTableProcs({
+        {{210}, [](A a) { Load210(a.index1); }, [](A a) { Save210(a.index1); }},
+        {{2101}, [](A a) { Load2101(a.index1); }, [](A a) { Save2101(a.index1); }},
+        {{211, 212}, [](A a) { Load211(a.mmc, a.index1); }, [](A a) { Save211(a.mmc, a.index1); }},
+        {{214}, [](A a) { Load214(a.index1); }, [](A a) { Save214(a.index1); }},
+        {{218}, [](A) { Load218(); }, [](A) { Save218(); }},
+        {{219}, [](A a) { Load219(a.index1); }, [](A a) { Save219(a.index1); }},
+        {{217, 221, 222, 223}, [](A a) { LoadPairs(a.mmc, a.index1); }, [](A a) { SavePairs(a.mmc, a.index1); }},
+        {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
+    });
+    RegisterSheetGroup(
+        210,
+        [load = sheets.Load](qint16 &mmc, qint16 &index1, qint16 &index2) { LoadWatched(load, mmc, index1, index2); },
+        [save = sheets.Save](qint16 &mmc, qint16 &index1, qint16 &index2) {
+            if (!tenantcells::RefuseSaveOfFailedLoad())
+                save(mmc, index1, index2);
+        });
     mmc210::RegisterMmc222Rule();
 }

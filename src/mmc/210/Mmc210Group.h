@@ -1,7 +1,6 @@
 #pragma once
-// The sheets of MMC 210 to 299 and 2101: one loader and one saver for the group, each routing the MMC
-// number to its branch (213, 215, 216, 220 and 225 to 299 have none). Registered by
-// RegisterMmc200Group (mmc/200/Mmc200Group.h).
+// The sheets of MMC 210 to 299 and 2101: a table names each sheet once with its loader and saver (213,
+// 215, 216, 220 and 225 to 299 have none). Registered by RegisterMmc200Group (mmc/200/Mmc200Group.h).
 //
 // A load that fails part-way is reported and leaves the sheet unable to save, so that a grid filled
 // only in part never overwrites the stored data.
@@ -10,9 +9,6 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
-
-void SetDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_210(qint16 &mmc, qint16 &index1, qint16 &index2);
 
 void RegisterMmc210Group();
 

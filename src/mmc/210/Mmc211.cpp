@@ -91,34 +91,27 @@ void Load211(qint16 mmc, qint16 index1)
 
 void Save211(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        const QString where = RowWhere(mmc, *g, row);
+    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const QString where = RowWhere(mmc, g, row);
         if (mmc == 211) {
-            for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g->Cols() - 1); ++SaveSheetIndex) {
+            for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g.Cols() - 1); ++SaveSheetIndex) {
                 const int c = SaveSheetIndex;
-                SaveCell(record, c - 1, *g, row, c,
-                         [&] { SetIf(record, c - 1, PortToStore211(g->TextMatrix(row, c), where)); });
+                SaveCell(record, c - 1, g, row, c,
+                         [&] { SetIf(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
             }
             return;
         }
-        SaveCell(record, NameField, *g, row, NameColumn, [&] {
-            portsheet::SetField(record, NameField, LeftBytes(runtime::Trim(g->TextMatrix(row, NameColumn)), NameBytes));
+        SaveCell(record, NameField, g, row, NameColumn, [&] {
+            portsheet::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
         });
-        for (SaveSheetIndex = qint16(g->FixedCols() + 1); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
+        for (SaveSheetIndex = qint16(g.FixedCols() + 1); SaveSheetIndex < g.Cols(); ++SaveSheetIndex) {
             const int c = SaveSheetIndex;
             if (c - 2 == NameField || c - 2 < 1)
                 continue;
-            SaveCell(record, c - 2, *g, row, c,
-                     [&] { SetIf(record, c - 2, PortToStore(g->TextMatrix(row, c), index1, where)); });
+            SaveCell(record, c - 2, g, row, c,
+                     [&] { SetIf(record, c - 2, PortToStore(g.TextMatrix(row, c), index1, where)); });
         }
     });
-    SaveStep([&] { table.Close(); });
 }
 
 void Load214(qint16 index1)

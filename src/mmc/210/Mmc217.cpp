@@ -105,24 +105,17 @@ void LoadPairs(qint16 mmc, qint16 index1)
 
 void SavePairs(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
     // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h); a changed one is
     // converted and checked.
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        SaveCell(record, 1, *g, row, 2, [&] {
-            const QString cell = g->TextMatrix(row, 2);
+    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        SaveCell(record, 1, g, row, 2, [&] {
+            const QString cell = g.TextMatrix(row, 2);
             if (IsCoded(mmc))
-                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, *g, row)));
+                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
             else
-                SetIf(record, 1, PortToStore(cell, index1, RowWhere(mmc, *g, row)));
+                SetIf(record, 1, PortToStore(cell, index1, RowWhere(mmc, g, row)));
         });
     });
-    SaveStep([&] { table.Close(); });
 }
 
 void Load224(qint16 index1)

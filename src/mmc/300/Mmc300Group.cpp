@@ -11,82 +11,28 @@
 
 #include <QComboBox>
 
-void SetDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 300:
-    case 301:
-    case 302:
-    case 305:
-    case 306:
-    case 308:
-    case 309:
-    case 408: mmc300::LoadPortSheet(mmc, index1); break;
-    case 303: mmc300::Load303(index1); break;
-    case 304:
-    case 314:
-    case 433: mmc300::LoadStationMasks(mmc, index1, index2); break;
-    case 3041: mmc300::LoadPortMasks(mmc, index2); break;
-    default: break; // 307: no sheet of its own
-    }
-}
-
-void SaveDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 300:
-    case 301:
-    case 302:
-    case 305:
-    case 306:
-    case 308:
-    case 309:
-    case 408: mmc300::SavePortSheet(mmc, index1); break;
-    case 303: mmc300::Save303(index1); break;
-    case 304:
-    case 314:
-    case 433: mmc300::SaveStationMasks(mmc, index1, index2); break;
-    case 3041: mmc300::SavePortMasks(mmc, index2); break;
-    default: break;
-    }
-}
-
-void SetDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 310:
-    case 312:
-    case 316:
-    case 317:
-    case 318:
-    case 319:
-    case 320: mmc300::LoadPortSheet(mmc, index1); break;
-    case 321: mmc300::Load321(index1); break;
-    case 3141: mmc300::LoadPortMasks(mmc, index2); break;
-    default: break; // 3121, 311, 313, 315, 322 to 399: nothing of their own
-    }
-}
-
-void SaveDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    switch (mmc) {
-    case 310:
-    case 312:
-    case 316:
-    case 317:
-    case 318:
-    case 319:
-    case 320: mmc300::SavePortSheet(mmc, index1); break;
-    case 321: mmc300::Save321(index1); break;
-    case 3141: mmc300::SavePortMasks(mmc, index2); break;
-    default: break;
-    }
-}
-
+// 307, 311, 313, 315, 3121 and 322 to 399: nothing of their own.
 void RegisterMmc300Group()
 {
-    RegisterSheetGroup(300, SetDataOfMmc_300, SaveDataOfMmc_300);
-    RegisterSheetGroup(310, SetDataOfMmc_310, SaveDataOfMmc_310);
+    using namespace mmc300;
+    using A = const SheetArgs &;
+    const SheetArgsProc loadPorts = [](A a) { LoadPortSheet(a.mmc, a.index1); };
+    const SheetArgsProc savePorts = [](A a) { SavePortSheet(a.mmc, a.index1); };
+    const SheetArgsProc loadPortMasks = [](A a) { LoadPortMasks(a.mmc, a.index2); };
+    const SheetArgsProc savePortMasks = [](A a) { SavePortMasks(a.mmc, a.index2); };
+    RegisterSheetTable(300, {
+        {{300, 301, 302, 305, 306, 308, 309, 408}, loadPorts, savePorts},
+        {{303}, [](A a) { Load303(a.index1); }, [](A a) { Save303(a.index1); }},
+        {{304, 314, 433},
+         [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); },
+         [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); }},
+        {{3041}, loadPortMasks, savePortMasks},
+    });
+    RegisterSheetTable(310, {
+        {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts},
+        {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }},
+        {{3141}, loadPortMasks, savePortMasks},
+    });
 }
 
 namespace mmc300 {

@@ -1,7 +1,7 @@
 #pragma once
-// The sheets of MMC 300 to 399 with 408, 433, 3041 and 3141: two loaders and two savers (the groups
-// 300 and 310 of the dispatchers), each routing the MMC number to its branch. RegisterMmc300Group
-// hands all four to the sheet dispatchers.
+// The sheets of MMC 300 to 399 with 408, 433, 3041 and 3141: two tables (the groups 300 and 310 of the
+// dispatchers) name each sheet once with its loader and saver. RegisterMmc300Group hands both to the
+// sheet dispatchers.
 //
 // index1 is the tenant (0 the first, 1 the second): the port sheets list the ports with a number in
 // that tenant. index2 is the entry of the group selector of the bit-mask sheets (a station, a port
@@ -16,12 +16,7 @@
 
 #include <optional>
 
-void SetDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_300(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_310(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loaders and savers of MMC 300-309 (with 314, 408, 433, 3041) and 310-399 (with 3121,
+// Registers the tables of MMC 300-309 (with 314, 408, 433, 3041) and 310-399 (with 3121,
 // 3141) with the sheet dispatchers.
 void RegisterMmc300Group();
 

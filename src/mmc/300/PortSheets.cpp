@@ -270,14 +270,10 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
 
 void LoadPortSheet(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
+    grid::FlexGrid *g = portsheet::LoadSheetRows(
+        mmc, index1, [&](grid::FlexGrid &rows, dao::Recordset *record, int row) { FillRow(mmc, index1, rows, record, row); });
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    qint16 sheetMmc = mmc;
-    qint16 tenant = index1;
-    SetPortRows(sheetMmc, tenant);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) { FillRow(mmc, index1, *g, record, row); });
     if (mmc == 300 && IsSmallModel() && CountryCode != 0)
         LoadStep([&] { g->SetColWidth(8, 0); });
     if (mmc == 301 && SystemModel > 16 && SystemModel < 30) {
@@ -288,22 +284,14 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
             g->SetTextMatrix(1, 3, GetLangText(TextNight));
         });
     }
-    LoadStep([&] { table.Close(); });
 }
 
 void SavePortSheet(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
     // Every sheet starts at its first data row (306 included, whatever its layout).
-    portsheet::SavePortRows(*g, table, g->FixedRows(),
-                            [&](dao::Recordset &record, int row) { SaveRow(mmc, index1, *g, record, row); }, {},
-                            mmc >= 316);
-    SaveStep([&] { table.Close(); });
+    portsheet::SaveSheetRows(
+        mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveRow(mmc, index1, g, record, row); },
+        {.blankAfterEquals = mmc >= 316});
 }
 
 // ---- 321: one text per port and table number

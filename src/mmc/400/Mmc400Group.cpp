@@ -82,43 +82,31 @@ bool PackedBit(const QVariant &stored, int bit)
 
 void Load410Packed(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(410);
-    qint16 mmc = 410;
-    SetPortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(410, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            for (int col = 2; col < g->Cols(); ++col)
-                g->SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
+            for (int col = 2; col < g.Cols(); ++col)
+                g.SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
             return;
         }
         const QVariant stored = record->Value(1);
-        for (int col = 2; col <= 3 && col < g->Cols(); ++col)
-            portsheet::ShowStored(*g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
+        for (int col = 2; col <= 3 && col < g.Cols(); ++col)
+            portsheet::ShowStored(g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save410Packed()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g || g->Cols() < 4)
+    const grid::FlexGrid *sheet = portsheet::SheetGrid();
+    if (!sheet || sheet->Cols() < 4)
         return;
-    dao::Recordset table = portsheet::OpenTable(410);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); });
-        return;
-    }
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        if (portsheet::KeepsStoredValue(*g, row, 2) && portsheet::KeepsStoredValue(*g, row, 3))
+    portsheet::SaveSheetRows(410, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        if (portsheet::KeepsStoredValue(g, row, 2) && portsheet::KeepsStoredValue(g, row, 3))
             return;
         qint16 value = 0;
         for (int col = 2; col <= 3; ++col) {
-            if (runtime::Trim(g->TextMatrix(row, col)).isEmpty())
+            if (runtime::Trim(g.TextMatrix(row, col)).isEmpty())
                 continue;
-            const std::optional<qint16> code = ChoiceCode(410, *g, row, col);
+            const std::optional<qint16> code = ChoiceCode(410, g, row, col);
             if (!code)
                 return;
             if (*code == 1)
@@ -126,92 +114,59 @@ void Save410Packed()
         }
         portsheet::SetField(record, 1, value);
     });
-    SaveStep([&] { table.Close(); });
 }
 
 } // namespace
 } // namespace mmc400
 
-void SetDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc400;
-    switch (mmc) {
-    case 404:
-    case 405: Load404(mmc, index1); return;
-    case 406: Load406(index1); return;
-    case 407: Load407(); return;
-    case 409: Load409(); return;
-    default: break;
-    }
-    const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc);
-    if (!sheet)
-        return;
-    LoadCodedPortRows(*sheet, index1);
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (g && mmc == 400)
-        Mmc400ColumnRules(*g);
-    if (g && mmc == 403)
-        portsheet::DayNightHeader(*g, 2);
-}
-
-void SaveDataOfMmc_400(qint16 &mmc, qint16 &, qint16 &)
-{
-    using namespace mmc400;
-    switch (mmc) {
-    case 404:
-    case 405: Save404(mmc); return;
-    case 406: Save406(); return;
-    case 407: Save407(); return;
-    case 409: return; // a view: never saved
-    default: break;
-    }
-    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc); sheet && mmc <= 403)
-        SaveCodedPortRows(*sheet);
-}
-
-void SetDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &)
-{
-    using namespace mmc400;
-    switch (mmc) {
-    case 411: Load411(index1); return;
-    case 416: Load416(index1); return;
-    case 419: Load419(index1); return;
-    case 410:
-        if (PackedModel())
-            Load410Packed(index1);
-        else
-            LoadCodedPortRows(*CodedSheetOf(410), index1);
-        if (grid::FlexGrid *g = portsheet::SheetGrid())
-            portsheet::DayNightHeader(*g, 2);
-        return;
-    default: break;
-    }
-    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc))
-        LoadCodedPortRows(*sheet, index1);
-}
-
-void SaveDataOfMmc_410(qint16 &mmc, qint16 &, qint16 &)
-{
-    using namespace mmc400;
-    switch (mmc) {
-    case 411: Save411(); return;
-    case 416: Save416(); return;
-    case 419: Save419(); return;
-    case 410:
-        if (PackedModel()) {
-            Save410Packed();
-            return;
-        }
-        break;
-    default: break;
-    }
-    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc); sheet && mmc >= 410)
-        SaveCodedPortRows(*sheet);
-}
-
+// 408 is served with the MMC 300 group; 409 is a view, never saved.
 void RegisterMmc400Group()
 {
-    RegisterSheetGroup(400, SetDataOfMmc_400, SaveDataOfMmc_400);
-    RegisterSheetGroup(410, SetDataOfMmc_410, SaveDataOfMmc_410);
+    using namespace mmc400;
+    using A = const SheetArgs &;
+    const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1); };
+    const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc)); };
+    RegisterSheetTable(400, {
+        {{400},
+         [](A a) {
+             LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+             if (grid::FlexGrid *g = portsheet::SheetGrid())
+                 Mmc400ColumnRules(*g);
+         },
+         saveCoded},
+        {{401, 402}, loadCoded, saveCoded},
+        {{403},
+         [](A a) {
+             LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+             if (grid::FlexGrid *g = portsheet::SheetGrid())
+                 portsheet::DayNightHeader(*g, 2);
+         },
+         saveCoded},
+        {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }},
+        {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }},
+        {{407}, [](A) { Load407(); }, [](A) { Save407(); }},
+        {{409}, [](A) { Load409(); }, {}},
+    });
+    RegisterSheetTable(410, {
+        {{410},
+         [](A a) {
+             if (PackedModel())
+                 Load410Packed(a.index1);
+             else
+                 LoadCodedPortRows(*CodedSheetOf(410), a.index1);
+             if (grid::FlexGrid *g = portsheet::SheetGrid())
+                 portsheet::DayNightHeader(*g, 2);
+         },
+         [](A) {
+             if (PackedModel())
+                 Save410Packed();
+             else
+                 SaveCodedPortRows(*CodedSheetOf(410));
+         }},
+        {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }},
+        {{412, 413, 414, 415, 417, 418}, loadCoded, saveCoded},
+        {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }},
+        {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }},
+    });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The trunk sheets of MMC 400 to 419 (408 is served with the MMC 300 group): one loader and one saver
-// for MMC 400-409 and one for MMC 410-419, each routing the MMC number to its branch.
-// RegisterMmc400Group hands all four to the sheet dispatchers.
+// The trunk sheets of MMC 400 to 419 (408 is served with the MMC 300 group): one table for MMC 400-409
+// and one for MMC 410-419 name each sheet once with its loader and saver. RegisterMmc400Group hands
+// both to the sheet dispatchers.
 //
 // Most of these sheets are port sheets: column 0 the port, column 1 its station number in the chosen
 // tenant (both laid out by SetPortRows from the MMC's LineType row), the MMC's own values from column
@@ -14,13 +14,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
-// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
-void SetDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_400(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_410(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loaders and savers above (groups 400 and 410) and the choice rule of the coded cells.
+// Registers the tables of the groups 400 and 410 and the choice rule of the coded cells.
 void RegisterMmc400Group();
 
 namespace mmc400 {

@@ -51,72 +51,47 @@ QString Shown419(const QVariant &stored)
 
 void Load404(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    SetPortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record)
-            g->SetTextMatrix(row, 2, QString());
+            g.SetTextMatrix(row, 2, QString());
         else
-            portsheet::ShowText(*g, row, 2, record->Value(1), false);
+            portsheet::ShowText(g, row, 2, record->Value(1), false);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save404(qint16 mmc)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
-    portsheet::SavePortRows(
-        *g, table, g->FixedRows(),
-        [&](dao::Recordset &record, int row) { portsheet::SaveTextCell(record, *g, row, 2, 1, TextBytes); }, {}, true);
-    SaveStep([&] { table.Close(); });
+    portsheet::SaveSheetRows(
+        mmc, [](grid::FlexGrid &g, dao::Recordset &record, int row) { portsheet::SaveTextCell(record, g, row, 2, 1, TextBytes); },
+        {.blankAfterEquals = true});
 }
 
 void Load406(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(406);
-    qint16 mmc = 406;
-    SetPortRows(mmc, index1);
-    const int fields = FieldCount(table);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
-        for (SetSheetCol = 2; SetSheetCol < g->Cols(); ++SetSheetCol) {
+    grid::FlexGrid *shown = portsheet::LoadSheetRows(406, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        const int fields = record ? FieldCount(*record) : 0;
+        for (SetSheetCol = 2; SetSheetCol < g.Cols(); ++SetSheetCol) {
             const int col = SetSheetCol;
             if (!record || col - 1 >= fields) {
-                g->SetTextMatrix(row, col, QString());
+                g.SetTextMatrix(row, col, QString());
                 continue;
             }
             const QVariant stored = record->Value(col - 1);
-            portsheet::ShowStored(*g, row, col, StationOfEitherTenant(stored), stored);
+            portsheet::ShowStored(g, row, col, StationOfEitherTenant(stored), stored);
         }
     });
-    portsheet::DayNightHeader(*g, 2);
-    LoadStep([&] { table.Close(); });
+    if (shown)
+        portsheet::DayNightHeader(*shown, 2);
 }
 
 void Save406()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(406);
-    if (!table.IsOpen())
-        return;
-    const int fields = FieldCount(table);
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        for (SaveSheetIndex = 2; SaveSheetIndex < g->Cols() && SaveSheetIndex - 1 < fields; ++SaveSheetIndex) {
+    portsheet::SaveSheetRows(406, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const int fields = FieldCount(record);
+        for (SaveSheetIndex = 2; SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields; ++SaveSheetIndex) {
             const int col = SaveSheetIndex;
-            portsheet::SaveCell(record, col - 1, *g, row, col, [&] {
-                const QString station = runtime::Trim(g->TextMatrix(row, col));
+            portsheet::SaveCell(record, col - 1, g, row, col, [&] {
+                const QString station = runtime::Trim(g.TextMatrix(row, col));
                 if (station.isEmpty()) {
                     portsheet::SetField(record, col - 1, 32767);
                 } else if (const std::optional<qint16> port = tenantcells::PortOfStationAnyTenant(station)) {
@@ -125,52 +100,38 @@ void Save406()
                     QString text = GetLangText(NoSuchStationText);
                     if (text.isEmpty())
                         text = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
-                    SaveFailure(text.arg(station, RowWhere(406, *g, row)));
+                    SaveFailure(text.arg(station, RowWhere(406, g, row)));
                 }
             });
         }
     });
-    SaveStep([&] { table.Close(); });
 }
 
 void Load419(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(419);
-    qint16 mmc = 419;
-    SetPortRows(mmc, index1);
-    const int fields = FieldCount(table);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
-        for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
+    portsheet::LoadSheetRows(419, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        const int fields = record ? FieldCount(*record) : 0;
+        for (SetSheetCol = qint16(g.FixedCols()); SetSheetCol < g.Cols(); ++SetSheetCol) {
             const int col = SetSheetCol;
             if (!record || col - 1 >= fields) {
-                g->SetTextMatrix(row, col, NotSetNumber);
+                g.SetTextMatrix(row, col, NotSetNumber);
                 continue;
             }
             const QVariant stored = record->Value(col - 1);
-            portsheet::ShowStored(*g, row, col, Shown419(stored), stored);
+            portsheet::ShowStored(g, row, col, Shown419(stored), stored);
         }
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save419()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(419);
-    if (!table.IsOpen())
-        return;
-    const int fields = FieldCount(table);
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols() && SaveSheetIndex - 1 < fields;
+    portsheet::SaveSheetRows(419, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const int fields = FieldCount(record);
+        for (SaveSheetIndex = qint16(g.FixedCols()); SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields;
              ++SaveSheetIndex) {
             const int col = SaveSheetIndex;
-            portsheet::SaveCell(record, col - 1, *g, row, col, [&] {
-                const QString text = runtime::Trim(g->TextMatrix(row, col));
+            portsheet::SaveCell(record, col - 1, g, row, col, [&] {
+                const QString text = runtime::Trim(g.TextMatrix(row, col));
                 if (text.isEmpty() || text.compare(NotSetNumber, Qt::CaseInsensitive) == 0) {
                     portsheet::SetField(record, col - 1, 255);
                     return;
@@ -178,14 +139,13 @@ void Save419()
                 bool ok = false;
                 const int number = text.toInt(&ok);
                 if (!ok || number < 1 || number > HighestNumber) {
-                    RefuseNumber(419, *g, row, col, 1, HighestNumber);
+                    RefuseNumber(419, g, row, col, 1, HighestNumber);
                     return;
                 }
                 portsheet::SetField(record, col - 1, number - 1);
             });
         }
     });
-    SaveStep([&] { table.Close(); });
 }
 
 } // namespace mmc400

@@ -68,106 +68,77 @@ QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, co
 
 void Load411(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(LineKindTable);
-    qint16 mmc = LineKindTable;
-    SetPortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(LineKindTable, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 4));
-            g->SetTextMatrix(row, 3, QString());
+            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 4));
+            g.SetTextMatrix(row, 3, QString());
             return;
         }
         const QVariant line = record->Value(1);
         const QVariant sub = record->Value(2);
         const auto [kind, shown] = Shown411(SetSheetItemRs, line, sub);
-        portsheet::ShowStored(*g, row, 2, kind, line);
-        portsheet::ShowStored(*g, row, 3, shown, sub);
+        portsheet::ShowStored(g, row, 2, kind, line);
+        portsheet::ShowStored(g, row, 3, shown, sub);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save411()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(LineKindTable);
-    if (!table.IsOpen())
-        return;
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        SaveCodedCell(LineKindTable, record, *g, row, 2, 1);
-        if (portsheet::KeepsStoredValue(*g, row, 2) && portsheet::KeepsStoredValue(*g, row, 3))
+    portsheet::SaveSheetRows(LineKindTable, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        SaveCodedCell(LineKindTable, record, g, row, 2, 1);
+        if (portsheet::KeepsStoredValue(g, row, 2) && portsheet::KeepsStoredValue(g, row, 3))
             return;
-        const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g->TextMatrix(row, 2));
+        const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g.TextMatrix(row, 2));
         if (!offset) {
             portsheet::SetField(record, 2, 255);
             return;
         }
-        if (runtime::Trim(g->TextMatrix(row, 3)).isEmpty()) {
+        if (runtime::Trim(g.TextMatrix(row, 3)).isEmpty()) {
             portsheet::SetField(record, 2, 0);
             return;
         }
-        const QString text = runtime::Trim(g->TextMatrix(row, 3));
+        const QString text = runtime::Trim(g.TextMatrix(row, 3));
         const qint16 code = GetItemCode(SaveSheetItemRs, text);
         if (!portsheet::IsItemText(SaveSheetItemRs, text) || code < *offset || code > *offset + 9) {
-            tenantcells::RefuseChoice(text, RowWhere(LineKindTable, *g, row));
+            tenantcells::RefuseChoice(text, RowWhere(LineKindTable, g, row));
             return;
         }
         portsheet::SetField(record, 2, qint16(code - *offset));
     });
-    SaveStep([&] { table.Close(); });
 }
 
 void Load416(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(416);
-    qint16 mmc = 416;
-    SetPortRows(mmc, index1);
-    AppendCardAndLinePorts(*g, index1);
-
     const QString none = GetItemText(SetSheetItemRs, 0);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    const auto fill = [&none](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, none);
-            g->SetTextMatrix(row, 3, QStringLiteral("0"));
+            g.SetTextMatrix(row, 2, none);
+            g.SetTextMatrix(row, 3, QStringLiteral("0"));
             return;
         }
         const QVariant setting = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, IsNotSetByte(setting) ? none : portsheet::CodedText(SetSheetItemRs, setting, 0), setting);
+        portsheet::ShowStored(g, row, 2, IsNotSetByte(setting) ? none : portsheet::CodedText(SetSheetItemRs, setting, 0), setting);
         const QVariant number = record->Value(2);
-        portsheet::ShowStored(*g, row, 3, IsNotSetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
-    });
-    LoadStep([&] { table.Close(); });
+        portsheet::ShowStored(g, row, 3, IsNotSetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
+    };
+    portsheet::LoadSheetRows(416, index1, fill, {.moreRows = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save416()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(416);
-    if (!table.IsOpen())
-        return;
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        SaveCodedCell(416, record, *g, row, 2, 1);
-        portsheet::SaveCell(record, 2, *g, row, 3, [&] {
-            const QString text = runtime::Trim(g->TextMatrix(row, 3));
+    portsheet::SaveSheetRows(416, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        SaveCodedCell(416, record, g, row, 2, 1);
+        portsheet::SaveCell(record, 2, g, row, 3, [&] {
+            const QString text = runtime::Trim(g.TextMatrix(row, 3));
             bool ok = text.isEmpty();
             const int number = ok ? 0 : text.toInt(&ok);
             if (!ok || number < 0 || number > HighestRingNumber) {
-                RefuseNumber(416, *g, row, 3, 0, HighestRingNumber);
+                RefuseNumber(416, g, row, 3, 0, HighestRingNumber);
                 return;
             }
             portsheet::SetField(record, 2, number);
         });
     });
-    SaveStep([&] { table.Close(); });
 }
 
 } // namespace mmc400

@@ -57,13 +57,12 @@ QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, i
     return portsheet::CodedText(items, stored, 0);
 }
 
-void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::FlexGrid &g)
+void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
 {
-    const int fields = FieldCount(table);
-    const int first = sheet.First(g);
-    const int last = sheet.Last(g);
-    portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
-        for (SetSheetCol = qint16(first); SetSheetCol <= last; ++SetSheetCol) {
+    portsheet::LoadSheetRows(sheet.mmc, tenantIndex, [&sheet](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        const int fields = record ? FieldCount(*record) : 0;
+        const int last = sheet.Last(g);
+        for (SetSheetCol = qint16(sheet.First(g)); SetSheetCol <= last; ++SetSheetCol) {
             const int col = SetSheetCol;
             const int field = sheet.FieldOf(col);
             if (!record || field < 1 || field >= fields) {
@@ -76,18 +75,6 @@ void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::
             });
         }
     });
-}
-
-void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(sheet.mmc);
-    qint16 mmc = sheet.mmc;
-    SetPortRows(mmc, tenantIndex);
-    FillCodedPortRows(sheet, table, *g);
-    LoadStep([&] { table.Close(); });
 }
 
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
@@ -127,24 +114,16 @@ void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int ro
 
 void SaveCodedPortRows(const CodedPortRows &sheet)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(sheet.mmc);
-    if (!table.IsOpen())
-        return;
-    const int fields = FieldCount(table);
-    const int first = sheet.First(*g);
-    const int last = sheet.Last(*g);
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
+    portsheet::SaveSheetRows(sheet.mmc, [&sheet](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const int fields = FieldCount(record);
+        const int last = sheet.Last(g);
+        for (SaveSheetIndex = qint16(sheet.First(g)); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int col = SaveSheetIndex;
             const int field = sheet.FieldOf(col);
             if (field >= 1 && field < fields)
-                SaveCodedCell(sheet.mmc, record, *g, row, col, field);
+                SaveCodedCell(sheet.mmc, record, g, row, col, field);
         }
     });
-    SaveStep([&] { table.Close(); });
 }
 
 QList<qint16> LinePorts()

@@ -53,8 +53,6 @@ struct CodedPortRows {
 // Lays out the port rows of the sheet's MMC for the tenant and fills the data columns from the table.
 // A column without a field in the table shows the missing text.
 void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex);
-// Fills the data columns of the rows already laid out (for a loader that makes its own rows).
-void FillCodedPortRows(const CodedPortRows &sheet, dao::Recordset &table, grid::FlexGrid &g);
 // Writes the data columns of every row back (find or add by port, nothing deleted). A column without
 // a field in the table is not written.
 void SaveCodedPortRows(const CodedPortRows &sheet);

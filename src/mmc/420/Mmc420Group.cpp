@@ -1,5 +1,5 @@
-// The dispatch of MMC 420-499: each number to its branch. 422 is a coded port sheet as the MMC 400
-// group builds them (item text 0 for a missing value, every data column coded).
+// The tables of MMC 420-499: each sheet named once with its loader and saver. 422 is a coded port
+// sheet as the MMC 400 group builds them (item text 0 for a missing value, every data column coded).
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/400/PortRows.h"
@@ -12,80 +12,35 @@ namespace {
 const mmc400::CodedPortRows Sheet422 = *mmc400::CodedSheetOf(422);
 } // namespace
 
-void SetDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    using namespace mmc420;
-    switch (mmc) {
-    case 420: Load420(index1); return;
-    case 421: Load421(index1); return;
-    case 422: mmc400::LoadCodedPortRows(Sheet422, index1); return;
-    case 424:
-    case 429: LoadCards(mmc); return;
-    case 425:
-    case 4251: LoadPairSettings(mmc, index1); return;
-    case 426:
-    case 4261: LoadMembers(mmc, index1, index2); return;
-    case 427: Load427(index1); return;
-    case 428: Load428(index1); return;
-    default: return;
-    }
-}
-
-void SaveDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    using namespace mmc420;
-    switch (mmc) {
-    case 420: Save420(index1); return;
-    case 421: Save421(); return;
-    case 422: mmc400::SaveCodedPortRows(Sheet422); return;
-    case 424:
-    case 429: SaveCards(mmc); return;
-    case 425:
-    case 4251: SavePairSettings(mmc); return;
-    case 426:
-    case 4261: SaveMembers(mmc, index1, index2); return;
-    case 427: Save427(); return;
-    case 428: Save428(index1); return;
-    default: return;
-    }
-}
-
-void SetDataOfMmc_430(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    using namespace mmc420;
-    switch (mmc) {
-    case 430: Load430(index1); return;
-    case 431: LoadCards(mmc); return;
-    case 432: Load432(); return;
-    case 4331: Load4331(index2); return;
-    case 434: Load434(index1); return;
-    case 435: Load435(index1); return;
-    case 436: Load436(index1); return;
-    case 437: Load437(index1); return;
-    default: return;
-    }
-}
-
-void SaveDataOfMmc_430(qint16 &mmc, qint16 &, qint16 &index2)
-{
-    using namespace mmc420;
-    switch (mmc) {
-    case 430: Save430(); return;
-    case 431: SaveCards(mmc); return;
-    case 432: return; // a view: never saved
-    case 4331: Save4331(index2); return;
-    case 434: Save434(); return;
-    case 435: Save435(); return;
-    case 436: Save436(); return;
-    case 437: Save437(); return;
-    default: return;
-    }
-}
-
+// 423 and 438 to 499: no sheet; 432 is a view, never saved.
 void RegisterMmc420Group()
 {
-    RegisterSheetGroup(420, SetDataOfMmc_420, SaveDataOfMmc_420);
-    RegisterSheetGroup(430, SetDataOfMmc_430, SaveDataOfMmc_430);
+    using namespace mmc420;
+    using A = const SheetArgs &;
+    const SheetArgsProc loadCards = [](A a) { LoadCards(a.mmc); };
+    const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc); };
+    RegisterSheetTable(420, {
+        {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
+        {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }},
+        {{422}, [](A a) { mmc400::LoadCodedPortRows(Sheet422, a.index1); }, [](A) { mmc400::SaveCodedPortRows(Sheet422); }},
+        {{424, 429}, loadCards, saveCards},
+        {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }},
+        {{426, 4261},
+         [](A a) { LoadMembers(a.mmc, a.index1, a.index2); },
+         [](A a) { SaveMembers(a.mmc, a.index1, a.index2); }},
+        {{427}, [](A a) { Load427(a.index1); }, [](A) { Save427(); }},
+        {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }},
+    });
+    RegisterSheetTable(430, {
+        {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }},
+        {{431}, loadCards, saveCards},
+        {{432}, [](A) { Load432(); }, {}},
+        {{4331}, [](A a) { Load4331(a.index2); }, [](A a) { Save4331(a.index2); }},
+        {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }},
+        {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }},
+        {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }},
+        {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }},
+    });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The trunk, port-pair and card sheets of MMC 420 to 499 (433 is served with the MMC 300 group) and
-// the sub-sheets 4251, 4261 and 4331: one loader and one saver for MMC 420-429 with 4251 and 4261,
-// one for MMC 430-499 with 4331, each routing the MMC number to its branch. RegisterMmc420Group hands
-// all four to the sheet dispatchers.
+// the sub-sheets 4251, 4261 and 4331: one table for MMC 420-429 with 4251 and 4261 and one for MMC
+// 430-499 with 4331 name each sheet once with its loader and saver. RegisterMmc420Group hands both to
+// the sheet dispatchers.
 //
 // Where the rows come from:
 //   - port rows (column 0 the port, column 1 its station number in the tenant, laid out by
@@ -20,13 +20,7 @@
 // nothing at all and the sheet stays modified.
 #include <QtGlobal>
 
-// (MMC number, tenant index 0/1, group index), by reference as the dispatchers hand them over.
-void SetDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_420(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SetDataOfMmc_430(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_430(qint16 &mmc, qint16 &index1, qint16 &index2);
-
-// Registers the loaders and savers above (groups 420 and 430) and the choice rule of the coded cells.
+// Registers the tables of the groups 420 and 430 and the choice rule of the coded cells.
 void RegisterMmc420Group();
 
 namespace mmc420 {

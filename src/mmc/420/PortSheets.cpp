@@ -30,42 +30,13 @@ const mmc400::CodedPortRows Sheet436 = *mmc400::CodedSheetOf(436);
 
 using mmc400::FieldCount;
 
-// The port rows of `mmc` filled by `fill` (nullptr: the port has no record).
-void LoadRows(qint16 mmc, qint16 index1, const std::function<void(grid::FlexGrid &, dao::Recordset *, int)> &fill,
-              bool withCardPorts = false)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    qint16 sheet = mmc;
-    SetPortRows(sheet, index1);
-    if (withCardPorts)
-        mmc400::AppendCardAndLinePorts(*g, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) { fill(*g, record, row); });
-    LoadStep([&] { table.Close(); });
-}
-
-void SaveRows(qint16 mmc, const std::function<void(grid::FlexGrid &, dao::Recordset &, int, int fields)> &write)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
-    if (!table.IsOpen())
-        return;
-    const int fields = FieldCount(table);
-    portsheet::SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row, fields); });
-    SaveStep([&] { table.Close(); });
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- 421
 
 void Load421(qint16 index1)
 {
-    LoadRows(421, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    grid::FlexGrid *shown = portsheet::LoadSheetRows(421, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (int col = 2; col <= 7 && col < g.Cols(); ++col) {
             if (!record) {
                 g.SetTextMatrix(row, col, QStringLiteral("1"));
@@ -78,13 +49,14 @@ void Load421(qint16 index1)
                 ShowNumber(g, row, col, stored, 1);
         }
     });
-    if (grid::FlexGrid *g = portsheet::SheetGrid())
-        portsheet::DayNightHeader(*g, 2);
+    if (shown)
+        portsheet::DayNightHeader(*shown, 2);
 }
 
 void Save421()
 {
-    SaveRows(421, [](grid::FlexGrid &g, dao::Recordset &record, int row, int fields) {
+    portsheet::SaveSheetRows(421, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const int fields = FieldCount(record);
         for (int col = 2; col <= 7 && col < g.Cols() && col - 1 < fields; ++col)
             SaveNumber(421, record, col - 1, g, row, col, 1, 255, 0, 1);
     });
@@ -94,7 +66,7 @@ void Save421()
 
 void Load434(qint16 index1)
 {
-    LoadRows(434, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(434, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record)
             g.SetTextMatrix(row, 2, QString());
         else
@@ -104,7 +76,7 @@ void Load434(qint16 index1)
 
 void Save434()
 {
-    SaveRows(434, [](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+    portsheet::SaveSheetRows(434, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         SaveNumber(434, record, 1, g, row, 2, 0, 254, NoneByte);
     });
 }
@@ -114,7 +86,7 @@ void Save434()
 void Load435(qint16 index1)
 {
     const QString none = GetItemText(SetSheetItemRs, NoneCode435);
-    LoadRows(435, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(435, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             g.SetTextMatrix(row, 2, none);
             return;
@@ -126,7 +98,7 @@ void Load435(qint16 index1)
 void Save435()
 {
     const QString none = GetItemText(SaveSheetItemRs, NoneCode435);
-    SaveRows(435, [&](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+    portsheet::SaveSheetRows(435, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         portsheet::SaveCell(record, 1, g, row, 2, [&] {
             const QString text = runtime::Trim(g.TextMatrix(row, 2));
             if (text.isEmpty() || text == none) {
@@ -177,7 +149,7 @@ void Save436()
 
 void Load437(qint16 index1)
 {
-    LoadRows(
+    portsheet::LoadSheetRows(
         437, index1,
         [](grid::FlexGrid &g, dao::Recordset *record, int row) {
             if (!record)
@@ -185,12 +157,12 @@ void Load437(qint16 index1)
             else
                 portsheet::ShowText(g, row, 2, record->Value(1));
         },
-        true);
+        {.moreRows = [index1](grid::FlexGrid &g) { mmc400::AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save437()
 {
-    SaveRows(437, [](grid::FlexGrid &g, dao::Recordset &record, int row, int) {
+    portsheet::SaveSheetRows(437, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         portsheet::SaveTextCell(record, g, row, 2, 1, ShortTextBytes);
     });
 }

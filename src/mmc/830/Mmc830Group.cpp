@@ -9,36 +9,12 @@
 
 namespace mmc830 {
 
-void SheetTable::Add(qint16 first, qint16 last, SheetStep load, SheetStep save)
-{
-    entries_.append(Entry{first, last, std::move(load), std::move(save)});
-}
-
-const SheetTable::Entry *SheetTable::Find(qint16 mmc) const
-{
-    for (const Entry &e : entries_)
-        if (e.first <= mmc && mmc <= e.last)
-            return &e;
-    return nullptr;
-}
-
-const SheetTable &Sheets()
-{
-    static const SheetTable table = [] {
-        SheetTable t;
-        AddSheets830(t);
-        AddSheets834(t); // the sheets of Sheets834.cpp
-        return t;
-    }();
-    return table;
-}
-
-SheetContext LoadContextOf(const SheetCall &call)
+SheetContext LoadContextOf(const SheetArgs &call)
 {
     return SheetContext{groupsheet::Grid(), &SetSheetItemRs, &SetSheetDefaultRs, call.index1};
 }
 
-SheetContext SaveContextOf(const SheetCall &call)
+SheetContext SaveContextOf(const SheetArgs &call)
 {
     return SheetContext{groupsheet::Grid(), &SaveSheetItemRs, &SaveSheetDefaultRs, call.index1};
 }
@@ -167,18 +143,4 @@ int AskDisconnect()
 
 } // namespace mmc830
 
-void SetDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    const mmc830::SheetTable::Entry *sheet = mmc830::Sheets().Find(mmc);
-    if (sheet && sheet->load)
-        sheet->load(mmc830::SheetCall{mmc, index1, index2});
-}
-
-void SaveDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2)
-{
-    const mmc830::SheetTable::Entry *sheet = mmc830::Sheets().Find(mmc);
-    if (sheet && sheet->save)
-        sheet->save(mmc830::SheetCall{mmc, index1, index2});
-}
-
-void RegisterMmc830Group() { RegisterSheetGroup(830, SetDataOfMmc_830, SaveDataOfMmc_830); }
+void RegisterMmc830Group() { RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834()); }

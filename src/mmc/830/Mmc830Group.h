@@ -1,64 +1,37 @@
 #pragma once
 // The sheets of MMC 830 to 839 and their sub-sheets 8301, 8311, 8321, 8341, 8351, 8361 and 8370 to
-// 8375: one loader and one saver for the group, each routing the MMC number through a table of sheets.
+// 8375: a table names each sheet once with its loader and saver (RegisterSheetTable, SheetGroups.h).
 //
-// Each sheet lives in a file of its own and adds its loader and saver to the table:
+// Each sheet lives in a file of its own, which lists its loader and saver:
 //
-//     void AddSheets830(SheetTable &table)          // Sheets830.cpp
+//     QList<GroupSheet> Sheets838()          // Sheets838.cpp
 //     {
-//         table.Add(830, Load830, Save830);
-//         table.Add(8370, 8375, Load8370, Save8370); // a range of numbers
+//         return {
+//             {{838}, Load838, Save838},
+//             {{839}, Load839, Save839},
+//         };
 //     }
 //
-// and the table is filled once, in Sheets() (Mmc830Group.cpp), by one call per file. Both the loader
-// and the saver of a sheet follow its SheetMap (CellMap.h).
+// and RegisterMmc830Group (Mmc830Group.cpp) registers the lists of the files as the group's table.
+// Both the loader and the saver of a sheet follow its SheetMap (CellMap.h).
 //
 // Saving runs inside the save dispatcher's transaction (sheet/dispatch/SaveSheet.cpp): a refusal
 // (SaveFailure, a failing SaveStep) rolls back everything the saver wrote and tells the user why.
 #include "mmc/830/CellMap.h"
+#include "sheet/dispatch/SheetGroups.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
-
-void SetDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2);
-void SaveDataOfMmc_830(qint16 &mmc, qint16 &index1, qint16 &index2);
-
 void RegisterMmc830Group();
 
 namespace mmc830 {
 
-// What a sheet's loader and saver receive: the MMC number and the two selector indexes (index1 the
-// tenant, index2 the group selector's position).
-struct SheetCall {
-    qint16 mmc = 0;
-    qint16 index1 = 0;
-    qint16 index2 = 0;
-};
-using SheetStep = std::function<void(const SheetCall &call)>;
-
-class SheetTable {
-public:
-    void Add(qint16 mmc, SheetStep load, SheetStep save) { Add(mmc, mmc, std::move(load), std::move(save)); }
-    void Add(qint16 first, qint16 last, SheetStep load, SheetStep save);
-    // The sheet of an MMC number; nullptr when none serves it.
-    struct Entry {
-        qint16 first = 0;
-        qint16 last = 0;
-        SheetStep load;
-        SheetStep save;
-    };
-    const Entry *Find(qint16 mmc) const;
-
-private:
-    QList<Entry> entries_;
-};
-
-// The sheets of each file (see above).
-void AddSheets830(SheetTable &table); // 830, 8301, 831, 8311, 832, 8321, 833, 836
-void AddSheets834(SheetTable &table); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
+// The sheets of the files (see above); a loader and a saver receive the MMC number and the two
+// selector indexes (index1 the tenant, index2 the group selector's position).
+QList<GroupSheet> Sheets830(); // 830, 8301, 831, 8311, 832, 8321, 833, 836
+QList<GroupSheet> Sheets834(); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
 
 // A row of a sheet that shows one record down column 1, and the text its column 1 shows.
 struct ShownRow {
@@ -73,8 +46,6 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
 // in grid order, with the MMC's item texts and default rows; the rows it hides are left out. The
 // caption of row r is caption r + 1. The print file shows them alike.
 QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults);
-// The table of every sheet of the group.
-const SheetTable &Sheets();
 
 // ---- steps the sheets share
 
@@ -92,8 +63,8 @@ struct SheetContext {
         return CellContext{*grid, *items, *defaults, tenantIndex, captionsInRows};
     }
 };
-SheetContext LoadContextOf(const SheetCall &call);
-SheetContext SaveContextOf(const SheetCall &call);
+SheetContext LoadContextOf(const SheetArgs &call);
+SheetContext SaveContextOf(const SheetArgs &call);
 
 // A dynaset of SystemDb on `sql` (SqlText first); a closed recordset when the table cannot be read.
 dao::Recordset OpenQuery(const QString &sql);

@@ -43,7 +43,7 @@ std::optional<Cell> Cell830(int row, int col)
     return c;
 }
 
-void Load830(const SheetCall &call)
+void Load830(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -84,7 +84,7 @@ bool KeepsEveryStoredField(const grid::FlexGrid &g, const std::function<bool(int
     return true;
 }
 
-void Save830(const SheetCall &call)
+void Save830(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -129,7 +129,7 @@ const SheetMap &Map8301()
     return map;
 }
 
-void Load8301(const SheetCall &call)
+void Load8301(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -151,7 +151,7 @@ void Load8301(const SheetCall &call)
             LoadCell(cx, *cell, r, 1, hasRecord ? &rs : nullptr);
 }
 
-void Save8301(const SheetCall &call)
+void Save8301(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -176,12 +176,13 @@ void Save8301(const SheetCall &call)
 
 } // namespace
 
-void AddSheets830(SheetTable &table)
+QList<GroupSheet> Sheets830()
 {
-    table.Add(830, Load830, Save830);
-    table.Add(8301, Load8301, Save8301);
-    AddCardSheets(table);
-    AddListSheets(table);
+    return QList<GroupSheet>{
+               {{830}, Load830, Save830},
+               {{8301}, Load8301, Save8301},
+           } +
+           CardSheets() + ListSheets();
 }
 
 } // namespace mmc830

@@ -10,9 +10,9 @@
 
 namespace mmc830 {
 
-void AddSheets8351(SheetTable &table);
-void AddSheets837(SheetTable &table);
-void AddSheets838(SheetTable &table);
+QList<GroupSheet> Sheets8351();
+QList<GroupSheet> Sheets837();
+QList<GroupSheet> Sheets838();
 
 namespace {
 
@@ -89,7 +89,7 @@ const QList<Row> &Map834()
     return rows;
 }
 
-void Load834(const SheetCall &call)
+void Load834(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -104,7 +104,7 @@ void Load834(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save834(const SheetCall &call)
+void Save834(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -149,7 +149,7 @@ const QList<Row> &Map8341()
     return rows;
 }
 
-void Load8341(const SheetCall &call)
+void Load8341(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -164,7 +164,7 @@ void Load8341(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save8341(const SheetCall &call)
+void Save8341(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -202,7 +202,7 @@ const QList<Row> &Map835()
     return rows;
 }
 
-void Load835(const SheetCall &call)
+void Load835(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -215,7 +215,7 @@ void Load835(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save835(const SheetCall &call)
+void Save835(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -251,7 +251,7 @@ const QList<Row> &Map8361()
     return rows;
 }
 
-void Load8361(const SheetCall &call)
+void Load8361(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -264,7 +264,7 @@ void Load8361(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save8361(const SheetCall &call)
+void Save8361(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -275,15 +275,15 @@ void Save8361(const SheetCall &call)
 
 } // namespace
 
-void AddSheets834(SheetTable &table)
+QList<GroupSheet> Sheets834()
 {
-    table.Add(834, Load834, Save834);
-    table.Add(8341, Load8341, Save8341);
-    table.Add(835, Load835, Save835);
-    table.Add(8361, Load8361, Save8361);
-    AddSheets8351(table);
-    AddSheets837(table);
-    AddSheets838(table);
+    return QList<GroupSheet>{
+               {{834}, Load834, Save834},
+               {{8341}, Load8341, Save8341},
+               {{835}, Load835, Save835},
+               {{8361}, Load8361, Save8361},
+           } +
+           Sheets8351() + Sheets837() + Sheets838();
 }
 
 } // namespace mmc830

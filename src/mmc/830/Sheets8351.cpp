@@ -208,7 +208,7 @@ void WriteCaptions(grid::FlexGrid &g, int page)
     runtime::SkipOnError([&] { captions.Close(); });
 }
 
-void Load8351(const SheetCall &call)
+void Load8351(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -259,7 +259,7 @@ void Load8351(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save8351(const SheetCall &call)
+void Save8351(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -308,6 +308,6 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
     return shown;
 }
 
-void AddSheets8351(SheetTable &table) { table.Add(8351, Load8351, Save8351); }
+QList<GroupSheet> Sheets8351() { return {{{8351}, Load8351, Save8351}}; }
 
 } // namespace mmc830

@@ -100,7 +100,7 @@ const QList<Row> &Map837Item2()
 
 QString ItemQuery(int item) { return QStringLiteral("SELECT * FROM 837 WHERE item = ") + QString::number(item); }
 
-void Load837(const SheetCall &call)
+void Load837(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -171,7 +171,7 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
     SaveStep([&] { rs.Close(); });
 }
 
-void Save837(const SheetCall &call)
+void Save837(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -290,7 +290,7 @@ void WriteItemCaptions(grid::FlexGrid &g, int item)
     runtime::SkipOnError([&] { captions.Close(); });
 }
 
-void LoadSub(const SheetCall &call)
+void LoadSub(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -328,7 +328,7 @@ void LoadSub(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void SaveSub(const SheetCall &call)
+void SaveSub(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -366,10 +366,12 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
     return shown;
 }
 
-void AddSheets837(SheetTable &table)
+QList<GroupSheet> Sheets837()
 {
-    table.Add(837, Load837, Save837);
-    table.Add(8370, 8375, LoadSub, SaveSub);
+    return {
+        {{837}, Load837, Save837},
+        {{8370, 8371, 8372, 8373, 8374, 8375}, LoadSub, SaveSub},
+    };
 }
 
 } // namespace mmc830

@@ -30,7 +30,7 @@ const Cell &Address838()
     return cell;
 }
 
-void Load838(const SheetCall &call)
+void Load838(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -48,7 +48,7 @@ void Load838(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save838(const SheetCall &call)
+void Save838(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -90,7 +90,7 @@ const SheetMap &Map839()
     return map;
 }
 
-void Load839(const SheetCall &call)
+void Load839(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -107,7 +107,7 @@ void Load839(const SheetCall &call)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save839(const SheetCall &call)
+void Save839(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -144,10 +144,12 @@ void Save839(const SheetCall &call)
 
 } // namespace
 
-void AddSheets838(SheetTable &table)
+QList<GroupSheet> Sheets838()
 {
-    table.Add(838, Load838, Save838);
-    table.Add(839, Load839, Save839);
+    return {
+        {{838}, Load838, Save838},
+        {{839}, Load839, Save839},
+    };
 }
 
 } // namespace mmc830

@@ -44,7 +44,7 @@ const SheetMap &Map831()
     return map;
 }
 
-void Load831(const SheetCall &call)
+void Load831(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -70,7 +70,7 @@ void Load831(const SheetCall &call)
     }
 }
 
-void SaveCardRows(qint16 table, const SheetMap &map, const SheetCall &call)
+void SaveCardRows(qint16 table, const SheetMap &map, const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -85,7 +85,7 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetCall &call)
         writes::RowsFrom(first));
 }
 
-void Save831(const SheetCall &call) { SaveCardRows(831, Map831(), call); }
+void Save831(const SheetArgs &call) { SaveCardRows(831, Map831(), call); }
 
 // ---------------------------------------------------------------- 8311
 // Columns 2 to 4 and 9: addresses; 5 a number; 6 the card's version (shown for cards 56 and 57 only);
@@ -108,7 +108,7 @@ const SheetMap &Map8311()
     return map;
 }
 
-void Load8311(const SheetCall &call)
+void Load8311(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -148,7 +148,7 @@ void Load8311(const SheetCall &call)
         HideCol(g, 7);
 }
 
-void Save8311(const SheetCall &call) { SaveCardRows(8311, Map8311(), call); }
+void Save8311(const SheetArgs &call) { SaveCardRows(8311, Map8311(), call); }
 
 // ---------------------------------------------------------------- 836
 // One column per card; rows 0 and 1 its cabinet and slot, rows 2 to 13 its settings. The item texts of
@@ -170,7 +170,7 @@ const SheetMap &Map836()
     return map;
 }
 
-void Load836(const SheetCall &call)
+void Load836(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -208,7 +208,7 @@ void Load836(const SheetCall &call)
     LoadStep([&] { g.SetMergeRow(0, true); });
 }
 
-void Save836(const SheetCall &call)
+void Save836(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -228,11 +228,13 @@ void Save836(const SheetCall &call)
 
 } // namespace
 
-void AddCardSheets(SheetTable &table)
+QList<GroupSheet> CardSheets()
 {
-    table.Add(831, Load831, Save831);
-    table.Add(8311, Load8311, Save8311);
-    table.Add(836, Load836, Save836);
+    return {
+        {{831}, Load831, Save831},
+        {{8311}, Load8311, Save8311},
+        {{836}, Load836, Save836},
+    };
 }
 
 } // namespace mmc830

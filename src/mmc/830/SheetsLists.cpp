@@ -64,7 +64,7 @@ std::optional<Cell> Cell832(int row, int col)
     return c;
 }
 
-void Load832(const SheetCall &call)
+void Load832(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -81,7 +81,7 @@ void Load832(const SheetCall &call)
     }
 }
 
-void Save832(const SheetCall &call)
+void Save832(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -119,7 +119,7 @@ const SheetMap &Map8321()
 
 QString Direction(qint16 index2) { return QStringLiteral("in_out = ") + QString::number(index2); }
 
-void Load8321(const SheetCall &call)
+void Load8321(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -138,7 +138,7 @@ void Load8321(const SheetCall &call)
         HideCol(g, 6);
 }
 
-void Save8321(const SheetCall &call)
+void Save8321(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -169,7 +169,7 @@ const SheetMap &Map833()
 
 QString List(qint16 index2) { return QStringLiteral("table_no =") + QString::number(index2); }
 
-void Load833(const SheetCall &call)
+void Load833(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
@@ -195,7 +195,7 @@ bool Touched(const grid::FlexGrid &g, int row, int col)
     return touched;
 }
 
-void Save833(const SheetCall &call)
+void Save833(const SheetArgs &call)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
@@ -238,11 +238,13 @@ void Save833(const SheetCall &call)
 
 } // namespace
 
-void AddListSheets(SheetTable &table)
+QList<GroupSheet> ListSheets()
 {
-    table.Add(832, Load832, Save832);
-    table.Add(8321, Load8321, Save8321);
-    table.Add(833, Load833, Save833);
+    return {
+        {{832}, Load832, Save832},
+        {{8321}, Load8321, Save8321},
+        {{833}, Load833, Save833},
+    };
 }
 
 } // namespace mmc830

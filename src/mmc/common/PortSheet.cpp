@@ -2,6 +2,7 @@
 
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -313,6 +314,35 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
         writes::WriteFound(table, found, {{0, runtime::Val(portText)}},
                            [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row));
     }
+}
+
+grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fill, const LoadFrame &frame)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return nullptr;
+    dao::Recordset table = OpenTable(frame.table ? frame.table : mmc);
+    qint16 sheetMmc = mmc;
+    qint16 tenant = tenantIndex;
+    SetPortRows(sheetMmc, tenant);
+    if (frame.moreRows)
+        frame.moreRows(*g);
+    LoadPortRows(*g, table, [&](dao::Recordset *record, int row) { fill(*g, record, row); });
+    LoadStep([&] { table.Close(); });
+    return g;
+}
+
+void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = OpenTableForSave(frame.table ? frame.table : mmc);
+    if (!table.IsOpen())
+        return;
+    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row); },
+                 frame.skip, frame.blankAfterEquals);
+    SaveStep([&] { table.Close(); });
 }
 
 // True when `stored` names a port of the numbering table that has no number in the tenant: the sheet

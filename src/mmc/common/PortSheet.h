@@ -129,6 +129,43 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
                   const std::function<void(dao::Recordset &record, int row)> &write,
                   const std::function<bool(int row)> &skip = {}, bool blankAfterEquals = false);
 
+// ---------------------------------------------------------------- the frame of a port sheet
+//
+// The loader and saver of a port sheet give only what their rows differ in; the frame opens the
+// table, lays out the rows, fills or writes each one and closes the table:
+//
+//     void Load404(qint16 mmc, qint16 index1)
+//     {
+//         LoadSheetRows(mmc, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) { ... });
+//     }
+//     void Save404(qint16 mmc)
+//     {
+//         SaveSheetRows(mmc, [](grid::FlexGrid &g, dao::Recordset &record, int row) { ... });
+//     }
+using RowFill = std::function<void(grid::FlexGrid &g, dao::Recordset *record, int row)>;
+using RowWrite = std::function<void(grid::FlexGrid &g, dao::Recordset &record, int row)>;
+
+struct LoadFrame {
+    qint16 table = 0;                                // the table read; 0: the MMC's own
+    std::function<void(grid::FlexGrid &g)> moreRows; // rows added after the tenant's port rows
+};
+// Loading a port sheet on the active sheet window's grid: the rows of the ports with a number in
+// tenant tenantIndex + 1 laid out from the MMC's LineType row (SetPortRows), then the rows of
+// `moreRows`, each row filled from its port's record (LoadPortRows), the table closed. A table that
+// cannot be read leaves every row filled as a port without a record. Gives the grid, for the sheet's
+// own steps after the fill (a header); nullptr, having done nothing, when no sheet window is open.
+grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fill, const LoadFrame &frame = {});
+
+struct SaveFrame {
+    qint16 table = 0;               // the table written; 0: the MMC's own
+    std::function<bool(int row)> skip;
+    bool blankAfterEquals = false;  // as SavePortRows
+};
+// Saving a port sheet: every data row of the active sheet window's grid written into its port's
+// record (SavePortRows), the table closed. A table that cannot be opened writes nothing and fails the
+// save (OpenTableForSave); no sheet window: nothing is done.
+void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame = {});
+
 // Sets port field `field` of a record from the station number in cell (row, col) of tenant
 // tenantIndex + 1. An unchanged cell keeps its stored port (SaveCell). An empty cell stores 32767
 // (no port), except where it stands for a stored port that has no number in this tenant: that port

@@ -48,7 +48,7 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
-SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
+SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
     const auto table = std::make_shared<const QList<GroupSheet>>(std::move(sheets));
     const auto run = [table](SheetArgsProc GroupSheet::*proc) -> SheetProc {
@@ -62,7 +62,13 @@ SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
             }
         };
     };
-    return RegisterSheetGroup(group, run(&GroupSheet::load), run(&GroupSheet::save));
+    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save)};
+}
+
+SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
+{
+    SheetGroupProcs procs = SheetTableProcs(std::move(sheets));
+    return RegisterSheetGroup(group, std::move(procs.Load), std::move(procs.Save));
 }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }

@@ -2,12 +2,9 @@
 // The loaders and savers of the MMC groups, and the one small piece every loader and saver uses to
 // skip a failing step.
 //
-// Registering a group (in the group's own .cpp, called once before the first sheet opens): the table
-// of its sheets, each named once with its loader and saver (RegisterSheetTable below), or a loader and
-// a saver of its own through RegisterSheetGroup or a SheetGroupRegistrar object. A registrar object runs only
-// when its object file is linked into the program: the groups live in the static library orvik_app,
-// from which the linker takes only the object files something refers to, so the program must link
-// that library whole (or the group's registration must be called from code the program runs).
+// Registering a group (in the group's own Register procedure, which src/app calls once before the
+// first sheet opens): the table of its sheets, each named once with its loader and saver
+// (RegisterSheetTable below), or a loader and a saver of its own through RegisterSheetGroup.
 // The dispatchers route an MMC
 // to its group by the tables of SheetRouting.h; a group without a loader loads nothing (the sheet
 // opens empty with the empty-sheet message) and a group without a saver keeps Save off.
@@ -38,8 +35,8 @@ class FlexGrid;
 using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
 
 struct SheetGroupProcs {
-    SheetProc Load;   // SetDataOfMmc_NNN; empty: not built
-    SheetProc Save;   // SaveDataOfMmc_NNN; empty: not built
+    SheetProc Load;   // empty: not built
+    SheetProc Save;   // empty: not built
 };
 
 // Registers the loader and saver of a group (100, 110, ... 900; see SheetRouting.h) and returns what
@@ -76,14 +73,9 @@ struct GroupSheet {
     SheetArgsProc save;    // empty: never saved
 };
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets);
-
-// Registers a group while the program starts (a namespace-scope static object).
-struct SheetGroupRegistrar {
-    SheetGroupRegistrar(qint16 group, SheetProc load, SheetProc save)
-    {
-        RegisterSheetGroup(group, std::move(load), std::move(save));
-    }
-};
+// The loader and saver of such a table, not registered: for a group that wraps them in steps of its
+// own before it registers them through RegisterSheetGroup.
+SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets);
 
 // ---------------------------------------------------------------- one load, one save
 

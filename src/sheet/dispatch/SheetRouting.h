@@ -2,9 +2,9 @@
 // Which MMC group loads and saves a sheet, as data: the routing tables of the load and the save
 // dispatcher, the empty-sheet rule and the initial sort column of each MMC.
 //
-// A group is named by the first MMC number of its range (100, 110, 200, ... 850, 900), as its
-// procedures SetDataOfMmc_NNN and SaveDataOfMmc_NNN are. The first row of a table that holds the
-// number wins; every number not held by a row belongs to the catch-all group 900.
+// A group is named by the first MMC number of its range (100, 110, 200, ... 850, 900), as it is
+// registered (SheetGroups.h). The first row of a table that holds the number wins; every number not
+// held by a row belongs to the catch-all group 900.
 #include <QList>
 #include <QtGlobal>
 

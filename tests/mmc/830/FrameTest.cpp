@@ -122,8 +122,8 @@ TEST_F(Mmc830Frame, NumbersWithoutASheetOfTheGroupDoNothing)
     const QString cell = Grid().TextMatrix(1, 1);
     for (qint16 mmc : {qint16(8300), qint16(8376), qint16(8369)}) {
         qint16 m = mmc, i1 = 0, i2 = 0;
-        SetDataOfMmc_830(m, i1, i2);
-        SaveDataOfMmc_830(m, i1, i2);
+        SheetGroupOf(830).Load(m, i1, i2);
+        SheetGroupOf(830).Save(m, i1, i2);
         EXPECT_EQ(m, mmc);
     }
     EXPECT_EQ(Grid().TextMatrix(1, 1), cell);

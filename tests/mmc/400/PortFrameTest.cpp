@@ -1,0 +1,74 @@
+// The frame every port sheet's loader and saver runs in (mmc/common/PortSheet.h): the rows it lays
+// out and fills, the rows it writes, and what it does without a table or a sheet window.
+#include "TrunkSheetFixture.h"
+
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+
+namespace {
+
+class PortFrameTest : public TrunkSheetTest {
+protected:
+    // What the frame gave the fill of each row: the port of column 0 and field 1 of its record
+    // ("-" for a row without a record).
+    QStringList Filled(qint16 tenant, const portsheet::LoadFrame &frame = {})
+    {
+        QStringList filled;
+        const grid::FlexGrid *shown = portsheet::LoadSheetRows(
+            404, tenant,
+            [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
+                filled << g.TextMatrix(row, 0) + QLatin1Char('=') + (record ? record->Value(1).toString() : QStringLiteral("-"));
+            },
+            frame);
+        EXPECT_EQ(shown, ActiveSheet() ? &Grid() : nullptr);
+        return filled;
+    }
+};
+
+TEST_F(PortFrameTest, EveryRowOfTheTenantsPortsAndOfTheAddedOnesIsFilledFromItsRecord)
+{
+    Insert("404", {64, "Kept"});
+    Insert("404", {66, "Other"});
+    ASSERT_NE(OpenFor(404), nullptr);
+    const portsheet::LoadFrame more{.moreRows = [](grid::FlexGrid &g) {
+        g.SetRows(g.Rows() + 1);
+        g.SetTextMatrix(g.Rows() - 1, 0, QStringLiteral("99"));
+    }};
+    // Trunk 66 has a number in tenant 2 only, 65 in tenant 1 only; port 99 is the row the sheet adds.
+    EXPECT_EQ(Filled(0, more), (QStringList{"64=Kept", "65=-", "67=-", "99=-"}));
+    EXPECT_EQ(Filled(1), (QStringList{"64=Kept", "66=Other", "67=-"}));
+    EXPECT_EQ(Column(0), (QStringList{"64", "66", "67"}));
+
+    // A table that cannot be read still lays the rows out, each filled as a port without a record.
+    SystemDb.Execute("DROP TABLE [404]");
+    EXPECT_EQ(Filled(0), (QStringList{"64=-", "65=-", "67=-"}));
+
+    // No sheet window: nothing is filled.
+    for (frmChild *open : OpenSheets())
+        open->Unload();
+    EXPECT_EQ(Filled(0), QStringList());
+}
+
+TEST_F(PortFrameTest, EveryRowButTheSkippedOnesIsWrittenAndATableThatCannotBeOpenedFailsTheSave)
+{
+    Insert("404", {64, "Old"});
+    ASSERT_NE(OpenFor(404), nullptr);
+    const auto write = [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        portsheet::SetField(record, 1, QStringLiteral("New ") + g.TextMatrix(row, 0));
+    };
+    {
+        SaveContext save;
+        portsheet::SaveSheetRows(404, write, {.skip = [&](int row) { return Cell(row, 0) == "65"; }});
+        EXPECT_FALSE(save.Failed()) << save.Problems().join('\n').toStdString();
+    }
+    EXPECT_EQ(Rows("404"), (QStringList{"64,New 64", "67,New 67"}));
+
+    SystemDb.Execute("DROP TABLE [405]");
+    SaveContext save;
+    bool written = false;
+    portsheet::SaveSheetRows(405, [&](grid::FlexGrid &, dao::Recordset &, int) { written = true; });
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(save.Failed());
+}
+
+} // namespace
