@@ -28,11 +28,22 @@ void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
     f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                 PadTo(f.Caption(1) + QStringLiteral(" : ") + TrimmedText(row[3]), 37) + f.Caption(14) + QStringLiteral(" : ") +
                 TrimmedText(row[18]));
-    // Two settings a line, so that a long ring plan and a call count keep the line on the page.
-    f.WriteLine(Six + PadTo(f.Caption(17) + QStringLiteral(": ") + cell(17), 17) + PadTo(f.Caption(16) + QStringLiteral(": ") + cell(16), 17));
-    f.WriteLine(Six + PadTo(f.Caption(15) + QStringLiteral(": ") + cell(15), 17) + f.Caption(18) + QStringLiteral(": ") + cell(18));
-    if (mmc700::DidPriorityShown())
-        f.WriteLine(Six + f.Caption(19) + QStringLiteral(": ") + cell(19));
+    // The settings of the columns the sheet shows, two a line, so that a long ring plan and a call
+    // count keep the line on the page.
+    QString line = Six;
+    int onLine = 0;
+    for (int col : {17, 16, 15, 18, 19}) {
+        if (!mmc700::DidColumnShown(col))
+            continue;
+        line += PadTo(f.Caption(col) + QStringLiteral(": ") + cell(col), 17);
+        if (++onLine == 2) {
+            f.WriteLine(line);
+            line = Six;
+            onLine = 0;
+        }
+    }
+    if (onLine > 0)
+        f.WriteLine(line);
     for (int first : {1, 4}) {
         QString line = Six;
         for (int n = first; n < first + 3; ++n) {

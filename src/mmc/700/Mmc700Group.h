@@ -72,6 +72,9 @@ bool DidPriorityShown();
 // the digits to delete (17), the call count (18) and the priority (19); `items` are MMC 714's item
 // texts. The print file and the DID Translation report print them alike.
 QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, qint16 tenantIndex);
+// Whether the 714 sheet shows column `col` (16 the separate destination, 18 the call count and 19 the
+// priority are not shown on every model and version).
+bool DidColumnShown(int col);
 // The entries the 714 sheet shows of the `layoutEntries` its rows stand for (the others are hidden).
 int DidEntriesShown(int layoutEntries);
 

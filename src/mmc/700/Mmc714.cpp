@@ -203,6 +203,16 @@ QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, 
     }
 }
 
+bool DidColumnShown(int col)
+{
+    switch (col) {
+    case 16: return !(SystemModel <= 4 || (SystemModel >= 9 && SystemModel <= 29));
+    case 18: return ActiveVersion >= 131 && !(ActiveVersion <= 205 && SystemModel >= 30);
+    case 19: return DidPriorityShown();
+    default: return true;
+    }
+}
+
 int DidEntriesShown(int layoutEntries)
 {
     // Entries beyond those of the model (400 on models 1-4, 500 on 9-29) have hidden rows.
@@ -255,18 +265,9 @@ void Load714(qint16 index1)
     const int firstHidden = g->FixedRows() + DidEntriesShown(g->Rows() - g->FixedRows());
     for (SetSheetIndex = qint16(firstHidden); SetSheetIndex < g->Rows(); ++SetSheetIndex)
         g->SetRowHeight(SetSheetIndex, 0);
-    if (SystemModel <= 4 || (SystemModel >= 9 && SystemModel <= 29))
-        g->SetColWidth(16, 0);
-    if (ActiveVersion < 131) {
-        g->SetColWidth(18, 0);
-        g->SetColWidth(19, 0);
-    } else if (ActiveVersion <= 205) {
-        g->SetColWidth(19, 0);
-        if (SystemModel >= 30)
-            g->SetColWidth(18, 0);
-    } else if (SystemModel >= 30) {
-        g->SetColWidth(19, 0);
-    }
+    for (int c : {16, 18, 19})
+        if (!DidColumnShown(c))
+            g->SetColWidth(c, 0);
 }
 
 void Save714(qint16 index1)

@@ -4,6 +4,7 @@
 // number list (728) and the tenant rates (729). A table names each sheet once with its loader and
 // saver; the load and save dispatchers call them (RegisterMmc720Group hands the table over).
 #include "platform/dao/Dao.h"
+#include "sheet/selectors/GroupLists.h"
 
 #include <QList>
 #include <QMap>
@@ -52,6 +53,9 @@ struct ShownKey {
 // owner or key number is not set, or whose feature is not set (an empty row of the sheet), is none.
 // The print file and the Key Programming report print them so.
 QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc);
+// Whether the key sheet shows key `key` (from 1) of a station or key set: one of its keys that its
+// telephone type does not leave out.
+bool KeyShown(const KeyListEntry &entry, int key);
 
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the

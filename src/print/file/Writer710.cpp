@@ -168,7 +168,6 @@ void Entries714(WriterFrame &w)
 {
     const QString six(6, QLatin1Char(' '));
     SheetEntries listed(714);
-    const bool priority = mmc700::DidPriorityShown();
     TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false, [&](const dao::Recordset &rs) {
         const QVariant entry = rs.Value(0);
         if (dao::IsNull(entry) || entry.toInt() >= listed.Count(mmc700::DidEntriesShown) || dao::IsNull(rs.Value(3)) ||
@@ -180,9 +179,12 @@ void Entries714(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
                     Trimmed710(rs.Value(18)));
-        w.WriteLine(six + PadTo(w.Caption(17) + QStringLiteral(": ") + cell(17), 15) + PadTo(w.Caption(16) + QStringLiteral(": ") + cell(16), 15) +
-                    PadTo(w.Caption(15) + QStringLiteral(": ") + cell(15), 15) + PadTo(w.Caption(18) + QStringLiteral(": ") + cell(18), 15) +
-                    (priority ? w.Caption(19) + QStringLiteral(": ") + cell(19) : QString()));
+        // The settings of the columns the sheet shows.
+        QString settings = six;
+        for (int col : {17, 16, 15, 18, 19})
+            if (mmc700::DidColumnShown(col))
+                settings += PadTo(w.Caption(col) + QStringLiteral(": ") + cell(col), 15);
+        w.WriteLine(settings);
         QString line = six;
         for (int k = 1; k <= 6; ++k) {
             const QString destination = cell(2 * k + 1);
@@ -259,30 +261,40 @@ void Parts716(WriterFrame &w)
             w.WriteLine(heading);
             w.Line.clear();
             w.PrintItemCount = 1;
-            FirstRecords first;
-            for (; !rs.EOF(); rs.MoveNext()) {
-                const QVariant number = rs.Value(3);
-                // The codes views show their entries, each by its first record.
-                if (v != 3 && (dao::IsNull(number) || number.toInt() < 0 || number.toInt() >= mmc700::CodeEntries716(v) ||
-                               !first.First(rs, {3})))
-                    continue;
-                if (v == 1) {
-                    QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +
-                                   PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
-                    if (!small) {
-                        const QVariant pine = rs.Value(5);
-                        item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pine, 20, 20), 17) +
-                                QStringLiteral("   ");
-                    }
-                    w.AddItem(item, 2);
-                } else if (v == 2) {
-                    w.Line += QStringLiteral("(") + QString::number(number.toInt() + 1) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(4)), 14);
-                } else {
-                    const QVariant port = rs.Value(2);
-                    if (dao::IsNull(port) || w.StationNumber(port, 2 + t).isEmpty())
+            if (v == 3) {
+                // Each station's record as the sheet finds it (the first of its port in the table's
+                // order), in port order; a PIN number not set shows nothing, as on the sheet.
+                QMap<int, QVariant> pinOf;
+                ForEachQueryRow(QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = 3").arg(t), [&](dao::Recordset &row) {
+                    if (!dao::IsNull(row.Value(2)) && !pinOf.contains(row.Value(2).toInt()))
+                        pinOf.insert(row.Value(2).toInt(), row.Value(3));
+                });
+                for (auto it = pinOf.cbegin(); it != pinOf.cend(); ++it) {
+                    if (w.StationNumber(it.key(), 2 + t).isEmpty())
                         continue;
-                    const QString n = IsNotSetByte(number) ? QStringLiteral("1") : QString::number(number.toInt() + 1);
-                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port, 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                    const QString n = IsNotSetByte(it.value()) ? QString() : QString::number(it.value().toInt() + 1);
+                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(it.key(), 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                }
+            } else {
+                // The codes views: every entry the sheet's rows show, each by its first record (an entry
+                // without one shows no code and the first PIN use).
+                QHash<int, QPair<QVariant, QVariant>> entries;
+                for (; !rs.EOF(); rs.MoveNext()) {
+                    const QVariant number = rs.Value(3);
+                    if (!dao::IsNull(number) && !entries.contains(number.toInt()))
+                        entries.insert(number.toInt(), {rs.Value(4), rs.Value(5)});
+                }
+                for (int n = 0; n < mmc700::CodeEntries716(v); ++n) {
+                    const auto [code, pin] = entries.value(n);
+                    if (v == 1) {
+                        QString item = QStringLiteral("(") + PadTo(QString::number(n + 1), 2) + QStringLiteral(") ") +
+                                       PadTo(QStringLiteral("Code : ") + Trimmed710(code), 14);
+                        if (!small)
+                            item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pin, 20, 20), 17) + QStringLiteral("   ");
+                        w.AddItem(item, 2);
+                    } else {
+                        w.Line += QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(Trimmed710(code), 14);
+                    }
                 }
             }
             if (v == 2)

@@ -5,6 +5,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/720/Mmc720Group.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -15,19 +16,6 @@ namespace {
 QString Trimmed720(const QVariant &value)
 {
     return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
-QString FieldText720(const dao::Recordset &rs, int field)
-{
-    const QVariant v = rs.Value(field);
-    return dao::IsNull(v) ? QString() : v.toString();
-}
-
-// Whether a reference row (item_info, card_define) applies to the country, model and version.
-bool Applies720(const dao::Recordset &row, int country, int system, int version)
-{
-    return IsItemApplicable(FieldText720(row, country).trimmed(), FieldText720(row, system).trimmed(),
-                            FieldText720(row, version).trimmed()) != 0;
 }
 
 // "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet shows it.
@@ -53,27 +41,30 @@ void KeyList720(WriterFrame &w, const QList<mmc720::ShownKey> &keys, int width)
     w.WriteLine(w.Line);
 }
 
-// The keys of each key set, as the 723 sheet shows them.
+// The keys a key sheet shows of its station or key set, each once.
+QList<mmc720::ShownKey> KeysShown720(const QList<mmc720::ShownKey> &keys, const KeyListEntry &entry)
+{
+    QList<mmc720::ShownKey> shown;
+    for (const mmc720::ShownKey &key : keys)
+        if (mmc720::KeyShown(entry, key.key))
+            shown.append(key);
+    return shown;
+}
+
+// The keys of each key set the 723 sheet lists, as it shows them.
 void KeysetKeys723(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 340)) ORDER BY id");
-    dao::Recordset sets = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    QList<QPair<int, QString>> applicable;
-    for (; !sets.EOF(); sets.MoveNext())
-        if (!dao::IsNull(sets.Value(1)) && Applies720(sets, 3, 4, 6))
-            applicable.append({sets.Value(1).toInt() - 320, Trimmed720(sets.Value(2))});
-    sets.Close();
     const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723);
-    for (const auto &[set, name] : applicable) {
+    for (const auto &[name, entry] : KeysetsOfModel()) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(set), [&](dao::Recordset &) { any = true; });
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no), [&](dao::Recordset &) { any = true; });
         if (!any) {
             w.WriteLine(heading + w.LangText(2247));
             continue;
         }
         w.WriteLine(heading);
-        KeyList720(w, keys.value(set), 5);
+        KeyList720(w, KeysShown720(keys.value(entry.owner_no), entry), 5);
     }
 }
 
@@ -253,13 +244,11 @@ void Rates729(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         for (int r = 0; r < rates; ++r) {
             const QString label = w.Caption(0) + QStringLiteral(" ") + QString::number(r + 1) + QStringLiteral(" : ");
-            if (!w.FindRow(QStringLiteral("tenant_no = %1 and rate = %2").arg(t).arg(r))) {
-                w.WriteLine(label + w.LangText(2247));
-                continue;
-            }
-            // As the sheet shows a value: nothing when it is not set (the percentage 100).
+            // As the sheet shows a value: nothing when it is not set or the rate has no record (the
+            // percentage 100).
+            const bool found = w.FindRow(QStringLiteral("tenant_no = %1 and rate = %2").arg(t).arg(r));
             const auto v = [&](int field) {
-                const QVariant value = w.Field(field);
+                const QVariant value = found ? w.Field(field) : QVariant();
                 return IsNotSetWord(value) ? (field == 6 ? QStringLiteral("100") : QString()) : QString::number(value.toInt());
             };
             const QString indent(14, QLatin1Char(' '));
@@ -276,19 +265,23 @@ void Rates729(WriterFrame &w)
 
 void StationKeys722(WriterFrame &w)
 {
-    QList<int> ports;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 722 ORDER BY port_no"), [&](dao::Recordset &rs) {
-        const QVariant port = rs.Value(0);
-        if (!dao::IsNull(port) && (ports.isEmpty() || ports.last() != port.toInt()))
-            ports.append(port.toInt());
+    // The stations the sheet lists in tenant 1 (a number's first port), in port order.
+    QMap<int, KeyListEntry> listed;
+    for (const KeyListEntry &entry : StationKeyEntries(SheetStations(722, 0), 0))
+        if (!listed.contains(entry.owner_no))
+            listed.insert(entry.owner_no, entry);
+    QSet<int> ports;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 722"), [&](dao::Recordset &rs) {
+        if (!dao::IsNull(rs.Value(0)))
+            ports.insert(rs.Value(0).toInt());
     });
     const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722);
-    for (int port : ports) {
-        const NumberingRow *row = w.RowOf(port);
-        if (!row || IsNotSetByte(row->device) || row->trimmed[0].isEmpty())
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const NumberingRow *row = w.RowOf(it.key());
+        if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())
             continue;
         w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
-        KeyList720(w, keys.value(port), 7);
+        KeyList720(w, KeysShown720(keys.value(it.key()), it.value()), 7);
     }
 }
 
