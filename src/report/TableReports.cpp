@@ -11,57 +11,46 @@ namespace {
 
 const QString Six = QString(6, QLatin1Char(' '));
 
-// The station number of a port for a tenant (trimmed), or text 10000 when it has none.
-QString PortText(printfile::WriterFrame &f, int port, int tenant)
+// The fields of a row, in order.
+QVariantList FieldsOfRow(const Row &row)
 {
-    const QString number = f.StationNumber(port, tenant + 2);
-    return number.isEmpty() ? f.LangText(10000) : number;
+    QVariantList fields;
+    for (int f = 0; f < row.FieldCount(); ++f)
+        fields << row[f];
+    return fields;
 }
 
-// Destination n (1-6) of a DID entry: by its type, a port, a station group, the second group range
-// or the mark "B"; text 10000 when the type is not set or names no port.
-QString DestinationText(printfile::WriterFrame &f, const Row &row, int n, int tenant)
-{
-    const QVariant type = row[n + 10];
-    if (IsNotSetByte(type) || type.toInt() == 0)
-        return f.LangText(10000);
-    if (type.toInt() == 4)
-        return QStringLiteral("B");
-    const QVariant value = row[n + 4];
-    if (dao::IsNull(value))
-        return f.LangText(10000);
-    int base = 0;
-    if (type.toInt() == 2 || type.toInt() == 3) {
-        base = GroupPortBase(SystemModel, type.toInt() == 3);
-        if (base < 0)
-            return f.LangText(10000);
-    }
-    return PortText(f, value.toInt() + base, tenant);
-}
-
+// A DID entry, each setting and destination as the 714 sheet shows it for the tenant.
 void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
 {
+    const QVariantList record = FieldsOfRow(row);
+    const auto cell = [&](int col) { return mmc700::DidCellText(record, col, f.Items(), qint16(tenant)); };
     f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                 PadTo(f.Caption(1) + QStringLiteral(" : ") + TrimmedText(row[3]), 37) + f.Caption(14) + QStringLiteral(" : ") +
                 TrimmedText(row[18]));
-    QString port;
-    if (IsNotSetWord(row[4]))
-        port = f.LangText(10000);
-    else if (row.Int(4) == 2000)
-        port = f.LangText(10001);
-    else
-        port = PortText(f, row.Int(4), tenant);
-    const int code = IsNotSetByte(row[17]) ? 19 : row.Int(17) + 19;
-    // Two settings a line, so that a long ring plan and a call count keep the line on the page.
-    f.WriteLine(Six + PadTo(f.Caption(17) + QStringLiteral(": ") + CodeOrNothing(row[2]), 17) +
-                PadTo(f.Caption(16) + QStringLiteral(": ") + port, 17));
-    f.WriteLine(Six + PadTo(f.Caption(15) + QStringLiteral(": ") + f.ItemText(code), 17) + f.Caption(18) + QStringLiteral(": ") +
-                CodeOrNothing(row[19]));
+    // The settings of the columns the sheet shows, two a line, so that a long ring plan and a call
+    // count keep the line on the page.
+    QString line = Six;
+    int onLine = 0;
+    for (int col : {17, 16, 15, 18, 19}) {
+        if (!mmc700::DidColumnShown(col))
+            continue;
+        line += PadTo(f.Caption(col) + QStringLiteral(": ") + cell(col), 17);
+        if (++onLine == 2) {
+            f.WriteLine(line);
+            line = Six;
+            onLine = 0;
+        }
+    }
+    if (onLine > 0)
+        f.WriteLine(line);
     for (int first : {1, 4}) {
         QString line = Six;
-        for (int n = first; n < first + 3; ++n)
-            line += f.LangText(8177) + QString::number(n) + QStringLiteral("(") + PadTo(DestinationText(f, row, n, tenant), 4) +
+        for (int n = first; n < first + 3; ++n) {
+            const QString destination = cell(2 * n + 1);
+            line += f.LangText(8177) + QString::number(n) + QStringLiteral("(") + PadTo(destination.isEmpty() ? f.LangText(10000) : destination, 4) +
                     QStringLiteral(")") + Six;
+        }
         f.WriteLine(line);
     }
 }
@@ -92,7 +81,8 @@ void DidEntry7141(printfile::WriterFrame &f, const Row &row, int tenant)
 
 void ClipTranslation(printfile::WriterFrame &f)
 {
-    for (const Row &row : ReadRows(QStringLiteral("728"), QStringLiteral("entry_no"))) {
+    // Each entry by its first record, as the sheet shows it.
+    for (const Row &row : FirstOfEachKey(ReadRows(QStringLiteral("728"), QStringLiteral("entry_no")), {0})) {
         if (IsNotSetWord(row[0]) || IsNotSetText(row[1]))
             continue;
         f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0)), 4) + QStringLiteral(") ") +
@@ -104,9 +94,12 @@ void ClipTranslation(printfile::WriterFrame &f)
 void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
 {
     const bool short7141 = mmc == 7141;
+    const printfile::SheetEntries listed(mmc);
     ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("entry_no")), 1, short7141, [&](const QList<Row> &rows, int tenant) {
-        for (const Row &row : rows) {
-            if (IsNotSetWord(row[0]))
+        // The entries the sheet's rows show, each by its first record; a 714 entry without incoming digits is none.
+        const int entries = short7141 ? listed.Count() : listed.Count(mmc700::DidEntriesShown);
+        for (const Row &row : FirstOfEachKey(rows, {0, 1})) {
+            if (dao::IsNull(row[0]) || row.Int(0) < 0 || row.Int(0) >= entries || (!short7141 && dao::IsNull(row[3])))
                 continue;
             if (short7141)
                 DidEntry7141(f, row, tenant);
@@ -155,9 +148,11 @@ void HolidaySchedule(printfile::WriterFrame &f)
 void AuthorisationCodes(printfile::WriterFrame &f)
 {
     // The codes go to the report's lines only: nothing of them is logged or kept elsewhere.
+    // The entries the sheet's rows show, each by its first record; an entry without a code shows nothing.
+    const int entries = printfile::SheetEntries(707).Count();
     ForEachTenant(f, ReadRows(QStringLiteral("707"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
-        for (const Row &row : rows) {
-            if (IsNotSetWord(row[0]))
+        for (const Row &row : FirstOfEachKey(rows, {0, 1})) {
+            if (dao::IsNull(row[0]) || row.Int(0) < 0 || row.Int(0) >= entries || IsBlankText(row[2]))
                 continue;
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
                         QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(row[3]));

@@ -24,12 +24,14 @@ TEST_F(FactoryReportTest, DidTranslationKeepsItsColumnsApart)
     const QStringList lines = report::BuildReportLines(714);
     const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^ +Delete: 2 .*")));
     ASSERT_GE(at, 0) << Joined(lines).toStdString();
-    // Each captioned value is followed by at least one blank before the next caption, two a line.
+    // Each captioned value is followed by at least one blank before the next caption, two a line; the
+    // separate destination, a column the sheet of this model hides, is not printed.
     ASSERT_LT(at + 1, lines.size());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Delete: 2 +Separate Dest: 201 *$")).match(lines[at]).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Delete: 2 +Ring Plan: Normal Ring *$")).match(lines[at]).hasMatch())
         << lines[at].toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Ring Plan: Normal Ring +Call Count: 3$")).match(lines[at + 1]).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Call Count: 3 +Priority: 1 *$")).match(lines[at + 1]).hasMatch())
         << lines[at + 1].toStdString();
+    EXPECT_FALSE(Joined(lines).contains(QStringLiteral("Separate Dest")));
 }
 
 TEST_F(FactoryReportTest, StationGroupMembersLineUpUnderTheFirstMember)

@@ -152,5 +152,18 @@ protected:
         SheetInfoDb.CommitTrans();
     }
 
+    // The layout of a list sheet (its fixed rows and rows): the entries its rows stand for are the ones
+    // its report lists.
+    void SheetLayout(int mmc, int fixedRows, int rows)
+    {
+        if (!SheetInfoDb.TableExists(QStringLiteral("sheet_draw")))
+            SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                                    {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10),
+                                     dao::FieldDef("fixed_rows", dao::Integer), dao::FieldDef("rows", dao::Integer),
+                                     dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                                     dao::FieldDef("Version", dao::Text, 10)});
+        Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {mmc, QStringLiteral("10"), fixedRows, rows, all47, all37, allVersions});
+    }
+
     static QStringList Report(int mmc) { return report::BuildReportLines(qint16(mmc)); }
 };

@@ -84,6 +84,13 @@ TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold", all47, all37, Nul, allVersions});
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 6, "Conf", all47, notModel9, Nul, allVersions});
     Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, 5, "Hold Call", all47, all37, Nul, allVersions});
+    // The key sheet lists the stations of device 1, telephones of ten keys.
+    AddLineType(SheetInfoDb, 722, {1});
+    SheetInfoDb.CreateTable(QStringLiteral("device_define"),
+                            {dao::FieldDef("device_id", dao::Byte), dao::FieldDef("name", dao::Text, 50), dao::FieldDef("kind", dao::Byte),
+                             dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64), dao::FieldDef("port", dao::Byte),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("device_define"), {1, "Phone", 1, all47, all37, 10, allVersions});
     Rows(QStringLiteral("722"), {
                                     {1, 0, 5, 1}, {1, 1, 5, 2}, {1, 2, 5, 3},                 // three keys
                                     {0, 9, 6, Nul}, {0, 0, 5, 12}, {0, 1, 27, 10},            // four keys, stored out of order

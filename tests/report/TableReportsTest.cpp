@@ -42,6 +42,7 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
 {
     Texts(714);
     Create714();
+    SheetLayout(714, 1, 501);
     Rows(QStringLiteral("714"),
          {
              Did(9, 0, Nul, Nul, 2000, {}, {}, 255, Nul, 4),
@@ -49,28 +50,27 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
              Did(32767, 0, 1, "skipped", 0, {}, {}, 0, Nul, 0),
              Did(0, 1, Nul, "Second", 1, {0, 3, 5}, {1, 2, 1}, 2, Nul, Nul),
          });
+    // Each entry as its sheet row shows it: entry 10 has no digits (no row shows it); on model 9 the
+    // separate destination is a hidden column; a call count not set shows 10, and a file without the
+    // priority field shows none.
     const QStringList tenant1 = {
         QStringLiteral("(Tenant1)"),
         QStringLiteral("(1  ) ") + Col(QStringLiteral("C1 : Sales"), 37) + QStringLiteral("C14 : Night"),
-        Blanks(6) + Col(QStringLiteral("C17: 3"), 17) + Col(QStringLiteral("C16: 201"), 17),
-        Blanks(6) + Col(QStringLiteral("C15: I19"), 17) + QStringLiteral("C18: "),
+        Blanks(6) + Col(QStringLiteral("C17: 3"), 17) + Col(QStringLiteral("C15: I19"), 17),
+        Blanks(6) + Col(QStringLiteral("C18: 10"), 17) + Col(QStringLiteral("C19: "), 17),
         // Model 9: a group (type 2) of value 3 is port 185, the second range (type 3) port 205, a port (type 1) port 3.
         Blanks(6) + Dest(1, "501") + Dest(2, "601") + Dest(3, "2004"),
-        // Type 4 is B; type 0 is None whatever the value; a type set with a Null value names no port.
-        Blanks(6) + Dest(4, "B") + Dest(5, "None") + Dest(6, "None"),
-        QStringLiteral("(10 ) ") + Col(QStringLiteral("C1 : "), 37) + QStringLiteral("C14 : "),
-        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: TONE"), 17),
-        Blanks(6) + Col(QStringLiteral("C15: I19"), 17) + QStringLiteral("C18: 4"),
-        Blanks(6) + Dest(1, "None") + Dest(2, "None") + Dest(3, "None"),
-        Blanks(6) + Dest(4, "None") + Dest(5, "None") + Dest(6, "None"),
+        // Type 4 with a number shows its station ("B" only without one); type 0 is None whatever the
+        // value; a Null value names no port.
+        Blanks(6) + Dest(4, "207") + Dest(5, "None") + Dest(6, "None"),
     };
-    // The second tenant's ports show tenant2_no: port 1 has none there, port 0 is 301, port 185 is 701,
-    // port 5 (blank in tenant 1) is 305.
+    // The second tenant's ports show tenant2_no: port 0 is 301, port 185 is 701, port 5 (blank in
+    // tenant 1) is 305.
     const QStringList tenant2 = {
         QStringLiteral("(Tenant2)"),
         QStringLiteral("(1  ) ") + Col(QStringLiteral("C1 : Second"), 37) + QStringLiteral("C14 : "),
-        Blanks(6) + Col(QStringLiteral("C17: "), 17) + Col(QStringLiteral("C16: None"), 17),
-        Blanks(6) + Col(QStringLiteral("C15: I21"), 17) + QStringLiteral("C18: "),
+        Blanks(6) + Col(QStringLiteral("C17: 0"), 17) + Col(QStringLiteral("C15: I21"), 17),
+        Blanks(6) + Col(QStringLiteral("C18: 10"), 17) + Col(QStringLiteral("C19: "), 17),
         Blanks(6) + Dest(1, "301") + Dest(2, "701") + Dest(3, "305"),
         Blanks(6) + Dest(4, "None") + Dest(5, "None") + Dest(6, "None"),
     };
@@ -89,6 +89,7 @@ TEST_F(TableReportTest, DidTranslationOfModel18HasTwoLinesAnEntry)
 {
     SystemModel = 18;
     Texts(7141);
+    SheetLayout(7141, 1, 101);
     Table(QStringLiteral("7141"), {"entry_no", "tenant_no"}, "IBBTIIBT");
     Rows(QStringLiteral("7141"), {{9, 0, Nul, Nul, 32767, 4, 2, Nul}, {0, 0, 7, "Main", 137, 0, 255, "Day"}, {Nul, 0, 1, "x", 0, 0, 0, "x"}});
     const QStringList tenant1 = {
@@ -154,11 +155,12 @@ TEST_F(TableReportTest, HolidayScheduleSlotsBySystemModel)
 TEST_F(TableReportTest, AuthorisationCodesOneALineAsStored)
 {
     Texts(707);
+    SheetLayout(707, 1, 101);
     Table(QStringLiteral("707"), {"entry_no", "tenant_no"}, "IBTB");
     Rows(QStringLiteral("707"), {{9, 0, "99", 255}, {0, 0, " 1234 ", 0}, {32767, 0, "5555", 1}, {1, 0, Nul, 4}});
+    // Entry 1 has no code: its sheet row shows nothing, nor does the report.
     EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) "), QStringLiteral("(1  ) C1 : 1234           C2 : 1"),
-                           QStringLiteral("(2  ) C1 : ") + Blanks(15) + QStringLiteral("C2 : 5"), QStringLiteral("(10 ) C1 : 99             C2 : 1"),
-                           QStringLiteral("(Tenant2) No data")},
+                           QStringLiteral("(10 ) C1 : 99             C2 : 1"), QStringLiteral("(Tenant2) No data")},
                           Report(707)));
 }
 

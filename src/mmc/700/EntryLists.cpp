@@ -262,6 +262,11 @@ void Save710(qint16 index1)
 
 // ------------------------------------------------------------------ 713 and 7131
 
+QString EntryNumberText713(const QVariant &stored)
+{
+    return IsBlankText(stored) ? QString() : NumberShown(stored, 255);
+}
+
 void Load713(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
@@ -277,7 +282,7 @@ void Load713(qint16 mmc, qint16 index1)
             continue;
         }
         LoadStep([&] {
-            ShowStored(*g, r, 1, IsBlankText(rs.Value(2)) ? QString() : NumberShown(rs.Value(2), 255), rs.Value(2));
+            ShowStored(*g, r, 1, EntryNumberText713(rs.Value(2)), rs.Value(2));
             ShowText(*g, r, 2, rs.Value(3), false);
             ShowText(*g, r, 3, rs.Value(4), false);
         });

@@ -26,6 +26,10 @@ namespace mmc700 {
 // Classes of service of the open model and the feature that holds the toll type.
 int ClassCount();
 int TollFeature();
+// The setting a feature of a class shows when it is not set (a stored code, the toll type's less 10):
+// allowed; the toll type 7 in the last class, else 0. The sheet shows the toll type's item code 10
+// higher; the print file prints it alike.
+int DefaultSetting(int feature, int cos);
 // The group pseudo-port bases of table 724 (station groups, trunk groups); nothing on a model that
 // has none.
 struct GroupBases {
@@ -36,6 +40,9 @@ struct GroupBases {
 GroupBases GroupBasesOf(int model);
 // First entry number of the speed-dial list (500 or 50).
 int SpeedDialBase();
+// The entries of the speed-dial list of a stored size (field 0 of table 705's first record; `times`
+// 10 for a size in blocks of ten, 606's): the 705 sheet's rows, numbered from SpeedDialBase().
+int SpeedDialEntries(const QVariant &size, int times);
 // An authorisation code's class (table 707, field 3) as the sheet shows it, one higher than stored;
 // a class that is not set (Null, a byte's 255, a word's 32767) is class 1. The print file and the
 // report show it alike.
@@ -60,6 +67,16 @@ std::optional<DidDestination> DidDestinationOf(const QString &cellText, qint16 t
 std::optional<int> DidSeparateDestinationOf(const QString &cellText, qint16 tenantIndex);
 std::optional<int> DidRingPlanOf(dao::Recordset &items, const QString &cellText);
 bool DidPriorityShown();
+// What column `col` of the 714 sheet shows of a record (its fields in order), for tenant `tenantIndex`: a
+// destination's kind (2k) and destination (2k + 1), the ring plan (15), the separate destination (16),
+// the digits to delete (17), the call count (18) and the priority (19); `items` are MMC 714's item
+// texts. The print file and the DID Translation report print them alike.
+QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, qint16 tenantIndex);
+// Whether the 714 sheet shows column `col` (16 the separate destination, 18 the call count and 19 the
+// priority are not shown on every model and version).
+bool DidColumnShown(int col);
+// The entries the 714 sheet shows of the `layoutEntries` its rows stand for (the others are hidden).
+int DidEntriesShown(int layoutEntries);
 
 void Load701(qint16 index1, qint16 index2);
 void Save701(qint16 index1);
@@ -82,6 +99,9 @@ void Save711(qint16 index1);
 void Load712(qint16 index1, qint16 index2);
 void Save712(qint16 index1, qint16 index2);
 void Load713(qint16 mmc, qint16 index1);  // 713 and 7131
+// What the Number column of the 713 and 7131 sheets shows of a stored number: nothing for Null, 255 or
+// a blank text, else the number. The print file prints it alike.
+QString EntryNumberText713(const QVariant &stored);
 void Save713(qint16 mmc, qint16 index1);
 void Load714(qint16 index1);
 void Save714(qint16 index1);
@@ -90,6 +110,8 @@ void Save7141(qint16 index1);
 void Load715(qint16 index1);
 void Save715(qint16 index1);
 void Load716(qint16 index1, qint16 index2);
+// The entries of the codes view (1, codes and PIN use) and of the codes-only view (2) of the 716 sheet.
+int CodeEntries716(int view);
 void Save716(qint16 index1, qint16 index2);
 void Load717();
 void Save717();

@@ -174,6 +174,55 @@ std::optional<int> DidRingPlanOf(dao::Recordset &items, const QString &cellText)
 
 bool DidPriorityShown() { return SystemModel < 30 && ActiveVersion >= 206; }
 
+QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, qint16 tenantIndex)
+{
+    if (col >= 2 && col <= 13) {
+        const int k = col / 2;
+        const QVariant kind = record.value(10 + k);
+        const QString kindText = IsNotSetOrZero(kind) ? QString() : portsheet::CodedText(items, kind, 0);
+        return col % 2 == 0 ? kindText : DestinationShown(record.value(4 + k), kind, kindText, tenantIndex);
+    }
+    switch (col) {
+    case 15: {
+        const QVariant plan = record.value(17);
+        return IsNotSetByte(plan) ? QString() : portsheet::CodedText(items, plan, 0, FirstKindCode);
+    }
+    case 16: {
+        const QVariant separate = record.value(4);
+        return IsNotSetWord(separate) ? QString() : runtime::CLng(separate) == 2000 ? GetLangText(10001) : Station(separate, tenantIndex);
+    }
+    case 17: return IsNotSetByte(record.value(2)) ? QStringLiteral("0") : runtime::CStr(record.value(2));
+    case 18: return IsNotSetByte(record.value(19)) ? QStringLiteral("10") : runtime::CStr(record.value(19));
+    case 19: {
+        if (record.size() <= 20 || !DidPriorityShown())
+            return QString();
+        const QVariant priority = record.value(20);
+        return IsNotSetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
+    }
+    default: return QString();
+    }
+}
+
+bool DidColumnShown(int col)
+{
+    switch (col) {
+    case 16: return !(SystemModel <= 4 || (SystemModel >= 9 && SystemModel <= 29));
+    case 18: return ActiveVersion >= 131 && !(ActiveVersion <= 205 && SystemModel >= 30);
+    case 19: return DidPriorityShown();
+    default: return true;
+    }
+}
+
+int DidEntriesShown(int layoutEntries)
+{
+    // Entries beyond those of the model (400 on models 1-4, 500 on 9-29) have hidden rows.
+    if (SystemModel <= 4)
+        return std::min(layoutEntries, 400);
+    if (SystemModel >= 9 && SystemModel <= 29)
+        return std::min(layoutEntries, 500);
+    return layoutEntries;
+}
+
 // ------------------------------------------------------------------ 714
 
 void Load714(qint16 index1)
@@ -183,7 +232,6 @@ void Load714(qint16 index1)
         return;
     dao::Recordset rs;
     LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1)); });
-    const QString tone = GetLangText(10001);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -192,32 +240,21 @@ void Load714(qint16 index1)
             continue;
         }
         LoadStep([&] {
+            const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
             for (SetSheetCol = 1; SetSheetCol <= 6; ++SetSheetCol) {
                 const int k = SetSheetCol;
-                const QVariant kind = rs.Value(10 + k);
-                const QVariant number = rs.Value(4 + k);
-                const bool noKind = IsNotSetOrZero(kind);
-                const QString kindText = noKind ? QString() : portsheet::CodedText(SetSheetItemRs, kind, 0);
-                ShowStored(*g, r, 2 * k, kindText, kind);
-                ShowStored(*g, r, 2 * k + 1, DestinationShown(number, kind, kindText, index1), QVariantList{number, kind});
+                ShowStored(*g, r, 2 * k, DidCellText(record, 2 * k, SetSheetItemRs, index1), rs.Value(10 + k));
+                ShowStored(*g, r, 2 * k + 1, DidCellText(record, 2 * k + 1, SetSheetItemRs, index1), QVariantList{rs.Value(4 + k), rs.Value(10 + k)});
             }
             portsheet::ShowText(*g, r, 14, rs.Value(18));
-            const QVariant plan = rs.Value(17);
-            ShowStored(*g, r, 15, IsNotSetByte(plan) ? QString() : portsheet::CodedText(SetSheetItemRs, plan, 0, FirstKindCode), plan);
-            const QVariant separate = rs.Value(4);
-            const QString separateShown = IsNotSetWord(separate) ? QString()
-                                          : runtime::CLng(separate) == 2000 ? tone : Station(separate, index1);
-            ShowStored(*g, r, 16, separateShown, separate);
-            ShowStored(*g, r, 17, IsNotSetByte(rs.Value(2)) ? QStringLiteral("0") : runtime::CStr(rs.Value(2)), rs.Value(2));
-            ShowStored(*g, r, 18, IsNotSetByte(rs.Value(19)) ? QStringLiteral("10") : runtime::CStr(rs.Value(19)), rs.Value(19));
-            if (rs.FieldCount() > 20) {
-                const QVariant priority = rs.Value(20);
-                // Where the priority is not offered the hidden cell still keeps the stored value.
-                const QString shown = !DidPriorityShown() ? QString()
-                                      : IsNotSetByte(priority) ? QStringLiteral("1") : runtime::CStr(priority);
-                ShowStored(*g, r, 19, shown, priority);
-            }
+            ShowStored(*g, r, 15, DidCellText(record, 15, SetSheetItemRs, index1), rs.Value(17));
+            ShowStored(*g, r, 16, DidCellText(record, 16, SetSheetItemRs, index1), rs.Value(4));
+            ShowStored(*g, r, 17, DidCellText(record, 17, SetSheetItemRs, index1), rs.Value(2));
+            ShowStored(*g, r, 18, DidCellText(record, 18, SetSheetItemRs, index1), rs.Value(19));
+            // Where the priority is not offered the hidden cell still keeps the stored value.
+            if (rs.FieldCount() > 20)
+                ShowStored(*g, r, 19, DidCellText(record, 19, SetSheetItemRs, index1), rs.Value(20));
         });
     }
     Close(rs);
@@ -225,22 +262,12 @@ void Load714(qint16 index1)
     for (int c = 2; c <= 12; c += 2)
         g->SetColWidth(c, 0);
     g->SetRowHeightMin(0);
-    // Rows beyond the entries of the model (400 on models 1-4, 500 on 9-29; the layout's rows elsewhere).
-    const int firstHidden = SystemModel <= 4 ? 401 : (SystemModel >= 9 && SystemModel <= 29) ? 501 : g->Rows();
-    for (SetSheetIndex = qint16(std::max(firstHidden, g->FixedRows())); SetSheetIndex < g->Rows(); ++SetSheetIndex)
+    const int firstHidden = g->FixedRows() + DidEntriesShown(g->Rows() - g->FixedRows());
+    for (SetSheetIndex = qint16(firstHidden); SetSheetIndex < g->Rows(); ++SetSheetIndex)
         g->SetRowHeight(SetSheetIndex, 0);
-    if (SystemModel <= 4 || (SystemModel >= 9 && SystemModel <= 29))
-        g->SetColWidth(16, 0);
-    if (ActiveVersion < 131) {
-        g->SetColWidth(18, 0);
-        g->SetColWidth(19, 0);
-    } else if (ActiveVersion <= 205) {
-        g->SetColWidth(19, 0);
-        if (SystemModel >= 30)
-            g->SetColWidth(18, 0);
-    } else if (SystemModel >= 30) {
-        g->SetColWidth(19, 0);
-    }
+    for (int c : {16, 18, 19})
+        if (!DidColumnShown(c))
+            g->SetColWidth(c, 0);
 }
 
 void Save714(qint16 index1)
@@ -311,6 +338,7 @@ void Load7141(qint16 index1)
             continue;
         }
         LoadStep([&] {
+            const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
             for (int k = 0; k <= 1; ++k) {
                 const QVariant v = rs.Value(4 + k);

@@ -82,6 +82,8 @@ void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int ro
 
 } // namespace
 
+int CodeEntries716(int view) { return view == 1 ? 16 : 4; }
+
 void Load716(qint16 index1, qint16 index2)
 {
     grid::FlexGrid *g = SheetGrid();
@@ -113,9 +115,9 @@ void Load716(qint16 index1, qint16 index2)
     case 2: {
         const bool pins = index2 == 1;
         if (pins)
-            Layout(*g, 1, 17, 3, {1100, 1100, 1100}, {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
+            Layout(*g, 1, CodeEntries716(index2) + 1, 3, {1100, 1100, 1100}, {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
         else
-            Layout(*g, 1, 5, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
+            Layout(*g, 1, CodeEntries716(index2) + 1, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
         for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
             g->SetTextMatrix(r, 0, QString::number(r));

@@ -62,14 +62,6 @@ QString PageQuery(qint16 page)
 
 QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
-// The default setting of a feature in a class: allowed; the toll type 7 in the last class, else 0.
-int DefaultSetting(int feature, int cos)
-{
-    if (feature != TollFeature())
-        return 1;
-    return cos == ClassCount() - 1 ? 7 : 0;
-}
-
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
 std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int cos)
@@ -101,6 +93,13 @@ int ClassCount()
 }
 
 int TollFeature() { return ModelIn(30, 37) ? 248 : 240; }
+
+int DefaultSetting(int feature, int cos)
+{
+    if (feature != TollFeature())
+        return 1;
+    return cos == ClassCount() - 1 ? 7 : 0;
+}
 
 GroupBases GroupBasesOf(int model)
 {
@@ -292,6 +291,14 @@ void Save704()
 
 // ------------------------------------------------------------------ 705
 
+int SpeedDialEntries(const QVariant &size, int times)
+{
+    // A size that is not set (Null, a byte's 255, a word's 32767) is a list of 200 entries.
+    if (IsNotSetNumber(size))
+        return 200;
+    return std::clamp(int(runtime::CLng(size)) * times, 0, 10000);
+}
+
 void Load705(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
@@ -303,12 +310,7 @@ void Load705(qint16 index1)
         size = Open(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
                                          : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
     });
-    // A size that is not set (Null, a byte's 255, a word's 32767) is a list of 200 entries.
-    const auto rowsFor = [&](const QVariant &v, int times) {
-        if (IsNotSetNumber(v))
-            return 201;
-        return g->FixedRows() + std::clamp(int(runtime::CLng(v)) * times, 0, 10000);
-    };
+    const auto rowsFor = [&](const QVariant &v, int times) { return g->FixedRows() + SpeedDialEntries(v, times); };
     if (rs.IsOpen() && !rs.EOF()) {
         g->SetRows(rowsFor(rs.Value(0), 1));
     } else if (size.IsOpen() && !size.EOF()) {

@@ -3,9 +3,13 @@
 // (722) and of key sets (723), the per-tenant records (725, 726, 7261), the version view (727), the
 // number list (728) and the tenant rates (729). A table names each sheet once with its loader and
 // saver; the load and save dispatchers call them (RegisterMmc720Group hands the table over).
+#include "platform/dao/Dao.h"
+#include "sheet/selectors/GroupLists.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Registers the table of the sheets with the sheet dispatchers.
@@ -19,8 +23,19 @@ void Save724();
 void Load725(qint16 index1);
 void Save725(qint16 index1);
 void Load726(qint16 mmc, qint16 index1);   // 726 and 7261
+// What row `field` of the 725, 726 or 7261 sheet shows of the stored value of that field of a
+// tenant's record: the row's default (a text row of 726 and 7261: nothing) when it is Null, blank or
+// 255, else the number, the text or the item text of the code (the code's number when it has none).
+// `items` and `defaults` are the MMC's item texts and default rows. The print file prints it alike.
+// Whether the 725 sheet shows the row of field `field` on the open system (a row it hides is not printed).
+bool SettingShown725(int field);
+QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Recordset &items, dao::Recordset &defaults);
 void Save726(qint16 mmc, qint16 index1);
 void Load727();
+// The texts of the row of the 727 sheet of the record `rs` stands on (its position not 255): the
+// position, the card, the date and the version; `cards` is the reference table card_define of the
+// system's card kind. The print file prints them alike.
+QStringList BoardRowTexts727(const dao::Recordset &rs, dao::Recordset &cards);
 void Load728();
 void Save728();
 void Load729(qint16 index1);
@@ -38,6 +53,9 @@ struct ShownKey {
 // owner or key number is not set, or whose feature is not set (an empty row of the sheet), is none.
 // The print file and the Key Programming report print them so.
 QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc);
+// Whether the key sheet shows key `key` (from 1) of a station or key set: one of its keys that its
+// telephone type does not leave out.
+bool KeyShown(const KeyListEntry &entry, int key);
 
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the

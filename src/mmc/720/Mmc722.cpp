@@ -129,6 +129,16 @@ QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &v
 
 } // namespace
 
+bool KeyShown(const KeyListEntry &entry, int key)
+{
+    if (key < 1 || key > KeyRowsOf(entry))
+        return false;
+    // Telephones of types 49 and 50 have no keys 29 and 30; type 50 none of 11 to 20 either.
+    if ((entry.device == 49 || entry.device == 50) && (key == 29 || key == 30))
+        return false;
+    return !(entry.device == 50 && key >= 11 && key <= 20);
+}
+
 void Load722(qint16 mmc, qint16 index2)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -167,12 +177,8 @@ void Load722(qint16 mmc, qint16 index2)
         });
     }
     g->SetRowHeightMin(0);
-    if (entry->device == 49 || entry->device == 50)
-        for (int r : {29, 30})
-            if (r < g->Rows())
-                g->SetRowHeight(r, 0);
-    if (entry->device == 50)
-        for (int r = 11; r <= 20 && r < g->Rows(); ++r)
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!KeyShown(*entry, r - g->FixedRows() + 1))
             g->SetRowHeight(r, 0);
     LoadStep([&] { keys.Close(); });
     LoadStep([&] { names.Close(); });

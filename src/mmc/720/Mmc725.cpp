@@ -131,6 +131,41 @@ void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
 
 } // namespace
 
+bool SettingShown725(int field)
+{
+    const bool callerIdModel = In(SystemModel, {3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37});
+    const auto hidden = [&] {
+        if (CountryCode != 0 && In(field, {13, 22}))
+            return true;
+        if (!callerIdModel && In(field, {18, 19, 20, 21}))
+            return true;
+        if (callerIdModel && CountryCode != 13 && (field == 18 || (CountryCode != 1 && field == 19)))
+            return true;
+        if ((SystemModel < 5 || ModelIn(9, 29)) && field == 17)
+            return true;
+        if (ModelIn(17, 29) && In(field, {15, 16}))
+            return true;
+        return CountryCode == 1 && field == 23;
+    };
+    return !hidden();
+}
+
+QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Recordset &items, dao::Recordset &defaults)
+{
+    const QString fallback = GetDefaultText(defaults, qint16(field), 1, 1, 0);
+    if (mmc == 725) {
+        if (IsEmptyField(stored))
+            return fallback;
+        if (IsNumberRow725(field) || field == 12)
+            return runtime::CStr(stored);
+        return CodeText(items, runtime::CLng(stored), field == 20 ? 10 : 0);
+    }
+    const bool coded = field < CodeLimit(mmc);
+    if (IsEmptyField(stored))
+        return coded ? fallback : QString();
+    return coded ? CodeText(items, runtime::CLng(stored), 0) : runtime::Trim(stored.toString());
+}
+
 void Load725(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -154,36 +189,13 @@ void Load725(qint16 index1)
                 return;
             }
             const QVariant v = rs.Value(r);
-            if (IsEmptyField(v))
-                ShowStored(*g, r, 1, fallback, v);
-            else if (IsNumberRow725(r) || r == 12)
-                ShowStored(*g, r, 1, runtime::CStr(v), v);
-            else
-                ShowStored(*g, r, 1, CodeText(SetSheetItemRs, runtime::CLng(v), r == 20 ? 10 : 0), v);
+            ShowStored(*g, r, 1, ShownSetting725(725, r, v, SetSheetItemRs, SetSheetDefaultRs), v);
         });
     }
     g->SetRowHeightMin(0);
-    const auto hide = [g](std::initializer_list<int> rows) {
-        for (int r : rows)
-            if (r < g->Rows())
-                g->SetRowHeight(r, 0);
-    };
-    const bool callerIdModel = In(SystemModel, {3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37});
-    if (CountryCode != 0)
-        hide({13, 22});
-    if (!callerIdModel) {
-        hide({18, 19, 20, 21});
-    } else if (CountryCode != 13) {
-        hide({18});
-        if (CountryCode != 1)
-            hide({19});
-    }
-    if (SystemModel < 5 || ModelIn(9, 29))
-        hide({17});
-    if (ModelIn(17, 29))
-        hide({15, 16});
-    if (CountryCode == 1)
-        hide({23});
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!SettingShown725(r))
+            g->SetRowHeight(r, 0);
     LoadStep([&] { rs.Close(); });
 }
 
@@ -212,7 +224,6 @@ void Load726(qint16 mmc, qint16 index1)
         return;
     dao::Recordset rs;
     LoadStep([&] { rs = OpenTenantRecord(mmc, index1); });
-    const int limit = CodeLimit(mmc);
     g->Clear(1);
     if (g->Rows() > g->FixedRows()) {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
@@ -229,12 +240,7 @@ void Load726(qint16 mmc, qint16 index1)
                 return;
             }
             const QVariant v = rs.Value(r);
-            if (IsEmptyField(v))
-                ShowStored(*g, r, 2, r < limit ? fallback : QString(), v);
-            else if (r < limit)
-                ShowStored(*g, r, 2, CodeText(SetSheetItemRs, runtime::CLng(v), 0), v);
-            else
-                ShowStored(*g, r, 2, runtime::Trim(v.toString()), v);
+            ShowStored(*g, r, 2, ShownSetting725(mmc, r, v, SetSheetItemRs, SetSheetDefaultRs), v);
         });
     }
     if (ModelIn(17, 29)) {

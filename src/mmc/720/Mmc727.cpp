@@ -76,6 +76,44 @@ QString VersionText(const QVariant &prefix, const QVariant &major, const QVarian
 
 } // namespace
 
+QStringList BoardRowTexts727(const dao::Recordset &rs, dao::Recordset &cards)
+{
+    const int position = runtime::CInt(rs.Value(0));
+    const QVariant card = rs.Value(1);
+    bool plainMinor = false;
+    QString label, name;
+    bool named = false;
+    switch (position) {
+    case 0: label = QStringLiteral("ROM"); break;
+    case 1: label = QStringLiteral("Option NEK"); break;
+    case 2: label = QStringLiteral("MISC"); break;
+    case 10: label = QStringLiteral("LAN"); break;
+    case 11:
+    case 12:
+        label = QStringLiteral("Vusk");
+        name = position == 11 ? QStringLiteral("Vusk400-AP") : QStringLiteral("Vusk400-SP");
+        plainMinor = named = true;
+        break;
+    default: label = QStringLiteral("Expansion ") + QString::number(position - 2); break;
+    }
+    if (!named && !IsNotSetByte(card)) {
+        const int c = runtime::CInt(card);
+        if (ModelIn(17, 29) && c == 38) {
+            name = QStringLiteral("AA");
+        } else if (ModelIn(17, 29) && c == 39) {
+            name = QStringLiteral("ROM");
+        } else if (ModelIn(17, 29) && (c == 100 || c == 101)) {
+            name = c == 100 ? QStringLiteral("Vusk400-AP") : QStringLiteral("Vusk400-SP");
+            plainMinor = true;
+        } else {
+            name = CardName(cards, c);
+        }
+        if (!plainMinor)
+            plainMinor = PlainMinorCard(c);
+    }
+    return {label, name, DateText(rs.Value(2), rs.Value(3), rs.Value(4)), VersionText(rs.Value(7), rs.Value(5), rs.Value(6), plainMinor)};
+}
+
 void Load727()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -103,43 +141,9 @@ void Load727()
             const int row = next++;
             SetSheetIndex2 = qint16(next);
             LoadStep([&] {
-                const int position = runtime::CInt(index);
-                const QVariant card = rs.Value(1);
-                bool plainMinor = false;
-                QString label, name;
-                bool named = false;
-                switch (position) {
-                case 0: label = QStringLiteral("ROM"); break;
-                case 1: label = QStringLiteral("Option NEK"); break;
-                case 2: label = QStringLiteral("MISC"); break;
-                case 10: label = QStringLiteral("LAN"); break;
-                case 11:
-                case 12:
-                    label = QStringLiteral("Vusk");
-                    name = position == 11 ? QStringLiteral("Vusk400-AP") : QStringLiteral("Vusk400-SP");
-                    plainMinor = named = true;
-                    break;
-                default: label = QStringLiteral("Expansion ") + QString::number(position - 2); break;
-                }
-                if (!named && !IsNotSetByte(card)) {
-                    const int c = runtime::CInt(card);
-                    if (ModelIn(17, 29) && c == 38) {
-                        name = QStringLiteral("AA");
-                    } else if (ModelIn(17, 29) && c == 39) {
-                        name = QStringLiteral("ROM");
-                    } else if (ModelIn(17, 29) && (c == 100 || c == 101)) {
-                        name = c == 100 ? QStringLiteral("Vusk400-AP") : QStringLiteral("Vusk400-SP");
-                        plainMinor = true;
-                    } else {
-                        name = CardName(cards, c);
-                    }
-                    if (!plainMinor)
-                        plainMinor = PlainMinorCard(c);
-                }
-                g->SetTextMatrix(row, 0, label);
-                g->SetTextMatrix(row, 1, name);
-                g->SetTextMatrix(row, 2, DateText(rs.Value(2), rs.Value(3), rs.Value(4)));
-                g->SetTextMatrix(row, 3, VersionText(rs.Value(7), rs.Value(5), rs.Value(6), plainMinor));
+                const QStringList texts = BoardRowTexts727(rs, cards);
+                for (int c = 0; c < texts.size(); ++c)
+                    g->SetTextMatrix(row, c, texts[c]);
             });
         }
     }

@@ -2,6 +2,7 @@
 // named entries (702, 703), the character rows of the keypad (704), the speed-dial entries (705), and
 // the entries of each tenant (707; 708, 709, 7091 and 7092 three to a line).
 #include "mmc/700/Mmc700Group.h"
+#include "mmc/common/PortSheet.h"
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -35,21 +36,16 @@ void ClassesOfService701(WriterFrame &w)
         w.WriteLine(w.LangText(2247));
         return;
     }
-    int classes = 30;
-    if (SystemModel == 17)
-        classes = 4;
-    else if (SystemModel >= 18 && SystemModel <= 29)
-        classes = 10;
+    const int classes = mmc700::ClassCount();
     for (const auto &[feature, name] : features) {
-        const bool special = (feature == 240 && SystemModel < 30) || (feature == 248 && SystemModel >= 30);
+        // The toll type's item codes are 10 higher than what is stored.
+        const int offset = feature == mmc700::TollFeature() ? 10 : 0;
         QString line = PadTo(name, 11) + QStringLiteral(": ");
         for (int m = 1; m <= classes; ++m) {
             const bool found = w.FindRow(QStringLiteral("tenant_no = 0 and cos_no = %1 and feat_no = %2").arg(m - 1).arg(feature));
             const QVariant v = found ? w.Field(3) : QVariant();
-            int code = special ? 17 : 0;
-            if (found && !IsNotSetByte(v))
-                code = v.toInt() + (special ? 10 : 0);
-            line += PadTo(QStringLiteral("(") + TwoDigits(m) + QStringLiteral(")") + w.ItemText(code), 9);
+            const QString shown = w.ShownCode(v, offset + mmc700::DefaultSetting(feature, m - 1), offset);
+            line += PadTo(QStringLiteral("(") + TwoDigits(m) + QStringLiteral(")") + shown, 9);
             if (m % 6 == 0) {
                 w.WriteLine(line);
                 line = PadTo(QString(), 11) + QStringLiteral("  "); // under the first class
@@ -60,33 +56,27 @@ void ClassesOfService701(WriterFrame &w)
     }
 }
 
-// The six settings lettered B to G of fields first to first + 5.
+// The six settings of fields first to first + 5, each labelled with its column's caption.
 QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first)
 {
     QString text;
-    for (int m = 0; m < 6; ++m) {
-        const QVariant v = rs.Value(first + m);
-        text += PadTo(QChar(QLatin1Char(char('B' + m))) + QStringLiteral(":") + w.ShownCode(v, 0), 7);
-    }
+    for (int m = 0; m < 6; ++m)
+        text += PadTo(w.Caption(10 + m) + QStringLiteral(":") + portsheet::CodedText(w.Items(), rs.Value(first + m), 0), 7);
     return text;
 }
 
+// The entries the sheet's rows stand for (row 1 entry 0), each by its first record, that have a name.
 void NamedEntries702(WriterFrame &w)
 {
+    SheetEntries listed(w.MmcNo);
     SqlText = QStringLiteral("SELECT * FROM %1 ORDER BY entry_no").arg(w.MmcNo);
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    // A layout with more columns keeps a second group of six settings in fields 8 to 13.
-    const bool secondGroup = rs.FieldCount() >= 14;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetText(rs.Value(1)))
-            continue;
         const QVariant entry = rs.Value(0);
-        const QString number = dao::IsNull(entry) ? QString() : QString::number(entry.toInt() + 1);
-        w.WriteLine(QStringLiteral("(") + PadTo(number, 3) + QStringLiteral(") ") + PadTo(rs.Value(1).toString().trimmed(), 13) +
-                    QStringLiteral(": (") + w.LangText(8000) + QStringLiteral("1) ") + Settings702(w, rs, 2));
-        if (secondGroup)
-            w.WriteLine(QStringLiteral(" ") + PadTo(QString(), 3) + QStringLiteral("  ") + PadTo(QString(), 13) + QStringLiteral("  (") +
-                        w.LangText(8000) + QStringLiteral("2) ") + Settings702(w, rs, 8));
+        if (!listed.Shows(rs, entry, {0}) || IsNotSetText(rs.Value(1)))
+            continue;
+        w.WriteLine(EntryLabel700(entry.toInt() + 1) + PadTo(rs.Value(1).toString().trimmed(), 13) + QStringLiteral(": (") +
+                    w.LangText(8000) + QStringLiteral("1) ") + Settings702(w, rs, 2));
     }
     rs.Close();
 }
@@ -99,7 +89,7 @@ void CharacterRows704(WriterFrame &w)
         for (int k = 1; k <= 12; ++k) {
             const QString key = k <= 10 ? QString::number(k - 1) : k == 11 ? QStringLiteral("*") : QStringLiteral("#");
             const QVariant v = found ? w.Field(k) : QVariant();
-            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + w.ShownCode(v, 0), 10);
+            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + portsheet::CodedText(w.Items(), v, 0), 10);
             if (k == 6 || k == 12) {
                 w.WriteLine(line);
                 line = QString(4, QLatin1Char(' '));
@@ -110,11 +100,19 @@ void CharacterRows704(WriterFrame &w)
 
 void SpeedDial705(WriterFrame &w)
 {
+    // The entries the sheet lists: as many as the size the table's first record holds, from the base.
+    std::optional<int> entries;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 705"), [&](dao::Recordset &first) {
+        if (!entries)
+            entries = mmc700::SpeedDialEntries(first.Value(0), 1);
+    });
+    const int base = mmc700::SpeedDialBase();
     SqlText = QStringLiteral("SELECT * FROM 705 ORDER BY spd_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    FirstRecords firstOfEntry;
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(1);
-        if (IsNotSetWord(number))
+        if (dao::IsNull(number) || number.toInt() < base || number.toInt() >= base + entries.value_or(0) || !firstOfEntry.First(rs, {1}))
             continue;
         w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) + QStringLiteral("  : ") +
                     TrimmedText700(rs.Value(4)));
@@ -135,6 +133,7 @@ void SpeedDial705(WriterFrame &w)
 
 void Entries707(WriterFrame &w)
 {
+    SheetEntries listed(707);
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM 707 WHERE tenant_no =%1 ORDER BY entry_no").arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -146,7 +145,8 @@ void Entries707(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(0);
-            if (IsNotSetWord(entry))
+            // An entry without a code shows nothing on the sheet.
+            if (!listed.Shows(rs, entry, {0, 1}) || IsBlankText(rs.Value(2)))
                 continue;
             // The codes are listed as stored: showing them is what this list is for.
             w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText700(rs.Value(2)), 15) +
@@ -160,6 +160,7 @@ void Entries707(WriterFrame &w)
 void EntryNames708(WriterFrame &w)
 {
     const int entryField = w.MmcNo == 708 ? 0 : 1;
+    SheetEntries listed(w.MmcNo);
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no").arg(w.MmcNo).arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -172,7 +173,7 @@ void EntryNames708(WriterFrame &w)
         w.Line.clear();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(entryField);
-            if (IsNotSetWord(entry))
+            if (!listed.Shows(rs, entry, {0, 1}))
                 continue;
             w.AddItem(EntryLabel700(entry.toInt() + 1) + PadTo(TrimmedText700(rs.Value(2)), 17), 3);
         }

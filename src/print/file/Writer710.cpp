@@ -4,6 +4,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/700/Mmc700Group.h"
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SetSheet.h"
+
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -19,13 +23,6 @@ QString Trimmed710(const QVariant &value)
 QString Number710(const QVariant &value, int add = 0)
 {
     return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + add);
-}
-
-// The station number of a port for tenant 1, or language text 10000 for an empty port or one without.
-QString StationOr10000(WriterFrame &w, const QVariant &port)
-{
-    const QString number = IsNotSetWord(port) ? QString() : w.StationNumber(port);
-    return number.isEmpty() ? w.LangText(10000) : number;
 }
 
 // Both tenants: the heading and the rows of the tenant's query, or the heading and text 2247.
@@ -57,8 +54,9 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
 
 void Entries710(WriterFrame &w)
 {
+    SheetEntries listed(710);
     TenantList710(w, QStringLiteral("SELECT * FROM 710 WHERE tenant_no =%1 ORDER BY entry_no"), true, false, [&](const dao::Recordset &rs) {
-        if (IsNotSetWord(rs.Value(0)))
+        if (!listed.Shows(rs, rs.Value(0), {0, 1}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 25) +
@@ -72,7 +70,8 @@ void WeeklySlots711(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         w.WriteLine(w.TenantHeading(t));
         for (int day = 0; day <= 6; ++day) {
-            SqlText = QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2 ORDER BY time_no").arg(t).arg(day);
+            // In the table's order, so that a slot's record is the first one, as the sheet finds it.
+            SqlText = QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2").arg(t).arg(day);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             QString line = w.Caption(26 + day) + QStringLiteral(": ");
             if (rs.RecordCount() == 0) {
@@ -84,12 +83,10 @@ void WeeklySlots711(WriterFrame &w)
                 rs.FindFirst(QStringLiteral("time_no =") + QString::number(s));
                 QString text = QStringLiteral("  -  : )");
                 if (!rs.NoMatch()) {
+                    // Each part the sheet shows; one not set leaves its place blank.
+                    const auto part = [&](int field) { return IsNotSetByte(rs.Value(field)) ? QStringLiteral("  ") : TwoDigits(rs.Value(field).toInt()); };
                     const QString value = IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
-                    if (IsNotSetByte(rs.Value(3)) || IsNotSetByte(rs.Value(4)))
-                        text = QStringLiteral("  -  :") + (IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : value) + QStringLiteral(")");
-                    else
-                        text = TwoDigits(rs.Value(3).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(4).toInt()) + QStringLiteral(":") +
-                               value + QStringLiteral(")");
+                    text = part(3) + QStringLiteral("-") + part(4) + QStringLiteral(":") + value + QStringLiteral(")");
                 }
                 line += PadTo(w.Caption(1 + 3 * s) + QStringLiteral("(") + text, 17);
             }
@@ -122,7 +119,7 @@ void Routes712(WriterFrame &w)
                     // A class without a record keeps its labels and columns, with no values, so that
                     // each class stands under the one above it.
                     if (!rs.NoMatch())
-                        line += PadTo(w.Caption(35) + QStringLiteral(":") + StationOr10000(w, rs.Value(4)), 16) +
+                        line += PadTo(w.Caption(35) + QStringLiteral(":") + portsheet::StationOfPort(rs.Value(4), qint16(t)).trimmed(), 16) +
                                 PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) + QStringLiteral(")   ");
                     else
                         line += PadTo(w.Caption(35) + QStringLiteral(":"), 16) + PadTo(w.Caption(36) + QStringLiteral(":"), 13) +
@@ -138,63 +135,62 @@ void Routes712(WriterFrame &w)
     }
 }
 
-// 713 and 7131: on models 17 and 18 field 0 holds the tenant and field 1 the entry.
+// 713 and 7131: on models 17 and 18 field 0 holds the tenant and field 1 the entry. The entries the
+// sheet's rows stand for, each by its first record, labelled with the sheet's captions.
 void Entries713(WriterFrame &w)
 {
     const bool swapped = SystemModel == 17 || SystemModel == 18;
+    SheetEntries listed(w.MmcNo);
     TenantList710(w, QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo) + QStringLiteral(" WHERE tenant_no =%1 ORDER BY entry_no"),
                   false, false, [&](const dao::Recordset &rs) {
                       const QVariant entry = rs.Value(swapped ? 1 : 0);
                       // A row without its entry number is left out like a row not in use.
-                      if (IsNotSetWord(rs.Value(0)) || dao::IsNull(entry))
+                      if (IsNotSetWord(rs.Value(0)) || !listed.Shows(rs, entry, {0, 1}))
                           return;
-                      w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(")") +
-                                  PadTo(QStringLiteral("D:") + Number710(rs.Value(2)), 6) +
-                                  PadTo(QStringLiteral("I:") + Trimmed710(rs.Value(3)), 33) + QStringLiteral("A:") + Trimmed710(rs.Value(4)));
+                      w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
+                                  PadTo(w.Caption(1) + QStringLiteral(": ") + mmc700::EntryNumberText713(rs.Value(2)), 6) +
+                                  PadTo(w.Caption(2) + QStringLiteral(": ") + Trimmed710(rs.Value(3)), 33) + w.Caption(3) +
+                                  QStringLiteral(": ") + Trimmed710(rs.Value(4)));
                   });
 }
 
-// The station of member k of a 714 row, by the member's kind.
-QString Member714(WriterFrame &w, const dao::Recordset &rs, int k)
+// The fields of the current record, in order.
+QVariantList Record710(const dao::Recordset &rs)
 {
-    const QVariant kind = rs.Value(10 + k);
-    const QVariant value = rs.Value(4 + k);
-    if (IsNotSetByte(kind) || kind.toInt() == 0)
-        return w.LangText(10000);
-    if (kind.toInt() == 4)
-        return QStringLiteral("B");
-    if (dao::IsNull(value))
-        return w.LangText(10000);
-    QVariant port = value;
-    if (kind.toInt() == 2 || kind.toInt() == 3) {
-        const std::optional<int> base = kind.toInt() == 3 ? Mmc603PortBase(SystemModel) : GroupPortBase(SystemModel);
-        if (!base)
-            return w.LangText(10000);
-        port = value.toInt() + *base;
-    }
-    const QString number = w.StationNumber(port);
-    return number.isEmpty() ? w.LangText(10000) : number;
+    QVariantList record;
+    for (int f = 0; f < rs.FieldCount(); ++f)
+        record << rs.Value(f);
+    return record;
 }
 
+// The entries the sheet shows (its rows of the model, an entry with incoming digits), each by its
+// first record; each setting and destination as the sheet shows it for the record's tenant.
 void Entries714(WriterFrame &w)
 {
     const QString six(6, QLatin1Char(' '));
+    SheetEntries listed(714);
     TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false, [&](const dao::Recordset &rs) {
-        if (IsNotSetWord(rs.Value(0)))
+        const QVariant entry = rs.Value(0);
+        if (dao::IsNull(entry) || entry.toInt() >= listed.Count(mmc700::DidEntriesShown) || dao::IsNull(rs.Value(3)) ||
+            !listed.Shows(rs, entry, {0, 1}))
             return;
-        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+        const QVariantList record = Record710(rs);
+        const qint16 tenant = qint16(rs.Value(1).toInt());
+        const auto cell = [&](int col) { return mmc700::DidCellText(record, col, w.Items(), tenant); };
+        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
                     Trimmed710(rs.Value(18)));
-        const QVariant port = rs.Value(4);
-        const QString p = !IsNotSetWord(port) && port.toInt() == 2000 ? w.LangText(10001) : StationOr10000(w, port);
-        const QVariant code = rs.Value(17);
-        w.WriteLine(six + PadTo(w.Caption(17) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
-                    PadTo(w.Caption(16) + QStringLiteral(": ") + p, 15) +
-                    PadTo(w.Caption(15) + QStringLiteral(": ") + w.ShownCode(code, 19, 19), 15) +
-                    w.Caption(18) + QStringLiteral(": ") + Number710(rs.Value(19)));
+        // The settings of the columns the sheet shows.
+        QString settings = six;
+        for (int col : {17, 16, 15, 18, 19})
+            if (mmc700::DidColumnShown(col))
+                settings += PadTo(w.Caption(col) + QStringLiteral(": ") + cell(col), 15);
+        w.WriteLine(settings);
         QString line = six;
         for (int k = 1; k <= 6; ++k) {
-            line += w.LangText(8177) + QString::number(k) + QStringLiteral("(") + PadTo(Member714(w, rs, k), 4) + QStringLiteral(")    ");
+            const QString destination = cell(2 * k + 1);
+            line += w.LangText(8177) + QString::number(k) + QStringLiteral("(") +
+                    PadTo(destination.isEmpty() ? w.LangText(10000) : destination, 4) + QStringLiteral(")    ");
             if (k % 3 == 0) {
                 w.WriteLine(line);
                 line = six;
@@ -231,8 +227,9 @@ void Entries7141(WriterFrame &w)
 
 void Messages715(WriterFrame &w)
 {
+    SheetEntries listed(715);
     TenantList710(w, QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no "), false, true, [&](const dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(1)))
+        if (!listed.Shows(rs, rs.Value(1), {0, 1}))
             return;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 20), 3);
     });
@@ -253,7 +250,7 @@ void Parts716(WriterFrame &w)
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (v == 0) {
                 const QVariant code = rs.RecordCount() > 0 ? rs.Value(3) : QVariant();
-                w.WriteLine(heading + w.ShownCode(code, 10, 10));
+                w.WriteLine(heading + portsheet::CodedText(w.Items(), code, 10, 10));
                 rs.Close();
                 continue;
             }
@@ -265,28 +262,44 @@ void Parts716(WriterFrame &w)
             w.WriteLine(heading);
             w.Line.clear();
             w.PrintItemCount = 1;
-            for (; !rs.EOF(); rs.MoveNext()) {
-                const QVariant number = rs.Value(3);
-                // An entry number of 255 or of a 16-bit "not set" is no entry of the sheet.
-                if (v != 3 && IsNotSetNumber(number))
-                    continue;
-                if (v == 1) {
-                    QString item = QStringLiteral("(") + PadTo(QString::number(number.toInt() + 1), 2) + QStringLiteral(") ") +
-                                   PadTo(QStringLiteral("Code : ") + Trimmed710(rs.Value(4)), 14);
-                    if (!small) {
-                        const QVariant pine = rs.Value(5);
-                        item += PadTo(QStringLiteral("Pine Use : ") + w.ShownCode(pine, 20, 20), 17) +
-                                QStringLiteral("   ");
-                    }
-                    w.AddItem(item, 2);
-                } else if (v == 2) {
-                    w.Line += QStringLiteral("(") + QString::number(number.toInt() + 1) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(4)), 14);
-                } else {
-                    const QVariant port = rs.Value(2);
-                    if (dao::IsNull(port) || w.StationNumber(port, 2 + t).isEmpty())
+            if (v == 3) {
+                // Each station's record as the sheet finds it (the first of its port in the table's
+                // order), in port order; a PIN number not set shows nothing, as on the sheet.
+                QMap<int, QVariant> pinOf;
+                ForEachQueryRow(QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = 3").arg(t), [&](dao::Recordset &row) {
+                    if (!dao::IsNull(row.Value(2)) && !pinOf.contains(row.Value(2).toInt()))
+                        pinOf.insert(row.Value(2).toInt(), row.Value(3));
+                });
+                // The sheet lists the ports of the devices its LineType row names.
+                const QList<int> devices = LineTypeDevices(716);
+                for (auto it = pinOf.cbegin(); it != pinOf.cend(); ++it) {
+                    const NumberingRow *numbering = w.RowOf(it.key());
+                    if (w.StationNumber(it.key(), 2 + t).isEmpty() ||
+                        (!devices.isEmpty() && (!numbering || !devices.contains(numbering->device.toInt()))))
                         continue;
-                    const QString n = IsNotSetByte(number) ? QStringLiteral("1") : QString::number(number.toInt() + 1);
-                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port, 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                    const QString n = IsNotSetByte(it.value()) ? QString() : QString::number(it.value().toInt() + 1);
+                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(it.key(), 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                }
+            } else {
+                // The codes views: every entry the sheet's rows show, each by its first record (an entry
+                // without one shows no code and the first PIN use).
+                QHash<int, QPair<QVariant, QVariant>> entries;
+                for (; !rs.EOF(); rs.MoveNext()) {
+                    const QVariant number = rs.Value(3);
+                    if (!dao::IsNull(number) && !entries.contains(number.toInt()))
+                        entries.insert(number.toInt(), {rs.Value(4), rs.Value(5)});
+                }
+                for (int n = 0; n < mmc700::CodeEntries716(v); ++n) {
+                    const auto [code, pin] = entries.value(n);
+                    if (v == 1) {
+                        QString item = QStringLiteral("(") + PadTo(QString::number(n + 1), 2) + QStringLiteral(") ") +
+                                       PadTo(QStringLiteral("Code : ") + Trimmed710(code), 14);
+                        if (!small)
+                            item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pin, 20, 20), 17) + QStringLiteral("   ");
+                        w.AddItem(item, 2);
+                    } else {
+                        w.Line += QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(Trimmed710(code), 14);
+                    }
                 }
             }
             if (v == 2)
@@ -306,13 +319,22 @@ void SystemTexts717(WriterFrame &w)
                 QStringLiteral(" ") + w.Caption(1) + QStringLiteral(" : ") + w.TextOf(1));
 }
 
+// The station number of a 718 entry's port in the entry's tenant, as the sheet shows it; language text
+// 10000 when it has none.
+QString StationOf718(WriterFrame &w, const QVariant &port, const QVariant &tenant)
+{
+    const QString number = portsheet::StationOfPort(port, qint16(tenant.toInt())).trimmed();
+    return number.isEmpty() ? w.LangText(10000) : number;
+}
+
 void Entries718(WriterFrame &w)
 {
+    SheetEntries listed(718);
     TenantList710(w, QStringLiteral("SELECT * FROM 718 WHERE tenant_no =%1 ORDER BY entry_no "), false, true, [&](const dao::Recordset &rs) {
-        if (IsNotSetWord(rs.Value(0)))
+        if (!listed.Shows(rs, rs.Value(0), {0, 3}))
             return;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
-                      PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOr10000(w, rs.Value(1)), 18) +
+                      PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOf718(w, rs.Value(1), rs.Value(3)), 18) +
                       PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 15),
                   2);
     });
@@ -322,8 +344,9 @@ void Texts719(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM 719 ORDER BY text_no ");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    SheetEntries listed(719);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)))
+        if (!listed.Shows(rs, rs.Value(0), {0}))
             continue;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 19), 3);
     }

@@ -5,6 +5,7 @@
 #include "print/file/Writers.h"
 
 #include "mmc/720/Mmc720Group.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -15,19 +16,6 @@ namespace {
 QString Trimmed720(const QVariant &value)
 {
     return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
-QString FieldText720(const dao::Recordset &rs, int field)
-{
-    const QVariant v = rs.Value(field);
-    return dao::IsNull(v) ? QString() : v.toString();
-}
-
-// Whether a reference row (item_info, card_define) applies to the country, model and version.
-bool Applies720(const dao::Recordset &row, int country, int system, int version)
-{
-    return IsItemApplicable(FieldText720(row, country).trimmed(), FieldText720(row, system).trimmed(),
-                            FieldText720(row, version).trimmed()) != 0;
 }
 
 // "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet shows it.
@@ -53,27 +41,30 @@ void KeyList720(WriterFrame &w, const QList<mmc720::ShownKey> &keys, int width)
     w.WriteLine(w.Line);
 }
 
-// The keys of each key set, as the 723 sheet shows them.
+// The keys a key sheet shows of its station or key set, each once.
+QList<mmc720::ShownKey> KeysShown720(const QList<mmc720::ShownKey> &keys, const KeyListEntry &entry)
+{
+    QList<mmc720::ShownKey> shown;
+    for (const mmc720::ShownKey &key : keys)
+        if (mmc720::KeyShown(entry, key.key))
+            shown.append(key);
+    return shown;
+}
+
+// The keys of each key set the 723 sheet lists, as it shows them.
 void KeysetKeys723(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 340)) ORDER BY id");
-    dao::Recordset sets = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    QList<QPair<int, QString>> applicable;
-    for (; !sets.EOF(); sets.MoveNext())
-        if (!dao::IsNull(sets.Value(1)) && Applies720(sets, 3, 4, 6))
-            applicable.append({sets.Value(1).toInt() - 320, Trimmed720(sets.Value(2))});
-    sets.Close();
     const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723);
-    for (const auto &[set, name] : applicable) {
+    for (const auto &[name, entry] : KeysetsOfModel()) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(set), [&](dao::Recordset &) { any = true; });
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no), [&](dao::Recordset &) { any = true; });
         if (!any) {
             w.WriteLine(heading + w.LangText(2247));
             continue;
         }
         w.WriteLine(heading);
-        KeyList720(w, keys.value(set), 5);
+        KeyList720(w, KeysShown720(keys.value(entry.owner_no), entry), 5);
     }
 }
 
@@ -154,29 +145,19 @@ void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
     }
 }
 
-QString CodeOrZero720(WriterFrame &w, int field, int offset = 0)
-{
-    const QVariant v = w.Field(field);
-    return w.ShownCode(v, offset, offset);
-}
-
 void Settings725(WriterFrame &w)
 {
     const int n = SystemModel == 17 || SystemModel == 18 ? 15 : 23;
     TenantBlocks720(w, [&] {
+        // The rows the sheet shows, two a line.
         w.Line.clear();
+        int shown = 0;
         for (int k = 1; k <= n; ++k) {
-            QString v;
-            if (k == 2 || k == 14 || k == 21 || k == 22)
-                v = PlainValue(w.Field(k), 255);
-            else if (k == 12)
-                v = w.TextOf(12);
-            else if (k == 20)
-                v = CodeOrZero720(w, 20, 10);
-            else
-                v = CodeOrZero720(w, k);
+            if (!mmc720::SettingShown725(k))
+                continue;
+            const QString v = mmc720::ShownSetting725(725, k, w.Field(k), w.Items(), w.Defaults());
             w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + v, 37);
-            if (k % 2 == 0) {
+            if (++shown % 2 == 0) {
                 w.WriteLine(w.Line);
                 w.Line.clear();
             }
@@ -190,7 +171,6 @@ void Settings726(WriterFrame &w)
 {
     const bool is726 = w.MmcNo == 726;
     const int lastA = is726 ? 7 : 6;
-    const int firstText = is726 ? 6 : 5;
     const int lastB = is726 ? 16 : 15;
     const int lastC = is726 ? 22 : 21;
     const int headingB = is726 ? 17 : 15;
@@ -199,7 +179,7 @@ void Settings726(WriterFrame &w)
     TenantBlocks720(w, [&] {
         w.Line.clear();
         for (int f = 1; f <= lastA; ++f) {
-            const QString v = f >= firstText ? w.TextOf(f) : CodeOrZero720(w, f);
+            const QString v = mmc720::ShownSetting725(w.MmcNo, f, w.Field(f), w.Items(), w.Defaults());
             w.Line += PadTo(PadTo(w.Caption(2 * f + 1), 18) + QStringLiteral(": ") + v, 35);
             if (f % 2 == 0) {
                 w.WriteLine(w.Line);
@@ -210,7 +190,9 @@ void Settings726(WriterFrame &w)
         const auto textPart = [&](int heading, int first, int last, int breakOn) {
             w.Line = QStringLiteral("(") + w.Caption(heading) + (breakOn == 1 ? QStringLiteral(")     ") : QStringLiteral(") "));
             for (int f = first; f <= last; ++f) {
-                w.Line += PadTo(PadTo(w.Caption(2 * f + 2), 13) + QStringLiteral(": ") + w.TextOf(f), 19);
+                w.Line += PadTo(PadTo(w.Caption(2 * f + 2), 13) + QStringLiteral(": ") +
+                                   mmc720::ShownSetting725(w.MmcNo, f, w.Field(f), w.Items(), w.Defaults()),
+                               19);
                 if (f % 2 == breakOn) {
                     w.WriteLine(w.Line);
                     w.Line = indent;
@@ -223,84 +205,17 @@ void Settings726(WriterFrame &w)
     });
 }
 
-QString SlotLabel727(WriterFrame &w, int i)
-{
-    const int m = SystemModel;
-    const QString cabinet = w.LangText(227);
-    const QString slot = w.LangText(228);
-    if (i >= 21)
-        return cabinet + QStringLiteral("3-") + slot + QString::number(i - 20);
-    if (i >= 11)
-        return cabinet + QStringLiteral("2-") + slot + QString::number(i - 10);
-    if (m >= 9 && m <= 16) {
-        static const char *const names[] = {"ROM", "Option NEK", "MISC"};
-        if (i <= 2)
-            return QString::fromLatin1(names[i]);
-        return i == 10 ? QStringLiteral("LAN") : QStringLiteral("Expansion ") + QString::number(i - 2);
-    }
-    // The slots the layouts of models 17 to 29 do not name are printed without a label.
-    if (m == 17 || m == 18) {
-        static const char *const names[] = {"ROM ", "Vusk400(AP)", "Vusk400(SP)"};
-        return i <= 2 ? QString::fromLatin1(names[i]) : QString();
-    }
-    if (m >= 19 && m <= 29) {
-        if (i <= 2)
-            return QStringLiteral("BASE ") + QString::number(i + 1);
-        static const char *const names[] = {"MISC", "Exp. Slot", "Opt. Slot"};
-        return i <= 5 ? QString::fromLatin1(names[i - 3]) : QString();
-    }
-    return cabinet + QStringLiteral("1-") + slot + (i == 0 ? QStringLiteral("12") : QString::number(i));
-}
-
-QString TwoDigitsOr727(const QVariant &v, const QString &unset)
-{
-    return IsNotSetByte(v) ? unset : TwoDigits(v.toInt());
-}
-
+// Each board position as the 727 sheet shows its row, each value beside its column's caption.
 void BoardSlots727(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = %1").arg(int(CardKind()));
     dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    QHash<int, QString> nameOf;
-    const auto cardName = [&](int card) {
-        if (SystemModel >= 17 && SystemModel <= 29) {
-            switch (card) {
-            case 38: return QStringLiteral("AA");
-            case 39: return QStringLiteral("ROM");
-            case 100: return QStringLiteral("Vusk400-AP");
-            case 101: return QStringLiteral("Vusk400-SP");
-            default: break;
-            }
-        }
-        if (nameOf.contains(card))
-            return nameOf.value(card);
-        QString name;
-        if (cards.RecordCount() > 0) {
-            const QString criteria = QStringLiteral("card_id =") + QString::number(card);
-            for (cards.FindFirst(criteria); !cards.NoMatch(); cards.FindNext(criteria))
-                if (Applies720(cards, 3, 4, 6)) {
-                    name = FieldText720(cards, 1);
-                    break;
-                }
-        }
-        nameOf.insert(card, name);
-        return name;
-    };
     ForEachQueryRow(QStringLiteral("SELECT * FROM 727 ORDER BY index"), [&](dao::Recordset &rs) {
-        const QVariant index = rs.Value(0);
-        if (IsNotSetByte(index))
+        if (IsNotSetByte(rs.Value(0)))
             return;
-        const QVariant card = rs.Value(1);
-        const QString c = IsNotSetByte(card) ? w.LangText(10000) : cardName(card.toInt());
-        const QString prefix = IsNotSetText(rs.Value(7)) ? QStringLiteral("?") : rs.Value(7).toString().trimmed();
-        const QString version = prefix + TwoDigitsOr727(rs.Value(5), QStringLiteral("??")) + QStringLiteral(".") +
-                                TwoDigitsOr727(rs.Value(6), QStringLiteral("??"));
-        const QVariant year = rs.Value(2);
-        const QString date = (IsNotSetByte(year) ? QStringLiteral("????")
-                                                : QString::number(year.toInt() + (year.toInt() < 80 ? 2000 : 1900))) +
-                             QStringLiteral("-") + TwoDigitsOr727(rs.Value(3), QStringLiteral("??")) + QStringLiteral("-") +
-                             TwoDigitsOr727(rs.Value(4), QStringLiteral("??"));
-        w.WriteLine(PadTo(SlotLabel727(w, index.toInt()), 16) + QStringLiteral(": ") + PadTo(c, 13) + PadTo(version, 8) + date);
+        const QStringList texts = mmc720::BoardRowTexts727(rs, cards);
+        w.WriteLine(PadTo(texts.value(0), 16) + PadTo(w.Caption(1) + QStringLiteral(": ") + texts.value(1), 20) +
+                    PadTo(w.Caption(3) + QStringLiteral(": ") + texts.value(3), 16) + w.Caption(2) + QStringLiteral(": ") + texts.value(2));
     });
     cards.Close();
 }
@@ -320,21 +235,21 @@ void Entries728(WriterFrame &w)
 
 void Rates729(WriterFrame &w)
 {
+    const int rates = SheetEntries(729).Count();
     for (int t = 0; t < 2; ++t) {
         if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
             w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
             continue;
         }
         w.WriteLine(w.TenantHeading(t));
-        for (int r = 0; r <= 7; ++r) {
+        for (int r = 0; r < rates; ++r) {
             const QString label = w.Caption(0) + QStringLiteral(" ") + QString::number(r + 1) + QStringLiteral(" : ");
-            if (!w.FindRow(QStringLiteral("tenant_no = %1 and rate = %2").arg(t).arg(r))) {
-                w.WriteLine(label + w.LangText(2247));
-                continue;
-            }
+            // As the sheet shows a value: nothing when it is not set or the rate has no record (the
+            // percentage 100).
+            const bool found = w.FindRow(QStringLiteral("tenant_no = %1 and rate = %2").arg(t).arg(r));
             const auto v = [&](int field) {
-                const QVariant value = w.Field(field);
-                return IsNotSetWord(value) ? QStringLiteral("0") : QString::number(value.toInt());
+                const QVariant value = found ? w.Field(field) : QVariant();
+                return IsNotSetWord(value) ? (field == 6 ? QStringLiteral("100") : QString()) : QString::number(value.toInt());
             };
             const QString indent(14, QLatin1Char(' '));
             w.WriteLine(label + w.Caption(11) + QStringLiteral(" : ") + v(6));
@@ -350,19 +265,23 @@ void Rates729(WriterFrame &w)
 
 void StationKeys722(WriterFrame &w)
 {
-    QList<int> ports;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 722 ORDER BY port_no"), [&](dao::Recordset &rs) {
-        const QVariant port = rs.Value(0);
-        if (!dao::IsNull(port) && (ports.isEmpty() || ports.last() != port.toInt()))
-            ports.append(port.toInt());
+    // The stations the sheet lists in tenant 1 (a number's first port), in port order.
+    QMap<int, KeyListEntry> listed;
+    for (const KeyListEntry &entry : StationKeyEntries(SheetStations(722, 0), 0))
+        if (!listed.contains(entry.owner_no))
+            listed.insert(entry.owner_no, entry);
+    QSet<int> ports;
+    ForEachQueryRow(QStringLiteral("SELECT * FROM 722"), [&](dao::Recordset &rs) {
+        if (!dao::IsNull(rs.Value(0)))
+            ports.insert(rs.Value(0).toInt());
     });
     const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722);
-    for (int port : ports) {
-        const NumberingRow *row = w.RowOf(port);
-        if (!row || IsNotSetByte(row->device) || row->trimmed[0].isEmpty())
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const NumberingRow *row = w.RowOf(it.key());
+        if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())
             continue;
         w.WriteLine(WriterFrame::LabelOf(row->stored[0]));
-        KeyList720(w, keys.value(port), 7);
+        KeyList720(w, KeysShown720(keys.value(it.key()), it.value()), 7);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "print/file/Columns.h"
 
 #include "mmc/600/Mmc600Group.h"
+#include "mmc/800/Sheets800.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -273,6 +274,17 @@ bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
         return false;
     seen_.insert(key);
     return true;
+}
+
+SheetEntries::SheetEntries(qint16 mmc)
+{
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(mmc);
+    entries_ = layout.rows - layout.fixedRows;
+}
+
+bool SheetEntries::Shows(const dao::Recordset &rs, const QVariant &entry, const QList<int> &keyFields)
+{
+    return !dao::IsNull(entry) && entry.toInt() >= 0 && entry.toInt() < entries_ && first_.First(rs, keyFields);
 }
 
 void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<void()> &row)

@@ -105,6 +105,21 @@ private:
     QSet<QString> seen_;
 };
 
+// The entries a list sheet of MMC `mmc` shows: one a row below its fixed rows (the first row entry 0),
+// each by the first record of its key (FirstRecords); an entry beyond the rows or without a number is
+// none of them.
+class SheetEntries {
+public:
+    explicit SheetEntries(qint16 mmc);
+    bool Shows(const dao::Recordset &rs, const QVariant &entry, const QList<int> &keyFields);
+    // The entries the sheet's rows stand for, as `shown` (a sheet's rule of the rows it hides) gives.
+    int Count(const std::function<int(int entries)> &shown = {}) const { return shown ? shown(entries_) : entries_; }
+
+private:
+    int entries_ = 0;
+    FirstRecords first_;
+};
+
 // The distinct values of field 0 of a query on SystemDb ordered by that field (a table's ports).
 QList<int> DistinctPorts(const QString &sql);
 

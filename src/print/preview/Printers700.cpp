@@ -21,14 +21,6 @@ QList<int> FilledRows(const PreviewRows &p)
     return rows;
 }
 
-// hh:mm of an hour and a minute cell, "" unless both are filled.
-QString ClockTime(const QString &hour, const QString &minute)
-{
-    if (hour.isEmpty() || minute.isEmpty())
-        return QString();
-    return TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute);
-}
-
 // One line per row: the key label, then header c + ": " + column c in a field of width(c) for every column.
 void HeaderFieldRows(const PreviewRows &p, QStringList &out, const std::function<int(int c)> &width)
 {
@@ -88,8 +80,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {
             EntryLine line(out, 2, Blanks(6), QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") "));
             for (int c : {1, 4, 7, 10})
-                line.Add(p.Header(c) + QStringLiteral(": ") + Pad(ClockTime(p.Cell(r, c), p.Cell(r, c + 1)), 8)
-                         + Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
+                line.Add(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4) + p.Header(c + 1) + QStringLiteral(": ")
+                         + Pad(p.Cell(r, c + 1), 4) + Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
         }
         break;
     case 712:

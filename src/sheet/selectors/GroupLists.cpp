@@ -23,6 +23,34 @@ QList<Mmc724Port> Mmc724PortsAsRead;
 QList<KeyListEntry> StationKeyList;
 QList<KeyListEntry> KeysetList;
 
+QList<QPair<QString, KeyListEntry>> KeysetsOfModel()
+{
+    QString sql;
+    if (SystemModel == 21) {
+        sql = ActiveVersion >= 211
+                  ? QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and (id = 320 or (id >= 327 and id <= 329))")
+                  : QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id = 320");
+    } else {
+        sql = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 333)) ORDER BY id");
+    }
+    const auto text = [](const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); };
+    QList<QPair<QString, KeyListEntry>> sets;
+    SqlText = sql;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        if (IsItemApplicable(text(rs.Value(3)), text(rs.Value(4)), text(rs.Value(6))) != vbTrue)
+            continue;
+        const QString data = text(rs.Value(5));
+        KeyListEntry entry;
+        entry.owner_no = qint16(runtime::CInt(rs.Value(1)) - 320);
+        entry.device = runtime::CByte(runtime::Val(runtime::Mid(data, 4, 3)));
+        entry.key_count = runtime::CByte(runtime::Val(runtime::Mid(data, 1, 3)));
+        sets.append({runtime::Trim(text(rs.Value(2))), entry});
+    }
+    rs.Close();
+    return sets;
+}
+
 GroupListServices &GroupListHooks()
 {
     static GroupListServices services;
@@ -90,30 +118,7 @@ QString StationsOfDevice(int device, qint16 tenantIndex)
 // text in cboSort, then copied into cboGroup (MMC 117 and 118 only those enabled in table 611 / 612).
 void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
-    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    dao::Recordset lineTypes = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE ") + criteria);
-    const bool found = FindApplicable(lineTypes, criteria);
-    const int n = found && !dao::IsNull(lineTypes.Value(1)) ? CInt(lineTypes.Value(1)) : 0;
-
-    QStringList stations;
-    for (int k = 1; k <= n; ++k) {
-        const QVariant dv = lineTypes.Value(k + 1);
-        if (dao::IsNull(dv))
-            continue;
-        int d = CInt(dv);
-        if (SystemModel == 21 && d == 39)
-            continue;
-        if (SystemModel == 21 && d == 53)
-            d = 39;
-        SetSheetTableRs = Open(SystemDb, StationsOfDevice(d, tenantIndex));
-        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext())
-            stations.append(TextOf(SetSheetTableRs.Value(tenantIndex + 2)));
-        SetSheetTableRs.Close();
-    }
-    // The order of a sorted list box: as text, without regard to case ("1000" before "201").
-    std::stable_sort(stations.begin(), stations.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    const QStringList stations = SheetStations(mmc, tenantIndex);
     sheet.cboSort->clear();
     sheet.cboSort->addItems(stations);
 
@@ -135,34 +140,13 @@ void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
             port.Close();
         }
     } else {
-        dao::Recordset ports = Open(SystemDb, QStringLiteral("SELECT * FROM 724 "));
-        dao::Recordset devices = Open(SheetInfoDb, QStringLiteral("SELECT * FROM device_define"));
-        int index = 0;
-        for (const QString &s : stations) {
+        for (const QString &s : stations)
             sheet.cboGroup->addItem(s);
-            if (mmc != 722)
-                continue;
-            if (index == 0)
-                StationKeyList.clear();
-            KeyListEntry entry;
-            ports.FindFirst(tenantField + QStringLiteral(" = ") + dao::SqlString(s));
-            if (!ports.NoMatch()) {
-                entry.owner_no = CInt(ports.Value(0));
-                entry.device = runtime::CByte(ports.Value(1));
-            }
-            entry.key_count = 255;
-            const QString criteria = QStringLiteral("device_id = ") + QString::number(entry.device);
-            if (FindApplicable(devices, criteria))
-                entry.key_count = runtime::CByte(devices.Value(5));
-            StationKeyList.append(entry);
-            ++index;
-        }
-        ports.Close();
-        devices.Close();
+        if (mmc == 722 && !stations.isEmpty())
+            StationKeyList = StationKeyEntries(stations, tenantIndex);
     }
     if (mmc == 304 || mmc == 314 || mmc == 433)
         sheet.cboGroup->addItem(GetLangText(8612));
-    lineTypes.Close();
 }
 
 // Kind 2: one grid row per applicable item row of the MMC (id in column 0, name in column 1).
@@ -352,32 +336,14 @@ void NumberingList(frmChild &sheet)
 // MMC 723: the key sets of the model as entries, and KeysetList.
 void KeysetEntries(frmChild &sheet)
 {
-    QString sql;
-    if (SystemModel == 21) {
-        sql = ActiveVersion >= 211
-                  ? QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and (id = 320 or (id >= 327 and id <= 329))")
-                  : QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id = 320");
-    } else {
-        sql = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 333)) ORDER BY id");
+    const QList<QPair<QString, KeyListEntry>> sets = KeysetsOfModel();
+    for (const auto &[name, entry] : sets)
+        sheet.cboGroup->addItem(name);
+    if (!sets.isEmpty()) {
+        KeysetList.clear();
+        for (const auto &set : sets)
+            KeysetList.append(set.second);
     }
-    SetSheetTableRs = Open(SheetInfoDb, sql);
-    int n = 0;
-    for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-        if (IsItemApplicable(TextOf(SetSheetTableRs.Value(3)), TextOf(SetSheetTableRs.Value(4)),
-                             TextOf(SetSheetTableRs.Value(6))) != vbTrue)
-            continue;
-        sheet.cboGroup->addItem(Trim(TextOf(SetSheetTableRs.Value(2))));
-        if (n == 0)
-            KeysetList.clear();
-        const QString data = TextOf(SetSheetTableRs.Value(5));
-        KeyListEntry entry;
-        entry.owner_no = qint16(CInt(SetSheetTableRs.Value(1)) - 320);
-        entry.device = runtime::CByte(Val(runtime::Mid(data, 4, 3)));
-        entry.key_count = runtime::CByte(Val(runtime::Mid(data, 1, 3)));
-        KeysetList.append(entry);
-        ++n;
-    }
-    SetSheetTableRs.Close();
     sheet.cboGroup->setEnabled(true);
 }
 
@@ -587,6 +553,60 @@ void ShowFirstEntry(QComboBox *box)
 }
 
 } // namespace
+
+QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
+{
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    dao::Recordset lineTypes = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE ") + criteria);
+    const bool found = FindApplicable(lineTypes, criteria);
+    const int n = found && !dao::IsNull(lineTypes.Value(1)) ? CInt(lineTypes.Value(1)) : 0;
+
+    QStringList stations;
+    for (int k = 1; k <= n; ++k) {
+        const QVariant dv = lineTypes.Value(k + 1);
+        if (dao::IsNull(dv))
+            continue;
+        int d = CInt(dv);
+        if (SystemModel == 21 && d == 39)
+            continue;
+        if (SystemModel == 21 && d == 53)
+            d = 39;
+        SetSheetTableRs = Open(SystemDb, StationsOfDevice(d, tenantIndex));
+        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext())
+            stations.append(TextOf(SetSheetTableRs.Value(tenantIndex + 2)));
+        SetSheetTableRs.Close();
+    }
+    // The order of a sorted list box: as text, without regard to case ("1000" before "201").
+    std::stable_sort(stations.begin(), stations.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    lineTypes.Close();
+    return stations;
+}
+
+QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenantIndex)
+{
+    QList<KeyListEntry> entries;
+    dao::Recordset ports = Open(SystemDb, QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset devices = Open(SheetInfoDb, QStringLiteral("SELECT * FROM device_define"));
+    for (const QString &s : stations) {
+        KeyListEntry entry;
+        ports.FindFirst(TenantField(tenantIndex) + QStringLiteral(" = ") + dao::SqlString(s));
+        if (!ports.NoMatch()) {
+            entry.owner_no = CInt(ports.Value(0));
+            entry.device = runtime::CByte(ports.Value(1));
+        }
+        entry.key_count = 255;
+        const QString criteria = QStringLiteral("device_id = ") + QString::number(entry.device);
+        if (FindApplicable(devices, criteria))
+            entry.key_count = runtime::CByte(devices.Value(5));
+        entries.append(entry);
+    }
+    ports.Close();
+    devices.Close();
+    return entries;
+}
+
 
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {

@@ -9,7 +9,9 @@
 #include "shell/common/ModelKeys.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +38,14 @@ extern QList<Mmc724Port> Mmc724Ports;
 extern QList<Mmc724Port> Mmc724PortsAsRead;
 extern QList<KeyListEntry> StationKeyList;
 extern QList<KeyListEntry> KeysetList;
+// The station numbers of tenant tenantIndex + 1 a station list of MMC `mmc` offers (those whose device
+// is one of the MMC's line types), sorted as text as the selector lists them.
+QStringList SheetStations(qint16 mmc, qint16 tenantIndex);
+// The MMC 722 entries of those stations: each the port of the number's first 724 row, its device and
+// its number of keys.
+QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
+// The key sets of the open model as the MMC 723 selector lists them: each name with its entry.
+QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
 
 // The kinds of data-driven list of an excep_info rule (its field 1).
 enum GroupListKind : int {

@@ -44,7 +44,8 @@ TEST_F(FactoryPrintTest, ControlBytesOfStoredTextsPrintAsTheSheetsShowThem)
     Set(QStringLiteral("601"), QStringLiteral("grp_no = 0"), {{QStringLiteral("group_name"), text("Sales\r\nDesk")}});
     Set(QStringLiteral("601"), QStringLiteral("grp_no = 1"), {{QStringLiteral("group_name"), text("A\tB\x01")}});
     Set(QStringLiteral("601"), QStringLiteral("grp_no = 2"), {{QStringLiteral("group_name"), text("Night\n")}});
-    Add(QStringLiteral("705"), {20, 0, 32767, text("0123\r"), text("Bob\x7F")});
+    // The first entry of a list of 20 (the sheet numbers them from 500).
+    Add(QStringLiteral("705"), {20, 500, 32767, text("0123\r"), text("Bob\x7F")});
 
     const QString path = folder.File("\\DB_USER\\Database.txt");
     ASSERT_TRUE(printfile::OpenPrintFile(path));

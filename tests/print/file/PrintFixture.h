@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <array>
+
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,20 @@ protected:
                 Add(captions, {mmc, k, QStringLiteral("C%1").arg(k), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
         captions.Close();
         SheetInfoDb.CommitTrans();
+    }
+
+    // The layouts of list sheets (MMC, fixed rows, rows): the entries a sheet's rows stand for are the
+    // ones its section prints.
+    static void SheetLayouts(const QList<std::array<int, 3>> &layouts)
+    {
+        if (!SheetInfoDb.TableExists(QStringLiteral("sheet_draw")))
+            SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                                    {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10),
+                                     dao::FieldDef("fixed_rows", dao::Integer), dao::FieldDef("rows", dao::Integer),
+                                     dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                                     dao::FieldDef("Version", dao::Text, 10)});
+        for (const auto &[mmc, fixedRows, rows] : layouts)
+            Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {mmc, QStringLiteral("10"), fixedRows, rows, PrintAll47, PrintAll37, PrintAllVersions});
     }
 
     // Runs a print of the MMCs (named "N<mmc>") into a file and returns its bytes.

@@ -37,8 +37,9 @@ TEST_F(PrintFileTest, Writer700To709)
     Rows("704", {{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {0, Null, 255, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}});
     Texts(704);
     Table(QStringLiteral("705"), {{"port_no", 'I'}, {"spd_no", 'I'}, {"dest", 'I'}, {"digits", 'T'}, {"name", 'T'}});
-    Rows("705", {{0, 3, 1, "123", " Ann "}, {0, 32767, 1, "9", "skip"}, {0, 1, 32767, "123", Null}, {0, 2, 1, "  ", "B"},
-                 {0, 4, 9, "55", "x"}, {0, 5, Null, Null, Null}});
+    // A list whose size is not set (200 entries from 500).
+    Rows("705", {{255, 502, 1, "123", " Ann "}, {255, 32767, 1, "9", "skip"}, {255, 500, 32767, "123", Null}, {255, 501, 1, "  ", "B"},
+                 {255, 503, 9, "55", "x"}, {255, 504, Null, Null, Null}});
     Texts(705);
     Table(QStringLiteral("707"), {{"entry_no", 'I'}, {"tenant_no", 'B'}, {"code", 'T'}, {"cls", 'B'}});
     Rows("707", {{1, 0, "1234", 255}, {32767, 0, "x", 1}, {0, 0, Null, 4}});
@@ -49,6 +50,7 @@ TEST_F(PrintFileTest, Writer700To709)
     Table(QStringLiteral("709"), {{"tenant_no", 'B'}, {"entry_no", 'I'}, {"text", 'T'}});
     Rows("709", {{0, 0, "ab"}});
     Texts(709);
+    SheetLayouts({{702, 2, 52}, {703, 2, 52}, {707, 1, 101}, {708, 1, 51}, {709, 1, 11}});
     PortTable("700", "IB");
     Rows("700", {{1, 1}});
 

@@ -71,6 +71,8 @@ TEST_F(PrintFileTest, Writer710To719)
     Rows("719", {{255, 1, "a"}, {255, 2, "b"}});
     Texts(719);
 
+    SheetLayouts({{710, 1, 21}, {713, 1, 11}, {7131, 1, 11}, {714, 1, 501}, {715, 1, 31}, {718, 1, 21}, {719, 1, 11}});
+
     const struct {
         int model;
         QList<int> mmcs;

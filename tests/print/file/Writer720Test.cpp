@@ -44,11 +44,17 @@ TEST_F(Print720Test, Writer720To729)
     keyName(7, QStringLiteral("Seven"), PrintAll47, PrintAll37);
     keyName(17, QStringLiteral("Port"), PrintAll47, PrintAll37);
     keyName(27, QStringLiteral("Digit"), PrintAll47, PrintAll37);
-    keyName(322, QStringLiteral("KS-C"), PrintAll47, PrintAll37);
-    keyName(320, QStringLiteral(" KS-A "), PrintAll47, PrintAll37);
-    keyName(321, QStringLiteral("KS-B"), PrintAll47, notOn12);
+    // Key sets of eight keys of device 0.
+    const auto keySet = [](int id, const QString &name, const QString &models) {
+        Insert(SheetInfoDb, QStringLiteral("item_info"), {7223, id, name, PrintAll47, models, QStringLiteral("008000"), PrintAllVersions});
+    };
+    keySet(322, QStringLiteral("KS-C"), PrintAll37);
+    keySet(320, QStringLiteral(" KS-A "), PrintAll37);
+    keySet(321, QStringLiteral("KS-B"), notOn12);
     Insert(SheetInfoDb, QStringLiteral("item_info"), {724, 9, QStringLiteral(" Door "), PrintAll47, PrintAll37, Null, PrintAllVersions});
 
+    // The stations of the 722 sheet: those of device 0.
+    AddLineType(SheetInfoDb, 722, {0});
     // Port 13 has no device; port 230 is a named port of device 104 with a blank tenant-2 number.
     Rows(QStringLiteral("724"), {{13, 255, "213", "313"}, {230, 104, "230", " "}});
     Table(QStringLiteral("722"), {{"port_no", 'I'}, {"key_no", 'B'}, {"code", 'B'}, {"data", 'I'}});
@@ -113,6 +119,7 @@ TEST_F(Print720Test, Writer720To729)
     Table(QStringLiteral("729"), {{"tenant_no", 'B'}, {"rate", 'B'}, {"v2", 'I'}, {"v3", 'I'}, {"v4", 'I'}, {"v5", 'I'}, {"v6", 'I'}});
     Rows(QStringLiteral("729"), {{0, 1, 1, 2, 3, 4, 5}, {0, 0, 32767, Null, 30, 40, 50}});
     Texts(729);
+    SheetLayouts({{729, 2, 10}});
     PortTable(QStringLiteral("720"), "IB");
     Rows(QStringLiteral("720"), {{1, 1}});
 

@@ -222,16 +222,18 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc711EveryRowTwoLinesHiddenRowsPrinted",
          [] {
              return MakeInput(711, MakeGrid(2, 1,
-                                            {{"Key", "Mon", "", "", "Tue", "", "", "Wed", "", "", "Thu", "", ""},
+                                            {{"Key", "Mon", "Mn", "", "Tue", "Mn", "", "Wed", "Mn", "", "Thu", "Mn", ""},
                                              {"", "", "", "Md", "", "", "Md", "", "", "Md", "", "", "Md"},
                                              {"1", "9", "5", "A", "7", "", "B", "12", "30", "", "", "", ""},
                                              {"2", "", "", "", "", "", "", "", "", "", "0", "0", "X"}},
                                             {3}));
          },
-         {QStringLiteral("(1) Mon: 09:05   ") + W("Md: A", 15) + "Tue: " + B(8) + W("Md: B", 15),
-          B(6) + "Wed: 12:30   " + W("Md: ", 15) + "Thu: " + B(8) + W("Md: ", 15),
-          QStringLiteral("(2) Mon: ") + B(8) + W("Md: ", 15) + "Tue: " + B(8) + W("Md: ", 15),
-          B(6) + "Wed: " + B(8) + W("Md: ", 15) + "Thu: 00:00   " + W("Md: X", 15)}},
+         // The hour and the minute each beside its own caption, as the sheet shows them (one without
+         // the other too).
+         {QStringLiteral("(1) Mon: 9   Mn: 5   ") + W("Md: A", 15) + "Tue: 7   Mn: " + B(4) + W("Md: B", 15),
+          B(6) + "Wed: 12  Mn: 30  " + W("Md: ", 15) + "Thu: " + B(4) + "Mn: " + B(4) + W("Md: ", 15),
+          QStringLiteral("(2) Mon: ") + B(4) + "Mn: " + B(4) + W("Md: ", 15) + "Tue: " + B(4) + "Mn: " + B(4) + W("Md: ", 15),
+          B(6) + "Wed: " + B(4) + "Mn: " + B(4) + W("Md: ", 15) + "Thu: 0   Mn: 0   " + W("Md: X", 15)}},
         {"Mmc712HiddenPairNotCounted",
          [] {
              QStringList caps{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
