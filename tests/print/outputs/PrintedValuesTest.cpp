@@ -117,12 +117,9 @@ struct Awaiting {
 };
 const QList<Awaiting> AwaitingMend = {
     {FormKind::Report, 100, Fault::Value, "table 100 \"Station Type\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
-    {FormKind::Preview, 102, Fault::Value, "table 102 \"Line\" (field 7): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
     {FormKind::PrintFile, 102, Fault::Label, "table 102 \"Line\" (field 7): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
     {FormKind::PrintFile, 102, Fault::Value, "a second record of a repeated key prints; table 102 \"Do Not Disturb\" (field 5): prints \"\" (\"202\" once changed) where the sheet shows no change"},
     {FormKind::Report, 104, Fault::Value, "table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q17\" once changed) where the sheet shows \"Cr\\x0D\\x0ALf\" (\"Q6\" once changed)"},
-    {FormKind::Preview, 105, Fault::Label, "table 105 \"Line\" (field 5): labels it \"Number to Dial\" where the sheet's caption is \"Line\""},
-    {FormKind::Preview, 105, Fault::Value, "table 105 \"Line\" (field 5): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
     {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
     {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
     {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
@@ -137,8 +134,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
-    {FormKind::PrintFile, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
     {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
     {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
     {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
@@ -297,13 +292,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
     {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 1021, Fault::Value, "table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once changed)"},
-    {FormKind::PrintFile, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
     {FormKind::PrintFile, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1021, Fault::Value, "a second record of a repeated key prints; table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where t..."},
-    {FormKind::Preview, 1022, Fault::Value, "table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"Cr\\x0D\\x0ALf\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
     {FormKind::PrintFile, 1022, Fault::Label, "table 1022 \"Line\" (field 6): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
     {FormKind::PrintFile, 1022, Fault::LeftOut, "table 1022 \"Number\" (field 7): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 1022, Fault::Value, "a second record of a repeated key prints; table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"\" once changed) where the sheet shows \"4300\" (\..."},
@@ -469,8 +459,16 @@ QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::G
             if (before.ColWidth(c) == 0 || after.ColWidth(c) == 0)
                 continue;
             const QString was = Compared(before.TextMatrix(r, c)), is = Compared(after.TextMatrix(r2, c));
-            if (was != is)
-                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view});
+            if (was != is) {
+                QStringList beside, besideEmpty;
+                for (int c2 : {c - 1, c + 1})
+                    if (c2 >= before.FixedCols() && c2 < before.Cols() && before.ColWidth(c2) != 0) {
+                        beside << CaptionsOf(before, r, c2);
+                        if (Compared(before.TextMatrix(r, c2)).isEmpty() && Compared(after.TextMatrix(r2, c2)).isEmpty())
+                            besideEmpty << CaptionsOf(before, r, c2);
+                    }
+                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view, beside, besideEmpty});
+            }
         }
     }
     return cells;
@@ -830,9 +828,13 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 }
                 for (const PrintedValue &v : values) {
                     const QString label = LabelOf(line.before, v.start, v.end, knownLabel, colonCaptions);
+                    // A destination and its digits are one value under the caption of either.
+                    const bool joined = JoinedByDash(line.before, v.start, v.end) || JoinedByDash(line.after, v.startAfter, v.endAfter);
                     if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
-                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(),
-                                               [&](const QString &caption) { return NamesAs(label, caption); });
+                            const auto names = [&](const QString &caption) { return NamesAs(label, caption); };
+                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(), names) ||
+                                   (joined && std::any_of(cells[c].beside.begin(), cells[c].beside.end(), names)) ||
+                                   std::any_of(cells[c].besideEmpty.begin(), cells[c].besideEmpty.end(), names);
                         }))
                         note(form, change, Fault::Label,
                              QStringLiteral("labels it \"%1\" where the sheet's caption is \"%2\": \"%3\"")
