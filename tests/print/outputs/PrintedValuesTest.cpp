@@ -104,6 +104,10 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
+    {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
+    {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -117,8 +121,6 @@ struct Awaiting {
 };
 const QList<Awaiting> AwaitingMend = {
     {FormKind::Report, 100, Fault::Value, "table 100 \"Station Type\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
-    {FormKind::PrintFile, 102, Fault::Label, "table 102 \"Line\" (field 7): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
-    {FormKind::PrintFile, 102, Fault::Value, "a second record of a repeated key prints; table 102 \"Do Not Disturb\" (field 5): prints \"\" (\"202\" once changed) where the sheet shows no change"},
     {FormKind::Report, 104, Fault::Value, "table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q17\" once changed) where the sheet shows \"Cr\\x0D\\x0ALf\" (\"Q6\" once changed)"},
     {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
     {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
@@ -292,11 +294,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1022, Fault::Label, "table 1022 \"Line\" (field 6): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
-    {FormKind::PrintFile, 1022, Fault::LeftOut, "table 1022 \"Number\" (field 7): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1022, Fault::Value, "a second record of a repeated key prints; table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"\" once changed) where the sheet shows \"4300\" (\..."},
     {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 2021, Fault::Value, "table 2021 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
