@@ -120,8 +120,6 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::Report, 100, Fault::Value, "table 100 \"Station Type\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
-    {FormKind::Report, 104, Fault::Value, "table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q17\" once changed) where the sheet shows \"Cr\\x0D\\x0ALf\" (\"Q6\" once changed)"},
     {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
     {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
     {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
