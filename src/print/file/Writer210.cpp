@@ -93,7 +93,8 @@ void Destinations214(WriterFrame &w)
             for (int k = 0; k < (two ? 2 : 6); ++k) {
                 const QString label = two ? QStringLiteral("(") + w.LangText(k == 0 ? 9222 : 8342) + QStringLiteral(")")
                                           : QStringLiteral("(") + QString::number(k + 1) + QStringLiteral(") ");
-                const QString number = w.StationNumber(w.Field(k));
+                // The station number in the tenant of the line, as the sheet shows it in that tenant.
+                const QString number = w.StationNumber(w.Field(k), i == 0 ? 2 : 3);
                 line += label + (number.isEmpty() ? none : RightAlign(number, 4)) + QStringLiteral("   ");
             }
         } else if (two) {
