@@ -129,7 +129,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 125, Fault::Value, "a second record of a repeated key prints; table 125 \"Announcement\" (field 2): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 202, Fault::Value, "table 202 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 212, Fault::Value, "a second record of a repeated key prints; table 212 \"Member 1\" (field 2): prints \"(1)None\" (\"(1)\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::PrintFile, 218, Fault::Value, "table 218 field 2: prints \"\" (\"with lock release\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
