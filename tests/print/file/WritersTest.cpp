@@ -112,6 +112,7 @@ TEST_F(PrintFileTest, Writer120To199)
 TEST_F(PrintFileTest, Writer200To209)
 {
     Table(QStringLiteral("202"), {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
+    // Country code 0 without the flag of 860: the sheet hides settings 5 and 6, and so does the print.
     Rows("202", {{0, "a", Null, "c", " d ", "e", "f", "g"}});
     Texts(202);
     Table(QStringLiteral("203"), {{"port", 'I'}, {"tenant_no", 'B'}});
