@@ -121,7 +121,6 @@ struct Awaiting {
 };
 const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
-    {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
     {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
     {FormKind::PrintFile, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"(1)WWWWWW\" (\"(1)Q1\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
     {FormKind::PrintFile, 117, Fault::Value, "table 117 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
@@ -132,9 +131,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
-    {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
-    {FormKind::PrintFile, 321, Fault::Value, "table 321 field 3: prints \"a\\x07b\" (\"Q113\" once changed) where the sheet shows \"a\\x07b\" (\"Q36\" once changed)"},
     {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
     {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
     {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
