@@ -27,25 +27,14 @@ QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
     return ports;
 }
 
-// Whether the sheet of a port sheet's MMC lists the port: the sheet lists the ports of the devices its
-// LineType row names (every port when it names none).
-bool ListedBy(printfile::WriterFrame &f, const QList<int> &devices, const QVariant &port)
-{
-    if (devices.isEmpty())
-        return true;
-    const printfile::NumberingRow *numbering = f.RowOf(port);
-    return numbering && !dao::IsNull(numbering->device) && devices.contains(numbering->device.toInt());
-}
-
 } // namespace
 
 void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
 {
     // The stations the 104 sheet lists.
-    const QList<int> devices = LineTypeDevices(104);
     for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
-        if (label.isEmpty() || !ListedBy(f, devices, row[0]))
+        if (label.isEmpty() || !f.Lists(row[0]))
             continue;
         f.AddItem(label + PadTo(TrimmedText(row[1]), 15), 4);
     }
@@ -66,10 +55,9 @@ void ExtensionDetails(printfile::WriterFrame &f)
     const std::optional<portsheet::CodeRange> typeCodes = mmc100::Codes100(1);
     const QHash<int, Row> valuesOf = FirstRowByField(values, 0);
     // The stations the 100 sheet lists.
-    const QList<int> devices = LineTypeDevices(100);
     for (int port : PortsOfEither(types, values)) {
         const QString label = f.StationLabel(port);
-        if (label.isEmpty() || !ListedBy(f, devices, port))
+        if (label.isEmpty() || !f.Lists(port))
             continue;
         // The station type as the 100 sheet shows it.
         const QString type = mmc100::Text100(f.Items(), 1, typeOf.value(port)[1], typeCodes);
