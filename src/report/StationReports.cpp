@@ -31,9 +31,10 @@ QList<int> PortsOfEither(const QList<Row> &first, const QList<Row> &second)
 
 void ExtensionList(printfile::WriterFrame &f, const QList<Row> &table)
 {
+    // The stations the 104 sheet lists.
     for (const Row &row : FirstOfEachKey(table, {0})) {
         const QString label = f.StationLabel(row[0]);
-        if (label.isEmpty())
+        if (label.isEmpty() || !f.Lists(row[0]))
             continue;
         f.AddItem(label + PadTo(TrimmedText(row[1]), 15), 4);
     }
@@ -53,9 +54,10 @@ void ExtensionDetails(printfile::WriterFrame &f)
     const QHash<int, Row> typeOf = FirstRowByField(types, 0);
     const std::optional<portsheet::CodeRange> typeCodes = mmc100::Codes100(1);
     const QHash<int, Row> valuesOf = FirstRowByField(values, 0);
+    // The stations the 100 sheet lists.
     for (int port : PortsOfEither(types, values)) {
         const QString label = f.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !f.Lists(port))
             continue;
         // The station type as the 100 sheet shows it.
         const QString type = mmc100::Text100(f.Items(), 1, typeOf.value(port)[1], typeCodes);

@@ -40,6 +40,11 @@ void Save100(qint16 mmc, qint16 index1);
 void Load101(qint16 mmc, qint16 index1);
 void Save101(qint16 mmc, qint16 index1);
 void Load102(qint16 mmc, qint16 index1);
+// The column of the 102 sheet that shows entry `field` (1 to 13) of table 102, and whether the sheet
+// shows it on the open system (entry 4 never, entries 8 to 13 on the models that have them). The
+// print file prints what the sheet shows.
+int Column102(int field);
+bool Shows102Entry(int field);
 void Save102(qint16 mmc, qint16 index1);
 void Load103(qint16 mmc, qint16 index1);   // 103 and 104
 void Save103(qint16 mmc, qint16 index1);

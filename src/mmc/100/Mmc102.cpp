@@ -46,8 +46,17 @@ bool HasExtraEntries(quint8 model)
     return std::find(models.begin(), models.end(), int(model)) != models.end();
 }
 
-
 } // namespace
+
+int Column102(int field) { return ColumnOf(field); }
+
+bool Shows102Entry(int field)
+{
+    const int column = ColumnOf(field);
+    if (column == AlwaysHiddenColumn)
+        return false;
+    return HasExtraEntries(SystemModel) || column < FirstModelColumn || column > LastModelColumn;
+}
 
 void Load102(qint16 mmc, qint16 index1)
 {

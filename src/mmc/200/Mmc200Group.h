@@ -18,6 +18,9 @@ namespace mmc200 {
 void Load201(qint16 index1);
 void Save201(qint16 index1);
 void Load202(qint16 mmc, qint16 index1);   // 202 and 2021
+// Whether the 202 / 2021 sheet hides the row of setting `row` (1 to 7) on the open system. The print
+// file leaves out what it hides.
+bool Hides202Row(qint16 mmc, int row);
 void Save202(qint16 mmc, qint16 index1);
 void Load203(qint16 index1);
 void Save203(qint16 index1);

@@ -126,6 +126,17 @@ void Save201(qint16 index1)
 
 // ---------------------------------------------------------------- 202 and 2021
 
+bool Hides202Row(qint16 mmc, int row)
+{
+    const bool country = CountryCode == 0 || CountryCode == 1;
+    if (mmc == 202) {
+        if (SystemModel == 17 || SystemModel == 18)
+            return false;
+        return (row == 5 && country) || (row == 6 && Mmc860Flag5 == 0) || (row == 3 && Between(SystemModel, 19, 29));
+    }
+    return (row == 5 && country) || (row == 3 && Between(SystemModel, 17, 29));
+}
+
 void Load202(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -151,27 +162,11 @@ void Load202(qint16 mmc, qint16 index1)
         });
     }
 
-    if (mmc == 202) {
-        if (SystemModel == 17 || SystemModel == 18) {
-            LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
-        } else {
-            if (CountryCode == 0 || CountryCode == 1)
-                HideRow(*g, 5);
-            if (Mmc860Flag5 == 0)
-                HideRow(*g, 6);
-            if (Between(SystemModel, 19, 29)) {
-                LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
-                HideRow(*g, 3);
-            }
-        }
-    } else {
-        if (CountryCode == 0 || CountryCode == 1)
-            HideRow(*g, 5);
-        if (Between(SystemModel, 17, 29)) {
-            LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
-            HideRow(*g, 3);
-        }
-    }
+    if (Between(SystemModel, 17, 29))
+        LoadStep([&] { g->SetTextMatrix(1, 0, GetLangText(8169)); });
+    for (int r : {5, 6, 3})
+        if (Hides202Row(mmc, r))
+            HideRow(*g, r);
     LoadStep([&] { rs.Close(); });
 }
 

@@ -6,6 +6,7 @@
 // only in part never overwrites the stored data.
 #include "platform/dao/Dao.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -28,6 +29,16 @@ void Save211(qint16 mmc, qint16 index1);
 void Load214(qint16 index1);
 void Save214(qint16 index1);
 void Load218();
+// A row of the 218 sheet as it shows it: the door-phone port, its number (its tenant 1 number, or the
+// port's fixed number) and its device (the item text of the stored code, or of the default).
+struct Row218 {
+    int port = 0;
+    QString number, storedNumber;
+    QString device;
+    QVariant storedDevice;
+};
+// The rows of the sheet, with the MMC's item texts; the print file prints them.
+QList<Row218> Rows218(dao::Recordset &items);
 void Save218();
 void Load219(qint16 index1);
 void Save219(qint16 index1);

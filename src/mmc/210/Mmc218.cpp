@@ -181,6 +181,38 @@ QString Caption219(grid::FlexGrid &g, int col)
 
 } // namespace
 
+namespace {
+
+QList<Row218> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFitted)
+{
+    QList<Row218> rows;
+    for (const Port218 &p : PortsOf218(cardFitted)) {
+        Row218 row;
+        row.port = p.port;
+        row.storedNumber = Number724(p.port);
+        row.number = row.storedNumber.isEmpty() ? p.fixedNumber : row.storedNumber;
+        // A port without a record shows a default that is saved as its code.
+        const bool found = portsheet::FindPort(table, QString::number(p.port), true);
+        const QVariant stored = found ? table.Value(1) : QVariant();
+        row.device = CodeShown(items, stored, Default218(found));
+        row.storedDevice = found ? stored : QVariant(Default218(false));
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<Row218> Rows218(dao::Recordset &items)
+{
+    dao::Recordset table = portsheet::OpenTable(218);
+    if (!table.IsOpen())
+        return {};
+    const QList<Row218> rows = Rows218(items, table, !OneFixedPort() && CardFitted());
+    table.Close();
+    return rows;
+}
+
 void Load218()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -193,20 +225,16 @@ void Load218()
     if (!OneFixedPort() && !LoadStep([&] { fitted = CardFitted(); }))
         return;
     LoadStep([&] { g->Clear(1); });
-    const QList<Port218> ports = PortsOf218(fitted);
-    LoadStep([&] { g->SetRows(g->FixedRows() + ports.size()); });
-    for (int i = 0; i < ports.size(); ++i) {
+    QList<Row218> rows;
+    LoadStep([&] { rows = Rows218(SetSheetItemRs, table, fitted); });
+    LoadStep([&] { g->SetRows(g->FixedRows() + rows.size()); });
+    for (int i = 0; i < rows.size(); ++i) {
         const int r = g->FixedRows() + i;
-        const Port218 &p = ports[i];
+        const Row218 &row = rows[i];
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, QString::number(p.port));
-            const QString number = Number724(p.port);
-            ShowStored(*g, r, 1, number.isEmpty() ? p.fixedNumber : number, number);
-            // A port without a record shows a default that is saved as its code.
-            const bool found = portsheet::FindPort(table, QString::number(p.port), true);
-            const QVariant stored = found ? table.Value(1) : QVariant();
-            ShowStored(*g, r, 2, CodeShown(SetSheetItemRs, stored, Default218(found)),
-                       found ? stored : QVariant(Default218(false)));
+            g->SetTextMatrix(r, 0, QString::number(row.port));
+            ShowStored(*g, r, 1, row.number, row.storedNumber);
+            ShowStored(*g, r, 2, row.device, row.storedDevice);
         });
     }
     LoadStep([&] { table.Close(); });

@@ -1,7 +1,8 @@
 // The text writer of MMC 100-109, 1021, 1022 and 1031: station data, one row per port (field 0).
 //
 //   100, 103  field 1 code             104  field 1 the station's name
-//   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code
+//   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code; the
+//         entries the sheet shows on the system
 //   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits
 //   109   1, 2, 3 codes (item texts of code, code + 2, code + 4), as the sheet shows them
 //   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
@@ -103,8 +104,14 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 102:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));
-            DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 5}, {5, -1, 7}}, 20, sep);
-            DestinationLines(w, {{6, 7, 6}, {8, 9, 8}, {10, 11, 9}, {12, 13, 10}}, 20, sep);
+            // The entries the sheet shows on the system; an outside forward under the caption of its
+            // column ("Outside Forward 2").
+            for (const Destination &d : {Destination{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 5}, {5, -1, 7}})
+                if (mmc100::Shows102Entry(d.portField))
+                    DestinationLines(w, {d}, 20, sep);
+            for (int port : {6, 8, 10, 12})
+                if (mmc100::Shows102Entry(port) && !w.Caption(mmc100::Column102(port)).isEmpty())
+                    w.WriteLine(Indent7 + PadTo(w.Caption(mmc100::Column102(port)), 20) + sep + w.DestinationWithDigits(port, port + 1));
         });
         break;
     case 105:
@@ -134,7 +141,8 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             QString last = w.StationNumber(w.Field(5));
             if (!last.isEmpty() && !IsNotSetText(w.Field(6)))
                 last += QStringLiteral("-") + w.Field(6).toString().trimmed();
-            w.WriteLine(Indent7 + PadTo(w.ItemText(6), 16) + QStringLiteral(": ") + last);
+            // Under the caption of the sheet's column (caption 7, "Outside Forward").
+            w.WriteLine(Indent7 + PadTo(w.Caption(7), 16) + QStringLiteral(": ") + last);
         });
         break;
     case 1031:

@@ -74,7 +74,7 @@ void Alarms112(WriterFrame &w)
 {
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 112 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !w.Lists(port))
             continue;
         SqlText = QStringLiteral("SELECT * FROM 112 WHERE port_no = ") + QString::number(port);
         dao::Recordset alarms = SystemDb.OpenRecordset(SqlText, dao::Dynaset);

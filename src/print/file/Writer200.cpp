@@ -25,16 +25,25 @@ void TenantTexts202(WriterFrame &w)
         // The heading is a column of its own, so that the lines under it start where its first line does.
         constexpr int headingColumn = 2;
         w.Line = PadTo(w.TenantHeading(t), 0, headingColumn);
+        // A setting whose row the sheet hides on the system is left out (a line of two hidden ones too).
+        bool any = false;
         for (int m = 1; m <= fields; ++m) {
             if (m == 3 || m == 5 || m == 7)
                 w.Line = PadTo(QString(), 0, headingColumn);
-            w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + w.TextOf(m), 35);
+            if (!mmc200::Hides202Row(w.MmcNo, m)) {
+                w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + w.TextOf(m), 35);
+                any = true;
+            }
             if (m % 2 == 0) {
-                w.WriteLine(w.Line);
+                if (any)
+                    w.WriteLine(w.Line);
                 w.Line.clear();
+                any = false;
             }
         }
-        w.FlushLine();
+        if (any)
+            w.WriteLine(w.Line);
+        w.Line.clear();
     }
 }
 

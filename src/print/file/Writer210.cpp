@@ -1,7 +1,7 @@
 // The text writer of MMC 210-299 and 2101.
 //
 //   per port (field 0):  211  1-6 ports;  212  1-6 ports, 7 text;  217, 222  1 a port;
-//                        218, 221, 223  1 a code
+//                        221, 223  1 a code;  218 the door-phone ports its sheet lists
 //   per tenant:          210  tenant_no, item_no, 2 the item's state (items of item_info);
 //                        214  tenant_no (ring3 on models 17, 18), 0-5 ports (0, 1);
 //                        219  1 code, 2 time hhmm, 3 text, 4-9 three time ranges;
@@ -93,7 +93,8 @@ void Destinations214(WriterFrame &w)
             for (int k = 0; k < (two ? 2 : 6); ++k) {
                 const QString label = two ? QStringLiteral("(") + w.LangText(k == 0 ? 9222 : 8342) + QStringLiteral(")")
                                           : QStringLiteral("(") + QString::number(k + 1) + QStringLiteral(") ");
-                const QString number = w.StationNumber(w.Field(k));
+                // The station number in the tenant of the line, as the sheet shows it in that tenant.
+                const QString number = w.StationNumber(w.Field(k), i == 0 ? 2 : 3);
                 line += label + (number.isEmpty() ? none : RightAlign(number, 4)) + QStringLiteral("   ");
             }
         } else if (two) {
@@ -222,10 +223,15 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 2101:
         Codes2101(w);
         return;
+    case 218:
+        // The door-phone ports the sheet lists, as it shows them.
+        for (const mmc210::Row218 &row : mmc210::Rows218(w.Items()))
+            if (!row.number.isEmpty())
+                w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
+        return;
     case 211:
     case 212:
     case 217:
-    case 218:
     case 221:
     case 222:
     case 223:
@@ -240,9 +246,6 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             break;
         case 212:
             Destinations212(w, label);
-            break;
-        case 218:
-            w.WriteLine(label + w.Caption(2) + Colon210 + w.CodeText(1, 3));
             break;
         case 217: {
             const QString number = w.StationNumber(w.Field(1));

@@ -38,14 +38,14 @@ QString Destination316(WriterFrame &w)
     return IsNotSetWord(port) ? w.LangText(10000) : w.StoredStationNumber(port);
 }
 
-// Per port with a station, its tables two a line: "n : text" padded to 35, the first line after the
+// Per port the sheet lists, its tables two a line: "Table n : text" padded to 35, the first line after the
 // station label, the second after seven blanks.
 void Tables321(WriterFrame &w)
 {
     const int tables = (Between(SystemModel, 5, 8) || Between(SystemModel, 30, 37)) ? 4 : 2;
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 321 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !w.Lists(port))
             continue;
         w.Line = label;
         for (int j = 0; j < tables; ++j) {
@@ -56,7 +56,8 @@ void Tables321(WriterFrame &w)
                 if (!text.isEmpty())
                     value = text;
             }
-            w.Line += PadTo(QString::number(j + 1) + QStringLiteral(" : ") + value, 35);
+            // Under the caption of the sheet's column ("Table 1").
+            w.Line += PadTo(w.Caption(j + 2) + QStringLiteral(" : ") + value, 35);
             if (j % 2 == 1) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;

@@ -296,21 +296,23 @@ void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<vo
     });
 }
 
-void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
+bool WriterFrame::Lists(const QVariant &port)
 {
     // A port sheet lists the ports of the devices its LineType row names: no other port's record prints.
     if (!listedDevices_)
         listedDevices_ = LineTypeDevices(MmcNo);
+    if (listedDevices_->isEmpty())
+        return true;
+    const NumberingRow *numbering = RowOf(port);
+    return numbering && listedDevices_->contains(numbering->device.toInt());
+}
+
+void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
+{
     ForEachKey({0}, [&] {
         const QString label = StationLabel(Mmc.Value(0));
-        if (label.isEmpty())
-            return;
-        if (!listedDevices_->isEmpty()) {
-            const NumberingRow *numbering = RowOf(Mmc.Value(0));
-            if (!numbering || !listedDevices_->contains(numbering->device.toInt()))
-                return;
-        }
-        row(label);
+        if (!label.isEmpty() && Lists(Mmc.Value(0)))
+            row(label);
     });
 }
 

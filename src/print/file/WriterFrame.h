@@ -163,6 +163,9 @@ public:
     // record); on a port sheet (an MMC with a LineType row) only the ports of the devices it lists; the
     // other rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
+    // Whether the MMC's sheet lists a port: on a port sheet (an MMC with a LineType row) the ports of
+    // the devices it names, else every port.
+    bool Lists(const QVariant &port);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
     // For n = first to last, the first row matching prefix + n ("entry_no = 7"), current while `row`

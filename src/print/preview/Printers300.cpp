@@ -84,7 +84,8 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
         ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), 25); });
         break;
     case 321:
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.SubHeader(c).trimmed() + QLatin1Char(':') + p.Cell(r, c), 21); });
+        // A blank after the colon, so that a text is not read as a part of its caption.
+        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 21); });
         break;
     case 300:
         for (int r : p.VisibleRows()) {

@@ -127,12 +127,13 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
         EXPECT_FALSE(window->Doc.Lines().isEmpty()) << item.title;
     }
 
-    // The extension list of the file: 30 stations, four a line.
+    // The extension list of the file: the stations the 104 sheet lists (the keysets of ports 0 to 15;
+    // the names of the other numbered ports show on no sheet), four a line.
     main->Rpt_Menu1_Click(0);
     const QStringList list = window->Doc.Lines();
-    ASSERT_EQ(list.size(), 8);
+    ASSERT_EQ(list.size(), 4);
     EXPECT_EQ(list.value(0), QStringLiteral("( 201) Room 101       ( 202) Room 102       ( 203) Room 103       ( 204) Room 104       "));
-    EXPECT_EQ(list.value(7), QStringLiteral("( 229) Room 129       ( 230) Room 130       "));
+    EXPECT_EQ(list.value(3), QStringLiteral("( 213) Room 113       ( 214) Room 114       ( 215) Room 115       ( 216) Room 116       "));
 
     // The DID translation: the first tenant's entry, then the second tenant without entries.
     main->Rpt_Menu2_Click(1);

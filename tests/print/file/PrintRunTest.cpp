@@ -152,8 +152,9 @@ TEST_F(PrintFileTest, BranchesByModel)
         {34, 1151, {1, 26, Null, Null, Null, Null, Null, Null, "Own26"}, {"( 201) T8676: 26  T8317 : Own26", times}},
         // on the other models message n is field n of the row
         {12, 1151, {1, 9, Null, Null, Null, Null, Null, Null, Null, "Nine"}, {"( 201) T8676: 09  T8317 : Nine", times}},
-        // models 17 and 18 find the rows of 214 by ring3 and print two positions
-        {17, 214, {}, {"(T80001) (T9222) 203   (T8342)T10000   ", "(T80002) (T9222)  12   (T8342) 201   "}},
+        // models 17 and 18 find the rows of 214 by ring3 and print two positions, each line with the
+        // station numbers of its tenant
+        {17, 214, {}, {"(T80001) (T9222) 203   (T8342)T10000   ", "(T80002) (T9222)T10000   (T8342) 301   "}},
         {18, 202, {}, {QStringLiteral("(T80001) ") + QStringLiteral("C2           : h").leftJustified(35) + QStringLiteral("C3           : i").leftJustified(35),
                        QStringLiteral("(T80002) ") + QStringLiteral("C2           : a").leftJustified(35) + QStringLiteral("C3           : b").leftJustified(35)}},
     };

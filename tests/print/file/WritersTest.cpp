@@ -112,6 +112,7 @@ TEST_F(PrintFileTest, Writer120To199)
 TEST_F(PrintFileTest, Writer200To209)
 {
     Table(QStringLiteral("202"), {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
+    // Country code 0 without the flag of 860: the sheet hides settings 5 and 6, and so does the print.
     Rows("202", {{0, "a", Null, "c", " d ", "e", "f", "g"}});
     Texts(202);
     Table(QStringLiteral("203"), {{"port", 'I'}, {"tenant_no", 'B'}});
@@ -164,8 +165,12 @@ TEST_F(PrintFileTest, Writer210To299)
     PortTable("217", "II");
     Rows("217", {{1, 3}, {2, Null}, {4, 1}, {3, 9}, {6, 5}, {7, 10}, {8, 1}});
     Texts(217);
-    PortTable("218", "IB");
-    Rows("218", {{1, 255}, {2, 4}});
+    // The door-phone ports of a fitted card (28 to 30, numbered by their fixed numbers without a
+    // numbering row); port 1 is none of them.
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows("999", {{1, 2, 3}});
+    Table(QStringLiteral("218"), {{"port_no", 'I'}, {"device", 'B'}});
+    Rows("218", {{1, 2}, {29, 4}, {28, 255}});
     Texts(218);
     Table(QStringLiteral("219"), {{"tenant_no", 'B'}, {"f1", 'B'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'},
                                   {"f7", 'T'}, {"f8", 'T'}, {"f9", 'T'}});

@@ -58,6 +58,10 @@ struct CellChange {
     QString before, after; // as compared
     QStringList captions;  // the captions over and beside it, as compared
     QString where;         // how a message names it
+    // The captions of the columns beside it (a destination's, its digits'), and of those of them that are
+    // empty: a destination and its digits print as one value ("201-9", or the part that is not empty)
+    // under the caption of either.
+    QStringList beside, besideEmpty;
 };
 
 // The cells by their text before the change, for Explain. A cell's text prints as it reads, and
@@ -217,17 +221,36 @@ inline std::optional<QList<PrintedValue>> Explain(const QString &before, const Q
             push(s.i, s.j + 1, -1);
         if (s.i < n && s.j < m && x[s.i] == y[s.j])
             push(s.i + 1, s.j + 1, -1);
-        // A cell's text before the change here, its text after the change there.
+        // A cell's text before the change here, its text after the change there. A destination and its
+        // digits print joined by a dash ("201-9"); a part printed as nothing takes its dash with it
+        // ("201-9" becomes "9" or "201"), so a dash beside a text that comes or goes comes or goes too.
+        const auto dash = [](const QString &text, int at) { return at >= 0 && at < text.size() && text[at] == QLatin1Char('-'); };
         for (int length : index.Lengths()) {
-            if (s.i + length > n)
-                continue;
-            const auto found = index.ByBefore().constFind(x.mid(s.i, length));
-            if (found == index.ByBefore().cend() || !WholeWords(x, s.i, s.i + length))
-                continue;
-            for (const CellIndex::Reading &reading : *found) {
-                const QString &shown = reading.after;
-                if (QStringView(y).mid(s.j).startsWith(shown) && WholeWords(y, s.j, s.j + int(shown.size())))
-                    push(s.i + length, s.j + int(shown.size()), reading.cell);
+            // Where the text begins: here, or past a dash that goes with it (before: the text goes; after:
+            // it comes).
+            for (const auto &[i, j] : {std::pair{s.i, s.j}, std::pair{s.i + 1, s.j}, std::pair{s.i, s.j + 1}}) {
+                const bool dashGoes = i > s.i, dashComes = j > s.j;
+                if ((dashGoes && (!dash(x, s.i) || length == 0)) || (dashComes && (!dash(y, s.j) || length > 0)))
+                    continue;
+                if (i + length > n)
+                    continue;
+                const auto found = index.ByBefore().constFind(x.mid(i, length));
+                if (found == index.ByBefore().cend() || !WholeWords(x, i, i + length))
+                    continue;
+                for (const CellIndex::Reading &reading : *found) {
+                    const QString &shown = reading.after;
+                    if ((dashGoes && !shown.isEmpty()) || (dashComes && shown.isEmpty()))
+                        continue;
+                    if (!QStringView(y).mid(j).startsWith(shown) || !WholeWords(y, j, j + int(shown.size())))
+                        continue;
+                    const int endI = i + length, endJ = j + int(shown.size());
+                    push(endI, endJ, reading.cell);
+                    // Or the dash after it.
+                    if (!dashGoes && !dashComes && shown.isEmpty() && length > 0 && dash(x, endI))
+                        push(endI + 1, endJ, reading.cell);
+                    if (!dashGoes && !dashComes && length == 0 && !shown.isEmpty() && dash(y, endJ))
+                        push(endI, endJ + 1, reading.cell);
+                }
             }
         }
     }
@@ -245,9 +268,17 @@ inline std::optional<QList<PrintedValue>> Explain(const QString &before, const Q
         v.end = s.i > s.fromI ? original(a, before, s.i - 1) + 1 : v.start;
         v.startAfter = original(b, after, s.fromJ);
         v.endAfter = s.j > s.fromJ ? original(b, after, s.j - 1) + 1 : v.startAfter;
-        // Every cell of these texts stands for the value.
-        for (const CellIndex::Reading &reading : index.ByBefore().value(x.mid(s.fromI, s.i - s.fromI)))
-            if (reading.after == y.mid(s.fromJ, s.j - s.fromJ) && !v.cells.contains(reading.cell))
+        // Every cell of these texts stands for the value (a dash that came or went with it aside).
+        const auto undashed = [](QString text) {
+            if (text.startsWith(QLatin1Char('-')))
+                text.remove(0, 1);
+            if (text.endsWith(QLatin1Char('-')))
+                text.chop(1);
+            return text;
+        };
+        v.cells << s.cell;
+        for (const CellIndex::Reading &reading : index.ByBefore().value(undashed(x.mid(s.fromI, s.i - s.fromI))))
+            if (reading.after == undashed(y.mid(s.fromJ, s.j - s.fromJ)) && !v.cells.contains(reading.cell))
                 v.cells << reading.cell;
         values.prepend(v);
     }
@@ -342,6 +373,16 @@ inline bool NamesAs(const QString &label, const QString &caption)
         return true;
     static const QRegularExpression unit(QStringLiteral("^ ?\\([^()]*\\)$"));
     return !caption.isEmpty() && label.startsWith(caption, Qt::CaseInsensitive) && unit.match(label.mid(caption.size())).hasMatch();
+}
+
+// Whether the value at [start, end) of a line is joined by a dash to the text before or after it, as a
+// destination and its digits print ("201-9").
+inline bool JoinedByDash(const QString &line, int start, int end)
+{
+    const auto dash = [&](int at) { return at >= 0 && at < line.size() && line[at] == QLatin1Char('-'); };
+    const auto word = [&](int at) { return at >= 0 && at < line.size() && !line[at].isSpace(); };
+    return (dash(start) && end > start) || (dash(end - 1) && end > start) || (dash(start - 1) && word(start - 2)) ||
+           (dash(end) && word(end + 1));
 }
 
 // Whether the value at [start, end) of a line runs into the entry after it: "1( 202)".

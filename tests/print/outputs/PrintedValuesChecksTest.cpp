@@ -36,6 +36,13 @@ TEST(PrintedValuesChecksTest, ALineChangesAsItsCellsChange)
         {"( 201)     ( 202)     ", "( 201)    2( 202)    2", {Cell("5", "2")}, false},
         // A record the sheet does not show (a repeated key): its value after the change is no cell's.
         {"( 201) Q17  ( 201) Q40", "( 201) Q17  ( 201) Q41", {Cell("Q16", "Q17")}, false},
+        // A destination and its digits joined by a dash: a part printed as nothing takes the dash with it.
+        {" Outside : 202-9", " Outside : 9", {Cell("202", "")}, true},
+        {" Outside : 202-9", " Outside : 202", {Cell("9", "")}, true},
+        {" Outside : 202", " Outside : 202-Q1", {Cell("", "Q1")}, true},
+        {" Outside : 9", " Outside : 203-9", {Cell("", "203")}, true},
+        // but a dash that no part brings is no cell's.
+        {" Outside : 202", " Outside : 202-", {Cell("5", "")}, false},
     };
     for (const auto &c : cases) {
         const CellIndex index(c.cells, {QStringLiteral("None")});

@@ -123,6 +123,10 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 722, 722, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
     {FormKind::Report, 722, 722, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
     {FormKind::PrintFile, 723, 723, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
+    {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
+    {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -135,33 +139,17 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::Report, 100, Fault::Value, "table 100 \"Station Type\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
-    {FormKind::Preview, 102, Fault::Value, "table 102 \"Line\" (field 7): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
-    {FormKind::PrintFile, 102, Fault::Label, "table 102 \"Line\" (field 7): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
-    {FormKind::PrintFile, 102, Fault::Value, "a second record of a repeated key prints; table 102 \"Do Not Disturb\" (field 5): prints \"\" (\"202\" once changed) where the sheet shows no change"},
-    {FormKind::Report, 104, Fault::Value, "table 104 \"Name\" (field 2): prints \"Cr\\x0D\\x0ALf\" (\"Q17\" once changed) where the sheet shows \"Cr\\x0D\\x0ALf\" (\"Q6\" once changed)"},
-    {FormKind::Preview, 105, Fault::Label, "table 105 \"Line\" (field 5): labels it \"Number to Dial\" where the sheet's caption is \"Line\""},
-    {FormKind::Preview, 105, Fault::Value, "table 105 \"Line\" (field 5): prints \"202-Tab\\x09X\" (\"Tab\\x09X\" once changed) where the sheet shows \"202\" (\"\" once changed)"},
     {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
-    {FormKind::PrintFile, 112, Fault::Value, "table 112 field 3: prints \"Kind(None)\" (\"Kind(213)\" once changed) where the sheet shows \"None\" (\"101\" once changed)"},
     {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
     {FormKind::PrintFile, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"(1)WWWWWW\" (\"(1)Q1\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
     {FormKind::PrintFile, 117, Fault::Value, "table 117 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 118, Fault::Value, "table 118 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 125, Fault::Value, "a second record of a repeated key prints; table 125 \"Announcement\" (field 2): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 202, Fault::Value, "table 202 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 212, Fault::Value, "a second record of a repeated key prints; table 212 \"Member 1\" (field 2): prints \"(1)None\" (\"(1)\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::PrintFile, 214, Fault::Value, "table 214 field 2: prints \"201\" (\"None\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 218, Fault::Value, "table 218 field 2: prints \"\" (\"with lock release\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
-    {FormKind::PrintFile, 306, Fault::Value, "table 306 \"Linked Station\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once chan..."},
     {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::Preview, 321, Fault::Label, "table 321 field 3: labels it \"Table 1\" where the sheet's caption is \"Table 2\""},
-    {FormKind::PrintFile, 321, Fault::Label, "table 321 field 3: labels it \"1\" where the sheet's caption is \"Table 1\""},
-    {FormKind::PrintFile, 321, Fault::Value, "table 321 field 3: prints \"a\\x07b\" (\"Q113\" once changed) where the sheet shows \"a\\x07b\" (\"Q36\" once changed)"},
     {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
     {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
     {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
@@ -249,18 +237,7 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
-    {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 1021, Fault::Value, "table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once changed)"},
-    {FormKind::PrintFile, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
-    {FormKind::PrintFile, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1021, Fault::Value, "a second record of a repeated key prints; table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where t..."},
-    {FormKind::Preview, 1022, Fault::Value, "table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"Cr\\x0D\\x0ALf\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
-    {FormKind::PrintFile, 1022, Fault::Label, "table 1022 \"Line\" (field 6): labels it \"Outside\" where the sheet's caption is \"Outside Forward\""},
-    {FormKind::PrintFile, 1022, Fault::LeftOut, "table 1022 \"Number\" (field 7): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 1022, Fault::Value, "a second record of a repeated key prints; table 1022 \"Line\" (field 6): prints \"4300-Cr\\x0D\\x0ALf\" (\"\" once changed) where the sheet shows \"4300\" (\..."},
     {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 2021, Fault::Value, "table 2021 \"Tone Plan\" (field 6): prints \"\" (\"Q1\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
     {FormKind::PrintFile, 999, Fault::Value, "table 999 \"Card\" (field 3): prints \"TRK4\" (\"\" once changed) where the sheet shows \"BASE\" (\"\" once changed): \"( Cabinet2-Slot03 : TRK4 )\" (cabinets the model does not have)"},
     {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
@@ -416,8 +393,16 @@ QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::G
             if (before.ColWidth(c) == 0 || after.ColWidth(c) == 0)
                 continue;
             const QString was = Compared(before.TextMatrix(r, c)), is = Compared(after.TextMatrix(r2, c));
-            if (was != is)
-                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view});
+            if (was != is) {
+                QStringList beside, besideEmpty;
+                for (int c2 : {c - 1, c + 1})
+                    if (c2 >= before.FixedCols() && c2 < before.Cols() && before.ColWidth(c2) != 0) {
+                        beside << CaptionsOf(before, r, c2);
+                        if (Compared(before.TextMatrix(r, c2)).isEmpty() && Compared(after.TextMatrix(r2, c2)).isEmpty())
+                            besideEmpty << CaptionsOf(before, r, c2);
+                    }
+                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view, beside, besideEmpty});
+            }
         }
     }
     return cells;
@@ -780,9 +765,13 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 }
                 for (const PrintedValue &v : values) {
                     const QString label = LabelOf(line.before, v.start, v.end, knownLabel, colonCaptions);
+                    // A destination and its digits are one value under the caption of either.
+                    const bool joined = JoinedByDash(line.before, v.start, v.end) || JoinedByDash(line.after, v.startAfter, v.endAfter);
                     if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
-                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(),
-                                               [&](const QString &caption) { return NamesAs(label, caption); });
+                            const auto names = [&](const QString &caption) { return NamesAs(label, caption); };
+                            return std::any_of(cells[c].captions.begin(), cells[c].captions.end(), names) ||
+                                   (joined && std::any_of(cells[c].beside.begin(), cells[c].beside.end(), names)) ||
+                                   std::any_of(cells[c].besideEmpty.begin(), cells[c].besideEmpty.end(), names);
                         }))
                         note(form, change, Fault::Label,
                              QStringLiteral("labels it \"%1\" where the sheet's caption is \"%2\": \"%3\"")
