@@ -104,6 +104,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
+    {FormKind::Preview, 515, 515, "", Fault::LeftOut, "its layout prints the rows that hold all five numbers only"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -152,19 +153,8 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 427, Fault::Value, "table 427 \"Pair Kind\" (field 2): prints \"Analogue pair (24)\" (\"102\" once changed) where the sheet shows \"Analogue pair (24)\" (\"135\" once changed)"},
     {FormKind::PrintFile, 429, Fault::Value, "table 429 \"Setting\" (field 3): prints \"Standard\" (\"Long line\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 430, Fault::Value, "table 430 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 500, Fault::Label, "table 500 field 3: labels it \"2\" where the sheet's caption is \"Number\""},
-    {FormKind::PrintFile, 500, Fault::Value, "table 500 field 2: prints \"\" (\"102\" once changed) where the sheet shows \"77\" (\"102\" once changed)"},
     {FormKind::PrintFile, 502, Fault::Value, "table 502 \"Ring No Answer (s)\" (field 2): prints \"77\" (\"117\" once changed) where the sheet shows \"77\" (\"103\" once changed)"},
     {FormKind::PrintFile, 503, Fault::Value, "table 503 \"Flash (10 ms)\" (field 2): prints \"0\" (\"101\" once changed) where the sheet shows \"0\" (\"136\" once changed)"},
-    {FormKind::PrintFile, 505, Fault::LeftOut, "table 505 \"Day of Week\" (field 4): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 506, Fault::Label, "table 506 \"On 1 (50 ms)\" (field 3): labels it \"On (50 msec)\" where the sheet's caption is \"On 1 (50 ms)\""},
-    {FormKind::PrintFile, 506, Fault::Value, "table 506 \"Cadence\" (field 2): prints \"Cadence(Continuous)\" (\"Cadence(102)\" once changed) where the sheet shows \"Interrupted\" (\"104\" once changed)"},
-    {FormKind::PrintFile, 510, Fault::Label, "table 510 \"On 1 (100 ms)\" (field 2): labels it \"On (100 msec)\" where the sheet's caption is \"On 1 (100 ms)\""},
-    {FormKind::PrintFile, 510, Fault::Value, "table 510 \"On 1 (100 ms)\" (field 2): prints \"\" (\"102\" once changed) where the sheet shows \"255\" (\"102\" once changed)"},
-    {FormKind::Preview, 513, Fault::Value, "table 513 field 3: prints \"( )\" (\"(00:101)\" once changed) where the sheet shows \"\" (\"0\" once changed)"},
-    {FormKind::PrintFile, 513, Fault::Value, "table 513 field 2: prints \"Start(None)\" (\"Start(01: )\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 515, Fault::LeftOut, "table 515 \"Year\" (field 2): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 515, Fault::Label, "table 515 \"Start Day\" (field 4): labels it \"Start Month\" where the sheet's caption is \"Start Day\""},
     {FormKind::PrintFile, 600, Fault::Value, "table 600 field 1: prints \"1(None )2(None\" (\"1( ) 2(None\" once changed) where the sheet shows \"\" (\"202\" once changed)"},
     {FormKind::PrintFile, 601, Fault::LeftOut, "table 601 \"Priority Ring\" (field 60): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 601, Fault::Value, "table 601 \"Wrap-up Time (s)\" (field 57): prints \"0\" (\"1\" once changed) where the sheet shows no change"},
