@@ -222,6 +222,18 @@ void Visibility601(grid::FlexGrid &g)
         for (int r = 64; r < g.Rows(); ++r)
             HideRow(g, r);
     }
+    const QList<SettingRow601> shown = SettingRows601();
+    for (int r = 8; r <= 31 && r < g.Rows(); ++r)
+        if (std::none_of(shown.begin(), shown.end(), [&](const SettingRow601 &s) { return s.row == r; }))
+            HideRow(g, r);
+}
+
+} // namespace
+
+QList<SettingRow601> SettingRows601()
+{
+    const int m = SystemModel;
+    // The rows from k on are not offered.
     int k = 9;
     if (Option9())
         k = 10;
@@ -229,15 +241,17 @@ void Visibility601(grid::FlexGrid &g)
         k = 11;
     if (ActiveVersion >= 206 && (m <= 16 || m >= 30))
         k = 12;
-    for (int r = k; r <= 31 && r < g.Rows(); ++r)
-        HideRow(g, r);
-    if (ActiveVersion >= 206 && m >= 30)
-        HideRow(g, 10);
-    if (ActiveVersion >= 210 && Between(m, 9, 16))
-        HideRow(g, 8);
+    QList<SettingRow601> rows;
+    if (!(ActiveVersion >= 210 && Between(m, 9, 16)))
+        rows.append({8, 56});
+    if (k > 9)
+        rows.append({9, 57});
+    if (k > 10 && !(ActiveVersion >= 206 && m >= 30))
+        rows.append({10, 58});
+    if (k > 11)
+        rows.append({11, Option11Field()});
+    return rows;
 }
-
-} // namespace
 
 void Load601(qint16 index1)
 {
