@@ -115,10 +115,9 @@ void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachKey({0}, [&] {
+    // The ports the sheet lists, each by its first record.
+    w.ForEachStation([&](const QString &) {
         const QVariant port = w.Field(0);
-        if (w.StationNumber(port).isEmpty())
-            return;
         w.Line = WriterFrame::LabelOf(w.StoredStationNumber(port));
         for (int k = 2; k <= n; ++k) {
             const bool even = k % 2 == 0;
@@ -142,11 +141,9 @@ void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachKey({0}, [&] {
-        const QString station = w.StationNumber(w.Field(0));
-        if (station.isEmpty())
-            return;
-        w.Line = WriterFrame::LabelOf(station);
+    // The ports the sheet lists, each by its first record.
+    w.ForEachStation([&](const QString &) {
+        w.Line = WriterFrame::LabelOf(w.StationNumber(w.Field(0)));
         w.PrintItemCount = 1;
         for (int k = 1; k <= 13; ++k) {
             int field = k;

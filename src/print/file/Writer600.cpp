@@ -236,9 +236,10 @@ void GroupRecords607(WriterFrame &w)
                              QStringLiteral(":") + part(minuteField) + QStringLiteral(")"),
                          30);
         };
+        FirstRecords first; // a group's first record only, as its sheet shows it
         for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
             const QVariant groupNo = g.Value(1);
-            if (!bases || dao::IsNull(groupNo))
+            if (!bases || dao::IsNull(groupNo) || !first.First(g, {0, 1}))
                 continue;
             const QString station = w.StationNumber(groupNo.toInt() + bases->stationGroups, column);
             if (station.isEmpty())
