@@ -56,7 +56,7 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
                 TrimmedText(row[is6011 ? 15 : 55]));
     f.WriteLine(Seven + PadTo(f.Caption(3), 11) + QStringLiteral(": ") + PadTo(item(row[2], 0, 0), 22) + PadTo(f.Caption(5), 15) +
                 QStringLiteral(": ") + value(row[4], "0"));
-    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") + PadTo(item(row[3], 10, 10), 22) + PadTo(f.Caption(6), 15) +
+    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") + PadTo(item(row[3], !is6011 && row.Int(1) == 0 ? mmc600::Group0LogOutItem601 : 10, 10), 22) + PadTo(f.Caption(6), 15) +
                 QStringLiteral(": ") + value(row[5], "35"));
     // The settings of rows 8 to 11 that the 601 sheet shows: the wrap-up time beside the overflow
     // station, the codes two to a line.

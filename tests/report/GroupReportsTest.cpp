@@ -81,7 +81,8 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
               QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"), QStringLiteral("I21"),
               {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
         QStringList{QStringLiteral("(Tenant2)")} +
-        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I10"), QStringLiteral("35"),
+        // Group 0 shows item 12 for a member log-out not set, as its sheet does.
+        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I12"), QStringLiteral("35"),
               QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {{1, QStringLiteral("301")}});
     const QStringList lines = Report(601);
     EXPECT_TRUE(SameLines(expected, lines));

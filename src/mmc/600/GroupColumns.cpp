@@ -167,7 +167,7 @@ void New601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &statio
     Set(g, 1, c, Station(station));
     Set(g, 2, c, QString());
     Set(g, 3, c, group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
-    Set(g, 4, c, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
+    Set(g, 4, c, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
     Set(g, 5, c, Default601(5));
     Set(g, 6, c, Default601(6));
     Set(g, 7, c, QString());
@@ -189,7 +189,7 @@ void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &sta
              group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
     // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
     // that the field cannot hold, and no choice of the cell offers it).
-    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
+    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
     ShowNumber(g, 5, c, FieldOf(rs, 4), Default601(5));
     ShowNumber(g, 6, c, FieldOf(rs, 5), Default601(6));
     ShowPort(g, 7, c, numbering, FieldOf(rs, 6), index1, false);

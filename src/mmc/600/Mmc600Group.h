@@ -41,6 +41,8 @@ qint16 SystemRowPort();
 void Load600(qint16 index1);
 void Save600(qint16 index1);
 void Load601(qint16 index1);
+// The item group 0 shows for a member log-out that is not set (the other groups show the default).
+inline constexpr qint16 Group0LogOutItem601 = 12;
 // The setting rows 8 to 11 of the 601 sheet (wrap-up time, auto answer, busy next group, priority ring)
 // that it shows on the file's model and version, in order, each with its field of table 601. A print
 // of a group shows these and no other.
