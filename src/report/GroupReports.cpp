@@ -1,5 +1,6 @@
 // The station group and page zone reports: per tenant, each group or zone with its member stations.
 // A port shows the station number of the tenant the report lists (tenant1_no or tenant2_no).
+#include "mmc/600/Mmc600Group.h"
 #include "report/ReportFrame.h"
 
 #include "shell/common/Globals.h"
@@ -47,22 +48,33 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
     const auto value = [](const QVariant &v, const char *empty) {
         return IsNotSetByte(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());
     };
-    QString portText = f.StationNumber(row[6], tenant + 2);
+    // The overflow station as the sheet finds it: the port's number in the tenant, whatever the port holds.
+    QString portText = IsNotSetWord(row[6]) ? QString() : f.StoredStationNumber(row[6], tenant + 2).trimmed();
     if (portText.isEmpty())
         portText = f.LangText(10000);
     f.WriteLine(QStringLiteral("(") + PadTo(group, 4) + QStringLiteral(") ") + PadTo(f.Caption(2), 11) + QStringLiteral(": ") +
                 TrimmedText(row[is6011 ? 15 : 55]));
     f.WriteLine(Seven + PadTo(f.Caption(3), 11) + QStringLiteral(": ") + PadTo(item(row[2], 0, 0), 22) + PadTo(f.Caption(5), 15) +
                 QStringLiteral(": ") + value(row[4], "0"));
-    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") + PadTo(item(row[3], 10, 10), 22) + PadTo(f.Caption(6), 15) +
+    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") + PadTo(item(row[3], !is6011 && row.Int(1) == 0 ? mmc600::Group0LogOutItem601 : 10, 10), 22) + PadTo(f.Caption(6), 15) +
                 QStringLiteral(": ") + value(row[5], "35"));
+    // The settings of rows 8 to 11 that the 601 sheet shows: the wrap-up time beside the overflow
+    // station, the codes two to a line.
+    QList<mmc600::SettingRow601> settings = is6011 ? QList<mmc600::SettingRow601>() : mmc600::SettingRows601();
+    const auto captioned = [&](const mmc600::SettingRow601 &s, int width) {
+        const QString text = s.row == 8 ? value(row[s.field], "0") : item(row[s.field], 20, 20);
+        return PadTo(f.Caption(s.row), width) + QStringLiteral(": ") + text;
+    };
     QString line4 = Seven + PadTo(f.Caption(7), 11) + QStringLiteral(": ") + PadTo(portText, 22);
-    if (!is6011)
-        line4 += PadTo(f.Caption(8), 15) + QStringLiteral(": ") + value(row[56], "0");
+    if (!settings.isEmpty() && settings.first().row == 8)
+        line4 += captioned(settings.takeFirst(), 15);
     f.WriteLine(line4);
-    if (!is6011)
-        f.WriteLine(Seven + PadTo(f.Caption(9), 11) + QStringLiteral(": ") + PadTo(item(row[57], 20, 20), 22) +
-                    PadTo(f.Caption(10), 15) + QStringLiteral(": ") + item(row[58], 20, 20));
+    for (int k = 0; k < settings.size(); k += 2) {
+        QString line = Seven + captioned(settings[k], 11);
+        if (k + 1 < settings.size())
+            line = Seven + PadTo(captioned(settings[k], 11), 35) + captioned(settings[k + 1], 15);
+        f.WriteLine(line);
+    }
 
     const int members = is6011 ? 8 : StationGroupMembers(SystemModel);
     f.Line = Seven + PadTo(f.LangText(8004), 11) + QStringLiteral(": ");
@@ -83,7 +95,9 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
 void StationGroups(printfile::WriterFrame &f, qint16 mmc)
 {
     const bool is6011 = mmc == 6011;
-    ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("grp_no")), 0, false, [&](const QList<Row> &rows, int tenant) {
+    // A group's first record, as its sheet shows it.
+    const QList<Row> groups = FirstOfEachKey(ReadRows(QString::number(mmc), QStringLiteral("grp_no")), {0, 1});
+    ForEachTenant(f, groups, 0, false, [&](const QList<Row> &rows, int tenant) {
         for (const Row &row : rows)
             GroupBlock(f, row, tenant, is6011);
     });

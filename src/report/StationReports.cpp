@@ -88,12 +88,17 @@ void TrunkList(printfile::WriterFrame &f)
     }
     const QHash<int, Row> firstOf = FirstRowByField(first, 0);
     const QHash<int, Row> secondOf = FirstRowByField(second, 0);
+    // Each value beside the caption of the sheet column that shows it: 404's name, 405's number.
+    QString unused;
+    dao::Recordset none;
+    printfile::WriterFrame of405(none, 405, unused, false);
+    const QString nameCaption = f.Caption(2), numberCaption = of405.Caption(2);
     for (int port : PortsOfEither(first, second)) {
         const QString label = f.StationLabel(port);
         if (label.isEmpty())
             continue;
-        f.WriteLine(label + f.LangText(8517) + QStringLiteral(" : ") + PadTo(TrimmedText(firstOf.value(port)[1]), 20) +
-                    f.LangText(8518) + QStringLiteral(" : ") + TrimmedText(secondOf.value(port)[1]));
+        f.WriteLine(label + nameCaption + QStringLiteral(" : ") + PadTo(TrimmedText(firstOf.value(port)[1]), 20) + numberCaption +
+                    QStringLiteral(" : ") + TrimmedText(secondOf.value(port)[1]));
     }
 }
 

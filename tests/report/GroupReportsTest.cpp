@@ -4,10 +4,10 @@ namespace {
 
 class GroupReportTest : public ReportTest {
 protected:
-    // Table 601: tenant, group, four settings, port, 48 members, name, three settings.
+    // Table 601: tenant, group, four settings, port, 48 members, name, four settings.
     static void Create601()
     {
-        Table(QStringLiteral("601"), {"tenant_no", "grp_no"}, (QByteArray("BBBBBBI") + QByteArray(48, 'I') + "TBBB").constData());
+        Table(QStringLiteral("601"), {"tenant_no", "grp_no"}, (QByteArray("BBBBBBI") + QByteArray(48, 'I') + "TBBBB").constData());
     }
     static QVariantList Group601(int tenant, int group, QVariantList settings, QVariant port, QMap<int, QVariant> members, QVariant name,
                                  QVariantList more)
@@ -52,21 +52,23 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
     Create601();
     Rows(QStringLiteral("601"),
          {
-             Group601(0, 3, {1, 255, 255, 255}, 5, {{1, 0}, {3, 205}, {7, 32767}}, " Sales Team ", {7, 255, 2}),
+             Group601(0, 3, {1, 255, 255, 255}, 5, {{1, 0}, {3, 205}, {7, 32767}}, " Sales Team ", {7, 255, 2, 1}),
              Group601(0, 1, {0, 0, 0, 0}, 0, {}, "No number", {0, 0, 0}), // port 183 has no row in 724
              Group601(0, 0, {2, 1, 4, 5}, 0, {}, "   ", {1, 0, 1}),
              Group601(1, 0, {Nul, Nul, Nul, Nul}, 1, {{1, 0}, {2, 1}}, Nul, {Nul, Nul, Nul}),
          });
     const QString memberFirst = Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ");
     const auto block = [&](const QString &number, const QString &name, const QString &i2, const QString &v4, const QString &i3,
-                           const QString &v5, const QString &port, const QString &v56, const QString &i57, const QString &i58,
+                           const QString &v5, const QString &port, const QString &i57, const QString &i58, const QString &i59,
                            const QMap<int, QString> &members) {
         QStringList lines = {
             QStringLiteral("(") + Col(number, 4) + QStringLiteral(") ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": ") + name,
             Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(i2, 22) + Col(QStringLiteral("C5"), 15) + QStringLiteral(": ") + v4,
             Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(i3, 22) + Col(QStringLiteral("C6"), 15) + QStringLiteral(": ") + v5,
-            Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(port, 22) + Col(QStringLiteral("C8"), 15) + QStringLiteral(": ") + v56,
+            // Version 3.00 of model 9: the sheet hides the wrap-up time (row 8) and shows rows 9 to 11.
+            Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(port, 22),
             Blanks(7) + Col(QStringLiteral("C9"), 11) + QStringLiteral(": ") + Col(i57, 22) + Col(QStringLiteral("C10"), 15) + QStringLiteral(": ") + i58,
+            Blanks(7) + Col(QStringLiteral("C11"), 11) + QStringLiteral(": ") + i59,
         };
         return lines + MemberLines(Cells(32, true, members), 5, memberFirst, Blanks(20));
     };
@@ -74,17 +76,18 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
         QStringList{QStringLiteral("(Tenant1)")} +
         // Group 0 is port 182, group 3 port 185; empty settings print code 0, code 10, "0", "35" and code 20.
         block(QStringLiteral("500"), QString(), QStringLiteral("I2"), QStringLiteral("4"), QStringLiteral("I11"), QStringLiteral("5"),
-              QStringLiteral("201"), QStringLiteral("1"), QStringLiteral("I20"), QStringLiteral("I21"), {}) +
+              QStringLiteral("201"), QStringLiteral("I20"), QStringLiteral("I21"), QStringLiteral("I20"), {}) +
         block(QStringLiteral("501"), QStringLiteral("Sales Team"), QStringLiteral("I1"), QStringLiteral("0"), QStringLiteral("I10"),
-              QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("7"), QStringLiteral("I20"), QStringLiteral("I22"),
+              QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"), QStringLiteral("I21"),
               {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
         QStringList{QStringLiteral("(Tenant2)")} +
-        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I10"), QStringLiteral("35"),
-              QStringLiteral("None"), QStringLiteral("0"), QStringLiteral("I20"), QStringLiteral("I20"), {{1, QStringLiteral("301")}});
+        // Group 0 shows item 12 for a member log-out not set, as its sheet does.
+        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I12"), QStringLiteral("35"),
+              QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {{1, QStringLiteral("301")}});
     const QStringList lines = Report(601);
     EXPECT_TRUE(SameLines(expected, lines));
     // 32 members: five cells a line, two on the seventh.
-    EXPECT_EQ(lines.value(12), Blanks(20) + QStringLiteral("31(None)   32(None)   "));
+    EXPECT_EQ(lines.value(13), Blanks(20) + QStringLiteral("31(None)   32(None)   "));
 
     // A tenant without rows: heading and text 2247 directly behind it.
     SystemDb.Execute(QStringLiteral("DELETE * FROM 601 WHERE tenant_no = 0"));

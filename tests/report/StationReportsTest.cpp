@@ -118,8 +118,11 @@ TEST_F(StationReportTest, TrunkListShowsTheTextsOf404And405)
 {
     Table(QStringLiteral("404"), {"port_no", "f1"}, "IT");
     Table(QStringLiteral("405"), {"port_no", "f1"}, "IT");
+    // Each text beside the caption of the column of the sheet that shows it (caption 2 of 404 and of 405).
+    Texts(404);
+    Texts(405);
     const auto line = [](const char *label, const QString &first, const char *second, int width = 20) {
-        return QString::fromLatin1(label) + QStringLiteral("Name : ") + Col(first, width) + QStringLiteral("ID : ") +
+        return QString::fromLatin1(label) + QStringLiteral("C2 : ") + Col(first, width) + QStringLiteral("C2 : ") +
                QString::fromLatin1(second);
     };
     EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(404)));

@@ -81,6 +81,23 @@ QVariantList PositionOf(const grid::FlexGrid &g, int row)
 
 } // namespace
 
+QList<CardSlot> ListedCardSlots(qint16 mmc)
+{
+    QList<CardSlot> listed;
+    const QString condition = CardCondition(mmc);
+    if (condition.isEmpty())
+        return listed;
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no");
+        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        for (; !cards.EOF(); cards.MoveNext())
+            if (!IsNotSetByte(cards.Value(2)))
+                listed.append({cards.Value(0), cards.Value(1), cards.Value(2)});
+        cards.Close();
+    });
+    return listed;
+}
+
 void LoadCards(qint16 mmc)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -96,39 +113,30 @@ void LoadCards(qint16 mmc)
     dao::Recordset names;
     LoadStep([&] { names = groupsheet::OpenCardRows(); });
     dao::Recordset table = portsheet::OpenTable(mmc);
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no");
-        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        for (; !cards.EOF(); cards.MoveNext()) {
-            const QVariant card = cards.Value(2);
-            if (IsNotSetByte(card))
-                continue;
-            const int row = g->Rows();
-            g->SetRows(row + 1);
-            SetSheetRow = qint16(row);
-            const QVariant cabinet = cards.Value(0);
-            const QVariant slot = cards.Value(1);
-            g->SetTextMatrix(row, 0, QString::number(runtime::CLng(cabinet) + 1));
-            g->SetTextMatrix(row, 1, QString::number(runtime::CLng(slot) + 1));
-            LoadStep([&] { g->SetTextMatrix(row, 2, ReferenceName(names, "card_id", card)); });
-            LoadStep([&] {
-                bool found = false;
-                if (table.IsOpen()) {
-                    table.FindFirst(PositionCriterion(cabinet, slot));
-                    found = !table.NoMatch();
-                }
-                if (mmc == 424) {
-                    portsheet::ShowStored(*g, row, SettingCol, GetItemText(SetSheetItemRs, found ? 1 : 0), found ? 1 : 0);
-                    return;
-                }
-                if (!found)
-                    g->SetTextMatrix(row, SettingCol, GetItemText(SetSheetItemRs, 0));
-                else
-                    portsheet::ShowCoded(*g, row, SettingCol, SetSheetItemRs, table.Value(2), 0);
-            });
-        }
-        cards.Close();
-    });
+    for (const CardSlot &listed : ListedCardSlots(mmc)) {
+        const int row = g->Rows();
+        LoadStep([&] { g->SetRows(row + 1); });
+        SetSheetRow = qint16(row);
+        const QVariant cabinet = listed.cabinet, slot = listed.slot, card = listed.card;
+        LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(runtime::CLng(cabinet) + 1)); });
+        LoadStep([&] { g->SetTextMatrix(row, 1, QString::number(runtime::CLng(slot) + 1)); });
+        LoadStep([&] { g->SetTextMatrix(row, 2, ReferenceName(names, "card_id", card)); });
+        LoadStep([&] {
+            bool found = false;
+            if (table.IsOpen()) {
+                table.FindFirst(PositionCriterion(cabinet, slot));
+                found = !table.NoMatch();
+            }
+            if (mmc == 424) {
+                portsheet::ShowStored(*g, row, SettingCol, GetItemText(SetSheetItemRs, found ? 1 : 0), found ? 1 : 0);
+                return;
+            }
+            if (!found)
+                g->SetTextMatrix(row, SettingCol, GetItemText(SetSheetItemRs, 0));
+            else
+                portsheet::ShowCoded(*g, row, SettingCol, SetSheetItemRs, table.Value(2), 0);
+        });
+    }
     LoadStep([&] { table.Close(); });
     LoadStep([&] { names.Close(); });
 }

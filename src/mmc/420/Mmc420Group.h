@@ -18,6 +18,8 @@
 //   - the 200 numbers 301 to 500: 4331, a flag matrix per number of the group selector.
 // Every save runs inside the save dispatcher's transaction: a refused cell or a failed step writes
 // nothing at all and the sheet stays modified.
+#include <QList>
+#include <QVariant>
 #include <QtGlobal>
 
 // Registers the tables of the groups 420 and 430 and the choice rule of the coded cells.
@@ -44,6 +46,12 @@ void Load428(qint16 index1);
 void Save428(qint16 index1);
 // Card sheets (CardSheets.cpp).
 void LoadCards(qint16 mmc);
+// The slots a card sheet (424, 429) lists: each slot of table 999 whose card the sheet takes on the
+// file's model, in cabinet and slot order.
+struct CardSlot {
+    QVariant cabinet, slot, card;
+};
+QList<CardSlot> ListedCardSlots(qint16 mmc);
 void SaveCards(qint16 mmc);
 // 432 and 4331 (FlagSheets.cpp).
 void Load432();

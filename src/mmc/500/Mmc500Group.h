@@ -5,13 +5,21 @@
 //
 // index1 is the tenant (0 the first, 1 the second) of the sheets kept per tenant (500, 501, 507,
 // 508, 512, 513, 514) and the tenant whose station numbers 502 and 503 list; index2 is never read.
+#include "platform/dao/Dao.h"
+
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 
 void RegisterMmc500Group();
 
 namespace mmc500 {
 void Load500(qint16 index1);
+// The entries of a 500 record as its sheet lists them: the numbers of fields 1 to `fields` that are
+// set, in field order, without the gaps (row 1 shows the first of them).
+QStringList ListedEntries500(dao::Recordset &rs, int fields);
 void Save500(qint16 index1);
 void Load501(qint16 index1);
 void Save501(qint16 index1);
@@ -22,6 +30,9 @@ void Save504();
 void Load505();
 void Save505();
 void Load506();
+// What a row of the 506 sheet shows of a tone: the kind's item text (of `items`) and the four values,
+// from its record (current in `record`), or its defaults when it has none.
+QStringList ToneShown506(dao::Recordset &items, dao::Recordset *record, int tone);
 void Save506();
 void Load507(qint16 index1);
 void Save507(qint16 index1);
@@ -29,6 +40,9 @@ void Load508(qint16 index1);
 void Save508(qint16 index1);
 
 void Load510();
+// What a row of the 510 sheet shows of a ring: its four values, from its record (current in
+// `record`), or its defaults when it has none.
+QStringList RingShown510(dao::Recordset *record, int ring);
 void Save510();
 void Load511();
 // What the 511 sheet shows for its interval and length not set.
@@ -37,6 +51,8 @@ void Save511();
 void Load512(qint16 index1);
 void Save512(qint16 index1);
 void Load513(qint16 index1);
+// The hour and minute the 513 sheet shows of a stored pair: both empty when either is not set.
+QPair<QString, QString> TimeShown513(const QVariant &hour, const QVariant &minute);
 void Save513(qint16 index1);
 void Load514(qint16 index1);
 void Save514(qint16 index1);

@@ -49,6 +49,26 @@ QString CodeShown(dao::Recordset &items, const QVariant &stored, int defaultCode
 
 // ---------------------------------------------------------------- 500
 
+namespace {
+
+bool IsListed500(const QVariant &value)
+{
+    return !IsNotSetByte(value);
+}
+
+} // namespace
+
+QStringList ListedEntries500(dao::Recordset &rs, int fields)
+{
+    QStringList entries;
+    for (int field = 1; field <= fields; ++field) {
+        const QVariant value = FieldOf(rs, field);
+        if (IsListed500(value))
+            entries << NumberShown(value, 255);
+    }
+    return entries;
+}
+
 void Load500(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -70,7 +90,7 @@ void Load500(qint16 index1)
             continue;
         }
         const QVariant value = FieldOf(rs, field);
-        if (!IsNotSetByte(value))
+        if (IsListed500(value))
             ShowNumber(*g, next++, 1, value, 255);
     }
     SetSheetIndex2 = qint16(next);
@@ -425,6 +445,25 @@ ToneDefaults DefaultsOfTone(int tone)
 
 } // namespace
 
+QStringList ToneShown506(dao::Recordset &items, dao::Recordset *record, int tone)
+{
+    if (!record) {
+        // No stored row: the defaults of this tone, or empty cells when no reference row applies.
+        const ToneDefaults d = DefaultsOfTone(tone);
+        if (!d.has)
+            return QStringList(5, QString());
+        QStringList shown{GetItemText(items, qint16(d.kind))};
+        for (int value : d.values)
+            shown << QString::number(value);
+        return shown;
+    }
+    const QVariant kind = FieldOf(*record, 1);
+    QStringList shown{dao::IsNull(kind) ? QString() : CodeShown(items, kind, -1)};
+    for (int field = 2; field <= 5; ++field)
+        shown << NumberShown(FieldOf(*record, field), INT_MIN);
+    return shown;
+}
+
 void Load506()
 {
     grid::FlexGrid *g = Grid();
@@ -436,18 +475,16 @@ void Load506()
         const int row = SetSheetRow;
         const int tone = int(runtime::Val(g->TextMatrix(row, 0)));
         const bool found = FindRecord(rs, QStringLiteral("tone_no=") + QString::number(tone));
+        const QStringList shown = ToneShown506(SetSheetItemRs, found ? &rs : nullptr, tone);
         if (!found) {
-            // No stored row: the defaults of this tone, or empty cells when no reference row applies.
-            const ToneDefaults d = DefaultsOfTone(tone);
-            LoadStep([&] { g->SetTextMatrix(row, 2, d.has ? GetItemText(SetSheetItemRs, qint16(d.kind)) : QString()); });
-            for (int k = 0; k < 4; ++k)
-                LoadStep([&] { g->SetTextMatrix(row, 3 + k, d.has ? QString::number(d.values[k]) : QString()); });
+            for (int k = 0; k < 5; ++k)
+                LoadStep([&] { g->SetTextMatrix(row, 2 + k, shown.value(k)); });
             continue;
         }
-        const QVariant kind = FieldOf(rs, 1);
-        LoadStep([&] { ShowStored(*g, row, 2, dao::IsNull(kind) ? QString() : CodeShown(SetSheetItemRs, kind, -1), kind); });
-        for (SetSheetCol = 3; SetSheetCol <= 6; ++SetSheetCol)
-            ShowNumber(*g, row, SetSheetCol, FieldOf(rs, SetSheetCol - 1), INT_MIN);
+        for (SetSheetCol = 2; SetSheetCol <= 6; ++SetSheetCol) {
+            const int col = SetSheetCol;
+            LoadStep([&] { ShowStored(*g, row, col, shown.value(col - 2), FieldOf(rs, col - 1)); });
+        }
     }
     LoadStep([&] { rs.Close(); });
 }

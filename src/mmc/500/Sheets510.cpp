@@ -64,6 +64,21 @@ std::optional<QVariantList> RowValues(const grid::FlexGrid &g, int row, const QL
 
 // ---------------------------------------------------------------- 510
 
+QStringList RingShown510(dao::Recordset *record, int ring)
+{
+    QStringList shown;
+    if (record) {
+        for (int field = 1; field <= 4; ++field)
+            shown << NumberShown(FieldOf(*record, field), INT_MIN);
+        return shown;
+    }
+    // The ring's defaults, two digits each; a ring without an applicable reference row has none.
+    const QString digits = ItemData(510, ring, false);
+    for (int k = 0; k < 4; ++k)
+        shown << (digits.isEmpty() ? QString() : QString::number(qint64(runtime::Val(digits.mid(2 * k, 2)))));
+    return shown;
+}
+
 void Load510()
 {
     grid::FlexGrid *g = Grid();
@@ -75,18 +90,17 @@ void Load510()
         const int row = SetSheetRow;
         const int ring = int(runtime::Val(g->TextMatrix(row, 0)));
         const bool found = FindRecord(rs, QStringLiteral("ring_no=") + QString::number(ring));
+        const QStringList shown = RingShown510(found ? &rs : nullptr, ring);
         if (found) {
-            for (SetSheetCol = 2; SetSheetCol <= 5; ++SetSheetCol)
-                ShowNumber(*g, row, SetSheetCol, FieldOf(rs, SetSheetCol - 1), INT_MIN);
+            for (SetSheetCol = 2; SetSheetCol <= 5; ++SetSheetCol) {
+                const int col = SetSheetCol;
+                LoadStep([&] { ShowStored(*g, row, col, shown.value(col - 2), FieldOf(rs, col - 1)); });
+            }
             continue;
         }
-        // The ring's defaults, two digits each; a ring without an applicable reference row has none.
-        const QString digits = ItemData(510, ring, false);
         for (SetSheetIndex = 0; SetSheetIndex < 4; ++SetSheetIndex) {
             const int k = SetSheetIndex;
-            LoadStep([&] {
-                g->SetTextMatrix(row, 2 + k, digits.isEmpty() ? QString() : QString::number(qint64(runtime::Val(digits.mid(2 * k, 2)))));
-            });
+            LoadStep([&] { g->SetTextMatrix(row, 2 + k, shown.value(k)); });
         }
     }
     LoadStep([&] { rs.Close(); });
@@ -265,6 +279,14 @@ void Save512(qint16 index1)
 
 // ---------------------------------------------------------------- 513
 
+QPair<QString, QString> TimeShown513(const QVariant &hour, const QVariant &minute)
+{
+    // A pair with an empty half shows empty.
+    if (IsNotSetByte(hour) || IsNotSetByte(minute))
+        return {};
+    return {runtime::CStr(hour), runtime::CStr(minute)};
+}
+
 void Load513(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -275,10 +297,9 @@ void Load513(qint16 index1)
     if (HasRow(rs)) {
         for (int k = 0; k < 3; ++k) {
             const QVariant a = FieldOf(rs, 2 * k + 1), b = FieldOf(rs, 2 * k + 2);
-            // A pair with an empty half shows empty.
-            const bool empty = IsNotSetByte(a) || IsNotSetByte(b);
-            LoadStep([&] { ShowStored(*g, k + 1, 1, empty ? QString() : runtime::CStr(a), a); });
-            LoadStep([&] { ShowStored(*g, k + 1, 2, empty ? QString() : runtime::CStr(b), b); });
+            const QPair<QString, QString> shown = TimeShown513(a, b);
+            LoadStep([&] { ShowStored(*g, k + 1, 1, shown.first, a); });
+            LoadStep([&] { ShowStored(*g, k + 1, 2, shown.second, b); });
         }
     }
     LoadStep([&] { rs.Close(); });

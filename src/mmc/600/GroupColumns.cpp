@@ -167,7 +167,7 @@ void New601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &statio
     Set(g, 1, c, Station(station));
     Set(g, 2, c, QString());
     Set(g, 3, c, group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
-    Set(g, 4, c, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
+    Set(g, 4, c, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
     Set(g, 5, c, Default601(5));
     Set(g, 6, c, Default601(6));
     Set(g, 7, c, QString());
@@ -189,7 +189,7 @@ void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &sta
              group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
     // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
     // that the field cannot hold, and no choice of the cell offers it).
-    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, 12) : Default601(4));
+    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
     ShowNumber(g, 5, c, FieldOf(rs, 4), Default601(5));
     ShowNumber(g, 6, c, FieldOf(rs, 5), Default601(6));
     ShowPort(g, 7, c, numbering, FieldOf(rs, 6), index1, false);
@@ -222,6 +222,18 @@ void Visibility601(grid::FlexGrid &g)
         for (int r = 64; r < g.Rows(); ++r)
             HideRow(g, r);
     }
+    const QList<SettingRow601> shown = SettingRows601();
+    for (int r = 8; r <= 31 && r < g.Rows(); ++r)
+        if (std::none_of(shown.begin(), shown.end(), [&](const SettingRow601 &s) { return s.row == r; }))
+            HideRow(g, r);
+}
+
+} // namespace
+
+QList<SettingRow601> SettingRows601()
+{
+    const int m = SystemModel;
+    // The rows from k on are not offered.
     int k = 9;
     if (Option9())
         k = 10;
@@ -229,15 +241,17 @@ void Visibility601(grid::FlexGrid &g)
         k = 11;
     if (ActiveVersion >= 206 && (m <= 16 || m >= 30))
         k = 12;
-    for (int r = k; r <= 31 && r < g.Rows(); ++r)
-        HideRow(g, r);
-    if (ActiveVersion >= 206 && m >= 30)
-        HideRow(g, 10);
-    if (ActiveVersion >= 210 && Between(m, 9, 16))
-        HideRow(g, 8);
+    QList<SettingRow601> rows;
+    if (!(ActiveVersion >= 210 && Between(m, 9, 16)))
+        rows.append({8, 56});
+    if (k > 9)
+        rows.append({9, 57});
+    if (k > 10 && !(ActiveVersion >= 206 && m >= 30))
+        rows.append({10, 58});
+    if (k > 11)
+        rows.append({11, Option11Field()});
+    return rows;
 }
-
-} // namespace
 
 void Load601(qint16 index1)
 {

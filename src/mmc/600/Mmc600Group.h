@@ -7,6 +7,7 @@
 // by their number in the tenant and stored as the port of table 724 that carries it.
 #include "platform/grid/FlexGrid.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,16 @@ qint16 SystemRowPort();
 void Load600(qint16 index1);
 void Save600(qint16 index1);
 void Load601(qint16 index1);
+// The item group 0 shows for a member log-out that is not set (the other groups show the default).
+inline constexpr qint16 Group0LogOutItem601 = 12;
+// The setting rows 8 to 11 of the 601 sheet (wrap-up time, auto answer, busy next group, priority ring)
+// that it shows on the file's model and version, in order, each with its field of table 601. A print
+// of a group shows these and no other.
+struct SettingRow601 {
+    int row;
+    int field;
+};
+QList<SettingRow601> SettingRows601();
 void Save601(qint16 index1);
 void Load6011(qint16 index1);
 void Save6011(qint16 index1);

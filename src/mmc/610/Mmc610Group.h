@@ -12,6 +12,9 @@ void Save610(qint16 index1);
 void Load611(qint16 mmc, qint16 index1);   // 611 and 612
 void Save611(qint16 mmc);
 void Load614(qint16 index1, qint16 index2);
+// What the 614 sheet shows of a port's stored number in its view (index2: 0 the stations, 1 the
+// trunks): the number plus one, or empty when it is not set or beyond the view's bound.
+QString Shown614(const QVariant &stored, qint16 index2);
 void Save614(qint16 index2);
 void Load615();
 void Save615();

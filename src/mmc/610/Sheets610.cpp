@@ -181,6 +181,13 @@ void Save611(qint16 mmc)
 
 // ---------------------------------------------------------------- 614
 
+QString Shown614(const QVariant &stored, qint16 index2)
+{
+    const qint32 bound = index2 != 0 ? 499 : 299;
+    const bool empty = dao::IsNull(stored) || runtime::CLng(stored) > bound;
+    return empty ? QString() : QString::number(runtime::CLng(stored) + 1);
+}
+
 void Load614(qint16 index1, qint16 index2)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -188,15 +195,13 @@ void Load614(qint16 index1, qint16 index2)
         return;
     dao::Recordset table = portsheet::OpenTable(614);
     PortRows(qint16((QStringLiteral("614") + QString::number(index2)).toInt()), index1);
-    const qint32 bound = index2 != 0 ? 499 : 299;
     portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             g->SetTextMatrix(row, 2, QString());
             return;
         }
         const QVariant stored = record->Value(1);
-        const bool empty = dao::IsNull(stored) || runtime::CLng(stored) > bound;
-        ShowStored(*g, row, 2, empty ? QString() : QString::number(runtime::CLng(stored) + 1), stored);
+        ShowStored(*g, row, 2, Shown614(stored, index2), stored);
     });
     LoadStep([&] { table.Close(); });
 }

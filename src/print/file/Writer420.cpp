@@ -19,6 +19,7 @@
 #include "mmc/400/PortRows.h"
 #include "mmc/420/Cells420.h"
 #include "mmc/420/Mmc420Group.h"
+#include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
@@ -149,22 +150,21 @@ void Tenants428(WriterFrame &w)
     }
 }
 
-// MMC 429: one line per cabinet slot, cabinet and slot shown plus one.
+// MMC 429: one line per cabinet slot its sheet lists (the slots that hold a card it takes), cabinet
+// and slot shown plus one, the setting as the sheet shows it (code 0 for a slot without a record).
 void Slots429(WriterFrame &w)
 {
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 429 ORDER BY cabinet_no,slot_no"));
-    FirstRecords first; // a slot's first record only, as the sheet shows it
-    for (; !rs.EOF(); rs.MoveNext()) {
-        if (!first.First(rs, {0, 1}))
-            continue;
-        const auto place = [&](int field) {
-            const QVariant v = rs.Value(field);
-            return IsNotSetByte(v) ? w.LangText(10000) : QString::number(v.toInt() + 1);
-        };
-        const QVariant card = rs.Value(2);
-        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(place(0), 6) + QStringLiteral("(") +
-                    w.Caption(1) + QStringLiteral(") ") + PadTo(place(1), 6) + QStringLiteral("(") + w.Caption(3) +
-                    QStringLiteral(") ") + w.ShownCode(card, 0));
+    for (const mmc420::CardSlot &listed : mmc420::ListedCardSlots(429)) {
+        QString setting = w.ItemText(0);
+        if (rs.RecordCount() > 0) {
+            rs.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(listed.cabinet.toInt()).arg(listed.slot.toInt()));
+            if (!rs.NoMatch())
+                setting = portsheet::CodedText(w.Items(), rs.Value(2), 0);
+        }
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(QString::number(listed.cabinet.toInt() + 1), 6) +
+                    QStringLiteral("(") + w.Caption(1) + QStringLiteral(") ") + PadTo(QString::number(listed.slot.toInt() + 1), 6) +
+                    QStringLiteral("(") + w.Caption(3) + QStringLiteral(") ") + setting);
     }
     rs.Close();
 }

@@ -34,12 +34,6 @@ QString Stored500(const QVariant &value)
     return dao::IsNull(value) ? QString() : value.toString();
 }
 
-// A byte value; "" when Null or 255.
-QString Byte500(const QVariant &value)
-{
-    return IsNotSetByte(value) ? QString() : QString::number(value.toInt());
-}
-
 // A byte value with a leading "0" below 10, or `blanks` blanks when Null or 255.
 QString TwoDigitsOr500(const QVariant &value, int blanks = 2)
 {
@@ -74,8 +68,10 @@ void Values500(WriterFrame &w)
             continue;
         }
         w.WriteLine(heading);
+        // The set entries in the sheet's rows, from the first: an entry not set leaves no gap.
+        const QStringList entries = mmc500::ListedEntries500(w.Mmc, n);
         for (int k = 1; k <= n; ++k)
-            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(k + 1), 16) + QStringLiteral(": ") + Byte500(w.Field(k)));
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(k + 1), 16) + QStringLiteral(": ") + entries.value(k - 1));
     }
 }
 
@@ -119,10 +115,9 @@ void PortValues502(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 4 : 6;
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachKey({0}, [&] {
+    // The ports the sheet lists, each by its first record.
+    w.ForEachStation([&](const QString &) {
         const QVariant port = w.Field(0);
-        if (w.StationNumber(port).isEmpty())
-            return;
         w.Line = WriterFrame::LabelOf(w.StoredStationNumber(port));
         for (int k = 2; k <= n; ++k) {
             const bool even = k % 2 == 0;
@@ -146,11 +141,9 @@ void PortValues503(WriterFrame &w)
 {
     const bool twoOnly = TwoOnly500();
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
-    w.ForEachKey({0}, [&] {
-        const QString station = w.StationNumber(w.Field(0));
-        if (station.isEmpty())
-            return;
-        w.Line = WriterFrame::LabelOf(station);
+    // The ports the sheet lists, each by its first record.
+    w.ForEachStation([&](const QString &) {
+        w.Line = WriterFrame::LabelOf(w.StationNumber(w.Field(0)));
         w.PrintItemCount = 1;
         for (int k = 1; k <= 13; ++k) {
             int field = k;
@@ -194,47 +187,40 @@ void DateTime505(WriterFrame &w)
         IsNotSetByte(year) ? QString(4, QLatin1Char(' ')) : QString::number(year.toInt() + 2000),
         TwoDigitsOr500(w.Field(1)),
         TwoDigitsOr500(w.Field(2)),
-        IsNotSetByte(weekday) ? QString(3, QLatin1Char(' ')) : w.ItemText(weekday.toInt()),
+        IsNotSetByte(weekday) ? QString(3, QLatin1Char(' ')) : w.ShownCode(weekday, 0),
         TwoDigitsOr500(w.Field(4)),
         TwoDigitsOr500(w.Field(5)),
     };
     w.Write(parts.join(QLatin1Char('-')));
 }
 
-// Tones (506, times of 50 ms) and rings (510, times of 100 ms): a name line and two cadence lines.
-QString Cadence500(WriterFrame &w, int text, const QString &gap, int caption, const QString &unit, const QString &value)
+// Tones (506) and rings (510): a name line and two cadence lines, each value beside the caption of
+// the sheet column that shows it, as the sheet shows it (a tone or ring without a record its defaults).
+QString Cadence500(WriterFrame &w, int caption, const QString &value)
 {
-    return w.LangText(text) + gap + w.Caption(caption) + QStringLiteral(" (") + unit + QStringLiteral(") : ") + value;
+    return w.Caption(caption) + QStringLiteral(" : ") + value;
 }
 
 void Tones506(WriterFrame &w)
 {
-    const QString unit = QStringLiteral("50 msec");
     const QString indent(16, QLatin1Char(' '));
     for (const auto &[id, name] : ItemList500(506)) {
         const bool found = w.FindRow(QStringLiteral("tone_no =") + QString::number(id));
-        const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
-        const QVariant kind = found ? w.Field(1) : QVariant();
-        w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") +
-                    w.ShownCode(kind, 0) + QStringLiteral(")"));
-        w.WriteLine(indent + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(2)), 28) +
-                    Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(3)));
-        w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(4)), 28) +
-                    Cadence500(w, 8617, QStringLiteral(" "), 11, unit, value(5)));
+        const QStringList shown = mmc500::ToneShown506(w.Items(), found ? &w.Mmc : nullptr, id);
+        w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") + shown.value(0) + QStringLiteral(")"));
+        w.WriteLine(indent + PadTo(Cadence500(w, 3, shown.value(1)), 28) + Cadence500(w, 4, shown.value(2)));
+        w.WriteLine(indent + PadTo(Cadence500(w, 5, shown.value(3)), 28) + Cadence500(w, 6, shown.value(4)));
     }
 }
 
 void Rings510(WriterFrame &w)
 {
-    const QString unit = QStringLiteral("100 msec");
     const QString indent(13, QLatin1Char(' '));
     for (const auto &[id, name] : ItemList500(510)) {
         const bool found = w.FindRow(QStringLiteral("ring_no =") + QString::number(id));
-        const auto value = [&](int field) { return found ? Byte500(w.Field(field)) : QString(); };
-        w.WriteLine(PadTo(name, 11) + QStringLiteral(": ") + PadTo(Cadence500(w, 8616, QStringLiteral("  "), 10, unit, value(1)), 28) +
-                    Cadence500(w, 8616, QStringLiteral("  "), 11, unit, value(2)));
-        w.WriteLine(indent + PadTo(Cadence500(w, 8617, QStringLiteral(" "), 10, unit, value(3)), 28) +
-                    Cadence500(w, 8617, QStringLiteral(" "), 11, unit, value(4)));
+        const QStringList shown = mmc500::RingShown510(found ? &w.Mmc : nullptr, id);
+        w.WriteLine(PadTo(name, 11) + QStringLiteral(": ") + PadTo(Cadence500(w, 2, shown.value(0)), 28) + Cadence500(w, 3, shown.value(1)));
+        w.WriteLine(indent + PadTo(Cadence500(w, 4, shown.value(2)), 28) + Cadence500(w, 5, shown.value(3)));
     }
 }
 
@@ -337,14 +323,12 @@ void Holidays512(WriterFrame &w)
     }
 }
 
-// An hour and minute pair: "(hh:mm)", blanks for an empty half, language text 10000 when both are.
+// An hour and minute pair as the sheet shows it, "(hh:mm)"; blanks for a pair the sheet shows empty.
 QString Time513(WriterFrame &w, int hourField)
 {
-    const QVariant hour = w.Field(hourField);
-    const QVariant minute = w.Field(hourField + 1);
-    if (IsNotSetByte(hour) && IsNotSetByte(minute))
-        return QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")");
-    return QStringLiteral("(") + TwoDigitsOr500(hour) + QStringLiteral(":") + TwoDigitsOr500(minute) + QStringLiteral(")");
+    const QPair<QString, QString> shown = mmc500::TimeShown513(w.Field(hourField), w.Field(hourField + 1));
+    const auto two = [](const QString &text) { return text.isEmpty() ? QStringLiteral("  ") : text.rightJustified(2, QLatin1Char('0')); };
+    return QStringLiteral("(") + two(shown.first) + QStringLiteral(":") + two(shown.second) + QStringLiteral(")");
 }
 
 // 513 and 514 head each tenant with caption 300; a tenant without rows gets the empty-list text.
@@ -397,26 +381,17 @@ void Assignments514(WriterFrame &w)
     }
 }
 
-// A pair of numbers "aa-bb", blanks for an empty half, nothing when both are empty.
-QString Pair515(WriterFrame &w, int first)
-{
-    const QVariant a = w.Field(first);
-    const QVariant b = w.Field(first + 1);
-    if (IsNotSetByte(a) && IsNotSetByte(b))
-        return {};
-    return TwoDigitsOr500(a) + QStringLiteral("-") + TwoDigitsOr500(b);
-}
-
+// Each number beside its column's caption, as the sheet shows it.
 void Ranges515(WriterFrame &w)
 {
     for (int j = 0; j <= 9; ++j) {
         if (!w.FindRow(QStringLiteral("entry = ") + QString::number(j)))
             continue;
-        const QVariant year = w.Field(1);
-        w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + TwoDigits(j + 1) + QStringLiteral(" ==> ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + (IsNotSetByte(year) ? QString() : QString::number(year.toInt() + 2000)), 20) +
-                    PadTo(w.Caption(2) + QStringLiteral(": ") + Pair515(w, 2), 20) +
-                    PadTo(w.Caption(4) + QStringLiteral(": ") + Pair515(w, 4), 20));
+        QString line = w.Caption(0) + QStringLiteral(" : ") + TwoDigits(j + 1) + QStringLiteral(" ==> ") +
+                       PadTo(w.Caption(1) + QStringLiteral(": ") + mmc500::NumberShown(w.Field(1), 255, QString(), 2000), 12);
+        for (int k = 2; k <= 5; ++k)
+            line += PadTo(w.Caption(k) + QStringLiteral(": ") + mmc500::NumberShown(w.Field(k), 255), 16);
+        w.WriteLine(line);
     }
 }
 

@@ -87,11 +87,12 @@ void Members600(WriterFrame &w)
             continue;
         }
         for (int k = 1; k <= members; ++k) {
-            const QVariant port = w.Field(k - 1);
-            if (IsNotSetWord(port))
+            // A member not set and a port without a number in the tenant both show empty on the sheet.
+            const QString number = w.StationNumber(w.Field(k - 1), 2 + t);
+            if (number.isEmpty())
                 line += QString::number(k) + QStringLiteral("(") + w.LangText(10000) + QStringLiteral("   )");
             else
-                line += QString::number(k) + QStringLiteral("(") + PadTo(w.StationNumber(port, 2 + t), 4) + QStringLiteral(")   ");
+                line += QString::number(k) + QStringLiteral("(") + PadTo(number, 4) + QStringLiteral(")   ");
         }
         w.WriteLine(line);
     }
@@ -235,9 +236,10 @@ void GroupRecords607(WriterFrame &w)
                              QStringLiteral(":") + part(minuteField) + QStringLiteral(")"),
                          30);
         };
+        FirstRecords first; // a group's first record only, as its sheet shows it
         for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
             const QVariant groupNo = g.Value(1);
-            if (!bases || dao::IsNull(groupNo))
+            if (!bases || dao::IsNull(groupNo) || !first.First(g, {0, 1}))
                 continue;
             const QString station = w.StationNumber(groupNo.toInt() + bases->stationGroups, column);
             if (station.isEmpty())
@@ -301,17 +303,37 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     const QVariant name = g.Value(nameField);
     w.WriteLine(GroupLineA600(w, station, IsNotSetText(name) ? QString() : name.toString().trimmed()));
     w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
-    w.WriteLine(SettingLine600(w, 4, ItemOf600(w, g.Value(3), 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+    const int logOutFallback = !short6011 && g.Value(1).toInt() == 0 ? mmc600::Group0LogOutItem601 : 10;
+    w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), logOutFallback, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+    // The overflow station as the sheet finds it: the port's number in the tenant, whatever the port holds.
     const QVariant port = g.Value(6);
-    const QString p = IsNotSetWord(port) ? w.LangText(10000) : w.StationNumber(port, 2 + t);
+    QString p = IsNotSetWord(port) ? QString() : w.StoredStationNumber(port, 2 + t).trimmed();
+    if (p.isEmpty())
+        p = w.LangText(10000);
     if (short6011) {
         // The port of field 6 is printed too, as line D of 601 without its right half.
         w.WriteLine(SettingLine600(w, 7, p, 0, {}));
         MemberLines600(w, g, t, 8, 7, false);
         return;
     }
-    w.WriteLine(SettingLine600(w, 7, p, 8, NumberOr600(g.Value(56), QStringLiteral("0"))));
-    w.WriteLine(SettingLine600(w, 9, ItemOf600(w, g.Value(57), 20), 10, ItemOf600(w, g.Value(58), 20)));
+    // The settings of rows 8 to 11 that the sheet shows: the wrap-up time beside the overflow
+    // station, the codes two to a line.
+    QList<mmc600::SettingRow601> settings = mmc600::SettingRows601();
+    const auto text = [&](const mmc600::SettingRow601 &s) {
+        // A field the table does not hold reads as not set, as on the sheet.
+        const QVariant value = s.field < g.FieldCount() ? g.Value(s.field) : QVariant();
+        return s.row == 8 ? NumberOr600(value, QStringLiteral("0")) : ItemOf600(w, value, 20);
+    };
+    if (!settings.isEmpty() && settings.first().row == 8)
+        w.WriteLine(SettingLine600(w, 7, p, 8, text(settings.takeFirst())));
+    else
+        w.WriteLine(SettingLine600(w, 7, p, 0, {}));
+    for (int k = 0; k < settings.size(); k += 2) {
+        if (k + 1 < settings.size())
+            w.WriteLine(SettingLine600(w, settings[k].row, text(settings[k]), settings[k + 1].row, text(settings[k + 1])));
+        else
+            w.WriteLine(SettingLine600(w, settings[k].row, text(settings[k]), 0, {}));
+    }
     int members = 16;
     if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 33))
         members = 32;
@@ -324,7 +346,7 @@ void GroupBlock603(WriterFrame &w, const dao::Recordset &g, const QString &stati
 {
     const bool short6031 = w.MmcNo == 6031;
     const QVariant code = g.Value(short6031 ? 6 : 101);
-    w.WriteLine(GroupLineA600(w, station, w.ItemText(IsNotSetText(code) ? 0 : code.toInt())));
+    w.WriteLine(GroupLineA600(w, station, w.ShownCode(code, 0)));
     if (short6031)
         MemberLines600(w, g, t, 4, 2, false);
     else
@@ -365,9 +387,10 @@ void GroupList600(WriterFrame &w)
             continue;
         }
         w.WriteLine(heading);
+        FirstRecords first; // a group's first record only, as its sheet shows it
         for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
             const QVariant number = g.Value(1);
-            if (!base || dao::IsNull(number))
+            if (!base || dao::IsNull(number) || !first.First(g, {0, 1}))
                 continue;
             const QString station = w.StationNumber(number.toInt() + *base, 2 + t);
             if (station.isEmpty())

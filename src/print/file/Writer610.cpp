@@ -5,6 +5,9 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/610/Mmc610Group.h"
+#include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -53,17 +56,22 @@ void Entries610(WriterFrame &w)
 // 611, 612, 614, 616: one item per port with a station number.
 void PortItems610(WriterFrame &w)
 {
+    // 614 lists the ports of its two views, the stations and the trunks, each view its own bound.
+    const QList<int> stations614 = w.MmcNo == 614 ? LineTypeDevices(6140) : QList<int>();
+    const QList<int> trunks614 = w.MmcNo == 614 ? LineTypeDevices(6141) : QList<int>();
+    const QList<int> listed = w.MmcNo == 611 || w.MmcNo == 612 ? LineTypeDevices(w.MmcNo) : QList<int>();
     w.ForEachKey({0}, [&] {
         const QString label = StoredLabel610(w, w.Field(0));
         if (label.isEmpty())
             return;
         switch (w.MmcNo) {
         case 614: {
-            // A row without a value is left out whole, like a port without a station number.
-            const QVariant v = w.Field(1);
-            if (IsNotSetWord(v))
+            const NumberingRow *row = w.RowOf(w.Field(0));
+            const int device = row && !dao::IsNull(row->device) ? row->device.toInt() : -1;
+            const bool trunk = trunks614.contains(device);
+            if (!trunk && !stations614.contains(device) && !(stations614.isEmpty() && trunks614.isEmpty()))
                 return;
-            w.AddItem(label + PadTo(QString::number(v.toInt() + 1), 7), 5);
+            w.AddItem(label + PadTo(mmc610::Shown614(w.Field(1), trunk ? 1 : 0), 7), 5);
             break;
         }
         case 616: {
@@ -71,9 +79,13 @@ void PortItems610(WriterFrame &w)
             w.AddItem(label + PadTo(IsNotSetWord(second) ? QString() : w.StationNumber(second), 8), 5);
             break;
         }
-        default: // 611, 612
+        default: { // 611, 612: the ports of the devices their sheets list
+            const NumberingRow *row = w.RowOf(w.Field(0));
+            if (!listed.isEmpty() && (!row || dao::IsNull(row->device) || !listed.contains(row->device.toInt())))
+                return;
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
             break;
+        }
         }
     });
     w.FlushLine();
@@ -97,11 +109,10 @@ void GroupSlots615(WriterFrame &w)
             return !parts.NoMatch();
         };
         const bool listed = find(0);
-        int code = 0;
-        if (listed && !IsNotSetByte(parts.Value(2)))
-            code = parts.Value(2).toInt();
-        w.WriteLine(QStringLiteral("(") + w.LangText(8257) + QStringLiteral(" : ") + w.Caption(g + 1) + QStringLiteral(") ") +
-                    w.Caption(0) + QStringLiteral(" ") + w.Caption(6) + QStringLiteral(" : ") + w.ItemText(code));
+        // The group as the sheet's column names it ("Group" over "1"), its mode as the sheet's row shows it.
+        const QString code = listed ? portsheet::CodedText(w.Items(), parts.Value(2), 0) : w.ItemText(0);
+        w.WriteLine(QStringLiteral("(") + w.Caption(2 * g + 2) + QStringLiteral(" ") + w.Caption(2 * g + 3) + QStringLiteral(") ") +
+                    w.Caption(12) + QStringLiteral(" : ") + code);
 
         // The member port of every slot: part s holds slots 32s + 1 to 32s + 32 (part 7 only 16).
         QList<QVariant> ports(240);

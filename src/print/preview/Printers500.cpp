@@ -125,8 +125,9 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         QString line;
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {
             const QString hour = p.Cell(r, 1), minute = p.Cell(r, 2);
+            // An empty pair keeps its colon, so that a time and no time read alike.
             const QString time = !hour.isEmpty() && !minute.isEmpty()
-                ? TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute) : QString();
+                ? TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute) : Blanks(2) + QLatin1Char(':') + Blanks(2);
             line += MarkEntry(p.Cell(r, 0) + QStringLiteral(" (") + Pad(time, 5) + QLatin1Char(')') + Blanks(10));
         }
         out.append(line);

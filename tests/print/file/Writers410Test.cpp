@@ -122,7 +122,9 @@ TEST_F(PrintFile410Test, Writer420To499)
     AddLineType(SheetInfoDb, 436, {0});
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 5 WHERE port_no = 1"));
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
-    Rows(QStringLiteral("999"), {{0, 5, 38}});
+    // 429 lists the slots of the cards it takes on model 12 (33 to 38): not the slot of card 20 nor the
+    // empty one, nor its record of a slot 255.
+    Rows(QStringLiteral("999"), {{0, 5, 38}, {1, 0, 33}, {0, 3, 34}, {0, 7, 255}, {0, 8, 20}});
     PortTable("437", "IT");
     Rows("437", {{1, " ab "}, {2, Null}});
     PortTable("423", "IB");
