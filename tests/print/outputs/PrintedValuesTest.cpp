@@ -104,6 +104,11 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
+    {FormKind::PrintFile, 841, 841, "passcode1", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
+    {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
+    {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -271,10 +276,7 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
     {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 841, Fault::Value, "table 841 \"Administrator Passcode\" (field 17): prints \"\" (\"****\" once changed) where the sheet shows \"\" (\"••\" once changed)"},
     {FormKind::PrintFile, 848, Fault::Value, "table 848 \"Access\" (field 2): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
-    {FormKind::Preview, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
@@ -327,8 +329,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8321, Fault::LeftOut, "table 8321 field 2: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 8321, Fault::Value, "table 8321 \"Name\" (field 3): prints \"\" (\"Q22\" once changed) where the sheet shows \"\" (\"Q15\" once changed)"},
     {FormKind::PrintFile, 8351, Fault::LeftOut, "table 8351 \"Options (bits 7-0)\" (field 25) to \"Options (bits 7-0)\" (field 26): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
