@@ -10,6 +10,7 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
@@ -24,16 +25,6 @@
 namespace printfile {
 
 namespace {
-
-// The item text of a code plus its base, or of `fallback` for an empty field (Null or 255); a
-// number beyond 32767 shows nothing.
-QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
-{
-    if (IsNotSetByte(v))
-        return w.ItemText(fallback);
-    const int code = v.toInt() + base;
-    return code > 32767 ? QString() : w.ItemText(code);
-}
 
 // The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
 // A control byte prints as the sheet shows it, "\xNN", so that it neither breaks nor hides a line.
@@ -179,16 +170,23 @@ void Ports846(WriterFrame &w)
     });
 }
 
+// The entries the sheet lists (its rows, index 0 to the row count of its layout less 1), each by its
+// first record, as the sheet's cells show them.
 void Entries848(WriterFrame &w)
 {
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(848);
+    const int entries = layout.rows - layout.fixedRows;
+    const auto codes = portsheet::ColumnCodes(848, 1);
     SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
+        const QVariant index = rs.Value(0);
+        if (dao::IsNull(index) || index.toInt() < 0 || index.toInt() >= entries || !first.First(rs, {0}))
             continue;
-        w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
-                    w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
+        w.WriteLine(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
+                    PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 1), 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
+                    netcells::AddressText(portsheet::FieldsOf(rs, 2, 4)));
     }
     rs.Close();
 }

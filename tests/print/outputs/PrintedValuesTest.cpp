@@ -276,7 +276,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
     {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 848, Fault::Value, "table 848 \"Access\" (field 2): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
     {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
