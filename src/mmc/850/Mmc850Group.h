@@ -2,6 +2,7 @@
 // The sheets of MMC 850 to 899 and 8511: a table names each sheet once with its loader and saver.
 // Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
 // only (views): 850, 851, 856, 859. Every other number of the range loads and saves nothing.
+#include <QString>
 #include <QtGlobal>
 
 void RegisterMmc850Group();
@@ -18,6 +19,9 @@ void Save854();
 void Load856();
 void Load859();
 void Load860();
+// Whether the 860 sheet shows its row `row` (the setting of field row - 1) captioned `caption` on the
+// open system's model: not a row captioned "Reserved", nor one the model has no such setting for.
+bool ShowsRow860(int row, const QString &caption);
 void Save860();
 void Load8511();
 void Save8511();

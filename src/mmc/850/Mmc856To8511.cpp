@@ -52,6 +52,15 @@ bool Flag25Applies() { return SystemModel >= 30 && ActiveVersion >= 206; }
 
 } // namespace
 
+bool ShowsRow860(int row, const QString &caption)
+{
+    if (caption == QLatin1String("Reserved"))
+        return false;
+    if ((row == 2 || row == 7 || row == 8) && Between(SystemModel, 9, 29))
+        return false;
+    return row != 6 || QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel);
+}
+
 int Mmc856PortLimit(int model)
 {
     if (Between(model, 1, 4)) return 479;
@@ -150,18 +159,9 @@ void Load860()
         });
     }
     g->SetRowHeightMin(0);
-    const auto hide = [&](int r) {
-        if (r < g->Rows())
-            g->SetRowHeight(r, 0);
-    };
-    if (Between(SystemModel, 9, 29))
-        for (int r : {2, 7, 8})
-            hide(r);
-    if (!QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel))
-        hide(6);
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (sheets850::Cell(*g, r, 0) == QLatin1String("Reserved"))
-            hide(r);
+        if (!ShowsRow860(r, sheets850::Cell(*g, r, 0)))
+            g->SetRowHeight(r, 0);
     Mmc860Flag25 = !empty && Flag25Applies() && !IsNotSetOrZero(field(25)) ? -1 : 0;
     rs.Close();
 }

@@ -6,6 +6,7 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/850/Mmc850Group.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/Globals.h"
 
@@ -320,6 +321,8 @@ void Settings860(WriterFrame &w)
     const int offsets[6] = {0, 0, 10, 15, 5, 15};
     for (int caption = 2; caption <= 9; ++caption) {
         const int field = caption - 2;
+        if (!mmc850::ShowsRow860(field + 1, w.Caption(caption))) // a row the sheet hides
+            continue;
         const QVariant v = w.Field(field);
         const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsNotSetByte(v) ? QString() : v.toString();
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);

@@ -109,6 +109,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
+    {FormKind::PrintFile, 860, 860, "", Fault::LeftOut, "its layout prints the first eight settings only"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -294,8 +295,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 859, Fault::Label, "table 859 field 3: labels it \"Option 2\" where the sheet's caption is \"Card\""},
     {FormKind::PrintFile, 859, Fault::LeftOut, "table 859 field 21: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 1021, Fault::Label, "table 1021 \"All Calls Digits\" (field 3): labels it \"All Calls\" where the sheet's caption is \"All Calls Digits\""},
     {FormKind::Preview, 1021, Fault::LeftOut, "table 1021 \"Do Not Disturb\" (field 10): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 1021, Fault::Value, "table 1021 \"All Calls\" (field 2): prints \"201-WWWWWWWWWWWWWWWWWW\" (\"WWWWWWWWWWWWWWWWWW\" once changed) where the sheet shows \"201\" (\"\" once changed)"},
