@@ -2,7 +2,11 @@
 // The sheets of MMC 850 to 899 and 8511: a table names each sheet once with its loader and saver.
 // Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
 // only (views): 850, 851, 856, 859. Every other number of the range loads and saves nothing.
+#include "platform/dao/Dao.h"
+
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 void RegisterMmc850Group();
@@ -12,6 +16,14 @@ void Load850();
 void Load851();
 void Load852();
 void Save852();
+// The records of type `type` the 853 sheet shows (those of `rs` from its current record on, in its
+// order: a state 0 or 1, and on the port types a port with a station number), each with the text of
+// its column 1 (the station number, or the entry number counted from 1).
+struct Shown853 {
+    QVariant bookmark;
+    QString column1;
+};
+QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type);
 void Load853(qint16 type);
 void Save853(qint16 type);
 void Load854();

@@ -7,6 +7,7 @@
 #include "print/file/WriterFrame.h"
 
 #include "mmc/850/Mmc850Group.h"
+#include "mmc/common/PortSheet.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/Globals.h"
 
@@ -166,29 +167,36 @@ void Entries851(WriterFrame &w)
     rs.Close();
 }
 
+// Every record, as the sheet shows every record of the table: the entry number as its column 0
+// shows it (nothing for Null), the two codes as its columns 1 and 2 show them.
 void Entries852(WriterFrame &w)
 {
+    const auto codes1 = portsheet::ColumnCodes(852, 1), codes2 = portsheet::ColumnCodes(852, 2);
     SqlText = QStringLiteral("SELECT * FROM 852 ORDER BY alarm_ring");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)))
-            continue;
-        w.WriteLine(EntryNumber850(rs.Value(0)) + PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) +
-                    PadTo(w.Caption(4), 12) + QStringLiteral(": ") + TextOf850(rs, 4));
-        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + CodeItem850(w, CodeOf850(rs.Value(1))), 27) +
-                    PadTo(w.Caption(2), 12) + QStringLiteral(": ") + CodeItem850(w, CodeOf850(rs.Value(2))));
+        const QVariant entry = rs.Value(0);
+        const QString number = dao::IsNull(entry) ? QString() : QString::number(entry.toLongLong() + 1);
+        w.WriteLine(QStringLiteral("(") + RightAlign(number, 3) + QStringLiteral(") ") +
+                    PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) + PadTo(w.Caption(4), 12) +
+                    QStringLiteral(": ") + TextOf850(rs, 4));
+        w.WriteLine(QString(6, QLatin1Char(' ')) +
+                    PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(1), 0, 0, codes1), 27) +
+                    PadTo(w.Caption(2), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(2), 0, 0, codes2));
     }
     rs.Close();
 }
 
-// Types 0-3 and 8 list ports by station number, types 4-7 numbers counted from 0; five a line.
+// Types 0-3 and 8 list ports by station number, types 4-7 numbers counted from 1; five a line: the
+// records the sheet of the type shows, as it shows them.
 void Types853(WriterFrame &w)
 {
     for (int t = 0; t <= 8; ++t) {
         const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + w.ItemText(t) + QStringLiteral(") ");
         SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
+        const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
+        if (records.isEmpty()) { // none the sheet shows
             w.WriteLine(heading + w.LangText(2247));
             rs.Close();
             continue;
@@ -196,16 +204,9 @@ void Types853(WriterFrame &w)
         w.WriteLine(heading);
         w.Line.clear();
         w.PrintItemCount = 1;
-        const bool ports = t <= 3 || t == 8;
-        FirstRecords first; // a port's (an entry's) first record only, as the sheet shows it
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const QVariant v = rs.Value(0);
-            if (IsNotSetWord(v) || !first.First(rs, {0}))
-                continue;
-            const QString number = ports ? w.StationNumber(v) : QString::number(v.toInt() + 1);
-            if (number.isEmpty())
-                continue;
-            w.AddItem(QStringLiteral("(") + RightAlign(number, 4) + QStringLiteral(") ") + PadTo(CodeItem850(w, CodeOf850(rs.Value(2)) + 10), 8), 5);
+        for (const mmc850::Shown853 &shown : records) {
+            rs.SetBookmark(shown.bookmark);
+            w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") + PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8), 5);
         }
         w.FlushLine();
         rs.Close();
