@@ -110,6 +110,12 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
     {FormKind::PrintFile, 860, 860, "", Fault::LeftOut, "its layout prints the first eight settings only"},
+    {FormKind::Preview, 854, 854, "duration", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::Preview, 854, 854, "tone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::Preview, 854, 854, "zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "duration", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "tone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -710,9 +716,9 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             entry.first = QStringLiteral("%1, table %2 %3: %4").arg(FormWhere(form)).arg(table).arg(words, text);
         }
     };
-    // An empty cell prints as a word that says so; the captions of the sheets and their MMCs, which
-    // label printed values.
-    const QStringList emptyWords{Compared(GetLangText(10000))};
+    // An empty cell prints as a word that says so (an empty part of a date or time as "??"); the
+    // captions of the sheets and their MMCs, which label printed values.
+    const QStringList emptyWords{Compared(GetLangText(10000)), QStringLiteral("??")};
     QSet<QString> captions;
     for (const QList<preview::GridCopy> &grids : base.grids)
         for (const preview::GridCopy &g : grids)
