@@ -213,16 +213,17 @@ void Types853(WriterFrame &w)
     }
 }
 
+// One line: each row's caption (the sheet's "Time n") and its time, hour and minute as the sheet's
+// cells show them ("??" for an empty one; nothing when both are).
 void Times854(WriterFrame &w)
 {
     QString line;
-    int caption = 3;
+    int caption = 6;
+    const auto part = [](const QVariant &v) { return IsNotSetByte(v) ? QStringLiteral("??") : TwoDigits(v.toInt()); };
     w.ForEachRow([&] {
         const QVariant hour = w.Field(0);
         const QVariant minute = w.Field(1);
-        const QString time = IsNotSetByte(hour) || IsNotSetByte(minute)
-                                 ? QString()
-                                 : TwoDigits(hour.toInt()) + QStringLiteral(":") + TwoDigits(minute.toInt());
+        const QString time = IsNotSetByte(hour) && IsNotSetByte(minute) ? QString() : part(hour) + QStringLiteral(":") + part(minute);
         line += w.Caption(caption++) + PadTo(QStringLiteral("(") + PadTo(time, 5) + QStringLiteral(")"), 7);
     });
     w.WriteLine(line);

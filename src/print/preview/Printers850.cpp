@@ -65,12 +65,15 @@ void Print853(const PreviewRows &p, QStringList &out)
     });
 }
 
+// The time of a row as its hour and minute cells show it, each part in two digits ("??" for an empty
+// cell); nothing when both are empty.
 void Print854(const PreviewRows &p, QStringList &out)
 {
+    const auto part = [&](int r, int c) { return p.Cell(r, c).isEmpty() ? QStringLiteral("??") : TwoDigitValue(p.Cell(r, c)); };
     for (int r : p.VisibleRows()) {
         QString line = QStringLiteral("( ") + p.Cell(r, 0) + QStringLiteral(" ) ");
-        if (!p.Cell(r, 1).isEmpty() && !p.Cell(r, 2).isEmpty())
-            line += TwoDigitValue(p.Cell(r, 1)) + QLatin1Char(':') + TwoDigitValue(p.Cell(r, 2));
+        if (!p.Cell(r, 1).isEmpty() || !p.Cell(r, 2).isEmpty())
+            line += part(r, 1) + QLatin1Char(':') + part(r, 2);
         out.append(line);
     }
 }
