@@ -30,6 +30,13 @@ void Load854();
 void Save854();
 void Load856();
 void Load859();
+// The rules of the 859 sheet's rows (1 to 6), which its print section follows: the version a row shows
+// (VersionText859 of field VersionField859), whether it shows the card of field row - 1, whether it
+// shows at all.
+QString VersionText859(const QVariant &v);
+int VersionField859(int row);
+bool ShowsCard859(int row);
+bool ShowsRow859(int row);
 void Load860();
 // Whether the 860 sheet shows its row `row` (the setting of field row - 1) captioned `caption` on the
 // open system's model: not a row captioned "Reserved", nor one the model has no such setting for.

@@ -24,16 +24,20 @@
 #include "shell/common/LangText.h"
 
 namespace mmc850 {
-namespace {
 
-
-QString VersionText(const QVariant &v)
+QString VersionText859(const QVariant &v)
 {
     if (IsNotSetByte(v))
         return GetLangText(10000);
     const int n = runtime::CInt(v);
     return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
 }
+
+int VersionField859(int row) { return row == 1 && ThreeCabinets() ? 25 : row + 19; }
+bool ShowsCard859(int row) { return row % 5 == 0 || row % 5 == 3 || row % 5 == 4; }
+bool ShowsRow859(int row) { return row != 6 || !ThreeCabinets(); }
+
+namespace {
 
 // The item code offset of a row of the MMC 860 sheet.
 qint16 Offset860(int row)
@@ -122,15 +126,15 @@ void Load859()
                 g->SetTextMatrix(r, 3, QString());
                 return;
             }
-            g->SetTextMatrix(r, 3, VersionText(field(r == g->FixedRows() && ThreeCabinets() ? 25 : r + 19)));
-            if (r % 5 == 0 || r % 5 == 3 || r % 5 == 4)
+            g->SetTextMatrix(r, 3, VersionText859(field(VersionField859(r))));
+            if (ShowsCard859(r))
                 g->SetTextMatrix(r, 2, sheets850::CardName(cards, field(r - 1)));
         });
     }
-    if (ThreeCabinets() && g->Rows() > 6) {
-        g->SetRowHeightMin(0);
-        g->SetRowHeight(6, 0);
-    }
+    g->SetRowHeightMin(0);
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!ShowsRow859(r))
+            g->SetRowHeight(r, 0);
     rs.Close();
     cards.Close();
 }

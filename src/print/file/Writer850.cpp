@@ -6,7 +6,9 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/850/Mmc850Group.h"
+#include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/Globals.h"
@@ -292,30 +294,21 @@ void Entries856(WriterFrame &w)
     rs.Close();
 }
 
-// 19 lines of captions 5, 8, ... 62 (not 20): the card type of field J (some lines have none) and
-// the version of field J + 20 (the first line's from field 25 on models from 8).
+// A line for each row the sheet shows (rows 1 to those of its layout, each captioned as the sheet
+// captions it, mmc_text 2 x row + 3): the card where the row shows one, and the version, as the
+// sheet's cells show them.
 void Versions859(WriterFrame &w)
 {
-    dao::Recordset types = OpenCardTypes850();
-    for (int caption = 5; caption <= 62; caption += 3) {
-        if (caption == 20)
+    dao::Recordset cards = sheets850::OpenCardRows();
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(859);
+    for (int row = layout.fixedRows; row < layout.rows; ++row) {
+        if (!mmc850::ShowsRow859(row))
             continue;
-        const int j = (caption - 5) / 3;
-        const bool withCard = !QList<int>{5, 8, 23, 35, 38, 50, 53}.contains(caption);
-        QString card;
-        if (withCard) {
-            const QVariant v = FieldOr850(w.Mmc, j);
-            card = IsNotSetByte(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
-        }
-        const QVariant version = FieldOr850(w.Mmc, caption == 5 && SystemModel >= 8 ? 25 : j + 20);
-        QString versionText;
-        if (IsNotSetByte(version))
-            versionText = w.LangText(9183);
-        else
-            versionText = (version.toInt() < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(version.toInt());
-        w.WriteLine(PadTo(w.Caption(caption), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) + QStringLiteral(": ") + versionText);
+        const QString card = mmc850::ShowsCard859(row) ? sheets850::CardName(cards, FieldOr850(w.Mmc, row - 1)) : QString();
+        w.WriteLine(PadTo(w.Caption(2 * row + 3), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) + QStringLiteral(": ") +
+                    mmc850::VersionText859(FieldOr850(w.Mmc, mmc850::VersionField859(row))));
     }
-    types.Close();
+    cards.Close();
 }
 
 void Settings860(WriterFrame &w)

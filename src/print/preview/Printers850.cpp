@@ -118,7 +118,9 @@ void Print859(const PreviewRows &p, QStringList &out)
             ? QLatin1Char('(') + p.Cell(r, 1)
             : QLatin1Char('(') + p.Cell(0, 0) + p.Cell(r, 0) + QLatin1Char(' ') + p.Cell(r, 1);
         line = Pad(line, 22) + QStringLiteral(") ");
-        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17}) ? p.Cell(r, 3) : Pad(p.Cell(r, 2), 5) + QStringLiteral(" : ") + p.Cell(r, 3);
+        // The card, then the version beside its caption (not "card : version", which reads as a
+        // value labelled by the card).
+        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17}) ? p.Cell(r, 3) : Pad(p.Cell(r, 2), 5) + Blanks(2) + p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3);
         out.append(line);
     }
 }
