@@ -29,6 +29,11 @@ void Save853(qint16 type);
 void Load854();
 void Save854();
 void Load856();
+// What the 856 sheet shows of a record: its station (column 1; nothing for a port not set, this
+// program's name above the port limit) and each part of its two dates (columns 2 to 9: "Not set",
+// "Unknown" for 111, else the number).
+QString StationText856(const QVariant &port, int limit);
+QString PartText856(const QVariant &v);
 void Load859();
 // The rules of the 859 sheet's rows (1 to 6), which its print section follows: the version a row shows
 // (VersionText859 of field VersionField859), whether it shows the card of field row - 1, whether it

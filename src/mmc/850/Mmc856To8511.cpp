@@ -77,6 +77,20 @@ int Mmc856PortLimit(int model)
 
 // ---------------------------------------------------------------- 856
 
+QString StationText856(const QVariant &port, int limit)
+{
+    if (IsNotSetWord(port))
+        return QString();
+    return runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
+}
+
+QString PartText856(const QVariant &v)
+{
+    if (IsNotSetByte(v))
+        return GetLangText(9231);
+    return runtime::CInt(v) == 111 ? GetLangText(9183) : QString::number(runtime::CInt(v));
+}
+
 void Load856()
 {
     grid::FlexGrid *g = sheets850::Grid();
@@ -91,18 +105,9 @@ void Load856()
             continue;
         LoadStep([&] {
             g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
-            const QVariant port = rs.Value(0);
-            QString station;
-            if (!IsNotSetWord(port))
-                station = runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
-            g->SetTextMatrix(next, 1, station);
-            for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
-                const QVariant v = c < rs.FieldCount() ? rs.Value(c) : QVariant();
-                const QString text = IsNotSetByte(v)       ? GetLangText(9231)
-                                     : runtime::CInt(v) == 111 ? GetLangText(9183)
-                                                               : QString::number(runtime::CInt(v));
-                g->SetTextMatrix(next, c, text);
-            }
+            g->SetTextMatrix(next, 1, StationText856(rs.Value(0), limit));
+            for (int c = g->FixedCols() + 1; c < g->Cols(); ++c)
+                g->SetTextMatrix(next, c, PartText856(c < rs.FieldCount() ? rs.Value(c) : QVariant()));
         });
         ++next;
     }

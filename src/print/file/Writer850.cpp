@@ -231,65 +231,24 @@ void Times854(WriterFrame &w)
     w.WriteLine(line);
 }
 
-// The port above which 856 shows a port as this program's own: the fixed limits of the models that
-// have one, else the highest port of the model's port ranges (none known: no limit).
-int PortLimit856()
-{
-    const int m = SystemModel;
-    if (Between850(m, 1, 4)) return 479;
-    if (Between850(m, 5, 8)) return 1263;
-    if (Between850(m, 9, 16)) return 380;
-    if (Between850(m, 30, 33)) return 999;
-    if (Between850(m, 34, 37)) return 1879;
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(quint8(m)));
-    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    int highest = -1;
-    for (; !ranges.EOF(); ranges.MoveNext())
-        if (!dao::IsNull(ranges.Value(5)))
-            highest = qMax(highest, ranges.Value(5).toInt());
-    ranges.Close();
-    return highest < 0 ? 32767 : highest;
-}
-
-// Month, day, hour and minute of fields k to k + 3; a 255 ends the date with language text 9231.
-QString DateTime856(WriterFrame &w, const dao::Recordset &rs, int k)
-{
-    const struct {
-        int high;
-        const char *after;
-        const char *unknown;
-    } parts[4] = {{12, "-", "??-"}, {31, "  ", "??  "}, {23, ":", "??:"}, {59, "     ", "??     "}};
-    QString text;
-    for (int i = 0; i < 4; ++i) {
-        const QVariant v = rs.Value(k + i);
-        if (!dao::IsNull(v) && v.toInt() == 255)
-            return text + w.LangText(9231);
-        text += dao::IsNull(v) || v.toInt() > parts[i].high ? QLatin1String(parts[i].unknown)
-                                                             : TwoDigits(v.toInt()) + QLatin1String(parts[i].after);
-    }
-    return text;
-}
-
+// The records the sheet lists (those with an entry number), as it shows them: the entry and its
+// station, then a line for each of the two dates, each part beside its caption.
 void Entries856(WriterFrame &w)
 {
-    w.PrintItemCount = PortLimit856();
+    const int limit = mmc850::Mmc856PortLimit(SystemModel);
     SqlText = QStringLiteral("SELECT * FROM 856 ORDER BY entry_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        // An entry without a port, or a free entry (255), is none the sheet shows.
-        const QVariant port = rs.Value(0);
-        if (IsNotSetWord(port) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(1)))
             continue;
-        QString who;
-        if (port.toInt() > w.PrintItemCount) {
-            who = QStringLiteral("ORVIK )");
-        } else {
-            const QString station = w.StationNumber(port);
-            who = (station.isEmpty() ? w.LangText(9183) : station) + QStringLiteral(" )");
+        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(": ") +
+                    mmc850::StationText856(rs.Value(0), limit) + QStringLiteral(" )"));
+        for (int k : {2, 6}) {
+            QString line(5, QLatin1Char(' '));
+            for (int f = k; f < k + 4; ++f)
+                line += PadTo(w.Caption(f) + QStringLiteral(": ") + mmc850::PartText856(FieldOr850(rs, f)), 22);
+            w.WriteLine(line);
         }
-        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(": ") + who);
-        w.WriteLine(QString(5, QLatin1Char(' ')) + w.Caption(2) + QStringLiteral(": ") + DateTime856(w, rs, 2) + w.Caption(6) +
-                    QStringLiteral(": ") + DateTime856(w, rs, 6));
     }
     rs.Close();
 }

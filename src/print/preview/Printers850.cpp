@@ -78,33 +78,18 @@ void Print854(const PreviewRows &p, QStringList &out)
     }
 }
 
-bool IsNumber(const QString &text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-
-// A date and time of four cells from column c: "mm-dd hh:mm", "??" for each empty part but the first.
-QString DateAndTime(const PreviewRows &p, int r, int c)
-{
-    const auto part = [&](int col) { return p.Cell(r, col).isEmpty() ? QStringLiteral("??") : TwoDigitValue(p.Cell(r, col)); };
-    return Pad(TwoDigitValue(p.Cell(r, c)) + QLatin1Char('-') + part(c + 1) + QLatin1Char(' ') + part(c + 2) + QLatin1Char(':')
-                   + part(c + 3),
-               20);
-}
-
+// A line for the entry and its station, then one for each of the two dates (columns 2 to 5 and 6 to
+// 9), each part beside its caption as the sheet shows it.
 void Print856(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
         out.append(LabelOfRow(p, r, 3) + Pad(p.Header(1), 11) + QStringLiteral(": ") + p.Cell(r, 1));
-        QString line = Blanks(6);
-        // The month captions stand in the column of the station's caption; a date shown as text
-        // ("Not set") takes the width of a date.
         for (int c : {2, 6}) {
-            line += MarkEntry(Pad(p.Header(c), 11) + QStringLiteral(": ") + (IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : Pad(p.Cell(r, c), 20)));
+            QString line = Blanks(6);
+            for (int col = c; col < c + 4; ++col)
+                line += MarkEntry(Pad(p.Header(col) + QStringLiteral(": ") + p.Cell(r, col), 22));
+            out.append(line);
         }
-        out.append(line);
     }
 }
 
