@@ -14,6 +14,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -43,6 +44,9 @@ QString GroupText845(dao::Recordset &items, const QVariant &stored);
 // What the radio channel row of a base station sheet shows: 0 to 14, else nothing.
 QString ChannelText845(const QVariant &stored);
 void Save845(qint16 unit);
+// What columns 2 to 14 of the 846 sheet show for the current record of `rs` (table 846), item texts
+// from `items`; the print file shows the same.
+QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs);
 void Load846(qint16 mmc, qint16 index1);
 void Save846();
 void Load847();

@@ -36,14 +36,25 @@ QString CountText(const QVariant &v, int add)
     return IsNotSetOrNoNumber(v) ? QString() : QString::number(runtime::CLng(v) + add);
 }
 
-QString StateText(const QVariant &v)
+QString StateText(dao::Recordset &items, const QVariant &v)
 {
     if (!dao::IsNull(v) && (runtime::CLng(v) == 0 || runtime::CLng(v) == 1))
-        return GetItemText(SetSheetItemRs, qint16(20 + runtime::CLng(v)));
+        return GetItemText(items, qint16(20 + runtime::CLng(v)));
     return GetLangText(10000);
 }
 
 } // namespace
+
+QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs)
+{
+    QStringList texts = {FlagText(items, FieldOf(rs, 1), 0), FlagText(items, FieldOf(rs, 2), 10), CountText(FieldOf(rs, 3), 1),
+                         CountText(FieldOf(rs, 4), 1), FlagText(items, FieldOf(rs, 5), 0), CountText(FieldOf(rs, 6), 0),
+                         netcells::AddressText(FieldsOf(rs, 7, 4)), netcells::HardwareText(FieldsOf(rs, 11, 6))};
+    for (int f = 17; f <= 19; ++f)
+        texts << portsheet::StoredText(FieldOf(rs, f));
+    texts << QString::number(netcells::LongValue(FieldsOf(rs, 20, 4))) << StateText(items, FieldOf(rs, 24));
+    return texts;
+}
 
 void Load846(qint16 mmc, qint16 index1)
 {
@@ -66,18 +77,20 @@ void Load846(qint16 mmc, qint16 index1)
             return;
         }
         dao::Recordset &rs = *record;
-        cells.Show(row, 2, FlagText(SetSheetItemRs, FieldOf(rs, 1), 0), rs, 1);
-        cells.Show(row, 3, FlagText(SetSheetItemRs, FieldOf(rs, 2), 10), rs, 2);
-        cells.Show(row, 4, CountText(FieldOf(rs, 3), 1), rs, 3);
-        cells.Show(row, 5, CountText(FieldOf(rs, 4), 1), rs, 4);
-        cells.Show(row, 6, FlagText(SetSheetItemRs, FieldOf(rs, 5), 0), rs, 5);
-        cells.Show(row, 7, CountText(FieldOf(rs, 6), 0), rs, 6);
-        cells.ShowAddress(row, 8, rs, 7);
-        cells.ShowHardware(row, 9, rs, 11);
+        const QStringList texts = ShownColumns846(SetSheetItemRs, rs);
+        const auto show = [&](int col, int first, int count = 1) { cells.Show(row, col, texts[col - 2], rs, first, count); };
+        show(2, 1);
+        show(3, 2);
+        show(4, 3);
+        show(5, 4);
+        show(6, 5);
+        show(7, 6);
+        show(8, 7, 4);
+        show(9, 11, 6);
         for (int c = 10; c <= 12; ++c)
-            cells.ShowTextField(row, c, rs, c + 7);
-        cells.Show(row, 13, QString::number(netcells::LongValue(FieldsOf(rs, 20, 4))), rs, 20, 4);
-        cells.Show(row, 14, StateText(FieldOf(rs, 24)), rs, 24);
+            show(c, c + 7);
+        show(13, 20, 4);
+        show(14, 24);
     });
     LoadStep([&] { table.Close(); });
 }

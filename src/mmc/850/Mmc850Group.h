@@ -2,6 +2,11 @@
 // The sheets of MMC 850 to 899 and 8511: a table names each sheet once with its loader and saver.
 // Loaded and saved: 852, 853 (index2 the type shown), 854, 860, 8511. Loaded
 // only (views): 850, 851, 856, 859. Every other number of the range loads and saves nothing.
+#include "platform/dao/Dao.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 void RegisterMmc850Group();
@@ -11,13 +16,36 @@ void Load850();
 void Load851();
 void Load852();
 void Save852();
+// The records of type `type` the 853 sheet shows (those of `rs` from its current record on, in its
+// order: a state 0 or 1, and on the port types a port with a station number), each with the text of
+// its column 1 (the station number, or the entry number counted from 1).
+struct Shown853 {
+    QVariant bookmark;
+    QString column1;
+};
+QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type);
 void Load853(qint16 type);
 void Save853(qint16 type);
 void Load854();
 void Save854();
 void Load856();
+// What the 856 sheet shows of a record: its station (column 1; nothing for a port not set, this
+// program's name above the port limit) and each part of its two dates (columns 2 to 9: "Not set",
+// "Unknown" for 111, else the number).
+QString StationText856(const QVariant &port, int limit);
+QString PartText856(const QVariant &v);
 void Load859();
+// The rules of the 859 sheet's rows (1 to 6), which its print section follows: the version a row shows
+// (VersionText859 of field VersionField859), whether it shows the card of field row - 1, whether it
+// shows at all.
+QString VersionText859(const QVariant &v);
+int VersionField859(int row);
+bool ShowsCard859(int row);
+bool ShowsRow859(int row);
 void Load860();
+// Whether the 860 sheet shows its row `row` (the setting of field row - 1) captioned `caption` on the
+// open system's model: not a row captioned "Reserved", nor one the model has no such setting for.
+bool ShowsRow860(int row, const QString &caption);
 void Save860();
 void Load8511();
 void Save8511();

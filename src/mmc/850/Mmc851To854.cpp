@@ -143,13 +143,7 @@ void Save852()
 
 // ---------------------------------------------------------------- 853
 
-namespace {
-// The records of a type the sheet shows, in table order, with their grid text of column 1.
-struct Shown853 {
-    QVariant bookmark;
-    QString column1;
-};
-QList<Shown853> ShownRecords(dao::Recordset &rs, qint16 type)
+QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type)
 {
     QList<Shown853> shown;
     for (; !rs.EOF(); rs.MoveNext()) {
@@ -169,7 +163,6 @@ QList<Shown853> ShownRecords(dao::Recordset &rs, qint16 type)
     }
     return shown;
 }
-} // namespace
 
 void Load853(qint16 type)
 {
@@ -179,7 +172,7 @@ void Load853(qint16 type)
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
     if (g->Cols() > 1)
         g->SetTextMatrix(0, 1, PortType(type) ? GetLangText(8351) : GetLangText(8277));
-    const QList<Shown853> shown = ShownRecords(rs, type);
+    const QList<Shown853> shown = ShownRecords853(rs, type);
     g->SetRows(g->FixedRows() + shown.size());
     int row = g->FixedRows();
     for (const Shown853 &s : shown) {
@@ -204,7 +197,7 @@ void Save853(qint16 type)
     // number stay as they are. A grid row (the sheet sorts them) finds its record by its port.
     QMultiHash<qint64, QVariant> byPort;
     QList<QVariant> order;
-    for (const Shown853 &s : ShownRecords(rs, type)) {
+    for (const Shown853 &s : ShownRecords853(rs, type)) {
         rs.SetBookmark(s.bookmark);
         byPort.insert(qint64(runtime::CDbl(rs.Value(0))), s.bookmark);
         order.append(s.bookmark);

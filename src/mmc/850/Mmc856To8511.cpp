@@ -24,16 +24,20 @@
 #include "shell/common/LangText.h"
 
 namespace mmc850 {
-namespace {
 
-
-QString VersionText(const QVariant &v)
+QString VersionText859(const QVariant &v)
 {
     if (IsNotSetByte(v))
         return GetLangText(10000);
     const int n = runtime::CInt(v);
     return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
 }
+
+int VersionField859(int row) { return row == 1 && ThreeCabinets() ? 25 : row + 19; }
+bool ShowsCard859(int row) { return row % 5 == 0 || row % 5 == 3 || row % 5 == 4; }
+bool ShowsRow859(int row) { return row != 6 || !ThreeCabinets(); }
+
+namespace {
 
 // The item code offset of a row of the MMC 860 sheet.
 qint16 Offset860(int row)
@@ -52,6 +56,15 @@ bool Flag25Applies() { return SystemModel >= 30 && ActiveVersion >= 206; }
 
 } // namespace
 
+bool ShowsRow860(int row, const QString &caption)
+{
+    if (caption == QLatin1String("Reserved"))
+        return false;
+    if ((row == 2 || row == 7 || row == 8) && Between(SystemModel, 9, 29))
+        return false;
+    return row != 6 || QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel);
+}
+
 int Mmc856PortLimit(int model)
 {
     if (Between(model, 1, 4)) return 479;
@@ -63,6 +76,20 @@ int Mmc856PortLimit(int model)
 }
 
 // ---------------------------------------------------------------- 856
+
+QString StationText856(const QVariant &port, int limit)
+{
+    if (IsNotSetWord(port))
+        return QString();
+    return runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
+}
+
+QString PartText856(const QVariant &v)
+{
+    if (IsNotSetByte(v))
+        return GetLangText(9231);
+    return runtime::CInt(v) == 111 ? GetLangText(9183) : QString::number(runtime::CInt(v));
+}
 
 void Load856()
 {
@@ -78,18 +105,9 @@ void Load856()
             continue;
         LoadStep([&] {
             g->SetTextMatrix(next, 0, QString::number(runtime::CInt(rs.Value(1)) + 1));
-            const QVariant port = rs.Value(0);
-            QString station;
-            if (!IsNotSetWord(port))
-                station = runtime::CInt(port) > limit ? QStringLiteral("Orvik") : GetPortNumberText(2, qint16(runtime::CInt(port)));
-            g->SetTextMatrix(next, 1, station);
-            for (int c = g->FixedCols() + 1; c < g->Cols(); ++c) {
-                const QVariant v = c < rs.FieldCount() ? rs.Value(c) : QVariant();
-                const QString text = IsNotSetByte(v)       ? GetLangText(9231)
-                                     : runtime::CInt(v) == 111 ? GetLangText(9183)
-                                                               : QString::number(runtime::CInt(v));
-                g->SetTextMatrix(next, c, text);
-            }
+            g->SetTextMatrix(next, 1, StationText856(rs.Value(0), limit));
+            for (int c = g->FixedCols() + 1; c < g->Cols(); ++c)
+                g->SetTextMatrix(next, c, PartText856(c < rs.FieldCount() ? rs.Value(c) : QVariant()));
         });
         ++next;
     }
@@ -113,15 +131,15 @@ void Load859()
                 g->SetTextMatrix(r, 3, QString());
                 return;
             }
-            g->SetTextMatrix(r, 3, VersionText(field(r == g->FixedRows() && ThreeCabinets() ? 25 : r + 19)));
-            if (r % 5 == 0 || r % 5 == 3 || r % 5 == 4)
+            g->SetTextMatrix(r, 3, VersionText859(field(VersionField859(r))));
+            if (ShowsCard859(r))
                 g->SetTextMatrix(r, 2, sheets850::CardName(cards, field(r - 1)));
         });
     }
-    if (ThreeCabinets() && g->Rows() > 6) {
-        g->SetRowHeightMin(0);
-        g->SetRowHeight(6, 0);
-    }
+    g->SetRowHeightMin(0);
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!ShowsRow859(r))
+            g->SetRowHeight(r, 0);
     rs.Close();
     cards.Close();
 }
@@ -150,18 +168,9 @@ void Load860()
         });
     }
     g->SetRowHeightMin(0);
-    const auto hide = [&](int r) {
-        if (r < g->Rows())
-            g->SetRowHeight(r, 0);
-    };
-    if (Between(SystemModel, 9, 29))
-        for (int r : {2, 7, 8})
-            hide(r);
-    if (!QList<int>{3, 4, 7, 8, 11, 12, 15, 16, 32, 33, 36, 37}.contains(SystemModel))
-        hide(6);
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (sheets850::Cell(*g, r, 0) == QLatin1String("Reserved"))
-            hide(r);
+        if (!ShowsRow860(r, sheets850::Cell(*g, r, 0)))
+            g->SetRowHeight(r, 0);
     Mmc860Flag25 = !empty && Flag25Applies() && !IsNotSetOrZero(field(25)) ? -1 : 0;
     rs.Close();
 }

@@ -10,28 +10,21 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Ansi.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace printfile {
 
 namespace {
-
-// The item text of a code plus its base, or of `fallback` for an empty field (Null or 255); a
-// number beyond 32767 shows nothing.
-QString CodeText840(WriterFrame &w, const QVariant &v, int base, int fallback)
-{
-    if (IsNotSetByte(v))
-        return w.ItemText(fallback);
-    const int code = v.toInt() + base;
-    return code > 32767 ? QString() : w.ItemText(code);
-}
 
 // The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
 // A control byte prints as the sheet shows it, "\xNN", so that it neither breaks nor hides a line.
@@ -52,15 +45,20 @@ QString EntryNumber840(const QVariant &v)
     return QStringLiteral("(") + RightAlign(QString::number(v.toInt() + 1), 3) + QStringLiteral(") ");
 }
 
-// The rows of a query of the MMC's own table whose port (field 0) has a station number, with the
+// The rows of a query of the MMC's own table whose port (field 0) the sheet lists (a port of the
+// devices its LineType row names, with a station number), each port by its first record, with the
 // station line as stored in table 724; `block` writes the rest of the port's block.
-void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void(const dao::Recordset &)> &block)
+void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void(dao::Recordset &)> &block)
 {
+    const QList<int> devices = LineTypeDevices(w.MmcNo);
     SqlText = sql;
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    FirstRecords first; // a port's first record only, as its sheet shows it
+    FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
         if (w.StationNumber(rs.Value(0)).isEmpty() || !first.First(rs, {0}))
+            continue;
+        const NumberingRow *numbering = w.RowOf(rs.Value(0));
+        if (!devices.isEmpty() && (!numbering || !devices.contains(numbering->device.toInt())))
             continue;
         w.WriteLine(WriterFrame::LabelOf(w.StoredStationNumber(rs.Value(0))));
         block(rs);
@@ -68,17 +66,21 @@ void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void
     rs.Close();
 }
 
+// Captions 2 to 8 beside what the sheet's columns 2 to 8 show, two a line.
 void Ports840(WriterFrame &w)
 {
-    ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](const dao::Recordset &rs) {
+    std::optional<portsheet::CodeRange> codes[3];
+    for (int c = 0; c < 3; ++c)
+        codes[c] = portsheet::ColumnCodes(840, c + 6);
+    ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](dao::Recordset &rs) {
         const QString values[7] = {
-            DottedAddress(rs, 1),
-            HexBytes(rs, 5, 6),
-            IsNotSetText(rs.Value(11)) ? QString() : rs.Value(11).toString().trimmed(),
-            IsNotSetText(rs.Value(12)) ? QString() : rs.Value(12).toString().trimmed(),
-            CodeText840(w, rs.Value(13), 0, 0),
-            CodeText840(w, rs.Value(14), 10, 10),
-            CodeText840(w, rs.Value(15), 20, 21),
+            netcells::AddressText(portsheet::FieldsOf(rs, 1, 4)),
+            netcells::HardwareText(portsheet::FieldsOf(rs, 5, 6)),
+            portsheet::StoredText(portsheet::FieldOf(rs, 11)),
+            portsheet::StoredText(portsheet::FieldOf(rs, 12)),
+            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 13), 0, 0, codes[0]),
+            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 14), 10, 10, codes[1]),
+            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 15), 21, 20, codes[2]),
         };
         QString line = Indent7;
         for (int i = 0; i < 7; ++i) {
@@ -149,31 +151,15 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
     }
 }
 
+// The eleven captions beside what the sheet's column of the same number shows, two a line.
 void Ports846(WriterFrame &w)
 {
-    ForEachPort840(w, QStringLiteral("SELECT * FROM 846 ORDER BY port_no"), [&](const dao::Recordset &rs) {
-        // One unsigned 32-bit number, field 20 the most significant byte; a Null byte counts 0.
-        quint32 value = 0;
-        for (int f = 20; f <= 23; ++f)
-            value = (value << 8) | quint32(dao::IsNull(rs.Value(f)) ? 0 : rs.Value(f).toInt() & 0xFF);
-        const QVariant last = rs.Value(24);
-        const std::pair<int, QString> items[11] = {
-            {2, CodeText840(w, rs.Value(1), 0, 0)},
-            {3, CodeText840(w, rs.Value(2), 10, 10)},
-            {4, PlainValue(rs.Value(3), 255)},
-            {5, PlainValue(rs.Value(4), 255)},
-            {7, PlainValue(rs.Value(6), 255)},
-            {8, DottedAddress(rs, 7)},
-            {9, HexBytes(rs, 11, 6)},
-            {10, IsNotSetText(rs.Value(17)) ? QString() : rs.Value(17).toString().trimmed()},
-            {11, IsNotSetText(rs.Value(18)) ? QString() : rs.Value(18).toString().trimmed()},
-            {13, QString::number(value)},
-            {14, IsNotSetByte(last) ? w.LangText(10000) : CodeText840(w, last, 20, 20)},
-        };
+    ForEachPort840(w, QStringLiteral("SELECT * FROM 846 ORDER BY port_no"), [&](dao::Recordset &rs) {
+        const QStringList shown = mmc840::ShownColumns846(w.Items(), rs);
         w.PrintItemCount = 1;
         QString line = Indent7;
-        for (const auto &[caption, text] : items) {
-            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(text, 20);
+        for (int caption : {2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14}) {
+            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(shown[caption - 2], 20);
             if (w.PrintItemCount % 2 == 0) {
                 w.WriteLine(line);
                 line = Indent7;
@@ -184,16 +170,23 @@ void Ports846(WriterFrame &w)
     });
 }
 
+// The entries the sheet lists (its rows, index 0 to the row count of its layout less 1), each by its
+// first record, as the sheet's cells show them.
 void Entries848(WriterFrame &w)
 {
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(848);
+    const int entries = layout.rows - layout.fixedRows;
+    const auto codes = portsheet::ColumnCodes(848, 1);
     SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
+        const QVariant index = rs.Value(0);
+        if (dao::IsNull(index) || index.toInt() < 0 || index.toInt() >= entries || !first.First(rs, {0}))
             continue;
-        w.WriteLine(EntryNumber840(rs.Value(0)) + w.Caption(1) + QStringLiteral(": ") + PadTo(CodeText840(w, rs.Value(1), 0, 0), 7) +
-                    w.Caption(2) + QStringLiteral(": ") + DottedAddress(rs, 2));
+        w.WriteLine(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
+                    PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 1), 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
+                    netcells::AddressText(portsheet::FieldsOf(rs, 2, 4)));
     }
     rs.Close();
 }

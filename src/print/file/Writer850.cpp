@@ -6,6 +6,10 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/800/Sheets800.h"
+#include "mmc/850/Mmc850Group.h"
+#include "mmc/850/Sheets850.h"
+#include "mmc/common/PortSheet.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/Globals.h"
 
@@ -165,29 +169,36 @@ void Entries851(WriterFrame &w)
     rs.Close();
 }
 
+// Every record, as the sheet shows every record of the table: the entry number as its column 0
+// shows it (nothing for Null), the two codes as its columns 1 and 2 show them.
 void Entries852(WriterFrame &w)
 {
+    const auto codes1 = portsheet::ColumnCodes(852, 1), codes2 = portsheet::ColumnCodes(852, 2);
     SqlText = QStringLiteral("SELECT * FROM 852 ORDER BY alarm_ring");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsNotSetByte(rs.Value(0)))
-            continue;
-        w.WriteLine(EntryNumber850(rs.Value(0)) + PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) +
-                    PadTo(w.Caption(4), 12) + QStringLiteral(": ") + TextOf850(rs, 4));
-        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + CodeItem850(w, CodeOf850(rs.Value(1))), 27) +
-                    PadTo(w.Caption(2), 12) + QStringLiteral(": ") + CodeItem850(w, CodeOf850(rs.Value(2))));
+        const QVariant entry = rs.Value(0);
+        const QString number = dao::IsNull(entry) ? QString() : QString::number(entry.toLongLong() + 1);
+        w.WriteLine(QStringLiteral("(") + RightAlign(number, 3) + QStringLiteral(") ") +
+                    PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) + PadTo(w.Caption(4), 12) +
+                    QStringLiteral(": ") + TextOf850(rs, 4));
+        w.WriteLine(QString(6, QLatin1Char(' ')) +
+                    PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(1), 0, 0, codes1), 27) +
+                    PadTo(w.Caption(2), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(2), 0, 0, codes2));
     }
     rs.Close();
 }
 
-// Types 0-3 and 8 list ports by station number, types 4-7 numbers counted from 0; five a line.
+// Types 0-3 and 8 list ports by station number, types 4-7 numbers counted from 1; five a line: the
+// records the sheet of the type shows, as it shows them.
 void Types853(WriterFrame &w)
 {
     for (int t = 0; t <= 8; ++t) {
         const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + w.ItemText(t) + QStringLiteral(") ");
         SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
+        const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
+        if (records.isEmpty()) { // none the sheet shows
             w.WriteLine(heading + w.LangText(2247));
             rs.Close();
             continue;
@@ -195,124 +206,68 @@ void Types853(WriterFrame &w)
         w.WriteLine(heading);
         w.Line.clear();
         w.PrintItemCount = 1;
-        const bool ports = t <= 3 || t == 8;
-        FirstRecords first; // a port's (an entry's) first record only, as the sheet shows it
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const QVariant v = rs.Value(0);
-            if (IsNotSetWord(v) || !first.First(rs, {0}))
-                continue;
-            const QString number = ports ? w.StationNumber(v) : QString::number(v.toInt() + 1);
-            if (number.isEmpty())
-                continue;
-            w.AddItem(QStringLiteral("(") + RightAlign(number, 4) + QStringLiteral(") ") + PadTo(CodeItem850(w, CodeOf850(rs.Value(2)) + 10), 8), 5);
+        for (const mmc850::Shown853 &shown : records) {
+            rs.SetBookmark(shown.bookmark);
+            w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") + PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8), 5);
         }
         w.FlushLine();
         rs.Close();
     }
 }
 
+// One line: each row's caption (the sheet's "Time n") and its time, hour and minute as the sheet's
+// cells show them ("??" for an empty one; nothing when both are).
 void Times854(WriterFrame &w)
 {
     QString line;
-    int caption = 3;
+    int caption = 6;
+    const auto part = [](const QVariant &v) { return IsNotSetByte(v) ? QStringLiteral("??") : TwoDigits(v.toInt()); };
     w.ForEachRow([&] {
         const QVariant hour = w.Field(0);
         const QVariant minute = w.Field(1);
-        const QString time = IsNotSetByte(hour) || IsNotSetByte(minute)
-                                 ? QString()
-                                 : TwoDigits(hour.toInt()) + QStringLiteral(":") + TwoDigits(minute.toInt());
+        const QString time = IsNotSetByte(hour) && IsNotSetByte(minute) ? QString() : part(hour) + QStringLiteral(":") + part(minute);
         line += w.Caption(caption++) + PadTo(QStringLiteral("(") + PadTo(time, 5) + QStringLiteral(")"), 7);
     });
     w.WriteLine(line);
 }
 
-// The port above which 856 shows a port as this program's own: the fixed limits of the models that
-// have one, else the highest port of the model's port ranges (none known: no limit).
-int PortLimit856()
-{
-    const int m = SystemModel;
-    if (Between850(m, 1, 4)) return 479;
-    if (Between850(m, 5, 8)) return 1263;
-    if (Between850(m, 9, 16)) return 380;
-    if (Between850(m, 30, 33)) return 999;
-    if (Between850(m, 34, 37)) return 1879;
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(quint8(m)));
-    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    int highest = -1;
-    for (; !ranges.EOF(); ranges.MoveNext())
-        if (!dao::IsNull(ranges.Value(5)))
-            highest = qMax(highest, ranges.Value(5).toInt());
-    ranges.Close();
-    return highest < 0 ? 32767 : highest;
-}
-
-// Month, day, hour and minute of fields k to k + 3; a 255 ends the date with language text 9231.
-QString DateTime856(WriterFrame &w, const dao::Recordset &rs, int k)
-{
-    const struct {
-        int high;
-        const char *after;
-        const char *unknown;
-    } parts[4] = {{12, "-", "??-"}, {31, "  ", "??  "}, {23, ":", "??:"}, {59, "     ", "??     "}};
-    QString text;
-    for (int i = 0; i < 4; ++i) {
-        const QVariant v = rs.Value(k + i);
-        if (!dao::IsNull(v) && v.toInt() == 255)
-            return text + w.LangText(9231);
-        text += dao::IsNull(v) || v.toInt() > parts[i].high ? QLatin1String(parts[i].unknown)
-                                                             : TwoDigits(v.toInt()) + QLatin1String(parts[i].after);
-    }
-    return text;
-}
-
+// The records the sheet lists (those with an entry number), as it shows them: the entry and its
+// station, then a line for each of the two dates, each part beside its caption.
 void Entries856(WriterFrame &w)
 {
-    w.PrintItemCount = PortLimit856();
+    const int limit = mmc850::Mmc856PortLimit(SystemModel);
     SqlText = QStringLiteral("SELECT * FROM 856 ORDER BY entry_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        // An entry without a port, or a free entry (255), is none the sheet shows.
-        const QVariant port = rs.Value(0);
-        if (IsNotSetWord(port) || IsNotSetByte(rs.Value(1)))
+        if (IsNotSetByte(rs.Value(1)))
             continue;
-        QString who;
-        if (port.toInt() > w.PrintItemCount) {
-            who = QStringLiteral("ORVIK )");
-        } else {
-            const QString station = w.StationNumber(port);
-            who = (station.isEmpty() ? w.LangText(9183) : station) + QStringLiteral(" )");
+        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(": ") +
+                    mmc850::StationText856(rs.Value(0), limit) + QStringLiteral(" )"));
+        for (int k : {2, 6}) {
+            QString line(5, QLatin1Char(' '));
+            for (int f = k; f < k + 4; ++f)
+                line += PadTo(w.Caption(f) + QStringLiteral(": ") + mmc850::PartText856(FieldOr850(rs, f)), 22);
+            w.WriteLine(line);
         }
-        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(": ") + who);
-        w.WriteLine(QString(5, QLatin1Char(' ')) + w.Caption(2) + QStringLiteral(": ") + DateTime856(w, rs, 2) + w.Caption(6) +
-                    QStringLiteral(": ") + DateTime856(w, rs, 6));
     }
     rs.Close();
 }
 
-// 19 lines of captions 5, 8, ... 62 (not 20): the card type of field J (some lines have none) and
-// the version of field J + 20 (the first line's from field 25 on models from 8).
+// A line for each row the sheet shows (rows 1 to those of its layout, each captioned as the sheet
+// captions it, mmc_text 2 x row + 3): the card where the row shows one, and the version, as the
+// sheet's cells show them.
 void Versions859(WriterFrame &w)
 {
-    dao::Recordset types = OpenCardTypes850();
-    for (int caption = 5; caption <= 62; caption += 3) {
-        if (caption == 20)
+    dao::Recordset cards = sheets850::OpenCardRows();
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(859);
+    for (int row = layout.fixedRows; row < layout.rows; ++row) {
+        if (!mmc850::ShowsRow859(row))
             continue;
-        const int j = (caption - 5) / 3;
-        const bool withCard = !QList<int>{5, 8, 23, 35, 38, 50, 53}.contains(caption);
-        QString card;
-        if (withCard) {
-            const QVariant v = FieldOr850(w.Mmc, j);
-            card = IsNotSetByte(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
-        }
-        const QVariant version = FieldOr850(w.Mmc, caption == 5 && SystemModel >= 8 ? 25 : j + 20);
-        QString versionText;
-        if (IsNotSetByte(version))
-            versionText = w.LangText(9183);
-        else
-            versionText = (version.toInt() < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(version.toInt());
-        w.WriteLine(PadTo(w.Caption(caption), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) + QStringLiteral(": ") + versionText);
+        const QString card = mmc850::ShowsCard859(row) ? sheets850::CardName(cards, FieldOr850(w.Mmc, row - 1)) : QString();
+        w.WriteLine(PadTo(w.Caption(2 * row + 3), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) + QStringLiteral(": ") +
+                    mmc850::VersionText859(FieldOr850(w.Mmc, mmc850::VersionField859(row))));
     }
-    types.Close();
+    cards.Close();
 }
 
 void Settings860(WriterFrame &w)
@@ -320,6 +275,8 @@ void Settings860(WriterFrame &w)
     const int offsets[6] = {0, 0, 10, 15, 5, 15};
     for (int caption = 2; caption <= 9; ++caption) {
         const int field = caption - 2;
+        if (!mmc850::ShowsRow860(field + 1, w.Caption(caption))) // a row the sheet hides
+            continue;
         const QVariant v = w.Field(field);
         const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsNotSetByte(v) ? QString() : v.toString();
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);

@@ -65,43 +65,31 @@ void Print853(const PreviewRows &p, QStringList &out)
     });
 }
 
+// The time of a row as its hour and minute cells show it, each part in two digits ("??" for an empty
+// cell); nothing when both are empty.
 void Print854(const PreviewRows &p, QStringList &out)
 {
+    const auto part = [&](int r, int c) { return p.Cell(r, c).isEmpty() ? QStringLiteral("??") : TwoDigitValue(p.Cell(r, c)); };
     for (int r : p.VisibleRows()) {
         QString line = QStringLiteral("( ") + p.Cell(r, 0) + QStringLiteral(" ) ");
-        if (!p.Cell(r, 1).isEmpty() && !p.Cell(r, 2).isEmpty())
-            line += TwoDigitValue(p.Cell(r, 1)) + QLatin1Char(':') + TwoDigitValue(p.Cell(r, 2));
+        if (!p.Cell(r, 1).isEmpty() || !p.Cell(r, 2).isEmpty())
+            line += part(r, 1) + QLatin1Char(':') + part(r, 2);
         out.append(line);
     }
 }
 
-bool IsNumber(const QString &text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
-
-// A date and time of four cells from column c: "mm-dd hh:mm", "??" for each empty part but the first.
-QString DateAndTime(const PreviewRows &p, int r, int c)
-{
-    const auto part = [&](int col) { return p.Cell(r, col).isEmpty() ? QStringLiteral("??") : TwoDigitValue(p.Cell(r, col)); };
-    return Pad(TwoDigitValue(p.Cell(r, c)) + QLatin1Char('-') + part(c + 1) + QLatin1Char(' ') + part(c + 2) + QLatin1Char(':')
-                   + part(c + 3),
-               20);
-}
-
+// A line for the entry and its station, then one for each of the two dates (columns 2 to 5 and 6 to
+// 9), each part beside its caption as the sheet shows it.
 void Print856(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
         out.append(LabelOfRow(p, r, 3) + Pad(p.Header(1), 11) + QStringLiteral(": ") + p.Cell(r, 1));
-        QString line = Blanks(6);
-        // The month captions stand in the column of the station's caption; a date shown as text
-        // ("Not set") takes the width of a date.
         for (int c : {2, 6}) {
-            line += MarkEntry(Pad(p.Header(c), 11) + QStringLiteral(": ") + (IsNumber(p.Cell(r, c)) ? DateAndTime(p, r, c) : Pad(p.Cell(r, c), 20)));
+            QString line = Blanks(6);
+            for (int col = c; col < c + 4; ++col)
+                line += MarkEntry(Pad(p.Header(col) + QStringLiteral(": ") + p.Cell(r, col), 22));
+            out.append(line);
         }
-        out.append(line);
     }
 }
 
@@ -115,7 +103,9 @@ void Print859(const PreviewRows &p, QStringList &out)
             ? QLatin1Char('(') + p.Cell(r, 1)
             : QLatin1Char('(') + p.Cell(0, 0) + p.Cell(r, 0) + QLatin1Char(' ') + p.Cell(r, 1);
         line = Pad(line, 22) + QStringLiteral(") ");
-        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17}) ? p.Cell(r, 3) : Pad(p.Cell(r, 2), 5) + QStringLiteral(" : ") + p.Cell(r, 3);
+        // The card, then the version beside its caption (not "card : version", which reads as a
+        // value labelled by the card).
+        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17}) ? p.Cell(r, 3) : Pad(p.Cell(r, 2), 5) + Blanks(2) + p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3);
         out.append(line);
     }
 }

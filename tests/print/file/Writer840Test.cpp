@@ -127,6 +127,12 @@ TEST_F(HighWritersTest, Writer840To849)
                           {14, 3}, {15, 4}, {16, 5}, {17, " pbx "}, {20, 1}, {21, 0}, {22, 0}, {23, 0}, {24, 32767}})});
     Texts(846);
 
+    // The 848 sheet lists 32 entries: entry 100 (index 99) is none of them.
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {848, QStringLiteral("00"), 1, 33, PrintAll47, PrintAll37, PrintAllVersions});
     Fields(QStringLiteral("848"), 6, {{0, {"index", 'B'}}});
     Rows("848", {{99, 255, 1, 2, Null, 4}, {255, 1, 1, 1, 1, 1}, {0, 2, 10, 0, 0, 1}, {Null, 1, 1, 1, 1, 1}});
     Texts(848);
@@ -167,15 +173,16 @@ TEST_F(HighWritersTest, ControlBytesInTextsPrintAsTheSheetShowsThem)
 
 // A table that cannot be read as the layout needs ends the section after the lines already
 // written, and the run reports the MMC as not written in full.
-TEST_F(HighWritersTest, AFailing840SectionKeepsItsLinesAndIsReported)
+TEST_F(HighWritersTest, AFailing845SectionKeepsItsLinesAndIsReported)
 {
-    Table(QStringLiteral("840"), {{"port_no", 'I'}, {"a", 'B'}});
-    Rows("840", {{1, 1}});
-    Texts(840);
+    Table(QStringLiteral("845"), {{"qof_no", 'B'}, {"a", 'B'}});
+    Rows("845", {{0, 1}});
+    Texts(845);
+    Texts(8450);
     Fields(QStringLiteral("842"), 1);
-    const QByteArray bytes = Print({840, 842});
-    EXPECT_TRUE(bytes.endsWith("[ N840 ]\r\n( 201) \r\n\r\n\r\n[ N842 ]\r\nT2247\r\n\r\n")) << bytes.toStdString();
-    EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("N840")});
+    const QByteArray bytes = Print({845, 842});
+    EXPECT_TRUE(bytes.endsWith("[ N845 ]\r\n( ZUB ) \r\n\r\n\r\n[ N842 ]\r\nT2247\r\n\r\n")) << bytes.toStdString();
+    EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("N845")});
 }
 
 TEST_F(HighWritersTest, Writer850To899)
@@ -211,6 +218,12 @@ TEST_F(HighWritersTest, Writer850To899)
     Rows("856", {{381, 1, 1, 2, 3, 4, 12, 31, 23, 59}, {380, 0, 13, 40, 12, 5, 255, 1, 1, 1}, {32767, 3, 1, 1, 1, 1, 1, 1, 1, 1},
                  {4, 2, Null, 0, 24, 60, 0, 255, 0, 0}, {9, 4, 255, 1, 1, 1, 1, 1, 0, 0}});
     Texts(856);
+    // The 859 sheet's rows 1 to 6.
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {859, QStringLiteral("00"), 1, 7, PrintAll47, PrintAll37, PrintAllVersions});
     Fields(QStringLiteral("859"), 40);
     Rows("859", {Row(40, {{2, 4}, {3, 255}, {4, 99}, {7, 23}, {9, 29}, {12, 41}, {17, 34}, {18, 35}, {19, 4}, {20, 1}, {21, 7}, {22, 10},
                           {23, 255}, {25, 12}, {26, 0}, {27, 99}, {28, 9}, {29, 255}, {30, 3}, {31, 4}, {32, 5}, {33, 6}, {34, 8}, {35, 11},
@@ -225,7 +238,8 @@ TEST_F(HighWritersTest, Writer850To899)
 
     EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w850-m9.txt")), Print({850, 851, 852, 853, 854, 855, 856, 859, 860, 8511})));
 
-    // The flag bits of field 11, and the port limit of 856 by model (models 17 and 18: their highest port).
+    // The flag bits of field 11, and the port limit of 856 by model, as its sheet's (none on model 17:
+    // every port shows as this program's).
     const struct {
         int model;
         QVariant bits;
@@ -234,8 +248,8 @@ TEST_F(HighWritersTest, Writer850To899)
     } cases[] = {
         {9, 255, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 11111111         \r\n"},
         {9, Null, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 00000000         \r\n"},
-        {17, Null, 856, "( 1: 714 )\r\n"},
-        {17, Null, 856, "( 2: ORVIK )\r\n"},
+        {17, Null, 856, "( 1: Orvik )\r\n"},
+        {17, Null, 856, "( 2: Orvik )\r\n"},
         {5, Null, 856, "( 2: 581 )\r\n"},
     };
     SystemDb.Execute(QStringLiteral("UPDATE 856 SET port = 214 WHERE entry_no = 0"));

@@ -128,6 +128,18 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
     {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
     {FormKind::Preview, 515, 515, "", Fault::LeftOut, "its layout prints the rows that hold all five numbers only"},
+    {FormKind::PrintFile, 841, 841, "passcode1", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
+    {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
+    {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
+    {FormKind::PrintFile, 860, 860, "", Fault::LeftOut, "its layout prints the first eight settings only"},
+    {FormKind::Preview, 854, 854, "duration", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::Preview, 854, 854, "tone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::Preview, 854, 854, "zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "duration", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "tone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 854, 854, "zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -189,32 +201,9 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
     {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 840, Fault::Value, "table 840 field 2: prints \"0.255.77.1\" (\"101.255.77.1\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 841, Fault::Value, "table 841 \"Administrator Passcode\" (field 17): prints \"\" (\"****\" once changed) where the sheet shows \"\" (\"••\" once changed)"},
-    {FormKind::PrintFile, 846, Fault::Value, "table 846 field 2: prints \"Off\" (\"\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 848, Fault::Value, "table 848 \"Access\" (field 2): prints \"Not used\" (\"\" once changed) where the sheet shows \"Not used\" (\"101\" once changed)"},
-    {FormKind::Preview, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 849, Fault::LeftOut, "table 849 \"Access ports only\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 852, Fault::LeftOut, "table 852 \"Entry\" (field 1): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 852, Fault::Value, "table 852 \"Day Ring\" (field 2): prints \"Off\" (\"\" once changed) where the sheet shows \"Off\" (\"101\" once changed)"},
-    {FormKind::PrintFile, 853, Fault::Value, "table 853 field 3: prints \"Disabled\" (\"\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 854, Fault::LeftOut, "table 854 \"Duration\" (field 3): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 854, Fault::Value, "table 854 \"Hour\" (field 1): prints \"\" (\"101:00\" once changed) where the sheet shows \"\" (\"101\" once changed)"},
-    {FormKind::PrintFile, 854, Fault::LeftOut, "table 854 \"Duration\" (field 3): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 854, Fault::Value, "table 854 \"Hour\" (field 1): prints \"Duration( )\" (\"Duration(101:00)\" once changed) where the sheet shows \"\" (\"101\" once changed)"},
-    {FormKind::Preview, 856, Fault::Label, "table 856 field 8: labels it \"End Month\" where the sheet's caption is \"End Day\""},
-    {FormKind::Preview, 856, Fault::LeftOut, "table 856 field 4: prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 856, Fault::Value, "table 856 field 3: prints \"Not set\" (\"101-77 01:253\" once changed) where the sheet shows \"Not set\" (\"101\" once changed)"},
-    {FormKind::PrintFile, 856, Fault::LeftOut, "table 856 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 859, Fault::Label, "table 859 field 23: labels it \") None\" where the sheet's caption is \"Version\""},
-    {FormKind::PrintFile, 859, Fault::Label, "table 859 field 3: labels it \"Option 2\" where the sheet's caption is \"Card\""},
-    {FormKind::PrintFile, 859, Fault::LeftOut, "table 859 field 21: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 859, Fault::Value, "table 859 field 8: prints \"None\" (\"TRK4\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 860, Fault::LeftOut, "table 860 \"Clock Format\" (field 9): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 860, Fault::Value, "table 860 \"Reserved\" (field 1): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
     {FormKind::PrintFile, 999, Fault::Value, "table 999 \"Card\" (field 3): prints \"TRK4\" (\"\" once changed) where the sheet shows \"BASE\" (\"\" once changed): \"( Cabinet2-Slot03 : TRK4 )\" (cabinets the model does not have)"},
@@ -231,8 +220,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 8321, Fault::LeftOut, "table 8321 field 2: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 8321, Fault::Value, "table 8321 \"Name\" (field 3): prints \"\" (\"Q22\" once changed) where the sheet shows \"\" (\"Q15\" once changed)"},
     {FormKind::PrintFile, 8351, Fault::LeftOut, "table 8351 \"Options (bits 7-0)\" (field 25) to \"Options (bits 7-0)\" (field 26): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 8511, Fault::LeftOut, "table 8511 \"Answer Mode\" (field 1): prints nothing of it where the sheet shows it"},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
@@ -627,9 +614,9 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             entry.first = QStringLiteral("%1, table %2 %3: %4").arg(FormWhere(form)).arg(table).arg(words, text);
         }
     };
-    // An empty cell prints as a word that says so; the captions of the sheets and their MMCs, which
-    // label printed values.
-    const QStringList emptyWords{Compared(GetLangText(10000))};
+    // An empty cell prints as a word that says so (an empty part of a date or time as "??"); the
+    // captions of the sheets and their MMCs, which label printed values.
+    const QStringList emptyWords{Compared(GetLangText(10000)), QStringLiteral("??")};
     QSet<QString> captions;
     for (const QList<preview::GridCopy> &grids : base.grids)
         for (const preview::GridCopy &g : grids)

@@ -460,26 +460,27 @@ const std::vector<GroupCase> &GroupCases()
           QStringLiteral("( 201) ") + W("v1", 8) + "( 202) " + W("v2", 8) + "( 203) " + W("v3", 8) + "( 204) " + W("v4", 8) + "( 205) "
               + W("v5", 8) + "( 206) " + W("v6", 8),
           QStringLiteral("( 207) ") + W("v7", 8)}},
-        {"Mmc854HourAndMinuteOnlyWhenBothAreSet",
-         [] { return MakeInput(854, MakeGrid(1, 1, {{"Day", "H", "M"}, {"Mon", "7", "5"}, {"Tue", "12", "30"}, {"Wed", "", "3"}})); },
-         {QStringLiteral("( Mon ) 07:05"), QStringLiteral("( Tue ) 12:30"), QStringLiteral("( Wed ) ")}},
-        {"Mmc856DatesWithUnknownPartsAndTexts",
+        {"Mmc854EachPartAsItsCellShowsIt",
+         [] { return MakeInput(854, MakeGrid(1, 1, {{"Day", "H", "M"}, {"Mon", "7", "5"}, {"Tue", "12", "30"}, {"Wed", "", "3"}, {"Thu", "", ""}})); },
+         {QStringLiteral("( Mon ) 07:05"), QStringLiteral("( Tue ) 12:30"), QStringLiteral("( Wed ) ??:03"), QStringLiteral("( Thu ) ")}},
+        {"Mmc856EachPartBesideItsCaption",
          [] {
-             return MakeInput(856, MakeGrid(1, 1, {{"No", "Cap1", "D1", "", "", "", "D2", "", "", ""},
+             return MakeInput(856, MakeGrid(1, 1, {{"No", "Cap1", "SM", "SD", "SH", "SN", "EM", "ED", "EH", "EN"},
                                                    {"1", "v", "5", "", "", "", "xx", "", "", ""},
                                                    {"2", "w", "12", "3", "9", "7", "", "", "", ""}}));
          },
-         {QStringLiteral("(  1) ") + W("Cap1", 11) + ": v", B(6) + W("D1", 11) + ": " + W("05-?? ??:??", 20) + W("D2", 11) + ": " + W("xx", 20),
-          QStringLiteral("(  2) ") + W("Cap1", 11) + ": w", B(6) + W("D1", 11) + ": " + W("12-03 09:07", 20) + W("D2", 11) + ": " + W("", 20)}},
+         {QStringLiteral("(  1) ") + W("Cap1", 11) + ": v", B(6) + W("SM: 5", 22) + W("SD: ", 22) + W("SH: ", 22) + W("SN: ", 22),
+          B(6) + W("EM: xx", 22) + W("ED: ", 22) + W("EH: ", 22) + W("EN: ", 22), QStringLiteral("(  2) ") + W("Cap1", 11) + ": w",
+          B(6) + W("SM: 12", 22) + W("SD: 3", 22) + W("SH: 9", 22) + W("SN: 7", 22), B(6) + W("EM: ", 22) + W("ED: ", 22) + W("EH: ", 22) + W("EN: ", 22)}},
         {"Mmc859RowsByTheirNumber",
          [] {
-             QList<QStringList> rows{{"C", "", "", ""}};
+             QList<QStringList> rows{{"C", "", "", "Ver"}};
              for (int r = 1; r <= 18; ++r)
                  rows.append({QStringLiteral("L%1").arg(r), QStringLiteral("n%1").arg(r), QStringLiteral("c%1").arg(r), QStringLiteral("v%1").arg(r)});
              return MakeInput(859, MakeGrid(1, 1, rows, RowsHidden(1, 18, {1, 2, 3, 11, 18})));
          },
-         {W("(n1", 22) + ") v1", W("(CL2 n2", 22) + ") v2", W("(CL3 n3", 22) + ") " + W("c3", 5) + " : v3", W("(n11", 22) + ") v11",
-          W("(CL18 n18", 22) + ") " + W("c18", 5) + " : v18"}},
+         {W("(n1", 22) + ") v1", W("(CL2 n2", 22) + ") v2", W("(CL3 n3", 22) + ") " + W("c3", 5) + B(2) + "Ver: v3", W("(n11", 22) + ") v11",
+          W("(CL18 n18", 22) + ") " + W("c18", 5) + B(2) + "Ver: v18"}},
         {"Mmc902SecondsAfterEveryValue",
          [] { return MakeInput(902, MakeGrid(1, 1, {{"Timer", "Sec"}, {"Ring", "30"}, {"Hold", ""}})); },
          {W("Ring", 21) + ": " + W("30", 4) + " (sec)", W("Hold", 21) + ": " + B(4) + " (sec)"}},
