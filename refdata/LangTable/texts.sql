@@ -554,7 +554,6 @@ INSERT INTO lang_table (lang_id, english) VALUES (9340, 'The template database i
 INSERT INTO lang_table (lang_id, english) VALUES (9341, 'The database file could not be created or written:');
 INSERT INTO lang_table (lang_id, english) VALUES (2133, 'This file is damaged or is not a database. It was left unchanged.');
 INSERT INTO lang_table (lang_id, english) VALUES (2134, 'This file is not a system database file of this program. It was left unchanged.');
-INSERT INTO lang_table (lang_id, english) VALUES (2135, 'This file was made by an older version of the program. Upgrading older files is not available yet, so the file cannot be opened. It was left unchanged.');
 INSERT INTO lang_table (lang_id, english) VALUES (2136, 'The template has no entry for this system model and country. No file was created.');
 INSERT INTO lang_table (lang_id, english) VALUES (2138, 'This file cannot be read. It may be in use by another program.');
 INSERT INTO lang_table (lang_id, english) VALUES (2145, 'This file is read-only, so it was left as it is. To have it replaced, remove its read-only mark first.');

@@ -3,8 +3,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
-#include <QSet>
-
 namespace report {
 
 QList<Row> ReadRows(const QString &table, const QString &orderBy)
@@ -39,18 +37,16 @@ QHash<int, Row> FirstRowByField(const QList<Row> &rows, int field)
 
 QList<Row> FirstOfEachKey(const QList<Row> &rows, const QList<int> &keyFields)
 {
-    QList<Row> first;
-    QSet<QString> seen;
+    printfile::FirstRecords first;
+    QList<Row> kept;
     for (const Row &row : rows) {
-        QString key;
+        QVariantList key;
         for (int field : keyFields)
-            key += (dao::IsNull(row[field]) ? QStringLiteral("null") : QStringLiteral("=") + row[field].toString()) + QLatin1Char('\x1f');
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            first << row;
-        }
+            key << row[field];
+        if (first.First(key))
+            kept << row;
     }
-    return first;
+    return kept;
 }
 
 QString ReportTitle(int group, int item)

@@ -10,6 +10,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
@@ -221,37 +222,26 @@ void Save105(qint16, qint16 index1, qint16 index2)
         const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
         const QVariant record = recordOf.value(row - grid.FixedRows());
         const bool found = record.isValid();
-        if (!found && !RowChangedSinceLoad(row))
-            continue; // an entry left as loaded gets no record
-        const bool open = SaveStep([&] {
-            if (found) {
-                entries.SetBookmark(record);
-                entries.Edit();
-            } else {
-                entries.AddNew();
-                entries.SetValue(FieldPort, *port);
-                entries.SetValue(FieldEntry, entry);
-            }
-        });
-        if (!open)
+        if (found && !SaveStep([&] { entries.SetBookmark(record); }))
             continue;
-        // The entry count goes with every row the sheet shows once the user changed the list, and
-        // with a new row; an unchanged list keeps the counts stored with it.
-        const QVariant storedCount = found ? entries.Value(FieldCount) : QVariant();
-        if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
-            portsheet::SetField(entries, FieldCount, count);
-        // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
-        const auto saveText = [&](int col, int field, quint8 bytes) {
-            portsheet::SaveCell(entries, field, grid, row, col, [&] {
-                const QString text = runtime::Trim(grid.TextMatrix(row, col));
-                portsheet::SetField(entries, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
-            });
-        };
-        saveText(ColName, FieldName, EntryNameBytes);
-        portsheet::SaveCell(entries, FieldLine, grid, row, ColLine, [&] { SaveLine(entries, grid, row, station, index1); });
-        saveText(ColNumber, FieldNumber, NumberBytes);
-        if (!SaveStep([&] { entries.Update(); }))
-            SaveStep([&] { entries.CancelUpdate(); });
+        // An entry left as loaded gets no record.
+        writes::WriteFound(entries, found, {{FieldPort, *port}, {FieldEntry, entry}}, [&](dao::Recordset &rs, bool) {
+            // The entry count goes with every row the sheet shows once the user changed the list, and
+            // with a new row; an unchanged list keeps the counts stored with it.
+            const QVariant storedCount = found ? rs.Value(FieldCount) : QVariant();
+            if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
+                portsheet::SetField(rs, FieldCount, count);
+            // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
+            const auto saveText = [&](int col, int field, quint8 bytes) {
+                portsheet::SaveCell(rs, field, grid, row, col, [&] {
+                    const QString text = runtime::Trim(grid.TextMatrix(row, col));
+                    portsheet::SetField(rs, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
+                });
+            };
+            saveText(ColName, FieldName, EntryNameBytes);
+            portsheet::SaveCell(rs, FieldLine, grid, row, ColLine, [&] { SaveLine(rs, grid, row, station, index1); });
+            saveText(ColNumber, FieldNumber, NumberBytes);
+        }, RowChangedSinceLoad(row));
     }
     runtime::SkipOnError([&] { entries.Close(); });
 }

@@ -15,6 +15,7 @@
 
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
@@ -135,31 +136,19 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
     for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const int key = row - layout.rowOffset;
-        const bool found = FindKey(records, layout, key);
-        if (!found && !RowChangedSinceLoad(row))
-            continue; // a row left as loaded gets no record
-        const bool open = SaveStep([&] {
-            if (found) {
-                records.Edit();
-            } else {
-                records.AddNew();
-                records.SetValue(0, *port);
-                records.SetValue(1, key);
+        // A row left as loaded gets no record.
+        writes::WriteFound(records, FindKey(records, layout, key), {{0, *port}, {1, key}},
+                           [&](dao::Recordset &record, bool added) {
+            for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
+                // A member station: the port of that number in the tenant; an unknown number fails the
+                // save with a message that names it. Untouched cells keep what is stored.
+                if (IsMemberStation(mmc, c))
+                    portsheet::SavePortCell(record, *grid, row, c, c + 2, index1);
+                else if (!added || !runtime::Trim(grid->TextMatrix(row, c)).isEmpty())
+                    portsheet::SaveTextCell(record, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
+                // an empty text of a new record stays Null, as in a record nobody wrote
             }
-        });
-        if (!open)
-            continue;
-        for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
-            // A member station: the port of that number in the tenant; an unknown number fails the
-            // save with a message that names it. Untouched cells keep what is stored.
-            if (IsMemberStation(mmc, c))
-                portsheet::SavePortCell(records, *grid, row, c, c + 2, index1);
-            else if (found || !runtime::Trim(grid->TextMatrix(row, c)).isEmpty())
-                portsheet::SaveTextCell(records, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
-            // an empty text of a new record stays Null, as in a record nobody wrote
-        }
-        if (!SaveStep([&] { records.Update(); }))
-            SaveStep([&] { records.CancelUpdate(); });
+        }, RowChangedSinceLoad(row));
     }
     SaveStep([&] { records.Close(); });
 }

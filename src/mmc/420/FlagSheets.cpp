@@ -16,6 +16,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -149,26 +150,17 @@ void Save4331(qint16 index2)
         }))
         return;
     const auto writeNumber = [&](int key) {
-        SaveStep([&] {
-            table.FindFirst(KeyCriterion(key));
-            const bool found = !table.NoMatch();
-            if (found) {
-                table.Edit();
-            } else {
-                table.AddNew();
-                table.SetValue(0, key);
-            }
+        writes::WriteRecord(table, KeyCriterion(key), {{0, key}}, [&](dao::Recordset &record, bool added) {
             for (int k = 0; k < MaskBytes; ++k) {
                 if (changed[size_t(k)] == 0) {
-                    if (!found)
-                        table.SetValue(k + 1, NoneByte);
+                    if (added)
+                        portsheet::SetField(record, k + 1, NoneByte);
                     continue;
                 }
-                const QVariant old = found ? table.Value(k + 1) : QVariant(NoneByte);
+                const QVariant old = added ? QVariant(NoneByte) : record.Value(k + 1);
                 const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
-                table.SetValue(k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
+                portsheet::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
             }
-            table.Update();
         });
     };
     if (AllNumbers(index2)) {

@@ -309,17 +309,8 @@ void Save427()
             continue;
         const int device = *code != 0 ? 24 : 32;
         for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
-            const bool found = FindKey(table, port);
-            SaveStep([&] {
-                if (found) {
-                    table.Edit();
-                } else {
-                    table.AddNew();
-                    table.SetValue(0, port);
-                }
-                table.SetValue(1, *code);
-                table.Update();
-            });
+            writes::WriteFound(table, FindKey(table, port), {{0, port}},
+                               [&](dao::Recordset &record, bool) { portsheet::SetField(record, 1, *code); });
             SetDevice(cardPorts, port, device);
             SetDevice(numbering, port, device);
         }

@@ -139,12 +139,11 @@ void SetSystemListSize(qint16 size)
     if (!list.IsOpen())
         return;
     if (list.EOF()) {
-        if (SaveStep([&] { list.AddNew(); })) {
-            Put(list, 0, size);
-            Put(list, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
-            Put(list, 2, qint16(32767));
-            writes::Store(list);
-        }
+        writes::WriteFound(list, false, {}, [&](dao::Recordset &record, bool) {
+            Put(record, 0, size);
+            Put(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
+            Put(record, 2, qint16(32767));
+        });
     } else {
         for (; !list.EOF(); list.MoveNext()) {
             if (!SaveStep([&] { list.Edit(); }))

@@ -204,31 +204,17 @@ void Save701(qint16 index1)
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int cos = SaveSheetIndex;
-            const bool found = Find(rs, QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature));
-            if (!found && !allClasses && KeepsStoredValue(*g, r, 2))
-                continue;
-            const bool open = SaveStep([&] {
-                if (found) {
-                    rs.Edit();
-                } else {
-                    rs.AddNew();
-                    rs.SetValue(0, 0);
-                    rs.SetValue(1, cos);
-                    rs.SetValue(2, feature);
-                }
-            });
-            if (!open)
-                continue;
-            const auto write = [&] {
-                if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
-                    portsheet::SetField(rs, 3, *setting);
-            };
-            if (allClasses)
-                write();
-            else
-                SaveField(rs, 3, *g, r, 2, write);
-            if (!SaveStep([&] { rs.Update(); }))
-                SaveStep([&] { rs.CancelUpdate(); });
+            const QString criteria = QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature);
+            writes::WriteRecord(rs, criteria, {{0, 0}, {1, cos}, {2, feature}}, [&](dao::Recordset &record, bool) {
+                const auto write = [&] {
+                    if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
+                        portsheet::SetField(record, 3, *setting);
+                };
+                if (allClasses)
+                    write();
+                else
+                    SaveField(record, 3, *g, r, 2, write);
+            }, !KeepsStoredValue(*g, r, 2));
             if (allClasses && SaveContext::Current() && SaveContext::Current()->Failed())
                 break; // one refusal per row is enough
         }
@@ -421,25 +407,12 @@ void Save711(qint16 index1)
             const int t = SaveSheetIndex;
             if (3 * t + 3 >= g->Cols())
                 break;
-            const bool found = Find(rs, QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t));
-            if (!found && !RowChangedSinceLoad(r))
-                continue; // a day left as loaded gets no record
-            const bool open = SaveStep([&] {
-                if (found) {
-                    rs.Edit();
-                } else {
-                    rs.AddNew();
-                    rs.SetValue(0, index1);
-                    rs.SetValue(1, day);
-                    rs.SetValue(2, t);
-                }
-            });
-            if (!open)
-                continue;
-            for (int k = 1; k <= 3; ++k)
-                SaveNumber(rs, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
-            if (!SaveStep([&] { rs.Update(); }))
-                SaveStep([&] { rs.CancelUpdate(); });
+            const QString criteria = QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t);
+            // A day left as loaded gets no record.
+            writes::WriteRecord(rs, criteria, {{0, index1}, {1, day}, {2, t}}, [&](dao::Recordset &record, bool) {
+                for (int k = 1; k <= 3; ++k)
+                    SaveNumber(record, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
+            }, RowChangedSinceLoad(r));
         }
     }
     Close(rs);

@@ -17,6 +17,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -237,25 +238,12 @@ void Save722(qint16 mmc, qint16 index2)
                 value = *v;
             }
         }
-        const bool existing = SaveStep([&] { keys.FindFirst(QStringLiteral("key_no =") + QString::number(key - 1)); }) &&
-                              !keys.NoMatch();
-        const bool open = SaveStep([&] {
-            if (existing) {
-                keys.Edit();
-            } else {
-                keys.AddNew();
-                keys.SetValue(0, entry->owner_no);
-                keys.SetValue(1, key - 1);
-            }
-        });
-        if (!open)
-            continue;
-        portsheet::SetField(keys, s.codeField, code);
-        portsheet::SetField(keys, s.valueField, value);
-        if (SaveStep([&] { keys.Update(); }))
+        if (writes::WriteRecord(keys, QStringLiteral("key_no =") + QString::number(key - 1), {{0, entry->owner_no}, {1, key - 1}},
+                                [&](dao::Recordset &record, bool) {
+                                    portsheet::SetField(record, s.codeField, code);
+                                    portsheet::SetField(record, s.valueField, value);
+                                }))
             wrote = true;
-        else
-            SaveStep([&] { keys.CancelUpdate(); });
     }
     SaveStep([&] { keys.Close(); });
     SaveStep([&] { names.Close(); });

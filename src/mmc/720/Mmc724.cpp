@@ -14,6 +14,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/RuleSupport.h"
@@ -199,33 +200,20 @@ void Save724()
         const auto changed = [](const QString &a, const QString &b) { return runtime::Trim(a) != runtime::Trim(b); };
         const bool t1 = !was || changed(now.tenant1_no, was->tenant1_no);
         const bool t2 = !was || changed(now.tenant2_no, was->tenant2_no);
+        // An existing row keeps its device and every number the sheet did not change; a port without a
+        // row gets one when one of its numbers was changed.
+        if (!t1 && !t2)
+            continue;
         const auto it = rowOf.constFind(p);
-        if (it != rowOf.constEnd()) {
-            // An existing row keeps its device and every number the sheet did not change.
-            if (!t1 && !t2)
-                continue;
-            if (!SaveStep([&] {
-                    table.SetBookmark(*it);
-                    table.Edit();
-                }))
-                continue;
-        } else {
-            // A port without a row gets one when one of its numbers was changed.
-            if (!t1 && !t2)
-                continue;
-            if (!SaveStep([&] {
-                    table.AddNew();
-                    table.SetValue(0, p);
-                    table.SetValue(1, now.device);
-                }))
-                continue;
-        }
-        if (t1 || it == rowOf.constEnd())
-            portsheet::SetField(table, 2, StoredNumber(now.tenant1_no));
-        if (t2 || it == rowOf.constEnd())
-            portsheet::SetField(table, 3, StoredNumber(now.tenant2_no));
-        if (!SaveStep([&] { table.Update(); }))
-            SaveStep([&] { table.CancelUpdate(); });
+        const bool found = it != rowOf.constEnd();
+        if (found && !SaveStep([&] { table.SetBookmark(*it); }))
+            continue;
+        writes::WriteFound(table, found, {{0, p}, {1, now.device}}, [&](dao::Recordset &record, bool added) {
+            if (t1 || added)
+                portsheet::SetField(record, 2, StoredNumber(now.tenant1_no));
+            if (t2 || added)
+                portsheet::SetField(record, 3, StoredNumber(now.tenant2_no));
+        });
     }
     SaveStep([&] { table.Close(); });
     const SaveContext *save = SaveContext::Current();

@@ -13,6 +13,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -145,21 +146,13 @@ void Save728()
                 });
             continue;
         }
-        if (!SaveStep([&] {
-                if (stored) {
-                    rs.SetBookmark(shown.value(entry));
-                    rs.Edit();
-                } else {
-                    rs.AddNew();
-                    rs.SetValue(0, entry);
-                }
-            }))
+        if (stored && !SaveStep([&] { rs.SetBookmark(shown.value(entry)); }))
             continue;
-        // The cells' rules refuse a number or name longer than its field before anything is written.
-        SaveCell(rs, 1, *g, r, 1, [&] { portsheet::SetField(rs, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
-        SaveCell(rs, 2, *g, r, 2, [&] { portsheet::SetField(rs, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
-        if (!SaveStep([&] { rs.Update(); }))
-            SaveStep([&] { rs.CancelUpdate(); });
+        writes::WriteFound(rs, stored, {{0, entry}}, [&](dao::Recordset &record, bool) {
+            // The cells' rules refuse a number or name longer than its field before anything is written.
+            SaveCell(record, 1, *g, r, 1, [&] { portsheet::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
+            SaveCell(record, 2, *g, r, 2, [&] { portsheet::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
+        });
     }
     SaveStep([&] { rs.Close(); });
     // The list keeps one (empty) entry.
@@ -216,30 +209,14 @@ void Save729(qint16 index1)
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const int rate = r - 2;
-        bool exists = false;
-        SaveStep([&] {
-            rs.FindFirst(QStringLiteral("rate =") + QString::number(rate));
-            exists = !rs.NoMatch();
-        });
-        if (!exists && !RowChangedSinceLoad(r))
-            continue; // a rate left as loaded gets no record
-        const bool open = SaveStep([&] {
-            if (exists) {
-                rs.Edit();
-            } else {
-                rs.AddNew();
-                rs.SetValue(0, index1);
-                rs.SetValue(1, rate);
+        // A rate left as loaded gets no record.
+        writes::WriteRecord(rs, QStringLiteral("rate =") + QString::number(rate), {{0, index1}, {1, rate}},
+                            [&](dao::Recordset &record, bool) {
+            for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
+                const int c = SaveSheetIndex;
+                SaveCell(record, c + 1, *g, r, c, [&] { WriteRateValue(record, *g, r, c); });
             }
-        });
-        if (!open)
-            continue;
-        for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
-            const int c = SaveSheetIndex;
-            SaveCell(rs, c + 1, *g, r, c, [&] { WriteRateValue(rs, *g, r, c); });
-        }
-        if (!SaveStep([&] { rs.Update(); }))
-            SaveStep([&] { rs.CancelUpdate(); });
+        }, RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });
 }

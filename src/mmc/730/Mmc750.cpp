@@ -12,6 +12,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -182,22 +183,12 @@ void Save750()
             rs.Update();
         });
     } else {
-        SaveStep([&] {
-            const bool adding = rs.EOF();
-            if (adding)
-                rs.AddNew();
-            else
-                rs.Edit();
-            bool changed = adding;
-            for (int f = 2; f <= 22 && f < rs.FieldCount(); ++f)
-                if (adding || dao::IsNull(rs.Value(f)))
-                    changed |= records::SetIfChanged(rs, f, defaultOf(f));
+        writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
+            for (int f = 2; f <= 22 && f < record.FieldCount(); ++f)
+                if (added || dao::IsNull(record.Value(f)))
+                    writes::Put(record, f, defaultOf(f));
             for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-                changed |= records::SetIfChanged(rs, it.key(), it.value());
-            if (changed)
-                rs.Update();
-            else
-                rs.CancelUpdate();
+                writes::Put(record, it.key(), it.value());
         });
     }
     SaveStep([&] { rs.Close(); });

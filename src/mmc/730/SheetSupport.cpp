@@ -3,6 +3,7 @@
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -190,29 +191,22 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
                 target = &o;
                 break;
             }
-        if (!target && !source && w.gridRow >= 0 && !RowChangedSinceLoad(w.gridRow))
-            continue; // a row without a record, left as loaded, gets none (a moved one keeps its own)
         const QVariantList carried = source ? source->values : QVariantList();
-        SaveStep([&] {
-            if (target) {
-                target->taken = true;
-                rs.SetBookmark(target->bookmark);
-                rs.Edit();
-            } else {
-                rs.AddNew();
-            }
-            bool changed = !target;
-            for (int f = 0; f < rs.FieldCount(); ++f) {
+        if (target) {
+            target->taken = true;
+            if (!SaveStep([&] { rs.SetBookmark(target->bookmark); }))
+                continue;
+        }
+        // A row without a record, left as loaded, gets none (a moved one keeps its own).
+        const bool addMissing = source || w.gridRow < 0 || RowChangedSinceLoad(w.gridRow);
+        writes::WriteFound(rs, target != nullptr, {}, [&](dao::Recordset &record, bool) {
+            for (int f = 0; f < record.FieldCount(); ++f) {
                 if (w.fields.contains(f))
-                    changed |= records::SetIfChanged(rs, f, w.fields.value(f));
+                    writes::Put(record, f, w.fields.value(f));
                 else if (f < carried.size() && source != target)
-                    changed |= records::SetIfChanged(rs, f, carried[f]);
+                    writes::Put(record, f, carried[f]);
             }
-            if (changed)
-                rs.Update();
-            else
-                rs.CancelUpdate();
-        });
+        }, addMissing);
     }
     for (const Old &o : old) {
         if (o.taken || untaken == Untaken::Keep)

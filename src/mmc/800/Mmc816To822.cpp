@@ -12,6 +12,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -399,19 +400,7 @@ void Save822()
         const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
         const QVariant device = QVariant(int(Mmc822KindValues[known]));
         const QString key = QStringLiteral("port_no =") + QString::number(row.port);
-        SaveStep([&] {
-            kinds.FindFirst(key);
-            if (kinds.NoMatch()) {
-                kinds.AddNew();
-                kinds.SetValue(0, row.port);
-                kinds.SetValue(1, kind);
-                kinds.Update();
-            } else if (!records::SameValue(kinds.Value(1), kind)) {
-                kinds.Edit();
-                kinds.SetValue(1, kind);
-                kinds.Update();
-            }
-        });
+        writes::WriteRecord(kinds, key, {{0, row.port}}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, kind); });
         for (dao::Recordset *table : {&numbering, &ports}) {
             SaveStep([&] {
                 table->FindFirst(key);

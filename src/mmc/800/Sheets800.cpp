@@ -134,25 +134,17 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
             if (same)
                 match = i;
         }
-        if (match < 0 && n < gridRows.size() && !RowChangedSinceLoad(gridRows[n]))
-            continue; // a row left as loaded gets no record
-        SaveStep([&] {
-            if (match >= 0) {
-                taken[match] = true;
-                rs.SetBookmark(records[match].mark);
-                rs.Edit();
-            } else {
-                rs.AddNew();
-            }
-            bool changed = rs.EditMode() == 2;
+        if (match >= 0) {
+            taken[match] = true;
+            if (!SaveStep([&] { rs.SetBookmark(records[match].mark); }))
+                continue;
+        }
+        // A row left as loaded gets no record.
+        writes::WriteFound(rs, match >= 0, {}, [&](dao::Recordset &record, bool) {
             for (int f = 0; f < fields.size(); ++f)
                 if (fields[f])
-                    changed = records::SetIfChanged(rs, f, *fields[f]) || changed;
-            if (changed)
-                rs.Update();
-            else
-                rs.CancelUpdate();
-        });
+                    writes::Put(record, f, *fields[f]);
+        }, n >= gridRows.size() || RowChangedSinceLoad(gridRows[n]));
     }
 }
 

@@ -386,16 +386,6 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text)
     });
 }
 
-
-
-
-bool HasRecord(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF() && !rs.BOF(); });
-    return has;
-}
-
 void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStringList &args)
 {
     QString setting;

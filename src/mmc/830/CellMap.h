@@ -13,6 +13,7 @@
 // unknown codes included. A changed cell is converted by its kind; a text its fields cannot hold is
 // refused with a numbered message naming the setting, and the save as a whole is then not committed.
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -169,7 +170,7 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
 using portsheet::CellText; // trimmed; "" outside the grid
 using portsheet::FieldOf;  // Null when the record lacks the field
 using portsheet::FieldsOf;
-bool HasRecord(dao::Recordset &rs);                          // open and on a record
+using records::HasRecord;                                    // open and on a record
 // A refusal of the save: text `number` with the cell's setting as %1 and `args` as %2, %3.
 void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStringList &args = {});
 // Language text `number`; the English wording when the language table lacks it.

@@ -42,9 +42,8 @@ bool IsSetState(const QVariant &v) { return !IsNotSetOrNoNumber(v) && runtime::C
 
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
 // `write`; records of other indexes, and a second record of an index, are kept as they are, since the
-// sheet does not show them. `fixed` sets the key fields of a new record.
-void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField,
-                     const std::function<void(dao::Recordset &rs)> &fixed,
+// sheet does not show them. A new record gets the key fields `fixed` and its index.
+void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField, const writes::KeyValues &fixed,
                      const std::function<void(dao::Recordset &rs, int row)> &write)
 {
     QList<QVariant> kept;
@@ -64,24 +63,10 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField,
                 }
             }
         });
-        if (!found && !RowChangedSinceLoad(row))
-            continue; // an entry left as loaded gets no record
-        const bool open = SaveStep([&] {
-            if (found) {
-                rs.Edit();
-            } else {
-                rs.AddNew();
-                fixed(rs);
-                rs.SetValue(indexField, index);
-            }
-        });
-        if (!open)
-            continue;
-        write(rs, row);
-        if (SaveStep([&] { rs.Update(); }))
+        // An entry left as loaded gets no record.
+        if (writes::WriteFound(rs, found, fixed + writes::KeyValues{{indexField, index}},
+                               [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row)))
             SaveStep([&] { kept << (found ? rs.Bookmark() : NewRecordMark(rs)); });
-        else
-            SaveStep([&] { rs.CancelUpdate(); });
     }
 }
 
@@ -212,7 +197,7 @@ void Save848()
     SheetCells cells(*g, SaveSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(848, 1);
     SaveIndexedRows(
-        *g, rs, 0, [](dao::Recordset &) {},
+        *g, rs, 0, {},
         [&](dao::Recordset &record, int row) {
             cells.SaveCoded(record, 1, row, 1, 0, 0, codes);
             cells.SaveAddress(record, 2, row, 2, QVariant());
@@ -343,7 +328,7 @@ void Save8480(qint16 list)
     SheetCells cells(*g, SaveSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(8480, 1);
     SaveIndexedRows(
-        *g, rs, 1, [](dao::Recordset &record) { record.SetValue(0, 0); },
+        *g, rs, 1, {{0, 0}},
         [&](dao::Recordset &record, int row) {
             cells.SaveCoded(record, 2, row, 1, 0, 0, codes);
             cells.SaveAddress(record, 4, row, 2, QVariant());

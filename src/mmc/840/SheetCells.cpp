@@ -38,15 +38,6 @@ QString ProblemText(qint16 number)
 
 } // namespace
 
-
-
-bool HasRecord(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
-    return has;
-}
-
 void SetValue(dao::Recordset &rs, int field, const QVariant &value)
 {
     SaveStep([&] { rs.SetValue(field, value); });

@@ -34,8 +34,7 @@ using portsheet::FieldsOf;
 
 // A record set of SystemDb on `sql` (written to SqlText first); a closed one when it cannot be opened.
 using groupcells::Query;
-// True when the record set is open and stands on a record.
-bool HasRecord(dao::Recordset &rs);
+using records::HasRecord;
 // True for the files of version 2.06 on, whose 840 and 841 records are laid out longer.
 bool LongLayout();
 

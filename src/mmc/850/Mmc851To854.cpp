@@ -13,6 +13,7 @@
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
@@ -212,28 +213,19 @@ void Save853(qint16 type)
                 mark = *it;
                 break;
             }
-        SaveStep([&] {
-            const bool adding = !mark.isValid();
-            if (adding) {
-                rs.AddNew();
-                rs.SetValue(0, double(port));
-                rs.SetValue(1, type);
-            } else {
-                used.append(mark);
-                rs.SetBookmark(mark);
-                rs.Edit();
-            }
-            bool changed = adding;
-            SaveCell(rs, 2, *g, r, 2, [&] {
+        const bool found = mark.isValid();
+        if (found) {
+            used.append(mark);
+            if (!SaveStep([&] { rs.SetBookmark(mark); }))
+                continue;
+        }
+        writes::WriteFound(rs, found, {{0, double(port)}, {1, type}}, [&](dao::Recordset &record, bool) {
+            SaveCell(record, 2, *g, r, 2, [&] {
                 qint16 code = 0;
                 // An unknown text never becomes a negative state.
                 if (ItemCodeOf(*g, r, 2, 10, 11, code))
-                    changed |= records::SetIfChanged(rs, 2, code - 10);
+                    writes::Put(record, 2, code - 10);
             });
-            if (changed)
-                rs.Update();
-            else
-                rs.CancelUpdate();
         });
     }
     for (const QVariant &mark : order)

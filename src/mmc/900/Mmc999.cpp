@@ -10,6 +10,7 @@
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
+#include "mmc/common/WriteStyles.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -157,22 +158,13 @@ void Save999(qint16 index2)
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
             if (!SlotCardChanged(*sheet, d.cabinet, held))
                 continue; // not changed since the load or the last Save
-            SaveStep([&] {
-                slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot));
-                if (slotRows.NoMatch()) {
-                    slotRows.AddNew();
-                    slotRows.SetValue(0, d.cabinet);
-                    slotRows.SetValue(1, d.slot);
-                    slotRows.SetValue(2, card);
-                    slotRows.Update();
+            writes::WriteRecord(slotRows, QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot),
+                                {{0, d.cabinet}, {1, d.slot}}, [&](dao::Recordset &record, bool added) {
+                // A stored Null already reads as no card (255).
+                const QVariant stored = record.Value(2);
+                if (!added && ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
                     return;
-                }
-                const QVariant stored = slotRows.Value(2);
-                if ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card))
-                    return;
-                slotRows.Edit();
-                slotRows.SetValue(2, card);
-                slotRows.Update();
+                writes::Put(record, 2, card);
             });
         }
         slotRows.Close();

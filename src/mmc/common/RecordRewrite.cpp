@@ -1,6 +1,7 @@
 #include "mmc/common/RecordRewrite.h"
 
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 #include <QMetaType>
@@ -32,6 +33,13 @@ bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value)
     if (SameValue(rs.Value(field), value))
         return false;
     return SaveStep([&] { rs.SetValue(field, value); });
+}
+
+bool HasRecord(dao::Recordset &rs)
+{
+    bool has = false;
+    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF() && !rs.BOF(); });
+    return has;
 }
 
 namespace {

@@ -16,6 +16,9 @@ namespace records {
 // True when the stored value and the new one are the same (Null only equals Null; numbers by value).
 bool SameValue(const QVariant &stored, const QVariant &value);
 
+// True when the record set is open and stands on a record (a failure to tell reads as none).
+bool HasRecord(dao::Recordset &rs);
+
 // Sets field `field` of the current record (in Edit or AddNew) when `value` differs from what it
 // holds; true when it wrote. Each write is one save step: a value the field refuses is recorded.
 bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value);

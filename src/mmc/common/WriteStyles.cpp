@@ -192,34 +192,36 @@ bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool 
     });
 }
 
-void Store(dao::Recordset &rs)
+bool Store(dao::Recordset &rs)
 {
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
+    if (SaveStep([&] { rs.Update(); }))
+        return true;
+    SaveStep([&] { rs.CancelUpdate(); });
+    return false;
 }
 
 namespace {
 
 // Writes and stores the record EditOrAdd or EditFoundOrAdd opened (when `open`).
-void WriteOpened(dao::Recordset &rs, bool open, const WriteOne &write)
+bool WriteOpened(dao::Recordset &rs, bool open, const WriteOne &write)
 {
     if (!open)
-        return;
+        return false;
     write(rs, rs.EditMode() == 2);
-    Store(rs);
+    return Store(rs);
 }
 
 } // namespace
 
-void WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
+bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
                  bool addMissing)
 {
-    WriteOpened(rs, EditOrAdd(rs, criteria, keys, addMissing), write);
+    return WriteOpened(rs, EditOrAdd(rs, criteria, keys, addMissing), write);
 }
 
-void WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing)
+bool WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing)
 {
-    WriteOpened(rs, EditFoundOrAdd(rs, found, keys, addMissing), write);
+    return WriteOpened(rs, EditFoundOrAdd(rs, found, keys, addMissing), write);
 }
 
 } // namespace writes

@@ -83,13 +83,13 @@ bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &key
 // As EditOrAdd, for a saver that finds the record its own way: `found` tells that `rs` stands on it.
 bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool addMissing = true);
 
-// Stores the record being written (Update; a refused one is cancelled).
-void Store(dao::Recordset &rs);
+// Stores the record being written (Update; a refused one is cancelled). True when it was stored.
+bool Store(dao::Recordset &rs);
 
-// EditOrAdd (EditFoundOrAdd), then write(record, added) and Store.
+// EditOrAdd (EditFoundOrAdd), then write(record, added) and Store. True when a record was stored.
 using WriteOne = std::function<void(dao::Recordset &record, bool added)>;
-void WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
+bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
                  bool addMissing = true);
-void WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing = true);
+bool WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing = true);
 
 } // namespace writes

@@ -243,20 +243,6 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
-namespace {
-
-QString KeyOf(const dao::Recordset &rs, const QList<int> &keyFields)
-{
-    QString key;
-    for (int field : keyFields) {
-        const QVariant v = rs.Value(field);
-        key += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
-    }
-    return key;
-}
-
-} // namespace
-
 ListedPorts::ListedPorts(qint16 mmc, qint16 tenantIndex)
     : every_(LineTypeDevices(mmc).isEmpty()), ports_(every_ ? QList<int>() : PortRowsOf(mmc, tenantIndex))
 {
@@ -269,10 +255,20 @@ bool ListedPorts::Contains(const QVariant &port) const
 
 bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
-    const QString key = KeyOf(rs, keyFields);
-    if (seen_.contains(key))
+    QVariantList key;
+    for (int field : keyFields)
+        key << rs.Value(field);
+    return First(key);
+}
+
+bool FirstRecords::First(const QVariantList &key)
+{
+    QString text;
+    for (const QVariant &v : key)
+        text += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
+    if (seen_.contains(text))
         return false;
-    seen_.insert(key);
+    seen_.insert(text);
     return true;
 }
 

@@ -100,6 +100,8 @@ private:
 class FirstRecords {
 public:
     bool First(const dao::Recordset &rs, const QList<int> &keyFields);
+    // The same for a key given by its values (a row read earlier).
+    bool First(const QVariantList &key);
 
 private:
     QSet<QString> seen_;

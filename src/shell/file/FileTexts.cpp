@@ -13,9 +13,6 @@ QString EnglishOf(qint16 number)
         return QStringLiteral("This file is damaged or is not a database. It was left unchanged.");
     case TextForeignFile:
         return QStringLiteral("This file is not a system database file of this program. It was left unchanged.");
-    case TextOldVersion:
-        return QStringLiteral("This file was made by an older version of the program. Upgrading older files "
-                              "is not available yet, so the file cannot be opened. It was left unchanged.");
     case TextNoFileInfoRow:
         return QStringLiteral("The template has no entry for this system model and country. No file was created.");
     case TextUnreadableFile:

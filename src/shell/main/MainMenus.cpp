@@ -125,7 +125,7 @@ void mdiOrvik::GoOnLine()
     const QString openBefore = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     if (!CreateDatabaseFromTemplate(runtime::ScratchFile(QStringLiteral("workdb.mdb"))))
         return;
-    if (CommLogOn == vbTrue && s.OpenCommLog)
+    if (CommLogOn == vbTrue)
         s.OpenCommLog();
     // What a link that did not come about received, the system's passcode among it, does not stay
     // behind in the scratch file; a file that was open stays the open one.

@@ -177,19 +177,9 @@ void LevelSettings(mdiOrvik &w)
 bool VersionHandlingOffline()
 {
     ActiveVersion = SourceVersion;
-    MainServices &s = Services();
     if (ActiveVersion >= 303)
         return true;
-    if (!s.UpgradeDatabase) {
-        // The file stays at its own version; its rows are chosen for that version.
-        ui::MsgBox(QStringLiteral("This file was made for database version %1.%2. Upgrading it to the current "
-                                  "version is not available yet, so it is opened at its own version.")
-                       .arg(ActiveVersion / 100)
-                       .arg(ActiveVersion % 100, 2, 10, QLatin1Char('0')),
-                   ui::vbInformation);
-        return true;
-    }
-    return s.UpgradeDatabase(ActiveVersion);
+    return Services().UpgradeDatabase(ActiveVersion);
 }
 
 // " : " and the stored site's name of a number or address of `kind`, "" when none is stored.
@@ -255,8 +245,7 @@ void RunProgramMode(quint8 mode)
     if (OpenSheetCount > 0 && !CloseAllSheets())
         return;
     // Nor does a report of the file.
-    if (Services().CloseReports)
-        Services().CloseReports();
+    Services().CloseReports();
 
     // 2. Level settings.
     LevelSettings(w);
@@ -282,7 +271,7 @@ void RunProgramMode(quint8 mode)
             SystemDb.Close();
         if (mode == ModeOffline) {
             // An upgrade replaces the file, so a connection an ADMIN user keeps is opened again too.
-            const bool reopen = UserMode == 0 || (SourceVersion < 303 && Services().UpgradeDatabase);
+            const bool reopen = UserMode == 0 || SourceVersion < 303;
             if (reopen)
                 SystemDb.Close();
             if (!VersionHandlingOffline()) {
@@ -292,7 +281,7 @@ void RunProgramMode(quint8 mode)
             if (reopen)
                 SystemDb = dao::Database::Open(DbPath);
         }
-        if (mode == ModeOnline && Services().MapSystemVersion)
+        if (mode == ModeOnline)
             ActiveVersion = Services().MapSystemVersion();
     }
 

@@ -646,8 +646,7 @@ void mdiOrvik::MDIForm_Unload()
     LangTexts.Close();
     SheetInfoDb.Close();
     LangTableDb.Close();
-    if (Services().CloseLink)
-        Services().CloseLink();
+    Services().CloseLink(); // nothing open: nothing to close
     EndProgram();
 }
 

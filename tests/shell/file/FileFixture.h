@@ -3,6 +3,7 @@
 // window: the ground on which the file road (new file, open file, passcode) runs in these tests.
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowHooks.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
@@ -45,7 +46,7 @@ protected:
             if (user)
                 user(dialog);
         });
-        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
+        QuietWindowHooks();
         main = std::make_unique<mdiOrvik>();
         main->MDIForm_Load();
         scripted().Clear();

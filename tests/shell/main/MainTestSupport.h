@@ -3,6 +3,7 @@
 // window that is not shown unless a test loads it, and the program's end counted instead of done.
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowHooks.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/registry/Registry.h"
@@ -53,7 +54,7 @@ protected:
         ConfirmStart(0);
         previousEnd_ = SetEndProgramHandler([this] { ++programEnds; });
         Services() = MainServices{};
-        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
+        QuietWindowHooks();
         window = new mdiOrvik;
         MainForm = window;
     }

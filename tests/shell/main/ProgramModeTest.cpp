@@ -320,16 +320,6 @@ TEST_F(ProgramModeTest, OldFileIsUpgradedOnceAndAFailedUpgradeClosesIt)
     }
 }
 
-TEST_F(ProgramModeTest, OldFileWithoutTheUpgradeStaysAtItsVersionAndSaysSo)
-{
-    SourceVersion = 250;
-    SetProgramMode(ModeOffline);
-    EXPECT_EQ(ActiveVersion, 250);
-    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
-    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("2.50")));
-    EXPECT_TRUE(window->Panel(2)->text().endsWith(QStringLiteral("  ( R2.50 )")));
-}
-
 // ---------------------------------------------------------------- status bar
 
 class StatusBarTest : public ProgramModeTest {

@@ -8,6 +8,7 @@
 #include "support/QtApp.h"
 #include "support/ScratchFolders.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowHooks.h"
 
 #include "platform/registry/Registry.h"
 
@@ -42,7 +43,7 @@ protected:
     {
         EnsureQApplication();
         ResetGlobals();
-        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
+        QuietWindowHooks();
         SetInstanceLockPath(folder.File(QStringLiteral("\\orvik.lock")));
         // The start tidies the program's scratch parent in the cache location: the test's own one.
         // The temporary folder is the test's own too, to show that the start leaves it alone.

@@ -10,6 +10,7 @@
 
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/WindowHooks.h"
 
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
@@ -43,7 +44,7 @@ protected:
     {
         EnsureQApplication();
         ResetGlobals();
-        Services().AttachLink = [](mdiOrvik &) {}; // the window's media stay apart from the link
+        QuietWindowHooks();
     }
     void TearDown() override { ResetGlobals(); }
 };
