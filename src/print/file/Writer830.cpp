@@ -29,6 +29,17 @@ std::optional<int> ByteWord(const QVariant &high, const QVariant &low)
     return (dao::IsNull(high) ? 0 : high.toInt() & 0xFF) * 256 + (dao::IsNull(low) ? 0 : low.toInt() & 0xFF);
 }
 
+void ForEachListedCard(WriterFrame &w, const std::function<void()> &card)
+{
+    dao::Recordset cards = mmc830::OpenCards(w.MmcNo);
+    const QList<mmc830::Card> listed = mmc830::CardsOf(cards);
+    if (cards.IsOpen())
+        cards.Close();
+    for (const mmc830::Card &c : listed)
+        if (w.FindRow(mmc830::CardCriterion(c)))
+            card();
+}
+
 namespace {
 
 // A row the branch reads: the MMC's own, a query's, or none (a query that found no row reads as
@@ -62,19 +73,25 @@ QString CardHeading830(WriterFrame &w, const Row830 &row)
            w.LangText(228) + QString::number(row.Value(1).toInt() + 1) + QStringLiteral(")");
 }
 
-// 830: three address lines, "0.0.0.0" for an address with a Null part.
+// 830: three address lines, each part as the sheet shows it (mmc830::Text830: a part not set as 0);
+// 8301: three addresses, the address mode, a fourth address. Nothing on a model without them, whose
+// sheets show no data.
 void Addresses830(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    for (int n = 0; n < 3; ++n) {
-        const QString address = row.Dotted(4 * n);
-        w.WriteLine(Label830(w, 5 + n, 14) + (address.isEmpty() ? QStringLiteral("0.0.0.0") : address));
+    if (!mmc830::HasAddressSettings())
+        return;
+    for (int n = 1; n <= 3; ++n) {
+        QStringList parts;
+        for (int part = 1; part <= 4; ++part)
+            parts << mmc830::Text830(n, part, &w.Mmc);
+        w.WriteLine(Label830(w, 4 + n, 14) + parts.join(QLatin1Char('.')));
     }
 }
 
-// 8301: three addresses, the address mode, a fourth address.
 void Addresses8301(WriterFrame &w)
 {
+    if (!mmc830::HasAddressSettings())
+        return;
     const Row830 row(&w.Mmc);
     for (int n = 0; n < 3; ++n)
         w.WriteLine(Label830(w, 2 + n, 14) + row.Dotted(4 * n));
@@ -91,10 +108,8 @@ void Cards831(WriterFrame &w)
     const auto item = [&](const QString &captionText, const QString &value) {
         return PadTo(captionText, 12) + QStringLiteral(": ") + value;
     };
-    w.ForEachKey({0, 1}, [&] {
+    ForEachListedCard(w, [&] {
         const Row830 row(&w.Mmc);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
-            return;
         w.WriteLine(CardHeading830(w, row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
         // A whole address under the caption of its four columns ("IP Address"), not of its first part.
@@ -163,69 +178,36 @@ void AddressLists833(WriterFrame &w)
     }
 }
 
-// 834: ten items two to a line, the address line, ten more items two to a line.
+// 834: rows 1 to 22 of the sheet two to a line, 835 rows 1 to 18 but 10 one to a line, each as the
+// sheet shows it (mmc830::ShownRowsOf) beside its row's caption; a row the sheet hides is left out.
 void CallSettings834(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    const auto item = [&](int caption, const QString &value) {
-        w.Line += PadTo(w.Caption(caption), 15) + QStringLiteral(": ") + PadTo(value, 19);
-    };
-    // field: fallback code, offset
-    static const int coded1[10][2] = {{0, 0}, {2, 2}, {-1, 0}, {5, 4}, {7, 6}, {9, 9}, {13, 11}, {15, 15}, {2, 2}, {-1, 0}};
-    for (int k = 0; k <= 9; ++k) {
-        item(k + 2, coded1[k][0] < 0 ? row.Text(k) : row.Coded(w, k, coded1[k][0], coded1[k][1]));
-        if (k % 2 == 1) {
+    w.Line.clear();
+    int count = 0;
+    for (const mmc830::ShownRow &row : mmc830::ShownRowsOf(834, w.Items(), w.Defaults())) {
+        if (row.row < 1 || row.row > 22)
+            continue;
+        w.Line += PadTo(w.Caption(row.row + 1), 15) + QStringLiteral(": ") + PadTo(row.text, 19);
+        if (++count % 2 == 0) {
             w.WriteLine(w.Line);
             w.Line.clear();
         }
     }
-    w.WriteLine(PadTo(w.Caption(12), 15) + QStringLiteral(": ") + PadTo(row.Dotted(10), 19) + PadTo(w.Caption(13), 15) +
-                QStringLiteral(": ") + row.Number16(14));
-    for (int k = 15; k <= 24; ++k) {
-        QString value;
-        switch (k) {
-        case 18:
-        case 23: value = row.Coded(w, k, 20, 20); break;
-        case 19: value = row.Coded(w, k, 25, 25); break;
-        case 21:
-        case 22: value = row.Coded(w, k, 30, 30); break;
-        case 24: value = w.StationNumber(row.Value(24)); break;
-        default: value = row.Number16(k); break;
-        }
-        item(k - 1, value);
-        if (k % 2 == 0) {
-            w.WriteLine(w.Line);
-            w.Line.clear();
-        }
-    }
+    w.FlushLine();
 }
 
-// 835: seventeen lines, one setting each (field 9 is not printed).
 void VoiceSettings835(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    for (int i = 0; i <= 17; ++i) {
-        if (i == 9)
-            continue;
-        QString value;
-        if (i == 0)
-            value = row.Coded(w, 0, 2);
-        else if ((i >= 1 && i <= 4) || i == 16 || i == 17)
-            value = row.Coded(w, i, 10, 10);
-        else
-            value = row.Number(i);
-        w.WriteLine(PadTo(w.Caption(i + 2), 23) + QStringLiteral(": ") + value);
-    }
+    for (const mmc830::ShownRow &row : mmc830::ShownRowsOf(835, w.Items(), w.Defaults()))
+        if (row.row >= 1 && row.row <= 18 && row.row != 10)
+            w.WriteLine(PadTo(w.Caption(row.row + 1), 23) + QStringLiteral(": ") + row.text);
 }
 
 // 836: per IP trunk card a heading and eight labelled lines.
 void TrunkCards836(WriterFrame &w)
 {
-    FirstRecords first; // a slot's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)) || !first.First(rs, {0, 1}))
-            return;
+    ForEachListedCard(w, [&] {
+        const Row830 row(&w.Mmc);
         w.WriteLine(CardHeading830(w, row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
         w.WriteLine(Label830(w, 3, 12) + row.Coded(w, 3, 2, 2));

@@ -44,13 +44,11 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
     return QStringLiteral("V") + QString::number(byte / 16);
 }
 
-// 8311: per cabinet and slot a heading and four lines of two items.
+// 8311: per card the sheet lists a heading and four lines of two items.
 void Slots8311(WriterFrame &w)
 {
-    FirstRecords first; // a slot's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
-            return;
+    ForEachListedCard(w, [&] {
+        dao::Recordset &rs = w.Mmc;
         w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
                     w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
         const auto line = [&](int caption, const QString &first, const QString &second) {
