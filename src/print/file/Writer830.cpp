@@ -13,8 +13,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/common/NetworkCells.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -120,61 +122,57 @@ void Cards831(WriterFrame &w)
     });
 }
 
-// 832: per codec table a heading, four lines of two items, and a line holding one blank.
+// 832: per table the sheet lists (grid row r stands for table r - 1) that has a record, a heading,
+// four lines of two items as the sheet shows them (mmc830::ListText) and a line holding one blank.
 void CodecTables832(WriterFrame &w)
 {
-    FirstRecords first; // a table's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
-        const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || !first.First(rs, {0}))
-            return;
-        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
-                    QStringLiteral(")"));
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(832);
+    for (int r = layout.fixedRows; r < layout.rows; ++r) {
+        if (!w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         for (int i = 2; i <= 9; ++i) {
-            QString value;
-            if (i == 2 || i == 5)
-                value = row.Text(i);
-            else if (i == 9)
-                value = row.Coded(w, 9, 0);
-            else
-                value = row.Number(i);
-            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(value, 15);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), &w.Mmc), 15);
             if (i % 2 == 1) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
             }
         }
         w.WriteLine(line);
-    });
+    }
 }
 
-// 833: the address lists (0-30, or 0-62 on models 30 to 37), three entries to a line.
+// 833: the address lists its sheet offers (the entries of its group selector; without a list of
+// them 0-30, or 0-62 on models 30 to 37), per list with a record a heading and the entries the sheet
+// lists (grid row r stands for entry r - 1) that have a record, three to a line: the entry's number
+// and its address, each part as the sheet shows it.
 void AddressLists833(WriterFrame &w)
 {
-    const int last = SystemModel >= 30 && SystemModel <= 37 ? 62 : 30;
+    const auto offered = GroupRangeOf(833);
+    const int last = offered ? offered->second - offered->first : SystemModel >= 30 && SystemModel <= 37 ? 62 : 30;
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(833);
     for (int t = 0; t <= last; ++t) {
-        bool headed = false;
+        if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         int count = 1;
-        FirstRecords first;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 833 WHERE table_no = %1 ORDER BY entry_no").arg(t), [&](dao::Recordset &rs) {
-            if (!headed) {
-                w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
-                headed = true;
-            }
-            const Row830 row(&rs);
-            if (IsNotSetNumber(row.Value(1)) || !first.First(rs, {1})) // no entry number, or a later record of one
-                return;
-            line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
+        for (int r = layout.fixedRows; r < layout.rows; ++r) {
+            if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t) + QStringLiteral(" and entry_no = ") + QString::number(r - 1)))
+                continue;
+            QStringList parts;
+            for (int c = 1; c <= 4; ++c)
+                parts << mmc830::ListText(833, r, c, w.Items(), w.Defaults(), &w.Mmc);
+            const QString address = parts.join(QString()).isEmpty() ? QString() : parts.join(QLatin1Char('.'));
+            line += PadTo(QStringLiteral("(") + RightAlign(QString::number(r - 1), 2) + QStringLiteral(") ") + address, 24);
             if (count % 3 == 0) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
             }
             ++count;
-        });
-        if (headed)
-            w.WriteLine(line);
+        }
+        w.WriteLine(line);
     }
 }
 
