@@ -72,8 +72,8 @@ const char *const FormKindNames[] = {"Preview", "Print file section", "Report"};
 enum class Fault { Value, LeftOut, Label, RunsOn };
 
 // A printed form that may disagree with the sheet: the form, its MMC (the sheet of a preview, the
-// section, the report's MMC), the table and field (a field's name; "" every field of the table), the
-// fault, and why.
+// section, the report's MMC), the table and field (a field's name, or names joined by ","; "" every
+// field of the table), the fault, and why.
 struct Disagreement {
     FormKind form;
     qint16 mmc;
@@ -104,6 +104,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
+    {FormKind::PrintFile, 805, 805, "option7,option15,option23,option31,option39,option47,option55,option56,option57,option58,option59,option60,option61,option62,option63", Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
     {FormKind::PrintFile, 830, 830, "f12", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 830, 830, "f13", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 830, 830, "f14", Fault::LeftOut, "its layout prints the first three addresses"},
@@ -254,9 +255,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 762, Fault::Value, "table 762 \"Value\" (field 3): prints \"0( )\" (\"0(1001)\" once changed) where the sheet shows \"100\" (\"1001\" once changed)"},
     {FormKind::Preview, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
-    {FormKind::Preview, 805, Fault::LeftOut, "table 805 \"Dial Tone on Hook Flash\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 805, Fault::LeftOut, "table 805 \"Direct Trunk Select\" (field 8): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 822, Fault::LeftOut, "table 822 field 2: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 837, Fault::LeftOut, "table 837 \"PRACK Support\" (field 65): prints nothing of it where the sheet shows it (models 9 to 12, unusual file)"},
     {FormKind::PrintFile, 840, Fault::Value, "table 840 field 2: prints \"0.255.77.1\" (\"101.255.77.1\" once changed) where the sheet shows no change"},
@@ -327,7 +325,7 @@ bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Faul
 {
     return std::any_of(MayDisagree.begin(), MayDisagree.end(), [&](const Disagreement &d) {
         return d.form == form && d.mmc == mmc && d.table == table && d.fault == fault &&
-               (QLatin1String(d.field).isEmpty() || field == QLatin1String(d.field));
+               (QLatin1String(d.field).isEmpty() || QString::fromLatin1(d.field).split(QLatin1Char(',')).contains(field));
     });
 }
 
