@@ -41,18 +41,6 @@ Row Word(int at, int field, NotSet notSet, Fill shown, Fill empty)
     return Plain(c);
 }
 
-// The rows the sheets of 834 and 835 hide: from version 1.21 on, the gatekeeper's use and address
-// (834) and row 10 (835).
-QList<int> HiddenRows(qint16 mmc)
-{
-    if (ActiveVersion <= 120)
-        return {};
-    return mmc == 834 ? QList<int>{1, 11} : QList<int>{10};
-}
-
-const QList<Row> &Map834();
-const QList<Row> &Map835();
-
 // ---------------------------------------------------------------- 834
 // Table 834: 0, 1, 3 to 8 codes (rows 1, 2, 4 to 9); 2 and 9 texts of 4 and 16 bytes (rows 3, 10);
 // 10 to 13 an address (row 11); 14 to 17 16-bit numbers (rows 12 to 15); 18, 19, 21, 22, 23, 25 codes
@@ -109,8 +97,10 @@ void Load834(const SheetCall &call)
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 834"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map834(), rs);
-    for (int row : HiddenRows(834))
-        HideRow(*sx.grid, row);
+    if (ActiveVersion > 120) {
+        HideRow(*sx.grid, 1);
+        HideRow(*sx.grid, 11);
+    }
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
@@ -220,8 +210,8 @@ void Load835(const SheetCall &call)
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 835"));
     AlignCaptions(*sx.grid, 1);
     LoadRecordRows(sx.Cells(), Map835(), rs);
-    for (int row : HiddenRows(835))
-        HideRow(*sx.grid, row);
+    if (ActiveVersion > 120)
+        HideRow(*sx.grid, 10);
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
@@ -284,26 +274,6 @@ void Save8361(const SheetCall &call)
 }
 
 } // namespace
-
-QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults)
-{
-    const QList<Row> &rows = mmc == 834 ? Map834() : Map835();
-    grid::FlexGrid unused; // the texts of a row read no cell of a grid
-    const CellContext cx{unused, items, defaults};
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
-    const bool has = HasRecord(rs);
-    QList<ShownRow> shown;
-    // As LoadRecordRows shows them: from the first record, else each row's default.
-    for (const Row &row : rows) {
-        if (!Applies(row.cell) || HiddenRows(mmc).contains(row.cell.at))
-            continue;
-        const QString text = has ? RowText(cx, row, FieldsOf(rs, row.cell.field, row.cell.FieldCount()))
-                                 : row.display ? FreshText(cx, row.cell) : DefaultText(cx, row.cell.at);
-        shown << ShownRow{row.cell.at, text};
-    }
-    runtime::SkipOnError([&] { rs.Close(); });
-    return shown;
-}
 
 void AddSheets834(SheetTable &table)
 {

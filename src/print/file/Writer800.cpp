@@ -152,8 +152,7 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells, bool fx, dao:
         w.WriteLine(line);
 }
 
-// Every type the sheet has a column for, and the FX type, as the sheet shows them: a type without a
-// record with the rows' defaults.
+// The types and the FX type that have a record, each value as the sheet shows it.
 void Types807(WriterFrame &w)
 {
     const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
@@ -168,19 +167,22 @@ void Types807(WriterFrame &w)
         const bool v3 = ActiveVersion >= 300;
         lastType = v3 ? 11 : 10, heading = 14, firstField = 1, caption = 25, fxType = v3 ? 12 : 11, fxOffset = 0;
     }
-    const auto record = [&](int type) { return w.FindRow(QStringLiteral("type =") + QString::number(type)) ? &w.Mmc : nullptr; };
     for (int t = 0; t <= lastType; ++t) {
+        if (!w.FindRow(QStringLiteral("type =") + QString::number(t)))
+            continue;
         w.WriteLine(QStringLiteral("(") + w.Caption(heading + t) + QStringLiteral(")"));
         QList<QPair<int, int>> cells;
         for (int f = firstField; f <= 10; ++f)
             cells.append({caption + f, f});
-        Cells807(w, cells, false, record(t));
+        Cells807(w, cells, false, &w.Mmc);
     }
+    if (!w.FindRow(QStringLiteral("type = ") + QString::number(fxType)))
+        return;
     w.WriteLine(QStringLiteral("(FX)"));
     QList<QPair<int, int>> cells;
     for (int k = 1; k <= 8; ++k)
         cells.append({39 + k, k + fxOffset});
-    Cells807(w, cells, true, record(fxType));
+    Cells807(w, cells, true, &w.Mmc);
 }
 
 // The cards the 808 sheet lists, each with its settings as the sheet shows them (mmc800::Text808).

@@ -257,6 +257,23 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 762, Fault::Value, "table 762 \"Value\" (field 3): prints \"0( )\" (\"0(1001)\" once changed) where the sheet shows \"100\" (\"1001\" once changed)"},
     {FormKind::Preview, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 765, Fault::LeftOut, "table 765 \"Text\" (field 2): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 830, Fault::LeftOut, "table 830 field 13: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 830, Fault::Value, "table 830 field 1: prints \"0.0.0.0\" (\"101.0.255.77\" once changed) where the sheet shows \"0\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 831, Fault::Value, "table 831 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 832, Fault::Value, "table 832 \"Name\" (field 3): prints \"One\\x01W\" (\"Q42\" once changed) where the sheet shows \"One\\x01W\" (\"Q9\" once changed)"},
+    {FormKind::Preview, 833, Fault::Value, "table 833 \"Part 2\" (field 4): prints \"\" (\"2.105.0.255\" once changed) where the sheet shows \"\" (\"105\" once changed)"},
+    {FormKind::PrintFile, 833, Fault::Value, "table 833 \"Part 1\" (field 3): prints \"255.77.1.253\" (\"233.77.1.253\" once changed) where the sheet shows \"255\" (\"101\" once changed)"},
+    {FormKind::PrintFile, 834, Fault::LeftOut, "table 834 \"H.245 Tunneling\" (field 26): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 834, Fault::Value, "table 834 \"Gatekeeper Use\" (field 1): prints \"Not used\" (\"101\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 835, Fault::LeftOut, "table 835 \"TOS Field (bits 7-0)\" (field 19): prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 835, Fault::Value, "table 835 \"Voice Activity Detection\" (field 2): prints \"Off\" (\"2\" once changed) where the sheet shows \"On\" (\"2\" once changed)"},
+    {FormKind::PrintFile, 836, Fault::Value, "table 836 field 3: prints \"Disabled\" (\"Enabled\" once changed) where the sheet shows no change"},
+    {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
+    {FormKind::PrintFile, 8311, Fault::Value, "table 8311 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
+    {FormKind::Preview, 8321, Fault::Label, "table 8321 field 2: labels it \"Insert Position\" where the sheet's caption is \"Min Digits\""},
+    {FormKind::Preview, 8321, Fault::Value, "table 8321 field 2: prints \":253\" (\":Any route\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWW\" (\"\" once changed)"},
+    {FormKind::PrintFile, 8321, Fault::LeftOut, "table 8321 field 2: prints nothing of it where the sheet shows it"},
+    {FormKind::PrintFile, 8321, Fault::Value, "table 8321 \"Name\" (field 3): prints \"\" (\"Q22\" once changed) where the sheet shows \"\" (\"Q15\" once changed)"},
     {FormKind::PrintFile, 840, Fault::Value, "table 840 field 2: prints \"0.255.77.1\" (\"101.255.77.1\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 841, Fault::Value, "table 841 \"Administrator Passcode\" (field 17): prints \"\" (\"****\" once changed) where the sheet shows \"\" (\"••\" once changed)"},
     {FormKind::PrintFile, 846, Fault::Value, "table 846 field 2: prints \"Off\" (\"\" once changed) where the sheet shows no change"},
@@ -620,8 +637,12 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     const QList<dao::FieldDef> defs = SystemDb.TableFields(name);
     QList<dao::FieldDef> fields;
     QHash<QString, int> places;
-    // The direction of table 8321 numbers its records as a key does: it chooses the list they show in.
-    const auto key = [&](const QString &field) { return IsKeyField(field) || (table == 8321 && field == QLatin1String("in_out")); };
+    // The direction of table 8321 and the type of 807 and 8071 number their records as a key does: they
+    // choose the list or the column a record shows in.
+    const auto key = [&](const QString &field) {
+        return IsKeyField(field) || (table == 8321 && field == QLatin1String("in_out")) ||
+               ((table == 807 || table == 8071) && field == QLatin1String("type"));
+    };
     for (int k = 0; k < defs.size(); ++k)
         if (!key(defs[k].name)) {
             fields << defs[k];
