@@ -20,6 +20,10 @@ void Load801();
 void Save801();
 void Load802(qint16 tenant, qint16 group);
 void Save802(qint16 tenant);
+// The code the 802 sheet shows for MMC number `mmc` (three digits) when its record has no value: the
+// catalogue's default of the first MmcList entry the sheet lists under that number; nothing when the
+// sheet lists no such MMC.
+std::optional<qint16> DefaultCode802(int mmc);
 // The card of a cabinet and slot as the 803 sheet lists it: its name and its number of ports (rows 1
 // to `ports` stand for the ports 0 to ports - 1; none without a card).
 struct Card803 {
@@ -55,8 +59,17 @@ int Field805(int row);
 QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::Recordset *record);
 bool Hidden805(const QString &number, const QString &option, int row, int last);
 void Load807(qint16 mmc, qint16 group);
+// What the 807 / 8071 sheet shows for value field `field` of a type's record (nullptr: the type has
+// none), in its all-types grid or (`fx`) in its FX grid: the stored value + 1, the row's default when
+// it is not set. The print file shows it alike.
+QString Text807(dao::Recordset &defaults, qint16 mmc, bool fx, int field, dao::Recordset *record);
 void Save807(qint16 mmc, qint16 group);
 void Load808();
+// The query of the cards the 808 sheet lists, a row each in its order (cabinet_no, slot_no first).
+QString CardQuery808();
+// What column `col` (2 or 3) of the 808 sheet shows for a card's record (nullptr: the card has none),
+// with the MMC's item texts and default rows. The print file shows it alike.
+QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::Recordset *record);
 void Save808();
 void LoadOneCode(qint16 mmc);   // 809, 811 and 812
 void SaveOneCode(qint16 mmc);
@@ -67,6 +80,10 @@ void Save816();
 void Load820(qint16 mmc);       // 820, 8201 and 8202
 void Save820(qint16 mmc);
 void Load821();
+// The query of the cards the 821 sheet lists, a row each in its order (cabinet_no, slot_no first; a
+// card without both is not listed), and what its column 2 shows for a card's record (nullptr: none).
+QString CardQuery821();
+QString Text821(dao::Recordset &items, dao::Recordset *record);
 void Save821();
 void Load822(qint16 tenant);
 void Save822();
@@ -78,6 +95,9 @@ void Load823(qint16 group);
 QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, dao::Recordset *record);
 void Save823(qint16 group);
 void Load824(qint16 tenant);
+// What column `col` (2 and up) of the 824 sheet shows for an entry's record, with the MMC's item
+// texts. The print file shows it alike.
+QString Text824(dao::Recordset &items, int col, dao::Recordset &record);
 void Save824();
 void Load825(qint16 tenant);
 void Save825(qint16 tenant);

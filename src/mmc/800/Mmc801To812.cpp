@@ -163,7 +163,23 @@ bool IsMmcNumber(const QString &text)
 
 QString Criterion802(const QString &mmc) { return QStringLiteral("mmc_no = ") + dao::SqlString(mmc); }
 
+// The MMC number the sheet shows for an entry of MmcList (the first three digits of its name); 0 for none.
+int Number802(const MmcEntry &entry)
+{
+    return entry.EntryName.isEmpty() ? 0 : int(runtime::Val(entry.EntryName.left(3)));
+}
+
+qint16 Default802(const MmcEntry &entry) { return entry.Flag16Set ? 1 : 0; }
+
 } // namespace
+
+std::optional<qint16> DefaultCode802(int mmc)
+{
+    for (const MmcEntry &entry : MmcList)
+        if (mmc > 0 && Number802(entry) == mmc)
+            return Default802(entry);
+    return std::nullopt;
+}
 
 void Load802(qint16 tenant, qint16 group)
 {
@@ -177,10 +193,8 @@ void Load802(qint16 tenant, qint16 group)
     const int field = tenant + 1;
     int row = g->FixedRows();
     for (const MmcEntry &entry : MmcList) {
-        if (entry.EntryName.isEmpty())
-            continue;
-        const int n = int(runtime::Val(entry.EntryName.left(3)));
-        if (n < first || n > first + 99 || first <= 0)
+        const int n = Number802(entry);
+        if (n == 0 || n < first || n > first + 99 || first <= 0)
             continue;
         LoadStep([&] {
             if (g->Rows() <= row)
@@ -194,7 +208,7 @@ void Load802(qint16 tenant, qint16 group)
                 if (found)
                     stored = FieldOf(rs, field);
             });
-            const qint16 byDefault = entry.Flag16Set ? 1 : 0;
+            const qint16 byDefault = Default802(entry);
             if (found)
                 ShowCode(*g, row, 1, stored, byDefault);
             else // an MMC without a record keeps none until its row is changed

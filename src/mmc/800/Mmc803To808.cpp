@@ -238,6 +238,26 @@ void Save804()
 
 // ---------------------------------------------------------------- 808
 
+QString CardQuery808()
+{
+    QString cardQuery = QStringLiteral("SELECT * FROM 808");
+    if (Between(SystemModel, 9, 16))
+        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 33");
+    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 48");
+    return cardQuery + QStringLiteral(" ORDER BY cabinet_no, slot_no");
+}
+
+QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::Recordset *record)
+{
+    if (!record)
+        return GetDefaultText(defaults, qint16(col), 1, 1, 0);
+    const QVariant v = FieldOf(*record, col);
+    if (dao::IsNull(v))
+        return QString();
+    return col == 2 ? portsheet::CodedText(items, v, 0, 0) : portsheet::CodedText(items, v, 2, 2);
+}
+
 void Load808()
 {
     grid::FlexGrid *g = Grid();
@@ -245,12 +265,7 @@ void Load808()
         return;
     dao::Recordset settings, cards;
     LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 808")); });
-    QString cardQuery = QStringLiteral("SELECT * FROM 808");
-    if (Between(SystemModel, 9, 16))
-        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 33");
-    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
-        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 48");
-    bool listed = LoadStep([&] { cards = Open(cardQuery + QStringLiteral(" ORDER BY cabinet_no, slot_no")); });
+    bool listed = LoadStep([&] { cards = Open(CardQuery808()); });
     LoadStep([&] { g->Clear(1); });
     int count = 0;
     if (listed)
@@ -268,20 +283,13 @@ void Load808()
                                    QStringLiteral(" and slot_no =") + QString::number(runtime::CInt(slot)));
                 found = !settings.NoMatch();
             });
-            if (!found) {
-                g->SetTextMatrix(r, 2, GetDefaultText(SetSheetDefaultRs, 2, 1, 1, 0));
-                g->SetTextMatrix(r, 3, GetDefaultText(SetSheetDefaultRs, 3, 1, 1, 0));
-                continue;
+            for (int c = 2; c <= 3; ++c) {
+                const QString text = Text808(SetSheetItemRs, SetSheetDefaultRs, c, found ? &settings : nullptr);
+                if (found)
+                    ShowStored(*g, r, c, text, FieldOf(settings, c));
+                else
+                    g->SetTextMatrix(r, c, text);
             }
-            const QVariant first = FieldOf(settings, 2), second = FieldOf(settings, 3);
-            if (dao::IsNull(first))
-                ShowStored(*g, r, 2, QString(), first);
-            else
-                ShowCode(*g, r, 2, first, 0);
-            if (dao::IsNull(second))
-                ShowStored(*g, r, 3, QString(), second);
-            else
-                ShowCode(*g, r, 3, second, 2, 2);
         }
     });
     LoadStep([&] { g->SetRows(r); });

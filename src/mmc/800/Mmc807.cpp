@@ -60,6 +60,15 @@ void LeftAlignCaptions(grid::FlexGrid &g)
 
 } // namespace
 
+// Row r of the all-types grid shows field r - 1 with default row r - 1; row r of the FX grid shows
+// field r (r + 1 where the FX record is shifted) with default row r.
+QString Text807(dao::Recordset &defaults, qint16 mmc, bool fx, int field, dao::Recordset *record)
+{
+    const int defaultRow = fx ? field - (ShiftedFx(mmc) ? 1 : 0) : field;
+    const QString byDefault = GetDefaultText(defaults, qint16(defaultRow), 1, fx ? 2 : 1, -1);
+    return record ? NumberText(FieldOf(*record, field), byDefault, 1) : byDefault;
+}
+
 void Load807(qint16 mmc, qint16 group)
 {
     grid::FlexGrid *g = Grid();
@@ -91,11 +100,11 @@ void Load807(qint16 mmc, qint16 group)
                     found = !rs.NoMatch();
                 });
             for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-                const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(r - 1), 1, 1, -1);
+                const QString text = Text807(SetSheetDefaultRs, mmc, false, r - 1, found ? &rs : nullptr);
                 if (found)
-                    ShowNumber(*g, r, c, FieldOf(rs, r - 1), byDefault, 1);
+                    ShowStored(*g, r, c, text, FieldOf(rs, r - 1));
                 else
-                    g->SetTextMatrix(r, c, byDefault);
+                    g->SetTextMatrix(r, c, text);
             }
         });
     }
@@ -114,11 +123,11 @@ void Load807(qint16 mmc, qint16 group)
     const int shift = ShiftedFx(mmc) ? 1 : 0;
     for (int r = fx->FixedRows(); r < fx->Rows(); ++r) {
         LoadStep([&] {
-            const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 2, -1);
+            const QString text = Text807(SetSheetDefaultRs, mmc, true, r + shift, hasFx ? &rs : nullptr);
             if (hasFx)
-                ShowNumber(*fx, r, 1, FieldOf(rs, r + shift), byDefault, 1);
+                ShowStored(*fx, r, 1, text, FieldOf(rs, r + shift));
             else
-                fx->SetTextMatrix(r, 1, byDefault);
+                fx->SetTextMatrix(r, 1, text);
         });
     }
     LoadStep([&] { rs.Close(); });

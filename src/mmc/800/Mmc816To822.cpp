@@ -247,6 +247,21 @@ void Save820(qint16 mmc)
 
 // ---------------------------------------------------------------- 821
 
+QString CardQuery821()
+{
+    QString query = QStringLiteral("SELECT * FROM 821");
+    if (Between(SystemModel, 9, 16))
+        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 20 or (card_id >= 34 and card_id <= 38))");
+    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 18 or (card_id >= 47 and card_id <= 51))");
+    return query + QStringLiteral(" ORDER BY cabinet_no, slot_no");
+}
+
+QString Text821(dao::Recordset &items, dao::Recordset *record)
+{
+    return record ? portsheet::CodedText(items, FieldOf(*record, 2), 0, 0) : GetItemText(items, 0);
+}
+
 void Load821()
 {
     grid::FlexGrid *g = Grid();
@@ -254,12 +269,7 @@ void Load821()
         return;
     dao::Recordset settings, cards;
     bool settingsOpen = LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 821")); });
-    QString query = QStringLiteral("SELECT * FROM 821");
-    if (Between(SystemModel, 9, 16))
-        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 20 or (card_id >= 34 and card_id <= 38))");
-    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
-        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 18 or (card_id >= 47 and card_id <= 51))");
-    const bool listed = LoadStep([&] { cards = Open(query + QStringLiteral(" ORDER BY cabinet_no, slot_no")); });
+    const bool listed = LoadStep([&] { cards = Open(CardQuery821()); });
     bool empty = true;
     if (settingsOpen)
         LoadStep([&] { empty = settings.EOF(); });
@@ -279,9 +289,9 @@ void Load821()
                 settings.FindFirst(QStringLiteral("cabinet_no = ") + QString::number(runtime::CInt(cabinet)) +
                                    QStringLiteral(" and slot_no = ") + QString::number(runtime::CInt(slot)));
                 if (settings.NoMatch())
-                    g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+                    g->SetTextMatrix(row, 2, Text821(SetSheetItemRs, nullptr));
                 else
-                    ShowCode(*g, row, 2, FieldOf(settings, 2), 0);
+                    ShowStored(*g, row, 2, Text821(SetSheetItemRs, &settings), FieldOf(settings, 2));
                 ++row;
             }
         });

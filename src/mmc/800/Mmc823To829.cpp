@@ -199,6 +199,18 @@ constexpr quint8 EntryTextBytes824 = 8;
 bool IsCodeColumn824(int col) { return col == 3 || col == 6; }
 } // namespace
 
+// Column 2 the entry's text (a blank one too, untrimmed), columns 3 and 6 codes (code 0 when not set),
+// the others numbers (0 when not set); column c shows field c - 1.
+QString Text824(dao::Recordset &items, int col, dao::Recordset &record)
+{
+    const QVariant v = FieldOf(record, col - 1);
+    if (col == 2) {
+        const QString text = portsheet::StoredText(v, false);
+        return runtime::Trim(text).isEmpty() ? QString() : text;
+    }
+    return IsCodeColumn824(col) ? portsheet::CodedText(items, v, 0, 0) : NumberText(v, QStringLiteral("0"));
+}
+
 void Load824(qint16 tenant)
 {
     grid::FlexGrid *g = Grid();
@@ -224,14 +236,8 @@ void Load824(qint16 tenant)
             if (rs.NoMatch())
                 return;
             // Every field of a stored entry is shown, a blank text too, so that a save keeps them.
-            portsheet::ShowText(*g, r, 2, FieldOf(rs, 1), false);
-            for (int c = 3; c < g->Cols(); ++c) {
-                const QVariant v = FieldOf(rs, c - 1);
-                if (IsCodeColumn824(c))
-                    ShowCode(*g, r, c, v, 0);
-                else
-                    ShowNumber(*g, r, c, v, QStringLiteral("0"));
-            }
+            for (int c = 2; c < g->Cols(); ++c)
+                ShowStored(*g, r, c, Text824(SetSheetItemRs, c, rs), FieldOf(rs, c - 1));
         });
     }
     LoadStep([&] { rs.Close(); });

@@ -189,6 +189,7 @@ LayoutRows LayoutRowsOf(qint16 mmc)
                 continue;
             layout.fixedRows = runtime::CInt(draw.Value(QStringLiteral("fixed_rows")));
             layout.rows = runtime::CInt(draw.Value(QStringLiteral("rows")));
+            layout.cols = runtime::CInt(draw.Value(QStringLiteral("cols")));
             const QString selectors = dao::IsNull(draw.Value(QStringLiteral("selectors"))) ? QString() : draw.Value(QStringLiteral("selectors")).toString();
             layout.tenantSelector = !selectors.isEmpty() && selectors.at(0).isDigit() && selectors.at(0).digitValue() >= 1;
             break;

@@ -98,6 +98,7 @@ void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged = She
 struct LayoutRows {
     int rows = 0;
     int fixedRows = 1;
+    int cols = 0;
     bool tenantSelector = false; // the sheet offers its tenant selector
 };
 LayoutRows LayoutRowsOf(qint16 mmc);

@@ -13,6 +13,11 @@ void RegisterMmc900Group();
 
 namespace mmc900 {
 void Load999(qint16 index2);
+// The cabinets the 999 sheet offers (three on the models of three cabinets, else one) and the slots
+// it lists in each (rows 1 to n stand for table slots 0 to n - 1 of the cabinet): ten on models 9 to
+// 16, whose table slots 10 and 11 take no card, else twelve.
+int CabinetsListed999();
+int SlotsListed999();
 void Save999(qint16 index2);
 void Load902();
 void Save902();

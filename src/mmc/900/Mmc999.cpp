@@ -75,6 +75,10 @@ int Cabinet(qint16 index2) { return ThreeCabinets() && index2 >= 0 && index2 <= 
 
 } // namespace
 
+int CabinetsListed999() { return ThreeCabinets() ? 3 : 1; }
+
+int SlotsListed999() { return Between(SystemModel, 9, 16) ? 10 : 12; }
+
 void Load999(qint16 index2)
 {
     frmChild *sheet = ActiveSheet();
@@ -110,7 +114,7 @@ void Load999(qint16 index2)
     // A sheet laid out with more rows than a cabinet has slots shows the twelve slots only. Models 9 to
     // 16 have ten card slots, as their card view shows: their table slots 10 and 11 take no card (the
     // virtual ports sit on slot 10), so they get no rows to choose one in.
-    const int slotRows = Between(SystemModel, 9, 16) ? 10 : 12;
+    const int slotRows = SlotsListed999();
     if (g.Rows() > slotRows + 1)
         g.SetRows(slotRows + 1);
     const QHash<int, QString> captions = SlotCaptions(cabinet);

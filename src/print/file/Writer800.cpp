@@ -6,6 +6,7 @@
 
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
+#include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -13,22 +14,23 @@ namespace printfile {
 
 namespace {
 
-// The code of a field: 0 when it is empty.
-int Code800(const QVariant &value)
-{
-    return IsNotSetByte(value) ? 0 : value.toInt();
-}
-
+// The MMCs the 802 sheet lists, each once (its first record), with each tenant's value as the sheet
+// shows it: a value not set as the MMC's catalogue default, a code without an item text as its number.
 void Tenants802(WriterFrame &w)
 {
     w.Line.clear();
     w.PrintItemCount = 1;
+    FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no"), [&](dao::Recordset &rs) {
         if (IsNotSetText(rs.Value(0)))
             return;
-        QString entry = rs.Value(0).toString().trimmed() + QStringLiteral(": ");
+        const QString number = rs.Value(0).toString();
+        const std::optional<qint16> byDefault = mmc800::DefaultCode802(number.toInt());
+        if (!byDefault || number != QString::number(number.toInt()) || !first.First(rs, {0}))
+            return;
+        QString entry = number + QStringLiteral(": ");
         for (int t = 1; t <= 2; ++t)
-            entry += PadTo(w.LangText(8000) + QString::number(t) + QStringLiteral("(") + w.ItemText(Code800(rs.Value(t))), 11) + QStringLiteral(")  ");
+            entry += PadTo(w.LangText(8000) + QString::number(t) + QStringLiteral("(") + w.ShownCode(rs.Value(t), *byDefault), 11) + QStringLiteral(")  ");
         w.Line += entry;
         if (w.PrintItemCount % 2 == 1) {
             w.Line += QStringLiteral("   ");
@@ -133,14 +135,14 @@ void Options805(WriterFrame &w)
     }
 }
 
-// The cells of one row: caption + ": " + the value shown (stored + 1), three a line.
-void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells)
+// The cells of one type: caption + ": " + the value as the sheet shows it (mmc800::Text807), three a
+// line.
+void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells, bool fx, dao::Recordset *record)
 {
     QString line = QStringLiteral(" ");
     int count = 0;
     for (const auto &[caption, field] : cells) {
-        const QVariant v = w.Field(field);
-        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1), 5);
+        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(mmc800::Text807(w.Defaults(), w.MmcNo, fx, field, record), 5);
         if (++count % 3 == 0) {
             w.WriteLine(line);
             line = QStringLiteral(" ");
@@ -150,6 +152,7 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells)
         w.WriteLine(line);
 }
 
+// The types and the FX type that have a record, each value as the sheet shows it.
 void Types807(WriterFrame &w)
 {
     const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
@@ -171,7 +174,7 @@ void Types807(WriterFrame &w)
         QList<QPair<int, int>> cells;
         for (int f = firstField; f <= 10; ++f)
             cells.append({caption + f, f});
-        Cells807(w, cells);
+        Cells807(w, cells, false, &w.Mmc);
     }
     if (!w.FindRow(QStringLiteral("type = ") + QString::number(fxType)))
         return;
@@ -179,20 +182,22 @@ void Types807(WriterFrame &w)
     QList<QPair<int, int>> cells;
     for (int k = 1; k <= 8; ++k)
         cells.append({39 + k, k + fxOffset});
-    Cells807(w, cells);
+    Cells807(w, cells, true, &w.Mmc);
 }
 
+// The cards the 808 sheet lists, each with its settings as the sheet shows them (mmc800::Text808).
 void Cards808(WriterFrame &w)
 {
-    FirstRecords first;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
-            return;
-        const QVariant kind = rs.Value(3);
-        w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
-                    TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
-                    PadTo(w.ItemText(Code800(rs.Value(2))), 13) + w.Caption(3) + QStringLiteral(": ") +
-                    w.ShownCode(kind, 2, 2));
+    ForEachQueryRow(mmc800::CardQuery808(), [&](dao::Recordset &card) {
+        const int cabinet = runtime::CInt(card.Value(0)), slot = runtime::CInt(card.Value(1));
+        dao::Recordset *record = w.FindRow(QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
+                                           QString::number(slot))
+                                     ? &w.Mmc
+                                     : nullptr;
+        w.WriteLine(w.LangText(227) + QString::number(cabinet + 1) + QStringLiteral(" - ") + w.LangText(228) + TwoDigits(slot + 1) +
+                    QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
+                    PadTo(mmc800::Text808(w.Items(), w.Defaults(), 2, record), 13) + w.Caption(3) + QStringLiteral(": ") +
+                    mmc800::Text808(w.Items(), w.Defaults(), 3, record));
     });
 }
 

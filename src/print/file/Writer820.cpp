@@ -6,6 +6,8 @@
 #include "print/file/Writers.h"
 
 #include "mmc/800/Mmc800Group.h"
+#include "mmc/800/Sheets800.h"
+#include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -17,11 +19,6 @@ namespace {
 QString Coded820(WriterFrame &w, const QVariant &value, int offset = 0, int fallback = 0)
 {
     return w.ShownCode(value, fallback, offset);
-}
-
-QString Trimmed820(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
 // Entry 0 reads language text 9229; entries 1 to 9 text 9230 + "0" + e; the others text 9230 + e.
@@ -48,14 +45,19 @@ void Entries820(WriterFrame &w)
     w.FlushLine();
 }
 
+// The cards the 821 sheet lists, each with its setting as the sheet shows it (mmc800::Text821).
 void Cards821(WriterFrame &w)
 {
-    FirstRecords first;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
+    ForEachQueryRow(mmc800::CardQuery821(), [&](dao::Recordset &card) {
+        const QVariant cabinet = card.Value(0), slot = card.Value(1);
+        if (dao::IsNull(cabinet) || dao::IsNull(slot))
             return;
-        w.WriteLine(w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
-                    TwoDigits(rs.Value(1).toInt() + 1) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + Coded820(w, rs.Value(2)));
+        const int c = runtime::CInt(cabinet), s = runtime::CInt(slot);
+        dao::Recordset *record =
+            w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(c) + QStringLiteral(" and slot_no = ") + QString::number(s)) ? &w.Mmc
+                                                                                                                                      : nullptr;
+        w.WriteLine(w.LangText(227) + QString::number(c + 1) + QStringLiteral(" - ") + w.LangText(228) + TwoDigits(s + 1) +
+                    QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + mmc800::Text821(w.Items(), record));
     });
 }
 
@@ -94,18 +96,24 @@ void Classes823(WriterFrame &w)
     }
 }
 
+// The entries the 824 sheet lists (a row each below its fixed row) that have a record, each field as
+// the sheet shows it (mmc800::Text824).
 void Entries824(WriterFrame &w)
 {
-    FirstRecords first;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
-            return;
-        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
-                    PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed820(rs.Value(1)), 20) +
-                    PadTo(w.Caption(3) + QStringLiteral(" : ") + Coded820(w, rs.Value(2)), 16) +
-                    PadTo(w.Caption(4) + QStringLiteral(" : ") + PlainValue(rs.Value(3), 255), 18) + w.Caption(5) + QStringLiteral(" : ") +
-                    PlainValue(rs.Value(4), 255));
-    });
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(824);
+    for (int e = 0; e < layout.rows - 1; ++e) {
+        if (!w.FindRow(QStringLiteral("entry_no = ") + QString::number(e)))
+            continue;
+        const auto item = [&](int col, int width) {
+            const QString text = w.Caption(col) + QStringLiteral(" : ") + mmc800::Text824(w.Items(), col, w.Mmc);
+            return width > 0 ? PadTo(text, width) : text;
+        };
+        QString line = QStringLiteral("(") + RightAlign(QString::number(e + 1), 2) + QStringLiteral(") ") + item(2, 20) + item(3, 16) +
+                       item(4, 18) + item(5, layout.cols > 6 ? 18 : 0);
+        if (layout.cols > 6)
+            line += item(6, 0);
+        w.WriteLine(line);
+    }
 }
 
 void Record825(WriterFrame &w)

@@ -135,8 +135,9 @@ void Cards999(WriterFrame &w)
         for (int s = 0; s <= 3; ++s)
             slot(0, s);
     } else {
-        for (int c = 0; c <= 2; ++c)
-            for (int s = 0; s <= 11; ++s)
+        // The cabinets and slots the 999 sheet lists.
+        for (int c = 0; c < mmc900::CabinetsListed999(); ++c)
+            for (int s = 0; s < mmc900::SlotsListed999(); ++s)
                 slot(c, s);
     }
     cards.Close();

@@ -3,6 +3,8 @@
 // shown column of the grid the sheet shows. The passcode column of MMC 801 is never printed.
 #include "print/preview/PreviewLines.h"
 
+#include <algorithm>
+
 namespace preview {
 
 namespace {
@@ -19,15 +21,6 @@ void ColumnFieldLines(const PreviewRows &p, QStringList &out, const QString &sep
     }
 }
 
-// The line of rows r to r + 7 taken together: "(" + cell (r, 0) + ") " and k + ": " + cell (r + k, 2).
-QString EightRowLine(const PreviewRows &p, int r)
-{
-    QString line = QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") ");
-    for (int k = 0; k <= 7; ++k)
-        line += MarkEntry(QString::number(k) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3));
-    return line;
-}
-
 // MMC 804's caption of column c: its caption (item c) and the line under it (item c + 9), joined by a
 // blank when the second is there.
 QString ItemPair(const PreviewRows &p, int c)
@@ -35,29 +28,36 @@ QString ItemPair(const PreviewRows &p, int c)
     return (p.Item(static_cast<qint16>(c)).trimmed() + QLatin1Char(' ') + p.Item(static_cast<qint16>(c + 9)).trimmed()).trimmed();
 }
 
+// Rows r to r + 7 of 805 (below `end`) that the sheet shows, five to a line, each beside the caption
+// of its row; the line is labelled with the number of the first of them. A hidden row, the first of
+// the group too, leaves out itself alone.
+void Group805(const PreviewRows &p, QStringList &out, int r, int end)
+{
+    QList<int> shown;
+    for (int k = 0; k <= 7 && r + k < end; ++k)
+        if (p.RowShown(r + k))
+            shown << r + k;
+    if (shown.isEmpty())
+        return;
+    EntryLine line(out, 5, LabelIndent(), QLatin1Char('(') + PadLeft(p.Cell(shown.first(), 0), 4) + QStringLiteral(") "));
+    for (int row : shown)
+        line.Add(Pad(p.Cell(row, 1), 4) + QStringLiteral(": ") + p.Cell(row, 2) + Blanks(3));
+    line.FinishLongerThan(7);
+}
+
 void Print805(const PreviewRows &p, QStringList &out)
 {
     const int first = p.g.FixedRows();
+    const int end = std::min(p.g.Rows(), 73);
     if (p.in.systemModel == 17 || p.in.systemModel == 18) {
         for (int r = first; r <= 64; ++r)
             if (p.RowShown(r))
                 out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 5) + QStringLiteral(": ")
                            + p.Cell(r, 2));
-        out.append(EightRowLine(p, 65));
+        Group805(p, out, 65, end);
     } else {
-        for (int r = first; r < p.g.Rows() && r < 73; r += 8) {
-            if (!p.RowShown(r))
-                continue;
-            if (r >= 65) {
-                out.append(EightRowLine(p, r));
-                continue;
-            }
-            EntryLine line(out, 5, LabelIndent(), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
-            for (int k = 0; k <= 7; ++k)
-                if (p.RowShown(r + k))
-                    line.Add(Pad(p.Cell(r + k, 1), 4) + QStringLiteral(": ") + p.Cell(r + k, 2) + Blanks(3));
-            line.FinishLongerThan(7);
-        }
+        for (int r = first; r < end; r += 8)
+            Group805(p, out, r, end);
     }
     for (int r : p.VisibleRows())
         if (r >= 73)

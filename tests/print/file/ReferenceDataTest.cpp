@@ -134,8 +134,8 @@ TEST_F(ReferencePrintTest, LabelsAreTheCaptionsTheSheetsShowBesideTheValues)
         QStringList pieces;       // texts the body holds, in this order
     } cases[] = {
         {762, {{0, 0, 5}, {6, 0, 100}}, {QStringLiteral("Entry 0(  5)  Entry 1(100)  Entry 2(100)  Entry 3(100)  Entry 4(100)  Entry 5(100)  Entry 6(100)  ")}},
-        {807, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
-        {8071, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     :      ")}},
+        {807, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
+        {8071, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
         {805, {{1}}, {QStringLiteral("(   1) Automatic Hold          : "), QStringLiteral("\r\n(   3) Busy Camp-On            : ")}},
         {726, {{0, 1, 1, 1, 1, 1, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}},
          {QStringLiteral("Digit Code 1      : 7"), QStringLiteral("\r\nDigit Code 2      : 8"),

@@ -11,8 +11,13 @@ TEST_F(PrintFileTest, Writer800To819)
 {
     AddLangTexts720({227, 228});
     Table(QStringLiteral("802"), {{"mmc_no", 'T'}, {"t1", 'B'}, {"t2", 'B'}});
-    Rows(QStringLiteral("802"), {{"103", Null, 2}, {" ", 1, 1}, {"101", 1, 255}, {"102", 3, 4}});
+    Rows(QStringLiteral("802"), {{"103", Null, 2}, {" ", 1, 1}, {"101", 1, 255}, {"102", 3, 4}, {"104", 1, 1}});
     Texts(802);
+    // The 802 sheet lists the MMCs of the tree (104 is none of them), a value not set as code 0.
+    const QList<MmcEntry> tree = MmcList;
+    MmcList.clear();
+    for (const char *name : {"101 : A", "102 : B", "103 : C"})
+        MmcList.append(MmcEntry{0, 0, 0, 1, QString::fromLatin1(name), 0, 255, 0});
     Table(QStringLiteral("803"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"port_no", 'B'}, {"tenant", 'B'}});
     Rows(QStringLiteral("803"), {{0, 0, 4, 0}, {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 0, 255, 1}, {0, 0, 2, 255}, {0, 0, 3, Null},
                                   {1, 8, 9, 0}, {1, 8, 8, 1}, {0, 0, 5, 7}, {0, 3, 0, 1}});
@@ -28,7 +33,8 @@ TEST_F(PrintFileTest, Writer800To819)
                                                              dao::FieldDef("port_cnt", dao::Byte), dao::FieldDef("syskind", dao::Byte)});
     Insert(SheetInfoDb, QStringLiteral("card_define"), {7, QStringLiteral("CARD5"), 5, int(CardKindOf(12))});
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
-    Rows(QStringLiteral("999"), {{0, 0, 7}, {1, 8, 7}});
+    // Cabinet 2 slot 10 holds the card whose settings the 808 sheet lists on models 9 to 16.
+    Rows(QStringLiteral("999"), {{0, 0, 7}, {1, 8, 7}, {1, 9, 33}});
     NamedTable720(QStringLiteral("804"), {QStringLiteral("ioport")}, "BBBBBBBBI");
     Rows(QStringLiteral("804"), {{1, 255, Null, 255, Null, 255, Null, 255, 32767}, {0, 1, 2, 3, 4, 5, 6, 7, 1234}, {7, 1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(804);
@@ -79,6 +85,7 @@ TEST_F(PrintFileTest, Writer800To819)
         ActiveVersion = qint16(c.version);
         EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print(c.mmcs)));
     }
+    MmcList = tree;
 }
 
 } // namespace

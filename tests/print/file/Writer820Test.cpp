@@ -16,6 +16,15 @@ TEST_F(PrintFileTest, Writer820To829)
     Table(QStringLiteral("821"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"kind", 'B'}});
     Rows(QStringLiteral("821"), {{1, 9, 255}, {255, 0, 1}, {0, Null, 1}, {0, 8, 1}});
     Texts(821);
+    // The 821 sheet lists the clock cards of the card table (card 20 on model 12), 824 the entries of
+    // its layout's rows.
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows(QStringLiteral("999"), {{0, 8, 20}, {1, 9, 20}, {0, 3, 7}});
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("cols", dao::Integer), dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64),
+                             dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {824, QStringLiteral("10"), 1, 6, 33, PrintAll47, PrintAll37, PrintAllVersions});
 
     QString otherCountry = PrintAll47;
     otherCountry[1] = QLatin1Char('0');

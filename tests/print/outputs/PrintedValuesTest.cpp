@@ -72,8 +72,8 @@ const char *const FormKindNames[] = {"Preview", "Print file section", "Report"};
 enum class Fault { Value, LeftOut, Label, RunsOn };
 
 // A printed form that may disagree with the sheet: the form, its MMC (the sheet of a preview, the
-// section, the report's MMC), the table and field (a field's name; "" every field of the table), the
-// fault, and why.
+// section, the report's MMC), the table and field (a field's name, or names joined by ","; "" every
+// field of the table), the fault, and why.
 struct Disagreement {
     FormKind form;
     qint16 mmc;
@@ -140,6 +140,18 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 854, 854, "duration", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "tone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
+    {FormKind::PrintFile, 805, 805, "option7,option15,option23,option31,option39,option47,option55,option56,option57,option58,option59,option60,option61,option62,option63", Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
+    {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
+    {FormKind::PrintFile, 830, 830, "f12", Fault::LeftOut, "its layout prints the first three addresses"},
+    {FormKind::PrintFile, 830, 830, "f13", Fault::LeftOut, "its layout prints the first three addresses"},
+    {FormKind::PrintFile, 830, 830, "f14", Fault::LeftOut, "its layout prints the first three addresses"},
+    {FormKind::PrintFile, 830, 830, "f15", Fault::LeftOut, "its layout prints the first three addresses"},
+    {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
+    {FormKind::PrintFile, 835, 835, "TOS FIELD", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
+    {FormKind::PrintFile, 835, 835, "FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
+    {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
+    {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -175,17 +187,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::Preview, 604, Fault::Value, "table 604 field 3 to field 4: prints \"4300\" (\"202\" once changed) where the sheet shows \"4300\" (\"\" once changed)"},
     {FormKind::PrintFile, 607, Fault::Label, "table 607 \"Kind\" (field 8): labels it \"Overflow Destination\" where the sheet's caption is \"Overflow\""},
     {FormKind::PrintFile, 607, Fault::Value, "table 607 \"Time (s)\" (field 3): prints \"\" (\"102\" once changed) where the sheet shows \"3\" (\"106\" once changed)"},
-    {FormKind::PrintFile, 802, Fault::Value, "table 802 field 2: prints \"Tenant1(Open)\" (\"Tenant1( )\" once changed) where the sheet shows \"Open\" (\"2\" once changed)"},
-    {FormKind::Preview, 805, Fault::Label, "table 805 \"Hold Recall Minutes\" (field 65): labels it \"0\" where the sheet's caption is \"Value\""},
-    {FormKind::Preview, 805, Fault::LeftOut, "table 805 \"Dial Tone on Hook Flash\" (field 10): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 805, Fault::LeftOut, "table 805 \"Direct Trunk Select\" (field 8): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 807, Fault::LeftOut, "table 807 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 807, Fault::Value, "table 807 \"Digit Length\" (field 2): prints \"\" (\"103\" once changed) where the sheet shows \"4\" (\"103\" once changed)"},
-    {FormKind::PrintFile, 808, Fault::Value, "table 808 field 3: prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 821, Fault::Value, "table 821 \"Clock Source\" (field 3): prints \"Internal\" (\"Line 1\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 822, Fault::LeftOut, "table 822 field 2: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 824, Fault::LeftOut, "table 824 \"Station Display\" (field 6): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 824, Fault::Value, "table 824 \"Name\" (field 2): prints \"Cr\\x0DZ\" (\"Q42\" once changed) where the sheet shows \"Cr\\x0DZ\" (\"Q9\" once changed)"},
     {FormKind::PrintFile, 830, Fault::LeftOut, "table 830 field 13: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 830, Fault::Value, "table 830 field 1: prints \"0.0.0.0\" (\"101.0.255.77\" once changed) where the sheet shows \"0\" (\"101\" once changed)"},
     {FormKind::PrintFile, 831, Fault::Value, "table 831 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
@@ -197,23 +198,17 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 835, Fault::LeftOut, "table 835 \"TOS Field (bits 7-0)\" (field 19): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 835, Fault::Value, "table 835 \"Voice Activity Detection\" (field 2): prints \"Off\" (\"2\" once changed) where the sheet shows \"On\" (\"2\" once changed)"},
     {FormKind::PrintFile, 836, Fault::Value, "table 836 field 3: prints \"Disabled\" (\"Enabled\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 837, Fault::LeftOut, "table 837 \"PRACK Support\" (field 65): prints nothing of it where the sheet shows it (models 9 to 12, unusual file)"},
     {FormKind::PrintFile, 8301, Fault::Value, "table 8301 fields 1-12: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change (models 9 to 12)"},
-    {FormKind::Preview, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 839, Fault::LeftOut, "table 839 field 1: prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
     {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
-    {FormKind::PrintFile, 999, Fault::Value, "table 999 \"Card\" (field 3): prints \"TRK4\" (\"\" once changed) where the sheet shows \"BASE\" (\"\" once changed): \"( Cabinet2-Slot03 : TRK4 )\" (cabinets the model does not have)"},
     {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
     {FormKind::PrintFile, 4251, Fault::Value, "a second record of a repeated key prints; table 4251 \"Line Type\" (field 2): prints \"Basic\" (\"Primary\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 4261, Fault::Label, "table 4261 \"Overflow\" (field 8): labels it \"Hunt\" where the sheet's caption is \"Overflow\""},
     {FormKind::PrintFile, 4261, Fault::LeftOut, "table 4261 \"Second Name\" (field 4): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 4261, Fault::Value, "table 4261 \"Name\" (field 3): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q243\" once changed)"},
-    {FormKind::PrintFile, 8071, Fault::LeftOut, "table 8071 field 1: prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 8071, Fault::Value, "table 8071 \"Digit Length\" (field 2): prints \"\" (\"103\" once changed) where the sheet shows \"4\" (\"103\" once changed)"},
     {FormKind::PrintFile, 8311, Fault::Value, "table 8311 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
     {FormKind::Preview, 8321, Fault::Label, "table 8321 field 2: labels it \"Insert Position\" where the sheet's caption is \"Min Digits\""},
     {FormKind::Preview, 8321, Fault::Value, "table 8321 field 2: prints \":253\" (\":Any route\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWW\" (\"\" once changed)"},
@@ -235,7 +230,7 @@ bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Faul
 {
     return std::any_of(MayDisagree.begin(), MayDisagree.end(), [&](const Disagreement &d) {
         return d.form == form && d.mmc == mmc && d.table == table && d.fault == fault &&
-               (QLatin1String(d.field).isEmpty() || field == QLatin1String(d.field));
+               (QLatin1String(d.field).isEmpty() || QString::fromLatin1(d.field).split(QLatin1Char(',')).contains(field));
     });
 }
 
@@ -539,8 +534,14 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     const QList<dao::FieldDef> defs = SystemDb.TableFields(name);
     QList<dao::FieldDef> fields;
     QHash<QString, int> places;
+    // The direction of table 8321 and the type of 807 and 8071 number their records as a key does: they
+    // choose the list or the column a record shows in.
+    const auto key = [&](const QString &field) {
+        return IsKeyField(field) || (table == 8321 && field == QLatin1String("in_out")) ||
+               ((table == 807 || table == 8071) && field == QLatin1String("type"));
+    };
     for (int k = 0; k < defs.size(); ++k)
-        if (!IsKeyField(defs[k].name)) {
+        if (!key(defs[k].name)) {
             fields << defs[k];
             places.insert(defs[k].name, k);
         }

@@ -78,14 +78,8 @@ QSet<int> RowsHidden(int from, int to, const QSet<int> &except)
     return rows;
 }
 
-// The line of rows 65 to 72 of MMC 805, labelled `label`.
-QString Rows65To72(const QString &label, bool empty = false)
-{
-    QString line = "(" + label + ") ";
-    for (int k = 0; k <= 7; ++k)
-        line += QString::number(k) + ": " + (empty ? QString() : QStringLiteral("v%1").arg(65 + k)) + B(3);
-    return line;
-}
+// Row r of MMC 805 as an entry of its group's line: number [4] + ": " + value + three blanks.
+QString E805(int r) { return W(QStringLiteral("S%1").arg(r), 4) + ": " + QStringLiteral("v%1").arg(r) + B(3); }
 
 // An MMC 824 entry: caption [11] + ": " + value [15].
 QString E824(const QString &caption, const QString &value) { return W(caption, 11) + ": " + W(value, 15); }
@@ -344,14 +338,19 @@ const std::vector<GroupCase> &GroupCases()
          {}},
         {"Mmc805OtherModelsInGroupsOfEight",
          [] { return Mmc805(75, 12, RowsHidden(9, 57, {10, 11, 12, 13, 14, 15, 16}) + QSet<int>{3, 66, 74}); },
+         // A group whose first row is hidden prints the rows shown after it, labelled by the first of
+         // them; the timer rows 65 to 72 print as the other groups, a hidden one left out.
          {QStringLiteral("(  P1) ") + "S1  : v1   " + "S2  : v2   " + "S4  : v4   " + "S5  : v5   " + "S6  : v6   ",
-          B(7) + "S7  : v7   " + "S8  : v8   ", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+          B(7) + "S7  : v7   " + "S8  : v8   ", QStringLiteral("( P10) ") + E805(10) + E805(11) + E805(12) + E805(13) + E805(14),
+          B(7) + E805(15) + E805(16), QStringLiteral("( P58) ") + E805(58) + E805(59) + E805(60) + E805(61) + E805(62),
+          B(7) + E805(63) + E805(64), QStringLiteral("( P65) ") + E805(65) + E805(67) + E805(68) + E805(69) + E805(70),
+          B(7) + E805(71) + E805(72), W("P73 S73", 17) + ": v73"}},
         {"Mmc805Model17",
          [] { return Mmc805(75, 17, RowsHidden(1, 72, {2}) + QSet<int>{74}); },
-         {QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("P65"), W("P73 S73", 17) + ": v73"}},
+         {QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", W("P73 S73", 17) + ": v73"}},
         {"Mmc805Model18GridWithoutItsLastRows",
          [] { return Mmc805(3, 18, {}); },
-         {QStringLiteral("(  P1) ") + W("S1", 5) + ": v1", QStringLiteral("(  P2) ") + W("S2", 5) + ": v2", Rows65To72("", true)}},
+         {QStringLiteral("(  P1) ") + W("S1", 5) + ": v1", QStringLiteral("(  P2) ") + W("S2", 5) + ": v2"}},
         {"Mmc807SectionPerShownColumn",
          [] {
              return WithGroup(MakeInput(807, MakeGrid(2, 1, {{"", "", ""}, {"", "Zone1", "Zone2"}, {"Mon", "1", "x"}, {"Tue", "2", "x"},

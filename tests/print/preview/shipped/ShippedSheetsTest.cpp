@@ -131,7 +131,7 @@ TEST_F(ShippedSheets, AWideLineGoesOnWithAWholeEntry)
         {418, label + QStringLiteral("Incoming Group")},
         {419, label + QStringLiteral("Day Destination")},
         {701, QStringLiteral("^\\( Page|^[A-Z][A-Za-z -]+ *: (Allowed|Denied)")},
-        {805, label + QStringLiteral("|^ {7}[A-Z][A-Za-z -]+: (Enabled|Disabled)")},
+        {805, label + QStringLiteral("|^ {7}[A-Z][A-Za-z -]+: (Enabled|Disabled|\\d+)")},
     };
     for (const auto &c : cases) {
         const Printed p = Print(c.mmc);
