@@ -79,11 +79,6 @@ void ForEachTenant(printfile::WriterFrame &f, const QList<Row> &rows, int tenant
     }
 }
 
-QString TrimmedText(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
 QString CodeOrNothing(const QVariant &value)
 {
     return IsNotSetByte(value) ? QString() : QString::number(value.toInt());

@@ -65,8 +65,6 @@ QString TenantHeading(printfile::WriterFrame &f, int tenant, bool blank);
 void ForEachTenant(printfile::WriterFrame &f, const QList<Row> &rows, int tenantField, bool blank,
                    const std::function<void(const QList<Row> &rows, int tenant)> &print,
                    const std::function<QString(const QList<Row> &rows)> &extend = {});
-// A field's text trimmed; "" for Null or blanks.
-QString TrimmedText(const QVariant &value);
 // A number field as stored, or "" when it is Null or 255.
 QString CodeOrNothing(const QVariant &value);
 // The port of station group 0 by system model (the first of `second` range when set); -1 for a model

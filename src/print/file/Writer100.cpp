@@ -58,7 +58,7 @@ void SpeedDials105(WriterFrame &w)
             const QVariant name = rs.Value(3);
             const QVariant destination = rs.Value(4);
             const QVariant digitsField = rs.Value(5);
-            const QString digits = IsNotSetText(digitsField) ? QString() : digitsField.toString().trimmed();
+            const QString digits = TrimmedText(digitsField);
             QString number;
             if (IsNotSetWord(destination)) {
                 number = digits;
@@ -68,7 +68,7 @@ void SpeedDials105(WriterFrame &w)
                     number = number.isEmpty() ? digits : number + QStringLiteral("-") + digits;
             }
             w.WriteLine((first ? label : Indent7) + TwoDigits(entry.toInt()) + QStringLiteral(" : (") +
-                        PadTo(IsNotSetText(name) ? QString() : name.toString().trimmed(), 11) + QStringLiteral(")    ") +
+                        PadTo(TrimmedText(name), 11) + QStringLiteral(")    ") +
                         w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
             first = false;
         }

@@ -227,7 +227,7 @@ void Groups118(WriterFrame &w)
             for (int j = 1; j <= 4; ++j) {
                 const QVariant member = rs.Value(2 * j + 2);
                 const QVariant textField = rs.Value(2 * j + 3);
-                const QString text = IsNotSetText(textField) ? QString() : textField.toString().trimmed();
+                const QString text = TrimmedText(textField);
                 QString value;
                 if (IsNotSetWord(member)) {
                     value = text.isEmpty() ? w.LangText(10000) : text;

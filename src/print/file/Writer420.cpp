@@ -338,8 +338,7 @@ QList<int> GroupList426(dao::Recordset &rs)
 
 QString TrimmedField426(const dao::Recordset &rs, int field)
 {
-    const QVariant v = rs.Value(field);
-    return IsNotSetText(v) ? QString() : v.toString().trimmed();
+    return TrimmedText(rs.Value(field));
 }
 
 QString CodeOf426(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)

@@ -301,7 +301,7 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     const bool short6011 = w.MmcNo == 6011;
     const int nameField = short6011 ? 15 : 55;
     const QVariant name = g.Value(nameField);
-    w.WriteLine(GroupLineA600(w, station, IsNotSetText(name) ? QString() : name.toString().trimmed()));
+    w.WriteLine(GroupLineA600(w, station, TrimmedText(name)));
     w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
     const int logOutFallback = !short6011 && g.Value(1).toInt() == 0 ? mmc600::Group0LogOutItem601 : 10;
     w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), logOutFallback, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));

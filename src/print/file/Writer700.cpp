@@ -18,11 +18,6 @@ QString EntryLabel700(int number)
     return QStringLiteral("(") + PadTo(QString::number(number), 3) + QStringLiteral(") ");
 }
 
-QString TrimmedText700(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
 void ClassesOfService701(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701 ORDER BY id");
@@ -30,7 +25,7 @@ void ClassesOfService701(WriterFrame &w)
     QList<QPair<int, QString>> features;
     for (; !list.EOF(); list.MoveNext())
         if (ItemInfoApplies(list) && !dao::IsNull(list.Value(1)))
-            features.append({list.Value(1).toInt(), TrimmedText700(list.Value(2))});
+            features.append({list.Value(1).toInt(), TrimmedText(list.Value(2))});
     list.Close();
     if (features.isEmpty()) {
         w.WriteLine(w.LangText(2247));
@@ -115,9 +110,9 @@ void SpeedDial705(WriterFrame &w)
         if (dao::IsNull(number) || number.toInt() < base || number.toInt() >= base + entries.value_or(0) || !firstOfEntry.First(rs, {1}))
             continue;
         w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) + QStringLiteral("  : ") +
-                    TrimmedText700(rs.Value(4)));
+                    TrimmedText(rs.Value(4)));
         const QVariant port = rs.Value(2);
-        const QString digits = TrimmedText700(rs.Value(3));
+        const QString digits = TrimmedText(rs.Value(3));
         QString s = digits;
         if (!IsNotSetWord(port)) {
             const QString station = w.StationNumber(port);
@@ -149,7 +144,7 @@ void Entries707(WriterFrame &w)
             if (!listed.Shows(rs, entry, {0, 1}) || IsBlankText(rs.Value(2)))
                 continue;
             // The codes are listed as stored: showing them is what this list is for.
-            w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText700(rs.Value(2)), 15) +
+            w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText(rs.Value(2)), 15) +
                         w.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(rs.Value(3)));
         }
         rs.Close();
@@ -175,7 +170,7 @@ void EntryNames708(WriterFrame &w)
             const QVariant entry = rs.Value(entryField);
             if (!listed.Shows(rs, entry, {0, 1}))
                 continue;
-            w.AddItem(EntryLabel700(entry.toInt() + 1) + PadTo(TrimmedText700(rs.Value(2)), 17), 3);
+            w.AddItem(EntryLabel700(entry.toInt() + 1) + PadTo(TrimmedText(rs.Value(2)), 17), 3);
         }
         w.FlushLine();
         rs.Close();

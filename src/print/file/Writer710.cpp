@@ -14,11 +14,6 @@ namespace printfile {
 
 namespace {
 
-QString Trimmed710(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
 // A byte number plus `add`, or "" when it is Null or 255.
 QString Number710(const QVariant &value, int add = 0)
 {
@@ -59,7 +54,7 @@ void Entries710(WriterFrame &w)
         if (!listed.Shows(rs, rs.Value(0), {0, 1}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 25) +
+                    PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 25) +
                     PadTo(w.Caption(2) + QStringLiteral(" : ") + Number710(rs.Value(3)), 15) + w.Caption(3) + QStringLiteral(" : ") +
                     Number710(rs.Value(4), 1));
     });
@@ -149,8 +144,8 @@ void Entries713(WriterFrame &w)
                           return;
                       w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
                                   PadTo(w.Caption(1) + QStringLiteral(": ") + mmc700::EntryNumberText713(rs.Value(2)), 6) +
-                                  PadTo(w.Caption(2) + QStringLiteral(": ") + Trimmed710(rs.Value(3)), 33) + w.Caption(3) +
-                                  QStringLiteral(": ") + Trimmed710(rs.Value(4)));
+                                  PadTo(w.Caption(2) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 33) + w.Caption(3) +
+                                  QStringLiteral(": ") + TrimmedText(rs.Value(4)));
                   });
 }
 
@@ -178,8 +173,8 @@ void Entries714(WriterFrame &w)
         const qint16 tenant = qint16(rs.Value(1).toInt());
         const auto cell = [&](int col) { return mmc700::DidCellText(record, col, w.Items(), tenant); };
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(" : ") + Trimmed710(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
-                    Trimmed710(rs.Value(18)));
+                    PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
+                    TrimmedText(rs.Value(18)));
         // The settings of the columns the sheet shows.
         QString settings = six;
         for (int col : {17, 16, 15, 18, 19})
@@ -215,8 +210,8 @@ void Entries7141(WriterFrame &w)
         if (IsNotSetWord(rs.Value(0)))
             return;
         w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed710(rs.Value(3)), 37) + w.Caption(4) + QStringLiteral(": ") +
-                    Trimmed710(rs.Value(7)));
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 37) + w.Caption(4) + QStringLiteral(": ") +
+                    TrimmedText(rs.Value(7)));
         const QVariant code = rs.Value(6);
         w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
                     PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
@@ -231,7 +226,7 @@ void Messages715(WriterFrame &w)
     TenantList710(w, QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no "), false, true, [&](const dao::Recordset &rs) {
         if (!listed.Shows(rs, rs.Value(1), {0, 1}))
             return;
-        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 20), 3);
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(TrimmedText(rs.Value(2)), 20), 3);
     });
 }
 
@@ -293,12 +288,12 @@ void Parts716(WriterFrame &w)
                     const auto [code, pin] = entries.value(n);
                     if (v == 1) {
                         QString item = QStringLiteral("(") + PadTo(QString::number(n + 1), 2) + QStringLiteral(") ") +
-                                       PadTo(QStringLiteral("Code : ") + Trimmed710(code), 14);
+                                       PadTo(QStringLiteral("Code : ") + TrimmedText(code), 14);
                         if (!small)
                             item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pin, 20, 20), 17) + QStringLiteral("   ");
                         w.AddItem(item, 2);
                     } else {
-                        w.Line += QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(Trimmed710(code), 14);
+                        w.Line += QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(TrimmedText(code), 14);
                     }
                 }
             }
@@ -335,7 +330,7 @@ void Entries718(WriterFrame &w)
             return;
         w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
                       PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOf718(w, rs.Value(1), rs.Value(3)), 18) +
-                      PadTo(w.Caption(2) + QStringLiteral(" : ") + Trimmed710(rs.Value(2)), 15),
+                      PadTo(w.Caption(2) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 15),
                   2);
     });
 }
@@ -348,7 +343,7 @@ void Texts719(WriterFrame &w)
     for (; !rs.EOF(); rs.MoveNext()) {
         if (!listed.Shows(rs, rs.Value(0), {0}))
             continue;
-        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(Trimmed710(rs.Value(2)), 19), 3);
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(TrimmedText(rs.Value(2)), 19), 3);
     }
     w.FlushLine();
     rs.Close();

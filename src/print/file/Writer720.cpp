@@ -13,11 +13,6 @@ namespace printfile {
 
 namespace {
 
-QString Trimmed720(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
 // "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet shows it.
 QString KeyItem720(const mmc720::ShownKey &key, int width)
 {
@@ -100,7 +95,7 @@ void Numbering724(WriterFrame &w)
     const int base = NamedPortBase724();
     const auto numberOrNone = [&](const QVariant &v) { return IsNotSetText(v) ? w.LangText(10000) : v.toString().trimmed(); };
     for (; !ranges.EOF(); ranges.MoveNext()) {
-        const QString heading = QStringLiteral("(") + Trimmed720(ranges.Value(7)) + QStringLiteral(")");
+        const QString heading = QStringLiteral("(") + TrimmedText(ranges.Value(7)) + QStringLiteral(")");
         bool any = false;
         QStringList lines;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 724 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no")
@@ -115,7 +110,7 @@ void Numbering724(WriterFrame &w)
                                                       ? FoundValue(portNames, QStringLiteral("id = ") + QString::number(port - base), 2)
                                                       : FoundValue(devices, QStringLiteral("device_id = ") + QString::number(device.toInt()), 1);
                             lines.append(QStringLiteral(" (") + PadTo(QString::number(port), 4) + QStringLiteral(")") +
-                                         PadTo(Trimmed720(name), 17) +
+                                         PadTo(TrimmedText(name), 17) +
                                          PadTo(w.LangText(8000) + QStringLiteral("1 : ") + numberOrNone(rs.Value(2)), 20) +
                                          w.LangText(8000) + QStringLiteral("2 : ") + numberOrNone(rs.Value(3)));
                         });
@@ -228,8 +223,8 @@ void Entries728(WriterFrame &w)
         if (IsNotSetWord(entry) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + Trimmed720(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
-                    Trimmed720(rs.Value(2)));
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
+                    TrimmedText(rs.Value(2)));
     });
 }
 

@@ -19,11 +19,6 @@ QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
     return w.ShownCode(value, empty);
 }
 
-QString Trimmed740(const QVariant &value)
-{
-    return IsNotSetText(value) ? QString() : value.toString().trimmed();
-}
-
 void Codes741(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
@@ -130,7 +125,7 @@ void Names750(WriterFrame &w)
 void Flags755(WriterFrame &w)
 {
     const int blocks = SystemModel >= 9 && SystemModel <= 16 ? 1 : 3;
-    const QString flags = Trimmed740(w.Field(0));
+    const QString flags = TrimmedText(w.Field(0));
     for (int b = 1; b <= blocks; ++b) {
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" ") + QString::number(b) + QStringLiteral(" )"));
         // The caption is a column of its own, so that the second line starts under the first flag.
@@ -204,7 +199,7 @@ void Rates761(WriterFrame &w, dao::Recordset &rs)
             w.WriteLine(start + w.LangText(2247));
             continue;
         }
-        const QString a = PadTo(PadTo(w.Caption(3) + QStringLiteral("(") + Trimmed740(rs.Value(4)), 19) + QStringLiteral(")"), 22);
+        const QString a = PadTo(PadTo(w.Caption(3) + QStringLiteral("(") + TrimmedText(rs.Value(4)), 19) + QStringLiteral(")"), 22);
         const QString b = PadTo(PadTo(w.Caption(1) + QStringLiteral("(") + Code740(w, rs.Value(1)), 20) + QStringLiteral(")"), 23);
         w.WriteLine(start + a + b + w.Caption(2) + QStringLiteral("(") + Hundredths761(rs.Value(3)) + QStringLiteral(")"));
     }

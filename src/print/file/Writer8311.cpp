@@ -25,8 +25,7 @@ QString Coded8311(WriterFrame &w, const dao::Recordset &rs, int field, int offse
 
 QString Text8311(const dao::Recordset &rs, int field)
 {
-    const QVariant v = rs.Value(field);
-    return IsNotSetText(v) ? QString() : v.toString().trimmed();
+    return TrimmedText(rs.Value(field));
 }
 
 // The version of the card in a slot: "V" and the tens of the number that field 15's hexadecimal

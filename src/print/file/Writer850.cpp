@@ -44,8 +44,7 @@ QVariant FieldOr850(const dao::Recordset &rs, int field)
 // The trimmed text of a field of `rs`; "" for Null or blank.
 QString TextOf850(const dao::Recordset &rs, int field)
 {
-    const QVariant v = FieldOr850(rs, field);
-    return IsNotSetText(v) ? QString() : v.toString().trimmed();
+    return TrimmedText(FieldOr850(rs, field));
 }
 
 QString EntryNumber850(const QVariant &v)

@@ -461,8 +461,7 @@ QString WriterFrame::CodeText(int field, int fallback, int offset)
 
 QString WriterFrame::TextOf(int field) const
 {
-    const QVariant v = Mmc.Value(field);
-    return IsNotSetText(v) ? QString() : v.toString().trimmed();
+    return TrimmedText(Mmc.Value(field));
 }
 
 QString WriterFrame::Caption(int number)

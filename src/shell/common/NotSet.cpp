@@ -29,6 +29,11 @@ bool IsNotSetText(const QVariant &value)
     return dao::IsNull(value) || value.toString().trimmed().isEmpty();
 }
 
+QString TrimmedText(const QVariant &value)
+{
+    return IsNotSetText(value) ? QString() : value.toString().trimmed();
+}
+
 bool IsNotSetNumber(const QVariant &value)
 {
     return IsNotSetByte(value) || IsNotSetWord(value);

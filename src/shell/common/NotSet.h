@@ -20,6 +20,9 @@ bool IsNotSetWord(const QVariant &value);
 bool IsNotSetText(const QVariant &value);
 bool IsNotSetNumber(const QVariant &value);
 
+// A text field as a printout shows it: "" when it is not set, else its text without the blanks around it.
+QString TrimmedText(const QVariant &value);
+
 // The fields whose "none" differs:
 //   IsNotSetOrZero        a byte field where 0 means none too (a kind, a state, a flag): Null, 0 or 255
 //   IsNotSetOrNoNumber    a byte field read as a whole number, where what is no number means none as
