@@ -183,8 +183,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 426, Fault::Value, "table 426 \"Name\" (field 3) to \"Hunt\" (field 5): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q..."},
     {FormKind::PrintFile, 427, Fault::Value, "table 427 \"Pair Kind\" (field 2): prints \"Analogue pair (24)\" (\"102\" once changed) where the sheet shows \"Analogue pair (24)\" (\"135\" once changed)"},
     {FormKind::PrintFile, 430, Fault::Value, "table 430 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 607, Fault::Label, "table 607 \"Kind\" (field 8): labels it \"Overflow Destination\" where the sheet's caption is \"Overflow\""},
-    {FormKind::PrintFile, 607, Fault::Value, "table 607 \"Time (s)\" (field 3): prints \"\" (\"102\" once changed) where the sheet shows \"3\" (\"106\" once changed)"},
     {FormKind::PrintFile, 830, Fault::LeftOut, "table 830 field 13: prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 830, Fault::Value, "table 830 field 1: prints \"0.0.0.0\" (\"101.0.255.77\" once changed) where the sheet shows \"0\" (\"101\" once changed)"},
     {FormKind::PrintFile, 831, Fault::Value, "table 831 field 3: prints \"255.255.255.255\" (\"1.255.255.255\" once changed) where the sheet shows no change"},
