@@ -5,6 +5,7 @@
 //
 // index1 is the tenant (0 the first, 1 the second); index2 is read by no branch. Stations are shown
 // by their number in the tenant and stored as the port of table 724 that carries it.
+#include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
 #include <QList>
@@ -70,6 +71,18 @@ void Load609(qint16 index1);
 void Save608(qint16 mmc);                  // 608 and 609
 void Load607(qint16 index1);
 void Save607(qint16 index1);
+// The 607 sheet of tenant t lists the groups that the query GroupsOf607 gives (field 1 the group),
+// each under GroupStation607, its station number among StationsOf607 (text 10000 when none); the
+// first 607 record of a group fills its row, and a group without one shows the column defaults.
+QString GroupsOf607(qint16 t);
+QString StationsOf607(qint16 t);
+QString GroupStation607(dao::Recordset &stations, qint32 group, qint16 t);
+// What the 607 sheet shows of a group's record `rs` (table 607) in column c: the field the column
+// shows, whether the model has the column (2 to 22), and its text, with the sheet's item texts and
+// the tenant's stations (table 724 rows with a number in tenant t + 1).
+int FieldOf607Column(int c);
+bool Shows607Column(int c);
+QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordset &stations, qint16 t);
 
 // "MMC n, <detail>" for messages of this group.
 QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString &arg);

@@ -54,11 +54,14 @@ using portsheet::FieldOf;
 
 QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
 
-QString Item(qint32 code) { return code < -32768 || code > 32767 ? QString() : GetItemText(SetSheetItemRs, qint16(code)); }
-
-QString ItemOrNumber(const QVariant &v, int offset)
+QString Item(dao::Recordset &items, qint32 code)
 {
-    const QString text = Item(runtime::CLng(v) + offset);
+    return code < -32768 || code > 32767 ? QString() : GetItemText(items, qint16(code));
+}
+
+QString ItemOrNumber(dao::Recordset &items, const QVariant &v, int offset)
+{
+    const QString text = Item(items, runtime::CLng(v) + offset);
     return text.isEmpty() ? Number(v) : text;
 }
 
@@ -86,50 +89,9 @@ QString DestinationShown(dao::Recordset &stations, const QVariant &kind, const Q
 
 void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset &stations, qint16 t)
 {
-    auto show = [&](int col, const QString &text, const QVariant &stored) {
-        if (col < g.Cols())
-            LoadStep([&] { ShowStored(g, r, col, text, stored); });
-    };
-    const QVariant f2 = FieldOf(rs, 2), f3 = FieldOf(rs, 3);
-    show(2, IsNotSetByte(f2) ? QStringLiteral("61") : Number(f2, 1), f2);
-    show(3, IsNotSetByte(f3) ? QStringLiteral("62") : Number(f3, 1), f3);
-    const QVariant f4 = FieldOf(rs, 4), f5 = FieldOf(rs, 5);
-    show(4, IsNotSetByte(f4) ? QString() : Number(f4), f4);
-    QString five;
-    if (!IsNotSetByte(f5))
-        five = runtime::CLng(f5) == 10 ? QStringLiteral("*") : runtime::CLng(f5) == 11 ? QStringLiteral("#") : Number(f5);
-    show(5, five, f5);
-    const QVariant kind = FieldOf(rs, 7), dest = FieldOf(rs, 6);
-    const bool noKind = IsNotSetOrZero(kind);
-    show(6, noKind ? QString() : ItemOrNumber(kind, 0), kind);
-    show(7, DestinationShown(stations, kind, dest, t), dest);
-    for (int f : {8, 9, 10, 15, 16, 18, 19}) {
-        const QVariant v = FieldOf(rs, f);
-        show(f, IsNotSetByte(v) ? QString() : Number(v), v);
-    }
-    for (int f : {11, 12, 14, 17}) {
-        const QVariant v = FieldOf(rs, f);
-        show(f, IsNotSetByte(v) ? Item(21) : ItemOrNumber(v, 20), v);
-    }
-    const QVariant f13 = FieldOf(rs, 13);
-    QString thirteen;
-    if (IsNotSetWord(f13))
-        thirteen = GetLangText(TextNone);
-    else if (runtime::CLng(f13) == 2000)
-        thirteen = GetLangText(TextTone);
-    else
-        thirteen = StationOrNone(stations, runtime::CLng(f13), t, false);
-    show(13, thirteen, f13);
-    if (ConditionA()) {
-        const QVariant v = FieldOf(rs, 20);
-        show(20, IsNotSetByte(v) ? Item(20) : ItemOrNumber(v, 20), v);
-    }
-    const QVariant f21 = FieldOf(rs, 21);
-    show(21, IsNotSetByte(f21) ? Item(20) : ItemOrNumber(f21, 20), f21);
-    if (ConditionB()) {
-        const QVariant v = FieldOf(rs, 22);
-        show(22, IsNotSetByte(v) ? QString() : Number(v), v);
-    }
+    for (int c = 2; c < g.Cols(); ++c)
+        if (Shows607Column(c))
+            LoadStep([&] { ShowStored(g, r, c, Shown607(c, rs, SetSheetItemRs, stations, t), FieldOf(rs, FieldOf607Column(c))); });
 }
 
 QString RowWhere(grid::FlexGrid &g, int r)
@@ -229,20 +191,75 @@ std::optional<QVariant> Port13(grid::FlexGrid &g, int r, qint16 t, const QString
 
 } // namespace
 
+QString GroupsOf607(qint16 t)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE type = 2 and tenant_no =%2").arg(GroupTable()).arg(t);
+}
+
+QString StationsOf607(qint16 t)
+{
+    return QStringLiteral("SELECT * FROM 724 WHERE tenant%1_no <> Null and tenant%1_no <> ''").arg(t + 1);
+}
+
+QString GroupStation607(dao::Recordset &stations, qint32 group, qint16 t)
+{
+    return StationOrNone(stations, group + GroupPortBase(), t, true);
+}
+
+int FieldOf607Column(int c) { return c == 6 ? 7 : c == 7 ? 6 : c; }
+
+bool Shows607Column(int c)
+{
+    if (c == 20)
+        return ConditionA();
+    if (c == 22)
+        return ConditionB();
+    return c >= 2 && c <= 21;
+}
+
+QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordset &stations, qint16 t)
+{
+    const QVariant v = FieldOf(rs, FieldOf607Column(c));
+    switch (c) {
+    case 2: case 3:
+        return IsNotSetByte(v) ? QString::number(59 + c) : Number(v, 1);
+    case 4:
+        return IsNotSetByte(v) ? QString() : Number(v);
+    case 5:
+        if (IsNotSetByte(v))
+            return QString();
+        return runtime::CLng(v) == 10 ? QStringLiteral("*") : runtime::CLng(v) == 11 ? QStringLiteral("#") : Number(v);
+    case 6:
+        return IsNotSetOrZero(v) ? QString() : ItemOrNumber(items, v, 0);
+    case 7:
+        return DestinationShown(stations, FieldOf(rs, 7), v, t);
+    case 11: case 12: case 14: case 17:
+        return IsNotSetByte(v) ? Item(items, 21) : ItemOrNumber(items, v, 20);
+    case 13:
+        if (IsNotSetWord(v))
+            return GetLangText(TextNone);
+        if (runtime::CLng(v) == 2000)
+            return GetLangText(TextTone);
+        return StationOrNone(stations, runtime::CLng(v), t, false);
+    case 20: case 21:
+        return IsNotSetByte(v) ? Item(items, 20) : ItemOrNumber(items, v, 20);
+    default: // 8-10, 15, 16, 18, 19, 22: numbers
+        return IsNotSetByte(v) ? QString() : Number(v);
+    }
+}
+
 void Load607(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     const qint16 t = index1;
-    dao::Recordset groups = Query(QStringLiteral("SELECT * FROM %1 WHERE type = 2 and tenant_no =%2").arg(GroupTable()).arg(t));
+    dao::Recordset groups = Query(GroupsOf607(t));
     dao::Recordset settings = Query(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
-    dao::Recordset stations = Query(
-        QStringLiteral("SELECT * FROM 724 WHERE tenant%1_no <> Null and tenant%1_no <> ''").arg(t + 1));
+    dao::Recordset stations = Query(StationsOf607(t));
     LoadStep([&] { g->Clear(1); });
     int r = g->FixedRows();
     LoadStep([&] { g->SetRows(g->FixedRows()); });
-    const qint16 base = GroupPortBase();
     runtime::SkipOnError([&] {
         for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
             const QVariant grp = FieldOf(groups, 1);
@@ -251,7 +268,7 @@ void Load607(qint16 index1)
             const qint32 group = runtime::CLng(grp);
             LoadStep([&] { g->SetRows(r + 1); });
             LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(group)); });
-            LoadStep([&] { g->SetTextMatrix(r, 1, StationOrNone(stations, group + base, t, true)); });
+            LoadStep([&] { g->SetTextMatrix(r, 1, GroupStation607(stations, group, t)); });
             bool found = false;
             runtime::SkipOnError([&] {
                 if (settings.IsOpen() && settings.RecordCount() > 0) {

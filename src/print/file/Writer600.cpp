@@ -11,6 +11,7 @@
 #include "mmc/600/Mmc600Group.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 #include <optional>
 
@@ -199,86 +200,48 @@ void GroupRecord6000(WriterFrame &w)
     }
 }
 
-QString LabelledValue607(const QString &label, const QString &value)
-{
-    return PadTo(label, 15) + QStringLiteral(": ") + value;
-}
-
-// 607: a record of nine lines for each station group of each tenant, two items to most lines.
+// 607: a block for each station group its sheet lists, tenant by tenant: the group's station number,
+// then every setting the sheet shows, under the caption of its column (the column's two header texts)
+// and as the sheet shows it, two to a line.
 void GroupRecords607(WriterFrame &w)
 {
-    const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
-    const QString gap(5, QLatin1Char(' '));
+    const auto caption = [&](int c) {
+        const QString top = w.Caption(2 * c).trimmed(), bottom = w.Caption(2 * c + 1).trimmed();
+        return top.isEmpty() || bottom.isEmpty() ? top + bottom : top + QLatin1Char(' ') + bottom;
+    };
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 607 WHERE tenant_no = %1 ORDER BY grp_no").arg(t);
-        dao::Recordset g = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (g.RecordCount() == 0) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            g.Close();
-            continue;
-        }
-        const int column = 2 + t;
-        const auto caption2 = [&](int first, int second) { return w.Caption(first) + QStringLiteral(" ") + w.Caption(second); };
-        const auto number = [&](int field, int add) {
-            const QVariant v = g.Value(field);
-            return IsNotSetByte(v) ? QString() : QString::number(v.toInt() + add);
-        };
-        const auto code = [&](int field) { return ItemOf600(w, g.Value(field), 20); };
-        const auto twoItems = [&](const QString &first, const QString &second, bool padSecond) {
-            w.WriteLine(QStringLiteral("  ") + PadTo(first, 30) + gap + (padSecond ? PadTo(second, 30) : second));
-        };
-        const auto timed = [&](const QString &label, int codeField, int hourField, int minuteField) {
-            const auto part = [&](int field) {
-                const QVariant v = g.Value(field);
-                return IsNotSetByte(v) ? QStringLiteral("  ") : TwoDigits(v.toInt());
-            };
-            return PadTo(PadTo(LabelledValue607(label, code(codeField)), 23) + QStringLiteral("(") + part(hourField) +
-                             QStringLiteral(":") + part(minuteField) + QStringLiteral(")"),
-                         30);
-        };
-        FirstRecords first; // a group's first record only, as its sheet shows it
-        for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
-            const QVariant groupNo = g.Value(1);
-            if (!bases || dao::IsNull(groupNo) || !first.First(g, {0, 1}))
+        const qint16 tenant = qint16(t);
+        dao::Recordset groups = SystemDb.OpenRecordset(mmc600::GroupsOf607(tenant), dao::Dynaset);
+        SqlText = QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t);
+        dao::Recordset settings = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset stations = SystemDb.OpenRecordset(mmc600::StationsOf607(tenant), dao::Dynaset);
+        bool any = false;
+        for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
+            const QVariant group = groups.Value(1);
+            if (IsNotSetByte(group))
                 continue;
-            const QString station = w.StationNumber(groupNo.toInt() + bases->stationGroups, column);
-            if (station.isEmpty())
-                continue;
-            w.WriteLine(w.TenantHeading(t) + station);
-            twoItems(LabelledValue607(caption2(5, 4), number(2, 1)), LabelledValue607(caption2(7, 6), number(3, 1)), true);
-            twoItems(LabelledValue607(w.Caption(8), number(4, 0)), LabelledValue607(w.Caption(10), number(5, 0)), true);
-
-            QString destination;
-            const QVariant kind = g.Value(7);
-            const QVariant target = g.Value(6);
-            if (IsNotSetByte(kind) || kind.toInt() == 0) {
-                destination = w.LangText(10000);
-            } else if (kind.toInt() == 6) {
-                destination = IsNotSetByte(target) ? QString() : QStringLiteral("P") + TwoDigits(target.toInt() + 1);
-            } else if (!dao::IsNull(target)) {
-                destination = w.StationNumber(kind.toInt() == 2 ? QVariant(target.toInt() + bases->stationGroups) : target, column);
+            any = true;
+            w.WriteLine(w.TenantHeading(t) + mmc600::GroupStation607(stations, group.toInt(), tenant));
+            bool found = false;
+            if (settings.IsOpen() && settings.RecordCount() > 0) {
+                settings.MoveFirst();
+                settings.FindFirst(QStringLiteral("grp_no =%1").arg(group.toInt()));
+                found = !settings.NoMatch();
             }
-            if (destination.isEmpty())
-                destination = w.LangText(10000);
-            twoItems(LabelledValue607(caption2(14, 15), destination), LabelledValue607(caption2(17, 18), number(8, 0)), false);
-            twoItems(LabelledValue607(caption2(19, 20), number(9, 0)), LabelledValue607(w.Caption(21), number(10, 0)), true);
-            twoItems(LabelledValue607(caption2(22, 23), code(11)), LabelledValue607(caption2(24, 25), code(12)), true);
-
-            const QVariant port = g.Value(13);
-            QString portText;
-            if (IsNotSetWord(port))
-                portText = w.LangText(10000);
-            else if (port.toInt() == 2000)
-                portText = w.LangText(10001);
-            else
-                portText = w.StationNumber(port, column);
-            if (portText.isEmpty())
-                portText = w.LangText(10000);
-            w.WriteLine(QStringLiteral("  ") + LabelledValue607(w.Caption(26), portText));
-            twoItems(timed(caption2(29, 30), 14, 15, 16), timed(caption2(35, 36), 17, 18, 19), true);
-            twoItems(LabelledValue607(w.Caption(40), code(20)), LabelledValue607(caption2(42, 43), code(21)), true);
+            QStringList shown;
+            for (int c = 2; c <= 22; ++c)
+                if (mmc600::Shows607Column(c))
+                    shown << PadTo(caption(c), 21) + QStringLiteral(": ") +
+                                 (found ? mmc600::Shown607(c, settings, w.Items(), stations, tenant)
+                                        : GetDefaultText(w.Defaults(), qint16(c), 1, 1, 0));
+            for (int i = 0; i < shown.size(); i += 2)
+                w.WriteLine(QStringLiteral("  ") + (i + 1 < shown.size() ? PadTo(shown[i], 48) + shown[i + 1] : shown[i]));
         }
-        g.Close();
+        if (!any)
+            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        stations.Close();
+        settings.Close();
+        groups.Close();
     }
 }
 

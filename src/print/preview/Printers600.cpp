@@ -1,5 +1,5 @@
 // Preview lines of MMC 600-699, 6000, 6011 and 6031. MMC 601, 603, 6011, 6031, 604, 605 and 615 print
-// one block per shown column (604 and 605 with every row that holds a member); the others walk the
+// one block per shown column (604 and 605 with every member position); the others walk the
 // shown rows. MMC 615 captions its columns from the mmc_text rows from version 2.00 on, MMC 607 from the
 // sheet's header rows.
 #include "print/preview/PreviewLines.h"
@@ -83,10 +83,11 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
             if (!p.ColShown(c))
                 continue;
             out.append(QStringLiteral("( ") + p.Cell(0, 1) + QStringLiteral(" : ") + p.Cell(1, c) + QStringLiteral(" )"));
+            // Every member position under its number as the sheet's first column shows it, empty ones
+            // too: a member keeps its place on the page when one before it is emptied.
             EntryLine line(out, 5, QString());
             for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r)
-                if (!p.Cell(r, c).isEmpty())
-                    line.Add(Pad(p.Cell(0, 0) + QString::number(line.Count), 8) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7));
+                line.Add(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + Pad(p.Cell(r, c), 7));
             line.FinishNotEmpty();
         }
         break;

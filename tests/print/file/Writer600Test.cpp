@@ -57,7 +57,7 @@ protected:
         Rows("600", {{1, 32767, Null, 3, 9, 12, 1}, {2, 4, 10, 5, Null, 1, 0}});
         Texts(600);
 
-        QList<QPair<QString, char>> columns601 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"f2", 'B'}, {"f3", 'B'},
+        QList<QPair<QString, char>> columns601 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"type", 'B'}, {"f3", 'B'},
                                                   {"f4", 'B'}, {"f5", 'B'}, {"f6", 'I'}};
         columns601 += Columns600(QStringLiteral("m"), 48, 'I');
         columns601 += {{"name", 'T'}, {"f56", 'B'}, {"f57", 'B'}, {"f58", 'B'}};
@@ -190,9 +190,13 @@ TEST_F(Writer600Test, GroupRecordsOf607)
                  Row600(22, {{0, 0}, {1, 4}, {2, 1}}), // no 724 row at 182 + 4
                  Row600(22, {{0, 0}, {1, 1}, {2, 255}, {3, 1}, {5, 6}, {6, 3}, {7, 2}, {8, 7}, {9, 255}, {11, 0}, {12, 255},
                              {13, 32767}, {15, 7}, {16, 255}, {17, 4}, {18, 255}, {19, 255}, {21, 5}})});
+    // The groups the sheet lists: those of type 2 (3 is one already; 2 is not), 6 without a record.
+    Rows("601", {Row600(59, {{0, 0}, {1, 5}, {2, 2}}), Row600(59, {{0, 0}, {1, 4}, {2, 2}}), Row600(59, {{0, 0}, {1, 1}, {2, 2}}),
+                 Row600(59, {{0, 0}, {1, 6}, {2, 2}})});
+    Rows(QStringLiteral("724"), {{188, 0, "506", Null}});
     Texts(607);
     SheetInfoDb.BeginTrans();
-    for (int k = 21; k <= 43; ++k)
+    for (int k = 21; k <= 45; ++k)
         Insert(SheetInfoDb, QStringLiteral("mmc_text"), {607, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions});
     SheetInfoDb.CommitTrans();
 

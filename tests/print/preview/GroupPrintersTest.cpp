@@ -127,13 +127,20 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc6011GridWithoutItsHeadingRows",
          [] { return MakeInput(6011, MakeGrid(1, 1, {{"", "x"}})); },
          {QStringLiteral("(") + B(4) + B(3) + ": " + B(11) + ")"}},
-        {"Mmc604MembersNumberedPerColumn",
+        {"Mmc604MembersUnderTheirRowNumber",
          [] {
              return MakeInput(604, MakeGrid(2, 1, {{"Mbr", "Zone", ""}, {"", "Z1", "Z2"}, {"1", "201", ""}, {"2", "", ""}, {"3", "", ""},
-                                                   {"4", "205", ""}},
+                                                   {"4", "205", ""}, {"5", "", ""}, {"6", "", "209"}},
                                             {5}));
          },
-         {QStringLiteral("( Zone : Z1 )"), W("Mbr1", 8) + ": " + W("201", 7) + W("Mbr2", 8) + ": " + W("205", 7), QStringLiteral("( Zone : Z2 )")}},
+         // Each member under the number the sheet shows beside it, empty positions and hidden rows
+         // included: emptying member 2 moves neither member 4 nor the next line.
+         {QStringLiteral("( Zone : Z1 )"),
+          "( 1) " + W("201", 7) + "( 2) " + B(7) + "( 3) " + B(7) + "( 4) " + W("205", 7) + "( 5) " + B(7),
+          "( 6) " + B(7),
+          QStringLiteral("( Zone : Z2 )"),
+          "( 1) " + B(7) + "( 2) " + B(7) + "( 3) " + B(7) + "( 4) " + B(7) + "( 5) " + B(7),
+          "( 6) " + W("209", 7)}},
         {"Mmc606ValuesAsTheSheetShowsThem",
          [] {
              return WithGroup(MakeInput(606, MakeGrid(1, 1, {{"Port", "Stn", "", "Val"}, {"0", "201", "", "15"}, {"1", "2050", "", " 2.5"},
