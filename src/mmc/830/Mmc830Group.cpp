@@ -56,9 +56,11 @@ void HideCol(grid::FlexGrid &g, int col)
     LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
+bool HasAddressSettings() { return SystemModel < 9 || SystemModel > 12; }
+
 bool ModelGate(grid::FlexGrid &g)
 {
-    if (SystemModel < 9 || SystemModel > 12)
+    if (HasAddressSettings())
         return false;
     // No data rows: the framework then shows text 2247 once and keeps Save and Print off, so that no
     // save can replace the table with the empty layout.

@@ -46,6 +46,10 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
 // in grid order, with the MMC's item texts and default rows; the rows it hides are left out. The
 // caption of row r is caption r + 1. The print file shows them alike.
 QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults);
+// What the sheet of 834 or 835 (`mmc`) shows down column 1, in grid order, with the MMC's item texts
+// and default rows: the rows of its record that apply to the open file, the rows it hides left out.
+// The caption of row r is caption r + 1. The print file shows them alike.
+QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults);
 
 // ---- steps the sheets share
 
@@ -76,6 +80,17 @@ void AlignCaptions(grid::FlexGrid &g, int firstRow);
 void HideRow(grid::FlexGrid &g, int row);
 void HideCol(grid::FlexGrid &g, int col);
 
+// MMC 830 and 8301: whether the open file's model has these settings (models 9 to 12 have none).
+bool HasAddressSettings();
+// What the 830 sheet shows of part `part` (1 to 4) of address `n` (1 to 4) of its record (nullptr:
+// none). The print file shows it alike.
+QString Text830(int n, int part, dao::Recordset *record);
+// What the list sheet of `mmc` (832, 8321, 833) shows in column `col` of grid row `row` for the
+// entry's record (nullptr: the entry has none), with the MMC's item texts and default rows. The print
+// file shows it alike.
+QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
+// Whether the 8321 sheet shows column `col` in the list of direction `direction` (0 out, 1 in).
+bool ColumnShown8321(int direction, int col);
 // MMC 830 and 8301: models 9 to 12 have no such settings. The sheet is left without data rows, so the
 // framework tells the user there is no data and keeps Save off. True when the sheet stops there.
 bool ModelGate(grid::FlexGrid &g);

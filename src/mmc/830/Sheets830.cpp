@@ -176,6 +176,17 @@ void Save8301(const SheetArgs &call)
 
 } // namespace
 
+QString Text830(int n, int part, dao::Recordset *record)
+{
+    const auto cell = Cell830(n, part);
+    if (!cell)
+        return QString();
+    grid::FlexGrid unused; // the text of a part reads no cell of a grid, nor an item or default row
+    dao::Recordset none;
+    const CellContext cx{unused, none, none};
+    return record ? TextOf(cx, *cell, FieldsOf(*record, cell->field, cell->FieldCount())) : FreshText(cx, *cell);
+}
+
 QList<GroupSheet> Sheets830()
 {
     return QList<GroupSheet>{

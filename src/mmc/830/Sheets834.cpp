@@ -8,6 +8,8 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 
+#include <algorithm>
+
 namespace mmc830 {
 
 QList<GroupSheet> Sheets8351();
@@ -40,6 +42,18 @@ Row Word(int at, int field, NotSet notSet, Fill shown, Fill empty)
     c.empty = std::move(empty);
     return Plain(c);
 }
+
+// The rows the sheets of 834 and 835 hide: from version 1.21 on, the gatekeeper's use and address
+// (834) and row 10 (835).
+QList<int> HiddenRows(qint16 mmc)
+{
+    if (ActiveVersion <= 120)
+        return {};
+    return mmc == 834 ? QList<int>{1, 11} : QList<int>{10};
+}
+
+const QList<Row> &Map834();
+const QList<Row> &Map835();
 
 // ---------------------------------------------------------------- 834
 // Table 834: 0, 1, 3 to 8 codes (rows 1, 2, 4 to 9); 2 and 9 texts of 4 and 16 bytes (rows 3, 10);
@@ -97,10 +111,8 @@ void Load834(const SheetArgs &call)
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 834"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map834(), rs);
-    if (ActiveVersion > 120) {
-        HideRow(*sx.grid, 1);
-        HideRow(*sx.grid, 11);
-    }
+    for (int row : HiddenRows(834))
+        HideRow(*sx.grid, row);
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
@@ -210,8 +222,8 @@ void Load835(const SheetArgs &call)
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 835"));
     AlignCaptions(*sx.grid, 1);
     LoadRecordRows(sx.Cells(), Map835(), rs);
-    if (ActiveVersion > 120)
-        HideRow(*sx.grid, 10);
+    for (int row : HiddenRows(835))
+        HideRow(*sx.grid, row);
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
@@ -274,6 +286,28 @@ void Save8361(const SheetArgs &call)
 }
 
 } // namespace
+
+QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults)
+{
+    const QList<Row> &rows = mmc == 834 ? Map834() : Map835();
+    grid::FlexGrid unused; // the texts of a row read no cell of a grid
+    const CellContext cx{unused, items, defaults};
+    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+    const bool has = HasRecord(rs);
+    QList<ShownRow> shown;
+    // As LoadRecordRows shows them: from the first record, else each row's default.
+    for (const Row &row : rows) {
+        if (!Applies(row.cell) || HiddenRows(mmc).contains(row.cell.at))
+            continue;
+        const QString text = has ? RowText(cx, row, FieldsOf(rs, row.cell.field, row.cell.FieldCount()))
+                                 : row.display ? FreshText(cx, row.cell) : DefaultText(cx, row.cell.at);
+        shown << ShownRow{row.cell.at, text};
+    }
+    runtime::SkipOnError([&] { rs.Close(); });
+    // The map of 835 lists its rows by kind, not by place: the sheet shows them in grid order.
+    std::stable_sort(shown.begin(), shown.end(), [](const ShownRow &a, const ShownRow &b) { return a.row < b.row; });
+    return shown;
+}
 
 QList<GroupSheet> Sheets834()
 {

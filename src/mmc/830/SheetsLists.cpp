@@ -133,8 +133,8 @@ void Load8321(const SheetArgs &call)
         LoadMappedRow(cx, Map8321(), r, found ? &rs : nullptr);
     }
     for (int c = 5; c <= 8; ++c)
-        LoadStep([&] { g.SetColWidth(c, call.index2 == 1 ? 0 : 1100); });
-    if (call.index2 != 1)
+        LoadStep([&] { g.SetColWidth(c, ColumnShown8321(call.index2, c) ? 1100 : 0); });
+    if (!ColumnShown8321(call.index2, 6))
         HideCol(g, 6);
 }
 
@@ -237,6 +237,26 @@ void Save833(const SheetArgs &call)
 }
 
 } // namespace
+
+bool ColumnShown8321(int direction, int col)
+{
+    // The list of calls in has no columns 5 to 8; that of calls out no column 6.
+    return direction == 1 ? col < 5 : col != 6;
+}
+
+QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record)
+{
+    std::optional<Cell> cell;
+    if (mmc == 832)
+        cell = Cell832(row, col);
+    else if (const Cell *at = (mmc == 8321 ? Map8321() : Map833()).At(col))
+        cell = *at;
+    if (!cell)
+        return QString();
+    grid::FlexGrid unused; // the text of a cell reads no cell of a grid
+    const CellContext cx{unused, items, defaults, 0, false};
+    return record ? TextOf(cx, *cell, FieldsOf(*record, cell->field, cell->FieldCount())) : FreshText(cx, *cell);
+}
 
 QList<GroupSheet> ListSheets()
 {

@@ -13,8 +13,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/common/NetworkCells.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -27,6 +29,17 @@ std::optional<int> ByteWord(const QVariant &high, const QVariant &low)
     if (dao::IsNull(high) && dao::IsNull(low))
         return std::nullopt;
     return (dao::IsNull(high) ? 0 : high.toInt() & 0xFF) * 256 + (dao::IsNull(low) ? 0 : low.toInt() & 0xFF);
+}
+
+void ForEachListedCard(WriterFrame &w, const std::function<void()> &card)
+{
+    dao::Recordset cards = mmc830::OpenCards(w.MmcNo);
+    const QList<mmc830::Card> listed = mmc830::CardsOf(cards);
+    if (cards.IsOpen())
+        cards.Close();
+    for (const mmc830::Card &c : listed)
+        if (w.FindRow(mmc830::CardCriterion(c)))
+            card();
 }
 
 namespace {
@@ -62,19 +75,25 @@ QString CardHeading830(WriterFrame &w, const Row830 &row)
            w.LangText(228) + QString::number(row.Value(1).toInt() + 1) + QStringLiteral(")");
 }
 
-// 830: three address lines, "0.0.0.0" for an address with a Null part.
+// 830: three address lines, each part as the sheet shows it (mmc830::Text830: a part not set as 0);
+// 8301: three addresses, the address mode, a fourth address. Nothing on a model without them, whose
+// sheets show no data.
 void Addresses830(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    for (int n = 0; n < 3; ++n) {
-        const QString address = row.Dotted(4 * n);
-        w.WriteLine(Label830(w, 5 + n, 14) + (address.isEmpty() ? QStringLiteral("0.0.0.0") : address));
+    if (!mmc830::HasAddressSettings())
+        return;
+    for (int n = 1; n <= 3; ++n) {
+        QStringList parts;
+        for (int part = 1; part <= 4; ++part)
+            parts << mmc830::Text830(n, part, &w.Mmc);
+        w.WriteLine(Label830(w, 4 + n, 14) + parts.join(QLatin1Char('.')));
     }
 }
 
-// 8301: three addresses, the address mode, a fourth address.
 void Addresses8301(WriterFrame &w)
 {
+    if (!mmc830::HasAddressSettings())
+        return;
     const Row830 row(&w.Mmc);
     for (int n = 0; n < 3; ++n)
         w.WriteLine(Label830(w, 2 + n, 14) + row.Dotted(4 * n));
@@ -91,10 +110,8 @@ void Cards831(WriterFrame &w)
     const auto item = [&](const QString &captionText, const QString &value) {
         return PadTo(captionText, 12) + QStringLiteral(": ") + value;
     };
-    w.ForEachKey({0, 1}, [&] {
+    ForEachListedCard(w, [&] {
         const Row830 row(&w.Mmc);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)))
-            return;
         w.WriteLine(CardHeading830(w, row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
         // A whole address under the caption of its four columns ("IP Address"), not of its first part.
@@ -105,127 +122,90 @@ void Cards831(WriterFrame &w)
     });
 }
 
-// 832: per codec table a heading, four lines of two items, and a line holding one blank.
+// 832: per table the sheet lists (grid row r stands for table r - 1) that has a record, a heading,
+// four lines of two items as the sheet shows them (mmc830::ListText) and a line holding one blank.
 void CodecTables832(WriterFrame &w)
 {
-    FirstRecords first; // a table's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 832 ORDER BY table_no"), [&](dao::Recordset &rs) {
-        const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || !first.First(rs, {0}))
-            return;
-        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(row.Value(0).toInt() + 1) +
-                    QStringLiteral(")"));
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(832);
+    for (int r = layout.fixedRows; r < layout.rows; ++r) {
+        if (!w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         for (int i = 2; i <= 9; ++i) {
-            QString value;
-            if (i == 2 || i == 5)
-                value = row.Text(i);
-            else if (i == 9)
-                value = row.Coded(w, 9, 0);
-            else
-                value = row.Number(i);
-            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(value, 15);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), &w.Mmc), 15);
             if (i % 2 == 1) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
             }
         }
         w.WriteLine(line);
-    });
+    }
 }
 
-// 833: the address lists (0-30, or 0-62 on models 30 to 37), three entries to a line.
+// 833: the address lists its sheet offers (the entries of its group selector; without a list of
+// them 0-30, or 0-62 on models 30 to 37), per list with a record a heading and the entries the sheet
+// lists (grid row r stands for entry r - 1) that have a record, three to a line: the entry's number
+// and its address, each part as the sheet shows it.
 void AddressLists833(WriterFrame &w)
 {
-    const int last = SystemModel >= 30 && SystemModel <= 37 ? 62 : 30;
+    const auto offered = GroupRangeOf(833);
+    const int last = offered ? offered->second - offered->first : SystemModel >= 30 && SystemModel <= 37 ? 62 : 30;
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(833);
     for (int t = 0; t <= last; ++t) {
-        bool headed = false;
+        if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t)))
+            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         int count = 1;
-        FirstRecords first;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 833 WHERE table_no = %1 ORDER BY entry_no").arg(t), [&](dao::Recordset &rs) {
-            if (!headed) {
-                w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + QString::number(t) + QStringLiteral(")"));
-                headed = true;
-            }
-            const Row830 row(&rs);
-            if (IsNotSetNumber(row.Value(1)) || !first.First(rs, {1})) // no entry number, or a later record of one
-                return;
-            line += PadTo(QStringLiteral("(") + RightAlign(row.Number(1), 2) + QStringLiteral(") ") + row.Dotted(2), 24);
+        for (int r = layout.fixedRows; r < layout.rows; ++r) {
+            if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t) + QStringLiteral(" and entry_no = ") + QString::number(r - 1)))
+                continue;
+            QStringList parts;
+            for (int c = 1; c <= 4; ++c)
+                parts << mmc830::ListText(833, r, c, w.Items(), w.Defaults(), &w.Mmc);
+            const QString address = parts.join(QString()).isEmpty() ? QString() : parts.join(QLatin1Char('.'));
+            line += PadTo(QStringLiteral("(") + RightAlign(QString::number(r - 1), 2) + QStringLiteral(") ") + address, 24);
             if (count % 3 == 0) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
             }
             ++count;
-        });
-        if (headed)
-            w.WriteLine(line);
+        }
+        w.WriteLine(line);
     }
 }
 
-// 834: ten items two to a line, the address line, ten more items two to a line.
+// 834: rows 1 to 22 of the sheet two to a line, 835 rows 1 to 18 but 10 one to a line, each as the
+// sheet shows it (mmc830::ShownRowsOf) beside its row's caption; a row the sheet hides is left out.
 void CallSettings834(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    const auto item = [&](int caption, const QString &value) {
-        w.Line += PadTo(w.Caption(caption), 15) + QStringLiteral(": ") + PadTo(value, 19);
-    };
-    // field: fallback code, offset
-    static const int coded1[10][2] = {{0, 0}, {2, 2}, {-1, 0}, {5, 4}, {7, 6}, {9, 9}, {13, 11}, {15, 15}, {2, 2}, {-1, 0}};
-    for (int k = 0; k <= 9; ++k) {
-        item(k + 2, coded1[k][0] < 0 ? row.Text(k) : row.Coded(w, k, coded1[k][0], coded1[k][1]));
-        if (k % 2 == 1) {
+    w.Line.clear();
+    int count = 0;
+    for (const mmc830::ShownRow &row : mmc830::ShownRowsOf(834, w.Items(), w.Defaults())) {
+        if (row.row < 1 || row.row > 22)
+            continue;
+        w.Line += PadTo(w.Caption(row.row + 1), 15) + QStringLiteral(": ") + PadTo(row.text, 19);
+        if (++count % 2 == 0) {
             w.WriteLine(w.Line);
             w.Line.clear();
         }
     }
-    w.WriteLine(PadTo(w.Caption(12), 15) + QStringLiteral(": ") + PadTo(row.Dotted(10), 19) + PadTo(w.Caption(13), 15) +
-                QStringLiteral(": ") + row.Number16(14));
-    for (int k = 15; k <= 24; ++k) {
-        QString value;
-        switch (k) {
-        case 18:
-        case 23: value = row.Coded(w, k, 20, 20); break;
-        case 19: value = row.Coded(w, k, 25, 25); break;
-        case 21:
-        case 22: value = row.Coded(w, k, 30, 30); break;
-        case 24: value = w.StationNumber(row.Value(24)); break;
-        default: value = row.Number16(k); break;
-        }
-        item(k - 1, value);
-        if (k % 2 == 0) {
-            w.WriteLine(w.Line);
-            w.Line.clear();
-        }
-    }
+    w.FlushLine();
 }
 
-// 835: seventeen lines, one setting each (field 9 is not printed).
 void VoiceSettings835(WriterFrame &w)
 {
-    const Row830 row(&w.Mmc);
-    for (int i = 0; i <= 17; ++i) {
-        if (i == 9)
-            continue;
-        QString value;
-        if (i == 0)
-            value = row.Coded(w, 0, 2);
-        else if ((i >= 1 && i <= 4) || i == 16 || i == 17)
-            value = row.Coded(w, i, 10, 10);
-        else
-            value = row.Number(i);
-        w.WriteLine(PadTo(w.Caption(i + 2), 23) + QStringLiteral(": ") + value);
-    }
+    for (const mmc830::ShownRow &row : mmc830::ShownRowsOf(835, w.Items(), w.Defaults()))
+        if (row.row >= 1 && row.row <= 18 && row.row != 10)
+            w.WriteLine(PadTo(w.Caption(row.row + 1), 23) + QStringLiteral(": ") + row.text);
 }
 
 // 836: per IP trunk card a heading and eight labelled lines.
 void TrunkCards836(WriterFrame &w)
 {
-    FirstRecords first; // a slot's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 836 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        const Row830 row(&rs);
-        if (IsNotSetByte(row.Value(0)) || IsNotSetByte(row.Value(1)) || !first.First(rs, {0, 1}))
-            return;
+    ForEachListedCard(w, [&] {
+        const Row830 row(&w.Mmc);
         w.WriteLine(CardHeading830(w, row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
         w.WriteLine(Label830(w, 3, 12) + row.Coded(w, 3, 2, 2));

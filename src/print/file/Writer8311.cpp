@@ -10,6 +10,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/800/Sheets800.h"
 #include "mmc/830/Mmc830Group.h"
 #include "shell/common/Globals.h"
 
@@ -43,13 +44,11 @@ QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
     return QStringLiteral("V") + QString::number(byte / 16);
 }
 
-// 8311: per cabinet and slot a heading and four lines of two items.
+// 8311: per card the sheet lists a heading and four lines of two items.
 void Slots8311(WriterFrame &w)
 {
-    FirstRecords first; // a slot's first record only, as the sheet shows it
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 8311 ORDER BY cabinet_no,slot_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)) || IsNotSetByte(rs.Value(1)) || !first.First(rs, {0, 1}))
-            return;
+    ForEachListedCard(w, [&] {
+        dao::Recordset &rs = w.Mmc;
         w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
                     w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
         const auto line = [&](int caption, const QString &first, const QString &second) {
@@ -63,29 +62,34 @@ void Slots8311(WriterFrame &w)
     });
 }
 
-// 8321: the list of calls out, then that of calls in; per table a heading, four lines of two items
-// (field 7 only under a caption) and a line holding one blank.
+// 8321: the list of calls out, then that of calls in; per table the sheet lists (grid row r stands
+// for table r - 1) that has a record, a heading, the columns the sheet shows in that list, two to a
+// line, as it shows them (mmc830::ListText), and a line holding one blank.
 void Lists8321(WriterFrame &w)
 {
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(8321);
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
-        FirstRecords first; // a table's first record only, as the sheet shows it
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 8321 WHERE in_out = %1 ORDER BY table_no").arg(list), [&](dao::Recordset &rs) {
-            if (IsNotSetByte(rs.Value(0)) || !first.First(rs, {0}))
-                return;
+        for (int r = layout.fixedRows; r < layout.rows; ++r) {
+            if (!w.FindRow(QStringLiteral("in_out = ") + QString::number(list) + QStringLiteral(" and table_no = ") + QString::number(r - 1)))
+                continue;
             w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
-                        QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(")"));
-            const auto item = [&](int caption, const QString &value) {
-                return PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(value, 15);
-            };
-            w.WriteLine(QStringLiteral(" ") + item(1, Text8311(rs, 2)) + item(2, Text8311(rs, 3)));
-            w.WriteLine(QStringLiteral(" ") + item(3, PlainValue(rs.Value(4), 255)) + item(4, PlainValue(rs.Value(5), 255)));
-            // Field 7 without a caption is a column the sheet hides: it prints nothing then.
-            w.WriteLine(QStringLiteral(" ") + item(5, PlainValue(rs.Value(6), 255)) +
-                        (w.Caption(6).trimmed().isEmpty() ? QString() : item(6, PlainValue(rs.Value(7), 255))));
-            w.WriteLine(QStringLiteral(" ") + item(7, PlainValue(rs.Value(8), 255)) + item(8, Coded8311(w, rs, 9, 0, 0)));
+                        QString::number(r) + QStringLiteral(")"));
+            QString line = QStringLiteral(" ");
+            int count = 0;
+            for (int c = 1; c <= 8; ++c) {
+                if (!mmc830::ColumnShown8321(list, c))
+                    continue;
+                line += PadTo(w.Caption(c), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(8321, r, c, w.Items(), w.Defaults(), &w.Mmc), 15);
+                if (++count % 2 == 0) {
+                    w.WriteLine(line);
+                    line = QStringLiteral(" ");
+                }
+            }
+            if (count % 2 != 0)
+                w.WriteLine(line);
             w.WriteLine(QStringLiteral(" "));
-        });
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace printfile {
 
 void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 100-109, 1021, 1022, 1031
@@ -41,5 +43,10 @@ void StationKeys722(WriterFrame &w);
 // The number of a high and a low byte field, unsigned (0 to 65535); a Null half counts 0. Nothing
 // when both are Null.
 std::optional<int> ByteWord(const QVariant &high, const QVariant &low);
+
+// The cards the card sheet of the frame's MMC lists (831, 8311, 836: mmc830::OpenCards), in its
+// order: for each card with a record, that record (its first) is current in the frame's recordset
+// while `card` runs. A record of no listed card is not printed, as its sheet does not show it.
+void ForEachListedCard(WriterFrame &w, const std::function<void()> &card);
 
 } // namespace printfile

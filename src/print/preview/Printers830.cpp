@@ -23,6 +23,16 @@ QString DottedAddress(const PreviewRows &p, int r, int a)
     return parts.join(QLatin1Char('.'));
 }
 
+// Cells (r, a) to (r, a + 3) as the sheet shows them, joined by "." (an empty one too); "" when all
+// are empty.
+QString AddressParts(const PreviewRows &p, int r, int a)
+{
+    QStringList parts;
+    for (int c = a; c < a + 4; ++c)
+        parts << p.Cell(r, c);
+    return parts.join(QString()).isEmpty() ? QString() : parts.join(QLatin1Char('.'));
+}
+
 // Each visible row's caption and value; with `skipBlank`, a row that shows neither is left out.
 void LabelAndValue(const PreviewRows &p, QStringList &out, int w, bool skipBlank = false)
 {
@@ -98,11 +108,11 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         break;
     case 8321:
         out.append(GroupHeading(in));
-        ItemsAcrossColumns(p, out, {0, 3, 7, QStringLiteral(":"), 12, 4, 6, true});
+        ItemsAcrossColumns(p, out, {0, 3, 7, QStringLiteral(":"), 12, 4, 6, false});
         break;
     case 833:
         out.append(GroupHeading(in));
-        ItemsAcrossRows(p, out, 3, [&](int r) { return RowLabelOf(p, r, 2) + Pad(DottedAddress(p, r, 1), 20); });
+        ItemsAcrossRows(p, out, 3, [&](int r) { return RowLabelOf(p, r, 2) + Pad(AddressParts(p, r, 1), 20); });
         break;
     case 838:
         ItemsAcrossRows(p, out, 3, [&](int r) {

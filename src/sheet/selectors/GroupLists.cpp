@@ -607,6 +607,20 @@ QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenant
     return entries;
 }
 
+std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc)
+{
+    dao::Recordset rules = Open(SheetInfoDb, QStringLiteral("SELECT * FROM excep_info "));
+    std::optional<std::pair<int, int>> numbers;
+    if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)) && !dao::IsNull(rules.Value(1)) &&
+        CInt(rules.Value(1)) == GroupListRange) {
+        const QString range = TextOf(rules.Value(2));
+        numbers = std::make_pair(RangePart(range, 1), RangePart(range, 4));
+        if (mmc == 606 && Mmc606WideRange())
+            numbers = std::make_pair(0, 95);
+    }
+    rules.Close();
+    return numbers;
+}
 
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
@@ -625,12 +639,7 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
         const int kind = dao::IsNull(rules.Value(1)) ? -1 : CInt(rules.Value(1));
         switch (kind) {
         case GroupListRange: {
-            int first = RangePart(range, 1);
-            int last = RangePart(range, 4);
-            if (mmc == 606 && Mmc606WideRange()) {
-                first = 0;
-                last = 95;
-            }
+            const auto [first, last] = GroupRangeOf(mmc).value_or(std::make_pair(0, -1));
             for (int i = first; i <= last; ++i)
                 AddNumber(box, mmc == 802 ? i * 100 : i);
             break;

@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class frmChild;
 
@@ -54,6 +56,11 @@ enum GroupListKind : int {
     GroupListGridRows = 2,   // no entries: the grid gets one row per item row of the MMC
     GroupListItemTexts = 3,  // the non-empty item texts of a range of ids
 };
+
+// The numbers first to last that the range rule (GroupListRange) of the MMC's applicable excep_info
+// row gives its group selector, in its order (MMC 606 on its wide range included); nothing when the
+// MMC has no such rule.
+std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc);
 
 // Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
 // MMC: first the list of the MMC's applicable excep_info rule, then the MMC's own branch (fixed

@@ -1,7 +1,8 @@
 // The writers of MMC 830-839, 8301 and the sub-tables 8311-8361 against expected files composed from
-// their layouts: addresses with a Null part and with 255, rows without cabinet, slot or number that
-// print nothing, tables read in key order, the address lists on the models with 31 and 63 lists,
-// numbers of two bytes, 16-bit numbers, the card version read from the card table, and rows a search does not find.
+// their layouts: addresses with a Null part and with 255, records of no card, table or entry the
+// sheets list that print nothing, tables in the order the sheets list them, the address lists on the
+// models with 31 and 63 lists, numbers of two bytes, 16-bit numbers, the card version read from the
+// card table, and rows a search does not find.
 #include "PrintFixture.h"
 
 #include "shell/common/LangText.h"
@@ -62,11 +63,25 @@ protected:
                      {0, 2, 10, 0, 0, Null}, {30, 100, 1, 0, 0, 1}, {0, 1, 10, 0, 0, 1}, {5, 4, 4, 4, 4, 4},
                      {0, 3, 255, 255, 255, 255}, {63, 1, 1, 1, 1, 1}, {5, 5, 5, 5, 5, 5},   {30, 7, 7, 7, 7, 7}});
         MoreTexts(833, {301});
+        // The sheet lists entries 0 to 15 of a list (entry 100 of list 30 is none of them).
+        SheetLayouts({{833, 1, 17}});
+        SheetInfoDb.CreateTable(QStringLiteral("excep_info"),
+                                {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("list_kind", dao::Integer),
+                                 dao::FieldDef("list_param", dao::Text, 10), dao::FieldDef("country", dao::Text, 64),
+                                 dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
     }
 };
 
 TEST_F(Writer830Test, Mmc830To839)
 {
+    // A model with the address settings of 830 and 8301, whose card sheets list the cards 31 and 32 of
+    // the card table: cabinet 1 slot 3 has no record, slot 8 holds a card of another kind, and the
+    // records of no listed card (cabinet 1 slot 256, a Null cabinet) are not printed.
+    SystemModel = 16;
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows("999", {{0, 0, 31}, {0, 2, 31}, {1, 2, 32}, {1, 0, 32}, {0, 7, 46}});
+    // The codec tables the 832 sheet lists: 1 to 16.
+    SheetLayouts({{832, 1, 17}});
     ByteTable(QStringLiteral("830"), 17);
     Rows("830", {{10, 0, 0, 1, 192, Null, 1, 2, 255, 255, 255, 0, 1, 1, 1, 1, 1}});
     Texts(830);
@@ -111,6 +126,11 @@ TEST_F(Writer830Test, Mmc830To839)
     // 830 with 255 in field 5 shows it like any other number.
     SystemDb.Execute(QStringLiteral("UPDATE 830 SET f5 = 255"));
     EXPECT_TRUE(Print({830}).contains("\r\n C6           : 192.255.1.2\r\n"));
+
+    // Models 9 to 12 have no address settings: their sheets show no data, nor does the print.
+    SystemModel = 12;
+    const QByteArray none = Print({830, 8301});
+    EXPECT_TRUE(none.contains("[ N830 ]\r\n\r\n\r\n[ N8301 ]\r\n\r\n\r\n")) << none.toStdString();
 }
 
 // A search that finds nothing prints the empty value: the warning destination of 834 whose port has
@@ -198,10 +218,23 @@ TEST_F(Writer830Test, AddressListsByModel)
         SystemModel = c.model;
         EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print({833})));
     }
+
+    // The range rule of the group selector offers lists 0 to 4 on every model: list 5 and those
+    // after it are not printed.
+    Insert(SheetInfoDb, QStringLiteral("excep_info"), {833, 0, QStringLiteral("000004"), PrintAll47, PrintAll37, PrintAllVersions});
+    const QByteArray bytes = Print({833});
+    EXPECT_TRUE(bytes.contains("(C301 : 0)\r\n")) << bytes.toStdString();
+    for (const char *list : {"(C301 : 5)", "(C301 : 30)", "(C301 : 62)"})
+        EXPECT_FALSE(bytes.contains(list)) << list;
 }
 
 TEST_F(Writer830Test, SubTables8311To8361)
 {
+    // A model whose 8311 sheet lists the cards 53, 54, 56 and 57 of the card table: the records of
+    // cabinet 1 slot 1 (card 3) and cabinet 3 slot 1 (no card) are not printed.
+    SystemModel = 30;
+    // The tables of numbers the 8321 sheet lists: 1 to 16 of each direction.
+    SheetLayouts({{8321, 1, 17}});
     ByteTable(QStringLiteral("8311"), 22, {}, {QStringLiteral("cabinet_no"), QStringLiteral("slot_no")});
     Rows("8311", {Row(22, {{0, 1}, {1, 3}, {14, 0}, {15, 0x4A}, {16, 3}}),
                   Row(22, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 8}, {10, 9}, {11, 9}, {12, 9}, {13, 9},
@@ -241,6 +274,8 @@ TEST_F(Writer830Test, SubTables8311To8361)
     const qsizetype out = bytes.indexOf("(C301 : Out  , C0 : 5)\r\n");
     EXPECT_GT(out, 0);
     EXPECT_LT(out, bytes.indexOf("(C301 : In  , C0 : 1)\r\n"));
+    // The list of calls out has no column 6: column 7 follows column 5 on its line.
+    EXPECT_TRUE(bytes.contains("\r\n C5         : 1              C7         : 1              \r\n")) << bytes.toStdString();
 }
 
 } // namespace

@@ -407,7 +407,7 @@ const std::vector<GroupCase> &GroupCases()
              return WithGroup(MakeInput(833, MakeGrid(1, 1, rows, {3})), QStringLiteral("Net "), QStringLiteral(" 2"));
          },
          {QStringLiteral("( Net  : 2 )"), "( 1) " + W("10.0.0.1", 20) + "( 2) " + W("10.0.0.2", 20) + "( 4) " + W("10.0.0.4", 20),
-          "( 5) " + B(20) + "( 6) " + W("10.0.0.6", 20)}},
+          "( 5) " + W("10..0.5", 20) + "( 6) " + W("10.0.0.6", 20)}},
         {"Mmc838Labels",
          [] { return MakeInput(838, MakeGrid(1, 1, {{"No", "Val"}, {"7", "a"}, {"12", "b"}, {"", "c"}})); },
          {W("07: a", 25) + W("12: b", 25) + W("0: c", 25)}},
