@@ -48,8 +48,8 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
     const auto value = [](const QVariant &v, const char *empty) {
         return IsNotSetByte(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());
     };
-    // The overflow station as the sheet finds it: the port's number in the tenant, whatever the port holds.
-    QString portText = IsNotSetWord(row[6]) ? QString() : f.StoredStationNumber(row[6], tenant + 2).trimmed();
+    // The overflow station as the sheet finds it: the port's number in the tenant.
+    QString portText = f.StationNumber(row[6], tenant + 2);
     if (portText.isEmpty())
         portText = f.LangText(10000);
     f.WriteLine(QStringLiteral("(") + PadTo(group, 4) + QStringLiteral(") ") + PadTo(f.Caption(2), 11) + QStringLiteral(": ") +

@@ -268,9 +268,8 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
     const int logOutFallback = !short6011 && g.Value(1).toInt() == 0 ? mmc600::Group0LogOutItem601 : 10;
     w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), logOutFallback, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
-    // The overflow station as the sheet finds it: the port's number in the tenant, whatever the port holds.
-    const QVariant port = g.Value(6);
-    QString p = IsNotSetWord(port) ? QString() : w.StoredStationNumber(port, 2 + t).trimmed();
+    // The overflow station as the sheet finds it: the port's number in the tenant.
+    QString p = w.StationNumber(g.Value(6), 2 + t);
     if (p.isEmpty())
         p = w.LangText(10000);
     if (short6011) {

@@ -265,12 +265,8 @@ void Parts716(WriterFrame &w)
                     if (!dao::IsNull(row.Value(2)) && !pinOf.contains(row.Value(2).toInt()))
                         pinOf.insert(row.Value(2).toInt(), row.Value(3));
                 });
-                // The sheet lists the ports of the devices its LineType row names.
-                const QList<int> devices = LineTypeDevices(716);
                 for (auto it = pinOf.cbegin(); it != pinOf.cend(); ++it) {
-                    const NumberingRow *numbering = w.RowOf(it.key());
-                    if (w.StationNumber(it.key(), 2 + t).isEmpty() ||
-                        (!devices.isEmpty() && (!numbering || !devices.contains(numbering->device.toInt()))))
+                    if (w.StationNumber(it.key(), 2 + t).isEmpty() || !w.Lists(it.key()))
                         continue;
                     const QString n = IsNotSetByte(it.value()) ? QString() : QString::number(it.value().toInt() + 1);
                     w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(it.key(), 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);

@@ -41,16 +41,9 @@ void ForEachTenant730(WriterFrame &w, const QString &sql, int keyField, const st
     }
 }
 
-// The number of entries a sheet's rows stand for (its rows 1.. stand for entries 0..).
-int SheetEntries730(qint16 mmc)
-{
-    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(mmc);
-    return layout.rows - layout.fixedRows;
-}
-
 void Entries730(WriterFrame &w)
 {
-    const int entries = SheetEntries730(730);
+    const int entries = SheetEntries(730).Count();
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), 0, [&](dao::Recordset &rs, int) {
         const QVariant entry = rs.Value(0);
         // An entry the sheet does not list (no number, or beyond its rows) is not printed.
@@ -71,7 +64,7 @@ QString Heading730(WriterFrame &w, int t, int caption, int k)
 
 void Tables732(WriterFrame &w)
 {
-    const int entries = SheetEntries730(732);
+    const int entries = SheetEntries(732).Count();
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 301, k);
@@ -137,7 +130,7 @@ void Plans733(WriterFrame &w)
 
 void Members734(WriterFrame &w)
 {
-    const int tables = SheetEntries730(734); // the sheet's rows stand for tables 0..
+    const int tables = SheetEntries(734).Count(); // the sheet's rows stand for tables 0..
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), 1, [&](dao::Recordset &rs, int) {
         const QVariant table = rs.Value(1);
         // A table the sheet does not list (no number, or beyond its rows) is not printed.

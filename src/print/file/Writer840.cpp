@@ -50,15 +50,11 @@ QString EntryNumber840(const QVariant &v)
 // station line as stored in table 724; `block` writes the rest of the port's block.
 void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void(dao::Recordset &)> &block)
 {
-    const QList<int> devices = LineTypeDevices(w.MmcNo);
     SqlText = sql;
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (w.StationNumber(rs.Value(0)).isEmpty() || !first.First(rs, {0}))
-            continue;
-        const NumberingRow *numbering = w.RowOf(rs.Value(0));
-        if (!devices.isEmpty() && (!numbering || !devices.contains(numbering->device.toInt())))
+        if (w.StationNumber(rs.Value(0)).isEmpty() || !first.First(rs, {0}) || !w.Lists(rs.Value(0)))
             continue;
         w.WriteLine(WriterFrame::LabelOf(w.StoredStationNumber(rs.Value(0))));
         block(rs);
