@@ -9,10 +9,8 @@
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
-#include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/mdiOrvik.h"
-#include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QMdiArea>

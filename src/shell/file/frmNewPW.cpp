@@ -13,7 +13,6 @@
 #include "shell/file/FileHooks.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
-#include "shell/main/MainHooks.h"
 #include "shell/main/MmcTree.h"
 #include "shell/main/ProgramMode.h"
 

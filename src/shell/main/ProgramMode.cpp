@@ -2,7 +2,6 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
-#include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
