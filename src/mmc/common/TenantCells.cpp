@@ -139,6 +139,13 @@ void RewriteRecord(qint16 table, const QString &where,
     const QMap<int, QVariant> changes = fill(old);
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return; // a refused cell: nothing of this record is written
+    if (count > 0) {
+        bool same = true;
+        for (auto it = changes.cbegin(); it != changes.cend() && same; ++it)
+            same = it.key() < old.size() && records::SameValue(old[it.key()], it.value());
+        if (same)
+            return; // the stored record already holds every value: the table is not opened again
+    }
     // The first selected record is edited where a field differs; without one, a record is added only
     // for something to store that the user changed.
     const bool addMissing = !changes.isEmpty() && (gridRow < 0 || RowChangedSinceLoad(gridRow));
