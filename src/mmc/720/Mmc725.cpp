@@ -18,6 +18,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -28,13 +29,10 @@ namespace {
 
 constexpr qint16 NotAChoiceText = 11152;   // %1: "%2" is not one of the choices
 
-// Null, blank or 255.
+// A setting the sheet shows as its default: a blank text or a byte not set.
 bool IsEmptyField(const QVariant &v)
 {
-    if (dao::IsNull(v))
-        return true;
-    const QString t = runtime::Trim(v.toString());
-    return t.isEmpty() || t == QLatin1String("255");
+    return IsBlankText(v) || IsNotSetByte(v);
 }
 
 dao::Recordset OpenTenantRecord(qint16 mmc, qint16 tenant)
