@@ -13,8 +13,8 @@
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
-#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -93,6 +93,7 @@ void Save303(qint16)
     if (!g)
         return;
     QList<std::array<QVariant, Columns>> records;
+    QList<int> gridRows; // the grid row of each record
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int dataRow = r - g->FixedRows() + 1;
         if (!CellHolds(*g, r, 0)) {
@@ -105,6 +106,7 @@ void Save303(qint16)
                 for (int c = 0; c < Columns; ++c)
                     fields[c] = c < g->Cols() ? StoredValue(*g, r, c).value_or(QVariant(NoPort)) : QVariant(NoPort);
                 records.append(fields);
+                gridRows.append(r);
             } else if (members) {
                 QString text = GetLangText(TextNoKeyStation);
                 if (text.isEmpty())
@@ -135,6 +137,7 @@ void Save303(qint16)
             SaveFailure(message.arg(text, ListRowWhere(dataRow)));
         }
         records.append(fields);
+        gridRows.append(r);
     }
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
@@ -155,12 +158,10 @@ void Save303(qint16)
         }
         records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
     }
-    records::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k) {
-        bool changed = false;
+    writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
         for (int c = 0; c < Columns; ++c)
-            changed = records::SetIfChanged(rs, c, records[k][c]) || changed;
-        return changed;
-    });
+            writes::Put(rs, c, records[k][c]);
+    }, writes::ReplaceAll, [&](int k) { return gridRows.value(k, -1); });
     SaveStep([&] { table.Close(); });
 }
 
