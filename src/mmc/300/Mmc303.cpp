@@ -5,8 +5,8 @@
 // a table with more records than that shows them all.
 //
 // Saving rewrites the table in grid order: a row without a key station is not saved (a row that the
-// user left with members but no key station is reported instead of being dropped; one stored that way
-// and not changed is kept), a station number is looked up
+// user left with members but no key station is reported instead of being dropped; one stored that way,
+// or stored as an emptied list, and not changed is kept), a station number is looked up
 // among the tenant 1 numbers and then the tenant 2 numbers, and a number no port carries is reported.
 // A cell the user did not change keeps its stored port. With no row to save a table that held records
 // keeps one record of five empty ports; an empty table stays empty.
@@ -100,8 +100,9 @@ void Save303(qint16)
             bool members = false;
             for (int c = 1; c < Columns; ++c)
                 members = members || CellHolds(*g, r, c);
-            if (members && KeepsStoredValues(*g, {r, r, 0, Columns - 1})) {
-                // A record stored that way stays as it is, until the user changes its row.
+            if (KeepsStoredValues(*g, {r, r, 0, Columns - 1})) {
+                // A record stored that way (members without a key station, or an emptied list) stays as
+                // it is and in its place, until the user changes its row.
                 std::array<QVariant, Columns> fields;
                 for (int c = 0; c < Columns; ++c)
                     fields[c] = c < g->Cols() ? StoredValue(*g, r, c).value_or(QVariant(NoPort)) : QVariant(NoPort);
