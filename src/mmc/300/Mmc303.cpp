@@ -5,16 +5,16 @@
 // a table with more records than that shows them all.
 //
 // Saving rewrites the table in grid order: a row without a key station is not saved (a row that the
-// user left with members but no key station is reported instead of being dropped; one stored that way
-// and not changed is kept), a station number is looked up
+// user left with members but no key station is reported instead of being dropped; one stored that way,
+// or stored as an emptied list, and not changed is kept), a station number is looked up
 // among the tenant 1 numbers and then the tenant 2 numbers, and a number no port carries is reported.
 // A cell the user did not change keeps its stored port. With no row to save a table that held records
 // keeps one record of five empty ports; an empty table stays empty.
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
-#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
+#include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -93,18 +93,21 @@ void Save303(qint16)
     if (!g)
         return;
     QList<std::array<QVariant, Columns>> records;
+    QList<int> gridRows; // the grid row of each record
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int dataRow = r - g->FixedRows() + 1;
         if (!CellHolds(*g, r, 0)) {
             bool members = false;
             for (int c = 1; c < Columns; ++c)
                 members = members || CellHolds(*g, r, c);
-            if (members && KeepsStoredValues(*g, {r, r, 0, Columns - 1})) {
-                // A record stored that way stays as it is, until the user changes its row.
+            if (KeepsStoredValues(*g, {r, r, 0, Columns - 1})) {
+                // A record stored that way (members without a key station, or an emptied list) stays as
+                // it is and in its place, until the user changes its row.
                 std::array<QVariant, Columns> fields;
                 for (int c = 0; c < Columns; ++c)
                     fields[c] = c < g->Cols() ? StoredValue(*g, r, c).value_or(QVariant(NoPort)) : QVariant(NoPort);
                 records.append(fields);
+                gridRows.append(r);
             } else if (members) {
                 QString text = GetLangText(TextNoKeyStation);
                 if (text.isEmpty())
@@ -135,6 +138,7 @@ void Save303(qint16)
             SaveFailure(message.arg(text, ListRowWhere(dataRow)));
         }
         records.append(fields);
+        gridRows.append(r);
     }
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
@@ -155,12 +159,10 @@ void Save303(qint16)
         }
         records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
     }
-    records::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k) {
-        bool changed = false;
+    writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
         for (int c = 0; c < Columns; ++c)
-            changed = records::SetIfChanged(rs, c, records[k][c]) || changed;
-        return changed;
-    });
+            writes::Put(rs, c, records[k][c]);
+    }, writes::ReplaceAll, [&](int k) { return gridRows.value(k, -1); });
     SaveStep([&] { table.Close(); });
 }
 

@@ -85,7 +85,8 @@ void Save407()
     if (!table.IsOpen())
         return;
     // How many times each port the sheet shows is to stay listed: once for each of its rows that reads
-    // "listed". The records of a port no row shows stay as they are.
+    // "listed". The records of a port no row shows stay as they are. (Not a writes:: style: a record holds
+    // nothing but its port, so what a Save writes is how many records each port has.)
     const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, ListedCode));
     QHash<QString, int> wanted;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

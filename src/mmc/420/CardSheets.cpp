@@ -181,16 +181,14 @@ void SaveCards(qint16 mmc)
         }
         const QVariantList position = PositionOf(*g, row);
         const QString criterion = PositionCriterion(position[0], position[1]);
+        if (marked) {
+            // The record holds only its position: its presence is the mark.
+            writes::WriteRecord(table, criterion, {{0, position[0]}, {1, position[1]}}, [](dao::Recordset &, bool) {});
+            continue;
+        }
+        // Unmarked: every record of the position goes, a repeated one too.
         SaveStep([&] {
             table.FindFirst(criterion);
-            if (marked && table.NoMatch()) {
-                table.AddNew();
-                table.SetValue(0, position[0]);
-                table.SetValue(1, position[1]);
-                table.Update();
-            }
-            if (marked)
-                return;
             QList<QVariant> records;
             for (; !table.NoMatch(); table.FindNext(criterion))
                 records << table.Bookmark();

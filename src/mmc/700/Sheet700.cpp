@@ -166,7 +166,7 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
     bool none = false;
     SaveStep([&] { none = rs.RecordCount() == 0; });
     if (none && list.placeholder)
-        AddRecord(rs, [&] { list.placeholder(rs); });
+        writes::WriteFound(rs, false, {}, [&](dao::Recordset &record, bool) { list.placeholder(record); });
     Close(rs);
 }
 

@@ -48,10 +48,6 @@ struct ListSave {
 };
 void RewriteList(const grid::FlexGrid &g, const ListSave &list);
 
-// AddNew, then Update after `fill`; a failed update is cancelled.
-template <class F>
-void AddRecord(dao::Recordset &rs, F &&fill);
-
 // A cell of a row that has no record yet: shows `text` and counts as unchanged while it shows it, so an
 // untouched sheet is not saved; once the sheet is saved for another reason, it stores what it shows.
 void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text = QString());
@@ -96,15 +92,3 @@ void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
               qint16 offset, const QVariant &blank, qint16 mmc);
 
 } // namespace mmc700
-
-#include "sheet/dispatch/SheetGroups.h"
-
-template <class F>
-void mmc700::AddRecord(dao::Recordset &rs, F &&fill)
-{
-    if (!SaveStep([&] { rs.AddNew(); }))
-        return;
-    fill();
-    if (!SaveStep([&] { rs.Update(); }))
-        SaveStep([&] { rs.CancelUpdate(); });
-}

@@ -337,6 +337,7 @@ bool CopyKeysetToStations(qint16 index)
                 stations.append(runtime::CInt(rs.Value(0)));
             rs.Close();
         });
+        // Not writes::Rewrite: each station takes the set whole, as new records in the set's order.
         for (qint16 port : stations) {
             copied = true;
             SaveStep([&] {

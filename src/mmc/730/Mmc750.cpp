@@ -171,7 +171,8 @@ void Save750()
         return;
     const auto defaultOf = [](int f) { return f <= 17 ? 255 : f == 18 ? 16 : f == 19 ? 1 : f == 20 ? 224 : 0; };
     if (ActiveVersion < 105) {
-        // The record is made anew: what no row reaches takes the defaults of a new record.
+        // The record is made anew (not writes::WriteRecord, which keeps what no row reaches): the table
+        // holds this one record, and what no row reaches takes the defaults of a new record.
         SaveStep([&] {
             if (!rs.EOF())
                 SystemDb.Execute(QStringLiteral("DELETE * FROM 750"));

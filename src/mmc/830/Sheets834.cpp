@@ -121,8 +121,7 @@ void Save834(const SheetArgs &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    writes::UpdateInPlace(834, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map834(), rs); },
-                          ColumnChangedSinceLoad(1));
+    writes::UpdateColumnRecord(834, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map834(), rs); });
 }
 
 // ---------------------------------------------------------------- 8341
@@ -181,8 +180,7 @@ void Save8341(const SheetArgs &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    writes::UpdateInPlace(8341, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8341(), rs); },
-                          ColumnChangedSinceLoad(1));
+    writes::UpdateColumnRecord(8341, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8341(), rs); });
 }
 
 // ---------------------------------------------------------------- 835
@@ -232,8 +230,7 @@ void Save835(const SheetArgs &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    writes::UpdateInPlace(835, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map835(), rs); },
-                          ColumnChangedSinceLoad(1));
+    writes::UpdateColumnRecord(835, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map835(), rs); });
 }
 
 // ---------------------------------------------------------------- 8361
@@ -281,8 +278,7 @@ void Save8361(const SheetArgs &call)
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    writes::UpdateInPlace(8361, QString(), {}, {}, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8361(), rs); },
-                          ColumnChangedSinceLoad(1));
+    writes::UpdateColumnRecord(8361, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8361(), rs); });
 }
 
 } // namespace

@@ -268,11 +268,11 @@ void Save8351(const SheetArgs &call)
     const int page = call.index2;
     if (ActiveVersion >= ThreePages && (page < 0 || page > 2))
         return; // no page shown: nothing to write
-    writes::UpdateInPlace(8351, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
+    writes::UpdateColumnRecord(8351, [&](dao::Recordset &rs, bool) {
         SaveRecordRows(cx, Page(page), rs);
         if (const CodecRow *codec = CodecRowOf(page))
             SaveCodec(cx, *codec, rs);
-    }, ColumnChangedSinceLoad(1));
+    });
 }
 
 } // namespace

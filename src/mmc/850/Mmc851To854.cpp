@@ -8,11 +8,10 @@
 // Table 854: 0 hour and 1 minute (255 in both: a free entry), 2.. further numbers; one record per
 //   grid row, in order.
 // The saves write only what differs from the stored records and keep the records the sheet does not show
-// (records::RewriteShown).
+// (writes::RewriteInOrder).
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
-#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -120,25 +119,23 @@ void Save852()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
-    records::RewriteShown(rs, g->Rows() - 1, [&](dao::Recordset &record, int i) {
+    writes::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i, bool) {
         const int r = i + 1;
-        bool changed = false;
-        SaveCell(record, 0, *g, r, 0, [&] { changed |= records::SetIfChanged(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
+        SaveCell(record, 0, *g, r, 0, [&] { writes::Put(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
         for (int c : {1, 2}) {
             SaveCell(record, c, *g, r, c, [&] {
                 qint16 code = 0;
                 if (ItemCodeOf(*g, r, c, 0, 9, code))
-                    changed |= records::SetIfChanged(record, c, code);
+                    writes::Put(record, c, code);
             });
         }
         for (int c : {3, 4}) {
             SaveCell(record, c, *g, r, c, [&] {
                 const QString text = sheets850::Cell(*g, r, c);
-                changed |= records::SetIfChanged(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+                writes::Put(record, c, text.isEmpty() ? QVariant() : QVariant(text));
             });
         }
-        return changed;
-    }, 1);
+    }, writes::KeepUnmatched, writes::RowsFrom(1));
     rs.Close();
 }
 
@@ -268,11 +265,10 @@ void Save854()
     if (!g)
         return;
     dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
-    records::RewriteShown(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i) {
+    writes::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i, bool) {
         const int r = g->FixedRows() + i;
-        bool changed = false;
         const auto set = [&](int field, const QVariant &value) {
-            SaveCell(record, field, *g, r, field + 1, [&] { changed |= records::SetIfChanged(record, field, value); });
+            SaveCell(record, field, *g, r, field + 1, [&] { writes::Put(record, field, value); });
         };
         if (sheets850::Cell(*g, r, 1).isEmpty()) {
             // A free entry: 255 in hour and minute, the rest as it is.
@@ -280,21 +276,20 @@ void Save854()
             if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
                 set(1, 255);
             else
-                changed |= records::SetIfChanged(record, 1, 255);
-            return changed;
+                writes::Put(record, 1, 255);
+            return;
         }
         set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
         // A time typed into an entry with a blank minute is on the hour.
         if (!KeepsStoredValue(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
-            changed |= records::SetIfChanged(record, 1, 0);
+            writes::Put(record, 1, 0);
         else
             set(1, runtime::Val(sheets850::Cell(*g, r, 2)));
         for (int c = 3; c < g->Cols(); ++c) {
             const QString text = sheets850::Cell(*g, r, c);
             set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
         }
-        return changed;
-    }, g->FixedRows());
+    }, writes::KeepUnmatched, writes::RowsFrom(g->FixedRows()));
     rs.Close();
 }
 

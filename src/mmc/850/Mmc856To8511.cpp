@@ -12,7 +12,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
-#include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
@@ -180,13 +180,9 @@ void Save860()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
     // One record, edited in place: fields that no row covers keep their values, and so does every
-    // field whose row still shows what it was loaded with. An empty table gets one when the user
-    // changed a row.
-    const int recordCount = !rs.EOF() || ColumnChangedSinceLoad(1) ? 1 : 0;
-    records::RewriteShown(rs, recordCount, [&](dao::Recordset &record, int) {
-        bool changed = false;
+    // field whose row still shows what it was loaded with.
+    writes::UpdateColumnRecord(860, [&](dao::Recordset &record, bool) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             const int f = r - 1;
             if (f >= record.FieldCount())
@@ -203,7 +199,7 @@ void Save860()
                 Mmc860Flag5 = code == 15 ? 0 : -1;
             SaveCell(record, f, *g, r, 1, [&] {
                 if (NumberRow860(r)) {
-                    changed |= records::SetIfChanged(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
+                    writes::Put(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
                     return;
                 }
                 if (code < 0) {
@@ -215,12 +211,10 @@ void Save860()
                     value = code == 15 ? 0 : 1;
                 else if (r == 26 && Flag25Applies())
                     Mmc860Flag25 = value ? -1 : 0;
-                changed |= records::SetIfChanged(record, f, value);
+                writes::Put(record, f, value);
             });
         }
-        return changed;
     });
-    rs.Close();
 }
 
 // ---------------------------------------------------------------- 8511
@@ -248,10 +242,7 @@ void Save8511()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
-    const int recordCount = !rs.EOF() || ColumnChangedSinceLoad(1) ? 1 : 0; // none added for nothing typed
-    records::RewriteShown(rs, recordCount, [&](dao::Recordset &record, int) {
-        bool changed = false;
+    writes::UpdateColumnRecord(8511, [&](dao::Recordset &record, bool) {
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
             SaveCell(record, k, *g, k, 1, [&] {
                 const QString text = sheets850::Cell(*g, k, 1);
@@ -260,12 +251,10 @@ void Save8511()
                     SaveFailure(GetLangText(2474).arg(sheets850::Cell(*g, k, 0), text));
                     return;
                 }
-                changed |= records::SetIfChanged(record, k, code);
+                writes::Put(record, k, code);
             });
         }
-        return changed;
     });
-    rs.Close();
 }
 
 } // namespace mmc850

@@ -19,6 +19,7 @@
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
+#include "mmc/common/WriteStyles.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -86,24 +87,15 @@ void Save902()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 902"));
     // The first record is the sheet's; a second one (which the system never sends) is left alone.
-    QList<QVariant> first;
-    if (!rs.EOF())
-        first.append(rs.Bookmark());
-    // An empty table gets the record when the user changed a row.
-    const int recordCount = !first.isEmpty() || ColumnChangedSinceLoad(1) ? 1 : 0;
-    records::RewriteInOrder(rs, recordCount, [&](dao::Recordset &record, int) {
-        bool changed = false;
+    writes::UpdateColumnRecord(902, [&](dao::Recordset &record, bool) {
         for (int r = 1; r < g->Rows() && r - 1 < record.FieldCount(); ++r) {
             SaveCell(record, r - 1, *g, r, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(r, 1));
-                changed |= records::SetIfChanged(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
+                writes::Put(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
             });
         }
-        return changed;
-    }, &first);
-    rs.Close();
+    });
 }
 
 // ---------------------------------------------------------------- MMC 990

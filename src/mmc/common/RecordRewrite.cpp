@@ -6,7 +6,6 @@
 
 #include <QMetaType>
 
-#include <algorithm>
 
 namespace records {
 
@@ -40,66 +39,6 @@ bool HasRecord(dao::Recordset &rs)
     bool has = false;
     runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF() && !rs.BOF(); });
     return has;
-}
-
-namespace {
-
-void RewriteRows(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
-                 const QList<QVariant> *bookmarks, bool deleteRest)
-{
-    QList<QVariant> marks;
-    if (bookmarks) {
-        marks = *bookmarks;
-    } else {
-        for (; !rs.EOF(); rs.MoveNext())
-            marks.append(rs.Bookmark());
-    }
-    for (int row = 0; row < rows; ++row) {
-        SaveStep([&] {
-            if (row < marks.size()) {
-                rs.SetBookmark(marks[row]);
-                rs.Edit();
-                if (write(rs, row))
-                    rs.Update();
-                else
-                    rs.CancelUpdate();
-            } else {
-                rs.AddNew();
-                write(rs, row);
-                rs.Update();
-            }
-        });
-    }
-    for (int i = rows; deleteRest && i < marks.size(); ++i) {
-        SaveStep([&] {
-            rs.SetBookmark(marks[i]);
-            rs.Delete();
-        });
-    }
-}
-
-} // namespace
-
-void RewriteInOrder(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
-                    const QList<QVariant> *bookmarks)
-{
-    RewriteRows(rs, rows, write, bookmarks, true);
-}
-
-void RewriteShown(dao::Recordset &rs, int rows, const std::function<bool(dao::Recordset &rs, int row)> &write,
-                  int firstGridRow)
-{
-    if (firstGridRow >= 0) {
-        // The records are the rows in order: a row the user changed needs every row before it stored.
-        int stored = 0;
-        SaveStep([&] { stored = rs.RecordCount(); });
-        int needed = std::min(rows, stored);
-        for (int row = needed; row < rows; ++row)
-            if (RowChangedSinceLoad(firstGridRow + row))
-                needed = row + 1;
-        rows = needed;
-    }
-    RewriteRows(rs, rows, write, nullptr, false);
 }
 
 // The bookmark of the record just added (a new record joins the end of the record set).

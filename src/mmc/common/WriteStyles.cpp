@@ -43,6 +43,40 @@ bool SameKey(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+// Makes `match` the record being written (Edit), or adds one (AddNew) with the key fields set to `key`,
+// then has `write` fill it and stores it.
+void WriteInto(dao::Recordset &rs, Stored *match, const QList<int> &keyFields, const QVariantList &key, int row,
+               const WriteRow &write)
+{
+    const bool open = SaveStep([&] {
+        if (match) {
+            match->taken = true;
+            rs.SetBookmark(match->mark);
+            rs.Edit();
+        } else {
+            rs.AddNew();
+            for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
+                rs.SetValue(keyFields[i], key[i]);
+        }
+    });
+    if (!open)
+        return;
+    write(rs, row, match == nullptr);
+    Store(rs);
+}
+
+void DeleteUntaken(dao::Recordset &rs, const QList<Stored> &stored)
+{
+    for (const Stored &s : stored) {
+        if (s.taken)
+            continue;
+        SaveStep([&] {
+            rs.SetBookmark(s.mark);
+            rs.Delete();
+        });
+    }
+}
+
 // Writes every row into the record of its key, or into a new one. A rewrite gives each record to one
 // row (`eachRecordOnce`: a second row of a key gets a record of its own) and, with `deleteOthers`,
 // removes the records no row took; an update finds the key's record every time.
@@ -63,31 +97,10 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
         }
         if (!match && gridRow && !RowChangedSinceLoad(gridRow(row)))
             continue; // a row left as loaded gets no record
-        const bool open = SaveStep([&] {
-            if (match) {
-                match->taken = true;
-                rs.SetBookmark(match->mark);
-                rs.Edit();
-            } else {
-                rs.AddNew();
-                for (int i = 0; i < keyFields.size() && i < key.size(); ++i)
-                    rs.SetValue(keyFields[i], key[i]);
-            }
-        });
-        if (!open)
-            continue;
-        write(rs, row, match == nullptr);
-        if (!SaveStep([&] { rs.Update(); }))
-            SaveStep([&] { rs.CancelUpdate(); });
+        WriteInto(rs, match, keyFields, key, row, write);
     }
-    for (const Stored &s : stored) {
-        if (!deleteOthers || s.taken)
-            continue;
-        SaveStep([&] {
-            rs.SetBookmark(s.mark);
-            rs.Delete();
-        });
-    }
+    if (deleteOthers)
+        DeleteUntaken(rs, stored);
 }
 
 } // namespace
@@ -148,6 +161,25 @@ void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyO
     Close(rs);
 }
 
+void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope, const GridRowOf &gridRow)
+{
+    if (!rs.IsOpen())
+        return;
+    QList<Stored> stored = ReadKeys(rs, {});
+    if (gridRow) {
+        // The records are the rows in order: a row the user changed needs every row before it stored.
+        int needed = std::min(rows, int(stored.size()));
+        for (int row = needed; row < rows; ++row)
+            if (RowChangedSinceLoad(gridRow(row)))
+                needed = row + 1;
+        rows = needed;
+    }
+    for (int row = 0; row < rows; ++row)
+        WriteInto(rs, row < stored.size() ? &stored[row] : nullptr, {}, {}, row, write);
+    if (scope == ReplaceAll)
+        DeleteUntaken(rs, stored);
+}
+
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
                    const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing)
 {
@@ -159,6 +191,11 @@ void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFiel
         keys.append({keyFields[i], key[i]});
     WriteRecord(rs, QString(), keys, write, addMissing);
     Close(rs);
+}
+
+void UpdateColumnRecord(qint16 table, const std::function<void(dao::Recordset &record, bool added)> &write)
+{
+    UpdateInPlace(table, QString(), {}, {}, write, ColumnChangedSinceLoad(1));
 }
 
 bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, bool addMissing)

@@ -1,16 +1,18 @@
 #pragma once
 // The ways a saver writes its table, each written once:
 //   - Rewrite: the records a criterion selects are replaced by one record per sheet row;
+//   - RewriteInOrder: the same for a table whose records have no key (a record's place is its row);
 //   - UpdateOrAdd: each sheet row edits the record of its key, or adds one;
-//   - UpdateInPlace: one record (of a tenant, or of the whole table) is edited, or added;
+//   - UpdateInPlace: one record (of a tenant, or of the whole table) is edited, or added (UpdateColumnRecord
+//     names the form for the one record a sheet shows down its column 1);
 //   - EditOrAdd / WriteRecord: the same for one record of a recordset the saver keeps open (the record a
 //     criterion finds, or the first one), for savers that write several records through one recordset.
-// All of them match sheet rows to records by key (the values of the key fields), so that a Save changes
-// only what differs: a row whose record exists edits it, and `write` sets its fields through Put or
-// SaveCell, which leave a field alone when it already holds the value. Fields that `write` does not
-// set keep what the record held (a rewrite thus carries over, by key, the fields its sheet does not
-// show). A rewrite deletes the selected records that no row took, and adds a record for a row whose
-// key has none; its records stay where they are stored when nothing changed.
+// They match sheet rows to records by key (the values of the key fields; RewriteInOrder by place), so
+// that a Save changes only what differs: a row whose record exists edits it, and `write` sets its
+// fields through Put or SaveCell, which leave a field alone when it already holds the value. Fields
+// that `write` does not set keep what the record held (a rewrite thus carries over, by key, the fields
+// its sheet does not show). A rewrite deletes the selected records that no row took, and adds a record
+// for a row whose key has none; its records stay where they are stored when nothing changed.
 //
 // Each of them owns the one rule for a record that is not stored yet: it is added only where the user
 // changed what it is saved from (the row, column or sheet the saver names: GridRowOf, `addMissing`,
@@ -59,6 +61,13 @@ enum RewriteScope { KeepUnmatched, ReplaceAll };
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
              const WriteRow &write, RewriteScope scope = KeepUnmatched, const GridRowOf &gridRow = {});
 
+// For a table whose records have no key: row i writes into the i-th record of `rs` (in the order they
+// are read), or into a new one. Since a record's place is its row, a row beyond the records gets one
+// only when the user changed it or a row after it (`gridRow`): the rows left as loaded after the last
+// changed one get none. The records beyond the rows stay (KeepUnmatched) or are deleted (ReplaceAll).
+void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope,
+                    const GridRowOf &gridRow = {});
+
 // Edits the record of each row's key in `table`, or adds one; other records stay as they are.
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
                  const GridRowOf &gridRow = {});
@@ -68,6 +77,10 @@ void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyO
 // is saved from) none is added.
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
                    const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing = true);
+
+// UpdateInPlace for a sheet that shows the one record of `table` down its column 1 (a field per row):
+// the first record is edited; an empty table gets one only when the user changed a cell of column 1.
+void UpdateColumnRecord(qint16 table, const std::function<void(dao::Recordset &record, bool added)> &write);
 
 // ---------------------------------------------------------------- one record of an open recordset
 

@@ -1,4 +1,4 @@
-// The list sheets of MMC 702 to 719: an edit of one row (or column, zone and class, view) is written
+// The list sheets of MMC 702 to 719 and 303: an edit of one row (or column, zone and class, view) is written
 // into that row's record only. A second record of the same entry, entries the sheet does not show, the
 // other tenant, route or view and the entries after an emptied one stay as stored (the list is not
 // closed up), and no other table changes.
@@ -77,6 +77,12 @@ const ListEdit ListEdits[] = {
      R"(INSERT INTO "715" VALUES (0, 0, 'Back'), (0, 0, 'Dup'), (0, 1, 'Old'), (0, 1, 'Old2'), (0, 30, 'Far'), (1, 1, 'T2'))",
      2, 1, "Hello",
      {"0|0|Back", "0|0|Dup", "0|1|Hello", "0|1|Old2", "0|30|Far", "1|1|T2"}},
+    // A list typed below the stored ones joins the end; an emptied list before it keeps its place.
+    {"Mmc303AddsATypedListAfterTheStoredOnes", 303,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 0, '202', NULL), (6, 0, '203', NULL), (7, 0, '204', NULL);
+        INSERT INTO "303" VALUES (4, 5, 32767, 32767, 32767), (32767, 32767, 32767, 32767, 32767), (6, NULL, 32767, 32767, 32767))",
+     4, 0, "204",
+     {"4|5|32767|32767|32767", "32767|32767|32767|32767|32767", "6|<null>|32767|32767|32767", "7|32767|32767|32767|32767"}},
     {"Mmc717KeepsFurtherRecords", 717,
      R"(INSERT INTO "717" VALUES ('a', 'b', 'c'), ('x', 'y', 'z'))",
      1, 1, "New",

@@ -64,6 +64,10 @@ const KeepCase KeepCases[] = {
      R"(WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
         INSERT INTO "507" SELECT 0, k, 7, 255, NULL, 30, 99, 99, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, NULL, 300 FROM n;
         INSERT INTO "507" SELECT 0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)"},
+    // An emptied list between two others, and fewer lists than the sheet has rows.
+    {"Mmc303KeepsAnEmptiedListInItsPlace", 303, 12,
+     R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 0, '202', NULL), (6, 0, '203', NULL), (7, 0, '204', NULL);
+        INSERT INTO "303" VALUES (4, 5, 32767, 32767, 32767), (32767, 32767, 32767, 32767, 32767), (6, NULL, 32767, 32767, 32767))"},
     {"Mmc504KeepsARepeatedRecord", 504, 12, R"(INSERT INTO "504" VALUES (255, 77), (40, 1))"},
     {"Mmc508KeepsARepeatedTenantRecord", 508, 12,
      R"(INSERT INTO "508" VALUES (0, 255, 32767, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11), (0, 50, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0))"},
