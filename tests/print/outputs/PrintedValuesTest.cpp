@@ -330,7 +330,15 @@ QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::G
                         if (Compared(before.TextMatrix(r, c2)).isEmpty() && Compared(after.TextMatrix(r2, c2)).isEmpty())
                             besideEmpty << CaptionsOf(before, r, c2);
                     }
-                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view, beside, besideEmpty});
+                // A row's caption with the label the cell before the value holds ("C1 - S3" "YEG 1"), as a
+                // sheet of one value a row names the value by both.
+                QStringList captions = CaptionsOf(before, r, c);
+                const QString unit = c - 1 >= before.FixedCols() && before.ColWidth(c - 1) != 0 ? Compared(before.TextMatrix(r, c - 1)) : QString();
+                if (!unit.isEmpty() && unit == Compared(after.TextMatrix(r2, c - 1)))
+                    for (int c2 = 0; c2 < before.FixedCols(); ++c2)
+                        if (const QString row = Compared(before.TextMatrix(r, c2)); !row.isEmpty())
+                            captions << row + QLatin1Char(' ') + unit;
+                cells.append({was, is, captions, CellWords(before, r, c) + view, beside, besideEmpty});
             }
         }
     }
