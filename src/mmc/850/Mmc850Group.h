@@ -12,6 +12,16 @@
 void RegisterMmc850Group();
 
 namespace mmc850 {
+// A row of the 850 sheet as its loader fills it: the grid row, what it writes in columns 0 and 1 (card
+// rows only: the layout captions rows 1 to 26) and in column 2, and whether the model shows the row.
+struct Row850 {
+    int row = 0;
+    QString caption, unit, value;
+    bool shown = true;
+};
+// The rows of the 850 sheet from the first record of table 850 and the cards of table 999, in grid
+// order: rows 1 to 26, then the card rows from 27 on; none when table 850 holds no record.
+QList<Row850> Rows850();
 void Load850();
 void Load851();
 void Load852();

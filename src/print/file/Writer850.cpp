@@ -1,8 +1,8 @@
-// The text writer of MMC 850-899 and 8511. Layouts: 850 (the system's cards and card types, the YEG
-// cards' two flags and the mask cards' bit strings, the masks read from the 850 row by the slot of
-// each card of table 999), 851 and 852 (two lines an entry), 853 (stations or numbers per type, five
-// a line), 854 (one line of times), 856 (a port and two dates an entry), 859 (card types and versions)
-// and 860 (eight settings). 855, 857, 858, 861-899 and 8511 have none.
+// The text writer of MMC 850-899 and 8511. Layouts: 850 (the rows its sheet shows: the settings of
+// the model, the YEG cards' two flags and the mask cards' bit strings, one to a line), 851 and 852
+// (two lines an entry), 853 (stations or numbers per type, five a line), 854 (one line of times), 856
+// (a port and two dates an entry), 859 (card types and versions) and 860 (eight settings). 855, 857,
+// 858, 861-899 and 8511 have none.
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
@@ -16,11 +16,6 @@
 namespace printfile {
 
 namespace {
-
-bool Between850(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
 
 // The item text of a code; a number beyond the 16-bit range of the texts shows nothing.
 QString CodeItem850(WriterFrame &w, int code)
@@ -52,104 +47,14 @@ QString EntryNumber850(const QVariant &v)
     return QStringLiteral("(") + RightAlign(QString::number(v.toInt() + 1), 3) + QStringLiteral(") ");
 }
 
-QString GroupHeading850(WriterFrame &w, int caption)
-{
-    return QStringLiteral("(") + PadTo(w.Caption(caption), 6) + QStringLiteral(") ");
-}
-
-QString FlagText850(WriterFrame &w, const QVariant &v)
-{
-    return w.LangText(IsNotSetByte(v) ? 295 : 294);
-}
-
-// Eight characters, bit 0 first; Null counts as 0.
-QString BitString850(const QVariant &v)
-{
-    const int bits = dao::IsNull(v) ? 0 : v.toInt();
-    QString text;
-    for (int b = 0; b < 8; ++b)
-        text += (bits >> b) & 1 ? QLatin1Char('1') : QLatin1Char('0');
-    return text;
-}
-
-QString SlotLabel850(const dao::Recordset &card)
-{
-    return QStringLiteral("C") + QString::number(card.Value(0).toInt() + 1) + QStringLiteral("-S") + QString::number(card.Value(1).toInt() + 1);
-}
-
-dao::Recordset OpenCardTypes850()
-{
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
-// The cards of table 999 that the query selects, each with the byte of the 850 row that belongs to
-// its cabinet and slot.
-void ForEachCard850(WriterFrame &w, const QString &sql, const std::function<void(const dao::Recordset &, const QVariant &)> &card)
-{
-    SqlText = sql;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        w.PrintItemCount = 26 + 9 * rs.Value(0).toInt() + rs.Value(1).toInt();
-        card(rs, w.Field(w.PrintItemCount));
-    }
-    rs.Close();
-}
-
+// One line a row the sheet shows, as its preview prints it: the row's caption (the layout's, or a card
+// row's slot) and unit, then its value, each as the sheet shows it.
 void Cards850(WriterFrame &w)
 {
-    dao::Recordset types = OpenCardTypes850();
-    const auto cardText = [&](int field) {
-        const QVariant v = w.Field(field);
-        return IsNotSetByte(v) ? w.LangText(10000) : ReferenceName(types, "card_id", v);
-    };
-    const auto item = [&](int caption, const QString &text, int captionWidth = 0) {
-        return PadTo(PadTo(w.Caption(caption), captionWidth) + QStringLiteral(": ") + text, 17);
-    };
-    const auto number = [&](int field) { return PlainValue(w.Field(field), 255); };
-
-    for (int lineNo = 0; lineNo < 2; ++lineNo) {
-        QString line;
-        for (int g = 2 * lineNo; g < 2 * lineNo + 2; ++g) {
-            const int b = 3 + 4 * g;
-            line += GroupHeading850(w, b) + PadTo(w.Caption(b + 1) + QStringLiteral(": ") + number(2 * g), 12) +
-                    PadTo(w.Caption(b + 3) + QStringLiteral(": ") + number(2 * g + 1), 22);
-        }
-        w.WriteLine(line);
-    }
-    w.WriteLine(GroupHeading850(w, 19) + item(20, cardText(8)) + item(22, cardText(9)) + item(24, cardText(10)) +
-                item(26, BitString850(w.Field(11))));
-    w.WriteLine(GroupHeading850(w, 29) + item(30, cardText(13)) + item(32, cardText(14)) + item(34, cardText(15)));
-    w.WriteLine(GroupHeading850(w, 35) + item(36, FlagText850(w, w.Field(16)), 8) + item(38, cardText(17), 8) + item(40, cardText(18), 8) +
-                item(42, cardText(19), 8));
-    w.WriteLine(GroupHeading850(w, 45) + item(46, FlagText850(w, w.Field(21)), 8) + item(48, cardText(22), 8) + item(50, cardText(23), 8) +
-                item(52, cardText(24), 8));
-    w.WriteLine(GroupHeading850(w, 28) + item(27, FlagText850(w, w.Field(12))) + item(43, FlagText850(w, w.Field(20))) + w.Caption(53) +
-                QStringLiteral(": ") + FlagText850(w, w.Field(25)));
-
-    const bool small = Between850(SystemModel, 9, 16);
-    const bool large = Between850(SystemModel, 1, 8) || Between850(SystemModel, 30, 37);
-    if (small || large) {
-        // A Null mask counts as every bit set.
-        ForEachCard850(w, small ? QStringLiteral("SELECT * FROM 999 WHERE (card_id = 29 or card_id = 23 or card_id = 41)")
-                                : QStringLiteral("SELECT * FROM 999 WHERE (card_id = 24 or card_id = 29 or card_id = 52) "),
-                       [&](const dao::Recordset &card, const QVariant &mask) {
-                           const int bits = dao::IsNull(mask) ? 0xFF : mask.toInt();
-                           QString line = QStringLiteral("(") + PadTo(SlotLabel850(card), 6) + QStringLiteral(") ");
-                           for (int k = 1; k <= 2; ++k)
-                               line += PadTo(PadTo(QStringLiteral("YEG ") + QString::number(k), 8) + QStringLiteral(": ") +
-                                                 w.LangText(bits & k ? 294 : 295),
-                                             17);
-                           w.WriteLine(line);
-                       });
-        ForEachCard850(w, small ? QStringLiteral("SELECT * FROM 999 WHERE (card_id >= 34 and card_id <= 38)")
-                                : QStringLiteral("SELECT * FROM 999 WHERE (card_id >= 47 and card_id <= 51) "),
-                       [&](const dao::Recordset &card, const QVariant &mask) {
-                           w.WriteLine(QStringLiteral("(") + PadTo(SlotLabel850(card), 6) + QStringLiteral(") ") +
-                                       PadTo(ReferenceName(types, "card_id", card.Value(2)), 8) + QStringLiteral(": ") + BitString850(mask));
-                       });
-    }
-    types.Close();
+    for (const mmc850::Row850 &row : mmc850::Rows850())
+        if (row.shown)
+            w.WriteLine(PadTo(row.row <= 26 ? w.Caption(row.row + 2) : row.caption + QLatin1Char(' ') + row.unit, 17) +
+                        QStringLiteral(": ") + row.value);
 }
 
 void Entries851(WriterFrame &w)

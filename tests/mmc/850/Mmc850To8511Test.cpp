@@ -36,6 +36,9 @@ TEST_F(Mmc850GroupTest, Mmc850ShowsBitsLeftmostFirstAndListsEveryTrunkCard)
     Add("999", {0, 6, 36});
     for (int s = 7; s <= 11; ++s) // more cards than the layout has rows for
         Add("999", {0, s, 23});
+    // Cards in no slot (slot or cabinet not set): no row shows them.
+    Add("999", {0, 255, 29});
+    Add("999", {QVariant(), 3, 36});
     frmChild *s = Open(850);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Grid().TextMatrix(1, 2), QStringLiteral("7"));

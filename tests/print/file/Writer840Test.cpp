@@ -238,16 +238,17 @@ TEST_F(HighWritersTest, Writer850To899)
 
     EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w850-m9.txt")), Print({850, 851, 852, 853, 854, 855, 856, 859, 860, 8511})));
 
-    // The flag bits of field 11, and the port limit of 856 by model, as its sheet's (none on model 17:
-    // every port shows as this program's).
+    // The flag bits of field 11 and a flag on a model that shows them, and the port limit of 856 by
+    // model, as its sheet's (none on model 17: every port shows as this program's).
     const struct {
         int model;
         QVariant bits;
         int mmc;
         const char *line;
     } cases[] = {
-        {9, 255, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 11111111         \r\n"},
-        {9, Null, 850, "(C19   ) C20 : DLI8             C22 : T10000           C24 :                  C26 : 00000000         \r\n"},
+        {5, 255, 850, "C14              : 11111111\r\n"},
+        {5, Null, 850, "C14              : 00000000\r\n"},
+        {5, Null, 850, "C15              : T295\r\n"}, // a flag of 0: only 1 is yes, as on the sheet
         {17, Null, 856, "( 1: Orvik )\r\n"},
         {17, Null, 856, "( 2: Orvik )\r\n"},
         {5, Null, 856, "( 2: 581 )\r\n"},

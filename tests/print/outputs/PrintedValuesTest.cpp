@@ -89,6 +89,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
+    {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
@@ -139,6 +140,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
+    {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
     {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
@@ -173,17 +175,11 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 426, Fault::Value, "table 426 \"Name\" (field 3) to \"Hunt\" (field 5): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q..."},
     {FormKind::PrintFile, 427, Fault::Value, "table 427 \"Pair Kind\" (field 2): prints \"Analogue pair (24)\" (\"102\" once changed) where the sheet shows \"Analogue pair (24)\" (\"135\" once changed)"},
     {FormKind::PrintFile, 430, Fault::Value, "table 430 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
-    {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
-    {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 1081, Fault::LeftOut, "table 1081 field 28: prints nothing of it where the sheet shows it"},
-    {FormKind::Preview, 999, Fault::LeftOut, "table 999 \"Card\" (field 3): prints nothing of it where the sheet shows it (row \"BASE\", column \"Card\")"},
     {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
     {FormKind::PrintFile, 4251, Fault::Value, "a second record of a repeated key prints; table 4251 \"Line Type\" (field 2): prints \"Basic\" (\"Primary\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 4261, Fault::Label, "table 4261 \"Overflow\" (field 8): labels it \"Hunt\" where the sheet's caption is \"Overflow\""},
     {FormKind::PrintFile, 4261, Fault::LeftOut, "table 4261 \"Second Name\" (field 4): prints nothing of it where the sheet shows it"},
     {FormKind::PrintFile, 4261, Fault::Value, "table 4261 \"Name\" (field 3): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q243\" once changed)"},
-    {FormKind::PrintFile, 8351, Fault::LeftOut, "table 8351 \"Options (bits 7-0)\" (field 25) to \"Options (bits 7-0)\" (field 26): prints nothing of it where the sheet shows it"},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
@@ -330,7 +326,15 @@ QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::G
                         if (Compared(before.TextMatrix(r, c2)).isEmpty() && Compared(after.TextMatrix(r2, c2)).isEmpty())
                             besideEmpty << CaptionsOf(before, r, c2);
                     }
-                cells.append({was, is, CaptionsOf(before, r, c), CellWords(before, r, c) + view, beside, besideEmpty});
+                // A row's caption with the label the cell before the value holds ("C1 - S3" "YEG 1"), as a
+                // sheet of one value a row names the value by both.
+                QStringList captions = CaptionsOf(before, r, c);
+                const QString unit = c - 1 >= before.FixedCols() && before.ColWidth(c - 1) != 0 ? Compared(before.TextMatrix(r, c - 1)) : QString();
+                if (!unit.isEmpty() && unit == Compared(after.TextMatrix(r2, c - 1)))
+                    for (int c2 = 0; c2 < before.FixedCols(); ++c2)
+                        if (const QString row = Compared(before.TextMatrix(r, c2)); !row.isEmpty())
+                            captions << row + QLatin1Char(' ') + unit;
+                cells.append({was, is, captions, CellWords(before, r, c) + view, beside, besideEmpty});
             }
         }
     }
