@@ -29,6 +29,7 @@
 #include "support/StoredField.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <numeric>
@@ -166,8 +167,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
-    {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
     {FormKind::Preview, 850, Fault::Label, "table 850 field 32: labels it \"C1 - S6 ZOVAK\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Label, "table 850 field 1: labels it \"Ring Cadence\" where the sheet's caption is \"Setting\""},
     {FormKind::PrintFile, 850, Fault::Value, "table 850 field 3: prints \"\" (\"1\" once changed) where the sheet shows no change"},
@@ -238,7 +237,13 @@ QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
     int shownColumns = 0;
     for (int c = g.FixedCols(); c < g.Cols(); ++c)
         shownColumns += g.ColWidth(c) != 0 ? 1 : 0;
-    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows();
+    // A row its fixed cells only number (a port and its station) is a record of a list, not a setting.
+    bool numbered = true;
+    for (int c = 0; c < g.FixedCols() && numbered; ++c) {
+        const QString fixed = Compared(g.TextMatrix(row, c));
+        numbered = fixed.isEmpty() || QRegularExpression(QStringLiteral("^[0-9]+$")).match(fixed).hasMatch();
+    }
+    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows() && !numbered;
     QStringList captions, header;
     for (int r = 0; r < g.FixedRows(); ++r)
         header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
