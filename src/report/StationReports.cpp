@@ -93,9 +93,10 @@ void TrunkList(printfile::WriterFrame &f)
     dao::Recordset none;
     printfile::WriterFrame of405(none, 405, unused, false);
     const QString nameCaption = f.Caption(2), numberCaption = of405.Caption(2);
+    // The trunks the 404 sheet lists.
     for (int port : PortsOfEither(first, second)) {
         const QString label = f.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !f.Lists(port))
             continue;
         f.WriteLine(label + nameCaption + QStringLiteral(" : ") + PadTo(TrimmedText(firstOf.value(port)[1]), 20) + numberCaption +
                     QStringLiteral(" : ") + TrimmedText(secondOf.value(port)[1]));

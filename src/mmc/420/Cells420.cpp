@@ -79,17 +79,19 @@ QString DefaultOf(int col, bool emptyFor255)
     return emptyFor255 && text == QStringLiteral("255") ? QString() : text;
 }
 
+QString HalfText(dao::Recordset &items, const QVariant &stored, bool high, qint16 offset, const QString &defaultText)
+{
+    if (IsNotSetByte(stored))
+        return defaultText;
+    const qint32 value = runtime::CLng(stored);
+    return GetItemText(items, qint16((high ? (value >> 4) & 0x0F : value & 0x0F) + offset));
+}
+
 void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
                 qint16 lowOffset, qint16 highOffset)
 {
-    if (IsNotSetByte(stored)) {
-        portsheet::ShowStored(g, row, lowCol, DefaultOf(lowCol, false), stored);
-        portsheet::ShowStored(g, row, highCol, DefaultOf(highCol, false), stored);
-        return;
-    }
-    const qint32 value = runtime::CLng(stored);
-    portsheet::ShowStored(g, row, lowCol, GetItemText(items, qint16((value & 0x0F) + lowOffset)), stored);
-    portsheet::ShowStored(g, row, highCol, GetItemText(items, qint16(((value >> 4) & 0x0F) + highOffset)), stored);
+    portsheet::ShowStored(g, row, lowCol, HalfText(items, stored, false, lowOffset, DefaultOf(lowCol, false)), stored);
+    portsheet::ShowStored(g, row, highCol, HalfText(items, stored, true, highOffset, DefaultOf(highCol, false)), stored);
 }
 
 void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,

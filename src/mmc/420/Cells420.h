@@ -40,6 +40,8 @@ void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const 
 // Two codes in one byte: the lower four bits shown as the item text of lower + lowOffset in column
 // lowCol, the upper four as upper + highOffset in highCol. Null or 255 shows the default texts of
 // both columns.
+// HalfText is the text of one half (`high`: the upper four bits), `defaultText` for Null or 255.
+QString HalfText(dao::Recordset &items, const QVariant &stored, bool high, qint16 offset, const QString &defaultText);
 void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
                 qint16 lowOffset, qint16 highOffset);
 // Saves the two halves into `field`: unchanged cells keep the stored byte; otherwise each half is the

@@ -53,8 +53,6 @@ std::optional<int> ModelBase()
     return std::nullopt;
 }
 
-QList<int> DevicesOf(qint16 mmc) { return mmc == 426 ? QList<int>{24, 32} : QList<int>{24}; }
-
 QString EntryWhere(qint16 index2) { return QStringLiteral("entry_no = ") + QString::number(index2); }
 
 int DeviceOf(qint16 port)
@@ -70,20 +68,9 @@ int DeviceOf(qint16 port)
     return device;
 }
 
-// A member's station: the stored port (plus the base for kind 2) shown in `tenant`.
 void ShowMember(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QVariant &kind, qint16 tenant)
 {
-    QString text;
-    if (!IsNotSetWord(stored)) {
-        int port = int(runtime::CLng(stored));
-        if (!dao::IsNull(kind) && runtime::CLng(kind) == KindWithBase) {
-            const std::optional<int> base = ModelBase();
-            port = base ? port + *base : -1;
-        }
-        if (port >= 0)
-            text = StationOf(qint16(port), tenant);
-    }
-    portsheet::ShowStored(g, row, col, text, stored);
+    portsheet::ShowStored(g, row, col, MemberText(stored, kind, tenant), stored);
 }
 
 void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, int row, int col, qint16 tenant, bool withBase)
@@ -118,13 +105,30 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
 
 } // namespace
 
+QList<int> MemberDevices(qint16 mmc) { return mmc == 426 ? QList<int>{24, 32} : QList<int>{24}; }
+
+QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant)
+{
+    QString text;
+    if (!IsNotSetWord(stored)) {
+        int port = int(runtime::CLng(stored));
+        if (!dao::IsNull(kind) && runtime::CLng(kind) == KindWithBase) {
+            const std::optional<int> base = ModelBase();
+            port = base ? port + *base : -1;
+        }
+        if (port >= 0)
+            text = StationOf(qint16(port), tenant);
+    }
+    return text;
+}
+
 void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     const bool big = mmc == 426;
-    const QList<qint16> ports = PortsOfDevices(DevicesOf(mmc));
+    const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
     dao::Recordset entry = writes::OpenRows(mmc, EntryWhere(index2));
     LoadStep([&] {
         g->Clear(1);
@@ -200,7 +204,7 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
     if (!g)
         return;
     const bool big = mmc == 426;
-    const QList<qint16> listed = PortsOfDevices(DevicesOf(mmc));
+    const QList<qint16> listed = PortsOfDevices(MemberDevices(mmc));
     // (row, port) of every record the sheet writes: the ports each row shows.
     QList<QPair<int, int>> records;
     for (int row = g->FixedRows(); row < g->Rows(); ++row) {

@@ -18,7 +18,10 @@
 //   - the 200 numbers 301 to 500: 4331, a flag matrix per number of the group selector.
 // Every save runs inside the save dispatcher's transaction: a refused cell or a failed step writes
 // nothing at all and the sheet stays modified.
+#include "platform/dao/Dao.h"
+
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -62,8 +65,28 @@ void LoadPairSettings(qint16 mmc, qint16 index1);   // 425, 4251
 void SavePairSettings(qint16 mmc);
 void Load430(qint16 index1);
 void Save430();
+// What the sheets of 425, 4251 and 430 list (the printed file shows the same): the rows of a tenant
+// (each by its first port, the even port of a pair, with its station number), in the order of table
+// 724; the record a row shows (FindSettingsRecord positions the sheet's table on it); the text column
+// `col` shows of it (record nullptr: a row without one); the columns the system hides, `last` the
+// sheet's last column.
+struct SettingsRow {
+    int port;
+    QString station;
+};
+QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1);
+bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port);
+QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
+QList<int> HiddenSettingsColumns(qint16 mmc, int last);
 void Load427(qint16 index1);
+// The text a 427 row shows of the code stored for its first port (`digital`: a port of device 32).
+// The rows are the ports of devices 24 and 32 (PortsOfDevices) taken two at a time in port order.
+QString PairKindText(dao::Recordset &items, const QVariant &stored, bool digital);
 void Save427();
 void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
+// The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
+// member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
+QList<int> MemberDevices(qint16 mmc);
+QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant);
 void SaveMembers(qint16 mmc, qint16 index1, qint16 index2);
 } // namespace mmc420

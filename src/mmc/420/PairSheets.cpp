@@ -75,51 +75,40 @@ const SettingsLayout &LayoutOf(qint16 mmc)
     return mmc == 425 ? l425 : mmc == 4251 ? l4251 : l430;
 }
 
-// The hidden columns of 425, 4251 and 430.
 void HideColumns(const SettingsLayout &l, grid::FlexGrid &g)
 {
-    const int last = g.Cols() - 1;
-    QList<int> hidden;
-    if (CountryCode == 1) {
-        hidden << last;
-        if (l.mmc == 430)
-            hidden << last - 1 << last - 2;
-    } else {
-        if (l.mmc == 425)
-            hidden << last - 4 << last - 3;
-        else if (l.mmc == 4251)
-            hidden << last - 2;
-        else
-            hidden << last - 5 << last - 4;
-        if (LastColumnHiddenElsewhere())
-            hidden << last;
-    }
-    if (SystemModel == 17 || SystemModel == 18) {
-        if (l.mmc == 425)
-            hidden << last - 2 << last - 1 << last;
-        else if (l.mmc == 4251)
-            for (int col = 4; col <= last; ++col)
-                hidden << col;
-    }
-    for (int col : hidden)
+    for (int col : HiddenSettingsColumns(l.mmc, g.Cols() - 1))
         if (col >= 0)
             LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
+// The field column `col` shows; -1 for a column of no field.
+int FieldOf(const SettingsLayout &l, int col)
+{
+    for (const CodeCol &c : l.codes)
+        if (c.col == col)
+            return c.field;
+    if (col >= l.firstNumberCol && col <= l.lastNumberCol)
+        return col - l.numberShift;
+    if (col == l.countedCol)
+        return l.countedField;
+    if (col == l.lowCol || col == l.highCol)
+        return l.halvesField;
+    return -1;
+}
+
 void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset *record)
 {
-    if (!record) {
-        for (int col = g.FixedCols(); col < g.Cols(); ++col)
+    for (int col = g.FixedCols(); col < g.Cols(); ++col) {
+        const int field = FieldOf(l, col);
+        if (!record)
             LoadStep([&] { g.SetTextMatrix(row, col, DefaultOf(col)); });
-        return;
+        else if (field >= 0)
+            LoadStep([&] {
+                portsheet::ShowStored(g, row, col, SettingsText(l.mmc, col, SetSheetItemRs, SetSheetDefaultRs, record),
+                                      record->Value(field));
+            });
     }
-    for (const CodeCol &c : l.codes)
-        LoadStep([&] { ShowCode(g, row, c.col, SetSheetItemRs, record->Value(c.field), c.offset); });
-    for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
-        LoadStep([&] { ShowNumber(g, row, col, record->Value(col - l.numberShift), 0, col == l.showNoneCol); });
-    if (l.countedCol >= 0)
-        LoadStep([&] { ShowNumber(g, row, l.countedCol, record->Value(l.countedField), 1); });
-    LoadStep([&] { ShowHalves(g, row, l.lowCol, l.highCol, SetSheetItemRs, record->Value(l.halvesField), l.lowOffset, l.highOffset); });
 }
 
 void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record)
@@ -143,6 +132,82 @@ bool FindKey(dao::Recordset &table, int port)
 
 // ---------------------------------------------------------------- 425, 4251, 430
 
+QList<int> HiddenSettingsColumns(qint16 mmc, int last)
+{
+    QList<int> hidden;
+    if (CountryCode == 1) {
+        hidden << last;
+        if (mmc == 430)
+            hidden << last - 1 << last - 2;
+    } else {
+        if (mmc == 425)
+            hidden << last - 4 << last - 3;
+        else if (mmc == 4251)
+            hidden << last - 2;
+        else
+            hidden << last - 5 << last - 4;
+        if (LastColumnHiddenElsewhere())
+            hidden << last;
+    }
+    if (SystemModel == 17 || SystemModel == 18) {
+        if (mmc == 425)
+            hidden << last - 2 << last - 1 << last;
+        else if (mmc == 4251)
+            for (int col = 4; col <= last; ++col)
+                hidden << col;
+    }
+    return hidden;
+}
+
+QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1)
+{
+    const SettingsLayout &l = LayoutOf(mmc);
+    QList<SettingsRow> rows;
+    SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and %2 <> Null and %2 <> ''")
+                  .arg(l.device)
+                  .arg(QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no"));
+    dao::Recordset stations = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !stations.EOF(); stations.MoveNext()) {
+        const int port = int(runtime::CLng(stations.Value(0)));
+        if (l.pairs && port % 2 != 0)
+            continue;
+        const QString station = runtime::Trim(portsheet::StoredText(stations.Value(index1 + 2)));
+        if (!station.isEmpty())
+            rows.append({port, station});
+    }
+    stations.Close();
+    return rows;
+}
+
+QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record)
+{
+    const SettingsLayout &l = LayoutOf(mmc);
+    const int field = FieldOf(l, col);
+    if (!record) {
+        const QString text = GetDefaultText(defaults, qint16(col), 1, 1, 0);
+        return text == QStringLiteral("255") ? QString() : text;
+    }
+    if (field < 0)
+        return QString();
+    const QVariant stored = record->Value(field);
+    for (const CodeCol &c : l.codes)
+        if (c.col == col)
+            return CodeText(items, stored, c.offset, QString());
+    if (col == l.countedCol)
+        return NumberText(stored, 1);
+    if (col == l.lowCol || col == l.highCol) {
+        const bool high = col == l.highCol;
+        return HalfText(items, stored, high, high ? l.highOffset : l.lowOffset, GetDefaultText(defaults, qint16(col), 1, 1, 0));
+    }
+    return NumberText(stored, 0, col == l.showNoneCol);
+}
+
+bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port)
+{
+    // The odd port's record decides the row; without one, the even port's.
+    return (LayoutOf(mmc).pairs && FindKey(table, port + 1)) || FindKey(table, port);
+}
+
 void LoadPairSettings(qint16 mmc, qint16 index1)
 {
     const SettingsLayout &l = LayoutOf(mmc);
@@ -155,28 +220,16 @@ void LoadPairSettings(qint16 mmc, qint16 index1)
         g->SetRows(g->FixedRows());
     });
     LoadStep([&] {
-        const QString tenant = QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no");
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and %2 <> Null and %2 <> ''").arg(l.device).arg(tenant);
-        dao::Recordset stations = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        for (; !stations.EOF(); stations.MoveNext()) {
-            const int port = int(runtime::CLng(stations.Value(0)));
-            if (l.pairs && port % 2 != 0)
-                continue;
-            const QString station = runtime::Trim(portsheet::StoredText(stations.Value(index1 + 2)));
-            if (station.isEmpty())
-                continue;
+        for (const SettingsRow &listed : SettingsRows(mmc, index1)) {
             const int row = g->Rows();
             g->SetRows(row + 1);
             SetSheetRow = qint16(row);
-            g->SetTextMatrix(row, 0, QString::number(port));
-            g->SetTextMatrix(row, 1, station);
+            g->SetTextMatrix(row, 0, QString::number(listed.port));
+            g->SetTextMatrix(row, 1, listed.station);
             if (l.pairs)
-                g->SetTextMatrix(row, 2, StationOf(qint16(port + 1), index1));
-            // The odd port's record decides the row; without one, the even port's.
-            const bool found = (l.pairs && FindKey(table, port + 1)) || FindKey(table, port);
-            FillSettings(l, *g, row, found ? &table : nullptr);
+                g->SetTextMatrix(row, 2, StationOf(qint16(listed.port + 1), index1));
+            FillSettings(l, *g, row, FindSettingsRecord(mmc, table, listed.port) ? &table : nullptr);
         }
-        stations.Close();
     });
     HideColumns(l, *g);
     LoadStep([&] { table.Close(); });
@@ -242,13 +295,20 @@ void SetDevice(dao::Recordset &rs, int port, int device)
 
 } // namespace
 
+QString PairKindText(dao::Recordset &items, const QVariant &stored, bool digital)
+{
+    if (!IsNotSetByte(stored))
+        return portsheet::CodedText(items, stored, 1);
+    // A pair of device 32 without a setting shows none: the text of code 1 would name device 24.
+    return digital ? QString() : GetItemText(items, 1);
+}
+
 void Load427(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     const QList<qint16> ports = PortsOfDevices({24, 32});
-    // A pair of device 32 without a setting shows none: the text of code 1 would name device 24.
     const QList<qint16> digital = PortsOfDevices({32});
     dao::Recordset table = portsheet::OpenTable(427);
     const QString none = GetLangText(NoStationText);
@@ -270,12 +330,7 @@ void Load427(qint16 index1)
             g->SetTextMatrix(row, 1, station(ports[i]));
             g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
             const QVariant stored = FindKey(table, ports[i]) ? table.Value(1) : QVariant();
-            if (!IsNotSetByte(stored))
-                portsheet::ShowCoded(*g, row, PairKindCol, SetSheetItemRs, stored, 1);
-            else if (digital.contains(ports[i]))
-                portsheet::ShowStored(*g, row, PairKindCol, QString(), stored); // nothing set: shown empty
-            else
-                portsheet::ShowStored(*g, row, PairKindCol, GetItemText(SetSheetItemRs, 1), stored);
+            portsheet::ShowStored(*g, row, PairKindCol, PairKindText(SetSheetItemRs, stored, digital.contains(ports[i])), stored);
         });
     }
     LoadStep([&] { table.Close(); });

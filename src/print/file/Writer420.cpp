@@ -9,10 +9,8 @@
 //   436  per station seven captioned codes in three lines
 // The other numbers (423, 424, 431-433, 438-499) print nothing.
 //
-// Tables 425, 4251 and 427 hold their rows in pairs in port order: the first row of a pair gives its
-// port, the second its port and the values. A table with an odd number of rows leaves its last row
-// without a partner; that row prints as a pair whose partner has no station and no values, so it is
-// neither lost nor mistaken for a whole pair.
+// 425, 4251, 426, 4261, 427 and 430 print the rows their sheets list, each value as its cell shows it
+// (the sheets' own helpers, mmc/420/Mmc420Group.h).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -47,29 +45,6 @@ dao::Recordset OpenQuery420(const QString &sql)
 QString NumberOrEmpty420(const QVariant &value, int plus = 0)
 {
     return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + plus);
-}
-
-// The rows of an ordered pair table two at a time. `pair` gets the pair's number (from 1, skipped
-// pairs counted), its label and the second row, or nullptr for a last row without a partner. A pair
-// whose first port has no station number is skipped.
-void PairWalk420(WriterFrame &w, dao::Recordset &rs,
-                 const std::function<void(int number, const QString &label, const dao::Recordset *second)> &pair)
-{
-    const int count = rs.RecordCount();
-    if (count == 0)
-        return;
-    rs.MoveFirst();
-    for (int i = 0, number = 1; i < count; i += 2, ++number) {
-        const QVariant first = rs.Value(0);
-        const bool partnered = i + 1 < count;
-        if (partnered)
-            rs.MoveNext();
-        const QString label = w.PairLabel(first, partnered ? rs.Value(0) : QVariant());
-        if (!label.isEmpty())
-            pair(number, label, partnered ? &rs : nullptr);
-        if (partnered)
-            rs.MoveNext();
-    }
 }
 
 // MMC 420: per tenant a heading, the tenant's station and three lines of captioned values.
@@ -107,17 +82,23 @@ void Tenants420(WriterFrame &w)
     }
 }
 
-// MMC 427: pair label and the code of the pair's second row, two pairs a line (by the pair's number).
+// MMC 427: the rows its sheet lists (the ports of devices 24 and 32 two at a time in port order), two a
+// line: the pair label and the text the sheet shows of the first port's code.
 void Pairs427(WriterFrame &w)
 {
-    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 427 ORDER BY port_no"));
+    const QList<qint16> ports = mmc420::PortsOfDevices({24, 32});
+    const QList<qint16> digital = mmc420::PortsOfDevices({32});
+    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 427"));
     w.Line.clear();
-    PairWalk420(w, rs, [&](int number, const QString &label, const dao::Recordset *second) {
-        const QVariant code = second ? second->Value(1) : QVariant();
-        w.Line += label + PadTo(w.ShownCode(code, 1), 15);
+    for (int i = 0, number = 1; i < ports.size(); i += 2, ++number) {
+        const QString label = w.PairLabel(ports[i], i + 1 < ports.size() ? QVariant(ports[i + 1]) : QVariant());
+        if (label.isEmpty())
+            continue;
+        const QVariant code = FoundValue(rs, QStringLiteral("port_no = %1").arg(ports[i]), 1);
+        w.Line += label + PadTo(mmc420::PairKindText(w.Items(), code, digital.contains(ports[i])), 15);
         if (number % 2 == 0)
             w.FlushLine();
-    });
+    }
     w.FlushLine();
     rs.Close();
 }
@@ -197,208 +178,108 @@ void Codes436(WriterFrame &w)
         w.WriteLine(w.LangText(2247));
 }
 
-// The attribute lists of 425, 4251 and 430: per attribute k a line of the name (captions k and
-// k + nameOffset) padded to 15, ": " and the value.
-enum class Shown420 { Code, PlusOne, LowNibble, HighNibble };
-
-struct CodedAttribute420 {
-    int k;
-    int field;
-    Shown420 shown;
-    int offset;    // added to the code (or to the nibble)
-    int fallback;  // the code shown when the field is empty (PlusOne: nothing)
-};
-
+// The attribute lists of 425, 4251 and 430: a block for each row their sheets list in tenant 1 (the
+// pair label, or the station label of a 430 port), then a line for each attribute k the sheet shows in
+// its column k: the name (captions k and k + nameOffset) padded to 15, ": " and the text the sheet
+// shows of the row's record. The columns the system hides are left out, as the sheet leaves them out.
 struct DetailScheme420 {
     int first;
     int last;
     int lastOnModels17And18;
     int nameOffset;
     int indent;
-    int numberedFirst;
-    int numberedLast;
-    int numberedFieldShift; // field = k - shift
-    int defaultShift;       // the default of attribute k is that of k + shift in the common sequence
-    std::initializer_list<CodedAttribute420> coded;
+    bool pairs;
 };
 
-const DetailScheme420 Scheme425 = {3, 25, 5, 26, 12, 7, 22, 2, 0,
-                                   {{3, 1, Shown420::Code, 0, 0},
-                                    {4, 2, Shown420::Code, 2, 5},
-                                    {5, 3, Shown420::Code, 9, 10},
-                                    {6, 4, Shown420::Code, 19, 24},
-                                    {23, 21, Shown420::PlusOne, 0, 0},
-                                    {24, 22, Shown420::LowNibble, 30, 32},
-                                    {25, 22, Shown420::HighNibble, 40, 41}}};
-const DetailScheme420 Scheme4251 = {3, 23, 3, 24, 12, 6, 21, 2, 1,
-                                    {{3, 1, Shown420::Code, 0, 0},
-                                     {4, 2, Shown420::Code, 0, 0},
-                                     {5, 3, Shown420::Code, 10, 15},
-                                     {22, 20, Shown420::LowNibble, 20, 21},
-                                     {23, 20, Shown420::HighNibble, 30, 31}}};
-const DetailScheme420 Scheme430 = {2, 26, 26, 27, 7, 6, 22, 1, 0,
-                                   {{2, 1, Shown420::Code, 0, 0},
-                                    {3, 2, Shown420::Code, 5, 6},
-                                    {4, 3, Shown420::Code, 10, 11},
-                                    {5, 4, Shown420::Code, 15, 20},
-                                    {23, 22, Shown420::PlusOne, 0, 0},
-                                    {24, 23, Shown420::Code, 25, 26},
-                                    {25, 24, Shown420::LowNibble, 30, 32},
-                                    {26, 24, Shown420::HighNibble, 40, 41}}};
+const DetailScheme420 Scheme425 = {3, 25, 5, 26, 12, true};
+const DetailScheme420 Scheme4251 = {3, 23, 3, 24, 12, true};
+const DetailScheme420 Scheme430 = {2, 26, 26, 27, 7, false};
 
-// What a numbered attribute prints when its field is empty, by its number in the sequence of 425/430.
-QString NumberedDefault420(int k)
+void DetailBlocks420(WriterFrame &w, const DetailScheme420 &scheme)
 {
-    switch (k) {
-    case 6: return QStringLiteral("23");
-    case 7: return QStringLiteral("10");
-    case 9: return QStringLiteral("20");
-    case 10: return QStringLiteral("30");
-    case 11: return QStringLiteral("100");
-    case 14: return QStringLiteral("40");
-    case 15: return QStringLiteral("20");
-    case 16: return QStringLiteral("4");
-    default: return {};
-    }
-}
-
-// The detail lines of one row (nullptr: a row without values, every field empty).
-void DetailLines420(WriterFrame &w, const DetailScheme420 &scheme, const dao::Recordset *row)
-{
-    const auto value = [&](int field) { return row ? row->Value(field) : QVariant(); };
+    dao::Recordset table = portsheet::OpenTable(w.MmcNo);
+    const QList<int> hidden = mmc420::HiddenSettingsColumns(w.MmcNo, scheme.last);
     const int last = (SystemModel == 17 || SystemModel == 18) ? scheme.lastOnModels17And18 : scheme.last;
     const QString indent(scheme.indent, QLatin1Char(' '));
-    for (int k = scheme.first; k <= last; ++k) {
-        QString shown;
-        if (k >= scheme.numberedFirst && k <= scheme.numberedLast) {
-            const QVariant v = value(k - scheme.numberedFieldShift);
-            shown = IsNotSetByte(v) ? NumberedDefault420(k + scheme.defaultShift) : QString::number(v.toInt());
-        } else {
-            for (const CodedAttribute420 &a : scheme.coded) {
-                if (a.k != k)
-                    continue;
-                const QVariant v = value(a.field);
-                if (a.shown == Shown420::PlusOne) {
-                    shown = NumberOrEmpty420(v, 1);
-                } else if (IsNotSetByte(v)) {
-                    shown = w.ItemText(a.fallback);
-                } else {
-                    const int c = v.toInt();
-                    const int code = a.shown == Shown420::LowNibble ? (c & 15) : a.shown == Shown420::HighNibble ? (c & 240) / 16 : c;
-                    shown = w.ItemText(code + a.offset);
-                }
-            }
-        }
-        w.WriteLine(indent + PadTo(w.Caption(k) + QStringLiteral(" ") + w.Caption(k + scheme.nameOffset), 15) +
-                    QStringLiteral(": ") + shown);
-    }
-}
-
-void PairDetails420(WriterFrame &w, const QString &table, const DetailScheme420 &scheme)
-{
-    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY port_no"));
-    PairWalk420(w, rs, [&](int, const QString &label, const dao::Recordset *second) {
-        w.WriteLine(label);
-        DetailLines420(w, scheme, second);
-    });
-    rs.Close();
-}
-
-void StationDetails430(WriterFrame &w)
-{
-    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 430 ORDER BY port_no"));
-    FirstRecords first; // a port's first record only, as its sheet shows it
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const QString label = w.StationLabel(rs.Value(0));
-        if (label.isEmpty() || !first.First(rs, {0}))
+    for (const mmc420::SettingsRow &row : mmc420::SettingsRows(w.MmcNo, 0)) {
+        const QString label = scheme.pairs ? w.PairLabel(row.port, row.port + 1) : w.StationLabel(row.port);
+        if (label.isEmpty())
             continue;
         w.WriteLine(label);
-        DetailLines420(w, Scheme430, &rs);
+        dao::Recordset *record = mmc420::FindSettingsRecord(w.MmcNo, table, row.port) ? &table : nullptr;
+        for (int k = scheme.first; k <= last; ++k)
+            if (!hidden.contains(k))
+                w.WriteLine(indent + PadTo(w.Caption(k) + QStringLiteral(" ") + w.Caption(k + scheme.nameOffset), 15) +
+                            QStringLiteral(": ") + mmc420::SettingsText(w.MmcNo, k, w.Items(), w.Defaults(), record));
     }
-    rs.Close();
+    table.Close();
 }
 
-// MMC 426 and 4261: the groups of ports p and p + 1 with their numbered entries.
-QList<int> GroupList426(dao::Recordset &rs)
-{
-    QList<int> groups;
-    int kept = 0;
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const QVariant port = rs.Value(0);
-        if (dao::IsNull(port))
-            continue;
-        const int p = port.toInt();
-        if (groups.isEmpty() || (p != kept && p != kept + 1)) {
-            groups.append(p);
-            kept = p;
-        }
-    }
-    return groups;
-}
-
+// MMC 426 and 4261: the rows their sheets list (the ports of the sheet's devices two at a time in port
+// order), each with its numbered entries; an entry shows the record of the row's first port, as the
+// sheet shows it in tenant 1.
 QString TrimmedField426(const dao::Recordset &rs, int field)
 {
     return TrimmedText(rs.Value(field));
 }
 
-QString CodeOf426(WriterFrame &w, const dao::Recordset &rs, int field, int offset, int fallback)
+// A member of a 426 entry: the station its cell shows, padded to 4; language text 10000 for none.
+QString Member426(WriterFrame &w, const QVariant &port, const QVariant &kind)
 {
-    const QVariant v = rs.Value(field);
-    return w.ShownCode(v, fallback, offset);
+    const QString station = mmc420::MemberText(port, kind, 0);
+    return station.isEmpty() ? w.LangText(10000) : PadTo(station, 4);
 }
 
-// A member of a 426 entry: its station number as stored, padded to 4; language text 10000 when the
-// member port is empty or has no station number.
-QString Member426(WriterFrame &w, const QVariant &port)
+// `device32`: the row's second port is of device 32, whose pair shows no name.
+void Entry426(WriterFrame &w, const dao::Recordset &rs, bool device32)
 {
-    if (IsNotSetWord(port) || w.StationNumber(port).isEmpty())
-        return w.LangText(10000);
-    return PadTo(w.StoredStationNumber(port), 4);
-}
-
-void Entry426(WriterFrame &w, const dao::Recordset &rs)
-{
-    w.WriteLine(PadTo(Indent12 + w.Caption(4) + QStringLiteral(" : ") + TrimmedField426(rs, 2), 45) + w.Caption(5) +
-                QStringLiteral(" : ") + TrimmedField426(rs, 3));
+    w.WriteLine(PadTo(Indent12 + w.Caption(4) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, 2)), 45) +
+                w.Caption(5) + QStringLiteral(" : ") + TrimmedField426(rs, 3));
     QString members = Indent12 + w.LangText(8610) + QStringLiteral(": ");
     for (int j = 1; j <= 6; ++j)
-        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + Member426(w, rs.Value(j + 4)) + QStringLiteral("  ");
+        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + Member426(w, rs.Value(j + 4), rs.Value(j + 10)) +
+                   QStringLiteral("  ");
     w.WriteLine(members);
-    w.WriteLine(PadTo(Indent12 + w.Caption(18) + QStringLiteral(": ") + CodeOf426(w, rs, 4, 20, 20), 45) + w.Caption(19) +
-                QStringLiteral(": ") + CodeOf426(w, rs, 17, 30, 31));
+    w.WriteLine(PadTo(Indent12 + w.Caption(18) + QStringLiteral(": ") + mmc420::CodeText(w.Items(), rs.Value(4), 20, w.ItemText(21)), 45) +
+                w.Caption(19) + QStringLiteral(": ") + mmc420::CodeText(w.Items(), rs.Value(17), 30, w.ItemText(31)));
 }
 
-// Line 3 names both of its values by caption 7, the field-4 value included, as the sheet's layout has it.
+// Each value beside its column's caption.
 void Entry4261(WriterFrame &w, const dao::Recordset &rs)
 {
     const auto captioned = [&](int caption) { return PadTo(w.Caption(caption), 9) + QStringLiteral(": "); };
     w.WriteLine(Indent12 + captioned(3) + PadTo(TrimmedField426(rs, 2), 22));
-    w.WriteLine(Indent12 + captioned(5) + PadTo(w.StationNumber(rs.Value(5)), 22) + captioned(6) +
-                PadTo(w.StationNumber(rs.Value(6)), 22));
-    w.WriteLine(Indent12 + captioned(7) + PadTo(CodeOf426(w, rs, 4, 0, 1), 22) + captioned(7) + CodeOf426(w, rs, 7, 10, 11));
+    w.WriteLine(Indent12 + captioned(5) + PadTo(mmc420::MemberText(rs.Value(5), QVariant(), 0), 22) + captioned(6) +
+                PadTo(mmc420::MemberText(rs.Value(6), QVariant(), 0), 22));
+    w.WriteLine(Indent12 + captioned(7) + PadTo(mmc420::CodeText(w.Items(), rs.Value(4), 0, w.ItemText(1)), 22) + captioned(8) +
+                mmc420::CodeText(w.Items(), rs.Value(7), 10, w.ItemText(11)));
 }
 
 void EntryGroups426(WriterFrame &w)
 {
     const bool is426 = w.MmcNo == 426;
-    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo) +
-                                     QStringLiteral(" ORDER BY port_no,entry_no"));
+    const QList<qint16> ports = mmc420::PortsOfDevices(mmc420::MemberDevices(w.MmcNo));
+    dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo));
     const int entries = CountryCode == 1 ? 2 : 8;
-    for (int p : GroupList426(rs)) {
-        const QString label = w.PairLabel(p, p + 1);
+    for (int i = 0; i < ports.size(); i += 2) {
+        const QVariant second = i + 1 < ports.size() ? QVariant(ports[i + 1]) : QVariant();
+        const QString label = w.PairLabel(ports[i], second);
         if (label.isEmpty())
             continue;
+        const NumberingRow *secondRow = second.isValid() ? w.RowOf(second) : nullptr;
+        const bool device32 = secondRow && !dao::IsNull(secondRow->device) && secondRow->device.toInt() == 32;
         for (int e = 0; e < entries; ++e) {
             const QString prefix = (is426 || e == 0) ? label : Indent12;
             const QString heading = prefix + w.Caption(301) + QStringLiteral(" : ") + QString::number(e + 1);
-            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(p) + QStringLiteral(" and entry_no = ") + QString::number(e));
-            if (rs.NoMatch()) {
+            if (rs.RecordCount() > 0)
+                rs.FindFirst(QStringLiteral("port_no = %1 and entry_no = %2").arg(ports[i]).arg(e));
+            if (rs.RecordCount() == 0 || rs.NoMatch()) {
                 w.WriteLine(heading + QStringLiteral("  ==>  ") + w.LangText(2247));
                 continue;
             }
             w.WriteLine(heading);
             if (is426)
-                Entry426(w, rs);
+                Entry426(w, rs, device32);
             else
                 Entry4261(w, rs);
         }
@@ -458,13 +339,13 @@ void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         });
         return;
     case 425:
-        PairDetails420(w, QStringLiteral("425"), Scheme425);
+        DetailBlocks420(w, Scheme425);
         return;
     case 4251:
-        PairDetails420(w, QStringLiteral("4251"), Scheme4251);
+        DetailBlocks420(w, Scheme4251);
         return;
     case 430:
-        StationDetails430(w);
+        DetailBlocks420(w, Scheme430);
         return;
     case 426:
     case 4261:

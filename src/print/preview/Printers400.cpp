@@ -29,8 +29,9 @@ bool ListLayoutOf400(qint16 mmc, ListLayout400 &layout)
     }
 }
 
-// MMC 426 and 4261: a heading line per row, then the shown columns two to a line. The caption number
-// starts at `first` and steps by `step(i)` after each shown column (`everyColumn`: after every column).
+// MMC 426 and 4261: a heading line per row, then the shown columns two to a line. 426 names each
+// column by its own caption (caption c of column c, as the sheet's header shows it); 4261's caption
+// number starts at `first` and steps by one after every column.
 void GroupEntries(const PreviewRows &p, QStringList &out, qint16 first, bool everyColumn)
 {
     EntryLine line(out, 2, Blanks(12));
@@ -38,15 +39,9 @@ void GroupEntries(const PreviewRows &p, QStringList &out, qint16 first, bool eve
         out.append(PairLabel(p, r) + p.Item(301) + QStringLiteral(": ") + p.in.groupText);
         line.Restart(Blanks(12));
         qint16 i = first;
-        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
-            if (p.ColShown(c)) {
-                line.Add(Pad(Pad(p.Item(i), 12) + QStringLiteral(": ") + p.Cell(r, c), 36));
-                if (!everyColumn)
-                    i += (i <= 5 || i >= 17) ? 1 : 2;
-            }
-            if (everyColumn)
-                ++i;
-        }
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, ++i)
+            if (p.ColShown(c))
+                line.Add(Pad(Pad(p.Item(everyColumn ? i : qint16(c)), 12) + QStringLiteral(": ") + p.Cell(r, c), 36));
         line.FinishLongerThan(12);
     }
 }

@@ -101,6 +101,9 @@ TEST_F(PrintFile410Test, Writer420To499)
     PortTable("422", "IBBBBBBBB");
     Rows("422", {{2, 1, 2, Null, 3, 4, 5, 6, 255}});
     Texts(422);
+    // 427 lists the ports of devices 24 and 32 two at a time (2-6 and 7-8), each row the code of its
+    // first port (port 7's not set: the sheet's item 1); the other records are not its.
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 2 or port_no = 6 or port_no = 7 or port_no = 8"));
     Table(QStringLiteral("427"), {{"port_no", 'I'}, {"pair_kind", 'B'}});
     Rows("427", {{3, Null}, {1, Null}, {4, 1}, {2, 4}, {7, 255}, {6, 0}});
     Texts(427);
@@ -138,8 +141,14 @@ TEST_F(PrintFile410Test, Writer420To499)
 
 TEST_F(PrintFile410Test, DetailListsOf425And430)
 {
-    // 425: the pair 1-2 with values (field 22 = 37, field 9 empty, field 21 = 0), the pair 4-5 whose
-    // first port has no station. 4251: the pair 6-7 with one value. 430: port 6, and port 4 without a station.
+    // The rows the sheets list: 425 the pair 2-3 (device 24) without a record of port 3, whose row
+    // shows port 2's values (field 22 = 37, field 9 empty, field 21 = 0), not the pair 4-5 whose even
+    // port has no station, nor the records of the odd port 1; 4251 the pair 6-7 (device 32), whose row
+    // shows the odd port's record; 430 the port 8 of device 30, not port 4 without a station nor
+    // port 6 of another device.
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 1 or port_no = 2 or port_no = 3 or port_no = 4 or port_no = 5"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 6 or port_no = 7"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30 WHERE port_no = 4 or port_no = 8"));
     KeyedTable("425", "IBBBBBBBBBBBBBBBBBBBBBB");
     Rows("425", {{4, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
                  {1, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
@@ -153,8 +162,9 @@ TEST_F(PrintFile410Test, DetailListsOf425And430)
     Texts(4251);
     MoreTexts(4251, {}, Range(21, 47));
     KeyedTable("430", "IBBBBBBBBBBBBBBBBBBBBBBBB");
-    Rows("430", {{6, Null, 1, Null, 2, Null, 3, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 0, Null, Null},
-                 {4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
+    Rows("430", {{8, Null, 1, Null, 2, Null, 3, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 0, Null, Null},
+                 {4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                 {6, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}});
     Texts(430);
     MoreTexts(430, Range(41, 41), Range(21, 53));
 
@@ -166,8 +176,11 @@ TEST_F(PrintFile410Test, DetailListsOf425And430)
 
 TEST_F(PrintFile410Test, EntryGroupsOf426And4261)
 {
-    // 426: rows of ports 10-13 give the groups 10 and 12 (13 has no numbering row); members of an
-    // empty port, a port with a Null station and a port without a numbering row.
+    // The rows the sheets list: 426 the ports of devices 24 and 32 two at a time (10-11, and 12 alone;
+    // 13 has no numbering row), 4261 those of device 24 (10-11). Members of an empty port, a port with
+    // a Null station and a port without a numbering row.
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 10 or port_no = 11"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 12"));
     KeyedTable("426", "IBTTBIIIIIIBBBBBBB", true);
     Rows("426", {{13, 0, "z", Null, 1, Null, Null, Null, Null, Null, Null, 0, 0, 0, 0, 0, 0, 1},
                  {12, 1, Null, " x ", Null, Null, Null, Null, Null, Null, Null, 0, 0, 0, 0, 0, 0, Null},
@@ -175,9 +188,9 @@ TEST_F(PrintFile410Test, EntryGroupsOf426And4261)
                  {10, 0, " Sales ", Null, 1, 1, 32767, 4, 9, 2, Null, 0, 0, 0, 0, 0, 0, 2}});
     Texts(426);
     MoreTexts(426, {}, {301});
-    // 4261: rows of ports 11 and 12 give the one group 11.
+    // 4261: the row 10-11 shows port 10's record.
     KeyedTable("4261", "IBTTBIIB", true);
-    Rows("4261", {{12, 0, "w", Null, 1, 1, 1, 1}, {11, 0, " Hunt A ", Null, 3, 1, 9, 4}});
+    Rows("4261", {{11, 0, "w", Null, 1, 1, 1, 1}, {10, 0, " Hunt A ", Null, 3, 1, 9, 4}});
     Texts(4261);
     MoreTexts(4261, {}, {301});
 
@@ -276,23 +289,27 @@ TEST_F(PrintFile410Test, Writer510To515)
     EXPECT_TRUE(SameBytes(Header() + Golden("w512-m5.txt"), Print({512})));
 }
 
-// A pair table with an odd number of rows prints its last row as a pair whose partner has no station
-// and no values, instead of losing it.
-TEST_F(PrintFile410Test, PairTableWithAnOddRowCount)
+// A last port alone makes a row of its own, as on the sheets: 427 takes the ports of devices 24 and
+// 32 two at a time (1-2, then 3, a port of device 32 without a setting, shown empty); 4251 lists the
+// pair 8-9 by its even port though port 9 has no numbering row.
+TEST_F(PrintFile410Test, LastPortAloneMakesARow)
 {
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 1 or port_no = 2"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 3"));
     Table(QStringLiteral("427"), {{"port_no", 'I'}, {"pair_kind", 'B'}});
-    Rows("427", {{3, 0}, {1, 0}, {2, 2}});
+    Rows("427", {{2, 0}, {1, 2}});
     Texts(427);
+    const QString body427 = QStringLiteral("( 201:  12) I2             ( 203:T10000)                \r\n");
+    EXPECT_TRUE(SameBytes(Header() + ("[ N427 ]\r\n" + body427 + "\r\n\r\n").toLatin1(), Print({427})));
+
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 8"));
     KeyedTable("4251", "IBBBBBBBBBBBBBBBBBBBB");
     Rows("4251", {{8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(4251);
     MoreTexts(4251, {}, {27});
     SystemModel = 17;
-
-    const QString body427 = QStringLiteral("( 201:  12) I2             ( 203:T10000) I1             \r\n");
-    const QString body4251 = QStringLiteral("( 208:T10000) \r\n            C3 C27         : I0\r\n");
-    EXPECT_TRUE(SameBytes(Header() + ("[ N427 ]\r\n" + body427 + "\r\n\r\n[ N4251 ]\r\n" + body4251 + "\r\n\r\n").toLatin1(),
-                          Print({427, 4251})));
+    const QString body4251 = QStringLiteral("( 208:T10000) \r\n            C3 C27         : I1\r\n");
+    EXPECT_TRUE(SameBytes(Header() + ("[ N4251 ]\r\n" + body4251 + "\r\n\r\n").toLatin1(), Print({4251})));
 }
 
 TEST(PrintFileFrame, GroupPortBasesByModel)

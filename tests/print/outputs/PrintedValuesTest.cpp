@@ -29,6 +29,7 @@
 #include "support/StoredField.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <numeric>
@@ -89,7 +90,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
-    {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
@@ -140,10 +140,12 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
-    {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
     {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
+    {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
+    {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
+    {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -167,19 +169,6 @@ const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::Report, 404, Fault::Label, "table 405 \"Telephone Number\" (field 2): labels it \"Trunk ID\" where the sheet's caption is \"Telephone Number\""},
-    {FormKind::Report, 404, Fault::Value, "table 404 \"Trunk Name\" (field 2): prints \"\" (\"Q1\" once changed) where the sheet shows \"\" (\"Q33\" once changed)"},
-    {FormKind::PrintFile, 425, Fault::Label, "table 425 \"Caller Ident In\" (field 23): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
-    {FormKind::PrintFile, 425, Fault::Value, "table 425 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::Preview, 426, Fault::Label, "table 426 \"Member 1\" (field 6) to \"Member 3\" (field 8): labels it \"Kind 1\" where the sheet's caption is \"Member 1\""},
-    {FormKind::PrintFile, 426, Fault::Value, "table 426 \"Name\" (field 3) to \"Hunt\" (field 5): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q..."},
-    {FormKind::PrintFile, 427, Fault::Value, "table 427 \"Pair Kind\" (field 2): prints \"Analogue pair (24)\" (\"102\" once changed) where the sheet shows \"Analogue pair (24)\" (\"135\" once changed)"},
-    {FormKind::PrintFile, 430, Fault::Value, "table 430 \"Line Type\" (field 2): prints \"Loop\" (\"Ground\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 4251, Fault::Label, "table 4251 \"Caller Ident In\" (field 21): labels it \"Caller Ident Out\" where the sheet's caption is \"Caller Ident In\""},
-    {FormKind::PrintFile, 4251, Fault::Value, "a second record of a repeated key prints; table 4251 \"Line Type\" (field 2): prints \"Basic\" (\"Primary\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 4261, Fault::Label, "table 4261 \"Overflow\" (field 8): labels it \"Hunt\" where the sheet's caption is \"Overflow\""},
-    {FormKind::PrintFile, 4261, Fault::LeftOut, "table 4261 \"Second Name\" (field 4): prints nothing of it where the sheet shows it"},
-    {FormKind::PrintFile, 4261, Fault::Value, "table 4261 \"Name\" (field 3): prints \"WWWWWWWWWWWWWWWWWWWW\" (\"Q1\" once changed) where the sheet shows \"WWWWWWWWWWWWWWWWWWWW\" (\"Q243\" once changed)"},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
@@ -244,7 +233,13 @@ QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
     int shownColumns = 0;
     for (int c = g.FixedCols(); c < g.Cols(); ++c)
         shownColumns += g.ColWidth(c) != 0 ? 1 : 0;
-    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows();
+    // A row its fixed cells only number (a port and its station) is a record of a list, not a setting.
+    bool numbered = true;
+    for (int c = 0; c < g.FixedCols() && numbered; ++c) {
+        const QString fixed = Compared(g.TextMatrix(row, c));
+        numbered = fixed.isEmpty() || QRegularExpression(QStringLiteral("^[0-9]+$")).match(fixed).hasMatch();
+    }
+    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows() && !numbered;
     QStringList captions, header;
     for (int r = 0; r < g.FixedRows(); ++r)
         header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
