@@ -89,21 +89,16 @@ void Load100(qint16 mmc, qint16 index1)
 
 void Save100(qint16, qint16)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(100);
-    portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(100, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         for (const CodedColumn &column : {StationType, Headset}) {
             if (column.field == Headset.field && !HasHeadset())
                 continue; // older versions keep the stored value
-            portsheet::SaveCell(record, column.field, *grid, row, column.col, [&] {
-                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, *grid, row, column))
+            portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
+                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, column))
                     portsheet::SetField(record, column.field, *code);
             });
         }
-    });
-    SaveStep([&] { table.Close(); });
+    }, {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

@@ -64,33 +64,25 @@ std::optional<QString> DefaultPasscode()
 
 void Load101(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(101);
-    SetPortRows(mmc, index1);
-    LoadStep([&] { grid->SetColMasked(ColPasscode, true); });
-    portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
+    const auto fill = [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            grid->SetTextMatrix(row, ColPasscode, QString());
+            g.SetTextMatrix(row, ColPasscode, QString());
             return;
         }
         const QVariant stored = record->Value(FieldPasscode);
-        ShowStored(*grid, row, ColPasscode, PasscodeCellText(stored), stored);
+        ShowStored(g, row, ColPasscode, PasscodeCellText(stored), stored);
+    };
+    portsheet::LoadSheetRows(mmc, index1, fill, {
+        .beforeFill = [](grid::FlexGrid &g) { LoadStep([&] { g.SetColMasked(ColPasscode, true); }); },
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save101(qint16, qint16)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
     std::optional<QString> defaultPasscode;
     bool defaultRead = false;
-    dao::Recordset table = portsheet::OpenTable(101);
-    const auto write = [&](dao::Recordset &record, int row) {
-        const QString typed = runtime::Trim(grid->TextMatrix(row, ColPasscode));
+    const auto write = [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        const QString typed = runtime::Trim(g.TextMatrix(row, ColPasscode));
         if (typed.isEmpty()) {
             if (!defaultRead) {
                 defaultPasscode = DefaultPasscode();
@@ -104,14 +96,14 @@ void Save101(qint16, qint16)
             SaveFailure(GetLangText(PasscodeLengthText).arg(PasscodeLength));
         }
     };
+    grid::FlexGrid *grid = portsheet::SheetGrid();
     const auto unchanged = [&](int row) { return runtime::Trim(grid->TextMatrix(row, ColPasscode)) == StoredMark; };
-    portsheet::SavePortRows(
-        *grid, table, grid->FixedRows(),
-        [&](dao::Recordset &record, int row) {
-            portsheet::SaveCell(record, FieldPasscode, *grid, row, ColPasscode, [&] { write(record, row); });
+    portsheet::SaveSheetRows(
+        101,
+        [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+            portsheet::SaveCell(record, FieldPasscode, g, row, ColPasscode, [&] { write(g, record, row); });
         },
-        unchanged);
-    SaveStep([&] { table.Close(); });
+        {.skip = unchanged, .failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

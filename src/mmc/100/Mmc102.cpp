@@ -60,64 +60,53 @@ bool Shows102Entry(int field)
 
 void Load102(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = SheetGrid();
-    if (!g)
+    if (!SheetGrid())
         return;
-    dao::Recordset table = OpenTable(Table);
-    qint16 sheetMmc = mmc;
-    qint16 tenantIndex = index1;
-    SetPortRows(sheetMmc, tenantIndex);
     const std::optional<CodeRange> typeCodes = ColumnCodes(Table, TypeColumn);
-
-    LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            LoadStep([&] { g->SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
-            for (int col = TypeColumn + 1; col < g->Cols(); ++col)
-                LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+            LoadStep([&] { g.SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
+            for (int col = TypeColumn + 1; col < g.Cols(); ++col)
+                LoadStep([&] { g.SetTextMatrix(row, col, QString()); });
             return;
         }
-        LoadStep([&] { ShowCoded(*g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
+        LoadStep([&] { ShowCoded(g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
         for (int field = FirstEntry; field <= LastEntry; ++field) {
             LoadStep([&] {
                 if (IsPortEntry(field))
-                    ShowPort(*g, row, ColumnOf(field), record->Value(field), index1);
+                    ShowPort(g, row, ColumnOf(field), record->Value(field), index1);
                 else
-                    ShowText(*g, row, ColumnOf(field), record->Value(field), false);
+                    ShowText(g, row, ColumnOf(field), record->Value(field), false);
             });
         }
-    });
+    }, {.table = Table});
+    if (!shown)
+        return;
 
     if (!HasExtraEntries(SystemModel))
         for (int col = FirstModelColumn; col <= LastModelColumn; ++col)
-            LoadStep([&] { g->SetColWidth(col, 0); });
+            LoadStep([&] { shown->SetColWidth(col, 0); });
     if (CountryCode == 0) {
-        LoadStep([&] { g->SetTextMatrix(0, CountryCaptionColumn, GetLangText(CountryCaptionText)); });
-        LoadStep([&] { g->SetTextMatrix(1, CountryCaptionColumn, GetItemText(SetSheetItemRs, CountryCaptionItem)); });
+        LoadStep([&] { shown->SetTextMatrix(0, CountryCaptionColumn, GetLangText(CountryCaptionText)); });
+        LoadStep([&] { shown->SetTextMatrix(1, CountryCaptionColumn, GetItemText(SetSheetItemRs, CountryCaptionItem)); });
     }
-    LoadStep([&] { g->SetColWidth(AlwaysHiddenColumn, 0); });
-    LoadStep([&] { table.Close(); });
+    LoadStep([&] { shown->SetColWidth(AlwaysHiddenColumn, 0); });
 }
 
 void Save102(qint16, qint16 index1)
 {
-    grid::FlexGrid *g = SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = OpenTable(Table);
-    // The data rows begin below the fixed (caption) rows.
-    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
-        SaveCell(record, TypeField, *g, row, TypeColumn, [&] {
-            const QString type = runtime::Trim(g->TextMatrix(row, TypeColumn));
+    SaveSheetRows(Table, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+        SaveCell(record, TypeField, g, row, TypeColumn, [&] {
+            const QString type = runtime::Trim(g.TextMatrix(row, TypeColumn));
             SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
         });
         for (int field = FirstEntry; field <= LastEntry; ++field) {
             if (IsPortEntry(field))
-                SavePortCell(record, *g, row, ColumnOf(field), field, index1);
+                SavePortCell(record, g, row, ColumnOf(field), field, index1);
             else
-                SaveTextCell(record, *g, row, ColumnOf(field), field, DialledDigitsBytes);
+                SaveTextCell(record, g, row, ColumnOf(field), field, DialledDigitsBytes);
         }
-    });
-    SaveStep([&] { table.Close(); });
+    }, {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

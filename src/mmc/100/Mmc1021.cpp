@@ -100,63 +100,51 @@ void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const SheetCell
 void Load1021(qint16 mmc, qint16 index1)
 {
     const SubSheet *sheet = SubSheetOf(mmc);
-    grid::FlexGrid *g = SheetGrid();
-    if (!sheet || !g)
+    if (!sheet || !SheetGrid())
         return;
-    dao::Recordset table = OpenTable(mmc);
-    qint16 sheetMmc = mmc;
-    qint16 tenantIndex = index1;
-    SetPortRows(sheetMmc, tenantIndex);
     QMap<int, std::optional<CodeRange>> codes;
     for (const SheetCell &cell : sheet->cells)
         if (cell.kind == CellKind::Coded)
             codes.insert(cell.column, ColumnCodes(mmc, cell.column));
-
-    LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (const SheetCell &cell : sheet->cells) {
             LoadStep([&] {
                 if (!record) {
                     const bool coded = cell.kind == CellKind::Coded;
-                    g->SetTextMatrix(row, cell.column, coded ? GetItemText(SetSheetItemRs, cell.defaultCode) : QString());
+                    g.SetTextMatrix(row, cell.column, coded ? GetItemText(SetSheetItemRs, cell.defaultCode) : QString());
                     return;
                 }
-                ShowCell(*g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.column));
+                ShowCell(g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.column));
             });
         }
     });
-
-    if (mmc == Mmc1022 && CountryCode != 1)
-        LoadStep([&] { g->SetColWidth(Mmc1022CountryColumn, 0); });
-    LoadStep([&] { table.Close(); });
+    if (shown && mmc == Mmc1022 && CountryCode != 1)
+        LoadStep([&] { shown->SetColWidth(Mmc1022CountryColumn, 0); });
 }
 
 void Save1021(qint16 mmc, qint16 index1)
 {
     const SubSheet *sheet = SubSheetOf(mmc);
-    grid::FlexGrid *g = SheetGrid();
-    if (!sheet || !g)
+    if (!sheet)
         return;
-    dao::Recordset table = OpenTable(mmc);
-    // The data rows begin below the fixed (caption) rows.
-    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) {
+    SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         for (const SheetCell &cell : sheet->cells) {
             switch (cell.kind) {
             case CellKind::Coded:
-                SaveCell(record, cell.field, *g, row, cell.column, [&] {
-                    const QString text = runtime::Trim(g->TextMatrix(row, cell.column));
+                SaveCell(record, cell.field, g, row, cell.column, [&] {
+                    const QString text = runtime::Trim(g.TextMatrix(row, cell.column));
                     SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
                 });
                 break;
             case CellKind::Port:
-                SavePortCell(record, *g, row, cell.column, cell.field, index1);
+                SavePortCell(record, g, row, cell.column, cell.field, index1);
                 break;
             case CellKind::Text:
-                SaveTextCell(record, *g, row, cell.column, cell.field, DialledDigitsBytes);
+                SaveTextCell(record, g, row, cell.column, cell.field, DialledDigitsBytes);
                 break;
             }
         }
-    });
-    SaveStep([&] { table.Close(); });
+    }, {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

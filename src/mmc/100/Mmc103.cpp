@@ -55,19 +55,16 @@ void Load103(qint16 mmc, qint16 index1)
 
 void Save103(qint16 mmc, qint16)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
+    if (!portsheet::SheetGrid())
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
     const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
-    portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         if (mmc == 104) {
-            portsheet::SaveTextCell(record, *grid, row, ColValue, FieldValue, NameBytes);
+            portsheet::SaveTextCell(record, g, row, ColValue, FieldValue, NameBytes);
             return;
         }
-        portsheet::SaveCell(record, FieldValue, *grid, row, ColValue, [&] { SaveSetting(record, *grid, row, codes); });
-    });
-    SaveStep([&] { table.Close(); });
+        portsheet::SaveCell(record, FieldValue, g, row, ColValue, [&] { SaveSetting(record, g, row, codes); });
+    }, {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

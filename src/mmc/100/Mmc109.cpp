@@ -90,22 +90,19 @@ void Load109(qint16 mmc, qint16 index1)
 
 void Save109(qint16, qint16)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
+    if (!portsheet::SheetGrid())
         return;
-    dao::Recordset table = portsheet::OpenTable(109);
     const std::optional<portsheet::CodeRange> codes[] = {
         portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
         portsheet::ColumnCodes(Mmc109, Columns[2].col)};
-    portsheet::SavePortRows(
-        *grid, table, grid->FixedRows(),
-        [&](dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(
+        109,
+        [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
             for (const CodedColumnWithEmptyValue &column : Columns)
-                portsheet::SaveCell(record, column.field, *grid, row, column.col,
-                                    [&] { SaveChoice(record, *grid, row, column, codes[column.field - 1]); });
+                portsheet::SaveCell(record, column.field, g, row, column.col,
+                                    [&] { SaveChoice(record, g, row, column, codes[column.field - 1]); });
         },
-        {}, true);
-    SaveStep([&] { table.Close(); });
+        {.blankAfterEquals = true, .failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

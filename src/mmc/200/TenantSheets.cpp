@@ -8,6 +8,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
@@ -48,13 +49,6 @@ dao::Recordset OpenTenantRow(qint16 mmc, qint16 index1)
     return writes::OpenRows(mmc, TenantRecord(index1));
 }
 
-bool HasRow(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
-    return has;
-}
-
 bool IsPasscode(const QString &text, int maxLength)
 {
     if (text.isEmpty() || text.size() > maxLength)
@@ -83,7 +77,7 @@ void Load201(qint16 index1)
     dao::Recordset rs = OpenTenantRow(201, index1);
     // The passcode itself is never read: the cell only tells whether the tenant has one.
     LoadStep([&] { g->SetColMasked(0, true); });
-    LoadStep([&] { g->SetTextMatrix(1, 0, HasRow(rs) ? PasscodeMark : QString()); });
+    LoadStep([&] { g->SetTextMatrix(1, 0, records::HasRecord(rs) ? PasscodeMark : QString()); });
     LoadStep([&] { rs.Close(); });
 }
 
@@ -150,7 +144,7 @@ void Load202(qint16 mmc, qint16 index1)
         g->SetCellAlignment(grid::AlignLeftCenter);
     });
     const int lastRow = mmc == 2021 ? 7 : g->Rows() - 1;
-    const bool has = HasRow(rs);
+    const bool has = records::HasRecord(rs);
     for (SetSheetRow = 1; SetSheetRow <= lastRow; ++SetSheetRow) {
         const int r = SetSheetRow;
         // A stored setting shows as stored ("" for Null or blanks); a tenant without a record the defaults.
@@ -205,7 +199,7 @@ void Load203(qint16 index1)
     dao::Recordset rs = OpenTenantRow(203, index1);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
-        if (HasRow(rs))
+        if (records::HasRecord(rs))
             groupcells::ShowPortCell(*g, 1, 0, rs.Value(0), index1);
         else
             g->SetTextMatrix(1, 0, QString());
@@ -233,7 +227,7 @@ void Load206(qint16 index1)
     dao::Recordset rs = OpenTenantRow(206, index1);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
-        if (HasRow(rs))
+        if (records::HasRecord(rs))
             ShowStored(*g, 1, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0), rs.Value(1));
         else
             g->SetTextMatrix(1, 0, CodeShown(SetSheetItemRs, QVariant(), 0));

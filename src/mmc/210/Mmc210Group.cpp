@@ -46,11 +46,12 @@ void RegisterMmc210Group()
         {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
     });
     RegisterSheetGroup(
-        210,
-        [load = sheets.Load](qint16 &mmc, qint16 &index1, qint16 &index2) { LoadWatched(load, mmc, index1, index2); },
-        [save = sheets.Save](qint16 &mmc, qint16 &index1, qint16 &index2) {
-            if (!tenantcells::RefuseSaveOfFailedLoad())
-                save(mmc, index1, index2);
-        });
+        210, SheetGroupProcs{
+                 [load = sheets.Load](qint16 &mmc, qint16 &index1, qint16 &index2) { LoadWatched(load, mmc, index1, index2); },
+                 [save = sheets.Save](qint16 &mmc, qint16 &index1, qint16 &index2) {
+                     if (!tenantcells::RefuseSaveOfFailedLoad())
+                         save(mmc, index1, index2);
+                 },
+                 sheets.Saves});
     mmc210::RegisterMmc222Rule();
 }

@@ -60,33 +60,21 @@ bool RingSheetModel() { return SystemModel == 17 || SystemModel == 18; }
 
 void Load211(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table;
-    if (!LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM %1").arg(mmc);
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
-        return;
-    qint16 sheetMmc = mmc;
-    qint16 tenant = index1;
-    SetPortRows(sheetMmc, tenant);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
-        for (int c = mmc == 211 ? 2 : g->FixedCols(); c < g->Cols(); ++c) {
+    const auto fill = [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        for (int c = mmc == 211 ? 2 : g.FixedCols(); c < g.Cols(); ++c) {
             if (!record)
-                g->SetTextMatrix(row, c, QString());
+                g.SetTextMatrix(row, c, QString());
             else if (mmc == 211)
-                ShowStored(*g, row, c, Shown211(record->Value(c - 1)), record->Value(c - 1));
+                ShowStored(g, row, c, Shown211(record->Value(c - 1)), record->Value(c - 1));
             else if (c == NameColumn)
-                portsheet::ShowText(*g, row, c, record->Value(NameField));
+                portsheet::ShowText(g, row, c, record->Value(NameField));
             else
-                groupcells::ShowPortCell(*g, row, c, record->Value(c - 2), index1);
+                groupcells::ShowPortCell(g, row, c, record->Value(c - 2), index1);
         }
-    });
-    if (mmc == 211)
+    };
+    grid::FlexGrid *g = portsheet::LoadSheetRows(mmc, index1, fill, {.tableRequired = true});
+    if (g && mmc == 211)
         portsheet::DayNightHeader(*g, 2);
-    LoadStep([&] { table.Close(); });
 }
 
 void Save211(qint16 mmc, qint16 index1)

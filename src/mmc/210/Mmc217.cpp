@@ -74,33 +74,18 @@ QString Shown224Number(const QVariant &stored)
 
 void LoadPairs(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table;
-    if (!LoadStep([&] {
-            table = portsheet::OpenTable(mmc);
-            if (!table.IsOpen())
-                throw runtime::RuntimeError(3078, SqlText);
-        }))
-        return;
-    if (mmc == 222) {
-        if (!LoadStep([&] { Rows222(*g, index1); }))
-            return;
-    } else {
-        qint16 sheetMmc = mmc;
-        qint16 tenant = index1;
-        SetPortRows(sheetMmc, tenant);
-    }
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    const auto fill = [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const QVariant stored = record ? record->Value(1) : QVariant();
         const QString shown = IsCoded(mmc) ? CodeShown(SetSheetItemRs, stored, 0) : PortShown(stored, index1);
         if (record)
-            ShowStored(*g, row, 2, shown, stored);
+            ShowStored(g, row, 2, shown, stored);
         else
-            g->SetTextMatrix(row, 2, shown);
-    });
-    LoadStep([&] { table.Close(); });
+            g.SetTextMatrix(row, 2, shown);
+    };
+    portsheet::LoadFrame frame{.tableRequired = true};
+    if (mmc == 222)
+        frame.layout = [index1](grid::FlexGrid &g) { Rows222(g, index1); };
+    portsheet::LoadSheetRows(mmc, index1, fill, frame);
 }
 
 void SavePairs(qint16 mmc, qint16 index1)

@@ -121,7 +121,7 @@ void Load416(qint16 index1)
         const QVariant number = record->Value(2);
         portsheet::ShowStored(g, row, 3, IsNotSetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
     };
-    portsheet::LoadSheetRows(416, index1, fill, {.moreRows = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
+    portsheet::LoadSheetRows(416, index1, fill, {.beforeFill = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save416()

@@ -157,7 +157,7 @@ void Load437(qint16 index1)
             else
                 portsheet::ShowText(g, row, 2, record->Value(1));
         },
-        {.moreRows = [index1](grid::FlexGrid &g) { mmc400::AppendCardAndLinePorts(g, index1); }});
+        {.beforeFill = [index1](grid::FlexGrid &g) { mmc400::AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save437()

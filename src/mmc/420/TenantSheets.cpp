@@ -137,21 +137,15 @@ void Save420(qint16 index1)
 
 void Load428(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = writes::OpenRows(428, TenantWhere(index1));
-    qint16 mmc = 428;
-    SetPortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    const auto fill = [index1](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, QString());
+            g.SetTextMatrix(row, 2, QString());
             return;
         }
         const QVariant port = record->Value(1);
-        portsheet::ShowStored(*g, row, 2, IsNotSetWord(port) ? QString() : StationOf(qint16(runtime::CLng(port)), index1), port);
-    });
-    LoadStep([&] { table.Close(); });
+        portsheet::ShowStored(g, row, 2, IsNotSetWord(port) ? QString() : StationOf(qint16(runtime::CLng(port)), index1), port);
+    };
+    portsheet::LoadSheetRows(428, index1, fill, {.where = TenantWhere(index1)});
 }
 
 void Save428(qint16 index1)

@@ -27,13 +27,6 @@ bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
 
 QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
 
-bool HasRow(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
-    return has;
-}
-
 
 QString NumberShown(const QVariant &stored, int mark, const QString &unsetText, int offset)
 {

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,8 +25,7 @@ bool Blank(const QString &text);
 
 // "tenant_no = <index1>"
 QString TenantWhere(qint16 index1);
-// True when the recordset is open and has a current row.
-bool HasRow(dao::Recordset &rs);
+using records::HasRecord;
 using portsheet::FieldOf;
 
 // The text of a stored number: `unsetText` for Null or `mark`, else the number plus `offset`.

@@ -77,7 +77,7 @@ void Load500(qint16 index1)
     dao::Recordset rs = writes::OpenRows(500, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     LeftAlignColumn0(*g);
-    const bool has = HasRow(rs);
+    const bool has = HasRecord(rs);
     const int rows = g->Rows();
     int next = g->FixedRows();
     // The set entries come first, in field order; the layout's other rows stay, empty, for new ones.
@@ -303,7 +303,7 @@ void Load504()
     dao::Recordset rs = writes::OpenRows(504);
     // The second setting is shown as an item text, its default the text of code 0, so that the code
     // stored never depends on the language.
-    if (!HasRow(rs)) {
+    if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(1, 0, Default504Number); });
         LoadStep([&] { g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, 0)); });
     } else {
@@ -376,7 +376,7 @@ void Load505()
         return;
     dao::Recordset rs = writes::OpenRows(505);
     LoadStep([&] { g->Clear(1); });
-    if (!HasRow(rs)) {
+    if (!HasRecord(rs)) {
         const QDateTime now = osclock::Now();
         const QStringList shown = {now.toString(QStringLiteral("yyyy")), now.toString(QStringLiteral("MM")),
                                    now.toString(QStringLiteral("dd")), GetItemText(SetSheetItemRs, qint16(WeekdayCode(now.date()))),
@@ -574,7 +574,7 @@ void Load508(qint16 index1)
         return;
     dao::Recordset rs = writes::OpenRows(508, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
-    if (!HasRow(rs)) {
+    if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(1, 0, Default508); });
         LoadStep([&] { g->SetTextMatrix(1, 1, Default508); });
     } else {

@@ -133,7 +133,7 @@ void Load511()
         return;
     dao::Recordset rs = writes::OpenRows(511);
     LoadStep([&] { g->Clear(1); });
-    if (!HasRow(rs)) {
+    if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(2, 0, GetItemText(SetSheetItemRs, 0)); });
         LoadStep([&] { g->SetTextMatrix(2, 1, Default511); });
         LoadStep([&] { g->SetTextMatrix(2, 2, Default511); });
@@ -294,7 +294,7 @@ void Load513(qint16 index1)
         return;
     dao::Recordset rs = writes::OpenRows(513, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
-    if (HasRow(rs)) {
+    if (HasRecord(rs)) {
         for (int k = 0; k < 3; ++k) {
             const QVariant a = FieldOf(rs, 2 * k + 1), b = FieldOf(rs, 2 * k + 2);
             const QPair<QString, QString> shown = TimeShown513(a, b);

@@ -110,13 +110,6 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<
     RememberStored(*box, stored);
 }
 
-bool HasRows(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
-    return has;
-}
-
 // Field 1 of the port's rows of table 105 = ten times its blocks.
 void SetSpeedDialCount(qint32 port, const QVariant &count)
 {
@@ -202,10 +195,10 @@ bool Lists609Rows()
     if (cards.isEmpty())
         return false;
     dao::Recordset table = portsheet::OpenTable(609);
-    if (HasRows(table))
+    if (records::HasRecord(table))
         return true;
     dao::Recordset card = Query(cards);
-    return OnlineFlag == 0 && HasRows(card);
+    return OnlineFlag == 0 && records::HasRecord(card);
 }
 
 void Load609(qint16 index1)

@@ -9,6 +9,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
@@ -30,13 +31,6 @@ bool TwoEntries() { return SystemModel == 17 || SystemModel == 18; }
 bool SmallModel() { return SystemModel > 16 && SystemModel < 30; }
 
 using portsheet::FieldOf;
-
-bool HasRow(dao::Recordset &rs)
-{
-    bool has = false;
-    runtime::SkipOnError([&] { has = rs.IsOpen() && !rs.EOF(); });
-    return has;
-}
 
 bool FindZone(dao::Recordset &rs, int zone)
 {
@@ -101,7 +95,7 @@ void Load600(qint16 index1)
         row = Query(QStringLiteral("SELECT * FROM 600 WHERE tenant_no = %1").arg(index1));
     }
     dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
-    const bool has = HasRow(row);
+    const bool has = records::HasRecord(row);
     for (SetSheetRow = 1; SetSheetRow <= entries; ++SetSheetRow) {
         const int r = SetSheetRow;
         Set(*g, r, 0, QString::number(r));
@@ -196,7 +190,7 @@ void Load605(qint16 index1)
     dao::Recordset zones = Query(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
     dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
-    const bool any = HasRow(zones);
+    const bool any = records::HasRecord(zones);
     for (SetSheetCol = 1; SetSheetCol <= 4 && SetSheetCol < g->Cols(); ++SetSheetCol) {
         const int c = SetSheetCol;
         const bool found = any && FindZone(zones, c + 4);

@@ -42,13 +42,6 @@ using portsheet::FieldOf;
 
 using tenantcells::RowWhere;
 
-void PortRows(qint16 listMmc, qint16 index1)
-{
-    qint16 mmc = listMmc;
-    qint16 tenant = index1;
-    SetPortRows(mmc, tenant);
-}
-
 // Saving by port: the record of each listed port is edited (or added) and `write` sets its field 1.
 void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::FlexGrid &g, int row)> &value)
 {
@@ -157,19 +150,13 @@ void Save610(qint16 index1)
 
 void Load611(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    PortRows(mmc, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
             return;
         }
-        portsheet::ShowCoded(*g, row, 2, SetSheetItemRs, record->Value(1), 0);
+        portsheet::ShowCoded(g, row, 2, SetSheetItemRs, record->Value(1), 0);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save611(qint16 mmc)
@@ -190,20 +177,15 @@ QString Shown614(const QVariant &stored, qint16 index2)
 
 void Load614(qint16 index1, qint16 index2)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = portsheet::OpenTable(614);
-    PortRows(qint16((QStringLiteral("614") + QString::number(index2)).toInt()), index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    const qint16 listMmc = qint16((QStringLiteral("614") + QString::number(index2)).toInt());
+    portsheet::LoadSheetRows(listMmc, index1, [index2](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, QString());
+            g.SetTextMatrix(row, 2, QString());
             return;
         }
         const QVariant stored = record->Value(1);
-        ShowStored(*g, row, 2, Shown614(stored, index2), stored);
-    });
-    LoadStep([&] { table.Close(); });
+        ShowStored(g, row, 2, Shown614(stored, index2), stored);
+    }, {.table = 614});
 }
 
 void Save614(qint16 index2)
@@ -375,21 +357,17 @@ void Save615()
 
 void Load616(qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    if (!portsheet::SheetGrid())
         return;
-    dao::Recordset table = portsheet::OpenTable(616);
     dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
-    PortRows(616, index1);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(616, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, QString());
+            g.SetTextMatrix(row, 2, QString());
             return;
         }
         const QVariant stored = record->Value(1);
-        ShowStored(*g, row, 2, StationIn(numbering, stored, index1, true), stored);
+        ShowStored(g, row, 2, StationIn(numbering, stored, index1, true), stored);
     });
-    LoadStep([&] { table.Close(); });
     LoadStep([&] { numbering.Close(); });
 }
 

@@ -35,30 +35,28 @@ QString VersionText(dao::Recordset &rs)
 
 void Load840(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(840);
-    SetPortRows(mmc, index1);
-    SheetCells cells(*g, SetSheetItemRs, false);
+    SheetCells cells(*sheetGrid, SetSheetItemRs, false);
     const bool longLayout = LongLayout();
     std::optional<portsheet::CodeRange> codes[11];
     for (int c = 6; c <= 10; ++c)
         codes[c] = portsheet::ColumnCodes(840, c);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             for (int c = 2; c <= 5; ++c)
-                g->SetTextMatrix(row, c, QString());
-            g->SetTextMatrix(row, 6, GetItemText(SetSheetItemRs, 0));
-            g->SetTextMatrix(row, 7, GetItemText(SetSheetItemRs, 10));
-            g->SetTextMatrix(row, 8, GetItemText(SetSheetItemRs, 21));
+                g.SetTextMatrix(row, c, QString());
+            g.SetTextMatrix(row, 6, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 7, GetItemText(SetSheetItemRs, 10));
+            g.SetTextMatrix(row, 8, GetItemText(SetSheetItemRs, 21));
             if (longLayout) {
-                g->SetTextMatrix(row, 9, GetItemText(SetSheetItemRs, 31));
-                g->SetTextMatrix(row, 10, GetItemText(SetSheetItemRs, 32));
-                g->SetTextMatrix(row, 11, QStringLiteral("00000000"));
-                g->SetTextMatrix(row, 12, QStringLiteral("6000"));
-                g->SetTextMatrix(row, 13, QStringLiteral("9000"));
-                g->SetTextMatrix(row, 14, QString());
+                g.SetTextMatrix(row, 9, GetItemText(SetSheetItemRs, 31));
+                g.SetTextMatrix(row, 10, GetItemText(SetSheetItemRs, 32));
+                g.SetTextMatrix(row, 11, QStringLiteral("00000000"));
+                g.SetTextMatrix(row, 12, QStringLiteral("6000"));
+                g.SetTextMatrix(row, 13, QStringLiteral("9000"));
+                g.SetTextMatrix(row, 14, QString());
             }
             return;
         }
@@ -79,20 +77,14 @@ void Load840(qint16 mmc, qint16 index1)
         cells.Show(row, 13, QString::number(netcells::WordValue(FieldOf(rs, 21), FieldOf(rs, 22))), rs, 21, 2);
         cells.Show(row, 14, VersionText(rs), rs, 23, 2);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save840()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(840);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
-        return;
-    }
-    SheetCells cells(*g, SaveSheetItemRs, false);
+    SheetCells cells(*sheetGrid, SaveSheetItemRs, false);
     const bool longLayout = LongLayout();
     std::optional<portsheet::CodeRange> codes[11];
     for (int c = 6; c <= 10; ++c)
@@ -105,9 +97,9 @@ void Save840()
         cells.Refuse(NumberRangeText, row, 0, QStringLiteral("0"), QStringLiteral("65535"));
         return true;
     };
-    portsheet::SavePortRows(
-        *g, table, g->FixedRows(),
-        [&](dao::Recordset &rs, int row) {
+    portsheet::SaveSheetRows(
+        840,
+        [&](grid::FlexGrid &, dao::Recordset &rs, int row) {
             cells.SaveAddress(rs, 1, row, 2, QVariant());
             cells.SaveHardware(rs, 5, row, 3);
             cells.SaveText(rs, 11, row, 4, 16);
@@ -138,8 +130,7 @@ void Save840()
                 SetValue(rs, 24, *v & 0xFF);
             });
         },
-        notAPort);
-    SaveStep([&] { table.Close(); });
+        {.skip = notAPort});
 }
 
 } // namespace mmc840

@@ -58,22 +58,20 @@ QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs)
 
 void Load846(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(846);
-    SetPortRows(mmc, index1);
-    SheetCells cells(*g, SetSheetItemRs, false);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    SheetCells cells(*sheetGrid, SetSheetItemRs, false);
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
-            g->SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 10));
-            g->SetTextMatrix(row, 4, QString());
-            g->SetTextMatrix(row, 5, QString());
-            g->SetTextMatrix(row, 6, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 10));
+            g.SetTextMatrix(row, 4, QString());
+            g.SetTextMatrix(row, 5, QString());
+            g.SetTextMatrix(row, 6, GetItemText(SetSheetItemRs, 0));
             for (int c = 7; c <= 13; ++c)
-                g->SetTextMatrix(row, c, QString());
-            g->SetTextMatrix(row, 14, GetLangText(10000));
+                g.SetTextMatrix(row, c, QString());
+            g.SetTextMatrix(row, 14, GetLangText(10000));
             return;
         }
         dao::Recordset &rs = *record;
@@ -92,20 +90,14 @@ void Load846(qint16 mmc, qint16 index1)
         show(13, 20, 4);
         show(14, 24);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save846()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(846);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
-        return;
-    }
-    SheetCells cells(*g, SaveSheetItemRs, false);
+    SheetCells cells(*sheetGrid, SaveSheetItemRs, false);
     const auto codes = [](int col) { return portsheet::ColumnCodes(846, col); };
     const auto c2 = codes(2), c3 = codes(3), c6 = codes(6), c14 = codes(14);
     const QString notSet = GetLangText(10000);
@@ -115,9 +107,9 @@ void Save846()
         cells.Refuse(NumberRangeText, row, 0, QStringLiteral("0"), QStringLiteral("65535"));
         return true;
     };
-    portsheet::SavePortRows(
-        *g, table, g->FixedRows(),
-        [&](dao::Recordset &rs, int row) {
+    portsheet::SaveSheetRows(
+        846,
+        [&](grid::FlexGrid &, dao::Recordset &rs, int row) {
             cells.SaveCoded(rs, 1, row, 2, 0, 0, c2);
             cells.SaveCoded(rs, 2, row, 3, 10, 0, c3);
             cells.SaveNumber(rs, 3, row, 4, 1, 255, 255, 1);
@@ -137,8 +129,7 @@ void Save846()
                     cells.SaveCoded(rs, 24, row, 14, 20, QVariant(), c14);
             });
         },
-        notAPort);
-    SaveStep([&] { table.Close(); });
+        {.skip = notAPort});
 }
 
 } // namespace mmc840

@@ -209,37 +209,29 @@ void Save848()
 
 void Load849(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(849);
-    SetPortRows(mmc, index1);
-    SheetCells cells(*g, SetSheetItemRs, false);
+    SheetCells cells(*sheetGrid, SetSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(849, 3);
-    portsheet::LoadPortRows(*g, table, [&](dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g->SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 10));
-            g->SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 10));
+            g.SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 0));
             return;
         }
         const QVariant state = FieldOf(*record, 2);
         cells.Show(row, 2, GetItemText(SetSheetItemRs, IsSetState(state) ? 11 : 10), *record, 2);
         cells.ShowCoded(row, 3, *record, 1, 0, 0, codes);
     });
-    LoadStep([&] { table.Close(); });
 }
 
 void Save849()
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
         return;
-    dao::Recordset table = portsheet::OpenTable(849);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
-        return;
-    }
-    SheetCells cells(*g, SaveSheetItemRs, false);
+    SheetCells cells(*sheetGrid, SaveSheetItemRs, false);
     const auto stateCodes = portsheet::ColumnCodes(849, 2);
     const auto codes = portsheet::ColumnCodes(849, 3);
     const auto notAPort = [&](int row) {
@@ -248,14 +240,13 @@ void Save849()
         cells.Refuse(NumberRangeText, row, 0, QStringLiteral("0"), QStringLiteral("65535"));
         return true;
     };
-    portsheet::SavePortRows(
-        *g, table, g->FixedRows(),
-        [&](dao::Recordset &rs, int row) {
+    portsheet::SaveSheetRows(
+        849,
+        [&](grid::FlexGrid &, dao::Recordset &rs, int row) {
             cells.SaveCoded(rs, 2, row, 2, 10, 0, stateCodes);
             cells.SaveCoded(rs, 1, row, 3, 0, 0, codes);
         },
-        notAPort, true);
-    SaveStep([&] { table.Close(); });
+        {.skip = notAPort, .blankAfterEquals = true});
 }
 
 // ---------------------------------------------------------------- 8480

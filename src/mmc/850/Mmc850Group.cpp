@@ -2,11 +2,15 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 
-// 855, 857, 858 and 861 to 899: no sheet of their own. 850, 851, 856 and 859 are views, never saved.
+// 850, 851, 856 and 859 are views, never saved; 855, 857, 858 and 861 to 899 have no sheet of their
+// own and are never saved either.
 void RegisterMmc850Group()
 {
     using namespace mmc850;
     using A = const SheetArgs &;
+    QList<qint16> noSheet = {855, 857, 858};
+    for (qint16 mmc = 861; mmc <= 899; ++mmc)
+        noSheet.append(mmc);
     RegisterSheetTable(850, {
         {{850}, [](A) { Load850(); }, {}},
         {{851}, [](A) { Load851(); }, {}},
@@ -17,5 +21,6 @@ void RegisterMmc850Group()
         {{859}, [](A) { Load859(); }, {}},
         {{860}, [](A) { Load860(); }, [](A) { Save860(); }},
         {{8511}, [](A) { Load8511(); }, [](A) { Save8511(); }},
+        {noSheet, {}, {}},
     });
 }

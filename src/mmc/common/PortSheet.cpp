@@ -23,15 +23,7 @@ grid::FlexGrid *SheetGrid()
     return sheet ? sheet->grdForm : nullptr;
 }
 
-dao::Recordset OpenTable(qint16 table)
-{
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
-        return dao::Recordset();
-    }
-}
+dao::Recordset OpenTable(qint16 table) { return writes::OpenRows(table); }
 
 QHash<int, QVariant> PortTexts(qint16 table)
 {
@@ -321,12 +313,22 @@ grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fil
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return nullptr;
-    dao::Recordset table = OpenTable(frame.table ? frame.table : mmc);
-    qint16 sheetMmc = mmc;
-    qint16 tenant = tenantIndex;
-    SetPortRows(sheetMmc, tenant);
-    if (frame.moreRows)
-        frame.moreRows(*g);
+    dao::Recordset table = writes::OpenRows(frame.table ? frame.table : mmc, frame.where);
+    if (frame.tableRequired && !LoadStep([&] {
+            if (!table.IsOpen())
+                throw runtime::RuntimeError(runtime::ErrTableNotFound, SqlText);
+        }))
+        return nullptr;
+    if (frame.layout) {
+        if (!LoadStep([&] { frame.layout(*g); }))
+            return nullptr;
+    } else {
+        qint16 sheetMmc = mmc;
+        qint16 tenant = tenantIndex;
+        SetPortRows(sheetMmc, tenant);
+    }
+    if (frame.beforeFill)
+        frame.beforeFill(*g);
     LoadPortRows(*g, table, [&](dao::Recordset *record, int row) { fill(*g, record, row); });
     LoadStep([&] { table.Close(); });
     return g;
@@ -337,8 +339,9 @@ void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = OpenTableForSave(frame.table ? frame.table : mmc);
-    if (!table.IsOpen())
+    const qint16 tableNumber = frame.table ? frame.table : mmc;
+    dao::Recordset table = frame.failOnlyChangedRows ? OpenTable(tableNumber) : OpenTableForSave(tableNumber);
+    if (!table.IsOpen() && !frame.failOnlyChangedRows)
         return;
     SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row); },
                  frame.skip, frame.blankAfterEquals);

@@ -146,24 +146,33 @@ using RowFill = std::function<void(grid::FlexGrid &g, dao::Recordset *record, in
 using RowWrite = std::function<void(grid::FlexGrid &g, dao::Recordset &record, int row)>;
 
 struct LoadFrame {
-    qint16 table = 0;                                // the table read; 0: the MMC's own
-    std::function<void(grid::FlexGrid &g)> moreRows; // rows added after the tenant's port rows
+    qint16 table = 0;                                  // the table read; 0: the MMC's own
+    QString where;                                     // its records read (empty: all of them)
+    std::function<void(grid::FlexGrid &g)> beforeFill; // the sheet's steps between the layout and the
+                                                       // fill (rows added after the port rows)
+    std::function<void(grid::FlexGrid &g)> layout;     // lays out the rows in place of the port rows;
+                                                       // a failure ends the load (one failed step)
+    bool tableRequired = false; // a table that cannot be opened ends the load as one failed step
 };
 // Loading a port sheet on the active sheet window's grid: the rows of the ports with a number in
-// tenant tenantIndex + 1 laid out from the MMC's LineType row (SetPortRows), then the rows of
-// `moreRows`, each row filled from its port's record (LoadPortRows), the table closed. A table that
-// cannot be read leaves every row filled as a port without a record. Gives the grid, for the sheet's
-// own steps after the fill (a header); nullptr, having done nothing, when no sheet window is open.
+// tenant tenantIndex + 1 laid out from the MMC's LineType row (SetPortRows) or by `layout`, then the
+// steps of `beforeFill`, each row filled from its port's record (LoadPortRows), the table closed. A
+// table that cannot be read leaves every row filled as a port without a record, unless
+// `tableRequired`. Gives the grid, for the sheet's own steps after the fill (a header); nullptr when
+// no sheet window is open (nothing done) or the load was ended.
 grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fill, const LoadFrame &frame = {});
 
 struct SaveFrame {
     qint16 table = 0;               // the table written; 0: the MMC's own
     std::function<bool(int row)> skip;
     bool blankAfterEquals = false;  // as SavePortRows
+    bool failOnlyChangedRows = false; // a table that cannot be opened fails only the rows the user
+                                      // changed (each cannot add its record)
 };
 // Saving a port sheet: every data row of the active sheet window's grid written into its port's
 // record (SavePortRows), the table closed. A table that cannot be opened writes nothing and fails the
-// save (OpenTableForSave); no sheet window: nothing is done.
+// save (OpenTableForSave), or with `failOnlyChangedRows` fails it only where a row was changed, so
+// that a Save with nothing changed succeeds; no sheet window: nothing is done.
 void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame = {});
 
 // Sets port field `field` of a record from the station number in cell (row, col) of tenant

@@ -8,8 +8,6 @@
 
 #include <QHash>
 
-#include <algorithm>
-#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -36,14 +34,19 @@ SaveContext *currentSave = nullptr;
 
 } // namespace
 
-SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
+SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs)
 {
     SheetGroupProcs previous = Registry().value(group);
-    if (!load && !save)
+    if (!procs.Load && !procs.Save)
         Registry().remove(group);
     else
-        Registry().insert(group, SheetGroupProcs{std::move(load), std::move(save)});
+        Registry().insert(group, std::move(procs));
     return previous;
+}
+
+SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
+{
+    return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}});
 }
 
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
@@ -51,40 +54,40 @@ SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
     const auto table = std::make_shared<const QList<GroupSheet>>(std::move(sheets));
-    const auto run = [table](SheetArgsProc GroupSheet::*proc) -> SheetProc {
-        return [table, proc](qint16 &mmc, qint16 &index1, qint16 &index2) {
-            for (const GroupSheet &sheet : *table) {
-                if (!sheet.numbers.contains(mmc))
-                    continue;
-                if (sheet.*proc)
-                    (sheet.*proc)(SheetArgs{mmc, index1, index2});
-                return;
-            }
+    const auto rowOf = [table](qint16 mmc) -> const GroupSheet * {
+        for (const GroupSheet &sheet : *table)
+            if (sheet.numbers.contains(mmc))
+                return &sheet;
+        return nullptr;
+    };
+    const auto run = [rowOf](SheetArgsProc GroupSheet::*proc) -> SheetProc {
+        return [rowOf, proc](qint16 &mmc, qint16 &index1, qint16 &index2) {
+            const GroupSheet *sheet = rowOf(mmc);
+            if (sheet && sheet->*proc)
+                (sheet->*proc)(SheetArgs{mmc, index1, index2});
         };
     };
-    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save)};
+    const auto saves = [rowOf](qint16 mmc) {
+        const GroupSheet *sheet = rowOf(mmc);
+        return !sheet || bool(sheet->save);
+    };
+    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save), saves};
 }
 
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
 {
-    SheetGroupProcs procs = SheetTableProcs(std::move(sheets));
-    return RegisterSheetGroup(group, std::move(procs.Load), std::move(procs.Save));
+    return RegisterSheetGroup(group, SheetTableProcs(std::move(sheets)));
 }
 
 SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
-// The station overviews 108, 1081 and 1082, the trunk overview 409, the trunk record list 432, the
-// version list 727, the views 754 and 755, the memory dump 990 and the views of the 850 group are never saved: no saver serves
-// them, whatever their group has, so their Save stays off and a save writes nothing. So are the
-// numbers of the 850 group that have no saving branch.
+// A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a
+// save writes nothing.
 SheetProc SheetSaverFor(qint16 mmc)
 {
-    const auto in = [mmc](std::initializer_list<qint16> list) { return std::find(list.begin(), list.end(), mmc) != list.end(); };
-    if (in({108, 409, 432, 1081, 1082, 727, 754, 755, 990}))
+    const SheetGroupProcs procs = SheetGroupOf(SaveGroupOf(mmc));
+    if (procs.Saves && !procs.Saves(mmc))
         return {};
-    const qint16 group = SaveGroupOf(mmc);
-    if (group == 850 && !in({852, 853, 854, 860, 8511}))
-        return {};
-    return SheetGroupOf(group).Save;
+    return procs.Save;
 }
 bool HasSheetLoader(qint16 mmc) { return bool(SheetLoaderFor(mmc)); }
 bool HasSheetSaver(qint16 mmc) { return bool(SheetSaverFor(mmc)); }

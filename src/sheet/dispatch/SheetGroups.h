@@ -37,16 +37,20 @@ using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &g
 struct SheetGroupProcs {
     SheetProc Load;   // empty: not built
     SheetProc Save;   // empty: not built
+    // Whether Save writes the sheet of an MMC number of the group (a table's row without a saver: a
+    // view, never saved); empty: every number.
+    std::function<bool(qint16 mmc)> Saves;
 };
 
 // Registers the loader and saver of a group (100, 110, ... 900; see SheetRouting.h) and returns what
 // was registered before, so that a test can put it back. An empty procedure unregisters it.
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
+SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs);
 SheetGroupProcs SheetGroupOf(qint16 group);
 
 // The loader / saver that serves an MMC number by the routing tables (empty when not registered;
-// the saver is empty too for the views 108, 1081, 1082, 990, 850, 851, 856 and 859 and for the numbers
-// of the 850 group without a saving branch: they are never saved).
+// the saver is empty too for a number its group's table holds in a row without a saver: the views,
+// never saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
@@ -60,7 +64,8 @@ bool HasSheetSaver(qint16 mmc);
 //     });
 //
 // The group's loader runs the load of the row that holds the MMC number, its saver the row's save; a
-// number no row holds, and a row without a load or a save (a view), does nothing.
+// number no row holds, and a row without a load or a save (a view), does nothing. A row without a
+// save keeps the sheet's Save off (HasSheetSaver); a number no row holds keeps it on.
 struct SheetArgs {
     qint16 mmc = 0;
     qint16 index1 = 0; // the tenant, for the sheets kept per tenant

@@ -8,14 +8,12 @@ namespace {
 MmcRange R(int first, int last) { return MmcRange{qint16(first), qint16(last)}; }
 MmcRange N(int number) { return MmcRange{qint16(number), qint16(number)}; }
 
-// The rows both tables share; the two tables differ only where noted below.
-QList<MmcRouteRow> BuildTable(bool forSaving)
+// The groups' ranges: the load and the save dispatcher route by the same table (the views a group
+// shows but never saves are rows without a saver in the group's table of sheets).
+QList<MmcRouteRow> BuildTable()
 {
     QList<MmcRouteRow> rows;
-    if (forSaving)
-        rows.append({100, {R(100, 109), N(1021), N(1022), N(1031)}});
-    else  // the loader also shows the sheets of 1081 and 1082; the savers never write them
-        rows.append({100, {R(100, 109), N(1021), N(1022), N(1031), N(1081), N(1082)}});
+    rows.append({100, {R(100, 109), N(1021), N(1022), N(1031), N(1081), N(1082)}});
     rows.append({110, {R(110, 199), N(1101), N(1151)}});
     rows.append({200, {R(200, 209), N(2021)}});
     rows.append({210, {R(210, 299), N(2101)}});
@@ -56,15 +54,11 @@ qint16 Route(const QList<MmcRouteRow> &table, qint16 mmc)
 
 const QList<MmcRouteRow> &LoadRoutingTable()
 {
-    static const QList<MmcRouteRow> table = BuildTable(false);
+    static const QList<MmcRouteRow> table = BuildTable();
     return table;
 }
 
-const QList<MmcRouteRow> &SaveRoutingTable()
-{
-    static const QList<MmcRouteRow> table = BuildTable(true);
-    return table;
-}
+const QList<MmcRouteRow> &SaveRoutingTable() { return LoadRoutingTable(); }
 
 qint16 LoadGroupOf(qint16 mmc) { return Route(LoadRoutingTable(), mmc); }
 qint16 SaveGroupOf(qint16 mmc) { return Route(SaveRoutingTable(), mmc); }

@@ -21,7 +21,8 @@ struct MmcRouteRow {
 // The catch-all group of both tables.
 inline constexpr qint16 CatchAllGroup = 900;
 
-// The tables, in the order they are tested (the catch-all row is implicit).
+// The tables, in the order they are tested (the catch-all row is implicit); both hold the same rows:
+// a sheet is saved by the group that shows it.
 const QList<MmcRouteRow> &LoadRoutingTable();
 const QList<MmcRouteRow> &SaveRoutingTable();
 

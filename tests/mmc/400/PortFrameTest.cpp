@@ -11,26 +11,29 @@ class PortFrameTest : public TrunkSheetTest {
 protected:
     // What the frame gave the fill of each row: the port of column 0 and field 1 of its record
     // ("-" for a row without a record).
-    QStringList Filled(qint16 tenant, const portsheet::LoadFrame &frame = {})
+    // A load the frame ends gives no grid, and a failed step.
+    QStringList Filled(qint16 tenant, const portsheet::LoadFrame &frame = {}, bool ended = false)
     {
         QStringList filled;
+        LoadContext load;
         const grid::FlexGrid *shown = portsheet::LoadSheetRows(
             404, tenant,
             [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
                 filled << g.TextMatrix(row, 0) + QLatin1Char('=') + (record ? record->Value(1).toString() : QStringLiteral("-"));
             },
             frame);
-        EXPECT_EQ(shown, ActiveSheet() ? &Grid() : nullptr);
+        EXPECT_EQ(shown, ActiveSheet() && !ended ? &Grid() : nullptr);
+        EXPECT_EQ(load.FailedSteps(), ended ? 1 : 0);
         return filled;
     }
 };
 
-TEST_F(PortFrameTest, EveryRowOfTheTenantsPortsAndOfTheAddedOnesIsFilledFromItsRecord)
+TEST_F(PortFrameTest, EveryRowOfTheTenantsPortsOrOfTheSheetsOwnLayoutIsFilledFromItsRecord)
 {
     Insert("404", {64, "Kept"});
     Insert("404", {66, "Other"});
     ASSERT_NE(OpenFor(404), nullptr);
-    const portsheet::LoadFrame more{.moreRows = [](grid::FlexGrid &g) {
+    const portsheet::LoadFrame more{.beforeFill = [](grid::FlexGrid &g) {
         g.SetRows(g.Rows() + 1);
         g.SetTextMatrix(g.Rows() - 1, 0, QStringLiteral("99"));
     }};
@@ -39,9 +42,23 @@ TEST_F(PortFrameTest, EveryRowOfTheTenantsPortsAndOfTheAddedOnesIsFilledFromItsR
     EXPECT_EQ(Filled(1), (QStringList{"64=Kept", "66=Other", "67=-"}));
     EXPECT_EQ(Column(0), (QStringList{"64", "66", "67"}));
 
-    // A table that cannot be read still lays the rows out, each filled as a port without a record.
+    // Rows a sheet lays out itself replace the tenant's port rows; a layout that fails ends the load.
+    const portsheet::LoadFrame own{.layout = [](grid::FlexGrid &g) {
+        g.SetRows(g.FixedRows() + 2);
+        g.SetTextMatrix(g.FixedRows(), 0, QStringLiteral("66"));
+        g.SetTextMatrix(g.FixedRows() + 1, 0, QStringLiteral("70"));
+    }};
+    EXPECT_EQ(Filled(0, own), (QStringList{"66=Other", "70=-"}));
+    const portsheet::LoadFrame failing{.layout = [](grid::FlexGrid &) { throw runtime::RuntimeError(3078, "no rows"); }};
+    EXPECT_EQ(Filled(0, failing, true), QStringList());
+
+    // A table that cannot be read still lays the rows out, each filled as a port without a record;
+    // a sheet that needs its table ends the load there.
     SystemDb.Execute("DROP TABLE [404]");
     EXPECT_EQ(Filled(0), (QStringList{"64=-", "65=-", "67=-"}));
+    Grid().SetRows(Grid().FixedRows());
+    EXPECT_EQ(Filled(0, {.tableRequired = true}, true), QStringList());
+    EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
 
     // No sheet window: nothing is filled.
     for (frmChild *open : OpenSheets())
@@ -64,11 +81,24 @@ TEST_F(PortFrameTest, EveryRowButTheSkippedOnesIsWrittenAndATableThatCannotBeOpe
     EXPECT_EQ(Rows("404"), (QStringList{"64,New 64", "67,New 67"}));
 
     SystemDb.Execute("DROP TABLE [405]");
-    SaveContext save;
     bool written = false;
-    portsheet::SaveSheetRows(405, [&](grid::FlexGrid &, dao::Recordset &, int) { written = true; });
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(save.Failed());
+    const auto mark = [&](grid::FlexGrid &, dao::Recordset &, int) { written = true; };
+    {
+        SaveContext save;
+        portsheet::SaveSheetRows(405, mark);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(save.Failed());
+    }
+    // A sheet whose Save fails only where the user changed a row: nothing changed, nothing fails.
+    for (const bool changed : {false, true}) {
+        if (changed)
+            Grid().SetTextMatrix(Grid().FixedRows(), 1, QStringLiteral("Changed"));
+        SaveContext save;
+        save.SetSheetGrids(&Grid(), nullptr, changed);
+        portsheet::SaveSheetRows(405, mark, {.failOnlyChangedRows = true});
+        EXPECT_EQ(save.Failed(), changed);
+        EXPECT_FALSE(written);
+    }
 }
 
 } // namespace

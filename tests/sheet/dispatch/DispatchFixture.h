@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         for (auto &[group, procs] : savedGroups)
-            RegisterSheetGroup(group, procs.Load, procs.Save);
+            RegisterSheetGroup(group, procs);
         sheet.reset();
         ResetGlobals();
     }

@@ -17,7 +17,7 @@ TEST(SheetRouting, EveryMmcGoesToItsGroupBothWays)
 {
     const Route cases[] = {
         {100, 100, 100},   {109, 100, 100},   {1021, 100, 100},  {1031, 100, 100},
-        {1081, 100, 900},  {1082, 100, 900},  // shown by the 100 group, never written
+        {1081, 100, 100},  {1082, 100, 100},  // views of the 100 group: its table saves neither
         {110, 110, 110},   {199, 110, 110},   {1151, 110, 110},  {2021, 200, 200},
         {210, 210, 210},   {2101, 210, 210},  {300, 300, 300},   {314, 300, 300},
         {408, 300, 300},   {433, 300, 300},   {3041, 300, 300},  {313, 310, 310},
@@ -92,7 +92,28 @@ TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
     const SheetGroupProcs mine = RegisterSheetGroup(300, {}, {});
     EXPECT_TRUE(mine.Load && mine.Save);
     EXPECT_FALSE(HasSheetLoader(300));
-    RegisterSheetGroup(300, before.Load, before.Save);
+    RegisterSheetGroup(300, before);
+}
+
+TEST(SheetGroupRegistry, ATableRowWithoutASaverKeepsItsSheetUnsaved)
+{
+    int saves = 0;
+    const SheetArgsProc nothing = [](const SheetArgs &) {};
+    const SheetGroupProcs before = RegisterSheetTable(300, {
+        {{300}, nothing, [&](const SheetArgs &) { ++saves; }},
+        {{301, 302}, nothing, {}}, // a view
+        {{303}, {}, {}},           // no sheet of its own
+    });
+    const struct {
+        qint16 mmc;
+        bool saved;
+    } cases[] = {{300, true}, {301, false}, {302, false}, {303, false}, {304, true}}; // 304: no row
+    for (const auto &c : cases)
+        EXPECT_EQ(HasSheetSaver(c.mmc), c.saved) << c.mmc;
+    qint16 m = 300, t = 0, g = 0;
+    SheetSaverFor(m)(m, t, g);
+    EXPECT_EQ(saves, 1);
+    RegisterSheetGroup(300, before);
 }
 
 TEST(SheetSteps, FailingStepsAreSkippedAndRecordedInTheInnermostContext)

@@ -137,8 +137,9 @@ TEST_F(SaveDispatchTest, Mmc845IsSavedAsItsSubSheet)
 TEST_F(SaveDispatchTest, WithoutASaverNothingIsWrittenAndTheUserIsTold)
 {
     Register(100, {}, RewritingSaver());
-    Register(900, {}, {});
-    const SaveOutcome outcome = Save(1081); // the 100 group shows it, the catch-all would save it
+    const SheetGroupProcs group = SheetGroupOf(100);
+    RegisterSheetGroup(100, {group.Load, group.Save, [](qint16 mmc) { return mmc != 1081; }});
+    const SaveOutcome outcome = Save(1081); // a view the 100 group shows but never saves
     EXPECT_FALSE(outcome.Done);
     EXPECT_TRUE(outcome.NoSaver);
     EXPECT_EQ(Values(), (QStringList{QStringLiteral("old0"), QStringLiteral("old1")}));

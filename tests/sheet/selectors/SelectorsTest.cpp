@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         for (const auto &[group, procs] : previous)
-            RegisterSheetGroup(group, procs.Load, procs.Save);
+            RegisterSheetGroup(group, procs);
         FileHooks() = FileServices{};
         SelectorFixture::TearDown();
     }
