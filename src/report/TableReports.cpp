@@ -11,20 +11,10 @@ namespace {
 
 const QString Six = QString(6, QLatin1Char(' '));
 
-// The fields of a row, in order.
-QVariantList FieldsOfRow(const Row &row)
-{
-    QVariantList fields;
-    for (int f = 0; f < row.FieldCount(); ++f)
-        fields << row[f];
-    return fields;
-}
-
 // A DID entry, each setting and destination as the 714 sheet shows it for the tenant.
 void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
 {
-    const QVariantList record = FieldsOfRow(row);
-    const auto cell = [&](int col) { return mmc700::DidCellText(record, col, f.Items(), qint16(tenant)); };
+    const auto cell = [&](int col) { return mmc700::DidCellText(row.Fields(), col, f.Items(), qint16(tenant)); };
     f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                 PadTo(f.Caption(1) + QStringLiteral(" : ") + TrimmedText(row[3]), 37) + f.Caption(14) + QStringLiteral(" : ") +
                 TrimmedText(row[18]));

@@ -5,7 +5,6 @@
 #include "print/file/Writers.h"
 
 #include "mmc/730/Mmc730Group.h"
-#include "mmc/800/Sheets800.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -33,10 +32,9 @@ void Codes741(WriterFrame &w)
         w.Line.clear();
         w.PrintItemCount = 1;
         FirstRecords first; // a port's first record only, as the sheet shows it
-        const ListedPorts listed(741, qint16(t));
         for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
             const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (number.isEmpty() || !listed.Contains(rs.Value(0)) || !first.First(rs, {0}))
+            if (number.isEmpty() || !w.Lists(rs.Value(0), t) || !first.First(rs, {0}))
                 continue;
             w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
         }
@@ -47,10 +45,9 @@ void Codes741(WriterFrame &w)
 
 void Stations743(WriterFrame &w)
 {
-    const ListedPorts listed(743, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !listed.Contains(w.Field(0)))
+        if (number.isEmpty() || !w.Lists(w.Field(0)))
             return;
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
@@ -97,10 +94,9 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
-    const ListedPorts listed(w.MmcNo, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !listed.Contains(w.Field(0)))
+        if (number.isEmpty() || !w.Lists(w.Field(0)))
             return;
         const QString label = WriterFrame::LabelOf(number);
         if (codes)
@@ -157,13 +153,12 @@ void Codes757(WriterFrame &w)
 
 void Entries760(WriterFrame &w, dao::Recordset &rs)
 {
-    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(760);
-    FirstRecords first; // an entry's first record only, as the sheet shows it
+    SheetEntries listed(760);
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(2);
-        // An entry the sheet does not list (no number, or beyond its rows), or that it shows empty
-        // (no name), is not printed.
-        if (dao::IsNull(number) || number.toInt() < 0 || number.toInt() >= layout.rows - layout.fixedRows || !first.First(rs, {2}))
+        // An entry the sheet does not list (no number, beyond its rows, a later record), or that it
+        // shows empty (no name), is not printed.
+        if (!listed.Shows(rs, number, {2}))
             continue;
         const QString name = mmc730::NameText760(rs.Value(3));
         if (name.isEmpty())
