@@ -7,6 +7,10 @@
 #include "mmc/730/Mmc730Group.h"
 #include "shell/common/Globals.h"
 
+#include <QMap>
+
+#include <algorithm>
+
 namespace printfile {
 
 namespace {
@@ -21,25 +25,32 @@ QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 void Codes741(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 741 WHERE tenant_no =%1 ORDER BY port_no").arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
+        // The code of each port by its first record, as the sheet finds it.
+        QMap<int, QVariant> codeOf;
+        FirstRecords first;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =%1 ORDER BY port_no").arg(t), [&](dao::Recordset &rs) {
+            if (!dao::IsNull(rs.Value(0)) && first.First(rs, {0}))
+                codeOf.insert(rs.Value(0).toInt(), rs.Value(2));
+        });
+        // The ports the tenant's sheet lists, in port order: a port without a record shows the code the
+        // sheet shows for one not set.
+        const std::optional<QList<int>> &rows = w.PortRows(t);
+        QList<int> ports = rows ? *rows : codeOf.keys();
+        std::sort(ports.begin(), ports.end());
+        ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
+        if (codeOf.isEmpty() && ports.isEmpty()) {
             w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            rs.Close();
             continue;
         }
         w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         w.PrintItemCount = 1;
-        FirstRecords first; // a port's first record only, as the sheet shows it
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-            const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (number.isEmpty() || !w.Lists(rs.Value(0), t) || !first.First(rs, {0}))
-                continue;
-            w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
+        for (int port : ports) {
+            const QString number = w.StationNumber(port, 2 + t);
+            if (!number.isEmpty())
+                w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), codeOf.value(port)), 5), 6);
         }
         w.FlushLine();
-        rs.Close();
     }
 }
 
