@@ -29,6 +29,8 @@ public:
     QVariant operator[](int field) const { return field >= 0 && field < values_.size() ? values_[field] : QVariant(); }
     int Int(int field) const { return (*this)[field].toInt(); }
     int FieldCount() const { return int(values_.size()); }
+    // The fields in order (a sheet's helper that reads a whole record takes them so).
+    const QVariantList &Fields() const { return values_; }
 
 private:
     QVariantList values_;

@@ -1,6 +1,7 @@
 // The reports of the tables kept by entry: CLIP translation, DID translation, holiday schedule,
 // authorisation codes and account codes. The tenant reports list the first tenant, then the second.
 #include "mmc/700/Mmc700Group.h"
+#include "mmc/720/Mmc720Group.h"
 #include "report/ReportFrame.h"
 
 #include "shell/common/Globals.h"
@@ -11,20 +12,10 @@ namespace {
 
 const QString Six = QString(6, QLatin1Char(' '));
 
-// The fields of a row, in order.
-QVariantList FieldsOfRow(const Row &row)
-{
-    QVariantList fields;
-    for (int f = 0; f < row.FieldCount(); ++f)
-        fields << row[f];
-    return fields;
-}
-
 // A DID entry, each setting and destination as the 714 sheet shows it for the tenant.
 void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
 {
-    const QVariantList record = FieldsOfRow(row);
-    const auto cell = [&](int col) { return mmc700::DidCellText(record, col, f.Items(), qint16(tenant)); };
+    const auto cell = [&](int col) { return mmc700::DidCellText(row.Fields(), col, f.Items(), qint16(tenant)); };
     f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +
                 PadTo(f.Caption(1) + QStringLiteral(" : ") + TrimmedText(row[3]), 37) + f.Caption(14) + QStringLiteral(" : ") +
                 TrimmedText(row[18]));
@@ -81,11 +72,11 @@ void DidEntry7141(printfile::WriterFrame &f, const Row &row, int tenant)
 
 void ClipTranslation(printfile::WriterFrame &f)
 {
-    // Each entry by its first record, as the sheet shows it.
+    // Each entry the sheet shows that holds a number, by its first record, numbered as the sheet's row.
     for (const Row &row : FirstOfEachKey(ReadRows(QStringLiteral("728"), QStringLiteral("entry_no")), {0})) {
-        if (IsNotSetWord(row[0]) || IsNotSetText(row[1]))
+        if (!mmc720::EntryShown728(row[0]) || IsNotSetText(row[1]))
             continue;
-        f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0)), 4) + QStringLiteral(") ") +
+        f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 4) + QStringLiteral(") ") +
                     PadTo(f.Caption(1) + QStringLiteral(": ") + TrimmedText(row[1]), 32) + f.Caption(2) + QStringLiteral(": ") +
                     TrimmedText(row[2]));
     }

@@ -23,16 +23,18 @@ protected:
     static QString Dest(int n, const char *text) { return QStringLiteral("Dest%1(").arg(n) + Col(QString::fromLatin1(text), 4) + QStringLiteral(")") + Blanks(6); }
 };
 
-TEST_F(TableReportTest, ClipTranslationInEntryOrderWithTheNumberLeftInItsParentheses)
+TEST_F(TableReportTest, ClipTranslationInEntryOrderNumberedAsTheSheetsRows)
 {
     Texts(728);
     Table(QStringLiteral("728"), {"entry_no", "f1", "f2"}, "ITT");
     const QString longText = QStringLiteral("0123456789012345678901234567890123456789");
-    Rows(QStringLiteral("728"), {{5, "0049", "+49"}, {2, "  ", "skipped"}, {32767, "a", "b"}, {1, " 12345 ", Nul}, {12, longText, "y"}});
-    // The long text widens its column on every line, with one blank after it.
-    EXPECT_TRUE(SameLines({QStringLiteral("(1   ) ") + Col(QStringLiteral("C1: 12345"), 45) + QStringLiteral("C2: "),
-                           QStringLiteral("(5   ) ") + Col(QStringLiteral("C1: 0049"), 45) + QStringLiteral("C2: +49"),
-                           QStringLiteral("(12  ) C1: ") + longText + QStringLiteral(" C2: y")},
+    Rows(QStringLiteral("728"), {{5, "0049", "+49"}, {2, "  ", "skipped"}, {32767, "a", "b"}, {1, " 12345 ", Nul}, {12, longText, "y"},
+                                 {-1, "1", "before the first row"}, {32766, "2", "beyond the last row"}});
+    // Each entry numbered as the sheet's row (entry + 1); the long text widens its column on every
+    // line, with one blank after it.
+    EXPECT_TRUE(SameLines({QStringLiteral("(2   ) ") + Col(QStringLiteral("C1: 12345"), 45) + QStringLiteral("C2: "),
+                           QStringLiteral("(6   ) ") + Col(QStringLiteral("C1: 0049"), 45) + QStringLiteral("C2: +49"),
+                           QStringLiteral("(13  ) C1: ") + longText + QStringLiteral(" C2: y")},
                           Report(728)));
     SystemDb.Execute(QStringLiteral("DELETE * FROM 728"));
     EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(728)));

@@ -38,6 +38,9 @@ void Load727();
 QStringList BoardRowTexts727(const dao::Recordset &rs, dao::Recordset &cards);
 void Load728();
 void Save728();
+// Whether the 728 sheet shows a stored entry number, as row entry + 1: an entry from 0 to the last
+// its row numbers reach; Null and 32767 are no entry, a negative one is not shown.
+bool EntryShown728(const QVariant &entry);
 void Load729(qint16 index1);
 void Save729(qint16 index1);
 

@@ -60,6 +60,12 @@ void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
 
 } // namespace
 
+bool EntryShown728(const QVariant &entry)
+{
+    // The grid's one fixed row leaves row numbers up to 32766 for entries 0 to 32765.
+    return !dao::IsNull(entry) && runtime::CLng(entry) >= 0 && runtime::CLng(entry) <= 32765;
+}
+
 void Load728()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -70,14 +76,10 @@ void Load728()
     // The grid holds every stored entry, also one beyond the layout's rows. Entry 32767 (like Null)
     // means no entry and is not shown; nor is an entry past the last row the grid can number.
     LoadStep([&] {
-        const int lastShown = 32766 - g->FixedRows();
         int highest = -1;
         for (; rs.IsOpen() && !rs.EOF(); rs.MoveNext())
-            if (!dao::IsNull(rs.Value(0))) {
-                const qint64 entry = runtime::CLng(rs.Value(0));
-                if (entry <= lastShown)
-                    highest = std::max(highest, int(entry));
-            }
+            if (EntryShown728(rs.Value(0)))
+                highest = std::max(highest, int(runtime::CLng(rs.Value(0))));
         if (highest + g->FixedRows() >= g->Rows())
             g->SetRows(highest + g->FixedRows() + 1);
     });

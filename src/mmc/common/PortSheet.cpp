@@ -67,7 +67,7 @@ QString CellText(const grid::FlexGrid &g, int row, int col)
     return text;
 }
 
-QVariant FieldOf(dao::Recordset &rs, int field)
+QVariant FieldOf(const dao::Recordset &rs, int field)
 {
     QVariant value;
     runtime::SkipOnError([&] {
@@ -77,7 +77,7 @@ QVariant FieldOf(dao::Recordset &rs, int field)
     return value;
 }
 
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count)
+QVariantList FieldsOf(const dao::Recordset &rs, int first, int count)
 {
     QVariantList values;
     for (int f = first; f < first + count; ++f)

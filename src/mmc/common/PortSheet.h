@@ -65,9 +65,9 @@ QVariant PortTextOr(const QHash<int, QVariant> &texts, const QVariant &port, con
 // The trimmed text of grid cell (row, col); "" outside the grid.
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // Field `field` of the current record; Null when the record lacks the field or cannot be read.
-QVariant FieldOf(dao::Recordset &rs, int field);
+QVariant FieldOf(const dao::Recordset &rs, int field);
 // Fields first .. first + count - 1 of the current record, each as FieldOf.
-QVariantList FieldsOf(dao::Recordset &rs, int first, int count);
+QVariantList FieldsOf(const dao::Recordset &rs, int first, int count);
 
 // The criterion of a port row: "port_no =" and the numeric value of the grid text, written as a plain
 // decimal number ("port_no =12"); with blankAfterEquals "port_no = 12". An empty text is port 0.

@@ -142,8 +142,8 @@ void PortValues503(WriterFrame &w)
     const bool twoOnly = TwoOnly500();
     dao::Recordset defaults = OpenDefaultsOf(w.MmcNo);
     // The ports the sheet lists, each by its first record.
-    w.ForEachStation([&](const QString &) {
-        w.Line = WriterFrame::LabelOf(w.StationNumber(w.Field(0)));
+    w.ForEachStation([&](const QString &label) {
+        w.Line = label;
         w.PrintItemCount = 1;
         for (int k = 1; k <= 13; ++k) {
             int field = k;

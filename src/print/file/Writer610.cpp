@@ -59,7 +59,6 @@ void PortItems610(WriterFrame &w)
     // 614 lists the ports of its two views, the stations and the trunks, each view its own bound.
     const QList<int> stations614 = w.MmcNo == 614 ? LineTypeDevices(6140) : QList<int>();
     const QList<int> trunks614 = w.MmcNo == 614 ? LineTypeDevices(6141) : QList<int>();
-    const QList<int> listed = w.MmcNo == 611 || w.MmcNo == 612 ? LineTypeDevices(w.MmcNo) : QList<int>();
     w.ForEachKey({0}, [&] {
         const QString label = StoredLabel610(w, w.Field(0));
         if (label.isEmpty())
@@ -79,13 +78,11 @@ void PortItems610(WriterFrame &w)
             w.AddItem(label + PadTo(IsNotSetWord(second) ? QString() : w.StationNumber(second), 8), 5);
             break;
         }
-        default: { // 611, 612: the ports of the devices their sheets list
-            const NumberingRow *row = w.RowOf(w.Field(0));
-            if (!listed.isEmpty() && (!row || dao::IsNull(row->device) || !listed.contains(row->device.toInt())))
+        default: // 611, 612: the ports their sheets list
+            if (!w.Lists(w.Field(0)))
                 return;
             w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
             break;
-        }
         }
     });
     w.FlushLine();

@@ -96,18 +96,17 @@ void CharacterRows704(WriterFrame &w)
 void SpeedDial705(WriterFrame &w)
 {
     // The entries the sheet lists: as many as the size the table's first record holds, from the base.
-    std::optional<int> entries;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 705"), [&](dao::Recordset &first) {
-        if (!entries)
-            entries = mmc700::SpeedDialEntries(first.Value(0), 1);
-    });
+    SqlText = QStringLiteral("SELECT * FROM 705");
+    dao::Recordset first = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const int entries = first.EOF() ? 0 : mmc700::SpeedDialEntries(first.Value(0), 1);
+    first.Close();
     const int base = mmc700::SpeedDialBase();
     SqlText = QStringLiteral("SELECT * FROM 705 ORDER BY spd_no");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     FirstRecords firstOfEntry;
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(1);
-        if (dao::IsNull(number) || number.toInt() < base || number.toInt() >= base + entries.value_or(0) || !firstOfEntry.First(rs, {1}))
+        if (dao::IsNull(number) || number.toInt() < base || number.toInt() >= base + entries || !firstOfEntry.First(rs, {1}))
             continue;
         w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) + QStringLiteral("  : ") +
                     TrimmedText(rs.Value(4)));

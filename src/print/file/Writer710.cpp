@@ -149,15 +149,6 @@ void Entries713(WriterFrame &w)
                   });
 }
 
-// The fields of the current record, in order.
-QVariantList Record710(const dao::Recordset &rs)
-{
-    QVariantList record;
-    for (int f = 0; f < rs.FieldCount(); ++f)
-        record << rs.Value(f);
-    return record;
-}
-
 // The entries the sheet shows (its rows of the model, an entry with incoming digits), each by its
 // first record; each setting and destination as the sheet shows it for the record's tenant.
 void Entries714(WriterFrame &w)
@@ -169,7 +160,7 @@ void Entries714(WriterFrame &w)
         if (dao::IsNull(entry) || entry.toInt() >= listed.Count(mmc700::DidEntriesShown) || dao::IsNull(rs.Value(3)) ||
             !listed.Shows(rs, entry, {0, 1}))
             return;
-        const QVariantList record = Record710(rs);
+        const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
         const qint16 tenant = qint16(rs.Value(1).toInt());
         const auto cell = [&](int col) { return mmc700::DidCellText(record, col, w.Items(), tenant); };
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
@@ -258,18 +249,17 @@ void Parts716(WriterFrame &w)
             w.Line.clear();
             w.PrintItemCount = 1;
             if (v == 3) {
-                // Each station's record as the sheet finds it (the first of its port in the table's
-                // order), in port order; a PIN number not set shows nothing, as on the sheet.
-                QMap<int, QVariant> pinOf;
-                ForEachQueryRow(QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = 3").arg(t), [&](dao::Recordset &row) {
-                    if (!dao::IsNull(row.Value(2)) && !pinOf.contains(row.Value(2).toInt()))
-                        pinOf.insert(row.Value(2).toInt(), row.Value(3));
-                });
-                for (auto it = pinOf.cbegin(); it != pinOf.cend(); ++it) {
-                    if (w.StationNumber(it.key(), 2 + t).isEmpty() || !w.Lists(it.key()))
+                // Each station the tenant's sheet lists, by the record the sheet finds (the first of its
+                // port: the query keeps the table's order within a port), in port order; a PIN number not
+                // set shows nothing, as on the sheet.
+                FirstRecords first;
+                for (; !rs.EOF(); rs.MoveNext()) {
+                    const QVariant port = rs.Value(2);
+                    if (dao::IsNull(port) || !first.First(rs, {2}) || w.StationNumber(port, 2 + t).isEmpty() || !w.Lists(port, t))
                         continue;
-                    const QString n = IsNotSetByte(it.value()) ? QString() : QString::number(it.value().toInt() + 1);
-                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(it.key(), 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
+                    const QVariant pin = rs.Value(3);
+                    const QString n = IsNotSetByte(pin) ? QString() : QString::number(pin.toInt() + 1);
+                    w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port, 2 + t)) + n + QString(4, QLatin1Char(' ')), 6);
                 }
             } else {
                 // The codes views: every entry the sheet's rows show, each by its first record (an entry

@@ -219,10 +219,11 @@ void Entries728(WriterFrame &w)
 {
     FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 728 ORDER By entry_no"), [&](dao::Recordset &rs) {
+        // Each entry the sheet shows, by its first record, numbered as the sheet's row.
         const QVariant entry = rs.Value(0);
-        if (IsNotSetWord(entry) || !first.First(rs, {0}))
+        if (!mmc720::EntryShown728(entry) || !first.First(rs, {0}))
             return;
-        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt()), 4) + QStringLiteral(") ") +
+        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 4) + QStringLiteral(") ") +
                     PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
                     TrimmedText(rs.Value(2)));
     });

@@ -5,7 +5,6 @@
 #include "print/file/Writers.h"
 
 #include "mmc/730/Mmc730Group.h"
-#include "mmc/800/Sheets800.h"
 
 #include "shell/common/Globals.h"
 
@@ -64,7 +63,7 @@ QString Heading730(WriterFrame &w, int t, int caption, int k)
 
 void Tables732(WriterFrame &w)
 {
-    const int entries = SheetEntries(732).Count();
+    SheetEntries listed(732);
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 301, k);
@@ -76,11 +75,10 @@ void Tables732(WriterFrame &w)
                 continue;
             }
             w.WriteLine(heading);
-            FirstRecords first;
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
-                // An entry the sheet does not list (no number, or beyond its rows) is not printed.
-                if (dao::IsNull(entry) || entry.toInt() < 0 || entry.toInt() >= entries || !first.First(rs, {2}))
+                // An entry the sheet does not list (no number, beyond its rows, a later record) is not printed.
+                if (!listed.Shows(rs, entry, {0, 1, 2}))
                     continue;
                 const QString text = IsNotSetText(rs.Value(3)) ? QString() : rs.Value(3).toString().trimmed();
                 w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
@@ -148,11 +146,10 @@ void Members734(WriterFrame &w)
 
 void Stations735(WriterFrame &w)
 {
-    const ListedPorts listed[2] = {ListedPorts(735, 0), ListedPorts(735, 1)};
     ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0, [&](dao::Recordset &rs, int t) {
         const QString number = w.StationNumber(rs.Value(0), 2 + t);
         // A port the tenant's sheet does not list is not printed.
-        if (number.isEmpty() || !listed[t].Contains(rs.Value(0)))
+        if (number.isEmpty() || !w.Lists(rs.Value(0), t))
             return;
         w.AddItem(WriterFrame::LabelOf(number) + PadTo(OneBased730(rs.Value(2)), 5), 6);
     });

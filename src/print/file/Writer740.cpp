@@ -5,8 +5,11 @@
 #include "print/file/Writers.h"
 
 #include "mmc/730/Mmc730Group.h"
-#include "mmc/800/Sheets800.h"
 #include "shell/common/Globals.h"
+
+#include <QMap>
+
+#include <algorithm>
 
 namespace printfile {
 
@@ -22,35 +25,40 @@ QString Code740(WriterFrame &w, const QVariant &value, int empty = 0)
 void Codes741(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 741 WHERE tenant_no =%1 ORDER BY port_no").arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
+        // The code of each port by its first record, as the sheet finds it.
+        QMap<int, QVariant> codeOf;
+        FirstRecords first;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =%1 ORDER BY port_no").arg(t), [&](dao::Recordset &rs) {
+            if (!dao::IsNull(rs.Value(0)) && first.First(rs, {0}))
+                codeOf.insert(rs.Value(0).toInt(), rs.Value(2));
+        });
+        // The ports the tenant's sheet lists, in port order: a port without a record shows the code the
+        // sheet shows for one not set.
+        const std::optional<QList<int>> &rows = w.PortRows(t);
+        QList<int> ports = rows ? *rows : codeOf.keys();
+        std::sort(ports.begin(), ports.end());
+        ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
+        if (codeOf.isEmpty() && ports.isEmpty()) {
             w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            rs.Close();
             continue;
         }
         w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         w.PrintItemCount = 1;
-        FirstRecords first; // a port's first record only, as the sheet shows it
-        const ListedPorts listed(741, qint16(t));
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-            const QString number = w.StationNumber(rs.Value(0), 2 + t);
-            if (number.isEmpty() || !listed.Contains(rs.Value(0)) || !first.First(rs, {0}))
-                continue;
-            w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), rs.Value(2)), 5), 6);
+        for (int port : ports) {
+            const QString number = w.StationNumber(port, 2 + t);
+            if (!number.isEmpty())
+                w.AddItem(WriterFrame::LabelOf(number) + PadTo(mmc730::CodeText740(741, w.Items(), codeOf.value(port)), 5), 6);
         }
         w.FlushLine();
-        rs.Close();
     }
 }
 
 void Stations743(WriterFrame &w)
 {
-    const ListedPorts listed(743, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !listed.Contains(w.Field(0)))
+        if (number.isEmpty() || !w.Lists(w.Field(0)))
             return;
         QString line = WriterFrame::LabelOf(number);
         for (int i = 1; i <= 2; ++i)
@@ -97,10 +105,9 @@ void Values747(WriterFrame &w)
 void Stations748(WriterFrame &w)
 {
     const bool codes = w.MmcNo == 749;
-    const ListedPorts listed(w.MmcNo, 0);
     w.ForEachKey({0}, [&] {
         const QString number = w.StationNumber(w.Field(0));
-        if (number.isEmpty() || !listed.Contains(w.Field(0)))
+        if (number.isEmpty() || !w.Lists(w.Field(0)))
             return;
         const QString label = WriterFrame::LabelOf(number);
         if (codes)
@@ -157,13 +164,12 @@ void Codes757(WriterFrame &w)
 
 void Entries760(WriterFrame &w, dao::Recordset &rs)
 {
-    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(760);
-    FirstRecords first; // an entry's first record only, as the sheet shows it
+    SheetEntries listed(760);
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(2);
-        // An entry the sheet does not list (no number, or beyond its rows), or that it shows empty
-        // (no name), is not printed.
-        if (dao::IsNull(number) || number.toInt() < 0 || number.toInt() >= layout.rows - layout.fixedRows || !first.First(rs, {2}))
+        // An entry the sheet does not list (no number, beyond its rows, a later record), or that it
+        // shows empty (no name), is not printed.
+        if (!listed.Shows(rs, number, {2}))
             continue;
         const QString name = mmc730::NameText760(rs.Value(3));
         if (name.isEmpty())

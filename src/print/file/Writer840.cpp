@@ -10,7 +10,6 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
-#include "mmc/800/Sheets800.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
@@ -170,16 +169,14 @@ void Ports846(WriterFrame &w)
 // first record, as the sheet's cells show them.
 void Entries848(WriterFrame &w)
 {
-    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(848);
-    const int entries = layout.rows - layout.fixedRows;
+    SheetEntries listed(848);
     const auto codes = portsheet::ColumnCodes(848, 1);
     SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QVariant index = rs.Value(0);
-        if (dao::IsNull(index) || index.toInt() < 0 || index.toInt() >= entries || !first.First(rs, {0}))
+        if (!listed.Shows(rs, rs.Value(0), {0}))
             continue;
+        const QVariant index = rs.Value(0);
         w.WriteLine(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
                     PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 1), 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
                     netcells::AddressText(portsheet::FieldsOf(rs, 2, 4)));

@@ -243,16 +243,6 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
-ListedPorts::ListedPorts(qint16 mmc, qint16 tenantIndex)
-    : every_(LineTypeDevices(mmc).isEmpty()), ports_(every_ ? QList<int>() : PortRowsOf(mmc, tenantIndex))
-{
-}
-
-bool ListedPorts::Contains(const QVariant &port) const
-{
-    return every_ || (!dao::IsNull(port) && ports_.contains(port.toInt()));
-}
-
 bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
     QVariantList key;
@@ -292,15 +282,21 @@ void WriterFrame::ForEachKey(const QList<int> &keyFields, const std::function<vo
     });
 }
 
-bool WriterFrame::Lists(const QVariant &port)
+const std::optional<QList<int>> &WriterFrame::PortRows(int tenant)
 {
-    // A port sheet lists the ports of the devices its LineType row names: no other port's record prints.
-    if (!listedDevices_)
-        listedDevices_ = LineTypeDevices(MmcNo);
-    if (listedDevices_->isEmpty())
-        return true;
-    const NumberingRow *numbering = RowOf(port);
-    return numbering && listedDevices_->contains(numbering->device.toInt());
+    const int t = tenant == 1 ? 1 : 0;
+    if (!portRowsRead_[t]) {
+        portRowsRead_[t] = true;
+        if (!LineTypeDevices(MmcNo).isEmpty())
+            portRows_[t] = PortRowsOf(MmcNo, qint16(t));
+    }
+    return portRows_[t];
+}
+
+bool WriterFrame::Lists(const QVariant &port, int tenant)
+{
+    const std::optional<QList<int>> &ports = PortRows(tenant);
+    return !ports || (!dao::IsNull(port) && ports->contains(port.toInt()));
 }
 
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)

@@ -82,18 +82,6 @@ dao::Recordset OpenDefaultsOf(qint16 mmc);
 // flags applies nowhere.
 bool ItemInfoApplies(const dao::Recordset &row);
 
-// The ports a port sheet lists in a tenant (SetPortRows, through PortRowsOf): a record of another
-// port is not printed. Where the MMC has no LineType row every port prints, as ForEachStation.
-class ListedPorts {
-public:
-    ListedPorts(qint16 mmc, qint16 tenantIndex);
-    bool Contains(const QVariant &port) const;
-
-private:
-    bool every_ = false;
-    QList<int> ports_;
-};
-
 // The keys of the records read so far: First is true for the first record of its key (the values of
 // fields `keyFields`), false for a later one, which the sheet that finds a key's first record does not
 // show. Records of one key come in the order they were added (the queries order them so).
@@ -162,12 +150,15 @@ public:
     // its sheet, which finds a key's first record, does not show it.
     void ForEachKey(const QList<int> &keyFields, const std::function<void()> &row);
     // The rows whose port (field 0) has a station label, with that label, each port once (its first
-    // record); on a port sheet (an MMC with a LineType row) only the ports of the devices it lists; the
-    // other rows are skipped.
+    // record); on a port sheet (an MMC with a LineType row) only the ports it lists (Lists); the other
+    // rows are skipped.
     void ForEachStation(const std::function<void(const QString &label)> &row);
-    // Whether the MMC's sheet lists a port: on a port sheet (an MMC with a LineType row) the ports of
-    // the devices it names, else every port.
-    bool Lists(const QVariant &port);
+    // The ports the MMC's sheet lists in tenant `tenant` (0 or 1), in its order (SetPortRows, through
+    // PortRowsOf); nullopt where the MMC has no LineType row, which is no port sheet.
+    const std::optional<QList<int>> &PortRows(int tenant = 0);
+    // Whether the MMC's sheet lists a port in tenant `tenant`: on a port sheet the ports of PortRows,
+    // else every port. A record of another port is not printed.
+    bool Lists(const QVariant &port, int tenant = 0);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
     // For n = first to last, the first row matching prefix + n ("entry_no = 7"), current while `row`
@@ -248,7 +239,8 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
-    std::optional<QList<int>> listedDevices_; // the devices of the MMC's port sheet, once asked
+    std::optional<QList<int>> portRows_[2];   // PortRows of each tenant, once asked
+    bool portRowsRead_[2] = {false, false};
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;

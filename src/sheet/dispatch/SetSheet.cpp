@@ -362,7 +362,9 @@ QList<int> LineTypeDevices(qint16 mmc)
 
 namespace {
 
-void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex)
+// `sheet`: the rows are the sheet's own (303 then empties their port and number cells, its rows
+// showing records rather than ports); else they are read for the ports the sheet lists.
+void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
 {
     const QList<int> devices = LineTypeDevices(mmc);
 
@@ -384,7 +386,7 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex)
 
     LoadStep([&] { g->SetRows(SetSheetIndex2); });
 
-    if (mmc == 303) {
+    if (mmc == 303 && sheet) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             LoadStep([&] { g->SetTextMatrix(r, 0, QString()); });
             LoadStep([&] { g->SetTextMatrix(r, 1, QString()); });
@@ -397,7 +399,7 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex)
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
     if (grid::FlexGrid *g = sheet.grdForm)
-        FillPortRows(g, mmc, tenantIndex);
+        FillPortRows(g, mmc, tenantIndex, true);
 }
 
 QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
@@ -407,7 +409,7 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     g.SetRows(1);
     g.SetFixedRows(1);
     const qint16 rowCount = SetSheetIndex2;
-    FillPortRows(&g, mmc, tenantIndex);
+    FillPortRows(&g, mmc, tenantIndex, false);
     SetSheetIndex2 = rowCount;
     QList<int> ports;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)

@@ -94,6 +94,8 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
         {501, "^ Attendant recall of an unanswered call \\(s\\) +: 25 "}, // the timer's factory value
         {502, "^\\( 201\\) Ring No Answer \\(s\\) +: 15 +Hold Recall \\(s\\) +: 60$"}, // 255: the column's default
         {503, "^\\( 701\\) Flash \\(10 ms\\) +: 60 +Pause \\(100 ms\\) +: 15 +$"},
+        // The station groups the sheet lists without a record of their own: as the sheet shows them.
+        {741, "\\( 500\\) Allowed +\\( 501\\) Allowed +\\( 502\\) Allowed +\\( 503\\) Allowed"},
     };
     for (const auto &c : cases) {
         EXPECT_TRUE(SectionHas(c.mmc, c.pattern));

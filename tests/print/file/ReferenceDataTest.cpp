@@ -40,6 +40,7 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     for (int port = 0; port < 2; ++port) {
         numbering.AddNew();
         numbering.SetValue(0, port);
+        numbering.SetValue(1, 0); // a device the station sheets list
         numbering.SetValue(2, QString::number(201 + port));
         numbering.Update();
     }
