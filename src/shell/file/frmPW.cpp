@@ -407,7 +407,7 @@ void frmPW::EndLink()
 bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
-    const std::function<void(quint8, quint8, const QString &)> request = FileHooks().RequestFromSystem;
+    const std::function<void(quint8, quint8, const QString &)> request = services.RequestFromSystem;
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer = ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231),
