@@ -174,6 +174,13 @@ void frmLink::SetSiteButtons(bool enabled)
     cmdUpdate->setEnabled(enabled);
 }
 
+void frmLink::FollowSiteCell(int row, int col)
+{
+    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
+    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
+    OldSiteCellText = grdModem->TextMatrix(row, col);
+}
+
 quint8 frmLink::SelectedSiteKind() const
 {
     if (optLink[1]->isChecked())
@@ -471,9 +478,7 @@ void frmLink::grdModem_Click()
     const int col = grdModem->Col();
     if (row < 0 || col < 0)
         return;
-    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
-    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
-    OldSiteCellText = grdModem->TextMatrix(row, col);
+    FollowSiteCell(row, col);
     SetSiteButtons(row >= 1);
 }
 
@@ -504,9 +509,7 @@ void frmLink::grdModem_KeyDown(int &keyCode, int shift)
     case KeyDown: {
         int target = keyCode == KeyUp ? row - 1 : row + 1;
         target = std::clamp(target, std::min(1, last), last);
-        lblTemp[0]->setText(grdModem->TextMatrix(target, 1));
-        lblTemp[1]->setText(grdModem->TextMatrix(target, 2));
-        OldSiteCellText = grdModem->TextMatrix(target, col);
+        FollowSiteCell(target, col);
         break;
     }
     default:
@@ -523,9 +526,7 @@ void frmLink::grdModem_KeyUp(int &keyCode, int shift)
     const int col = grdModem->Col();
     if (row < 0 || col < 0)
         return;
-    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
-    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
-    OldSiteCellText = grdModem->TextMatrix(row, col);
+    FollowSiteCell(row, col);
 }
 
 void frmLink::grdModem_BeforeEdit(int row, int col, bool &cancel)
