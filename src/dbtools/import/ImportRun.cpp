@@ -315,6 +315,27 @@ private:
         return station->port == *fixed ? station->port : NoPort;
     }
 
+    // The name, line port and number of a speed-dial entry (its record fields `into`), from the cells
+    // of `fromName` and the two after it. An entry found keeps the name and the line port of a cell
+    // not mapped; an entry added gets no line port then.
+    struct SpeedDialFields {
+        int name, line, number;
+    };
+    void PutSpeedDial(dao::Recordset &rs, bool found, const SpeedDialFields &into, int fromName, const QVariant &name,
+                      const QVariant &number)
+    {
+        const int fromLine = fromName + 1;
+        if (Mapped(fromName) || !found)
+            Put(rs, into.name, name, fromName);
+        if (Mapped(fromLine)) {
+            if (const std::optional<int> line = LinePort(fromLine))
+                Put(rs, into.line, *line, fromLine);
+        } else if (!found) {
+            Put(rs, into.line, NoPort);
+        }
+        Put(rs, into.number, number, fromName + 2);
+    }
+
     // The overwrite question for one row; true when the row is to be overwritten.
     bool AskRow(const QString &message)
     {
@@ -518,15 +539,7 @@ private:
                 Put(rs, 1, highest + 1);
                 Put(rs, 2, *entry, 1);
             }
-            if (Mapped(2) || !found)
-                Put(rs, 3, name, 2);
-            if (Mapped(3)) {
-                if (const std::optional<int> line = LinePort(3))
-                    Put(rs, 4, *line, 3);
-            } else if (!found) {
-                Put(rs, 4, NoPort);
-            }
-            Put(rs, 5, number, 4);
+            PutSpeedDial(rs, found, {3, 4, 5}, 2, name, number);
             Store(rs, index, entryKey);
         }
         rs.Close();
@@ -602,15 +615,7 @@ private:
                 Put(rs, 0, size);
                 Put(rs, 1, int(entry), 0);
             }
-            if (Mapped(1) || !found)
-                Put(rs, 4, name, 1);
-            if (Mapped(2)) {
-                if (const std::optional<int> line = LinePort(2))
-                    Put(rs, 2, *line, 2);
-            } else if (!found) {
-                Put(rs, 2, NoPort);
-            }
-            Put(rs, 3, number, 3);
+            PutSpeedDial(rs, found, {4, 2, 3}, 1, name, number);
             Store(rs, index, entryKey);
         }
         rs.Close();
