@@ -342,6 +342,16 @@ private:
         answer_ = ask_(message, true);
         return answer_ == AnswerYes || answer_ == AnswerYesToAll;
     }
+    // Whether a row that would overwrite a stored one keeps the stored one instead: "no to all" was
+    // answered, or it differs (`differs`, asked only when the answer is still open) and the user
+    // says no to `message`.
+    template <class DiffersFn>
+    bool KeepsStored(DiffersFn differs, const QString &message)
+    {
+        if (answer_ == AnswerYesToAll)
+            return false;
+        return answer_ == AnswerNoToAll || (differs() && !AskRow(message));
+    }
 
     // The bookmarks of a recordset's rows by a key made of the row (the first row of each key).
     template <class KeyFn>
@@ -447,12 +457,11 @@ private:
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
                 // A stored text is kept unless the user agrees; an empty one is filled without asking.
-                if (!IsBlankText(stored) && answer_ != AnswerYesToAll) {
-                    if (answer_ == AnswerNoToAll ||
-                        (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))) {
-                        Skip(SkipKept, 0);
-                        continue;
-                    }
+                if (!IsBlankText(stored)
+                    && KeepsStored([&] { return StoredText(stored) != StoredText(text); },
+                                   Caption(0) + QStringLiteral(" : ") + key)) {
+                    Skip(SkipKept, 0);
+                    continue;
                 }
                 rs.Edit();
             } else {
@@ -513,23 +522,18 @@ private:
             const QVariant number = TextOf(4, 24);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
-            if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
-                bool differs = false;
-                if (!IsBlankText(rs.Value(3))) {
-                    // An unmapped name keeps the stored one, so it gives no reason to ask.
-                    if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
-                        differs = true;
-                    else if (!IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
-                        differs = true;
-                }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1))) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
+            const auto differs = [&] {
+                if (IsBlankText(rs.Value(3)))
+                    return false;
+                // An unmapped name keeps the stored one, so it gives no reason to ask.
+                if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
+                    return true;
+                return !IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number);
+            };
+            const QString question = Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1);
+            if (found && KeepsStored(differs, question)) {
+                Skip(SkipKept, 0);
+                continue;
             }
             if (found) {
                 rs.Edit();
@@ -591,22 +595,16 @@ private:
             const QVariant number = TextOf(3, 24);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
-            if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
-                bool differs = false;
-                if (!IsBlankText(rs.Value(3))) {
-                    if (StoredText(rs.Value(3)) != StoredText(number))
-                        differs = true;
-                    else if (!IsBlankText(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
-                        differs = true;
-                }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key)) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
+            const auto differs = [&] {
+                if (IsBlankText(rs.Value(3)))
+                    return false;
+                if (StoredText(rs.Value(3)) != StoredText(number))
+                    return true;
+                return !IsBlankText(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name);
+            };
+            if (found && KeepsStored(differs, Caption(0) + QStringLiteral(" : ") + key)) {
+                Skip(SkipKept, 0);
+                continue;
             }
             if (found) {
                 rs.Edit();
