@@ -45,7 +45,6 @@ constexpr qint16 TextThreeWrongPasscodes = 12450;
 constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
-constexpr qint16 TextUpgradeUnavailable = 12454;
 // The closing message of a conversion that leaves nothing on the check list (within one family).
 constexpr qint16 TextNothingToCheck = 12761;
 
@@ -369,11 +368,6 @@ void frmConvDb::cmdButtons_Click(int index)
     ActiveVersion = SourceVersion;
 
     if (SourceVersion < 303) {
-        if (!Services().UpgradeDatabase) {
-            ui::MsgBox(GetLangText(TextUpgradeUnavailable), ui::vbCritical);
-            BackToSelection();
-            return;
-        }
         // The upgrade decides by the file's own country and hotel switch; no file is open meanwhile.
         const quint8 country = CountryCode;
         const qint16 flag5 = Mmc860Flag5;

@@ -315,11 +315,42 @@ private:
         return station->port == *fixed ? station->port : NoPort;
     }
 
+    // The name, line port and number of a speed-dial entry (its record fields `into`), from the cells
+    // of `fromName` and the two after it. An entry found keeps the name and the line port of a cell
+    // not mapped; an entry added gets no line port then.
+    struct SpeedDialFields {
+        int name, line, number;
+    };
+    void PutSpeedDial(dao::Recordset &rs, bool found, const SpeedDialFields &into, int fromName, const QVariant &name,
+                      const QVariant &number)
+    {
+        const int fromLine = fromName + 1;
+        if (Mapped(fromName) || !found)
+            Put(rs, into.name, name, fromName);
+        if (Mapped(fromLine)) {
+            if (const std::optional<int> line = LinePort(fromLine))
+                Put(rs, into.line, *line, fromLine);
+        } else if (!found) {
+            Put(rs, into.line, NoPort);
+        }
+        Put(rs, into.number, number, fromName + 2);
+    }
+
     // The overwrite question for one row; true when the row is to be overwritten.
     bool AskRow(const QString &message)
     {
         answer_ = ask_(message, true);
         return answer_ == AnswerYes || answer_ == AnswerYesToAll;
+    }
+    // Whether a row that would overwrite a stored one keeps the stored one instead: "no to all" was
+    // answered, or it differs (`differs`, asked only when the answer is still open) and the user
+    // says no to `message`.
+    template <class DiffersFn>
+    bool KeepsStored(DiffersFn differs, const QString &message)
+    {
+        if (answer_ == AnswerYesToAll)
+            return false;
+        return answer_ == AnswerNoToAll || (differs() && !AskRow(message));
     }
 
     // The bookmarks of a recordset's rows by a key made of the row (the first row of each key).
@@ -426,12 +457,11 @@ private:
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
                 // A stored text is kept unless the user agrees; an empty one is filled without asking.
-                if (!IsBlankText(stored) && answer_ != AnswerYesToAll) {
-                    if (answer_ == AnswerNoToAll ||
-                        (StoredText(stored) != StoredText(text) && !AskRow(Caption(0) + QStringLiteral(" : ") + key))) {
-                        Skip(SkipKept, 0);
-                        continue;
-                    }
+                if (!IsBlankText(stored)
+                    && KeepsStored([&] { return StoredText(stored) != StoredText(text); },
+                                   Caption(0) + QStringLiteral(" : ") + key)) {
+                    Skip(SkipKept, 0);
+                    continue;
                 }
                 rs.Edit();
             } else {
@@ -492,23 +522,18 @@ private:
             const QVariant number = TextOf(4, 24);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
-            if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
-                bool differs = false;
-                if (!IsBlankText(rs.Value(3))) {
-                    // An unmapped name keeps the stored one, so it gives no reason to ask.
-                    if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
-                        differs = true;
-                    else if (!IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number))
-                        differs = true;
-                }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1))) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
+            const auto differs = [&] {
+                if (IsBlankText(rs.Value(3)))
+                    return false;
+                // An unmapped name keeps the stored one, so it gives no reason to ask.
+                if (Mapped(2) && StoredText(rs.Value(3)) != StoredText(name))
+                    return true;
+                return !IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number);
+            };
+            const QString question = Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1);
+            if (found && KeepsStored(differs, question)) {
+                Skip(SkipKept, 0);
+                continue;
             }
             if (found) {
                 rs.Edit();
@@ -518,15 +543,7 @@ private:
                 Put(rs, 1, highest + 1);
                 Put(rs, 2, *entry, 1);
             }
-            if (Mapped(2) || !found)
-                Put(rs, 3, name, 2);
-            if (Mapped(3)) {
-                if (const std::optional<int> line = LinePort(3))
-                    Put(rs, 4, *line, 3);
-            } else if (!found) {
-                Put(rs, 4, NoPort);
-            }
-            Put(rs, 5, number, 4);
+            PutSpeedDial(rs, found, {3, 4, 5}, 2, name, number);
             Store(rs, index, entryKey);
         }
         rs.Close();
@@ -578,22 +595,16 @@ private:
             const QVariant number = TextOf(3, 24);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
-            if (found && answer_ != AnswerYesToAll) {
-                if (answer_ == AnswerNoToAll) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
-                bool differs = false;
-                if (!IsBlankText(rs.Value(3))) {
-                    if (StoredText(rs.Value(3)) != StoredText(number))
-                        differs = true;
-                    else if (!IsBlankText(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name))
-                        differs = true;
-                }
-                if (differs && !AskRow(Caption(0) + QStringLiteral(" : ") + key)) {
-                    Skip(SkipKept, 0);
-                    continue;
-                }
+            const auto differs = [&] {
+                if (IsBlankText(rs.Value(3)))
+                    return false;
+                if (StoredText(rs.Value(3)) != StoredText(number))
+                    return true;
+                return !IsBlankText(rs.Value(4)) && Mapped(1) && StoredText(rs.Value(4)) != StoredText(name);
+            };
+            if (found && KeepsStored(differs, Caption(0) + QStringLiteral(" : ") + key)) {
+                Skip(SkipKept, 0);
+                continue;
             }
             if (found) {
                 rs.Edit();
@@ -602,15 +613,7 @@ private:
                 Put(rs, 0, size);
                 Put(rs, 1, int(entry), 0);
             }
-            if (Mapped(1) || !found)
-                Put(rs, 4, name, 1);
-            if (Mapped(2)) {
-                if (const std::optional<int> line = LinePort(2))
-                    Put(rs, 2, *line, 2);
-            } else if (!found) {
-                Put(rs, 2, NoPort);
-            }
-            Put(rs, 3, number, 3);
+            PutSpeedDial(rs, found, {4, 2, 3}, 1, name, number);
             Store(rs, index, entryKey);
         }
         rs.Close();

@@ -10,6 +10,7 @@
 #include "shell/common/SettingsKeys.h"
 #include "shell/file/FileDialog.h"
 #include "shell/main/MainHooks.h"
+#include "shell/startup/StartUp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -258,7 +259,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     grdDatabase->SetTextMatrix(0, 1, GetLangText(291));
     cboMmc->setCurrentIndex(0);
     cboMmc_Click();
-    ImportFilePath = GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue).value_or(QString());
+    ImportFilePath = ReadSetting(FORMDEF, ImportPathValue);
     if (!ImportFilePath.isEmpty() && !(QFileInfo(ImportFilePath).isFile() && ReadSheetNames(ImportFilePath)))
         ImportFilePath.clear();
     lblFile->setText(ImportFilePath);

@@ -34,6 +34,22 @@ QString Shown(const QVariant &value)
     return runtime::CStr(value);
 }
 
+// The whole number a value is sent as in a field of `kind` ("byte", "word"), from 0 to `highest`;
+// an EncodeError says why another value cannot be sent.
+qint64 SendableNumber(const QVariant &value, qint64 highest, const char *kind)
+{
+    qint64 n = 0;
+    if (!WholeNumberOf(value, n))
+        throw EncodeError(QStringLiteral("\"%1\" is not a number and cannot be sent as a %2.")
+                              .arg(Shown(value), QLatin1String(kind)));
+    if (n < 0 || n > highest)
+        throw EncodeError(QStringLiteral("%1 is outside 0 to %2 and cannot be sent as a %3.")
+                              .arg(n)
+                              .arg(highest)
+                              .arg(QLatin1String(kind)));
+    return n;
+}
+
 } // namespace
 
 void BytesToFields(const QByteArray &rx, dao::Recordset &row, int firstField, int count, qint32 position)
@@ -78,23 +94,14 @@ quint8 EncodeByte(const QVariant &value)
 {
     if (runtime::IsNull(value))
         return 255;
-    qint64 n = 0;
-    if (!WholeNumberOf(value, n))
-        throw EncodeError(QStringLiteral("\"%1\" is not a number and cannot be sent as a byte.").arg(Shown(value)));
-    if (n < 0 || n > 255)
-        throw EncodeError(QStringLiteral("%1 is outside 0 to 255 and cannot be sent as a byte.").arg(n));
-    return static_cast<quint8>(n);
+    return static_cast<quint8>(SendableNumber(value, 255, "byte"));
 }
 
 quint16 EncodeWord(const QVariant &value)
 {
     if (runtime::IsNull(value))
         return 0xFFFF;
-    qint64 n = 0;
-    if (!WholeNumberOf(value, n))
-        throw EncodeError(QStringLiteral("\"%1\" is not a number and cannot be sent as a word.").arg(Shown(value)));
-    if (n < 0 || n > 32767)
-        throw EncodeError(QStringLiteral("%1 is outside 0 to 32767 and cannot be sent as a word.").arg(n));
+    const qint64 n = SendableNumber(value, 32767, "word");
     return n == 32767 ? 0xFFFF : static_cast<quint16>(n);
 }
 

@@ -12,7 +12,6 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "shell/common/WaitWindow.h"
-#include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
 
 #include <QComboBox>
@@ -341,10 +340,6 @@ void RegisterTransferServices()
         RequestFromSystem(command, subCode, text);
     };
     services.UploadTable = [](quint8 msgId, quint8 marker) { UploadTable(msgId, marker); };
-    // The passcode dialog's log-in requests.
-    FileHooks().RequestFromSystem = [](quint8 command, quint8 subCode, const QString &text) {
-        RequestFromSystem(command, subCode, text);
-    };
 }
 
 } // namespace linkcodec

@@ -4,7 +4,6 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
@@ -46,12 +45,7 @@ void RegisterLinkServices()
     s.OpenCommLog = [] { OpenCommLog(); };
     s.DialModem = [](qint16 test) { return DialModem(test); };
     s.ConnectToSystem = [] { return ConnectToSystem(); };
-    FileServices &f = FileHooks();
-    if (!f.RequestFromSystem)
-        f.RequestFromSystem = [](quint8 command, quint8 subcode, const QString &text) {
-            LinkHooks().RequestFromSystem(command, subcode, text);
-        };
-    f.ForgetSystemPasscodes = [] { ForgetSystemPasscodes(); };
+    FileHooks().ForgetSystemPasscodes = [] { ForgetSystemPasscodes(); };
 }
 
 } // namespace olink

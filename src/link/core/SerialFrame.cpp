@@ -123,6 +123,15 @@ ByteWait WaitByte(quint8 &byte)
     return ByteWait::TimedOut;
 }
 
+// WaitByte for a control byte of the exchange, which the comm log traces as it comes.
+ByteWait WaitTracedByte(quint8 &byte)
+{
+    const ByteWait w = WaitByte(byte);
+    if (w == ByteWait::Byte && CommLogOn == vbTrue)
+        WriteCommLog(1, QByteArray(1, char(byte)));
+    return w;
+}
+
 // Drops output still queued in the port and not yet handed to the line. Bytes the port has already
 // passed on are left alone: clearing the driver's buffer too would take back an answer written just
 // before (the ACK of a frame the system has not read yet, when an acknowledgement follows at once).
@@ -165,13 +174,11 @@ bool SendEnq()
             WriteCommLog(0, QByteArray(1, char(ENQ)));
         for (;;) {
             quint8 b = 0;
-            const ByteWait w = WaitByte(b);
+            const ByteWait w = WaitTracedByte(b);
             if (w == ByteWait::Stopped)
                 return false;
             if (w == ByteWait::TimedOut)
                 break;
-            if (CommLogOn == vbTrue)
-                WriteCommLog(1, QByteArray(1, char(b)));
             if (b == ACK)
                 return true;
             if (b == NAK)
@@ -198,10 +205,8 @@ bool SendFrameWaitAck(const QByteArray &frame)
         WriteCommLog(0, frame);
     for (;;) {
         quint8 b = 0;
-        if (WaitByte(b) != ByteWait::Byte)
+        if (WaitTracedByte(b) != ByteWait::Byte)
             return false;
-        if (CommLogOn == vbTrue)
-            WriteCommLog(1, QByteArray(1, char(b)));
         if (b == ACK)
             return true;
         if (b == NAK)
@@ -237,10 +242,8 @@ bool WaitEnq()
 {
     for (;;) {
         quint8 b = 0;
-        if (WaitByte(b) != ByteWait::Byte)
+        if (WaitTracedByte(b) != ByteWait::Byte)
             return false;
-        if (CommLogOn == vbTrue)
-            WriteCommLog(1, QByteArray(1, char(b)));
         if (b == ENQ) {
             SendControl(ACK);
             return true;

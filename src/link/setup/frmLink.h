@@ -109,6 +109,9 @@ private:
     void BuildLowerHalf();
     void LayOutSiteGrids();
     void SetSiteButtons(bool enabled);
+    // The hidden name and number labels show list row `row`, and the text of its cell `col` is the
+    // one a refused edit restores.
+    void FollowSiteCell(int row, int col);
     void EnableSerialControls(bool serial, bool modem);
     void Unload();
     // The shared number of a link kind: RemoteTelNo (1), IpAddress (2).

@@ -40,13 +40,6 @@ constexpr qint16 TextSitesNotStored = 9740;
 constexpr qint16 TextSiteNotStorable = 9741;
 constexpr qint16 TextSitesUnreadable = 9742;
 
-QString Lang(qint16 number)
-{
-    QString text;
-    SkipOnError([&] { text = GetLangText(number); });
-    return text;
-}
-
 QPushButton *MakeSiteButton(QWidget *parent, const QString &name, int tag, const char *caption)
 {
     auto *button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -143,13 +136,13 @@ void frmLink::BuildLowerHalf()
 
 void frmLink::LayOutSiteGrids()
 {
-    const QString numberCaption = Lang(CurrentLinkKind == 2 ? 216 : 210);
+    const QString numberCaption = GetLangTextOrEmpty(CurrentLinkKind == 2 ? 216 : 210);
     SkipOnError([&] {
         grdModem->SetColWidth(0, 500);
         grdModem->SetColWidth(1, 3950);
         grdModem->SetColWidth(2, 2000);
-        grdModem->SetTextMatrix(0, 0, Lang(8344));
-        grdModem->SetTextMatrix(0, 1, Lang(199));
+        grdModem->SetTextMatrix(0, 0, GetLangTextOrEmpty(8344));
+        grdModem->SetTextMatrix(0, 1, GetLangTextOrEmpty(199));
         grdModem->SetTextMatrix(0, 2, numberCaption);
         for (int col = 0; col < 3; ++col)
             grdModem->SetColAlignment(col, grid::AlignCenterCenter);
@@ -160,11 +153,12 @@ void frmLink::LayOutSiteGrids()
         const QFontMetrics metrics(grdLan->font());
         int captionWidth = 1200;
         for (qint16 text : {199, 210, 216})
-            captionWidth = std::max(captionWidth, (metrics.horizontalAdvance(Lang(text)) + 12) * grid::TwipsPerPixel);
+            captionWidth = std::max(captionWidth,
+                                    (metrics.horizontalAdvance(GetLangTextOrEmpty(text)) + 12) * grid::TwipsPerPixel);
         grdLan->SetColWidth(0, captionWidth);
         grdLan->SetColWidth(1, 5500);
         grdLan->setMinimumWidth(std::max(grdLan->minimumWidth(), (captionWidth + 5500) / grid::TwipsPerPixel + 4));
-        grdLan->SetTextMatrix(0, 0, Lang(199));
+        grdLan->SetTextMatrix(0, 0, GetLangTextOrEmpty(199));
         grdLan->SetTextMatrix(1, 0, numberCaption);
         grdLan->SetColAlignment(0, grid::AlignCenterCenter);
         grdLan->SetColAlignment(1, grid::AlignCenterCenter);
@@ -180,6 +174,13 @@ void frmLink::SetSiteButtons(bool enabled)
     cmdUpdate->setEnabled(enabled);
 }
 
+void frmLink::FollowSiteCell(int row, int col)
+{
+    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
+    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
+    OldSiteCellText = grdModem->TextMatrix(row, col);
+}
+
 quint8 frmLink::SelectedSiteKind() const
 {
     if (optLink[1]->isChecked())
@@ -191,7 +192,7 @@ quint8 frmLink::SelectedSiteKind() const
 
 void frmLink::ShowSiteError(const QString &description)
 {
-    ui::MsgBox(Lang(TextSitesUnreadable) + CrLf + description, ui::vbExclamation);
+    ui::MsgBox(GetLangTextOrEmpty(TextSitesUnreadable) + CrLf + description, ui::vbExclamation);
 }
 
 void frmLink::FillSiteList()
@@ -201,7 +202,7 @@ void frmLink::FillSiteList()
         return;
     }
     const quint8 kind = DialogLinkKind;
-    const QString caption = Lang(kind == 1 ? 210 : 216);
+    const QString caption = GetLangTextOrEmpty(kind == 1 ? 210 : 216);
     SkipOnError([&] {
         grdModem->SetTextMatrix(0, 2, caption);
         grdLan->SetTextMatrix(1, 0, caption);
@@ -296,8 +297,9 @@ void frmLink::CheckNewSiteAddress()
     for (int i = 0; i < 4; ++i) {
         NewSiteOctets[i] = qint16((*groups)[i]);
         if ((*groups)[i] > 255) {
-            ui::MsgBox(Lang(2025) + QStringLiteral(" 0 ") + Lang(2026) + QStringLiteral(" 255 ") + Lang(2027),
-                       ui::vbCritical, Lang(2028));
+            ui::MsgBox(GetLangTextOrEmpty(2025) + QStringLiteral(" 0 ") + GetLangTextOrEmpty(2026)
+                           + QStringLiteral(" 255 ") + GetLangTextOrEmpty(2027),
+                       ui::vbCritical, GetLangTextOrEmpty(2028));
             grdLan->SetTextMatrix(1, 1, QString());
             NewSiteValid = 0;
             return;
@@ -321,12 +323,12 @@ void frmLink::cmdAdd_Click()
     });
     const QString name = Trim(grdLan->TextMatrix(0, 1));
     if (name.isEmpty()) {
-        ui::MsgBox(Lang(2005), ui::vbInformation);
+        ui::MsgBox(GetLangTextOrEmpty(2005), ui::vbInformation);
         return;
     }
     QString number = Trim(grdLan->TextMatrix(1, 1));
     if (number.isEmpty()) {
-        ui::MsgBox(Lang(2000), ui::vbInformation);
+        ui::MsgBox(GetLangTextOrEmpty(2000), ui::vbInformation);
         return;
     }
     if (kind == LanSiteKind) {
@@ -343,12 +345,13 @@ void frmLink::cmdAdd_Click()
         number = IpTextOfGroups(*groups);
     }
     if (!IsStorableSite(kind, name, number)) {
-        ui::MsgBox(Lang(TextSiteNotStorable), ui::vbInformation);
+        ui::MsgBox(GetLangTextOrEmpty(TextSiteNotStorable), ui::vbInformation);
         return;
     }
     try {
         if (SiteNameStored(LinkInfoDb, kind, name)) {
-            const int answer = ui::MsgBox(Lang(2002) + CrLf + Lang(2004), ui::vbYesNo | ui::vbQuestion, Lang(2003));
+            const int answer = ui::MsgBox(GetLangTextOrEmpty(2002) + CrLf + GetLangTextOrEmpty(2004),
+                                          ui::vbYesNo | ui::vbQuestion, GetLangTextOrEmpty(2003));
             if (answer != ui::vbYes) {
                 grdLan->SetTextMatrix(0, 1, QString());
                 return;
@@ -359,7 +362,7 @@ void frmLink::cmdAdd_Click()
         ShowSiteError(e.Description());
         return;
     }
-    if (ui::MsgBox(Lang(2001), ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+    if (ui::MsgBox(GetLangTextOrEmpty(2001), ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
         lblAddr->setText(name);
         lblTel->setText(number);
         SharedNumber(DialogLinkKind) = number;
@@ -382,8 +385,8 @@ void frmLink::cmdUpdate_Click()
     for (int row = 1; row < grdModem->Rows(); ++row) {
         StoredSite site{Trim(grdModem->TextMatrix(row, 1)), Trim(grdModem->TextMatrix(row, 2))};
         if (!IsStorableSite(kind, site.name, site.number)) {
-            ui::MsgBox(Lang(TextSiteNotStorable) + CrLf + Lang(8344) + QString::number(row) + QStringLiteral(" : ") +
-                           site.name,
+            ui::MsgBox(GetLangTextOrEmpty(TextSiteNotStorable) + CrLf + GetLangTextOrEmpty(8344) + QString::number(row)
+                           + QStringLiteral(" : ") + site.name,
                        ui::vbInformation);
             return;
         }
@@ -392,7 +395,7 @@ void frmLink::cmdUpdate_Click()
     try {
         ReplaceStoredSites(LinkInfoDb, kind, sites);
     } catch (const runtime::RuntimeError &e) {
-        ui::MsgBox(Lang(TextSitesNotStored) + CrLf + e.Description(), ui::vbExclamation);
+        ui::MsgBox(GetLangTextOrEmpty(TextSitesNotStored) + CrLf + e.Description(), ui::vbExclamation);
         return;
     }
 
@@ -422,9 +425,10 @@ void frmLink::cmdDelete_Click()
         return; // the caption row is no site
     const QString name = Trim(lblTemp[0]->text());
     const QString number = Trim(lblTemp[1]->text());
-    const QString question = Lang(2243) + QStringLiteral(" : ") + lblTemp[0]->text() + LfCr + Lang(2244) +
-                             QStringLiteral(" : ") + lblTemp[1]->text() + LfCr + LfCr + Lang(2245);
-    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, Lang(2246)) != ui::vbYes)
+    const QString question = GetLangTextOrEmpty(2243) + QStringLiteral(" : ") + lblTemp[0]->text() + LfCr
+                             + GetLangTextOrEmpty(2244) + QStringLiteral(" : ") + lblTemp[1]->text() + LfCr + LfCr
+                             + GetLangTextOrEmpty(2245);
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, GetLangTextOrEmpty(2246)) != ui::vbYes)
         return;
     try {
         DeleteStoredSitesNamed(LinkInfoDb, kind, name);
@@ -446,17 +450,17 @@ void frmLink::cmdDelete_Click()
 
 void frmLink::cmdFind_Click()
 {
-    const QString wanted = ui::InputBox(Lang(2364), Lang(175));
+    const QString wanted = ui::InputBox(GetLangTextOrEmpty(2364), GetLangTextOrEmpty(175));
     if (wanted.isEmpty())
         return;
     int row = grdModem->FindRow(wanted, 1, 1, false, false);
     while (true) {
         if (row < 0) {
-            ui::MsgBox(Lang(2247), ui::vbInformation, Lang(2250));
+            ui::MsgBox(GetLangTextOrEmpty(2247), ui::vbInformation, GetLangTextOrEmpty(2250));
             return;
         }
         const QString found = grdModem->TextMatrix(row, 1) + QStringLiteral(" : ") + grdModem->TextMatrix(row, 2) +
-                              CrLf + Lang(2251);
+                              CrLf + GetLangTextOrEmpty(2251);
         if (ui::MsgBox(found, ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
             break;
         row = grdModem->FindRow(wanted, row + 1, 1, false, false);
@@ -474,9 +478,7 @@ void frmLink::grdModem_Click()
     const int col = grdModem->Col();
     if (row < 0 || col < 0)
         return;
-    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
-    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
-    OldSiteCellText = grdModem->TextMatrix(row, col);
+    FollowSiteCell(row, col);
     SetSiteButtons(row >= 1);
 }
 
@@ -507,9 +509,7 @@ void frmLink::grdModem_KeyDown(int &keyCode, int shift)
     case KeyDown: {
         int target = keyCode == KeyUp ? row - 1 : row + 1;
         target = std::clamp(target, std::min(1, last), last);
-        lblTemp[0]->setText(grdModem->TextMatrix(target, 1));
-        lblTemp[1]->setText(grdModem->TextMatrix(target, 2));
-        OldSiteCellText = grdModem->TextMatrix(target, col);
+        FollowSiteCell(target, col);
         break;
     }
     default:
@@ -526,9 +526,7 @@ void frmLink::grdModem_KeyUp(int &keyCode, int shift)
     const int col = grdModem->Col();
     if (row < 0 || col < 0)
         return;
-    lblTemp[0]->setText(grdModem->TextMatrix(row, 1));
-    lblTemp[1]->setText(grdModem->TextMatrix(row, 2));
-    OldSiteCellText = grdModem->TextMatrix(row, col);
+    FollowSiteCell(row, col);
 }
 
 void frmLink::grdModem_BeforeEdit(int row, int col, bool &cancel)
@@ -566,8 +564,9 @@ void frmLink::grdModem_AfterEdit(int row, int col)
             continue;
         const QString other = Trim(grdModem->TextMatrix(r, col));
         if (other == value) {
-            ui::MsgBox(Lang(2038) + CrLf + Lang(8344) + QString::number(r) + QStringLiteral(" : ") + other,
-                       ui::vbOKOnly, Lang(2024));
+            ui::MsgBox(GetLangTextOrEmpty(2038) + CrLf + GetLangTextOrEmpty(8344) + QString::number(r)
+                           + QStringLiteral(" : ") + other,
+                       ui::vbOKOnly, GetLangTextOrEmpty(2024));
             grdModem->SetTextMatrix(row, col, OldSiteCellText);
             return;
         }
@@ -575,7 +574,7 @@ void frmLink::grdModem_AfterEdit(int row, int col)
     if (optLink[2]->isChecked() && col == 2) {
         const std::optional<QString> address = StandardIpText(grdModem->TextMatrix(row, col));
         if (!address) {
-            ui::MsgBox(Lang(2006));
+            ui::MsgBox(GetLangTextOrEmpty(2006));
             grdModem->SetTextMatrix(row, col, OldSiteCellText);
             return;
         }

@@ -139,11 +139,6 @@ void frmModem::cmdStart_Click()
         ui::MsgBox(text, ui::vbInformation);
         return;
     }
-    if (!link_.DialModem || !link_.ConnectToSystem || !link_.DisconnectFromSystem) {
-        ui::MsgBox(QStringLiteral("The link to the telephone system is not available in this version."),
-                   ui::vbInformation);
-        return;
-    }
     running_ = true;
     cmdStart->setEnabled(false);
     received_.clear();
@@ -191,7 +186,7 @@ void frmModem::cmdStart_Click()
     AddLine(ModemStep3Line);
 
     // Step 3: the connect exchange, traced like any modem connection.
-    if (CommLogOn == vbTrue && link_.OpenCommLog)
+    if (CommLogOn == vbTrue)
         link_.OpenCommLog();
     if (link_.ConnectToSystem() != vbTrue) {
         finish(true);
@@ -210,8 +205,7 @@ void frmModem::cmdStop_Click()
 {
     received_.clear();
     CloseTestPort();
-    if (link_.CloseLink)
-        link_.CloseLink();
+    link_.CloseLink();
     cmdStart->setEnabled(true);
 }
 
@@ -224,8 +218,7 @@ void frmModem::cmdExit_Click()
 {
     received_.clear();
     CloseTestPort();
-    if (link_.CloseLink)
-        link_.CloseLink();
+    link_.CloseLink();
     Form_Unload();
     done(0);
 }

@@ -51,7 +51,7 @@ class frmModem : public QDialog {
     Q_OBJECT
 public:
     // port: the window's own serial port (a serial transport when null); link: the link procedures
-    // of steps 2 and 3.
+    // of steps 2 and 3, every one set.
     frmModem(QWidget *parent, std::unique_ptr<comm::Transport> port, ModemTestLink link);
     ~frmModem() override;
 

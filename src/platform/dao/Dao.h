@@ -23,6 +23,7 @@
 // One thread: every object is used from the thread that made it. Writes are handed to the operating
 // system at once but not waited onto the disk (a crash of the program loses nothing; after a crash of
 // the machine RepairDatabase checks the file). Zero-length texts are allowed in every text field.
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QList>
@@ -111,7 +112,8 @@ enum OpenMode : int { Shared = 0, ReadOnly = 1, ScratchCopy = 2 };
 // 2 = dynaset (updatable), 4 = snapshot (read-only copy); the program passes the number 2.
 enum RecordsetType : int { Dynaset = 2, Snapshot = 4 };
 
-inline bool IsNull(const QVariant &v) { return !v.isValid(); }
+// The one Null test of the program: the invalid QVariant.
+using runtime::IsNull;
 
 // A quoted text literal for SQL or criteria: SqlString("it's") == "'it''s'"; a Null gives "Null".
 QString SqlString(const QVariant &value);

@@ -245,11 +245,6 @@ QString DoubleText(double v, int significant)
 
 } // namespace
 
-bool IsNull(const QVariant &value)
-{
-    return !value.isValid();
-}
-
 bool IsNumeric(const QVariant &value)
 {
     if (IsNull(value))

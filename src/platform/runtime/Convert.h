@@ -14,9 +14,9 @@ namespace runtime {
 
 // ---- values ----
 
-// True for Null: the invalid QVariant, what the database layer reads for a Null field (the rule of
-// dao::IsNull). A variant of an empty or null text is a value.
-bool IsNull(const QVariant &value);
+// True for Null: the invalid QVariant, what the database layer reads for a Null field (dao::IsNull is
+// this one). A variant of an empty or null text is a value.
+inline bool IsNull(const QVariant &value) { return !value.isValid(); }
 
 // True for numbers and Booleans, and for a text that as a whole is a number: optional blanks/tabs
 // around it, a sign, digits with an optional decimal point, an optional exponent (E or D), or a

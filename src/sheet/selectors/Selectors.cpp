@@ -16,7 +16,7 @@
 #include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
 #include "shell/common/WaitWindow.h"
-#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -184,7 +184,7 @@ void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
         Reselect(sheet, sheet.cboGroup, shownPosition);
     };
     if (OnlineFlag == vbTrue) {
-        FileHooks().RequestFromSystem(codes[p], 255, QString());
+        Services().RequestFromSystem(codes[p], 255, QString());
         if (LinkState == 0) {
             HideWaitMessage();
             ui::MsgBox(GetLangText(2309), ui::vbCritical, GetLangText(2308));

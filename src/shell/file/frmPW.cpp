@@ -333,25 +333,24 @@ void frmPW::cmdOk_Click()
         return;
     }
 
-    if (UserMode != 0 && !AdminHasMmcs()) {
-        ui::MsgBox(GetLangText(9331) + CrLf + GetLangText(9332), ui::vbInformation);
+    // No MMC tree to show: the link ends, or the file closes again.
+    const auto giveUp = [this](const QString &text, int style) {
+        ui::MsgBox(text, style);
         Form_Unload();
         if (OnlineFlag == vbTrue)
             EndLink();
         else
             SetProgramMode(ModeClosed);
+    };
+    if (UserMode != 0 && !AdminHasMmcs()) {
+        giveUp(GetLangText(9331) + CrLf + GetLangText(9332), ui::vbInformation);
         return;
     }
     try {
         LoadMmcList(ListBitTree, MmcList);
         ShowMmcTree();
     } catch (const runtime::RuntimeError &error) {
-        ui::MsgBox(error.Description(), ui::vbCritical);
-        Form_Unload();
-        if (OnlineFlag == vbTrue)
-            EndLink();
-        else
-            SetProgramMode(ModeClosed);
+        giveUp(error.Description(), ui::vbCritical);
         return;
     }
     Form_Unload();
@@ -407,7 +406,7 @@ void frmPW::EndLink()
 bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
-    const std::function<void(quint8, quint8, const QString &)> request = FileHooks().RequestFromSystem;
+    const std::function<void(quint8, quint8, const QString &)> request = services.RequestFromSystem;
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer = ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231),

@@ -30,7 +30,8 @@ struct MainServices {
     std::function<void()> ShowLinkSetup;        // frmLink, modal
     std::function<void()> ShowModemTest;        // frmModem, modal
     // One request to the connected system (command code, sub-code, text); the reply is stored into
-    // SystemDb; the result is left in LinkState.
+    // SystemDb; the result is left in LinkState (0 failed). Honours CancelRequested, which it resets
+    // when it starts. The sheets, the group selector and the passcode dialog's log-in call it.
     std::function<void(quint8, quint8, const QString &)> RequestFromSystem;
     // Sends the whole table of a message code with a marker (241 sheet, 242-244 transfer run);
     // the result is left in LinkState.

@@ -16,6 +16,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 
@@ -119,6 +120,7 @@ protected:
         clock.reset();
         LinkHooks() = LinkProcedures();
         FileHooks() = FileServices();
+        Services() = MainServices();
         SystemDb.Close();
         SheetInfoDb.Close();
         LangTexts.Close();
@@ -190,7 +192,7 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
 
     pbx->ClearLog();
     for (quint8 code : {144, 145, 118, 163, 18, 130}) {
-        FileHooks().RequestFromSystem(code, 255, QString());
+        Services().RequestFromSystem(code, 255, QString());
         EXPECT_TRUE(LinkState == 1 || LinkState == 4) << int(code) << " " << int(LinkState);
     }
     EXPECT_EQ(ReceivedCommands(), (QList<quint8>{144, 145, 118, 163, 18, 130}));
@@ -260,7 +262,7 @@ TEST_P(ConnectSimTest, NoPasscodeOfTheListReachesTheTrace)
         codes << row->msg_id;
         linkcodec::UploadTable(row->msg_id, MarkerSheet);
         ASSERT_EQ(LinkState, 1) << "sending " << p.table;
-        FileHooks().RequestFromSystem(row->msg_id, 255, QString());
+        Services().RequestFromSystem(row->msg_id, 255, QString());
         ASSERT_EQ(LinkState, 1) << "fetching " << p.table;
         EXPECT_EQ(Field(QString::number(p.table), p.field).toString().trimmed(),
                   secrets.value(QStringLiteral("%1/%2").arg(p.table).arg(p.field)))
@@ -316,7 +318,7 @@ TEST_P(LanHangUpTest, SystemHangsUpDuringARequest)
     ASSERT_EQ(ConnectToSystem(), vbTrue);
     OnlineFlag = vbTrue;
     pbx->HangUp();
-    FileHooks().RequestFromSystem(144, 255, QString());
+    Services().RequestFromSystem(144, 255, QString());
     EXPECT_EQ(LinkState, 3);
     EXPECT_EQ(OnlineFlag, vbFalse);
     EXPECT_TRUE(Messages().contains(GetLangText(2279)));
@@ -330,7 +332,7 @@ TEST_P(LanHangUpTest, ALostLinkEndsTheOnLineModeOnce)
     ASSERT_EQ(ConnectToSystem(), vbTrue);
     OnlineFlag = vbTrue;
     pbx->InjectFault(sim::Fault::Drop, 0);
-    FileHooks().RequestFromSystem(144, 255, QString());
+    Services().RequestFromSystem(144, 255, QString());
     EXPECT_EQ(LinkState, 0);
     EXPECT_EQ(OnlineFlag, vbFalse);
     EXPECT_FALSE(clt.IsOpen());
@@ -352,7 +354,7 @@ TEST_P(LanHangUpTest, ASystemGoneWhileIdleIsNoticedAtOnce)
     EXPECT_FALSE(clt.IsOpen());
     const QStringList lost{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)};
     EXPECT_EQ(Messages(), lost);
-    FileHooks().RequestFromSystem(144, 255, QString());
+    Services().RequestFromSystem(144, 255, QString());
     EXPECT_EQ(LinkState, 0);
     EXPECT_EQ(Messages(), lost);
 }

@@ -3,7 +3,7 @@
 
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/LangText.h"
-#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
 
 #include <QLabel>
 
@@ -39,7 +39,7 @@ protected:
     {
         for (const auto &[group, procs] : previous)
             RegisterSheetGroup(group, procs);
-        FileHooks() = FileServices{};
+        Services() = MainServices{};
         SelectorFixture::TearDown();
     }
 
@@ -178,7 +178,7 @@ TEST_F(SelectorsTest, FailedFetchOfASubSheetKeepsNamingTheSheetShown)
     OnlineFlag = vbTrue;
     quint8 requested = 0;
     quint8 answer = 0;
-    FileHooks().RequestFromSystem = [&](quint8 code, quint8, const QString &) {
+    Services().RequestFromSystem = [&](quint8 code, quint8, const QString &) {
         requested = code;
         LinkState = answer;
     };

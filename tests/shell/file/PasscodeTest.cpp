@@ -167,7 +167,7 @@ TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
     int disconnects = 0;
     Services().DisconnectFromSystem = [&] { ++disconnects; };
     Services().MapSystemVersion = [] { return qint16(301); };
-    FileHooks().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 0; };
+    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 0; };
     OnlineFlag = vbTrue;
     OldProtocol = vbFalse;
 
