@@ -20,6 +20,9 @@ void SaveValues(qint16 mmc, qint16 index1);
 void Load112(qint16 mmc, qint16 index1);
 void Save112(qint16 mmc, qint16 index1);
 void Load115(qint16 mmc, qint16 index1);   // 115 and 1151
+// How many of its five time/date entries the sheet of MMC 115 or 1151 shows on the open model (1151
+// all five); the columns of the others are hidden and a save keeps them. The print file prints these.
+int ShownEntries(qint16 mmc);
 void Save115(qint16 mmc, qint16 index1);
 void Load117(qint16 mmc, qint16 index1, qint16 index2); // 117 and 118
 void Save117(qint16 mmc, qint16 index1, qint16 index2);

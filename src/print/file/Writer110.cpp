@@ -6,7 +6,8 @@
 // The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
-//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts
+//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts, those the sheet shows
+//         on the model (mmc110::ShownEntries)
 //   1151  as 115; from field 8 on the station's own messages (models 30-37)
 //   117   port_no; msg_no; 1 message number shown + 1; 3 text; the messages of the sheet's rows
 //   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11, under the
@@ -17,8 +18,10 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/110/Mmc110Group.h"
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "platform/runtime/RuntimeError.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 
@@ -137,6 +140,7 @@ void Messages115(WriterFrame &w)
         own = 26;
         offset = 18;
     }
+    const int entries = mmc110::ShownEntries(w.MmcNo);
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
@@ -160,8 +164,11 @@ void Messages115(WriterFrame &w)
             part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
+        // The entries the sheet shows on the model; none, no line.
+        if (entries == 0)
+            return;
         QString times = Indent7 + QStringLiteral("Time/Date: ");
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 1; k <= entries; ++k) {
             const QVariant v = w.Field(k + 1);
             times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
                      (IsNotSetText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
@@ -175,10 +182,13 @@ void Messages115(WriterFrame &w)
 // 724 row, as the sheet finds it).
 QSet<int> EnabledPorts(qint16 mmc)
 {
+    // A file without the table of enabled stations lists none, as the sheet's selector.
     QSet<int> ports;
-    for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0)))
-        if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
-            ports.insert(*port);
+    runtime::SkipOnError([&] {
+        for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0)))
+            if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
+                ports.insert(*port);
+    });
     return ports;
 }
 
