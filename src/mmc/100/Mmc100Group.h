@@ -49,6 +49,10 @@ void Save102(qint16 mmc, qint16 index1);
 void Load103(qint16 mmc, qint16 index1);   // 103 and 104
 void Save103(qint16 mmc, qint16 index1);
 void Load105(qint16 mmc, qint16 index1, qint16 index2);
+// How many entries the 105 sheet lists for a station's port: the count the system sent on line, else
+// ten per block of the station's 606 row (ten without one). The sheet shows entry n by the station's
+// first record of that number; the print file prints the entries the sheet lists.
+int SpeedDialEntries(qint16 port);
 void Save105(qint16 mmc, qint16 index1, qint16 index2);
 void Load108(qint16 mmc, qint16 index1);
 void Load109(qint16 mmc, qint16 index1);

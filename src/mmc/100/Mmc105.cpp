@@ -131,6 +131,19 @@ bool FindUnwrittenEntry(dao::Recordset &entries, double entry, const QList<QVari
 
 } // namespace
 
+int SpeedDialEntries(qint16 port)
+{
+    // A table the file lacks counts as one without the station's rows, as loading the sheet takes it.
+    dao::Recordset entries;
+    dao::Recordset blocks;
+    runtime::SkipOnError([&] { entries = RowsOfPort(105, port); });
+    runtime::SkipOnError([&] { blocks = RowsOfPort(606, port); });
+    const int count = EntryCount(entries, blocks);
+    runtime::SkipOnError([&] { entries.Close(); });
+    runtime::SkipOnError([&] { blocks.Close(); });
+    return count;
+}
+
 void Load105(qint16, qint16 index1, qint16 index2)
 {
     frmChild *sheet = ActiveSheet();

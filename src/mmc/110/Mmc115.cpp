@@ -37,7 +37,8 @@ const QString CancelText = QStringLiteral("Cancel PGM MSG");
 
 int EntryColumn(int k) { return 3 * k + 1; }
 
-// The entries that MMC 115 shows on this model (MMC 1151 shows all five).
+} // namespace
+
 int ShownEntries(qint16 mmc)
 {
     if (mmc == 1151)
@@ -49,6 +50,8 @@ int ShownEntries(qint16 mmc)
         return 1;
     return Entries;
 }
+
+namespace {
 
 // The field of a custom message number on MMC 1151, or -1.
 int CustomField(qint16 mmc, double n)

@@ -14,6 +14,7 @@
 #include "mmc/110/Mmc110Group.h"
 
 #include "mmc/110/SheetColumns.h"
+#include "mmc/800/Sheets800.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -94,6 +95,13 @@ void Load117(qint16 mmc, qint16 index1, qint16 index2)
         return;
     }
     const Layout layout = LayoutOf(mmc);
+    // A tenant without listed stations left the grid with its fixed rows only: a station's entries
+    // take the layout's rows again.
+    LoadStep([&] {
+        const int rows = sheets800::LayoutRowsOf(mmc).rows;
+        if (grid->Rows() == grid->FixedRows() && rows > grid->FixedRows())
+            grid->SetRows(rows);
+    });
     const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
     dao::Recordset records;
     if (port)

@@ -47,20 +47,15 @@ std::vector<ValueColumn> Columns(dao::Recordset &items)
 
 } // namespace
 
-void Load125(qint16, qint16 index1)
+QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
 {
-    grid::FlexGrid *grid = portsheet::SheetGrid();
-    if (!grid)
-        return;
-    dao::Recordset table = portsheet::OpenTable(125);
+    QList<QPair<qint32, QString>> ports;
     dao::Recordset heads;
     LoadStep([&] {
         SqlText = QStringLiteral("SELECT * FROM 303 ORDER BY port_no");
         heads = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     });
     dao::Recordset numbers = portsheet::OpenTable(724);
-    // The listed ports with their station numbers, each port once.
-    QList<QPair<QString, QString>> ports;
     QSet<qint32> seen;
     LoadStep([&] {
         if (!heads.IsOpen())
@@ -73,26 +68,37 @@ void Load125(qint16, qint16 index1)
             LoadStep([&] {
                 numbers.FindFirst(QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(port)));
                 if (!numbers.NoMatch())
-                    station = portsheet::StoredText(numbers.Value(2 + index1));
+                    station = portsheet::StoredText(numbers.Value(2 + tenantIndex));
             });
             if (station.isEmpty())
                 continue;
             seen.insert(runtime::CLng(port));
-            ports.append({runtime::CStr(port), station});
+            ports.append({runtime::CLng(port), station});
         }
     });
+    LoadStep([&] { heads.Close(); });
+    LoadStep([&] { numbers.Close(); });
+    return ports;
+}
+
+void Load125(qint16, qint16 index1)
+{
+    grid::FlexGrid *grid = portsheet::SheetGrid();
+    if (!grid)
+        return;
+    dao::Recordset table = portsheet::OpenTable(125);
+    // The listed ports with their station numbers, each port once.
+    const QList<QPair<qint32, QString>> ports = Ports125(index1);
     LoadStep([&] { grid->SetRows(grid->FixedRows() + int(ports.size())); });
     for (int i = 0; i < ports.size(); ++i) {
         const int row = grid->FixedRows() + i;
         LoadStep([&] {
-            grid->SetTextMatrix(row, 0, ports[i].first);
+            grid->SetTextMatrix(row, 0, QString::number(ports[i].first));
             grid->SetTextMatrix(row, 1, ports[i].second);
         });
     }
     LoadColumns(*grid, table, SetSheetItemRs, Columns(SetSheetItemRs));
     LoadStep([&] { table.Close(); });
-    LoadStep([&] { heads.Close(); });
-    LoadStep([&] { numbers.Close(); });
 }
 
 void Save125(qint16 mmc, qint16)

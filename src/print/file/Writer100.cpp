@@ -3,7 +3,8 @@
 //   100, 103  field 1 code             104  field 1 the station's name
 //   102   1-5 destination ports; 6/7, 8/9, 10/11, 12/13 destination port and digits; 14 code; the
 //         entries the sheet shows on the system
-//   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits
+//   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits; the
+//         entries the sheet lists (mmc100::SpeedDialEntries), each by its first record
 //   109   1, 2, 3 codes (item texts of code, code + 2, code + 4), as the sheet shows them
 //   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
 //   1022  1-4 destination ports; 5 destination port with 6 its digits; 7 code
@@ -40,20 +41,21 @@ void DestinationLines(WriterFrame &w, std::initializer_list<Destination> rows, i
     }
 }
 
+// The entries the 105 sheet lists for each station it lists, each by the station's first record of its
+// number.
 void SpeedDials105(WriterFrame &w)
 {
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 105 ORDER BY port_no"))) {
-        SqlText = QStringLiteral("SELECT * FROM 105 WHERE port_no = ") + QString::number(port) + QStringLiteral(" ORDER BY spd_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString label = w.StationLabel(port);
-        if (rs.RecordCount() == 0 || label.isEmpty()) {
-            rs.Close();
+        if (label.isEmpty() || !w.Lists(port))
             continue;
-        }
+        SqlText = QStringLiteral("SELECT * FROM 105 WHERE port_no = ") + QString::number(port);
+        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        const int entries = mmc100::SpeedDialEntries(qint16(port));
         bool first = true;
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-            const QVariant entry = rs.Value(2);
-            if (IsNotSetByte(entry))
+        for (int entry = 0; entry < entries && rs.RecordCount() > 0; ++entry) {
+            rs.FindFirst(QStringLiteral("spd_no = ") + QString::number(entry));
+            if (rs.NoMatch())
                 continue;
             const QVariant name = rs.Value(3);
             const QVariant destination = rs.Value(4);
@@ -67,7 +69,7 @@ void SpeedDials105(WriterFrame &w)
                 if (!digits.isEmpty())
                     number = number.isEmpty() ? digits : number + QStringLiteral("-") + digits;
             }
-            w.WriteLine((first ? label : Indent7) + TwoDigits(entry.toInt()) + QStringLiteral(" : (") +
+            w.WriteLine((first ? label : Indent7) + TwoDigits(entry) + QStringLiteral(" : (") +
                         PadTo(TrimmedText(name), 11) + QStringLiteral(")    ") +
                         w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
             first = false;

@@ -6,17 +6,26 @@
 // The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
-//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts
+//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts, those the sheet shows
+//         on the model (mmc110::ShownEntries)
 //   1151  as 115; from field 8 on the station's own messages (models 30-37)
-//   117   port_no; msg_no; 1 message number shown + 1; 3 text
-//   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11
+//   117   port_no; msg_no; 1 message number shown + 1; 3 text; the messages of the sheet's rows
+//   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11, under the
+//         sheet's captions
+// 117 and 118 print the stations their sheets list (those enabled in table 611 or 612).
 //   119   1-3 codes
 // 113 and 116 print nothing.
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/110/Mmc110Group.h"
 #include "mmc/110/SheetColumns.h"
+#include "mmc/common/PortSheet.h"
+#include "platform/runtime/RuntimeError.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
+
+#include <QSet>
 
 namespace printfile {
 
@@ -131,6 +140,7 @@ void Messages115(WriterFrame &w)
         own = 26;
         offset = 18;
     }
+    const int entries = mmc110::ShownEntries(w.MmcNo);
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
@@ -154,8 +164,11 @@ void Messages115(WriterFrame &w)
             part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
+        // The entries the sheet shows on the model; none, no line.
+        if (entries == 0)
+            return;
         QString times = Indent7 + QStringLiteral("Time/Date: ");
-        for (int k = 1; k <= 5; ++k) {
+        for (int k = 1; k <= entries; ++k) {
             const QVariant v = w.Field(k + 1);
             times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
                      (IsNotSetText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
@@ -165,13 +178,31 @@ void Messages115(WriterFrame &w)
     messages.Close();
 }
 
+// The ports of the stations the 117 or 118 sheet lists in tenant 1 (each the port of the number's first
+// 724 row, as the sheet finds it).
+QSet<int> EnabledPorts(qint16 mmc)
+{
+    // A file without the table of enabled stations lists none, as the sheet's selector.
+    QSet<int> ports;
+    runtime::SkipOnError([&] {
+        for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0)))
+            if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
+                ports.insert(*port);
+    });
+    return ports;
+}
+
+// The messages the sheet shows of each station it lists: one a row, message n by the station's first
+// record of that number.
 void Messages117(WriterFrame &w)
 {
+    const QSet<int> listed = EnabledPorts(117);
+    const int rows = SheetEntries(117).Count();
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 117 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !listed.contains(port))
             continue;
-        SqlText = QStringLiteral("SELECT * FROM 117 WHERE port_no = ") + QString::number(port) + QStringLiteral(" ORDER BY msg_no");
+        SqlText = QStringLiteral("SELECT * FROM 117 WHERE port_no = ") + QString::number(port);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         if (rs.RecordCount() == 0) {
             w.WriteLine(label + w.LangText(10000));
@@ -181,17 +212,14 @@ void Messages117(WriterFrame &w)
         w.WriteLine(label);
         QString line;
         int c = 1;
-        FirstRecords first;
-        for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-            const QVariant number = rs.Value(1);
-            if (IsNotSetNumber(number) || !first.First(rs, {1})) // no message number: no message of the sheet
+        for (int number = 0; number < rows; ++number) {
+            rs.FindFirst(QStringLiteral("msg_no = ") + QString::number(number));
+            if (rs.NoMatch())
                 continue;
             if (c % 3 == 1)
                 line = Indent7;
             const QVariant text = rs.Value(3);
-            line += PadTo(TwoDigits(number.toInt() + 1) + Colon110 +
-                              (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()),
-                          25);
+            line += PadTo(TwoDigits(number + 1) + Colon110 + (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()), 25);
             if (c % 3 == 0) {
                 w.WriteLine(line);
                 line.clear();
@@ -204,11 +232,13 @@ void Messages117(WriterFrame &w)
     }
 }
 
+// The groups of each station the sheet lists.
 void Groups118(WriterFrame &w)
 {
+    const QSet<int> listed = EnabledPorts(118);
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 118 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
-        if (label.isEmpty())
+        if (label.isEmpty() || !listed.contains(port))
             continue;
         w.WriteLine(label);
         SqlText = QStringLiteral("SELECT * FROM 118 WHERE port_no = ") + QString::number(port);
@@ -220,23 +250,19 @@ void Groups118(WriterFrame &w)
             if (rs.NoMatch())
                 continue;
             const QVariant groupText = rs.Value(3);
-            w.WriteLine(Indent7 + w.LangText(8258) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
-                        w.LangText(8257) + Colon110 +
+            // Under the sheet's captions ("Group", "Group Name", "Member 1"); a member's station as the
+            // sheet shows it (its number in tenant 1, none for a port without one).
+            w.WriteLine(Indent7 + w.Caption(0) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
+                        w.Caption(1) + Colon110 +
                         (IsNotSetText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
             QString line = Indent7;
             for (int j = 1; j <= 4; ++j) {
-                const QVariant member = rs.Value(2 * j + 2);
-                const QVariant textField = rs.Value(2 * j + 3);
-                const QString text = TrimmedText(textField);
-                QString value;
-                if (IsNotSetWord(member)) {
-                    value = text.isEmpty() ? w.LangText(10000) : text;
-                } else {
-                    value = w.StationNumber(member);
-                    if (!text.isEmpty())
-                        value += QStringLiteral("-") + text;
-                }
-                line += PadTo(w.LangText(8004) + QString::number(j) + Colon110 + value, 35);
+                const QString station = portsheet::StationOfPort(rs.Value(2 * j + 2), 0).trimmed();
+                const QString text = TrimmedText(rs.Value(2 * j + 3));
+                QString value = station.isEmpty() || text.isEmpty() ? station + text : station + QStringLiteral("-") + text;
+                if (value.isEmpty())
+                    value = w.LangText(10000);
+                line += PadTo(w.Caption(2 * j) + Colon110 + value, 35);
                 if (j % 2 == 0) {
                     w.WriteLine(line);
                     line = Indent7;

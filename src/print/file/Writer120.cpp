@@ -2,10 +2,12 @@
 //
 //   120  1, 2, 3 codes (item texts of code, code + 10, code + 20)
 //   121  1 code           122  1 a number shown with two digits
-//   125  1 code; 2 code shown through code + 20; 3, 4 texts
+//   125  1 code; 2 code shown through code + 20; 3, 4 texts; the ports its sheet lists (mmc110::Ports125)
 // The other numbers of the range print nothing.
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
+
+#include "mmc/110/Mmc110Group.h"
 
 namespace printfile {
 
@@ -15,7 +17,7 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     const QString sep = QStringLiteral(" : ");
     if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
         return;
-    w.ForEachStation([&](const QString &label) {
+    const auto row = [&](const QString &label) {
         switch (mmcNo) {
         case 120:
             w.WriteLine(label + w.Caption(2) + sep + w.CodeText(1, 0));
@@ -38,7 +40,17 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         default:
             break;
         }
-    });
+    };
+    if (mmcNo == 125) {
+        // The ports the sheet lists, each by its first record.
+        for (const auto &[port, station] : mmc110::Ports125(0)) {
+            const QString label = w.StationLabel(port);
+            if (!label.isEmpty() && w.FindRow(QStringLiteral("port_no = ") + QString::number(port)))
+                row(label);
+        }
+    } else {
+        w.ForEachStation(row);
+    }
     w.FlushLine();
 }
 

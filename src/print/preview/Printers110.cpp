@@ -9,10 +9,11 @@ namespace {
 
 constexpr qint16 TimeText = 8490;
 
-// "0" + h when h reads below 10, else h; ":"; the same for m; ")". Texts printed as they stand.
+// "0" + h when h is a single digit, else h; ":"; the same for m; ")". Texts printed as they stand (a
+// cell's "09" stays "09", a text that is no number gets no "0").
 QString ClockOf(const QString &hour, const QString &minute)
 {
-    auto part = [](const QString &t) { return LeadingNumber(t) < 10 ? QStringLiteral("0") + t : t; };
+    auto part = [](const QString &t) { return t.size() == 1 && t.at(0).isDigit() ? QStringLiteral("0") + t : t; };
     return part(hour) + QLatin1Char(':') + part(minute) + QLatin1Char(')');
 }
 

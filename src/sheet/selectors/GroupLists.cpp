@@ -122,23 +122,8 @@ void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
     sheet.cboSort->clear();
     sheet.cboSort->addItems(stations);
 
-    const QString tenantField = TenantField(tenantIndex);
     if (mmc == 117 || mmc == 118) {
-        const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
-        for (const QString &s : stations) {
-            dao::Recordset port =
-                Open(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") +
-                                   dao::SqlString(s));
-            if (!port.EOF()) {
-                SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM ") + table +
-                                                     QStringLiteral(" WHERE port_no =") + dao::SqlNumber(port.Value(0)));
-                if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) &&
-                    Val(TextOf(SetSheetTableRs.Value(1))) == 1)
-                    sheet.cboGroup->addItem(s);
-                SetSheetTableRs.Close();
-            }
-            port.Close();
-        }
+        sheet.cboGroup->addItems(EnabledStations(mmc, tenantIndex, stations));
     } else {
         for (const QString &s : stations)
             sheet.cboGroup->addItem(s);
@@ -553,6 +538,26 @@ void ShowFirstEntry(QComboBox *box)
 }
 
 } // namespace
+
+QStringList EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations)
+{
+    QStringList enabled;
+    const QString tenantField = TenantField(tenantIndex);
+    const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
+    for (const QString &s : stations) {
+        dao::Recordset port =
+            Open(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
+        if (!port.EOF()) {
+            SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
+                                                 dao::SqlNumber(port.Value(0)));
+            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) && Val(TextOf(SetSheetTableRs.Value(1))) == 1)
+                enabled.append(s);
+            SetSheetTableRs.Close();
+        }
+        port.Close();
+    }
+    return enabled;
+}
 
 QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
 {

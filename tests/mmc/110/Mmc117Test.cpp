@@ -160,4 +160,27 @@ TEST_F(Mmc117Test, NoEnabledStationGivesAnEmptySheet)
     EXPECT_TRUE(ActiveSheet()->lblInfo->text().contains("MMC 612"));
 }
 
+// A tenant whose numbers the sheet lists none of empties the sheet; a station of the other tenant then
+// shows its entries again, on either sheet.
+TEST_F(Mmc117Test, AStationAfterATenantWithoutStationsShowsItsEntries)
+{
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant2_no = NULL"));
+    Insert("117", {4, 1, 0, "Second"});
+    Insert("118", {4, 0, 0, "Group one", 5, "", 32767, "", 32767, "", 32767, ""});
+    for (qint16 mmc : {qint16(117), qint16(118)}) {
+        ASSERT_NE(Open(mmc), nullptr) << mmc;
+        const int rows = Grid().Rows();
+        ActiveSheet()->cboTenant->setCurrentIndex(1);
+        EXPECT_EQ(Grid().Rows(), Grid().FixedRows()) << mmc;
+        ActiveSheet()->cboTenant->setCurrentIndex(0);
+        ASSERT_EQ(Grid().Rows(), rows) << mmc;
+        const int first = Grid().FixedRows();
+        if (mmc == 117)
+            EXPECT_EQ(Grid().TextMatrix(first + 1, 1), QStringLiteral("Second"));
+        else
+            EXPECT_EQ((QStringList{Grid().TextMatrix(first, 1), Grid().TextMatrix(first, 2)}), (QStringList{"Group one", "202"}));
+        ActiveSheet()->Unload();
+    }
+}
+
 } // namespace

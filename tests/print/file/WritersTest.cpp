@@ -14,7 +14,7 @@ TEST_F(PrintFileTest, Writer100To109)
     Rows("102", {{1, 3, 32767, Null, 2, 9, 6, "9", 32767, "123", Null, Null, 1, "  ", 255},
                  {4, 1, 1, 1, 1, 1, 1, "1", 1, "1", 1, "1", 1, "1", 1}});
     Texts(102, {5});
-    Table(QStringLiteral("105"), {{"port_no", 'I'}, {"spd_no", 'B'}, {"entry", 'B'}, {"name", 'T'}, {"dest", 'I'}, {"digits", 'T'}});
+    Table(QStringLiteral("105"), {{"port_no", 'I'}, {"count", 'B'}, {"spd_no", 'B'}, {"name", 'T'}, {"dest", 'I'}, {"digits", 'T'}});
     Rows("105", {{3, 1, 12, "Bob", 32767, "123"},
                  {3, 0, 5, " Al ", 1, "9"},
                  {3, 2, 255, "X", 1, "1"},
@@ -74,12 +74,25 @@ TEST_F(PrintFileTest, Writer110To119)
     Texts(115);
     PortTable("116", "IB");
     Rows("116", {{1, 1}});
-    Table(QStringLiteral("117"), {{"port_no", 'I'}, {"num", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
+    // The stations the sheets list: 117 those enabled in 611 (201 and 12), 118 in 612 (203).
+    AddLineType(SheetInfoDb, 117, {0});
+    AddLineType(SheetInfoDb, 118, {0});
+    Table(QStringLiteral("611"), {{"port_no", 'I'}, {"code", 'B'}});
+    Rows("611", {{1, 1}, {2, 1}, {3, 0}});
+    Table(QStringLiteral("612"), {{"port_no", 'I'}, {"code", 'B'}});
+    Rows("612", {{3, 1}});
+    // The 117 sheet has ten rows, messages 0 to 9: message 255 is none of them.
+    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
+                             dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {117, QStringLiteral("11"), 1, 11, PrintAll47, PrintAll37, PrintAllVersions});
+    Table(QStringLiteral("117"), {{"port_no", 'I'}, {"msg_no", 'B'}, {"x", 'B'}, {"text", 'T'}});
     Rows("117", {{1, 3, 4, "D"}, {2, 255, 0, "x"}, {1, 0, 0, "A"}, {1, 8, 1, Null}, {1, 9, 2, "C"}, {1, 255, 3, "skip"}});
     Texts(117);
     Table(QStringLiteral("118"), {{"port_no", 'I'}, {"grp_no", 'B'}, {"x", 'B'}, {"text", 'T'}, {"m1", 'I'}, {"t1", 'T'}, {"m2", 'I'},
                                   {"t2", 'T'}, {"m3", 'I'}, {"t3", 'T'}, {"m4", 'I'}, {"t4", 'T'}});
-    Rows("118", {{3, 2, Null, " Sales ", 1, "x", 32767, Null, Null, "ext", 9, Null}});
+    Rows("118", {{3, 2, Null, " Sales ", 1, "x", 32767, Null, Null, "ext", 9, Null}, {1, 0, Null, "Not listed", 1, Null, 1, Null, 1, Null, 1, Null}});
     Texts(118);
     PortTable("119", "IBBB");
     Rows("119", {{1, 1, Null, 2}});
@@ -100,8 +113,11 @@ TEST_F(PrintFileTest, Writer120To199)
     PortTable("122", "IB");
     Rows("122", {{1, Null}, {2, 5}, {3, 10}});
     Texts(122);
-    PortTable("125", "IBBTT");
-    Rows("125", {{1, Null, 2, "  ", " Joe "}});
+    Table(QStringLiteral("125"), {{"port_no", 'I'}, {"f1", 'B'}, {"f2", 'B'}, {"f3", 'T'}, {"f4", 'T'}});
+    // The sheet lists the ports that head 303 records: not port 2.
+    Table(QStringLiteral("303"), {{"port_no", 'I'}, {"member", 'I'}});
+    Rows("303", {{1, 3}});
+    Rows("125", {{1, Null, 2, "  ", " Joe "}, {2, 1, 21, "Not", "listed"}});
     Texts(125);
     PortTable("123", "IB");
     Rows("123", {{1, 1}});

@@ -91,6 +91,8 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
+    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry only when its three cells all hold a text, joined as one (\"07:05)X\")"},
+    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry as its stored text (\"09:05A\"), which the sheet shows split in three cells"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
@@ -158,12 +160,6 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::PrintFile, 105, Fault::Value, "a second record of a repeated key prints; table 105 \"Name\" (field 4): prints \"(Lf\\x0AY\" (\"(Q138\" once changed) where the sheet shows \"\" (\"Q3\" once..."},
-    {FormKind::Preview, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"0WWW:0WW)W\" (\"\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
-    {FormKind::PrintFile, 115, Fault::Value, "table 115 \"Hour/Mon\" (field 3): prints \"(1)WWWWWW\" (\"(1)Q1\" once changed) where the sheet shows \"W\" (\"\" once changed)"},
-    {FormKind::PrintFile, 117, Fault::Value, "table 117 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 118, Fault::Value, "table 118 field 4: prints \"12\" (\"Q1\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 125, Fault::Value, "a second record of a repeated key prints; table 125 \"Announcement\" (field 2): prints \"Off\" (\"On\" once changed) where the sheet shows no change"},
     {FormKind::PrintFile, 212, Fault::Value, "a second record of a repeated key prints; table 212 \"Member 1\" (field 2): prints \"(1)None\" (\"(1)\" once changed) where the sheet shows \"201\" (\"\" onc..."},
     {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
     {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},

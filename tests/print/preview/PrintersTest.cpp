@@ -96,6 +96,17 @@ const std::vector<PrinterCase> &Cases()
          },
          {QStringLiteral("( 201) Mode: 1      Ext: 300"),
           B(7) + "Mon: 3/15" + B(8) + "Tue: 07:05)X" + B(5) + "Wed: " + B(12), B(7) + "Fri: 12:30)Y" + B(5)}},
+        // Two-digit cells and cells that are no number print as they stand: no "0" before them.
+        {"Mmc115TwoDigitAndTextCells",
+         [] {
+             return MakeInput(115, MakeGrid(2, 2,
+                                            {{"", "", "", "", "Mon", "", "", "Tue", "", "", "Wed", "", "", "Thu", "", "", "Fri", "", ""},
+                                             {"", "", "Mode", "Ext", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+                                             {"0", "201", "1", "300", "A", "09", "05", "W", "WWW", "WW", "P", "1", "7", "", "", "", "",
+                                              "", ""}},
+                                            {}, {13, 16}));
+         },
+         {QStringLiteral("( 201) Mode: 1      Ext: 300"), B(7) + "Mon: 09:05)A" + B(5) + "Tue: " + W("WWW:WW)W", 12) + "Wed: 01:07)P" + B(5)}},
         {"Mmc202SevenRowsThreePerLine",
          [] {
              QList<QStringList> rows{{"No", "Stn"}};

@@ -269,6 +269,8 @@ TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
 TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
 {
     FillUnusual();
+    // The 117 sheet lists the stations enabled in 611, and its section prints those.
+    Store({QStringLiteral("UPDATE \"611\" SET code = 1")});
     for (qint16 mmc : {qint16(117), qint16(722), qint16(723), qint16(732), qint16(803), qint16(8480)}) {
         const QStringList lines = Section(mmc);
         EXPECT_GT(lines.size(), 2) << mmc;
@@ -283,6 +285,7 @@ TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
 TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
 {
     FillUnusual();
+    Store({QStringLiteral("UPDATE \"611\" SET code = 1")});
     // The heading of 732's first table and its entries ("(  1) ...", up to the next heading).
     const auto firstTable = [](const QStringList &lines) {
         QStringList table = lines.mid(0, 1);
