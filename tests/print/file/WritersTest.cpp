@@ -176,11 +176,13 @@ TEST_F(PrintFileTest, Writer210To299)
                                   {"f7", 'T'}, {"f8", 'T'}, {"f9", 'T'}});
     Rows("219", {{0, Null, "0930", "AB", Null, "1800", "0800", "1200", "930", "5"}});
     Texts(219);
-    PortTable("221", "IB");
-    Rows("221", {{1, 1}, {2, Null}, {3, 2}, {6, 3}});
+    Table(QStringLiteral("221"), {{"port_no", 'I'}, {"type", 'B'}});
+    Rows("221", {{1, 1}, {2, Null}, {3, 2}, {6, 3}, {7, 1}});
     Texts(221);
-    PortTable("222", "II");
-    Rows("222", {{1, 3}, {2, 32767}, {3, 4}});
+    // 222 prints the message stations 221 marks (ports 1, 3 and 7), each by its first record; port 2 is
+    // none of them, port 7 has no record.
+    Table(QStringLiteral("222"), {{"port_no", 'I'}, {"f1", 'I'}});
+    Rows("222", {{1, 3}, {2, 32767}, {3, 4}, {1, 6}});
     Texts(222);
     PortTable("223", "IB");
     Rows("223", {{1, 1}, {2, 2}, {3, Null}, {6, 4}, {7, 5}});
