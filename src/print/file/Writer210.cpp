@@ -232,13 +232,18 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
                 w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
         return;
     case 222:
+    {
         // The ports the sheet lists (by their tenant 1 numbers), each with the first record of its port.
-        for (const auto &[port, number] : mmc210::Listed222(0)) {
+        const QList<QPair<int, QString>> listed = mmc210::Listed222(0);
+        if (listed.isEmpty())
+            w.WriteLine(w.LangText(2247));
+        for (const auto &[port, number] : listed) {
             const QString shown = w.FindRow(QStringLiteral("port_no = ") + QString::number(port)) ? w.StationNumber(w.Field(1)) : QString();
             w.AddItem(PadTo(WriterFrame::LabelOf(number.trimmed()) + (shown.isEmpty() ? w.LangText(10000) : shown), 14), 5);
         }
         w.FlushLine();
         return;
+    }
     case 211:
     case 212:
     case 217:

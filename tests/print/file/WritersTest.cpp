@@ -199,4 +199,26 @@ TEST_F(PrintFileTest, Writer210To299)
     EXPECT_TRUE(SameBytes(Golden("w210.txt"), Print({210, 211, 212, 214, 217, 218, 219, 221, 222, 223, 224, 2101, 213})));
 }
 
+TEST_F(PrintFileTest, MessageStationsOf222AsItsSheetListsThem)
+{
+    // The sheet lists the ports 221 marks as message stations whether or not 222 holds a record of
+    // them, and none when 221 marks none.
+    Table(QStringLiteral("221"), {{"port_no", 'I'}, {"type", 'B'}});
+    Table(QStringLiteral("222"), {{"port_no", 'I'}, {"f1", 'I'}});
+    Texts(222);
+    const struct {
+        QList<QVariantList> marked;
+        const char *golden;
+    } cases[] = {
+        {{{3, 2}, {1, 1}, {2, 0}}, "w222-empty.txt"},
+        {{{2, 0}}, "w222-none.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemDb.Execute(QStringLiteral("DELETE FROM 221"));
+        Rows("221", c.marked);
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print({222})));
+    }
+}
+
 } // namespace
