@@ -41,6 +41,8 @@ struct Row218 {
 // The rows of the sheet, with the MMC's item texts; the print file prints them.
 QList<Row218> Rows218(dao::Recordset &items);
 void Save218();
+// Whether the system has the 219 setting: models 9 to 12 have none, and the sheet shows no row.
+bool Has219Setting();
 // The hour and minute cells of a stored 219 time: four characters give hours and minutes of two
 // digits each; three (or more than four) one digit of hours and two of minutes; less than three, or
 // a time not set, nothing. The print file prints them.

@@ -283,6 +283,11 @@ void Save218()
     }
 }
 
+bool Has219Setting()
+{
+    return !Between(SystemModel, 9, 12);
+}
+
 QPair<QString, QString> TimeCells(const QVariant &stored)
 {
     const QString t = runtime::Trim(portsheet::StoredText(stored, false));
@@ -304,9 +309,9 @@ void Load219(qint16 index1)
             rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         }))
         return;
-    // Models 9 to 12 have no such setting: the sheet has no data row (the empty-sheet message tells
-    // so, and Save stays off).
-    if (Between(SystemModel, 9, 12)) {
+    // Without the setting the sheet has no data row (the empty-sheet message tells so, and Save stays
+    // off).
+    if (!Has219Setting()) {
         LoadStep([&] { g->SetRows(g->FixedRows()); });
         LoadStep([&] { rs.Close(); });
         return;

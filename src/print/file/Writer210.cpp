@@ -124,6 +124,10 @@ QString TimeOf219(const QVariant &value)
 void Settings219(WriterFrame &w)
 {
     const QString none = w.LangText(10000);
+    if (!mmc210::Has219Setting()) { // the sheet shows no row
+        w.WriteLine(w.LangText(2247));
+        return;
+    }
     const auto codeWithBlanks = [](const QString &text) {
         return QStringLiteral("(") + text + QStringLiteral(")") + QString(qMax(0, 18 - int(text.size())), QLatin1Char(' '));
     };

@@ -197,6 +197,10 @@ TEST_F(PrintFileTest, Writer210To299)
     Rows("213", {{1, 1}});
 
     EXPECT_TRUE(SameBytes(Golden("w210.txt"), Print({210, 211, 212, 214, 217, 218, 219, 221, 222, 223, 224, 2101, 213})));
+    // Model 12 has no 219 setting (its sheet shows no row); model 13 prints each time as the sheet's
+    // hour and minute cells show it.
+    SystemModel = 13;
+    EXPECT_TRUE(SameBytes(Golden("w219-m13.txt"), Print({219})));
 }
 
 TEST_F(PrintFileTest, MessageStationsOf222AsItsSheetListsThem)
