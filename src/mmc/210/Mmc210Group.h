@@ -7,6 +7,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -40,8 +41,17 @@ struct Row218 {
 // The rows of the sheet, with the MMC's item texts; the print file prints them.
 QList<Row218> Rows218(dao::Recordset &items);
 void Save218();
+// Whether the system has the 219 setting: models 9 to 12 have none, and the sheet shows no row.
+bool Has219Setting();
+// The hour and minute cells of a stored 219 time: four characters give hours and minutes of two
+// digits each; three (or more than four) one digit of hours and two of minutes; less than three, or
+// a time not set, nothing. The print file prints them.
+QPair<QString, QString> TimeCells(const QVariant &stored);
 void Load219(qint16 index1);
 void Save219(qint16 index1);
+// The ports the 222 sheet lists in tenant index1, in order, each with its number there as the sheet
+// shows it: off line those table 221 marks as message stations (type 1 or 2), on line those of 222.
+QList<QPair<int, QString>> Listed222(qint16 index1);
 void LoadPairs(qint16 mmc, qint16 index1);  // 217, 221, 222, 223
 void SavePairs(qint16 mmc, qint16 index1);
 void Load224(qint16 index1);

@@ -33,27 +33,18 @@ constexpr qint16 TextBadNumber = 11808;   // %1: a number from 1 to 255 ("%2")
 
 bool IsCoded(qint16 mmc) { return mmc == 221 || mmc == 223; }
 
-// The rows of sheet 222: the source's ports (ascending) that have a number in the tenant.
+// The rows of sheet 222: each listed port with its number in the tenant.
 void Rows222(grid::FlexGrid &g, qint16 index1)
 {
-    dao::Recordset source;
-    SqlText = OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
-                                   : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no");
-    source = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QList<QPair<int, QString>> rows = Listed222(index1);
     g.Clear(1);
-    g.SetRows(g.FixedRows() + source.RecordCount());
+    g.SetRows(g.FixedRows() + int(rows.size()));
     SetSheetIndex2 = qint16(g.FixedRows());
-    for (; !source.EOF(); source.MoveNext()) {
-        const QVariant port = source.Value(0);
-        const QString number = PortShown(port, index1);
-        if (number.isEmpty())
-            continue;
-        g.SetTextMatrix(SetSheetIndex2, 0, QString::number(runtime::CLng(port)));
+    for (const auto &[port, number] : rows) {
+        g.SetTextMatrix(SetSheetIndex2, 0, QString::number(port));
         g.SetTextMatrix(SetSheetIndex2, 1, number);
         ++SetSheetIndex2;
     }
-    g.SetRows(SetSheetIndex2);
-    source.Close();
 }
 
 QString Shown224Port2(const QVariant &stored, qint16 index1)
@@ -71,6 +62,23 @@ QString Shown224Number(const QVariant &stored)
 }
 
 } // namespace
+
+QList<QPair<int, QString>> Listed222(qint16 index1)
+{
+    // The source's ports (ascending) that have a number in the tenant.
+    QList<QPair<int, QString>> rows;
+    SqlText = OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
+                                   : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no");
+    dao::Recordset source = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    for (; !source.EOF(); source.MoveNext()) {
+        const QVariant port = source.Value(0);
+        const QString number = PortShown(port, index1);
+        if (!number.isEmpty())
+            rows.append({int(runtime::CLng(port)), number});
+    }
+    source.Close();
+    return rows;
+}
 
 void LoadPairs(qint16 mmc, qint16 index1)
 {

@@ -129,18 +129,6 @@ bool HasNumberingRow(int port)
 constexpr qint16 TextBadTime = 11807;  // %1:%2 (%3) is not a time of day
 constexpr qint16 TextBadRings = 12523; // %1 the column: "%2" is not a number of one or two digits
 
-// The two cells of a stored time: four characters give hours and minutes of two digits each; three
-// (or more than four) one digit of hours and two of minutes; less than three nothing.
-QPair<QString, QString> TimeCells(const QVariant &stored)
-{
-    const QString t = runtime::Trim(portsheet::StoredText(stored, false));
-    if (t.size() < 3)
-        return {};
-    if (t.size() == 4)
-        return {t.left(2), t.mid(2, 2)};
-    return {t.left(1), t.mid(1, 2)};
-}
-
 bool IsNumber(const QString &text, int low, int high)
 {
     if (text.isEmpty() || text.size() > 2)
@@ -295,6 +283,21 @@ void Save218()
     }
 }
 
+bool Has219Setting()
+{
+    return !Between(SystemModel, 9, 12);
+}
+
+QPair<QString, QString> TimeCells(const QVariant &stored)
+{
+    const QString t = runtime::Trim(portsheet::StoredText(stored, false));
+    if (t.size() < 3)
+        return {};
+    if (t.size() == 4)
+        return {t.left(2), t.mid(2, 2)};
+    return {t.left(1), t.mid(1, 2)};
+}
+
 void Load219(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -306,9 +309,9 @@ void Load219(qint16 index1)
             rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         }))
         return;
-    // Models 9 to 12 have no such setting: the sheet has no data row (the empty-sheet message tells
-    // so, and Save stays off).
-    if (Between(SystemModel, 9, 12)) {
+    // Without the setting the sheet has no data row (the empty-sheet message tells so, and Save stays
+    // off).
+    if (!Has219Setting()) {
         LoadStep([&] { g->SetRows(g->FixedRows()); });
         LoadStep([&] { rs.Close(); });
         return;

@@ -186,9 +186,9 @@ QString MmcBody(qint16 mmcNo)
     SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
     dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     QString body;
-    // The sheets of 804 and 837 show their rows with their defaults whether or not the table holds
-    // records: so do their sections.
-    if (mmc.RecordCount() == 0 && mmcNo != 804 && mmcNo != 837) {
+    // The sheets of 804, 837, 609 and 222 show their rows with their defaults whether or not the
+    // table holds records: so do their sections.
+    if (mmc.RecordCount() == 0 && mmcNo != 804 && mmcNo != 837 && mmcNo != 609 && mmcNo != 222) {
         body = GetLangText(2247);
     } else if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
         try {

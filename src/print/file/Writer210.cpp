@@ -1,7 +1,7 @@
 // The text writer of MMC 210-299 and 2101.
 //
-//   per port (field 0):  211  1-6 ports;  212  1-6 ports, 7 text;  217, 222  1 a port;
-//                        221, 223  1 a code;  218 the door-phone ports its sheet lists
+//   per port (field 0):  211  1-6 ports;  212  1-6 ports, 7 text;  217  1 a port;  221, 223  1 a code;
+//                        218 the door-phone ports, 222 the message stations (1 a port) its sheet lists
 //   per tenant:          210  tenant_no, item_no, 2 the item's state (items of item_info);
 //                        214  tenant_no (ring3 on models 17, 18), 0-5 ports (0, 1);
 //                        219  1 code, 2 time hhmm, 3 text, 4-9 three time ranges;
@@ -42,10 +42,10 @@ void Destinations212(WriterFrame &w, const QString &label)
     w.WriteLine(label + w.Caption(2) + Colon210 + (IsNotSetText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
     QString line = Indent7 + w.Caption(3) + QStringLiteral("  : ");
     for (int p = 1; p <= 6; ++p) {
-        const QVariant port = w.Field(p);
-        // A Null or blank station number prints as four blanks.
+        // A member the sheet shows empty (not set, or a port without a station number) prints as none.
+        const QString number = w.StationNumber(w.Field(p));
         line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                (IsNotSetWord(port) ? w.LangText(10000) : RightAlign(w.StoredStationNumber(port), 4)) + QStringLiteral("  ");
+                (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("  ");
     }
     w.WriteLine(line);
 }
@@ -108,18 +108,26 @@ void Destinations214(WriterFrame &w)
     }
 }
 
-// "hh:mm" of a time text hhmm; a shorter text counts as hhmm with leading zeros.
+// "hh:mm" of a stored time as the sheet's hour and minute cells show it (a single digit of hours with
+// a "0" before it), an empty cell as "??", as the sheet's preview prints it.
 QString TimeOf219(const QVariant &value)
 {
-    QString text = value.toString().trimmed();
-    if (text.size() < 4)
-        text = QString(4 - text.size(), QLatin1Char('0')) + text;
-    return text.left(2) + QStringLiteral(":") + text.right(2);
+    const auto [hour, minute] = mmc210::TimeCells(value);
+    const auto part = [](const QString &cell) {
+        if (cell.isEmpty())
+            return QStringLiteral("??");
+        return cell.size() == 1 && cell[0].isDigit() ? QStringLiteral("0") + cell : cell;
+    };
+    return part(hour) + QStringLiteral(":") + part(minute);
 }
 
 void Settings219(WriterFrame &w)
 {
     const QString none = w.LangText(10000);
+    if (!mmc210::Has219Setting()) { // the sheet shows no row
+        w.WriteLine(w.LangText(2247));
+        return;
+    }
     const auto codeWithBlanks = [](const QString &text) {
         return QStringLiteral("(") + text + QStringLiteral(")") + QString(qMax(0, 18 - int(text.size())), QLatin1Char(' '));
     };
@@ -128,12 +136,11 @@ void Settings219(WriterFrame &w)
         QString line = w.TenantHeading(t) + w.LangText(9320);
         if (found) {
             line += codeWithBlanks(w.CodeText(1, 0));
-            line += IsNotSetText(w.Field(2)) ? w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ")
-                                            : w.LangText(9321) + QStringLiteral("(") + TimeOf219(w.Field(2)) + QStringLiteral(")  ");
+            line += w.LangText(9321) + QStringLiteral("(") + TimeOf219(w.Field(2)) + QStringLiteral(")  ");
             line += w.LangText(9322) + QStringLiteral("(") + (IsNotSetText(w.Field(3)) ? none : w.Field(3).toString()) +
                     QStringLiteral(")");
         } else {
-            line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + none + QStringLiteral(")   ") +
+            line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + TimeOf219({}) + QStringLiteral(")  ") +
                     w.LangText(9322) + QStringLiteral("(") + none + QStringLiteral(")");
         }
         w.WriteLine(line);
@@ -143,11 +150,10 @@ void Settings219(WriterFrame &w)
                 const QVariant start = w.Field(2 * j + 2);
                 const QVariant end = w.Field(2 * j + 3);
                 times += QStringLiteral("Time") + QString::number(j) + QStringLiteral("(") +
-                         (IsNotSetText(start) ? none : TimeOf219(start)) + QStringLiteral("-") +
-                         (IsNotSetText(end) ? none : TimeOf219(end)) + QStringLiteral(")");
+                         TimeOf219(start) + QStringLiteral("-") + TimeOf219(end) + QStringLiteral(")");
             } else {
-                times += w.LangText(8490) + QString::number(j) + QStringLiteral("(") + none + QStringLiteral("-") + none +
-                         QStringLiteral(")");
+                times += w.LangText(8490) + QString::number(j) + QStringLiteral("(") + TimeOf219({}) + QStringLiteral("-") +
+                         TimeOf219({}) + QStringLiteral(")");
             }
             times = PadTo(times, 23 * j + 10);
         }
@@ -229,11 +235,23 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             if (!row.number.isEmpty())
                 w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
         return;
+    case 222:
+    {
+        // The ports the sheet lists (by their tenant 1 numbers), each with the first record of its port.
+        const QList<QPair<int, QString>> listed = mmc210::Listed222(0);
+        if (listed.isEmpty())
+            w.WriteLine(w.LangText(2247));
+        for (const auto &[port, number] : listed) {
+            const QString shown = w.FindRow(QStringLiteral("port_no = ") + QString::number(port)) ? w.StationNumber(w.Field(1)) : QString();
+            w.AddItem(PadTo(WriterFrame::LabelOf(number.trimmed()) + (shown.isEmpty() ? w.LangText(10000) : shown), 14), 5);
+        }
+        w.FlushLine();
+        return;
+    }
     case 211:
     case 212:
     case 217:
     case 221:
-    case 222:
     case 223:
         break;
     default:
@@ -255,11 +273,6 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         case 221:
             w.AddItem(PadTo(label + w.CodeText(1, 0), 25), 3);
             break;
-        case 222: {
-            const QVariant port = w.Field(1);
-            w.AddItem(PadTo(label + (IsNotSetWord(port) ? w.LangText(10000) : w.StoredStationNumber(port)), 14), 5);
-            break;
-        }
         default: // 223
             w.AddItem(label + PadTo(w.CodeText(1, 0), 12), 4);
             break;

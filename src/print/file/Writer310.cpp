@@ -32,12 +32,6 @@ void Codes312(WriterFrame &w)
     w.FlushLine();
 }
 
-QString Destination316(WriterFrame &w)
-{
-    const QVariant port = w.Field(1);
-    return IsNotSetWord(port) ? w.LangText(10000) : w.StoredStationNumber(port);
-}
-
 // Per port the sheet lists, its tables two a line: "Table n : text" padded to 35, the first line after the
 // station label, the second after seven blanks.
 void Tables321(WriterFrame &w)
@@ -78,7 +72,7 @@ void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 316:
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + Destination316(w), 25) + w.Caption(3) +
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.ReferencedStation(w.Field(1)), 25) + w.Caption(3) +
                         QStringLiteral(" : ") + w.CodeText(2, 2));
         });
         return;

@@ -366,8 +366,8 @@ void GroupList600(WriterFrame &w)
     }
 }
 
-// 606, 608, 609: the value of each port with a tenant-1 station number, six ports to a line, as the
-// sheet shows it (the ports of the sheet's line types; 609 none where its sheet lists none); 606 first prints the system's blocks of its
+// 606, 608, 609: the value of each port the sheet lists with a tenant-1 station number, six ports to a
+// line, as the sheet shows it (609 none where its sheet lists none); 606 first prints the system's blocks of its
 // system row, which is not listed, as the sheet's group selector shows them.
 void PortValues600(WriterFrame &w)
 {
@@ -381,17 +381,16 @@ void PortValues600(WriterFrame &w)
         w.WriteLine(w.LangText(2247));
         return;
     }
-    const QList<int> devices = LineTypeDevices(w.MmcNo);
-    w.ForEachKey({0}, [&] {
-        const QVariant port = w.Field(0);
-        if (systemPort && !dao::IsNull(port) && port.toInt() == *systemPort)
-            return;
+    // The ports the sheet lists, in its order, each by its first record; a port without one shows the
+    // sheet's value for none.
+    for (int port : PortRowsOf(w.MmcNo, 0)) {
+        if ((systemPort && port == *systemPort) || w.StationNumber(port).isEmpty())
+            continue;
         const NumberingRow *row = w.RowOf(port);
-        if (w.StationNumber(port).isEmpty() || !row || dao::IsNull(row->device) || !devices.contains(row->device.toInt()))
-            return;
-        const QString value = mmc600::ShownPortValue(w.MmcNo, w.Field(1), row->device);
+        const QVariant stored = w.FindRow(QStringLiteral("port_no = ") + QString::number(port)) ? w.Field(1) : QVariant();
+        const QString value = mmc600::ShownPortValue(w.MmcNo, stored, row ? row->device : QVariant());
         w.AddItem(WriterFrame::LabelOf(w.StoredStationNumber(port)) + PadTo(value, 5), 6);
-    });
+    }
     w.FlushLine();
 }
 

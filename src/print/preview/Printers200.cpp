@@ -37,14 +37,17 @@ const EntryLayout *EntryLayoutOf200(qint16 mmc)
     }
 }
 
-// The time of an hour and a minute cell of row r: both numbers with two digits, or "??:??" when one of
-// them is empty.
+// The time of an hour and a minute cell of row r, each as the cell shows it (a single digit with a "0"
+// before it), an empty one as "??".
 QString PeriodTime(const PreviewRows &p, int r, int hourCol)
 {
-    const QString hour = p.Cell(r, hourCol), minute = p.Cell(r, hourCol + 1);
-    if (hour.isEmpty() || minute.isEmpty())
-        return QStringLiteral("??:??");
-    return TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute);
+    const auto part = [&](int c) {
+        const QString text = p.Cell(r, c);
+        if (text.isEmpty())
+            return QStringLiteral("??");
+        return text.size() == 1 && text[0].isDigit() ? QStringLiteral("0") + text : text;
+    };
+    return part(hourCol) + QLatin1Char(':') + part(hourCol + 1);
 }
 
 } // namespace
@@ -103,8 +106,7 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
         const int r = p.g.FixedRows();
         const auto label = [&](int c) { return Pad(p.Header(c), 17) + QStringLiteral(" : "); };
         out.append(label(0) + p.Cell(r, 0));
-        const QString hour = p.Cell(r, 1), minute = p.Cell(r, 2);
-        out.append(label(1) + (!hour.isEmpty() && !minute.isEmpty() ? hour + QLatin1Char(':') + minute : QString()));
+        out.append(label(1) + PeriodTime(p, r, 1));
         out.append(label(3) + p.Cell(r, 3));
         for (int period = 1; period <= 3; ++period) {
             const int c = 4 * period;

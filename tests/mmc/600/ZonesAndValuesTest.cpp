@@ -192,7 +192,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
             EXPECT_EQ(Cell(RowOf(1), 2), "0") << name.toStdString();
         // The print lists the ports the sheet lists, and none where it lists none.
         const QString printed = printfile::MmcBody(609);
-        EXPECT_EQ(printed.contains(QLatin1Char('(')), k.listed && k.stored) << name.toStdString() << "\n" << printed.toStdString();
+        EXPECT_EQ(printed.contains(QLatin1Char('(')), k.listed) << name.toStdString() << "\n" << printed.toStdString();
         CloseAll();
     }
     OnlineFlag = 0;

@@ -101,7 +101,7 @@ protected:
                      {10, 9}, {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 0}});
         Texts(606);
         Insert(SheetInfoDb, QStringLiteral("mmc_text"), {606, 301, QStringLiteral("C301"), Null, PrintAll47, PrintAll37, PrintAllVersions});
-        PortTable("608", "IB");
+        Table(QStringLiteral("608"), {{"port_no", 'I'}, {"value", 'B'}});
         Rows("608", {{1, 255}, {0, 3}, {999, 4}, {2, 25}});
         Texts(608);
         PortTable("602", "IB");
@@ -115,6 +115,36 @@ protected:
 TEST_F(Writer600Test, StationsGroupsAndPortValuesOnModel12)
 {
     EXPECT_TRUE(SameBytes(Golden("w600.txt"), Print({600, 601, 6011, 603, 6031, 606, 608, 602})));
+}
+
+TEST_F(Writer600Test, PortValuesOf609AsItsSheetListsThem)
+{
+    // Model 13 with a card: the sheet lists the ports of its line type (device 5: 203 and 216), each
+    // by its first record, "0" where a port has none or its value is not set, even with no record at
+    // all; port 14 is of another device and prints nothing. Model 12 has no such values.
+    Rows(QStringLiteral("724"), {{16, 5, "216", Null}});
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 5 WHERE port_no = 3"));
+    Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
+    Rows("999", {{1, 2, 3}});
+    Table(QStringLiteral("609"), {{"port_no", 'I'}, {"value", 'I'}});
+    Texts(609);
+    AddLineType(SheetInfoDb, 609, {5});
+    const struct {
+        int model;
+        QList<QVariantList> records;
+        const char *golden;
+    } cases[] = {
+        {13, {}, "w609-none.txt"},
+        {13, {{14, 4}, {16, 255}, {3, 7}, {3, 8}}, "w609.txt"},
+        {12, {{3, 7}}, "w609-m12.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemModel = c.model;
+        SystemDb.Execute(QStringLiteral("DELETE FROM 609"));
+        Rows("609", c.records);
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print({609})));
+    }
 }
 
 TEST_F(Writer600Test, MembersAndGroupsByModel)

@@ -192,11 +192,13 @@ TEST_F(PrintFileTest, Writer210To299)
                                   {"f7", 'T'}, {"f8", 'T'}, {"f9", 'T'}});
     Rows("219", {{0, Null, "0930", "AB", Null, "1800", "0800", "1200", "930", "5"}});
     Texts(219);
-    PortTable("221", "IB");
-    Rows("221", {{1, 1}, {2, Null}, {3, 2}, {6, 3}});
+    Table(QStringLiteral("221"), {{"port_no", 'I'}, {"type", 'B'}});
+    Rows("221", {{1, 1}, {2, Null}, {3, 2}, {6, 3}, {7, 1}});
     Texts(221);
-    PortTable("222", "II");
-    Rows("222", {{1, 3}, {2, 32767}, {3, 4}});
+    // 222 prints the message stations 221 marks (ports 1, 3 and 7), each by its first record; port 2 is
+    // none of them, port 7 has no record.
+    Table(QStringLiteral("222"), {{"port_no", 'I'}, {"f1", 'I'}});
+    Rows("222", {{1, 3}, {2, 32767}, {3, 4}, {1, 6}});
     Texts(222);
     PortTable("223", "IB");
     Rows("223", {{1, 1}, {2, 2}, {3, Null}, {6, 4}, {7, 5}});
@@ -211,6 +213,32 @@ TEST_F(PrintFileTest, Writer210To299)
     Rows("213", {{1, 1}});
 
     EXPECT_TRUE(SameBytes(Golden("w210.txt"), Print({210, 211, 212, 214, 217, 218, 219, 221, 222, 223, 224, 2101, 213})));
+    // Model 12 has no 219 setting (its sheet shows no row); model 13 prints each time as the sheet's
+    // hour and minute cells show it.
+    SystemModel = 13;
+    EXPECT_TRUE(SameBytes(Golden("w219-m13.txt"), Print({219})));
+}
+
+TEST_F(PrintFileTest, MessageStationsOf222AsItsSheetListsThem)
+{
+    // The sheet lists the ports 221 marks as message stations whether or not 222 holds a record of
+    // them, and none when 221 marks none.
+    Table(QStringLiteral("221"), {{"port_no", 'I'}, {"type", 'B'}});
+    Table(QStringLiteral("222"), {{"port_no", 'I'}, {"f1", 'I'}});
+    Texts(222);
+    const struct {
+        QList<QVariantList> marked;
+        const char *golden;
+    } cases[] = {
+        {{{3, 2}, {1, 1}, {2, 0}}, "w222-empty.txt"},
+        {{{2, 0}}, "w222-none.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        SystemDb.Execute(QStringLiteral("DELETE FROM 221"));
+        Rows("221", c.marked);
+        EXPECT_TRUE(SameBytes(Golden(QString::fromLatin1(c.golden)), Print({222})));
+    }
 }
 
 } // namespace

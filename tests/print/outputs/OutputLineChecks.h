@@ -126,7 +126,7 @@ struct SheetView {
 };
 
 // The "label : value" pairs of a line: a colon outside brackets and not between two letters or digits
-// ("12:30", "WW:WW", "??:30"). The
+// ("12:30", "WW:WW", "??:30", "a:\x07b"). The
 // label is the longest end of the text between the colon before (or the line start) and this colon
 // that `known` knows, or else what follows the last two blanks there, or a leading "( 201)"; the
 // value runs on to the next label, two blanks, a bracket or the line end.
@@ -150,7 +150,10 @@ inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(co
         } else if (ch == QLatin1Char(')')) {
             depth = std::max(0, depth - 1);
         } else if (ch == QLatin1Char(':') && depth == 0) {
-            const auto timePart = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('?'); }; // "??": a part not set
+            // "??": a part not set; a control character (as stored, or as printed: "\x07") begins a part too.
+            const auto timePart = [](QChar c) {
+                return c.isLetterOrNumber() || c == QLatin1Char('?') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+            };
             if (i > 0 && i + 1 < line.size() && timePart(line[i - 1]) && timePart(line[i + 1]))
                 continue; // a time or a label glued to its value
             int end = i;

@@ -56,6 +56,13 @@ TEST(PrintedValuesChecksTest, ALineChangesAsItsCellsChange)
     ASSERT_EQ(values->size(), 1);
     EXPECT_EQ(line.mid(values->first().start, values->first().end - values->first().start), QStringLiteral("Denied"));
     EXPECT_EQ(LabelOf(line, values->first().start, values->first().end, [](const QString &) { return false; }), QStringLiteral("For"));
+    // A time one of whose parts begins with a control character (as printed, or as stored) is a value
+    // under the caption before it, not a label of its own.
+    for (const QString &time : {QStringLiteral("a:\\x07b"), QStringLiteral("a:\x07" "b")}) {
+        const QString periods = QStringLiteral("Period 1 Start    : ") + time + QStringLiteral("      Period 1 End      : ??:??");
+        EXPECT_EQ(LabelOf(periods, 20, 20 + int(time.size()), [](const QString &) { return false; }), QStringLiteral("Period 1 Start"))
+            << periods.toStdString();
+    }
     const QString glued = QStringLiteral("( 201)    1( 202)     ( 203)");
     EXPECT_TRUE(RunsIntoNextEntry(glued, 10, 11));
     EXPECT_FALSE(RunsIntoNextEntry(QStringLiteral("( 201) 1    ( 202)"), 7, 8));

@@ -91,8 +91,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
-    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry only when its three cells all hold a text, joined as one (\"07:05)X\")"},
-    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry as its stored text (\"09:05A\"), which the sheet shows split in three cells"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
@@ -148,6 +146,8 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
+    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry only when its three cells all hold a text, joined as one (\"07:05)X\")"},
+    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry as its stored text (\"09:05A\"), which the sheet shows split in three cells"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -160,11 +160,6 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::PrintFile, 212, Fault::Value, "a second record of a repeated key prints; table 212 \"Member 1\" (field 2): prints \"(1)None\" (\"(1)\" once changed) where the sheet shows \"201\" (\"\" onc..."},
-    {FormKind::Preview, 219, Fault::Value, "table 219 field 3: prints \"WW:WW\" (\"\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
-    {FormKind::PrintFile, 219, Fault::Value, "table 219 field 3: prints \"Time(WW:WW)\" (\"Time(00:Q1)\" once changed) where the sheet shows \"WW\" (\"\" once changed)"},
-    {FormKind::PrintFile, 222, Fault::Value, "table 222 field 2: prints \"None\" (\"202\" once changed) where the sheet shows no change"},
-    {FormKind::PrintFile, 316, Fault::Value, "a second record of a repeated key prints; table 316 \"Linked Station\" (field 2): prints \"None\" (\"\" once changed) where the sheet shows \"201\" (\"\" onc..."},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)

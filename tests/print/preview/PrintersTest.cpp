@@ -124,14 +124,14 @@ const std::vector<PrinterCase> &Cases()
                                    "Period 3 Start", "Period 3 End", "Period 3 End"};
              return MakeInput(219, MakeGrid(2, 0, {top, {}, {"Automatic", "7", "0", "05", "7", "0", "18", "30", "", "", "", "", "9", "5", "23", ""}}));
          },
-         {QStringLiteral("Switching") + B(8) + " : Automatic", QStringLiteral("Day Starts") + B(7) + " : 7:0",
+         {QStringLiteral("Switching") + B(8) + " : Automatic", QStringLiteral("Day Starts") + B(7) + " : 07:00",
           QStringLiteral("Rings") + B(12) + " : 05",
           QStringLiteral("Period 1 Start") + B(3) + " : 07:00" + B(5) + "Period 1 End" + B(5) + " : 18:30",
           QStringLiteral("Period 2 Start") + B(3) + " : " + NoTime + B(5) + "Period 2 End" + B(5) + " : " + NoTime,
-          QStringLiteral("Period 3 Start") + B(3) + " : 09:05" + B(5) + "Period 3 End" + B(5) + " : " + NoTime}},
+          QStringLiteral("Period 3 Start") + B(3) + " : 09:05" + B(5) + "Period 3 End" + B(5) + " : 23:??"}},
         {"Mmc219WithoutItsRecordRow",
          [] { return MakeInput(219, MakeGrid(2, 0, {{"Switching", "Day Starts", "", "Rings", "Period 1 Start", "", "Period 1 End"}, {}})); },
-         {QStringLiteral("Switching") + B(8) + " : ", QStringLiteral("Day Starts") + B(7) + " : ", QStringLiteral("Rings") + B(12) + " : ",
+         {QStringLiteral("Switching") + B(8) + " : ", QStringLiteral("Day Starts") + B(7) + " : " + NoTime, QStringLiteral("Rings") + B(12) + " : ",
           QStringLiteral("Period 1 Start") + B(3) + " : " + NoTime + B(5) + "Period 1 End" + B(5) + " : " + NoTime,
           B(17) + " : " + NoTime + B(5) + B(17) + " : " + NoTime, B(17) + " : " + NoTime + B(5) + B(17) + " : " + NoTime}},
         {"Mmc312FourToALineInCountry1",
