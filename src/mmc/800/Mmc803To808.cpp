@@ -240,12 +240,7 @@ void Save804()
 
 QString CardQuery808()
 {
-    QString cardQuery = QStringLiteral("SELECT * FROM 808");
-    if (Between(SystemModel, 9, 16))
-        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 33");
-    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
-        cardQuery = QStringLiteral("SELECT * FROM 999 WHERE card_id = 48");
-    return cardQuery + QStringLiteral(" ORDER BY cabinet_no, slot_no");
+    return CardSheetQuery(808, QStringLiteral("card_id = 33"), QStringLiteral("card_id = 48"));
 }
 
 QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::Recordset *record)

@@ -249,12 +249,8 @@ void Save820(qint16 mmc)
 
 QString CardQuery821()
 {
-    QString query = QStringLiteral("SELECT * FROM 821");
-    if (Between(SystemModel, 9, 16))
-        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 20 or (card_id >= 34 and card_id <= 38))");
-    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
-        query = QStringLiteral("SELECT * FROM 999 WHERE (card_id = 18 or (card_id >= 47 and card_id <= 51))");
-    return query + QStringLiteral(" ORDER BY cabinet_no, slot_no");
+    return CardSheetQuery(821, QStringLiteral("(card_id = 20 or (card_id >= 34 and card_id <= 38))"),
+                          QStringLiteral("(card_id = 18 or (card_id >= 47 and card_id <= 51))"));
 }
 
 QString Text821(dao::Recordset &items, dao::Recordset *record)

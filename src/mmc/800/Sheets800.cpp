@@ -176,6 +176,16 @@ void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
     }, userChanged);
 }
 
+QString CardSheetQuery(qint16 table, const QString &cards9To16, const QString &cardsOther)
+{
+    QString query = QStringLiteral("SELECT * FROM ") + QString::number(table);
+    if (Between(SystemModel, 9, 16))
+        query = QStringLiteral("SELECT * FROM 999 WHERE ") + cards9To16;
+    else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
+        query = QStringLiteral("SELECT * FROM 999 WHERE ") + cardsOther;
+    return query + QStringLiteral(" ORDER BY cabinet_no, slot_no");
+}
+
 LayoutRows LayoutRowsOf(qint16 mmc)
 {
     LayoutRows layout;

@@ -103,6 +103,11 @@ struct LayoutRows {
 };
 LayoutRows LayoutRowsOf(qint16 mmc);
 
+// The query of the cards a card sheet lists, a row each in cabinet and slot order: the table 999
+// cards that `cards9To16` selects on models 9 to 16 and `cardsOther` on models 1 to 8 and 30 to 37,
+// the sheet's own table `table` on the others.
+QString CardSheetQuery(qint16 table, const QString &cards9To16, const QString &cardsOther);
+
 // What a loader shows for a stored byte code / number, remembering the stored value.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
 // A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).
