@@ -7,6 +7,7 @@
 #include "report/ReportFrame.h"
 #include "shell/common/Globals.h"
 #include "support/LineTypeRows.h"
+#include "support/SheetDrawRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QString>
@@ -156,13 +157,7 @@ protected:
     // its report lists.
     void SheetLayout(int mmc, int fixedRows, int rows)
     {
-        if (!SheetInfoDb.TableExists(QStringLiteral("sheet_draw")))
-            SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                                    {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10),
-                                     dao::FieldDef("fixed_rows", dao::Integer), dao::FieldDef("rows", dao::Integer),
-                                     dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                                     dao::FieldDef("Version", dao::Text, 10)});
-        Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {mmc, QStringLiteral("10"), fixedRows, rows, all47, all37, allVersions});
+        AddSheetDraw(SheetInfoDb, mmc, QStringLiteral("10"), fixedRows, rows);
     }
 
     static QStringList Report(int mmc) { return report::BuildReportLines(qint16(mmc)); }

@@ -10,6 +10,7 @@
 #include "print/file/PrintFile.h"
 #include "shell/common/Globals.h"
 #include "support/LineTypeRows.h"
+#include "support/SheetDrawRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QByteArray>
@@ -192,14 +193,8 @@ protected:
     // ones its section prints.
     static void SheetLayouts(const QList<std::array<int, 3>> &layouts)
     {
-        if (!SheetInfoDb.TableExists(QStringLiteral("sheet_draw")))
-            SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                                    {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10),
-                                     dao::FieldDef("fixed_rows", dao::Integer), dao::FieldDef("rows", dao::Integer),
-                                     dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                                     dao::FieldDef("Version", dao::Text, 10)});
         for (const auto &[mmc, fixedRows, rows] : layouts)
-            Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {mmc, QStringLiteral("10"), fixedRows, rows, PrintAll47, PrintAll37, PrintAllVersions});
+            AddSheetDraw(SheetInfoDb, mmc, QStringLiteral("10"), fixedRows, rows);
     }
 
     // Runs a print of the MMCs (named "N<mmc>") into a file and returns its bytes.

@@ -22,15 +22,11 @@ TEST_F(PrintFileTest, Writer730To739)
                                   {1, 8, 0, "G", 2, 3}, {1, 8, 1, "H", 5, 1}, {0, 9, 255, "none", 1, 1}, {0, 0, 16, "past", 1, 1}});
     Texts(732);
     // The 732 sheet lists sixteen entries (rows 1 to 16): entry 16 is none of them.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {732, QStringLiteral("11"), 1, 17, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 732, QStringLiteral("11"), 1, 17);
     // The 730 sheet lists a hundred entries (rows 1 to 100), the 734 sheet ten tables (rows 2 to 11):
     // entry 100 and table 10 are none of them.
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {730, QStringLiteral("1"), 1, 101, PrintAll47, PrintAll37, PrintAllVersions});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {734, QStringLiteral("1"), 2, 12, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 730, QStringLiteral("1"), 1, 101);
+    AddSheetDraw(SheetInfoDb, 734, QStringLiteral("1"), 2, 12);
     MoreTexts720(732, 41, 41, 301, 301);
     NamedTable720(QStringLiteral("733"), {QStringLiteral("tenant_no"), QStringLiteral("plan_no")}, "BBBBBBBBBBBBIBBIBBIBBIBBBBB");
     Rows(QStringLiteral("733"), {{0, 0, 0, 0, 1, 2, 3, 4, 5, 255, 1, 4, 3, 2, 2, 3, Null, 6, 9, 0, 0, 5, 7, 1, 0, 255, 4},

@@ -51,11 +51,7 @@ TEST_F(PrintFileTest, Writer740To799)
     Texts(760);
     // The 760 sheet lists twenty entries (rows 1 to 20): entry 20 is none of them; entry 13, without a
     // name, shows empty cells; entry 12's second record does not show.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {760, QStringLiteral("1"), 1, 21, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 760, QStringLiteral("1"), 1, 21);
     Table(QStringLiteral("761"), {{"tenant_no", 'B'}, {"code", 'B'}, {"entry_no", 'B'}, {"rate", 'I'}, {"text", 'T'}});
     Rows(QStringLiteral("761"), {{0, 255, 3, 1250, Null}, {0, 1, 0, 1205, " a "}, {0, Null, 5, 5, "b"}, {0, Null, 6, 32767, "c"},
                                   {0, Null, 7, Null, Null}, {0, 1, 9, 1, "never"}});

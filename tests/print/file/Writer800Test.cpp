@@ -24,11 +24,7 @@ TEST_F(PrintFileTest, Writer800To819)
     Texts(803);
     // The 803 sheet has no tenant selector here (cabinet 1 alone) and lists the ports of the card of
     // each slot: five in slot 1, none in slot 4 (no card); port 6 of slot 1 and cabinet 2 are none.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {803, QStringLiteral("01"), 1, 1, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 803, QStringLiteral("01"), 1, 1);
     SheetInfoDb.CreateTable(QStringLiteral("card_define"), {dao::FieldDef("card_id", dao::Byte), dao::FieldDef("name", dao::Text, 50),
                                                              dao::FieldDef("port_cnt", dao::Byte), dao::FieldDef("syskind", dao::Byte)});
     Insert(SheetInfoDb, QStringLiteral("card_define"), {7, QStringLiteral("CARD5"), 5, int(CardKindOf(12))});

@@ -128,11 +128,7 @@ TEST_F(HighWritersTest, Writer840To849)
     Texts(846);
 
     // The 848 sheet lists 32 entries: entry 100 (index 99) is none of them.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {848, QStringLiteral("00"), 1, 33, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 848, QStringLiteral("00"), 1, 33);
     Fields(QStringLiteral("848"), 6, {{0, {"index", 'B'}}});
     Rows("848", {{99, 255, 1, 2, Null, 4}, {255, 1, 1, 1, 1, 1}, {0, 2, 10, 0, 0, 1}, {Null, 1, 1, 1, 1, 1}});
     Texts(848);
@@ -219,11 +215,7 @@ TEST_F(HighWritersTest, Writer850To899)
                  {4, 2, Null, 0, 24, 60, 0, 255, 0, 0}, {9, 4, 255, 1, 1, 1, 1, 1, 0, 0}});
     Texts(856);
     // The 859 sheet's rows 1 to 6.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {859, QStringLiteral("00"), 1, 7, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 859, QStringLiteral("00"), 1, 7);
     Fields(QStringLiteral("859"), 40);
     Rows("859", {Row(40, {{2, 4}, {3, 255}, {4, 99}, {7, 23}, {9, 29}, {12, 41}, {17, 34}, {18, 35}, {19, 4}, {20, 1}, {21, 7}, {22, 10},
                           {23, 255}, {25, 12}, {26, 0}, {27, 99}, {28, 9}, {29, 255}, {30, 3}, {31, 4}, {32, 5}, {33, 6}, {34, 8}, {35, 11},

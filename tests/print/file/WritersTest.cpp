@@ -82,11 +82,7 @@ TEST_F(PrintFileTest, Writer110To119)
     Table(QStringLiteral("612"), {{"port_no", 'I'}, {"code", 'B'}});
     Rows("612", {{3, 1}});
     // The 117 sheet has ten rows, messages 0 to 9: message 255 is none of them.
-    SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
-                             dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {117, QStringLiteral("11"), 1, 11, PrintAll47, PrintAll37, PrintAllVersions});
+    AddSheetDraw(SheetInfoDb, 117, QStringLiteral("11"), 1, 11);
     Table(QStringLiteral("117"), {{"port_no", 'I'}, {"msg_no", 'B'}, {"x", 'B'}, {"text", 'T'}});
     Rows("117", {{1, 3, 4, "D"}, {2, 255, 0, "x"}, {1, 0, 0, "A"}, {1, 8, 1, Null}, {1, 9, 2, "C"}, {1, 255, 3, "skip"}});
     Texts(117);
