@@ -366,6 +366,8 @@ void Save219(qint16 index1)
     const int row = g->FixedRows();
     if (g->Rows() <= row || g->Cols() < 16)
         return; // no data row: nothing to save
+    // A tenant without a record is offered an empty row: it gets a record only when the user changed
+    // that row.
     RewriteRecord(219, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
         if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, row, 0, 0, 0, Caption219(*g, 0)))
@@ -391,7 +393,8 @@ void Save219(qint16 index1)
         for (int f = 4; f <= 9; ++f)
             time(f, 2 * f - 4);
         return set;
-    });
+    },
+    row);
 }
 
 } // namespace mmc210
