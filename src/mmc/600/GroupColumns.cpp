@@ -292,8 +292,8 @@ void Save601(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
             continue;
@@ -379,8 +379,8 @@ void Save6011(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
             continue; // a column the load left empty
@@ -472,8 +472,8 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
             continue; // no group: never stored as group 0

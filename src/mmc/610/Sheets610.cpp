@@ -295,8 +295,8 @@ void Save615()
     if (!rs.IsOpen())
         return;
     const int lastRow = std::min(g->Rows() - 1, FirstMemberRow + MemberRows - 1);
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
         const QString where = tenantcells::Where(615, Text(TextGroupWhere, "group %1").arg(group + 1));
         QList<Cell> cells;

@@ -50,7 +50,10 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
         ASSERT_GT(c, 0) << k.mmc;
         for (const auto &[row, text] : k.typed)
             SetCell(row, c, QString::fromLatin1(text));
-        EXPECT_FALSE(Save(k.mmc).Done) << k.mmc;
+        const SaveOutcome outcome = Save(k.mmc);
+        EXPECT_FALSE(outcome.Done) << k.mmc;
+        // The message names the group's column; no row of the sheet is one of the groups.
+        EXPECT_FALSE(outcome.Problems.join(" | ").contains("(rows:")) << outcome.Problems.join(" | ").toStdString();
         EXPECT_EQ(Rows("SELECT * FROM " + table), before) << k.mmc;
         CloseAll();
     }
