@@ -30,8 +30,6 @@ const QList<Untestable> NoCellRoadWhy = {
     {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
     {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
     {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
-    {"FromSystem", {"615"}, "fault to mend: the code chosen for a group without block records is not stored"},
-    {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
     {"", {"807/1", "8071/1"}, "fault to mend: a value changed in the grid of all types while the FX view shows is not saved "
                               "(the Save writes the FX record only)"},
 };
