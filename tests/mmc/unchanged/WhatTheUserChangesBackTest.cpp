@@ -30,8 +30,6 @@ const QList<Untestable> NoCellRoadWhy = {
     {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
     {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
     {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
-    {"", {"807/1", "8071/1"}, "fault to mend: a value changed in the grid of all types while the FX view shows is not saved "
-                              "(the Save writes the FX record only)"},
 };
 
 // Sheets where the road of a group selector that is a setting of the sheet cannot be taken, with why.
@@ -102,7 +100,7 @@ Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
     auto edit = std::make_shared<std::optional<CellEdit>>();
     const auto backAndForth = [&sheet, &ui](const CellEdit &e) {
         return ChangeBack(sheet, ui, e) && EditThrough(sheet, ui, e.row, e.col, runtime::Trim(e.now))
-            && sheet.grdForm->TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
+            && ShownGrid(sheet).TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
     };
     return Road{[&sheet, &ui, edit, backAndForth]() -> std::optional<QString> {
                     *edit = ChangeOneCell(sheet, ui, backAndForth);
@@ -112,7 +110,7 @@ Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
                     return QStringLiteral("cell %1,%2 \"%3\" -> \"%4\"").arg(e.row).arg(e.col).arg(e.was, e.now);
                 },
                 [&sheet, &ui, edit] { return ChangeBack(sheet, ui, **edit); },
-                [edit](frmChild &on) { return on.grdForm->TextMatrix((*edit)->row, (*edit)->col); }};
+                [edit](frmChild &on) { return ShownGrid(on).TextMatrix((*edit)->row, (*edit)->col); }};
 }
 
 // The road of the group selector that is a setting of the sheet: the entry beside the one it shows.
@@ -148,7 +146,7 @@ QStringList TakeRoads(frmChild *&sheet, ui::ScriptedService &ui, const NetCase &
         bool taken = false;
         problems << TakeRoad(*sheet, ui, CellRoad(*sheet, ui), now, again, &taken);
         if (!taken)
-            ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(*sheet->grdForm) << " and can be given its value again, "
+            ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(ShownGrid(*sheet)) << " and can be given its value again, "
                           << "and the sheet is not listed";
     }
     const int other = sheet ? OtherSetting(*sheet) : -1;
