@@ -6,6 +6,7 @@
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellRules.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/PortRules.h"
 #include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
@@ -169,14 +170,8 @@ public:
                 PutBack();
             return;
         case 217:
-            if (!OldCellText.isEmpty()) {
-                for (ChildRow = qint16(g_.FixedRows()); ChildRow < g_.Rows(); ++ChildRow) {
-                    if (runtime::Trim(g_.TextMatrix(ChildRow, 1)) == OldCellText) {
-                        g_.SetTextMatrix(ChildRow, 2, QString());
-                        break;
-                    }
-                }
-            }
+            // A partner cleared frees the other side of the pair too.
+            FreeFormerPartner(c_, runtime::Trim(OldCellText));
             return;
         case 999:
             ClearCardSlot(c_);
