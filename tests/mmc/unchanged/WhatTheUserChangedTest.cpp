@@ -410,7 +410,6 @@ const QList<Untestable> NoChangeWhy = {
     {"Unusual", {"723"}, "fault to mend: every Save of a changed key ends with \"A value is too large for the place it is stored in\""},
     {"Unusual", {"604"}, "fault to mend: the Save of the zone's station 4300 (port 300, on no card) ends with \"A value is too large "
                          "for the place it is stored in\", and the file has no other station"},
-    {"Unusual", {"7531"}, "fault to mend: the cell's own list offers No and Yes where its Save takes a cabinet number"},
 };
 
 // Changes a Save did not write: faults whose mends are still to come.
