@@ -28,6 +28,7 @@ const QList<Untestable> NoCellRoadWhy = {
     {"Unusual", {"208", "316"}, "the value as loaded is no choice of its cell: the Save refuses it back"},
     {"Unusual", {"303/1"}, "the row as loaded has members but no key station: the Save refuses it back"},
     {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
+    {"Unusual", {"723"}, "a key's code without a feature name shows as its number, which no list of features offers"},
     {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
     {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
     {"FromSystem", {"615"}, "fault to mend: the code chosen for a group without block records is not stored"},
