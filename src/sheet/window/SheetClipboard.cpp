@@ -93,6 +93,10 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
         return;
     CopyCells(sheet, target);
     sheet.Modified = vbTrue;
+    // An editor left open on the grid (F4 opens one as it cuts) would write its old text back over
+    // the cut: it closes without writing.
+    if (target.IsEditing())
+        target.CancelEdit();
     const Selection s = SelectionOf(target);
     const bool numbering = sheet.MmcNumber() == 724 && &target == sheet.grdForm;
     // On the key sheets and the port pairs an emptied cell goes through the after-edit rules, as

@@ -72,6 +72,12 @@ const PairRoad PairRoads[] = {
          sheet.ExcutetbrChildFunction(FnCut);
      },
      Cleared},
+    {"CutByF4", "202",
+     [](frmChild &, grid::FlexGrid &g, int row, ui::ScriptedService &) {
+         Select(g, row);
+         g.SimulateKey(115);
+     },
+     Cleared},
     {"TypedOther", "201", [](frmChild &, grid::FlexGrid &g, int row, ui::ScriptedService &) { ASSERT_TRUE(g.SimulateEdit(row, 2, "203")); },
      To203},
     {"PastedOther", "201",
