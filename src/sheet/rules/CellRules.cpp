@@ -493,18 +493,28 @@ struct ItemListCell {
     qint32 col = -1;
 } itemListCell;
 
+bool IsItemListCell(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
+{
+    const ItemListCell &c = itemListCell;
+    return c.sheet == &sheet && c.mmc == mmc && c.row == row && c.col == col;
+}
+
 } // namespace
 
 bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
 {
-    const ItemListCell &c = itemListCell;
-    if (c.sheet != &sheet || c.mmc != mmc || c.row != row || c.col != col)
+    if (!IsItemListCell(sheet, mmc, row, col))
         return false;
     // A number typed beside the texts is the number rules' matter.
     bool number = !text.isEmpty();
     for (const QChar ch : text)
         number = number && ch.isDigit();
     return !number && !sheet.grdForm->ComboEntries().contains(text);
+}
+
+bool IsListedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
+{
+    return !text.isEmpty() && IsItemListCell(sheet, mmc, row, col) && sheet.grdForm->ComboEntries().contains(text);
 }
 
 void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position)
