@@ -15,11 +15,15 @@
 // below the rectangle comes. Only the cells that hold a value are kept, so a rectangle far past the
 // used cells costs no more than the used cells. No part of an .xlsx package is inflated beyond
 // MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes. An .xls workbook is read
-// whole by freexl, which sets out a cell for every place of every worksheet up to the last one it
-// declares: a workbook whose worksheets declare more than MaxXlsCells places is refused before
-// freexl reads it, naming its largest worksheet. The file is never written.
+// whole by freexl, which sets out a cell for every place of every worksheet up to the last one its
+// size record gives (or, without one, its cells reach): what freexl would lay out is measured from
+// the file's own records, whatever its size records say, and a workbook that would take more than
+// MaxXlsCells places, or that freexl cannot read (a size record cut short, a cell outside its
+// worksheet's size), is refused before freexl reads it, naming the worksheet. The file is never
+// written.
 // Every failure raises ExcelError:
-//   - ErrNotAWorkbook (the file is missing, unreadable, or neither kind of workbook);
+//   - ErrNotAWorkbook (the file is missing, unreadable, neither kind of workbook, or protected by a
+//     password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
 //   - ErrUnreadable for a part that is broken or larger than its bound, a workbook of more worksheets
