@@ -173,8 +173,57 @@ private:
     qint64 inflated_ = 0;
 };
 
+// The XML of a part, read as a stream whose elements may nest at most MaxXmlDepth deep: the reader
+// keeps every open element, so a part nested millions deep (a small file) would take gigabytes
+// before its end came. Every element is entered and left through Next, Skip and ElementText, which
+// count the depth and refuse the part, by name, the moment it goes deeper.
+class PartXml : private QXmlStreamReader {
+public:
+    explicit PartXml(PartDevice &part) : QXmlStreamReader(&part), part_(part) {}
+    using QXmlStreamReader::atEnd;
+    using QXmlStreamReader::attributes;
+    using QXmlStreamReader::errorString;
+    using QXmlStreamReader::hasError;
+    using QXmlStreamReader::isEndElement;
+    using QXmlStreamReader::isStartElement;
+    using QXmlStreamReader::lineNumber;
+    using QXmlStreamReader::name;
+
+    void Next()
+    {
+        readNext();
+        if (isStartElement() && ++depth_ > MaxXmlDepth)
+            Unreadable(QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than %2 levels (line %3); a "
+                                      "workbook nests them far less. The workbook is not read.")
+                           .arg(part_.Name())
+                           .arg(MaxXmlDepth)
+                           .arg(lineNumber()));
+        else if (isEndElement())
+            --depth_;
+    }
+    // Leaves the element just entered, with all it holds.
+    void Skip()
+    {
+        const int depth = depth_;
+        while (depth_ >= depth && !atEnd())
+            Next();
+    }
+    // The text of the element just entered; the element is left (an element inside it breaks the part).
+    QString ElementText()
+    {
+        QString text = readElementText();
+        if (isEndElement())
+            --depth_;
+        return text;
+    }
+
+private:
+    PartDevice &part_;
+    int depth_ = 0;
+};
+
 // The part refused because its XML is broken, named.
-[[noreturn]] void BrokenPart(const PartDevice &part, const QXmlStreamReader &reader)
+[[noreturn]] void BrokenPart(const PartDevice &part, const PartXml &reader)
 {
     part.RefuseIfFailed();
     Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (line %2: %3). The workbook is not read.")
@@ -185,7 +234,7 @@ private:
 
 // Ends a part read as a stream: refused when it failed to inflate, its XML broke, or its bytes were
 // not whole and sound.
-void EndStreamedPart(PartDevice &part, const QXmlStreamReader &reader)
+void EndStreamedPart(PartDevice &part, const PartXml &reader)
 {
     if (reader.hasError())
         BrokenPart(part, reader);
@@ -203,9 +252,9 @@ QHash<QString, QString> Relationships(const Package &package, const QString &nam
     PartDevice part(package, name, MaxListBytes);
     if (!part.Start())
         return targets;
-    QXmlStreamReader reader(&part);
+    PartXml reader(part);
     while (!reader.atEnd()) {
-        reader.readNext();
+        reader.Next();
         if (!reader.isStartElement() || reader.name() != QLatin1String("Relationship"))
             continue;
         const QString id = reader.attributes().value(QLatin1String("Id")).toString();
@@ -222,18 +271,18 @@ QHash<QString, QString> Relationships(const Package &package, const QString &nam
 }
 
 // The text of an <si> or <is> element: its <t> and the <t> of its runs, without phonetic runs.
-QString InlineText(QXmlStreamReader &reader)
+QString InlineText(PartXml &reader)
 {
     QString text;
     const QString end = reader.name().toString();
     int phonetic = 0;
     while (!reader.atEnd()) {
-        reader.readNext();
+        reader.Next();
         if (reader.isStartElement()) {
             if (reader.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (reader.name() == QLatin1String("t") && phonetic == 0)
-                text += reader.readElementText();
+                text += reader.ElementText();
         } else if (reader.isEndElement()) {
             if (reader.name() == QLatin1String("rPh"))
                 --phonetic;
@@ -280,9 +329,9 @@ public:
             PartDevice part(package_, workbookPart, MaxListBytes);
             if (!part.Start())
                 NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
-            QXmlStreamReader reader(&part);
+            PartXml reader(part);
             while (!reader.atEnd()) {
-                reader.readNext();
+                reader.Next();
                 if (!reader.isStartElement())
                     continue;
                 if (reader.name() == QLatin1String("workbookPr")) {
@@ -394,12 +443,12 @@ private:
         if (sheetParts_[sheet].isEmpty() || !part.Start())
             Unreadable(QStringLiteral("The workbook has no part for worksheet \"%1\". The workbook is not read.").arg(name));
         QList<RawCell> cells;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         int row = 0;
         int lastCol = 0;
         bool past = false;
         while (!past && !reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (!reader.isStartElement())
                 continue;
             if (reader.name() == QLatin1String("row")) {
@@ -409,7 +458,7 @@ private:
                 if (row > range.bottomRight.row)
                     past = true; // rows come in order: nothing of the rectangle follows
                 else if (row < range.topLeft.row)
-                    reader.skipCurrentElement();
+                    reader.Skip();
                 continue;
             }
             if (reader.name() != QLatin1String("c"))
@@ -419,7 +468,7 @@ private:
                 at = {row, lastCol + 1};
             lastCol = at.col;
             if (!range.Contains(at.row, at.col)) {
-                reader.skipCurrentElement();
+                reader.Skip();
                 continue;
             }
             if (std::optional<RawCell> cell = ReadCell(reader, name, at)) {
@@ -433,7 +482,7 @@ private:
     }
 
     // One <c> element; nothing for an empty cell. A formula without its result is refused.
-    std::optional<RawCell> ReadCell(QXmlStreamReader &reader, const QString &sheet, const CellRef &at)
+    std::optional<RawCell> ReadCell(PartXml &reader, const QString &sheet, const CellRef &at)
     {
         const QString type = reader.attributes().value(QLatin1String("t")).toString();
         const int style = reader.attributes().value(QLatin1String("s")).toInt();
@@ -443,22 +492,22 @@ private:
         bool hasInline = false;
         bool formula = false;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (reader.isEndElement() && reader.name() == QLatin1String("c"))
                 break;
             if (!reader.isStartElement())
                 continue;
             if (reader.name() == QLatin1String("v")) {
-                value = reader.readElementText();
+                value = reader.ElementText();
                 hasValue = true;
             } else if (reader.name() == QLatin1String("is")) {
                 inlineText = InlineText(reader);
                 hasInline = true;
             } else if (reader.name() == QLatin1String("f")) {
                 formula = true;
-                reader.skipCurrentElement();
+                reader.Skip();
             } else {
-                reader.skipCurrentElement();
+                reader.Skip();
             }
         }
         RawCell cell;
@@ -517,16 +566,16 @@ private:
         PartDevice part(package_, sharedPart_);
         if (!part.Start())
             return strings;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         int index = 0;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (!reader.isStartElement() || reader.name() != QLatin1String("si"))
                 continue;
             if (wanted.contains(index))
                 strings.insert(index, InlineText(reader));
             else
-                reader.skipCurrentElement();
+                reader.Skip();
             ++index;
         }
         EndStreamedPart(part, reader);
@@ -542,12 +591,12 @@ private:
         PartDevice part(package_, stylesPart_);
         if (!part.Start())
             return styles;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         QHash<int, bool> customDate; // numFmtId -> shows a date
         bool inCellXfs = false;
         int xf = 0;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (reader.isEndElement() && reader.name() == QLatin1String("cellXfs"))
                 inCellXfs = false;
             if (!reader.isStartElement())
@@ -562,7 +611,7 @@ private:
                 if (customDate.contains(id) ? customDate.value(id) : IsBuiltInDateFormat(id))
                     styles.insert(xf);
                 ++xf;
-                reader.skipCurrentElement();
+                reader.Skip();
             }
         }
         EndStreamedPart(part, reader);

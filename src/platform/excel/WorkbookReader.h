@@ -14,7 +14,8 @@
 // one rectangle of one sheet, and of that sheet only: an .xlsx sheet is streamed and left once a row
 // below the rectangle comes. Only the cells that hold a value are kept, so a rectangle far past the
 // used cells costs no more than the used cells. No part of an .xlsx package is inflated beyond
-// MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes. An .xls workbook is read
+// MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes; no part's elements are
+// followed deeper than MaxXmlDepth. An .xls workbook is read
 // whole by freexl, which sets out a cell for every place of every worksheet up to the last one its
 // size record gives (or, without one, its cells reach): what freexl would lay out is measured from
 // the file's own records, whatever its size records say, and a workbook that would take more than
@@ -26,7 +27,7 @@
 //     password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
-//   - ErrUnreadable for a part that is broken or larger than its bound, a workbook of more worksheets
+//   - ErrUnreadable for a part that is broken, larger or nested deeper than its bound, a workbook of more worksheets
 //     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
 //     does not keep (a formula saved without its result); the text names the part, the worksheet or
 //     the cell ("B2").
@@ -54,6 +55,8 @@ constexpr qint64 MaxPartBytes = qint64(100) * 1024 * 1024;
 // The most bytes a part that lists the worksheets (the workbook part and the relationships) may
 // inflate to; a workbook of MaxSheets worksheets and many named ranges takes far less.
 constexpr qint64 MaxListBytes = qint64(16) * 1024 * 1024;
+// The deepest the elements of a part may nest (a worksheet's nest about ten deep).
+constexpr int MaxXmlDepth = 256;
 // The most worksheets a workbook may list, and the longest name one may have (an .xls worksheet's
 // name cannot be longer).
 constexpr int MaxSheets = 1000;

@@ -320,6 +320,43 @@ TEST(WorkbookReaderBounds, ALargeSheetIsReadWhole)
     EXPECT_EQ(book.ReadRange(QStringLiteral("Large"), {{2, 1}, {3, 2}}), all.mid(1, 2));
 }
 
+// Parts whose elements nest millions deep (a small file): each is refused by name at the depth no
+// workbook reaches, the memory as it was, whether it lists the worksheets, holds the cells (inside
+// a row of the rectangle, or in a row skipped) or holds the shared strings.
+TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray deep = QByteArray("<x>").repeated(1000000);
+    struct {
+        const char *file;
+        QList<RawPart> parts;
+        const char *part;
+        bool atOpen;
+    } cases[] = {
+        {"cells.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c>" + deep, {}), "xl/worksheets/sheet1.xml", false},
+        {"skipped.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row><row r=\"2\"><c r=\"C2\">" + deep, {}),
+         "xl/worksheets/sheet1.xml", false},
+        {"cell.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + deep, {}), "xl/worksheets/sheet1.xml", false},
+        {"strings.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si>" + deep), "xl/sharedStrings.xml",
+         false},
+        {"list.xlsx", ManySheetParts(1), "xl/workbook.xml", true},
+    };
+    for (RawPart &part : cases[4].parts)
+        if (part.name == QLatin1String("xl/workbook.xml"))
+            part.tail = deep;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(WriteRawXlsx(path, c.parts, 9));
+        const long before = PeakKilobytes();
+        const QString named = QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than 256 levels").arg(QLatin1String(c.part));
+        if (c.atOpen)
+            ExpectUnreadable([&] { WorkbookReader::Open(path); }, named, c.file);
+        else
+            ExpectRefused(WorkbookReader::Open(path), {{1, 1}, {3, 3}}, named, c.file);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.file << ": kilobytes of peak memory grew";
+    }
+}
+
 namespace {
 
 void ExpectOpenRefused(const QString &path, const QString &named, const char *what)
