@@ -14,6 +14,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -270,6 +271,27 @@ QHash<QString, QString> Relationships(const Package &package, const QString &nam
     return targets;
 }
 
+// A text as a workbook keeps it, with the characters XML cannot hold written "_xHHHH_" (their
+// UTF-16 code in hexadecimal; "_x005F_" is the "_" of a text that holds such a sequence itself).
+QString DecodedText(const QString &text)
+{
+    const qsizetype first = text.indexOf(QLatin1String("_x"));
+    if (first < 0)
+        return text;
+    const auto hex = [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0) != 0; };
+    QString out = text.left(first);
+    for (qsizetype i = first; i < text.size();) {
+        if (i + 7 <= text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_' && hex(text[i + 2]) &&
+            hex(text[i + 3]) && hex(text[i + 4]) && hex(text[i + 5])) {
+            out += QChar(text.mid(i + 2, 4).toUShort(nullptr, 16));
+            i += 7;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 // The text of an <si> or <is> element: its <t> and the <t> of its runs, without phonetic runs.
 QString InlineText(PartXml &reader)
 {
@@ -290,7 +312,7 @@ QString InlineText(PartXml &reader)
                 break;
         }
     }
-    return text;
+    return DecodedText(text);
 }
 
 bool IsTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
@@ -520,7 +542,7 @@ private:
         if (type == QLatin1String("str")) { // a formula's text: an empty one is a result too
             if (!hasValue && formula)
                 ResultNotKept(sheet, at.row, at.col);
-            cell.text = value;
+            cell.text = DecodedText(value);
             return cell;
         }
         if (!hasValue || value.trimmed().isEmpty()) {

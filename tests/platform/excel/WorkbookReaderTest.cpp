@@ -1,5 +1,6 @@
 #include "platform/excel/WorkbookReader.h"
 
+#include "platform/excel/XlsxWriter.h"
 #include "support/TestWorkbooks.h"
 
 #include <QCryptographicHash>
@@ -30,7 +31,8 @@ QList<TestSheet> ReaderSheets()
           {3, 2, 0.00001},
           {3, 3, QStringLiteral("O'Neil")},
           {4, 1, -7.0},
-          {4, 2, 1e20}}},
+          {4, 2, 1e20},
+          {4, 3, QStringLiteral("x\u0001y")}}},
         {QStringLiteral("Second"), {{5, 3, QStringLiteral("C5")}}},
     };
 }
@@ -43,7 +45,7 @@ struct ReaderCase {
 const ReaderCase ReaderCells[] = {
     {1, 1, "201"},           {1, 2, "0201"}, {1, 3, "1.5"},   {2, 1, " Front desk "}, {2, 2, ""},
     {2, 3, "yes"},          {3, 1, "123456789012345"},       {3, 2, "1E-05"},        {3, 3, "O'Neil"},
-    {4, 1, "-7"},            {4, 2, "1E+20"},                 {9, 9, ""},
+    {4, 1, "-7"},            {4, 2, "1E+20"},                 {4, 3, "x\x01y"},       {9, 9, ""},
 };
 
 class WorkbookReaderTest : public ::testing::TestWithParam<const char *> {
@@ -120,6 +122,21 @@ TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.Number(), excel::ErrInvalidReference);
     }
+}
+
+// What the program's workbook writer writes reads back as given: characters XML cannot hold, a text
+// that looks like the escape that stands for one, blanks around a text, numbers.
+TEST(WorkbookReaderXlsx, TextsTheProgramWritesReadBackAsGiven)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("written.xlsx"));
+    const QStringList texts{QStringLiteral("x\u0001y"), QStringLiteral("a_x0041_b"), QStringLiteral("_x005F_"),
+                            QStringLiteral(" Pad "),    QStringLiteral("tab\there"), QStringLiteral("201"), QStringLiteral("0201")};
+    excel::WorkbookWriter writer;
+    for (int c = 0; c < texts.size(); ++c)
+        writer.SetValue(1, c + 1, texts[c]);
+    ASSERT_TRUE(writer.Save(path));
+    EXPECT_EQ(WorkbookReader::Open(path).ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 20}}), QList<QStringList>{texts});
 }
 
 // Formulas by their cached values and truth values are read from .xlsx files (an .xls truth value
