@@ -269,8 +269,8 @@ TEST_F(ImportDialogTest, AWorkbookThatCannotBeReadIsToldWhenChosen)
         QString file, message;
     } cases[] = {
         {farXls, QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
-                                "of every worksheet up to the last one each declares, and the worksheets of this one declare "
-                                "335,544,320 cells in all (worksheet \"Far 1\" alone reaches cell IV65536: 65,536 rows by 256 "
+                                "of every worksheet up to the last one each declares or holds, and the worksheets of this one take "
+                                "335,544,320 cells in all (worksheet \"Far 20\" alone reaches cell IV65536: 65,536 rows by 256 "
                                 "columns); at most 4,000,000 can be read.")
                      .arg(farXls)},
         {damaged, QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
