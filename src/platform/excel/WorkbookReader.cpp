@@ -326,6 +326,7 @@ struct RawCell {
     QString text;
     double number = 0;
     int index = 0; // style (Number) or shared string (Shared)
+    bool error = false; // an error value
 };
 
 class XlsxBook : public WorkbookReader::Book {
@@ -440,7 +441,7 @@ public:
             }
             }
             if (!text.isEmpty())
-                cells.append({cell.row, cell.col, text});
+                cells.append({cell.row, cell.col, text, cell.error});
         }
         // A writer may give a row's cells out of order; of a cell given twice the last counts.
         std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
@@ -557,6 +558,7 @@ private:
             cell.text = IsTrue(value.trimmed()) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == QLatin1String("e")) {
             cell.text = value;
+            cell.error = true;
         } else if (type == QLatin1String("d")) {
             const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODate);
             if (when.isValid())

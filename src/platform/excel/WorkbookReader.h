@@ -7,7 +7,8 @@
 //     15 significant digits (1.5 -> "1.5", 1E-05 written as the spreadsheet writes it);
 //   - a number in a date or time format: "2026-12-15", "2026-12-15 10:30:00" or "10:30:00";
 //   - a text as stored (shared or inline strings; rich-text runs joined);
-//   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!");
+//   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!"), the
+//     cell marked as one;
 //   - a formula by the result the file keeps with it; an empty cell "".
 //
 // Open reads only what lists the worksheets, at most MaxSheets of them; ReadCells reads the cells of
@@ -78,11 +79,13 @@ bool ParseCellRef(const QString &text, CellRef &ref);
 // The A1 name of a cell as the spreadsheet shows it ("B2", "AA10").
 QString CellName(int row, int col);
 
-// A cell that holds a value, by its 1-based worksheet row and column, and its text.
+// A cell that holds a value, by its 1-based worksheet row and column, and its text; `error` for an
+// error value ("#N/A": a formula that failed), which stands where a value should.
 struct Cell {
     int row = 0;
     int col = 0;
     QString text;
+    bool error = false;
     bool operator==(const Cell &) const = default;
 };
 

@@ -491,18 +491,22 @@ public:
 
     QList<Cell> ReadCells(int sheet, const CellRange &range) override
     {
-        std::map<std::pair<int, int>, QString> cells;
+        CellMap cells;
         PlainCells(sheet, range, cells);
         OwnRecords(sheet, range, cells);
         QList<Cell> used;
-        for (auto &[at, text] : cells)
-            if (!text.isEmpty())
-                used.append({at.first, at.second, std::move(text)});
+        for (auto &[at, cell] : cells)
+            if (!cell.text.isEmpty())
+                used.append({at.first, at.second, std::move(cell.text), cell.error});
         return used;
     }
 
 private:
-    using CellMap = std::map<std::pair<int, int>, QString>;
+    struct CellValue {
+        QString text;
+        bool error = false;
+    };
+    using CellMap = std::map<std::pair<int, int>, CellValue>;
 
     void PlainCells(int sheet, const CellRange &range, CellMap &cells)
     {
@@ -533,7 +537,7 @@ private:
                 default: break;
                 }
                 if (!text.isEmpty())
-                    cells[{r, c}] = text;
+                    cells[{r, c}] = {text};
             }
         }
         freexl_close(handle_);
@@ -553,7 +557,7 @@ private:
         if (start < 0 || start >= stream_.size())
             BrokenRecords(path);
 
-        const auto put = [&](int row, int col, const QString &text) { cells[{row, col}] = text; };
+        const auto put = [&](int row, int col, const QString &text, bool error = false) { cells[{row, col}] = {text, error}; };
         Records records(stream_, start, path);
         Record record;
         if (!records.Next(record) || record.id != 0x0809)
@@ -568,7 +572,7 @@ private:
                 continue;
             if (record.id == 0x0205) {
                 const bool error = quint8(b[7]) != 0;
-                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")), error);
                 continue;
             }
             if (b.size() < 14)
@@ -600,7 +604,7 @@ private:
                 break;
             }
             case 1: put(row, col, quint8(b[8]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); break;
-            case 2: put(row, col, ErrorText(quint8(b[8]))); break;
+            case 2: put(row, col, ErrorText(quint8(b[8])), true); break;
             case 3:
                 if (!g.calculated)
                     ResultNotKept(names[sheet], row, col);

@@ -236,6 +236,10 @@ TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
         const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
         EXPECT_EQ(book.SheetNames(), QStringList({"Cells", "Stations", "Speed", "Trunks", "Lists"})) << file;
         ExpectCellsAsShown(book, 17, file);
+        // The formula that failed is an error value; the one before it is none.
+        EXPECT_EQ(book.ReadCells(QStringLiteral("Cells"), {{16, 1}, {17, 1}}),
+                  QList<excel::Cell>({{16, 1, QStringLiteral("2026-12-15"), false}, {17, 1, QStringLiteral("#DIV/0!"), true}}))
+            << file;
     }
     for (const char *file : {"independent.xlsx", "independent.xls"}) {
         const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
