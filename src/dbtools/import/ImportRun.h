@@ -21,6 +21,8 @@
 // others were not. Station numbers compare as texts: "0201" is not "201". Messages name a cell as the
 // spreadsheet does ("B2"), from the worksheet place of the preview's first cell.
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,7 @@ struct ImportRequest {
     qint16 mmc = 0;
     qint16 tenantIndex = 0;     // 0 tenant 1, 1 tenant 2
     QList<QStringList> rows;    // the preview's data rows, cells as text
+    QSet<QPair<int, int>> errorCells; // the cells of rows (row, column; 0-based) that hold an error value
     QList<int> columns;         // per field row: its 0-based preview column, or NotMapped
     QStringList captions;       // per field row: its caption, for the prompt's messages
     QString worksheet;          // where the preview was read from, for the messages
@@ -81,7 +84,8 @@ struct ImportResult {
     int column = 0;             // 1-based preview column that failed; 0 when none
     QString problem;            // why the run stopped; the tables are as they were
     int written = 0;            // rows added or edited
-    int changed = 0;            // of them, rows that are new or differ from the row stored before the run
+    int entries = 0;            // the entries they wrote (fewer when rows of one key write one entry)
+    int changed = 0;            // of them, entries that are new or differ from the entry stored before the run
     int removed = 0;            // entries of a list replaced (as the user answered) that no row took the place of
     QList<SkippedRow> skipped;  // rows passed over, in sheet order
 };
@@ -91,8 +95,8 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
 
 // The message that tells the user why a run stopped (names the worksheet cell when known).
 QString ImportFailureText(const ImportResult &result, const ImportRequest &request);
-// The message at the end of a run that committed: how many rows were written, how many of them
-// changed what the file held, how many were skipped, each reason with the cells that decided it, and
+// The message at the end of a run that committed: how many rows were written (into how many entries,
+// when rows of one key wrote one entry), how many entries changed what the file held, how many were skipped, each reason with the cells that decided it, and
 // how many entries of a replaced list went. It begins with "The import is finished." (text 2181) only
 // when a row was written.
 QString ImportEndText(const ImportResult &result, const ImportRequest &request);
