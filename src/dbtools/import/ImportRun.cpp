@@ -266,6 +266,15 @@ private:
             throw Refusal{fromField < 0 ? 0 : ColumnOf(fromField), e.Description()};
         }
     }
+    // Sets a text field from the trimmed text of a cell; a stored text equal to it but for blanks
+    // around it is kept as stored (the sheets and an exported workbook show it trimmed), so a text
+    // that comes back as it went changes nothing.
+    void PutText(dao::Recordset &rs, int field, const QVariant &text, int fromField)
+    {
+        if (rs.EditMode() != 2 && !dao::IsNull(text) && !dao::IsNull(rs.Value(field)) && StoredText(rs.Value(field)) == text.toString())
+            return;
+        Put(rs, field, text, fromField);
+    }
     [[noreturn]] void Refuse(int field, const QString &text) const { throw Refusal{ColumnOf(field), text}; }
     // Passes the current row over for `reason`, which the cell of `field` decided.
     void Skip(SkipReason reason, int field) { skipped_.append({reason, row_ + 1, ColumnOf(field)}); }
@@ -409,14 +418,14 @@ private:
     {
         const int fromLine = fromName + 1;
         if (Mapped(fromName) || !found)
-            Put(rs, into.name, name, fromName);
+            PutText(rs, into.name, name, fromName);
         if (Mapped(fromLine)) {
             if (const std::optional<int> line = LinePort(fromLine))
                 Put(rs, into.line, *line, fromLine);
         } else if (!found) {
             Put(rs, into.line, NoPort);
         }
-        Put(rs, into.number, number, fromName + 2);
+        PutText(rs, into.number, number, fromName + 2);
     }
 
     // The overwrite question for one row; true when the row is to be overwritten.
@@ -548,7 +557,7 @@ private:
                 rs.AddNew();
                 Put(rs, 0, station->port, 0);
             }
-            Put(rs, 1, text, 1);
+            PutText(rs, 1, text, 1);
             Store(rs, index, portKey);
         }
         rs.Close();
@@ -838,7 +847,7 @@ private:
                 Put(rs, 10 + k, d->kind, k);
             }
             if (Mapped(7))
-                Put(rs, 18, TextOf(7, 11), 7);
+                PutText(rs, 18, TextOf(7, 11), 7);
             if (Mapped(8)) {
                 if (!items.IsOpen())
                     items = OpenItemRows(714);
@@ -889,7 +898,7 @@ private:
             }
             Put(rs, 1, number, 0);
             if (Mapped(1))
-                Put(rs, 2, TextOf(1, 16), 1);
+                PutText(rs, 2, TextOf(1, 16), 1);
             Store(rs, index, KeyOf(number));
         }
         rs.Close();

@@ -11,8 +11,12 @@
 // refused whole, never cut; a number column (105's speed-dial number, 707's class, 714's digits to
 // delete and call count) is read as a key cell is read, and a cell that holds other than a whole
 // number of the column's range ("abc", "2x", "1.5") is refused, never read as the number it begins
-// with. Keys are looked up in the form they are stored in, so importing the same
-// sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
+// with. A number to dial (105, 705) and a trunk's number (405) take what the cell of their sheet
+// takes typed (its key rule), and the key of 707, 708 and 728 the exact whole number its cell holds
+// ("+3" and "3.0" are "3"; "12.5" and "-1" are refused); a cell that holds an error value ("#N/A")
+// is refused wherever a field takes it. Keys are looked up in the form they are stored in, so
+// importing the same sheet twice updates rather than adds, and a stored text equal to the cell but
+// for blanks around it is kept as it is. Cell texts are compared as values, never pasted into a query.
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
 // MMC does not serve, a speed-dial number outside the station's or the system's list, a DID key with

@@ -413,6 +413,24 @@ TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
               TableRows({Row({0, 0, "1111", 0}), Row({1, 0, "3333", 1})}));
 }
 
+// A text that comes back from a workbook trimmed (the sheets and the export show texts trimmed) keeps
+// the stored one with its blanks: nothing changes, and the end message says so.
+TEST_F(ImportRunTest, ATextEqualButForBlanksAroundItKeepsTheStoredOne)
+{
+    Rows(QStringLiteral("104"), {Row({0, " Pad "})});
+    Rows(QStringLiteral("105"), {Row({0, 10, 0, " Home ", 32767, " 0123 "})});
+    Rows(QStringLiteral("728"), {Row({0, "41", "Forty-one "})});
+    const FileSnapshot before = Snapshot();
+    answers = {AnswerNo};
+    for (const dbimport::ImportResult &result : {Import(104, {{"201", "Pad"}}, {0, 1}), Import(105, {{"201", "0", "Home", "", "0123"}}, {0, 1, 2, 3, 4}),
+                                                 Import(728, {{"41", "Forty-one"}}, {0, 1})}) {
+        ASSERT_TRUE(result.committed) << result.problem.toStdString();
+        EXPECT_EQ(result.changed, 0);
+    }
+    EXPECT_TRUE(asked.size() == 1 && asked[0] == QStringLiteral("<list>")) << asked.join(QLatin1Char('|')).toStdString();
+    ExpectOthersUnchanged(before, {});
+}
+
 // MMC 728: numeric keys, one question for the whole list, numbering in text order.
 TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
 {
