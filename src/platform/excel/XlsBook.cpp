@@ -366,7 +366,8 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
                                         .arg(length));
             sheet.rows = g.newer ? qint64(U32(stream, body + 4)) : U16(stream, body + 2);
             sheet.cols = g.newer ? U16(stream, body + 10) : U16(stream, body + 6);
-            sheet.declared += sheet.rows * sheet.cols;
+            // Records without number add up: the sum stops far above any bound, never wraps.
+            sheet.declared = qMin(sheet.declared + sheet.rows * sheet.cols, qint64(1) << 52);
             ++sheet.sizeRecords;
             continue;
         }
