@@ -12,8 +12,10 @@
 #include "support/PickListAnswer.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
@@ -239,6 +241,26 @@ TEST_F(KeyboardRoadTest, KeysTypedAtOnceAfterEnterAllReachTheNewSheet)
         EXPECT_EQ(SheetModified, vbTrue);
     }
     OnlineFlag = vbFalse;
+}
+
+// F4 on a cell whose editor is not open is Cut: the value goes to the clipboard and the cell is
+// emptied; F6 pastes it back.
+TEST_F(KeyboardRoadTest, F4CutsACellAndF6PastesItBack)
+{
+    frmChild *sheet = OpenFromTree(104);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    g.Select(1, 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    g.Select(1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g.TextMatrix(1, 2), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Zed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Zed"));
 }
 
 // What is typed right after a sheet opens goes to the first cell the user can edit, not to the grid's
