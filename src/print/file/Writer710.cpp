@@ -240,7 +240,8 @@ void Parts716(WriterFrame &w)
                 rs.Close();
                 continue;
             }
-            if (rs.RecordCount() == 0) {
+            // The codes views show their entries without records too; the station view lists PINs.
+            if (v == 3 && rs.RecordCount() == 0) {
                 w.WriteLine(heading + w.LangText(2247));
                 rs.Close();
                 continue;

@@ -152,7 +152,7 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells, bool fx, dao:
         w.WriteLine(line);
 }
 
-// The types and the FX type that have a record, each value as the sheet shows it.
+// The types and the FX type, each value as the sheet shows it (a type without a record: the defaults).
 void Types807(WriterFrame &w)
 {
     const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
@@ -168,21 +168,19 @@ void Types807(WriterFrame &w)
         lastType = v3 ? 11 : 10, heading = 14, firstField = 1, caption = 25, fxType = v3 ? 12 : 11, fxOffset = 0;
     }
     for (int t = 0; t <= lastType; ++t) {
-        if (!w.FindRow(QStringLiteral("type =") + QString::number(t)))
-            continue;
+        dao::Recordset *record = w.FindRow(QStringLiteral("type =") + QString::number(t)) ? &w.Mmc : nullptr;
         w.WriteLine(QStringLiteral("(") + w.Caption(heading + t) + QStringLiteral(")"));
         QList<QPair<int, int>> cells;
         for (int f = firstField; f <= 10; ++f)
             cells.append({caption + f, f});
-        Cells807(w, cells, false, &w.Mmc);
+        Cells807(w, cells, false, record);
     }
-    if (!w.FindRow(QStringLiteral("type = ") + QString::number(fxType)))
-        return;
+    dao::Recordset *record = w.FindRow(QStringLiteral("type = ") + QString::number(fxType)) ? &w.Mmc : nullptr;
     w.WriteLine(QStringLiteral("(FX)"));
     QList<QPair<int, int>> cells;
     for (int k = 1; k <= 8; ++k)
         cells.append({39 + k, k + fxOffset});
-    Cells807(w, cells, true, &w.Mmc);
+    Cells807(w, cells, true, record);
 }
 
 // The cards the 808 sheet lists, each with its settings as the sheet shows them (mmc800::Text808).
@@ -206,7 +204,7 @@ void Cards808(WriterFrame &w)
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // 804 is written for an empty table too
+    if (mmc.RecordCount() > 0) // 804, 807 and 8071 are written for an empty table too
         mmc.MoveFirst();
     switch (mmcNo) {
     case 802: Tenants802(w); break;

@@ -96,8 +96,10 @@ void Ports840(WriterFrame &w)
 void Items841(WriterFrame &w)
 {
     dao::Recordset items = OpenItemRows(w.MmcNo);
-    w.Mmc.MoveFirst();
-    const QList<mmc840::Shown841> shown = mmc840::ShownRows841(w.Mmc, items);
+    const bool record = w.Mmc.RecordCount() > 0;
+    if (record)
+        w.Mmc.MoveFirst();
+    const QList<mmc840::Shown841> shown = mmc840::ShownRows841(record ? &w.Mmc : nullptr, items);
     items.Close();
     for (int field : {0, 1, 2, 3, 4, 10, 14, 15, 16, 17, 18, 19}) {
         const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const mmc840::Shown841 &s) { return s.field == field; });
@@ -227,8 +229,10 @@ void Lists8480(WriterFrame &w)
 void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveLast();
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) { // 841 is written for an empty table too
+        mmc.MoveLast();
+        mmc.MoveFirst();
+    }
     switch (mmcNo) {
     case 840: Ports840(w); break;
     case 841: Items841(w); break;
