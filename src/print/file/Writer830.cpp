@@ -122,18 +122,17 @@ void Cards831(WriterFrame &w)
     });
 }
 
-// 832: per table the sheet lists (grid row r stands for table r - 1) that has a record, a heading,
-// four lines of two items as the sheet shows them (mmc830::ListText) and a line holding one blank.
+// 832: per table the sheet lists (grid row r stands for table r - 1), a heading, four lines of two
+// items as the sheet shows them (mmc830::ListText; a table without a record: its defaults).
 void CodecTables832(WriterFrame &w)
 {
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(832);
     for (int r = layout.fixedRows; r < layout.rows; ++r) {
-        if (!w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)))
-            continue;
+        dao::Recordset *record = w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)) ? &w.Mmc : nullptr;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         for (int i = 2; i <= 9; ++i) {
-            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), &w.Mmc), 15);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), record), 15);
             if (i % 2 == 1) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
