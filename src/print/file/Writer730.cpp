@@ -132,22 +132,31 @@ void Plans733(WriterFrame &w)
     }
 }
 
+// Every table the sheet lists for each tenant (its rows stand for tables 0..), by its first record: the
+// values set, joined by "+"; a table without a record shows none.
 void Members734(WriterFrame &w)
 {
-    const int tables = SheetEntries(734).Count(); // the sheet's rows stand for tables 0..
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), 1, [&](dao::Recordset &rs, int) {
-        const QVariant table = rs.Value(1);
-        // A table the sheet does not list (no number, or beyond its rows) is not printed.
-        if (dao::IsNull(table) || table.toInt() < 0 || table.toInt() >= tables)
-            return;
-        QStringList members;
-        for (int f = 2; f <= 6; ++f)
-            if (!IsNotSetByte(rs.Value(f)))
-                members.append(OneBased730(rs.Value(f)));
-        w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table.toInt() + 1), 7) + QStringLiteral(") ") +
-                      PadTo(members.join(QLatin1Char('+')), 15),
-                  3);
-    });
+    const int tables = SheetEntries(734).Count();
+    for (int t = 0; t < 2; ++t) {
+        QHash<int, QStringList> membersOf;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no").arg(t), [&](dao::Recordset &rs) {
+            const QVariant table = rs.Value(1);
+            if (dao::IsNull(table) || membersOf.contains(table.toInt()))
+                return;
+            QStringList &members = membersOf[table.toInt()];
+            for (int f = 2; f <= 6; ++f)
+                if (!IsNotSetByte(rs.Value(f)))
+                    members.append(OneBased730(rs.Value(f)));
+        });
+        w.WriteLine(w.TenantHeading(t));
+        w.Line.clear();
+        w.PrintItemCount = 1;
+        for (int table = 0; table < tables; ++table)
+            w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table + 1), 7) + QStringLiteral(") ") +
+                          PadTo(membersOf.value(table).join(QLatin1Char('+')), 15),
+                      3);
+        w.FlushLine();
+    }
 }
 
 void Stations735(WriterFrame &w)
