@@ -211,6 +211,17 @@ struct ShownBy {
     QList<View> views;
 };
 
+// How a message names entry v of sheet s: nothing where the table has one sheet of one entry.
+QString ViewWords(const QList<ShownBy> &sheets, int s, int v)
+{
+    if (sheets.size() == 1 && sheets[s].views.size() == 1)
+        return QString();
+    return QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
+        .arg(sheets[s].mmc)
+        .arg(sheets[s].views[v].tenant + 1)
+        .arg(sheets[s].views[v].group + 1);
+}
+
 // A printed form of the table's records.
 struct Form {
     FormKind kind;
@@ -446,6 +457,15 @@ QList<QPair<QString, QStringList>> BlocksOf(const QStringList &lines, const QReg
     return blocks;
 }
 
+// The lines under each heading, by the name the heading gives (the blocks of one name together).
+QHash<QString, QStringList> BlocksByName(const QStringList &lines, const QRegularExpression &heading)
+{
+    QHash<QString, QStringList> blocks;
+    for (const auto &[name, block] : BlocksOf(lines, heading))
+        blocks[name] << block;
+    return blocks;
+}
+
 // The items of lines that begin where `start` matches (its first capture numbering the item): each
 // item's number and its text up to the next item, as compared.
 QMap<int, QString> ItemsOf(const QStringList &lines, const QRegularExpression &start)
@@ -479,9 +499,7 @@ QStringList ProgrammedKeysListed(const QStringList &lines, const QList<SheetEntr
 {
     static const QRegularExpression heading(QStringLiteral("^\\(\\s*([^()]*?)\\s*\\)$"));
     static const QRegularExpression key(QStringLiteral("(?:^|(?<= ))(\\d\\d)\\("));
-    QHash<QString, QStringList> blocks;
-    for (const auto &[name, block] : BlocksOf(lines, heading))
-        blocks[name] << block;
+    const QHash<QString, QStringList> blocks = BlocksByName(lines, heading);
     QStringList faults;
     for (const SheetEntry &entry : entries) {
         if (entry.view.tenant != 0)
@@ -556,24 +574,22 @@ bool HoldsCells115(const QString &printed, const QStringList &cells, int separat
     return printed.size() <= length + separators;
 }
 
-// 115 print file: each station's time/date entries "(k)text", the entry as stored: the texts of its
-// three cells and a separator (an entry the sheet shows empty prints nothing after "(k)").
-QStringList StoredEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
+// The time/date entries a 115 form prints of each station (the items `entry` numbers in the lines under
+// the station's label, from its first line or the next), each held to its three cells by `reads`.
+QStringList Entries115(const QStringList &lines, const QList<SheetEntry> &entries, const QRegularExpression &entry, bool below,
+                       const std::function<bool(const QString &printed, const QStringList &cells)> &reads)
 {
     static const QRegularExpression station(QStringLiteral("^\\(\\s*(\\d+)\\)"));
-    static const QRegularExpression entry(QStringLiteral("\\((\\d)\\)"));
-    QHash<QString, QStringList> blocks;
-    for (const auto &[name, block] : BlocksOf(lines, station))
-        blocks[name] << block;
+    const QHash<QString, QStringList> blocks = BlocksByName(lines, station);
     QStringList faults;
     for (const SheetEntry &e : entries) {
         const preview::GridCopy &g = e.grid;
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
             const QString number = Compared(g.TextMatrix(r, 1));
-            const QMap<int, QString> printed = ItemsOf(blocks.value(number), entry);
+            const QMap<int, QString> printed = ItemsOf(blocks.value(number).mid(below ? 1 : 0), entry);
             for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
                 const QStringList cells = EntryCells115(g, r, it.key());
-                if (!HoldsCells115(it.value(), cells, 1))
+                if (!reads(it.value(), cells))
                     faults << QStringLiteral("prints entry %1 of station %2 as \"%3\" where the sheet shows the mark \"%4\", \"%5\" and \"%6\"")
                                   .arg(it.key())
                                   .arg(number, it.value(), cells[0], cells[1], cells[2]);
@@ -583,32 +599,23 @@ QStringList StoredEntriesPrinted(const QStringList &lines, const QList<SheetEntr
     return faults;
 }
 
-// 115 preview: each station's "Mark k: value": nothing where one of the entry's three cells is empty,
-// else their texts joined as a time ("07:05)X") or a date ("Dec/25").
+// 115 print file: each station's entries "(k)text", the entry as stored: the texts of its three cells
+// and a separator (an entry the sheet shows empty prints nothing after "(k)").
+QStringList StoredEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression entry(QStringLiteral("\\((\\d)\\)"));
+    return Entries115(lines, entries, entry, false, [](const QString &printed, const QStringList &cells) { return HoldsCells115(printed, cells, 1); });
+}
+
+// 115 preview: each station's "Mark k: value" below its message line: nothing where one of the entry's
+// three cells is empty, else their texts joined as a time ("07:05)X") or a date ("Dec/25").
 QStringList WholeEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
 {
-    static const QRegularExpression station(QStringLiteral("^\\(\\s*(\\d+)\\)"));
     static const QRegularExpression mark(QStringLiteral("(?:^|(?<= ))\\S[^:()]*? (\\d): ?"));
-    QHash<QString, QStringList> blocks;
-    for (const auto &[name, block] : BlocksOf(lines, station))
-        blocks[name] << block.mid(1); // the station's first line holds its message
-    QStringList faults;
-    for (const SheetEntry &e : entries) {
-        const preview::GridCopy &g = e.grid;
-        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            const QString number = Compared(g.TextMatrix(r, 1));
-            const QMap<int, QString> printed = ItemsOf(blocks.value(number), mark);
-            for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
-                const QStringList cells = EntryCells115(g, r, it.key());
-                const bool whole = std::none_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
-                if (whole ? !HoldsCells115(it.value(), cells, 2) || it.value().isEmpty() : !it.value().isEmpty())
-                    faults << QStringLiteral("prints entry %1 of station %2 as \"%3\" where the sheet shows the mark \"%4\", \"%5\" and \"%6\"")
-                                  .arg(it.key())
-                                  .arg(number, it.value(), cells[0], cells[1], cells[2]);
-            }
-        }
-    }
-    return faults;
+    return Entries115(lines, entries, mark, true, [](const QString &printed, const QStringList &cells) {
+        const bool whole = std::none_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+        return whole ? !printed.isEmpty() && HoldsCells115(printed, cells, 2) : printed.isEmpty();
+    });
 }
 
 // A layout that prints fields otherwise than a cell in its place on a line: a list that leaves out the
@@ -931,12 +938,7 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
         QList<CellChange> cells;
         for (int s = 0; s < sheets.size(); ++s)
             for (int v = 0; v < sheets[s].views.size(); ++v) {
-                const QString words = sheets.size() > 1 || sheets[s].views.size() > 1
-                                          ? QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
-                                                .arg(sheets[s].mmc)
-                                                .arg(sheets[s].views[v].tenant + 1)
-                                                .arg(sheets[s].views[v].group + 1)
-                                          : QString();
+                const QString words = ViewWords(sheets, s, v);
                 QList<CellChange> changed = ChangedCells(base.grids[s][v], now.grids[s][v], words);
                 const auto &[caption, box] = base.boxes[s][v];
                 if (box != now.boxes[s][v].second)
@@ -1141,12 +1143,7 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
         flat.removeAll(QString());
         const QString reads = flat.isEmpty() ? QString() : flat.first();
         for (const auto &[s, v] : views) {
-            const QString words = sheets.size() > 1 || sheets[s].views.size() > 1
-                                      ? QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
-                                            .arg(sheets[s].mmc)
-                                            .arg(sheets[s].views[v].tenant + 1)
-                                            .arg(sheets[s].views[v].group + 1)
-                                      : QString();
+            const QString words = ViewWords(sheets, s, v);
             for (const RowValue &value : RowValues(shown.grids[s][v], emptyWords, words)) {
                 if (std::none_of(flat.begin(), flat.end(), [&](const QString &line) { return HoldsWords(line, value.text); })) {
                     note(form, value, Fault::LeftOut,
