@@ -389,6 +389,7 @@ const QMap<QString, const char *> OneCellWritesMore = {
     {QStringLiteral("701/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("823/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("3141/300"), "the \"ALL\" entry writes every entry"},
+    {QStringLiteral("723"), "a key set's Save gives its keys to every station of its telephone type (table 722)"},
     {QStringLiteral("730"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("732"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("765"), "a packed list: a change renumbers its entries without gaps"},
@@ -428,10 +429,6 @@ const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
     {"Unusual", {"217", "306/0"}, "the cell takes a station not in use yet, and every station of the file is in use"},
     {"FromSystem", {"722", "723"}, "a key takes a feature picked from the list its letters open: no typed value stands alone"},
-    {"Unusual", {"723"}, "fault to mend: every Save of a changed key ends with \"A value is too large for the place it is stored in\""},
-    {"Unusual", {"604"}, "fault to mend: the Save of the zone's station 4300 (port 300, on no card) ends with \"A value is too large "
-                         "for the place it is stored in\", and the file has no other station"},
-    {"Unusual", {"7531"}, "fault to mend: the cell's own list offers No and Yes where its Save takes a cabinet number"},
 };
 
 // Changes a Save did not write: faults whose mends are still to come.

@@ -19,15 +19,16 @@ const QList<Untestable> NoCellRoadWhy = {
                  "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
      "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
      "choice): none can be given again"},
-    {"FromSystem", {"414", "434", "704", "8321", "841"},
+    {"FromSystem", {"8321", "841"},
      "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
-    {"Unusual", {"303/0", "426", "427", "505", "608", "704", "722", "8321/1"},
+    {"Unusual", {"303/0", "426", "427", "505", "608", "722", "8321/1"},
      "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
     {"FromSystem", {"201", "801"}, "a passcode once typed cannot be emptied again"},
     {"Unusual", {"801"}, "a passcode once typed cannot be emptied again"},
     {"Unusual", {"208", "316"}, "the value as loaded is no choice of its cell: the Save refuses it back"},
     {"Unusual", {"303/1"}, "the row as loaded has members but no key station: the Save refuses it back"},
     {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
+    {"Unusual", {"723"}, "a key's code without a feature name shows as its number, which no list of features offers"},
     {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
     {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
 };
