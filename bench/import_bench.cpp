@@ -14,6 +14,8 @@
 // .xlsx that lists 1,000,000 worksheets; choosing and importing an .xls of twenty worksheets with
 // a cell far out each (freexl would lay out 5 GB). Each prints its wall time and its peak memory,
 // and how far that lies above the process it was forked from.
+#include "BenchFailure.h"
+
 #include "dbtools/import/ImportRun.h"
 #include "platform/dao/Dao.h"
 #include "platform/excel/WorkbookReader.h"
@@ -156,15 +158,17 @@ bool ImportRows(const QString &workbook = Files().workbook)
 void Import_Mmc105(benchmark::State &state)
 {
     if (!Files().ready) {
-        state.SkipWithError("the workbook could not be written");
+        bench::FailRun(state, "the workbook could not be written");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
         state.ResumeTiming();
-        if (!ImportRows())
-            state.SkipWithError("the import did not write every row");
+        if (!ImportRows()) {
+            bench::FailRun(state, "the import did not write every row");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -172,7 +176,7 @@ void Import_Mmc105(benchmark::State &state)
 void Sqlite_Mmc105(benchmark::State &state)
 {
     if (!Files().ready) {
-        state.SkipWithError("the workbook could not be written");
+        bench::FailRun(state, "the workbook could not be written");
         return;
     }
     sqlite3 *db = nullptr;
@@ -247,7 +251,10 @@ void Footprint(const char *what, const std::function<bool()> &step)
         _exit(expected ? 0 : 1);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the run failed: %s\n", what);
+        bench::AnyRunFailed() = true;
+    }
 }
 
 // Whether opening a workbook is refused as unreadable.
@@ -263,8 +270,10 @@ bool Refused(const std::function<void()> &read)
 
 void PrintFootprints()
 {
-    if (!Files().ready)
+    if (!Files().ready) {
+        bench::AnyRunFailed() = true;
         return;
+    }
     const QString bomb = Files().dir.filePath(QStringLiteral("bomb.xlsx"));
     if (!WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20), 6))
         return;
@@ -277,7 +286,8 @@ void PrintFootprints()
         far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
     if (!WriteRawXlsx(million, ManySheetParts(1000000), 6) || !WriteRawXlsx(emptyXlsx, OneSheetParts({}, {})) ||
         !WriteTestXls(emptyXls, {{QStringLiteral("Sheet1"), {}}}) || !WriteTestXls(farXls, far)) {
-        std::printf("\nThe workbooks of the import dialog's steps could not be written.\n");
+        std::fprintf(stderr, "the run failed: the workbooks of the import dialog's steps could not be written\n");
+        bench::AnyRunFailed() = true;
         return;
     }
     const auto size = [](const QString &path) { return QFileInfo(path).size() / 1024; };
@@ -318,7 +328,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
                 cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
     void PrintRatio() const
@@ -348,8 +358,9 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    if (!bench::AnyRunFailed())
+        reporter.PrintRatio();
     PrintFootprints();
     benchmark::Shutdown();
-    return 0;
+    return bench::AnyRunFailed() ? 1 : 0;
 }
