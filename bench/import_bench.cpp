@@ -24,6 +24,7 @@
 #include "support/TestWorkbooks.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -113,17 +114,10 @@ struct BenchFiles {
         numbering.Close();
         SystemDb.CommitTrans();
 
-        // The reference rows the run reads: the device types of 105 (stations) and of 9 (lines).
-        SheetInfoDb = dao::Database::Create(dir.filePath(QStringLiteral("SheetInfo.mdb")));
-        SheetInfoDb.CreateTable(QStringLiteral("LineType"), {{"mmc_no", dao::Integer}, {"type_cnt", dao::Byte}, {"device1", dao::Byte}});
-        for (const auto &[mmc, device] : {std::pair{105, 0}, std::pair{9, 105}}) {
-            dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType"));
-            rs.AddNew();
-            rs.SetValue(0, mmc);
-            rs.SetValue(1, 1);
-            rs.SetValue(2, device);
-            rs.Update();
-        }
+        // The reference data the program ships: the run reads the sheet's rules and device types there.
+        const QString shipped = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../bin/DB_100/SheetInfo.mdb");
+        ready = QFile::copy(shipped, dir.filePath(QStringLiteral("SheetInfo.mdb"))) && ready;
+        SheetInfoDb = dao::Database::Open(dir.filePath(QStringLiteral("SheetInfo.mdb")));
         SystemModel = 12;
     }
 };
@@ -152,7 +146,12 @@ bool ImportRows(const QString &workbook = Files().workbook)
     request.columns = {0, 1, 2, 3, 4};
     request.captions = {"Station", "Entry", "Name", "Line", "Number"};
     const dbimport::ImportResult result = dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
-    return result.committed && result.written == Rows;
+    if (result.committed && result.written == Rows)
+        return true;
+    std::fprintf(stderr, "the import wrote %d of %d rows: %s (row %d, column %d)%s\n", result.written, Rows,
+                 qPrintable(result.problem), result.sheetRow, result.column,
+                 result.skipped.isEmpty() ? "" : ", some rows were skipped");
+    return false;
 }
 
 void Import_Mmc105(benchmark::State &state)

@@ -348,6 +348,11 @@ bool Run(const SheetCase &c, int rounds)
     }
     std::printf("MMC %d (%s), %d grid rows, %d columns\n", c.mmc, c.what, rows, cols);
     problems.removeDuplicates();
+    // A sheet the model does not have is no failure: there is nothing to measure.
+    if (!opened && OpenSheetCount == 0 && !InMmcList(c.mmc)) {
+        std::printf("  not on this model\n");
+        return true;
+    }
     if (!opened || !problems.isEmpty()) {
         std::fprintf(stderr, "the run of MMC %d failed: %s%s\n", c.mmc, opened ? "" : "not opened: ",
                      qPrintable(problems.join(QStringLiteral("; "))));
