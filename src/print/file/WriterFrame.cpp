@@ -287,16 +287,19 @@ const std::optional<QList<int>> &WriterFrame::PortRows(int tenant)
     const int t = tenant == 1 ? 1 : 0;
     if (!portRowsRead_[t]) {
         portRowsRead_[t] = true;
-        if (!LineTypeDevices(MmcNo).isEmpty())
+        if (!LineTypeDevices(MmcNo).isEmpty()) {
             portRows_[t] = PortRowsOf(MmcNo, qint16(t));
+            listedPorts_[t] = QSet<int>(portRows_[t]->begin(), portRows_[t]->end());
+        }
     }
     return portRows_[t];
 }
 
 bool WriterFrame::Lists(const QVariant &port, int tenant)
 {
-    const std::optional<QList<int>> &ports = PortRows(tenant);
-    return !ports || (!dao::IsNull(port) && ports->contains(port.toInt()));
+    if (!PortRows(tenant))
+        return true;
+    return !dao::IsNull(port) && listedPorts_[tenant == 1 ? 1 : 0].contains(port.toInt());
 }
 
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)
