@@ -254,8 +254,27 @@ bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 bool FirstRecords::First(const QVariantList &key)
 {
     QString text;
-    for (const QVariant &v : key)
-        text += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
+    for (const QVariant &v : key) {
+        if (dao::IsNull(v)) {
+            text += QLatin1String("null");
+        } else {
+            text += QLatin1Char('=');
+            // A whole number reads as its digits, without a conversion through QVariant.
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::UChar:
+            case QMetaType::LongLong:
+                text += QString::number(v.toLongLong());
+                break;
+            default:
+                text += v.toString();
+                break;
+            }
+        }
+        text += QLatin1Char('\x1f');
+    }
     if (seen_.contains(text))
         return false;
     seen_.insert(text);
