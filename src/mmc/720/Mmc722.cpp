@@ -122,9 +122,13 @@ QString FeatureText(dao::Recordset &names, const QVariant &code)
     return name.isEmpty() ? QString::number(runtime::CInt(code)) : name;
 }
 
-// The extra-value cell of a key whose code and value are set.
+// The extra-value cell of a key whose code and value are set. A value beyond 16 bits names nothing
+// and shows as its number.
 QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
 {
+    const double number = runtime::CDbl(value);
+    if (number < -32768 || number > 32767)
+        return runtime::CStr(value);
     return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
 }
 
