@@ -122,13 +122,12 @@ QString FeatureText(dao::Recordset &names, const QVariant &code)
     return name.isEmpty() ? QString::number(runtime::CInt(code)) : name;
 }
 
-// The extra-value cell of a key whose code and value are set. A value beyond 16 bits names nothing
-// and shows as its number.
+// The extra-value cell of a key whose code and value are set; empty for a value no 16-bit field can
+// take (FitsWord), which names nothing.
 QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
 {
-    const double number = runtime::CDbl(value);
-    if (number < -32768 || number > 32767)
-        return runtime::CStr(value);
+    if (!FitsWord(value))
+        return QString();
     return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
 }
 
@@ -354,7 +353,8 @@ bool CopyKeysetToStations(qint16 index)
                     rs.SetValue(0, port);
                     rs.SetValue(1, k.keyNo);
                     rs.SetValue(2, k.code);
-                    rs.SetValue(3, k.value);
+                    // An extra value no key can hold (65535) shows as none on the key set: none it is.
+                    rs.SetValue(3, FitsWord(k.value) ? k.value : QVariant());
                     rs.Update();
                 }
                 rs.Close();
