@@ -1,8 +1,6 @@
 -- Texts of the MMC 200 to 224 sheets.
 INSERT INTO lang_table (lang_id, english) VALUES (11800, '"%1" is not one of the choices (%2).');
 INSERT INTO lang_table (lang_id, english) VALUES (11801, 'There is no station %1 in tenant %2 (%3). Choose a station that exists.');
-INSERT INTO lang_table (lang_id, english) VALUES (11802, 'This sheet could not be read completely. It is shown as far as it was read and cannot be saved, so that nothing stored is lost.');
-INSERT INTO lang_table (lang_id, english) VALUES (11803, 'This sheet was not read completely and cannot be saved.');
 INSERT INTO lang_table (lang_id, english) VALUES (11804, 'Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.');
 INSERT INTO lang_table (lang_id, english) VALUES (11805, 'Tenant %1: a passcode is 1 to %2 digits.');
 INSERT INTO lang_table (lang_id, english) VALUES (11806, 'The default tenant passcode in the settings is not a passcode of 1 to 4 digits.');

@@ -1,5 +1,4 @@
 -- Texts of the card configuration (MMC 999 and the card view) and of the MMC 850-997 sheets.
-INSERT INTO lang_table (lang_id, english) VALUES (2471, 'The card configuration of this file could not be read completely, so it cannot be saved. Close the sheet and open it again; if this happens again, the file may be damaged.');
 INSERT INTO lang_table (lang_id, english) VALUES (2472, 'The card configuration was not read completely when the sheet opened, so it is not saved. Close the sheet and open it again.');
 INSERT INTO lang_table (lang_id, english) VALUES (2473, 'This file has no card table (999 or 9991), so its card configuration cannot be shown.');
 INSERT INTO lang_table (lang_id, english) VALUES (2474, 'Row %1: "%2" is not one of the choices.');

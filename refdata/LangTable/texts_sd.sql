@@ -3,6 +3,9 @@ INSERT INTO lang_table (lang_id, english) VALUES (2460, 'The sheet could not be 
 INSERT INTO lang_table (lang_id, english) VALUES (2461, 'Save Failed');
 INSERT INTO lang_table (lang_id, english) VALUES (2463, 'The sheet could not be saved, and nothing was written. You had not changed it:');
 INSERT INTO lang_table (lang_id, english) VALUES (2462, 'This table cannot be sent to the system because it has no message code:');
+-- A sheet whose load failed part-way: told when it opens, and every Save of it refused with the same words.
+INSERT INTO lang_table (lang_id, english) VALUES (2464, 'This sheet could not read table %1 of the file: it is missing or not as the program expects. The sheet shows what it could read, which may be defaults instead of what the file holds; it cannot be saved, so that nothing stored is lost.');
+INSERT INTO lang_table (lang_id, english) VALUES (2465, 'This sheet could not be read completely. It shows what it could read, which may be defaults instead of what the file holds; it cannot be saved, so that nothing stored is lost.');
 -- What an engine error during a save means for the user, and the rows a problem concerns.
 INSERT INTO lang_table (lang_id, english) VALUES (2480, 'A value is too large for the place it is stored in.');
 INSERT INTO lang_table (lang_id, english) VALUES (2481, 'A value is missing or is not of the kind the file stores there.');

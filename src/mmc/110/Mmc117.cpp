@@ -59,7 +59,8 @@ dao::Recordset OpenPortRecords(qint16 mmc, qint16 port)
     SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE port_no =") + QString::number(port);
     try {
         return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
+    } catch (const runtime::RuntimeError &error) {
+        LoadFailure(error);
         return dao::Recordset();
     }
 }

@@ -23,11 +23,14 @@ namespace {
 
 constexpr qint16 ListedCode = 1;
 
-// The station number of a listed port as the sheet shows it; nothing when the port's 724 row has no
-// number in either tenant (the row is not shown). A port without a 724 row shows an empty number.
+// The station number of a listed port as the sheet shows it; nothing when the record holds no port
+// or the port's 724 row has no number in either tenant (the row is not shown, and its record stays as
+// it is). A port without a 724 row shows an empty number.
 std::optional<QString> ListedStation(dao::Recordset &numbering, const QVariant &port)
 {
-    if (dao::IsNull(port) || !numbering.IsOpen())
+    if (dao::IsNull(port))
+        return std::nullopt;
+    if (!numbering.IsOpen())
         return QString();
     numbering.FindFirst(QStringLiteral("port_no =") + QString::number(runtime::CLng(port)));
     if (numbering.NoMatch())

@@ -207,10 +207,9 @@ void Load609(qint16 index1)
     if (!g)
         return;
     if (CardsQuery609().isEmpty()) {
-        // No card for these values on this model: no rows (the dispatcher tells "No data") and no Save.
+        // No card for these values on this model: no rows (the dispatcher tells "No data" and keeps
+        // Save off).
         LoadStep([&] { g->SetRows(g->FixedRows()); });
-        if (LoadContext *load = LoadContext::Current())
-            load->BlockSave();
         return;
     }
     qint16 sheetMmc = 609;

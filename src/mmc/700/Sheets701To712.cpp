@@ -307,7 +307,7 @@ void Load705(qint16 index1)
         ui::MsgBox(GetLangText(2342) + QStringLiteral("\n\r") + GetLangText(2343), ui::vbInformation, GetLangText(2344));
         g->SetRows(g->FixedRows());
         if (LoadContext *load = LoadContext::Current())
-            load->BlockSave();
+            load->SaveOff();
         Close(rs);
         Close(size);
         return;

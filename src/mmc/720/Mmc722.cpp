@@ -122,9 +122,12 @@ QString FeatureText(dao::Recordset &names, const QVariant &code)
     return name.isEmpty() ? QString::number(runtime::CInt(code)) : name;
 }
 
-// The extra-value cell of a key whose code and value are set.
+// The extra-value cell of a key whose code and value are set; empty for a value no 16-bit field can
+// take (FitsWord), which names nothing.
 QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
 {
+    if (!FitsWord(value))
+        return QString();
     return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
 }
 

@@ -268,6 +268,8 @@ void Load808()
     LoadStep([&] { g->SetRows(1 + count); });
     int r = 1;
     LoadStep([&] {
+        if (count == 0)
+            return; // no card listed: no rows
         for (cards.MoveFirst(); r < g->Rows() && !cards.EOF(); cards.MoveNext(), ++r) {
             const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
             g->SetTextMatrix(r, 0, QString::number(runtime::CInt(cabinet) + 1));

@@ -276,6 +276,8 @@ void Load821()
         int row = g->FixedRows();
         LoadStep([&] { g->SetRows(g->FixedRows() + cards.RecordCount()); });
         LoadStep([&] {
+            if (cards.EOF())
+                return; // no card listed: no rows
             for (cards.MoveFirst(); !cards.EOF(); cards.MoveNext()) {
                 const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
                 if (dao::IsNull(cabinet) || dao::IsNull(slot))

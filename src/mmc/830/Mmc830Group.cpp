@@ -21,9 +21,12 @@ SheetContext SaveContextOf(const SheetArgs &call)
 
 dao::Recordset OpenQuery(const QString &sql)
 {
-    dao::Recordset rs;
-    runtime::SkipOnError([&] { rs = groupsheet::Open(sql); });
-    return rs;
+    try {
+        return groupsheet::Open(sql);
+    } catch (const runtime::RuntimeError &error) {
+        LoadFailure(error);
+        return dao::Recordset();
+    }
 }
 
 bool FindRecord(dao::Recordset &rs, const QString &criteria)

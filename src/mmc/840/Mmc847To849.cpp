@@ -296,7 +296,7 @@ void Load8480(qint16 list)
     // The hardware address list is only shown: Save stays off while it is on the sheet.
     if (hardware)
         if (LoadContext *load = LoadContext::Current())
-            load->BlockSave();
+            load->SaveOff();
     LoadStep([&] { rs.Close(); });
 }
 

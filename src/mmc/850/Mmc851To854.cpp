@@ -146,7 +146,7 @@ QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type)
     QList<Shown853> shown;
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant state = rs.Value(2);
-        if (dao::IsNull(state) || (runtime::CInt(state) != 0 && runtime::CInt(state) != 1))
+        if (dao::IsNull(state) || (runtime::CDbl(state) != 0 && runtime::CDbl(state) != 1))
             continue;
         const qint16 port = qint16(runtime::CInt(rs.Value(0)));
         QString column1;

@@ -4,11 +4,9 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/Ui.h"
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
-#include "shell/common/LangText.h"
 
 #include <QHash>
 
@@ -16,6 +14,7 @@ namespace cards {
 namespace {
 
 bool complete = false;
+std::exception_ptr lastFailure;
 
 int Family(int model) { return SlotPortFamilyOf(model); }
 
@@ -53,6 +52,7 @@ void LoadSlotPortTables(int family)
         cabinet.fill(255);
     PortDevices.fill(255);
     complete = false;
+    lastFailure = nullptr;
     const int model = SystemModel;
     if (family != Family(model))
         return;
@@ -135,22 +135,14 @@ void LoadSlotPortTables(int family)
         for (auto &cabinet : SlotCards)
             cabinet.fill(255);
         PortDevices.fill(255);
+        lastFailure = std::current_exception();
         throw;
     }
     complete = true;
 }
 
-bool LoadSlotPortTablesReported(int family)
-{
-    try {
-        LoadSlotPortTables(family);
-        return true;
-    } catch (const runtime::RuntimeError &error) {
-        ui::MsgBox(GetLangText(2471) + QStringLiteral("\n\n") + error.Description(), ui::vbCritical, GetLangText(2250));
-        return false;
-    }
-}
-
 bool CardTablesComplete() { return complete; }
+
+std::exception_ptr CardTablesFailure() { return lastFailure; }
 
 } // namespace cards

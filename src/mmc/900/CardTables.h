@@ -18,6 +18,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <exception>
+
 namespace cards {
 
 // Where the card of table slot (cabinet, slot) is held in SlotCards: on models 5-8 and 34-37 the cards
@@ -33,10 +35,11 @@ int LastMainPort(int model);
 // The family argument is the loader family of SystemModel (as the group list passes it); a family that
 // does not match the model loads nothing. Throws the first error after rolling back.
 void LoadSlotPortTables(int family);
-// The same, catching a failure: tells the user (language text 2471) and returns false.
-bool LoadSlotPortTablesReported(int family);
 
 // True after a load of the current model's card tables that went through completely.
 bool CardTablesComplete();
+// Why the last load of the card tables failed: the error it threw, which the card configuration
+// sheet's load counts as its own failed step; null after a load that went through and before any.
+std::exception_ptr CardTablesFailure();
 
 } // namespace cards

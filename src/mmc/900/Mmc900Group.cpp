@@ -2,6 +2,7 @@
 
 #include "mmc/900/CardTables.h"
 #include "mmc/900/CardView.h"
+#include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/main/MainHooks.h"
@@ -17,6 +18,7 @@ void RegisterMmc900Group()
         {{997}, [](A a) { Load997(a.index2); }, [](A a) { Save997(a.index2); }},
         {{999}, [](A a) { Load999(a.index2); }, [](A a) { Save999(a.index2); }},
     });
-    GroupListHooks().LoadSlotPortTables = [](int family) { cards::LoadSlotPortTablesReported(family); };
+    // A failure is told by the card configuration sheet's load, which it fails.
+    GroupListHooks().LoadSlotPortTables = [](int family) { runtime::SkipOnError([&] { cards::LoadSlotPortTables(family); }); };
     Services().ShowCardView = [] { cards::ShowCardView(); };
 }

@@ -86,9 +86,14 @@ void Load999(qint16 index2)
         return;
     grid::FlexGrid &g = *sheet->grdForm;
     DiscardPendingStationClears(*sheet);
-    if (!cards::CardTablesComplete()) {
+    // The card tables were read when the sheet's lists were made: a failure there fails this load
+    // (the dispatcher names the table and refuses the Save). A model without card tables of its own
+    // shows nothing to save.
+    if (const std::exception_ptr failure = cards::CardTablesFailure()) {
+        LoadStep([&] { std::rethrow_exception(failure); });
+    } else if (!cards::CardTablesComplete()) {
         if (LoadContext *load = LoadContext::Current())
-            load->BlockSave();
+            load->SaveOff();
     }
     const int cabinet = Cabinet(index2);
     if (!ThreeCabinets())

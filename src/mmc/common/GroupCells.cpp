@@ -134,7 +134,8 @@ dao::Recordset Query(const QString &sql)
     SqlText = sql;
     try {
         return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
+    } catch (const runtime::RuntimeError &error) {
+        LoadFailure(error);
         return dao::Recordset();
     }
 }

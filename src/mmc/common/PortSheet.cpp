@@ -313,11 +313,9 @@ grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fil
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return nullptr;
+    // A table that cannot be read fails the load (OpenRows tells the load why).
     dao::Recordset table = writes::OpenRows(frame.table ? frame.table : mmc, frame.where);
-    if (frame.tableRequired && !LoadStep([&] {
-            if (!table.IsOpen())
-                throw runtime::RuntimeError(runtime::ErrTableNotFound, SqlText);
-        }))
+    if (frame.tableRequired && !table.IsOpen())
         return nullptr;
     if (frame.layout) {
         if (!LoadStep([&] { frame.layout(*g); }))

@@ -4,9 +4,7 @@
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
-#include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -16,13 +14,9 @@ namespace {
 
 constexpr qint16 TextNotAChoice = 11800;     // "%1" is not one of the choices (%2).
 constexpr qint16 TextNoSuchStation = 11801;  // There is no station %1 in tenant %2 (%3). ...
-constexpr qint16 TextLoadFailed = 11802;     // read only part-way; cannot be saved
-constexpr qint16 TextSaveOfFailedLoad = 11803;
 constexpr qint16 TextWhere = 11810;          // MMC %1
 constexpr qint16 TextWhereDetail = 11811;    // MMC %1, %2
 constexpr qint16 TextStationRow = 11812;     // station %1 (port %2)
-
-const char *const LoadFailedProperty = "tenantcellsLoadFailed";
 
 QString Text(qint16 number, const char *fallback)
 {
@@ -93,32 +87,6 @@ void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &val
     // type would refuse today (32767 in a byte field) stays as it is.
     if (value)
         records::SetIfChanged(record, field, *value);
-}
-
-void MarkLoadFailed()
-{
-    frmChild *sheet = ActiveSheet();
-    if (!sheet)
-        return;
-    sheet->setProperty(LoadFailedProperty, true);
-    ui::MsgBox(Text(TextLoadFailed, "This sheet could not be read completely. It cannot be saved, so that nothing "
-                                    "stored is lost."),
-               ui::vbExclamation, GetLangText(2250));
-}
-
-void ClearLoadFailed()
-{
-    if (frmChild *sheet = ActiveSheet())
-        sheet->setProperty(LoadFailedProperty, false);
-}
-
-bool RefuseSaveOfFailedLoad()
-{
-    frmChild *sheet = ActiveSheet();
-    if (!sheet || !sheet->property(LoadFailedProperty).toBool())
-        return false;
-    SaveFailure(Text(TextSaveOfFailedLoad, "This sheet was not read completely and cannot be saved."));
-    return true;
 }
 
 void RewriteRecord(qint16 table, const QString &where,

@@ -44,12 +44,6 @@ void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &val
 // Reports "value not one of the choices" for a text at `where`.
 void RefuseChoice(const QString &text, const QString &where);
 
-// A load that failed part-way: tells the user once and marks the sheet so that it cannot be saved
-// over the stored data; LoadFailedFor is checked by the savers. ClearLoadFailed when a load succeeds.
-void MarkLoadFailed();
-void ClearLoadFailed();
-bool RefuseSaveOfFailedLoad();
-
 // Writes the record that `where` selects ("tenant_no = 1", numbers only) in table `table`. `fill` gets
 // the fields of the first selected record (empty when there is none) and returns the fields to set:
 // the first record is edited where a field differs, further selected records (which no sheet shows)

@@ -112,7 +112,8 @@ dao::Recordset OpenRows(qint16 table, const QString &where)
         SqlText += QStringLiteral(" WHERE ") + where;
     try {
         return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &) {
+    } catch (const runtime::RuntimeError &error) {
+        LoadFailure(error);
         return dao::Recordset();
     }
 }

@@ -57,15 +57,32 @@ struct RefusedValue {
     QString Words(const QString &shown = QString()) const;
 };
 
+// The table a failure concerns when the table cannot be read as its reader expects: it is missing,
+// or lacks a field the reader names. `database` is the path of the file that holds (or lacks) it.
+struct TableConcerned {
+    QString database;
+    QString table;
+};
+
 class DaoError : public runtime::RuntimeError {
 public:
     using runtime::RuntimeError::RuntimeError;
     DaoError(int number, RefusedValue refused);
+    DaoError(int number, QString description, TableConcerned concerned);
     // Set when a field refused a value.
     const std::optional<RefusedValue> &Refused() const { return refused_; }
+    // Set when the table could not be read as expected (ErrTableNotFound, a field it lacks).
+    const std::optional<TableConcerned> &Concerned() const { return concerned_; }
+    // Names the file of a concerned table that names none yet (the layers that know only the table).
+    void SetDatabaseOfTable(const QString &database)
+    {
+        if (concerned_ && concerned_->database.isEmpty())
+            concerned_->database = database;
+    }
 
 private:
     std::optional<RefusedValue> refused_;
+    std::optional<TableConcerned> concerned_;
 };
 
 // The declared types of the columns. In a file they are written as these declared type names:

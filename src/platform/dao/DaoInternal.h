@@ -65,6 +65,19 @@ private:
     std::shared_ptr<CachedStatement> cached_;
 };
 
+// Runs `resolve` (a jet::Resolve or MakeTemplate on a table of the file at `path`): a name the table
+// lacks is told as a failure of that file's table.
+template <class F>
+decltype(auto) ResolvedOn(const QString &path, F &&resolve)
+{
+    try {
+        return resolve();
+    } catch (DaoError &error) {
+        error.SetDatabaseOfTable(path);
+        throw;
+    }
+}
+
 } // namespace detail
 
 struct DatabaseImpl {

@@ -449,7 +449,8 @@ std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExi
     if (found == schema.constEnd()) {
         if (mustExist)
             throw DaoError(ErrTableNotFound,
-                           QStringLiteral("The database engine cannot find the table '%1' in '%2'.").arg(name, path));
+                           QStringLiteral("The database engine cannot find the table '%1' in '%2'.").arg(name, path),
+                           TableConcerned{path, name});
         return nullptr;
     }
     const QString &storedName = found->first;
@@ -608,7 +609,7 @@ int Database::Execute(const QString &sql)
         // SELECT * INTO t [IN 'file'] FROM s [WHERE ...]: a new table with the fields (names, types, sizes)
         // of the source and its rows; like the engine's make-table query it copies no defaults or keys.
         auto from = d.Table(st.table);
-        jet::Resolve(st, *from);
+        detail::ResolvedOn(d.path, [&] { jet::Resolve(st, *from); });
         Database target = st.intoFile.isEmpty() ? *this : Database::Open(st.intoFile);
         DatabaseImpl &t = target.Impl();
         t.CheckWritable();
@@ -663,7 +664,7 @@ int Database::Execute(const QString &sql)
     case jet::Statement::Delete: {
         d.CheckWritable();
         auto table = d.Table(st.table);
-        jet::Resolve(st, *table);
+        detail::ResolvedOn(d.path, [&] { jet::Resolve(st, *table); });
         QString text = QStringLiteral("DELETE FROM ") + QuoteName(table->name);
         if (st.where)
             text += QStringLiteral(" WHERE ") + jet::ToSql(*st.where, *table);
@@ -677,7 +678,7 @@ int Database::Execute(const QString &sql)
     case jet::Statement::Update: {
         d.CheckWritable();
         auto table = d.Table(st.table);
-        jet::Resolve(st, *table);
+        detail::ResolvedOn(d.path, [&] { jet::Resolve(st, *table); });
         QStringList sets;
         for (const jet::Assignment &a : st.sets)
             sets << QuoteName(table->fields[a.column].name) + QStringLiteral(" = ") + jet::ToSql(*a.value, *table);

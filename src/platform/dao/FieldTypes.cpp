@@ -526,4 +526,9 @@ DaoError::DaoError(int number, RefusedValue refused)
 {
 }
 
+DaoError::DaoError(int number, QString description, TableConcerned concerned)
+    : runtime::RuntimeError(number, std::move(description)), concerned_(std::move(concerned))
+{
+}
+
 } // namespace dao

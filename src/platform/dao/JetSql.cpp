@@ -609,8 +609,9 @@ void Resolve(Expr &e, const TableInfo &table, int unknownNameError)
     case Expr::Column:
         e.column = table.IndexOf(e.name);
         if (e.column < 0) {
-            throw DaoError(unknownNameError, QStringLiteral("The name '%1' is not a field of the table '%2'.")
-                                                 .arg(e.name, table.name));
+            throw DaoError(unknownNameError,
+                           QStringLiteral("The name '%1' is not a field of the table '%2'.").arg(e.name, table.name),
+                           TableConcerned{QString(), table.name});
         }
         e.type = table.fields[e.column].type;
         return;
@@ -678,13 +679,15 @@ void Resolve(Statement &s, const TableInfo &table)
         t.column = table.IndexOf(t.name);
         if (t.column < 0)
             throw DaoError(runtime::ErrTooFewParameters,
-                           QStringLiteral("The ORDER BY name '%1' is not a field of the table '%2'.").arg(t.name, table.name));
+                           QStringLiteral("The ORDER BY name '%1' is not a field of the table '%2'.").arg(t.name, table.name),
+                           TableConcerned{QString(), table.name});
     }
     for (Assignment &a : s.sets) {
         a.column = table.IndexOf(a.name);
         if (a.column < 0)
             throw DaoError(runtime::ErrTooFewParameters,
-                           QStringLiteral("The name '%1' is not a field of the table '%2'.").arg(a.name, table.name));
+                           QStringLiteral("The name '%1' is not a field of the table '%2'.").arg(a.name, table.name),
+                           TableConcerned{QString(), table.name});
         Resolve(*a.value, table, runtime::ErrTooFewParameters);
         if (a.value->kind == Expr::Literal)
             a.value->value = detail::ConvertForTableField(table, a.column, a.value->value);

@@ -44,7 +44,7 @@ const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
     if (table->withoutRowid)
         throw DaoError(ErrInvalidOperation,
                        QStringLiteral("The table '%1' has no row ids; it cannot be opened as a recordset.").arg(table->name));
-    jet::Resolve(st, *table);
+    detail::ResolvedOn(path, [&] { jet::Resolve(st, *table); });
 
     const QString columns = ColumnList(*table);
     QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns, QuoteName(table->name));
@@ -342,18 +342,22 @@ int RecordsetImpl::FieldIndex(const QString &name) const
         if (table->fields[i].name.size() == name.size()
             && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
-    throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: the recordset on '%1' has no "
-                                                   "field '%2'.")
-                                        .arg(table->name, name));
+    throw DaoError(ErrItemNotFound,
+                   QStringLiteral("Item not found in this collection: the recordset on '%1' has no field '%2'.")
+                       .arg(table->name, name),
+                   TableConcerned{db->path, table->name});
 }
 
 void RecordsetImpl::CheckIndex(int index) const
 {
     if (index < 0 || index >= table->fields.size())
-        throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1 of a recordset "
-                                                       "with %2 fields.")
-                                            .arg(index)
-                                            .arg(table->fields.size()));
+        throw DaoError(ErrItemNotFound,
+                       QStringLiteral("Item not found in this collection: field %1 of the recordset on '%2', which "
+                                      "has %3 fields.")
+                           .arg(index)
+                           .arg(table->name)
+                           .arg(table->fields.size()),
+                       TableConcerned{db->path, table->name});
 }
 
 QVariant RecordsetImpl::Read(int index)
@@ -516,7 +520,9 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     jet::ExprPtr e;
     if (shaped) {
         if (it == criteriaShapes.end()) {
-            auto t = jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
+            auto t = detail::ResolvedOn(db->path, [&] {
+                return jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
+            });
             if (criteriaShapes.size() >= 64) {
                 criteriaShapes.clear();
                 lastShape = nullptr;
@@ -533,7 +539,7 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     }
     if (!e) {
         e = jet::ParseCriteria(criteria);
-        jet::Resolve(*e, *table, ErrUnknownName);
+        detail::ResolvedOn(db->path, [&] { jet::Resolve(*e, *table, ErrUnknownName); });
     }
     CompiledCriteria &slot = criteriaCache[criteriaNext];
     criteriaNext = (criteriaNext + 1) % criteriaCache.size();

@@ -156,6 +156,16 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         return outcome;
     }
 
+    // A sheet whose load failed part-way may show defaults where the file holds other values: it is
+    // never written, whatever its saver, and the user is told why in the words of its load.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc && sheet->LoadFailure) {
+        outcome.Problems = QStringList{*sheet->LoadFailure};
+        if (edited)
+            SheetModified = vbTrue;
+        TellUser(outcome.Problems, edited);
+        return outcome;
+    }
+
     // Every cell changed since the load is judged by the rule that judges it typed before anything is
     // written: its characters and byte length (in the code page of the stored texts), its list, its
     // range and look-ups. A value the rule refuses is never coerced by a saver: the save refuses it,

@@ -25,7 +25,8 @@ struct SaveOutcome {
 // or an error ended it, or (on line) a table to send has no TREE_TEXT row, everything the saver wrote
 // is rolled back, the user is told what could not be saved, SheetModified is set to -1 and the
 // outcome is not Done. A group without a saver writes nothing and the user is told that saving the
-// sheet is not available yet.
+// sheet is not available yet. The active sheet of the MMC whose load failed part-way
+// (frmChild::LoadFailure, SetSheet.h) is not written either: the user is told the words of its load.
 SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 
 // The tables an on-line save of the sheet of `sheetMmc` sends, in order: 999 and 9991 for MMC 999,

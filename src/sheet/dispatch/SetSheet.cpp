@@ -22,8 +22,12 @@
 
 namespace {
 
-
 using rules::RowApplies;
+
+// Language texts of a load that failed part-way.
+constexpr qint16 TextTableNotRead = 2464;      // which tables of the file could not be read (%1)
+constexpr qint16 TextNotReadCompletely = 2465; // the same where no table of the file is to blame
+constexpr qint16 TextFailedLoadTitle = 2250;
 
 // An object the step needs; a missing one fails the step like a missing control would.
 template <class T>
@@ -36,9 +40,11 @@ T &Need(T *object)
 
 void ShowEmptySheet(frmChild &sheet, qint16 mmc)
 {
-    // The message stands alone: the "Opening the sheet" wait window would otherwise stay under it.
+    // The message stands alone: the "Opening the sheet" wait window would otherwise stay under it. A
+    // sheet that could not read its table has told why it shows nothing.
     LoadStep([] { HideWaitMessage(); });
-    LoadStep([&] { ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2250)); });
+    if (!sheet.LoadFailure)
+        LoadStep([&] { ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2250)); });
     LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
     LoadStep([&] { sheet.SetButtonEnabled(FnPrint, false); });
     if (mmc == 117 || mmc == 118) {
@@ -151,7 +157,7 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
     }
     // A sheet whose group has no saver yet cannot be saved.
     const LoadContext *load = LoadContext::Current();
-    if (!HasSheetSaver(mmc) || (load && load->SaveBlocked()))
+    if (!HasSheetSaver(mmc) || (load && load->SaveIsOff()))
         LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
 
     // Initial order of the data rows.
@@ -171,9 +177,28 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
     LoadStep([&] { Need(sheet.grdForm).Select(0, 0); });
 }
 
+QString FailedLoadText(const QStringList &unreadTables)
+{
+    if (unreadTables.isEmpty())
+        return GetLangTextOrEmpty(TextNotReadCompletely);
+    return GetLangTextOrEmpty(TextTableNotRead).arg(unreadTables.join(QStringLiteral(", ")));
+}
+
 int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 {
     LoadContext load;
+    sheet.LoadFailure.reset();
+    // What could not be read is never written back: the user learns at once which table, before any
+    // other word of the sheet, and its Save is refused (SaveForEachMMC).
+    const auto tellFailure = [&] {
+        if (load.FailedSteps() == 0 || sheet.LoadFailure)
+            return;
+        sheet.LoadFailure = FailedLoadText(load.UnreadTables());
+        runtime::SkipOnError([&] {
+            HideWaitMessage(); // the message stands alone, not under the wait window
+            ui::MsgBox(*sheet.LoadFailure, ui::vbExclamation, GetLangText(TextFailedLoadTitle));
+        });
+    };
     // Each load opens the recordsets afresh, so they always hold the rows of the MMC being loaded.
     LoadStep([] { SetSheetItemRs.Close(); });
     LoadStep([] { SetSheetDefaultRs.Close(); });
@@ -185,6 +210,7 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)
         LoadStep([&] { loader(mmc, tenantIndex, groupIndex); });
+    tellFailure();
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
     // What the load shows is what a Save compares with: the cells changed since are judged then.
@@ -194,6 +220,7 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
 
     LoadStep([] { SetSheetItemRs.Close(); });
     LoadStep([] { SetSheetDefaultRs.Close(); });
+    tellFailure();
     return load.FailedSteps();
 }
 

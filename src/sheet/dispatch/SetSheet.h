@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class frmChild;
 
@@ -19,7 +20,19 @@ void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 
 // The same on a given sheet window (which must be the active one while its loader runs). Returns the
 // number of steps that failed and were skipped, the loader's own included.
+//
+// A load with a failed step failed part-way: the sheet shows what could be read, which may be
+// defaults where the file holds other values. The user is told at once, by FailedLoadText, which
+// table of the file could not be read (in place of the empty-sheet message, when the sheet shows
+// nothing); the window keeps the words (frmChild::LoadFailure) and the save dispatcher refuses every
+// Save of it with them, whatever its saver, until a load goes through. Callers need not look at the
+// count.
 int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+
+// What the user is told of a load that failed part-way: the tables of the file it could not read
+// (language text 2464), or, where no table of the file is to blame, that the sheet was not read
+// completely (2465).
+QString FailedLoadText(const QStringList &unreadTables);
 
 // The after-load rules alone (steps after the loader), for a sheet whose loader ran (`loaded`) or
 // found no registered loader.

@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/FailureText.h"
+#include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
 #include <QHash>
@@ -102,6 +103,19 @@ LoadContext::LoadContext() : outer_(currentLoad)
 }
 LoadContext::~LoadContext() { currentLoad = outer_; }
 LoadContext *LoadContext::Current() { return currentLoad; }
+
+void LoadContext::CountFailure(const runtime::RuntimeError &error)
+{
+    ++failedSteps_;
+    const auto *daoError = dynamic_cast<const dao::DaoError *>(&error);
+    if (!daoError || !daoError->Concerned())
+        return;
+    const dao::TableConcerned &concerned = *daoError->Concerned();
+    // A reference table of the program is not the user's file: the load failed, but no table of the
+    // file is to blame.
+    if (!concerned.database.isEmpty() && concerned.database == SystemDb.Path() && !unreadTables_.contains(concerned.table))
+        unreadTables_.append(concerned.table);
+}
 
 SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
 SaveContext::~SaveContext() { currentSave = outer_; }
@@ -214,4 +228,10 @@ void SaveFailure(const QString &problem)
 {
     if (currentSave)
         currentSave->Fail(problem);
+}
+
+void LoadFailure(const runtime::RuntimeError &error)
+{
+    if (currentLoad)
+        currentLoad->CountFailure(error);
 }

@@ -84,8 +84,10 @@ SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets);
 
 // ---------------------------------------------------------------- one load, one save
 
-// What one load went through: the steps that failed and were skipped. The load dispatcher owns one
-// for each call; LoadStep counts into the innermost one alive.
+// What one load went through: the steps that failed and were skipped, and the tables of the open
+// file (SystemDb) it could not read. The load dispatcher owns one for each call; LoadStep counts into
+// the innermost one alive. A load with a failed step failed part-way: the dispatcher tells the user
+// and refuses the sheet's Save (SetSheet.h).
 class LoadContext {
 public:
     LoadContext();
@@ -94,17 +96,21 @@ public:
     LoadContext &operator=(const LoadContext &) = delete;
 
     int FailedSteps() const { return failedSteps_; }
-    void CountFailure() { ++failedSteps_; }
-    // A loader that could not read what its saver needs keeps the sheet's Save off.
-    void BlockSave() { saveBlocked_ = true; }
-    bool SaveBlocked() const { return saveBlocked_; }
+    // A step that failed: a table of the file that is missing or lacks a field the step reads is
+    // remembered by its name.
+    void CountFailure(const runtime::RuntimeError &error);
+    const QStringList &UnreadTables() const { return unreadTables_; }
+    // A loader whose sheet shows nothing that can be saved keeps the sheet's Save off.
+    void SaveOff() { saveOff_ = true; }
+    bool SaveIsOff() const { return saveOff_; }
     static LoadContext *Current();
     // Tells this load from every other one of the run (what a load reads once may be kept by it).
     quint64 Serial() const { return serial_; }
 
 private:
     int failedSteps_ = 0;
-    bool saveBlocked_ = false;
+    QStringList unreadTables_;
+    bool saveOff_ = false;
     LoadContext *outer_ = nullptr;
     quint64 serial_ = 0;
 };
@@ -180,6 +186,9 @@ QString SaveErrorText(int errorNumber);
 
 // A failure a saver found itself; recorded in the current save (nothing happens outside a save).
 void SaveFailure(const QString &problem);
+// A failure a loader caught itself and went on without (a table it could not open): counted in the
+// current load as a failed step (nothing happens outside a load).
+void LoadFailure(const runtime::RuntimeError &error);
 
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>
@@ -188,9 +197,8 @@ bool LoadStep(F &&step)
     try {
         step();
         return true;
-    } catch (const runtime::RuntimeError &) {
-        if (LoadContext *load = LoadContext::Current())
-            load->CountFailure();
+    } catch (const runtime::RuntimeError &error) {
+        LoadFailure(error);
         return false;
     }
 }

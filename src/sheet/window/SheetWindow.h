@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -82,6 +84,9 @@ public:
     quint8 CardSlotIndex = 0;         // slot row of the card configuration sheet
     qint16 CopiedRowSpan = 0;         // size of the block last cut or copied
     qint16 CopiedColSpan = 0;
+    // Set by a load of the window that failed part-way: the words the user was told, with which every
+    // Save of what it shows is refused (SetSheet.h). Cleared by the next load that goes through.
+    std::optional<QString> LoadFailure;
 
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;

@@ -21,16 +21,18 @@ TEST_F(Mmc110Test, NumbersWithoutASheetLoadAndSaveNothing)
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 111")).isEmpty());
 }
 
-TEST_F(Mmc110Test, ATableTheFileLacksShowsDefaultsAndFailsTheSave)
+TEST_F(Mmc110Test, ATableTheFileLacksIsNamedWhenTheSheetOpensAndItsSaveIsRefused)
 {
     SystemDb.DropTable(QStringLiteral("111"));
+    scripted().Clear();
     ASSERT_NE(Open(111), nullptr);
-    EXPECT_EQ(Cells(4, 2, 2), QStringList{"5"});
+    EXPECT_EQ(Cells(4, 2, 2), QStringList{"5"}); // defaults, which the user is told are not the file's
+    const QString told = FailedLoadText({QStringLiteral("111")});
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{told});
     SheetModified = vbTrue;
     const SaveOutcome outcome = Save(111);
     EXPECT_FALSE(outcome.Done);
-    ASSERT_EQ(outcome.Problems.size(), 1);
-    EXPECT_EQ(outcome.Problems.first(), GetLangText(11172).arg(111));
+    EXPECT_EQ(outcome.Problems, QStringList{told});
     EXPECT_EQ(SheetModified, vbTrue);
 }
 

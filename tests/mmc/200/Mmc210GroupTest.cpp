@@ -63,10 +63,11 @@ TEST_F(Mmc210GroupTest, ALoadThatFailsCannotBeSaved)
     SystemDb.Execute("DROP TABLE [2101]");
     scripted().Clear();
     ASSERT_NE(OpenFor(2101), nullptr);
-    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(11802)));
+    const QString told = FailedLoadText({QStringLiteral("2101")});
+    EXPECT_TRUE(scripted().MsgBoxTexts().contains(told));
     const SaveOutcome outcome = Save(2101);
     EXPECT_FALSE(outcome.Done);
-    EXPECT_EQ(outcome.Problems, QStringList{GetLangText(11803)});
+    EXPECT_EQ(outcome.Problems, QStringList{told});
 }
 
 TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndLongNamesAreRefused)

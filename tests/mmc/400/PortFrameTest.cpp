@@ -11,8 +11,9 @@ class PortFrameTest : public TrunkSheetTest {
 protected:
     // What the frame gave the fill of each row: the port of column 0 and field 1 of its record
     // ("-" for a row without a record).
-    // A load the frame ends gives no grid, and a failed step.
-    QStringList Filled(qint16 tenant, const portsheet::LoadFrame &frame = {}, bool ended = false)
+    // A load the frame ends gives no grid, and a failed step; so does a table that cannot be read
+    // (`unread`), which fails the load whether or not the frame ends it.
+    QStringList Filled(qint16 tenant, const portsheet::LoadFrame &frame = {}, bool ended = false, bool unread = false)
     {
         QStringList filled;
         LoadContext load;
@@ -23,7 +24,8 @@ protected:
             },
             frame);
         EXPECT_EQ(shown, ActiveSheet() && !ended ? &Grid() : nullptr);
-        EXPECT_EQ(load.FailedSteps(), ended ? 1 : 0);
+        EXPECT_EQ(load.FailedSteps(), ended || unread ? 1 : 0);
+        EXPECT_EQ(load.UnreadTables(), unread ? QStringList{QStringLiteral("404")} : QStringList());
         return filled;
     }
 };
@@ -52,12 +54,12 @@ TEST_F(PortFrameTest, EveryRowOfTheTenantsPortsOrOfTheSheetsOwnLayoutIsFilledFro
     const portsheet::LoadFrame failing{.layout = [](grid::FlexGrid &) { throw runtime::RuntimeError(3078, "no rows"); }};
     EXPECT_EQ(Filled(0, failing, true), QStringList());
 
-    // A table that cannot be read still lays the rows out, each filled as a port without a record;
-    // a sheet that needs its table ends the load there.
+    // A table that cannot be read still lays the rows out, each filled as a port without a record,
+    // and fails the load, naming the table; a sheet that needs its table ends the load there.
     SystemDb.Execute("DROP TABLE [404]");
-    EXPECT_EQ(Filled(0), (QStringList{"64=-", "65=-", "67=-"}));
+    EXPECT_EQ(Filled(0, {}, false, true), (QStringList{"64=-", "65=-", "67=-"}));
     Grid().SetRows(Grid().FixedRows());
-    EXPECT_EQ(Filled(0, {.tableRequired = true}, true), QStringList());
+    EXPECT_EQ(Filled(0, {.tableRequired = true}, true, true), QStringList());
     EXPECT_EQ(Grid().Rows(), Grid().FixedRows());
 
     // No sheet window: nothing is filled.

@@ -134,12 +134,11 @@ TEST_F(CardTablesTest, AFailingLoadChangesNoTableAndLeavesTheCopiesEmpty)
 {
     SystemDb.Execute(QStringLiteral("DROP TABLE 9991"));
     SystemModel = 9;
-    EXPECT_FALSE(cards::LoadSlotPortTablesReported(3));
+    EXPECT_THROW(cards::LoadSlotPortTables(3), runtime::RuntimeError);
     EXPECT_EQ(Count("999"), 0) << "the slot rows added before the failure are rolled back";
     EXPECT_FALSE(cards::CardTablesComplete());
+    EXPECT_TRUE(cards::CardTablesFailure()) << "the sheet's load learns why";
     EXPECT_EQ(SlotCards[0][0], 255);
-    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
-    EXPECT_TRUE(scripted().MsgBoxTexts().first().startsWith(GetLangText(2471)));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // clears and a card load that failed.
 #include "CardFixture.h"
 
+#include "sheet/dispatch/SetSheet.h"
+
 #include "mmc/900/CardTables.h"
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/rules/values/CardSlotRules.h"
@@ -251,14 +253,16 @@ TEST_F(Mmc999Test, SpareStationNumbersGoWithTheSaveAndStayOnAReload)
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724 WHERE port_no = 32")), (QStringList{"32/255/232/Null"}));
 }
 
-TEST_F(Mmc999Test, ACardLoadThatFailedKeepsSaveOffAndWritesNothing)
+TEST_F(Mmc999Test, ACardLoadThatFailedNamesTheTableAndWritesNothing)
 {
     SystemDb.Execute(QStringLiteral("DROP TABLE 9991"));
+    scripted().Clear();
     frmChild *s = Open(999);
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->ButtonEnabled(FnSave));
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FailedLoadText({QStringLiteral("9991")})});
     const SaveOutcome outcome = Save(999);
     EXPECT_FALSE(outcome.Done);
+    EXPECT_EQ(outcome.Problems, QStringList{FailedLoadText({QStringLiteral("9991")})});
     EXPECT_EQ(Count("999"), 0);
 
     // Models without a card configuration of their own save nothing.

@@ -137,6 +137,48 @@ TEST_F(DaoTest, BadStatementsFailWithTheirNumberAndChangeNothing)
     EXPECT_EQ(Bytes(fixture), before);
 }
 
+// A table that cannot be read as its reader expects (missing, or without a field the reader names)
+// is named with its file, so that a reader can tell the user which table of which file; other
+// failures name none.
+TEST_F(DaoTest, ATableThatCannotBeReadAsExpectedIsNamedWithItsFile)
+{
+    Database db = Database::Open(fixture);
+    Recordset ports = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
+    struct Case {
+        const char *what;
+        std::function<void()> step;
+        const char *table; // nullptr: no table named
+    };
+    const Case cases[] = {
+        {"a missing table", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 999")); }, "999"},
+        {"a missing table in an action", [&] { db.Execute(QStringLiteral("DELETE * FROM 999")); }, "999"},
+        {"a name the table lacks in WHERE", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE nosuch = 1")); }, "724"},
+        {"a name the table lacks in ORDER BY", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY nosuch")); }, "724"},
+        {"a name the table lacks in an UPDATE", [&] { db.Execute(QStringLiteral("UPDATE 724 SET nosuch = 1")); }, "724"},
+        {"a field by a name the table lacks", [&] { ports.Value(QStringLiteral("nosuch")); }, "724"},
+        {"a field beyond the table's", [&] { ports.Value(40); }, "724"},
+        {"a find by a name the table lacks", [&] { ports.FindFirst(QStringLiteral("nosuch = 1")); }, "724"},
+        {"a statement the dialect refuses", [&] { db.OpenRecordset(QStringLiteral("SELECT port_no FROM 724")); }, nullptr},
+        {"a value the field refuses", [&] { db.Execute(QStringLiteral("UPDATE 724 SET device = 256 WHERE port_no = 1")); }, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::optional<TableConcerned> concerned;
+        try {
+            c.step();
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const DaoError &e) {
+            concerned = e.Concerned();
+        }
+        if (!c.table) {
+            EXPECT_FALSE(concerned.has_value()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(concerned.has_value()) << c.what;
+        EXPECT_EQ(concerned->table, QString::fromLatin1(c.table)) << c.what;
+        EXPECT_EQ(concerned->database, db.Path()) << c.what;
+    }
+}
+
 TEST_F(DaoTest, DropTableRemovesTheTable)
 {
     Database db = Database::Open(fixture);

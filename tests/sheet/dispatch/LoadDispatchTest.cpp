@@ -2,6 +2,7 @@
 // after-load rules hold for every sheet.
 #include "DispatchFixture.h"
 
+#include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 
 #include "shell/common/ItemText.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,79 @@ TEST_F(LoadDispatchTest, AFailingLoaderAndAMissingItemTableAreSkipped)
     EXPECT_FALSE(EmptyMessageShown());
     EXPECT_EQ(Grid().Row(), 0);
     EXPECT_FALSE(SetSheetDefaultRs.IsOpen());
+}
+
+// A load that failed part-way is told at once, naming the table of the file it could not read, and
+// every Save of what it shows is refused with the same words, whatever the group's saver; a later
+// load that goes through lets the Save run again.
+TEST_F(LoadDispatchTest, ALoadThatFailedPartWayRefusesTheSaveWithWhatItTold)
+{
+    SystemDb.CreateTable(QStringLiteral("105"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer)});
+    std::function<void()> failingStep;
+    int rows = 1;
+    int saves = 0;
+    Register(
+        100,
+        [&](qint16 &, qint16 &, qint16 &) {
+            Grid().SetRows(Grid().FixedRows() + rows);
+            if (failingStep)
+                LoadStep(failingStep);
+        },
+        [&](qint16 &, qint16 &, qint16 &) { ++saves; });
+    LayOut(1, 3);
+    sheet->txtMmc->setText(QStringLiteral("105"));
+    ActivateSheet(sheet.get());
+    const auto open = [](const QString &sql, dao::Database &db) { return [sql, &db] { db.OpenRecordset(sql); }; };
+    const struct {
+        const char *what;
+        std::function<void()> step;
+        QStringList tables; // named in what the user is told
+    } cases[] = {
+        {"a table the file lacks", open(QStringLiteral("SELECT * FROM 106"), SystemDb), {QStringLiteral("106")}},
+        {"a field the table lacks", open(QStringLiteral("SELECT * FROM 105 WHERE nosuch = 1"), SystemDb), {QStringLiteral("105")}},
+        {"a reference table, not the file's", open(QStringLiteral("SELECT * FROM item_missing"), SheetInfoDb), {}},
+        {"a value", [] { throw runtime::RuntimeError(13, QStringLiteral("Type mismatch")); }, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        failingStep = c.step;
+        scripted().Clear();
+        EXPECT_EQ(Load(105), 1);
+        const QString told = FailedLoadText(c.tables);
+        ASSERT_FALSE(told.isEmpty());
+        for (const QString &table : c.tables)
+            EXPECT_TRUE(told.contains(table));
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{told}) << "told at once, once";
+
+        SheetModified = vbTrue;
+        scripted().Clear();
+        qint16 mmc = 105, tenant = 0, group = 0;
+        const SaveOutcome outcome = SaveForEachMMC(mmc, tenant, group);
+        EXPECT_FALSE(outcome.Done);
+        EXPECT_EQ(outcome.Problems, QStringList{told});
+        EXPECT_EQ(saves, 0) << "the saver never runs";
+        EXPECT_EQ(SheetModified, vbTrue) << "the edits stay";
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        EXPECT_TRUE(scripted().MsgBoxTexts().first().endsWith(told));
+    }
+    EXPECT_NE(FailedLoadText({QStringLiteral("106")}), FailedLoadText({}));
+
+    // A sheet that shows nothing because of it says why, not "No data".
+    rows = 0;
+    failingStep = open(QStringLiteral("SELECT * FROM 105 WHERE nosuch = 1"), SystemDb);
+    scripted().Clear();
+    Load(105);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FailedLoadText({QStringLiteral("105")})});
+    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
+    rows = 1;
+
+    failingStep = nullptr;
+    scripted().Clear();
+    EXPECT_EQ(Load(105), 0);
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+    qint16 mmc = 105, tenant = 0, group = 0;
+    EXPECT_TRUE(SaveForEachMMC(mmc, tenant, group).Done);
+    EXPECT_EQ(saves, 1);
 }
 
 } // namespace
