@@ -135,7 +135,7 @@ void Save852()
                 writes::Put(record, c, text.isEmpty() ? QVariant() : QVariant(text));
             });
         }
-    }, writes::KeepUnmatched, writes::RowsFrom(1));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
     rs.Close();
 }
 
@@ -223,7 +223,7 @@ void Save853(qint16 type)
                 if (ItemCodeOf(*g, r, 2, 10, 11, code))
                     writes::Put(record, 2, code - 10);
             });
-        });
+        }, RowChangedSinceLoad(r));
     }
     for (const QVariant &mark : order)
         if (!used.contains(mark))
@@ -289,7 +289,7 @@ void Save854()
             const QString text = sheets850::Cell(*g, r, c);
             set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
         }
-    }, writes::KeepUnmatched, writes::RowsFrom(g->FixedRows()));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(g->FixedRows()));
     rs.Close();
 }
 
