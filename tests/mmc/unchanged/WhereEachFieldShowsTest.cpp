@@ -308,7 +308,7 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
 
 // Each sheet and selection in English on the unusual file and on the file as the simulated system
 // holds it (where the numbering has the trunks and stations a factory system has).
-QList<NetCase> FieldCases() { return OneCellCases(); }
+QList<NetCase> FieldCases() { return EachSheetOnce(12, false); }
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, WhereEachFieldShowsTest, ::testing::ValuesIn(FieldCases()), NetCaseName);
 
