@@ -145,10 +145,14 @@ QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type)
 {
     QList<Shown853> shown;
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QVariant state = rs.Value(2);
-        if (dao::IsNull(state) || (runtime::CInt(state) != 0 && runtime::CInt(state) != 1))
+        // A state other than 0 and 1 (also one beyond the field's range) is not shown, nor a port the
+        // field cannot hold: their records are kept.
+        const QVariant state = rs.Value(2), number = rs.Value(0);
+        if (dao::IsNull(state) || (runtime::CLng(state) != 0 && runtime::CLng(state) != 1))
             continue;
-        const qint16 port = qint16(runtime::CInt(rs.Value(0)));
+        if (dao::IsNull(number) || runtime::CLng(number) < -32768 || runtime::CLng(number) > 32767)
+            continue;
+        const qint16 port = qint16(runtime::CLng(number));
         QString column1;
         if (PortType(type)) {
             column1 = GetPortNumberText(2, port);
