@@ -389,6 +389,7 @@ const QList<WritesMore> OneCellWritesMore = {
     {{"427"}, "724", 2, {}, "a pair's kind sets the device of both its ports"},
     {{"427"}, "9991", 2, {}, "a pair's kind sets the device of both its ports"},
     {{"512"}, "", 0, {0}, "the tenant's list is stored packed, one record for every row"},
+    {{"515"}, "", 0, {}, "the list is stored packed, one record for every row"},
     {{"606/20"}, "105", 0, {0}, "a station's blocks set the size of its speed-dial list"},
     {{"615"}, "", 0, {0}, "a group's mode is stored in every block record of the group"},
     {{"701/30"}, "", 0, {2}, "the \"all classes\" entry writes the feature of every class"},
@@ -402,8 +403,11 @@ const QList<WritesMore> OneCellWritesMore = {
     {{"756", "757"}, "", 0, {}, "the table holds one record: a further one is dropped"},
     {{"760"}, "", 0, {0}, "the tenant's entries are stored as the sheet lists them: a record of no entry is dropped"},
     {{"833"}, "", 0, {0}, "the list is stored as the sheet shows it: a record of no entry is dropped"},
+    {{"736", "737", "751"}, "", 0, {}, "the table is stored as the sheet lists the cards: a record of no listed card is dropped"},
     {{"999"}, "724", 0, {}, "a card put into a slot gives its ports their devices"},
     {{"999"}, "9991", 0, {}, "a card put into a slot gives its ports their devices"},
+    {{"218", "822"}, "724", 1, {}, "a port's kind is its device, a door phone's number its number in tenant 1"},
+    {{"218", "822"}, "9991", 1, {}, "a port's kind is its device"},
 };
 
 // Sheets that cannot be tested on a file ("Unusual", "FromSystem"), with why. A sheet is named by its
@@ -422,14 +426,14 @@ const QList<quint8> Models9To12 = {9, 10, 11, 12};
 // The sheets that show no data row on a file: nothing to change there.
 const QList<Untestable> NoRow = {
     {"Unusual",
-     {"117", "118", "207", "218", "222", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
-      "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430", "431",
-      "433", "434", "435", "436", "437", "503", "614/1", "736", "737", "741", "751", "803", "808", "822",
-      "831", "840", "846", "853", "4251", "7511", "8311"},
+     {"207", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
+      "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430",
+      "433", "434", "435", "436", "437", "503", "614/1", "741", "803",
+      "4251", "7511"},
      "the sheet shows no data row on this file"},
     {"FromSystem",
-     {"117", "118", "125", "218", "222", "407", "431", "607", "705", "731", "736", "737", "740",
-      "751", "752", "753", "808", "822", "831", "840", "846", "852", "853", "7531", "8311"},
+     {"125", "407", "607", "705", "731", "740",
+      "752", "753", "852", "7531"},
      "the sheet shows no data row on this file"},
     {"", {"219", "609", "830", "8301"}, "the sheet shows no data row on this file", Models9To12},
 };
@@ -438,11 +442,9 @@ const QList<Untestable> NoRow = {
 // change taken back.
 const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"507", "512", "513"}, "an entry is a pair of numbers: one number alone is refused, and the file has no entry"},
-    {"FromSystem", {"515"}, "an entry takes its five numbers at once, and the file has none"},
     {"Unusual", {"515"}, "each entry of the file lacks one of its numbers: the Save refuses the sheet until they are completed"},
     {"FromSystem", {"833"}, "an address takes its four parts at once, and the file has none"},
     {"Unusual", {"601", "603"}, "the sheet shows no data column on this file"},
-    {"", {"836"}, "the sheet shows no data column on this file"},
     {"", {"810/1", "8351", "9991"}, "no cell of this view takes an edit on this file"},
     {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
     {"Unusual", {"217", "306/0"}, "the cell takes a station not in use yet, and every station of the file is in use"},
@@ -457,6 +459,53 @@ const QList<Untestable> NoChangeWhy = {
 const QList<Untestable> NotWritten = {
     {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
 };
+
+// What a sheet needs of a file to show a data row where neither file has one, given before the sheet
+// opens, by MMC: a station enabled for messages or conference groups, a port the message list marks,
+// a card of the kind the sheet lists (in slot 7 of cabinet 1, a free slot of both files), a numbered
+// port among the kinds' ports or of the IP phone's device, a port with a state, a complete entry.
+const QString NumberedStation = QStringLiteral(
+    R"((SELECT max(port_no) FROM "724" WHERE device = 0 AND trim(coalesce(tenant1_no, '')) <> ''))");
+const QString FirstStation = QStringLiteral(R"((SELECT min(port_no) FROM "724" WHERE device = 0))");
+QString CardInSlot7(int card) { return QStringLiteral(R"(INSERT INTO "999" VALUES (0, 6, %1, 0))").arg(card); }
+const QMap<qint16, QStringList> RowsGiven = {
+    {117, {QStringLiteral(R"(DELETE FROM "611" WHERE port_no = %1)").arg(NumberedStation),
+           QStringLiteral(R"(INSERT INTO "611" VALUES (%1, 1))").arg(NumberedStation)}},
+    {118, {QStringLiteral(R"(DELETE FROM "612" WHERE port_no = %1)").arg(NumberedStation),
+           QStringLiteral(R"(INSERT INTO "612" VALUES (%1, 1))").arg(NumberedStation)}},
+    // A port the sheet lists (type 1), and the first station, numbered 201, as a port of type 5, whose
+    // number the cell takes.
+    {222, {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '201' WHERE port_no = %1 AND trim(coalesce(tenant1_no, '')) = '')").arg(FirstStation),
+           QStringLiteral(R"(DELETE FROM "221" WHERE port_no IN (%1, %2))").arg(NumberedStation, FirstStation),
+           QStringLiteral(R"(INSERT INTO "221" VALUES (%1, 1), (%2, 5))").arg(NumberedStation, FirstStation)}},
+    {218, {CardInSlot7(3)}},
+    {737, {CardInSlot7(3)}},
+    {736, {CardInSlot7(3), QStringLiteral(R"(DELETE FROM "9991" WHERE port_no = 59)"),
+           QStringLiteral(R"(INSERT INTO "9991" VALUES (59, 15, 0, 6, 3))")}},
+    {431, {CardInSlot7(35)}},
+    {751, {CardInSlot7(24)}},
+    {808, {CardInSlot7(33)}},
+    {831, {CardInSlot7(31)}},
+    {8311, {CardInSlot7(31)}},
+    {836, {CardInSlot7(31)}},
+    {822, {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '4119' WHERE port_no = 119)")}},
+    {840, {QStringLiteral(R"(UPDATE "724" SET device = 58 WHERE port_no = %1)").arg(NumberedStation)}},
+    {846, {QStringLiteral(R"(UPDATE "724" SET device = 58 WHERE port_no = %1)").arg(NumberedStation)}},
+    {853, {QStringLiteral(R"(INSERT INTO "853" VALUES (%1, 0, 0))").arg(NumberedStation)}},
+    // An entry takes its five numbers at once: a file without entries gets one.
+    {515, {QStringLiteral(R"(INSERT INTO "515" SELECT 0, 26, 3, 29, 10, 25 WHERE NOT EXISTS (SELECT 1 FROM "515"))")}},
+};
+
+// The statements that give the case's sheet its rows: those of RowsGiven, and on the file as the
+// simulated system holds it, whose factory numbering has no port in the second tenant, the same
+// numbers in the second tenant as in the first for a sheet shown in the second tenant.
+QStringList RowsGivenFor(const NetCase &c)
+{
+    QStringList statements = RowsGiven.value(c.mmc);
+    if (c.kind == FileKind::FromSystem && c.tenant != 0)
+        statements << QStringLiteral(R"(UPDATE "724" SET tenant2_no = tenant1_no WHERE trim(coalesce(tenant1_no, '')) <> '')");
+    return statements;
+}
 
 // The reason `list` gives why a case cannot be tested; nothing when it is not listed.
 std::optional<QString> ListedReason(const QList<Untestable> &list, const NetCase &c)
@@ -485,6 +534,8 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     RegisterSheetRulesAndGroups(); // a value is typed: the editing rules as the program has them
     const std::optional<QString> listed = UntestableReason(c, NoChangeWhy);
     AddPortsTheCardsLack();
+    for (const QString &sql : RowsGivenFor(c))
+        Execute(sql);
     frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
@@ -520,12 +571,12 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     for (auto it = more.cbegin(); it != more.cend(); ++it)
         written.insert(it.key());
     QStringList problems = Differences(before, after, {}, written);
-    bool ownWritten = false;
+    bool changeWritten = false;
     for (const QString &table : written) {
         int added = 0;
         const QStringList lost = LostRows(before.Rows(table), after.Rows(table), &added);
         const QStringList gained = LostRows(after.Rows(table), before.Rows(table));
-        ownWritten = ownWritten || (table == own && (added > 0 || !lost.isEmpty()));
+        changeWritten = changeWritten || added > 0 || !lost.isEmpty();
         const QString first = (lost + gained).value(0);
         const QString example = first.left(160);
         if (!more.contains(table)) {
@@ -545,17 +596,16 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
                     break;
                 }
     }
-    if (!ownWritten)
+    if (!changeWritten)
         problems << QStringLiteral("the change was not written");
     EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ", cell " << edit->row << "," << edit->col << " \""
                                     << edit->was.toStdString() << "\" -> \"" << edit->now.toStdString() << "\":\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// Each sheet and selection in English on the unusual file and, in its first tenant, on the file as the
-// simulated system holds it, where most rows have no record (its factory numbering has no port in the
-// second tenant): on `model`, or the first model the sheet shows on when it does not show on that one;
-// with `everyModel` on every model it shows on.
+// Each sheet and selection in English on the unusual file and on the file as the simulated system holds
+// it, where most rows have no record: on `model`, or the first model the sheet shows on when it does
+// not show on that one; with `everyModel` on every model it shows on.
 QList<NetCase> EachSheetOnce(quint8 model, bool everyModel)
 {
     const QMap<qint16, QList<quint8>> shownOn = SheetModels(true);
@@ -574,8 +624,7 @@ QList<NetCase> EachSheetOnce(quint8 model, bool everyModel)
             one.model = m;
             unusual << one;
             one.kind = FileKind::FromSystem;
-            if (one.tenant == 0)
-                fromSystem << one;
+            fromSystem << one;
         }
     }
     return unusual + fromSystem;

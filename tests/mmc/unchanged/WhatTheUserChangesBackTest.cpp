@@ -247,6 +247,8 @@ TEST_P(ChangeBackTest, AChangeTakenBackAfterASaveIsSaved)
         GTEST_SKIP() << "taken on the unusual file with ORVIK_SAVE_NET=full";
     RegisterSheetRulesAndGroups(); // values are typed: the editing rules as the program has them
     AddPortsTheCardsLack();
+    for (const QString &sql : RowsGivenFor(c))
+        Execute(sql);
     if (c.kind == FileKind::FromSystem && RoadRows.contains(c.mmc))
         Execute(QString::fromLatin1(RoadRows.value(c.mmc)));
     frmChild *sheet = OpenCase(c);
