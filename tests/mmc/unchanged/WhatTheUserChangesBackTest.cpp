@@ -16,7 +16,7 @@ const QList<Untestable> NoCellRoadWhy = {
     {"", {"308", "309"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"FromSystem", {"408", "716/3"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"Unusual", {"101", "201"}, "a stored passcode shows masked: no value typed brings it back"},
-    {"Unusual", {"501", "512", "513", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
+    {"Unusual", {"501", "512", "513", "609", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
                  "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
      "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
      "choice): none can be given again"},
