@@ -473,10 +473,6 @@ const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"722", "723"}, "a key takes a feature picked from the list its letters open: no typed value stands alone"},
 };
 
-// Changes a Save did not write: faults whose mends are still to come.
-const QList<Untestable> NotWritten = {
-};
-
 // What a sheet needs of a file to show a data row where neither file has one, given before the sheet
 // opens, by MMC: a station enabled for messages or conference groups, a port the message list marks,
 // a card of the kind the sheet lists (in slot 7 of cabinet 1, a free slot of both files), a numbered
@@ -546,8 +542,6 @@ std::optional<QString> UntestableReason(const NetCase &c, const QList<Untestable
 TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
 {
     const NetCase &c = GetParam();
-    if (const std::optional<QString> fault = ListedReason(NotWritten, c))
-        GTEST_SKIP() << fault->toStdString();
     RegisterSheetRulesAndGroups(); // a value is typed: the editing rules as the program has them
     const std::optional<QString> listed = UntestableReason(c, NoChangeWhy);
     AddPortsTheCardsLack();
