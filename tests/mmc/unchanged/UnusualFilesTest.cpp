@@ -10,10 +10,10 @@
 // seen, and skipped until the mend lands.
 //
 // CI runs each sheet on the unusual file on one model of each layout it has (the sheet_draw row that
-// applies) in Korean, on the File New file of model 12, on the simulator's files of models 12 and 13 (a
-// model of each family) and on the download of model 13 in English. ORVIK_SAVE_NET=full runs every model
-// the shell opens (9 to 16), the unusual file in both languages, on every kind of file (ctest -C full
-// -L save-net).
+// applies) in Korean, on the File New file of model 12 and on the simulator's files of models 12 and 13
+// (a model of each family) in English. ORVIK_SAVE_NET=full runs every model the shell opens (9 to 16),
+// the unusual file in both languages, on every kind of file, the program's download of a factory-fresh
+// system too (ctest -C full -L save-net).
 #include "dbtools/versionup/VersionUp.h"
 #include "mmc/common/MmcGroups.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -215,11 +215,11 @@ QList<NetCase> NetCases()
                 for (quint8 language : {quint8(0), quint8(1)})
                     if (full || language == 1)
                         cases.append({mmc, tenant, group, model, language, FileKind::Unusual});
-            // File New on model 12; the simulated system's file on a model of each family (12, 13), and
-            // the program's download of a factory-fresh system on model 13.
+            // File New on model 12 and the simulated system's file on a model of each family (12, 13);
+            // the program's download of a factory-fresh system in the whole matrix only.
             for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem, FileKind::Downloaded})
                 for (quint8 model = 9; model <= 16; ++model)
-                    if ((full || (model == 12 && kind != FileKind::Downloaded) || (kind != FileKind::FileNew && model == 13))
+                    if ((full || (kind != FileKind::Downloaded && model == 12) || (kind == FileKind::FromSystem && model == 13))
                         && it.value().size() > 0)
                         cases.append({mmc, tenant, group, model, 0, kind});
         }
