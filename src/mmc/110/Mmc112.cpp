@@ -120,9 +120,9 @@ void Save112(qint16, qint16)
             const std::vector<ValueColumn> columns = AlarmColumns(SaveSheetItemRs, a);
             if (columns.back().col >= grid->Cols())
                 break;
-            // A station left as loaded gets no record.
+            // An alarm whose cells the user left as loaded gets no record.
             if (!writes::EditOrAdd(table, AlarmCriterion(port, a), {{0, runtime::Val(port)}, {1, a}},
-                                   RowChangedSinceLoad(row)))
+                                   CellsChangedSinceLoad(row, columns.front().col, columns.back().col)))
                 continue;
             for (const ValueColumn &column : columns) {
                 portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {

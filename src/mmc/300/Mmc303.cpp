@@ -162,7 +162,7 @@ void Save303(qint16)
     writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
         for (int c = 0; c < Columns; ++c)
             writes::Put(rs, c, records[k][c]);
-    }, writes::ReplaceAll, [&](int k) { return gridRows.value(k, -1); });
+    }, writes::ReplaceAll, writes::ChangedGridRows([&](int k) { return gridRows.value(k, -1); }));
     SaveStep([&] { table.Close(); });
 }
 

@@ -160,7 +160,7 @@ void SaveCards(qint16 mmc)
                         portsheet::SetField(rs, 2, *code);
                 });
             },
-            writes::KeepUnmatched, writes::RowsFrom(first));
+            writes::KeepUnmatched, writes::ChangedRowsFrom(first));
         return;
     }
     // 424: only the marks the user changed are written.
@@ -183,7 +183,8 @@ void SaveCards(qint16 mmc)
         const QString criterion = PositionCriterion(position[0], position[1]);
         if (marked) {
             // The record holds only its position: its presence is the mark.
-            writes::WriteRecord(table, criterion, {{0, position[0]}, {1, position[1]}}, [](dao::Recordset &, bool) {});
+            writes::WriteRecord(table, criterion, {{0, position[0]}, {1, position[1]}}, [](dao::Recordset &, bool) {},
+                                RowChangedSinceLoad(row));
             continue;
         }
         // Unmarked: every record of the position goes, a repeated one too.

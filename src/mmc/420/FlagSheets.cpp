@@ -161,7 +161,7 @@ void Save4331(qint16 index2)
                 const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
                 portsheet::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
             }
-        });
+        }, SheetChangedSinceLoad());
     };
     if (AllNumbers(index2)) {
         for (int n = 0; n < Numbers; ++n)

@@ -254,7 +254,7 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
             mmc400::SaveCodedCell(mmc, rs, *g, row, 18, 4, 1, 20);
             mmc400::SaveCodedCell(mmc, rs, *g, row, 19, 17, 1, 30);
         },
-        writes::KeepUnmatched, [&](int i) { return records[i].first; });
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return records[i].first; }));
 }
 
 } // namespace mmc420

@@ -365,7 +365,8 @@ void Save427()
         const int device = *code != 0 ? 24 : 32;
         for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
             writes::WriteFound(table, FindKey(table, port), {{0, port}},
-                               [&](dao::Recordset &record, bool) { portsheet::SetField(record, 1, *code); });
+                               [&](dao::Recordset &record, bool) { portsheet::SetField(record, 1, *code); },
+                               RowChangedSinceLoad(row));
             SetDevice(cardPorts, port, device);
             SetDevice(numbering, port, device);
         }

@@ -162,7 +162,7 @@ void Save428(qint16 index1)
             writes::Put(rs, 2, index1);
             portsheet::SavePortCell(rs, *g, row, 2, 1, index1);
         },
-        writes::KeepUnmatched, writes::RowsFrom(first));
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first));
 }
 
 } // namespace mmc420

@@ -163,7 +163,7 @@ void Save501(qint16 index1)
             if (added)
                 writes::Put(rs, 3, 255);
         },
-        writes::KeepUnmatched, writes::RowsFrom(first)); // timers of other models and versions stay
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // timers of other models and versions stay
 
     // The link's idle limit follows the tenant's lock-out timer, as the log-in takes it; only a save
     // that went through sets it.
@@ -286,7 +286,7 @@ void SavePortValues(qint16 mmc, qint16 index1)
                 SaveNumberCell(rs, FieldOfColumn(mmc, col), *g, row, col, 0, 254, blank);
             }
         },
-        writes::RowsFrom(first));
+        writes::ChangedRowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 504
@@ -325,7 +325,7 @@ void Save504()
                         SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
                         SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
                     },
-                    writes::KeepUnmatched, writes::RowsFrom(1)); // a second record stays as it is
+                    writes::KeepUnmatched, writes::ChangedRowsFrom(1)); // a second record stays as it is
 }
 
 // ---------------------------------------------------------------- 505
@@ -416,7 +416,7 @@ void Save505()
             SaveNumberCell(rs, col, *g, 1, col, range.low, range.high, now ? QVariant(*now) : QVariant(),
                            col == 0 ? 2000 : 0);
         }
-    }, writes::KeepUnmatched, writes::RowsFrom(1));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
 }
 
 // ---------------------------------------------------------------- 506
@@ -506,7 +506,7 @@ void Save506()
             for (int k = 0; k < 4; ++k)
                 SaveNumberCell(rs, 2 + k, *g, row, 3 + k, 0, 999, d.has ? QVariant(d.values[k]) : QVariant());
         },
-        writes::KeepUnmatched, writes::RowsFrom(first));
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 507
@@ -558,7 +558,7 @@ void Save507(qint16 index1)
                 SaveNumberCell(rs, c + 2, *g, row, c + 1, 0, 59, 255);
             }
         },
-        writes::KeepUnmatched, writes::RowsFrom(first)); // weekdays the sheet does not show, and repeated ones, stay as stored
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // weekdays the sheet does not show, and repeated ones, stay as stored
 }
 
 // ---------------------------------------------------------------- 508
@@ -596,7 +596,7 @@ void Save508(qint16 index1)
                         SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
                         SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
                     },
-                    writes::KeepUnmatched, writes::RowsFrom(1));
+                    writes::KeepUnmatched, writes::ChangedRowsFrom(1));
 }
 
 } // namespace mmc500

@@ -125,7 +125,7 @@ void Save510()
             for (int c = 2; c <= 5; ++c)
                 SaveNumberCell(rs, c - 1, *g, row, c, 0, 254, 0);
         },
-        writes::KeepUnmatched, writes::RowsFrom(first));
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 511
@@ -160,7 +160,7 @@ void Save511()
         SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
         SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
         SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
-    }, writes::KeepUnmatched, writes::RowsFrom(2));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(2));
 }
 
 // ---------------------------------------------------------------- 512
@@ -288,7 +288,8 @@ void Save512(qint16 index1)
             const QVariantList v = i < entries.size() ? entries[i] : QVariantList{255, 255};
             writes::Put(rs, 2, v[0]);
             writes::Put(rs, 3, v[1]);
-        });
+        },
+        writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
 }
 
 // ---------------------------------------------------------------- 513
@@ -337,7 +338,8 @@ void Save513(qint16 index1)
                             SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
                             SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
                         }
-                    });
+                    },
+                    writes::KeepUnmatched, [](int) { return SheetChangedSinceLoad(); });
 }
 
 // ---------------------------------------------------------------- 514
@@ -403,7 +405,7 @@ void Save514(qint16 index1)
                                  .arg(index1 + 1));
             });
         },
-        writes::KeepUnmatched, writes::RowsFrom(first)); // tones the sheet does not show stay as stored
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // tones the sheet does not show stay as stored
 }
 
 // ---------------------------------------------------------------- 515
@@ -471,7 +473,8 @@ void Save515()
                     [&](dao::Recordset &rs, int i, bool) {
                         for (int k = 0; k < columns.size(); ++k)
                             writes::Put(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
-                    });
+                    },
+                    writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
 }
 
 } // namespace mmc500

@@ -566,7 +566,8 @@ void Save6000()
     if (!rs.IsOpen())
         return;
     const QString where = tenantcells::Where(6000);
-    if (!writes::EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}))
+    // The group's one record is its column: a sheet left as loaded adds none.
+    if (!writes::EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}, ColumnChangedSinceLoad(1)))
         return;
     Put(rs, 3, CodeValue(SaveSheetItemRs, *g, 1, 1, 0, 0, where));
     Put(rs, 4, NumberValue(*g, 2, 1, 0));

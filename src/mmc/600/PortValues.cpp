@@ -136,7 +136,7 @@ void SetSystemListSize(qint16 size)
             Put(record, 0, size);
             Put(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
             Put(record, 2, qint16(32767));
-        });
+        }, writes::AddMissing);
     } else {
         for (; !list.EOF(); list.MoveNext()) {
             if (!SaveStep([&] { list.Edit(); }))
@@ -266,7 +266,8 @@ void Save606(qint16)
     }
 
     // The system's blocks: the text of the group selector.
-    if (!CellChanged(*sheet->cboGroup)) {
+    const bool chosen = CellChanged(*sheet->cboGroup);
+    if (!chosen) {
         SaveStep([&] { table.Close(); });
         return; // unchanged since the load or the last Save: the system row and table 705 stay as they are
     }
@@ -279,7 +280,7 @@ void Save606(qint16)
         SaveStep([&] { table.Close(); });
         return;
     }
-    if (writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}})) {
+    if (writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}}, chosen)) {
         Put(table, 1, qint16(n));
         writes::Store(table);
     }

@@ -338,7 +338,8 @@ void Save615()
         const int blocks = count == 0 ? 0 : BlockOf(count) + 1;
         for (SaveSheetIndex = 0; SaveSheetIndex < blocks; ++SaveSheetIndex) {
             const int s = SaveSheetIndex;
-            if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}}))
+            if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}},
+                                   writes::AddMissing)) // every block the changed members reach
                 continue;
             Put(rs, 2, code);
             Put(rs, 3, qint16(count));

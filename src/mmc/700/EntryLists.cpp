@@ -351,7 +351,8 @@ void Save715(qint16 index1)
         [&](dao::Recordset &rs, int i, bool) {
             SaveSheetRow = qint16(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, 16, QString());
-        });
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }
 
 // ------------------------------------------------------------------ 717
@@ -393,7 +394,7 @@ void Save717()
             if (r - 1 < rs.FieldCount())
                 SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
         }
-    });
+    }, ColumnChangedSinceLoad(1));
 }
 
 // ------------------------------------------------------------------ 718
@@ -441,7 +442,8 @@ void Save718(qint16 index1)
             SaveStation(rs, 1, *g, r, 1, index1, 718);
             SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
             writes::Put(rs, 3, index1);
-        });
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }
 
 // ------------------------------------------------------------------ 719
@@ -481,7 +483,8 @@ void Save719()
         [&](dao::Recordset &rs, int i, bool) {
             SaveSheetRow = qint16(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());
-        });
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }
 
 } // namespace mmc700

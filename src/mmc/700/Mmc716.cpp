@@ -229,7 +229,7 @@ void Save716(qint16 index1, qint16 index2)
             if (index2 == 1)
                 SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
         },
-        writes::KeepUnmatched, [&](int i) { return changed[i]; });
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }
 
 } // namespace mmc700

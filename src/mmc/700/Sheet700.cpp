@@ -138,7 +138,8 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
         [&](dao::Recordset &rs, int i, bool) {
             SaveSheetRow = qint16(written[i]);
             list.fill(rs, written[i], written[i] - list.firstRow);
-        });
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
     if (emptied.isEmpty())
         return;
     dao::Recordset rs = writes::OpenRows(list.table, list.where);
@@ -166,7 +167,7 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
     bool none = false;
     SaveStep([&] { none = rs.RecordCount() == 0; });
     if (none && list.placeholder)
-        writes::WriteFound(rs, false, {}, [&](dao::Recordset &record, bool) { list.placeholder(record); });
+        writes::WriteFound(rs, false, {}, [&](dao::Recordset &record, bool) { list.placeholder(record); }, writes::AddMissing);
     Close(rs);
 }
 

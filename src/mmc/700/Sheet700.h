@@ -30,9 +30,9 @@ void Close(dao::Recordset &rs);
 
 // The save of a list whose row r shows entry r - firstRow of the records `where` selects in `table`
 // (the whole table when empty). Only the rows the user changed (a cell of columns 1..lastCol not as
-// loaded) are written: each into the first record of its entry, or into a new one, by fill(rs, row,
-// entry) through SaveCell, so that the rows left alone, further records of an entry and entries no
-// row shows stay as stored. Entries keep their numbers: the list is not closed up.
+// loaded) are written: each into the first record of its entry, or into a new one when the user
+// changed its grid row (the write's change scope), by fill(rs, row, entry) through SaveCell, so that
+// the rows left alone, further records of an entry and entries no row shows stay as stored. Entries keep their numbers: the list is not closed up.
 // With a key column, a row whose key the user emptied loses its entry's record, a row without a key
 // holds no entry and is not written (the entry rules let no setting be typed beside an empty key),
 // and a list left without records gets one from `placeholder`. Without a key column every changed

@@ -272,7 +272,8 @@ void Save704()
             for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow)
                 if (SaveSheetRow < rs.FieldCount())
                     SaveCode(rs, SaveSheetRow, *g, SaveSheetRow, c, SaveSheetItemRs, 0, 0, 704);
-        });
+        },
+        writes::KeepUnmatched, [&](int i) { return ColumnChangedSinceLoad(changed[i]); });
 }
 
 // ------------------------------------------------------------------ 705
@@ -352,7 +353,8 @@ void Save705(qint16 index1)
             SaveStation(rs, 2, *g, r, 2, index1, 705);
             SaveText(rs, 3, *g, r, 3, 24, QVariant());
             SaveText(rs, 4, *g, r, 1, 11, QVariant());
-        });
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }
 
 // ------------------------------------------------------------------ 711
@@ -408,11 +410,11 @@ void Save711(qint16 index1)
             if (3 * t + 3 >= g->Cols())
                 break;
             const QString criteria = QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t);
-            // A day left as loaded gets no record.
+            // A time of the day whose cells the user left as loaded gets no record.
             writes::WriteRecord(rs, criteria, {{0, index1}, {1, day}, {2, t}}, [&](dao::Recordset &record, bool) {
                 for (int k = 1; k <= 3; ++k)
                     SaveNumber(record, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
-            }, RowChangedSinceLoad(r));
+            }, CellsChangedSinceLoad(r, 3 * t + 1, 3 * t + 3));
         }
     }
     Close(rs);
@@ -479,6 +481,10 @@ void Save712(qint16 index1, qint16 index2)
             }
             SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
             SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);
+        },
+        writes::KeepUnmatched, [&](int i) {
+            const auto [r, c] = changed[i];
+            return CellsChangedSinceLoad(r, 2 * c + 1, 2 * c + 2);
         });
 }
 

@@ -245,7 +245,8 @@ void Save722(qint16 mmc, qint16 index2)
                                 [&](dao::Recordset &record, bool) {
                                     portsheet::SetField(record, s.codeField, code);
                                     portsheet::SetField(record, s.valueField, value);
-                                }))
+                                },
+                                RowChangedSinceLoad(row)))
             wrote = true;
     }
     SaveStep([&] { keys.Close(); });

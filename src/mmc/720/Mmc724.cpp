@@ -213,7 +213,7 @@ void Save724()
                 portsheet::SetField(record, 2, StoredNumber(now.tenant1_no));
             if (t2 || added)
                 portsheet::SetField(record, 3, StoredNumber(now.tenant2_no));
-        });
+        }, t1 || t2);
     }
     SaveStep([&] { table.Close(); });
     const SaveContext *save = SaveContext::Current();

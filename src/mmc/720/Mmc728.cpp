@@ -154,7 +154,7 @@ void Save728()
             // The cells' rules refuse a number or name longer than its field before anything is written.
             SaveCell(record, 1, *g, r, 1, [&] { portsheet::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
             SaveCell(record, 2, *g, r, 2, [&] { portsheet::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
-        });
+        }, RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });
     // The list keeps one (empty) entry.

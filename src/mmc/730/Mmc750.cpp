@@ -190,7 +190,7 @@ void Save750()
                     writes::Put(record, f, defaultOf(f));
             for (auto it = fields.cbegin(); it != fields.cend(); ++it)
                 writes::Put(record, it.key(), it.value());
-        });
+        }, ColumnChangedSinceLoad(1));
     }
     SaveStep([&] { rs.Close(); });
 }

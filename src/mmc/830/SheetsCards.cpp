@@ -82,7 +82,7 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetArgs &call)
         table, QString(), {0, 1}, g.Rows() - first,
         [&](int i) { return KeyOfCells(g, first + i, 0, first + i, 1); },
         [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); }, writes::KeepUnmatched,
-        writes::RowsFrom(first));
+        writes::ChangedRowsFrom(first));
 }
 
 void Save831(const SheetArgs &call) { SaveCardRows(831, Map831(), call); }
@@ -223,7 +223,8 @@ void Save836(const SheetArgs &call)
             for (int r = g.FixedRows(); r < g.Rows(); ++r)
                 if (const Cell *cell = Map836().At(r))
                     SaveMappedCell(cx, *cell, r, c, rs);
-        });
+        },
+        writes::KeepUnmatched, [&](int i) { return ColumnChangedSinceLoad(first + i); }); // a card is a column
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void Save832(const SheetArgs &call)
                     SaveMappedCell(cx, *cell, r, c, rs);
             SaveSheetRow = -1;
         },
-        writes::KeepUnmatched, writes::RowsFrom(first)); // a table the sheet has no row for stays
+        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // a table the sheet has no row for stays
 }
 
 // ---------------------------------------------------------------- 8321
@@ -150,7 +150,7 @@ void Save8321(const SheetArgs &call)
         8321, Direction(call.index2), {0, 1}, g.Rows() - first,
         [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
         [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); }, writes::KeepUnmatched,
-        writes::RowsFrom(first));
+        writes::ChangedRowsFrom(first));
 }
 
 // ---------------------------------------------------------------- 833
@@ -233,7 +233,8 @@ void Save833(const SheetArgs &call)
     const QString shown = List(call.index2) + QStringLiteral(" AND entry_no < ") + QString::number(g.Rows() - g.FixedRows());
     writes::Rewrite(
         833, shown, {0, 1}, int(saved.size()), [&](int i) { return QVariantList{int(call.index2), i}; },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); }, writes::ReplaceAll);
+        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); }, writes::ReplaceAll,
+        writes::AddMissing); // a changed list is stored whole
 }
 
 } // namespace

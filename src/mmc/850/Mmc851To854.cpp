@@ -135,7 +135,7 @@ void Save852()
                 writes::Put(record, c, text.isEmpty() ? QVariant() : QVariant(text));
             });
         }
-    }, writes::KeepUnmatched, writes::RowsFrom(1));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
     rs.Close();
 }
 
@@ -145,10 +145,14 @@ QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type)
 {
     QList<Shown853> shown;
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QVariant state = rs.Value(2);
+        // A state other than 0 and 1 (also one beyond the field's range) is not shown, nor a port the
+        // field cannot hold: their records are kept.
+        const QVariant state = rs.Value(2), number = rs.Value(0);
         if (dao::IsNull(state) || (runtime::CDbl(state) != 0 && runtime::CDbl(state) != 1))
             continue;
-        const qint16 port = qint16(runtime::CInt(rs.Value(0)));
+        if (dao::IsNull(number) || runtime::CDbl(number) < -32768 || runtime::CDbl(number) > 32767)
+            continue;
+        const qint16 port = qint16(runtime::CLng(number));
         QString column1;
         if (PortType(type)) {
             column1 = GetPortNumberText(2, port);
@@ -223,7 +227,7 @@ void Save853(qint16 type)
                 if (ItemCodeOf(*g, r, 2, 10, 11, code))
                     writes::Put(record, 2, code - 10);
             });
-        });
+        }, RowChangedSinceLoad(r));
     }
     for (const QVariant &mark : order)
         if (!used.contains(mark))
@@ -289,7 +293,7 @@ void Save854()
             const QString text = sheets850::Cell(*g, r, c);
             set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
         }
-    }, writes::KeepUnmatched, writes::RowsFrom(g->FixedRows()));
+    }, writes::KeepUnmatched, writes::ChangedRowsFrom(g->FixedRows()));
     rs.Close();
 }
 

@@ -174,7 +174,7 @@ void Save999(qint16 index2)
                 if (!added && ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
                     return;
                 writes::Put(record, 2, card);
-            });
+            }, writes::AddMissing); // the slot whose card the user changed
         }
         slotRows.Close();
     });

@@ -81,7 +81,7 @@ void DeleteUntaken(dao::Recordset &rs, const QList<Stored> &stored)
 // row (`eachRecordOnce`: a second row of a key gets a record of its own) and, with `deleteOthers`,
 // removes the records no row took; an update finds the key's record every time.
 void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-               bool eachRecordOnce, bool deleteOthers, const GridRowOf &gridRow)
+               bool eachRecordOnce, bool deleteOthers, const ChangeScope &changed)
 {
     if (!rs.IsOpen())
         return;
@@ -95,7 +95,7 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
                 break;
             }
         }
-        if (!match && gridRow && !RowChangedSinceLoad(gridRow(row)))
+        if (!match && !changed(row))
             continue; // a row left as loaded gets no record
         WriteInto(rs, match, keyFields, key, row, write);
     }
@@ -104,6 +104,16 @@ void WriteRows(dao::Recordset &rs, const QList<int> &keyFields, int rows, const 
 }
 
 } // namespace
+
+ChangeScope ChangedRowsFrom(int first)
+{
+    return [first](int row) { return RowChangedSinceLoad(first + row); };
+}
+
+ChangeScope ChangedGridRows(const std::function<int(int row)> &gridRow)
+{
+    return [gridRow](int row) { return RowChangedSinceLoad(gridRow(row)); };
+}
 
 dao::Recordset OpenRows(qint16 table, const QString &where)
 {
@@ -147,34 +157,32 @@ void Close(dao::Recordset &rs)
 } // namespace
 
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope, const GridRowOf &gridRow)
+             const WriteRow &write, RewriteScope scope, const ChangeScope &changed)
 {
     dao::Recordset rs = OpenForSave(table, where);
-    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll, gridRow);
+    WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll, changed);
     Close(rs);
 }
 
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-                 const GridRowOf &gridRow)
+                 const ChangeScope &changed)
 {
     dao::Recordset rs = OpenForSave(table, QString());
-    WriteRows(rs, keyFields, rows, keyOf, write, false, false, gridRow);
+    WriteRows(rs, keyFields, rows, keyOf, write, false, false, changed);
     Close(rs);
 }
 
-void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope, const GridRowOf &gridRow)
+void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope, const ChangeScope &changed)
 {
     if (!rs.IsOpen())
         return;
     QList<Stored> stored = ReadKeys(rs, {});
-    if (gridRow) {
-        // The records are the rows in order: a row the user changed needs every row before it stored.
-        int needed = std::min(rows, int(stored.size()));
-        for (int row = needed; row < rows; ++row)
-            if (RowChangedSinceLoad(gridRow(row)))
-                needed = row + 1;
-        rows = needed;
-    }
+    // The records are the rows in order: a row the user changed needs every row before it stored.
+    int needed = std::min(rows, int(stored.size()));
+    for (int row = needed; row < rows; ++row)
+        if (changed(row))
+            needed = row + 1;
+    rows = needed;
     for (int row = 0; row < rows; ++row)
         WriteInto(rs, row < stored.size() ? &stored[row] : nullptr, {}, {}, row, write);
     if (scope == ReplaceAll)

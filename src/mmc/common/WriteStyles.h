@@ -14,9 +14,12 @@
 // its sheet does not show). A rewrite deletes the selected records that no row took, and adds a record
 // for a row whose key has none; its records stay where they are stored when nothing changed.
 //
-// Each of them owns the one rule for a record that is not stored yet: it is added only where the user
-// changed what it is saved from (the row, column or sheet the saver names: GridRowOf, `addMissing`,
-// RowChangedSinceLoad and its kin in SheetGroups.h). A Save with nothing changed adds no record.
+// Each of them owns the one rule for a record that is not stored yet: it is added only within the
+// change scope its caller gives, a required argument of every style (never a default): for a write
+// of rows a ChangeScope, for a write of one record `addMissing`, each asking whether the user changed
+// what the record is saved from (the row, column, cells or sheet: RowChangedSinceLoad and its kin in
+// SheetGroups.h). AddMissing is the scope of a write that adds every record it lacks, where the Save
+// stores a list whole or a record the user's change calls for. A Save with nothing changed adds no record.
 //
 // Every step runs as a SaveStep: a failing one is recorded in the save and the rest goes on.
 #include "platform/dao/Dao.h"
@@ -45,39 +48,47 @@ using KeyOf = std::function<QVariantList(int row)>;
 // Sets the fields of the record of sheet row `row` (in Edit or AddNew); `added` is true for a new one.
 using WriteRow = std::function<void(dao::Recordset &record, int row, bool added)>;
 
-// The grid row that shows row `row`. Where a writer is given it, a row whose key has no record gets one
-// only when the user changed that grid row since the load: a row left as loaded stays without one.
-using GridRowOf = std::function<int(int row)>;
-// Row i shown in grid row first + i.
-inline GridRowOf RowsFrom(int first)
-{
-    return [first](int row) { return first + row; };
-}
+// The change scope of a write of rows: true when row `row` may get the record its key lacks, because
+// the user changed what the row is saved from; a row left as loaded stays without one.
+using ChangeScope = std::function<bool(int row)>;
+// Row i shown in grid row first + i: the grid row changed since the load.
+ChangeScope ChangedRowsFrom(int first);
+// Row i shown in grid row gridRow(i): that grid row changed since the load.
+ChangeScope ChangedGridRows(const std::function<int(int row)> &gridRow);
+
+// The scope of a write that gives every row, or its one record, the record it lacks: a list the Save
+// stores whole, the record of a setting the user changed. It stands where a ChangeScope or an
+// `addMissing` is asked for.
+struct AddMissingRecords {
+    constexpr bool operator()(int) const { return true; }
+    constexpr operator bool() const { return true; }
+};
+inline constexpr AddMissingRecords AddMissing{};
 
 // Writes rows 0 .. rows - 1 into the records `where` selects in `table`, each row into the first record
-// of its key that no earlier row took, or into a new one. The records no row takes (keys the sheet
-// does not show, rows of other models or versions, repeated keys) stay as stored; only a list whose
-// rows the user closed up (ReplaceAll) loses the records beyond its rows.
+// of its key that no earlier row took, or into a new one (within `changed`). The records no row takes
+// (keys the sheet does not show, rows of other models or versions, repeated keys) stay as stored;
+// only a list whose rows the user closed up (ReplaceAll) loses the records beyond its rows.
 enum RewriteScope { KeepUnmatched, ReplaceAll };
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope = KeepUnmatched, const GridRowOf &gridRow = {});
+             const WriteRow &write, RewriteScope scope, const ChangeScope &changed);
 
 // For a table whose records have no key: row i writes into the i-th record of `rs` (in the order they
 // are read), or into a new one. Since a record's place is its row, a row beyond the records gets one
-// only when the user changed it or a row after it (`gridRow`): the rows left as loaded after the last
-// changed one get none. The records beyond the rows stay (KeepUnmatched) or are deleted (ReplaceAll).
-void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope,
-                    const GridRowOf &gridRow = {});
+// only when it or a row after it is in `changed`: the rows left as loaded after the last changed one
+// get none. The records beyond the rows stay (KeepUnmatched) or are deleted (ReplaceAll).
+void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, RewriteScope scope, const ChangeScope &changed);
 
-// Edits the record of each row's key in `table`, or adds one; other records stay as they are.
+// Edits the record of each row's key in `table`, or adds one (within `changed`); other records stay
+// as they are.
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
-                 const GridRowOf &gridRow = {});
+                 const ChangeScope &changed);
 
 // Edits the first record `where` selects in `table` (the whole table when empty), or adds one with
 // the key fields set to `key`; with `addMissing` false (the user changed none of the cells the record
 // is saved from) none is added.
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
-                   const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing = true);
+                   const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing);
 
 // UpdateInPlace for a sheet that shows the one record of `table` down its column 1 (a field per row):
 // the first record is edited; an empty table gets one only when the user changed a cell of column 1.
@@ -92,10 +103,10 @@ using KeyValues = QList<QPair<int, QVariant>>;
 // the one being written (Edit); without one, adds a record (AddNew) with the `keys` fields set, but
 // only when `addMissing`. False when no record is open for writing: none found and none to add, a
 // closed recordset, or a step that failed (it is recorded).
-bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, bool addMissing = true);
+bool EditOrAdd(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, bool addMissing);
 
 // As EditOrAdd, for a saver that finds the record its own way: `found` tells that `rs` stands on it.
-bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool addMissing = true);
+bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool addMissing);
 
 // Stores the record being written (Update; a refused one is cancelled). True when it was stored.
 bool Store(dao::Recordset &rs);
@@ -103,7 +114,7 @@ bool Store(dao::Recordset &rs);
 // EditOrAdd (EditFoundOrAdd), then write(record, added) and Store. True when a record was stored.
 using WriteOne = std::function<void(dao::Recordset &record, bool added)>;
 bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
-                 bool addMissing = true);
-bool WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing = true);
+                 bool addMissing);
+bool WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing);
 
 } // namespace writes

@@ -136,6 +136,11 @@ bool SaveContext::ColumnChanged(int col) const
     return !mainGrid_ || ::ColumnChanged(*mainGrid_, col);
 }
 
+bool SaveContext::CellsChanged(int row, int firstCol, int lastCol) const
+{
+    return !mainGrid_ || (::RowChanged(*mainGrid_, row) && AnyCellChanged(*mainGrid_, {row, row, firstCol, lastCol}));
+}
+
 bool SheetChangedSinceLoad()
 {
     const SaveContext *save = SaveContext::Current();
@@ -152,6 +157,12 @@ bool ColumnChangedSinceLoad(int col)
 {
     const SaveContext *save = SaveContext::Current();
     return !save || save->ColumnChanged(col);
+}
+
+bool CellsChangedSinceLoad(int row, int firstCol, int lastCol)
+{
+    const SaveContext *save = SaveContext::Current();
+    return !save || save->CellsChanged(row, firstCol, lastCol);
 }
 
 void SaveContext::Fail(const QString &problem)

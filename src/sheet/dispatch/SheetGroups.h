@@ -155,6 +155,7 @@ public:
     bool SheetChanged() const;
     bool RowChanged(int row) const;
     bool ColumnChanged(int col) const;
+    bool CellsChanged(int row, int firstCol, int lastCol) const;
 
     static constexpr int MaxRowsNamed = 12;
 
@@ -175,11 +176,14 @@ private:
 // A record the sheet shows without one stored is added only for what the user changed: a Save with
 // nothing changed adds no record, and a row left as loaded gets none. A saver that adds the record of
 // one row of the sheet's main grid asks RowChangedSinceLoad(row), one whose records are its columns
-// ColumnChangedSinceLoad(col); one whose record is the whole sheet (its grids, and an edit the user
-// made anywhere in it) asks SheetChangedSinceLoad(). Outside a save run from a sheet all are true.
+// ColumnChangedSinceLoad(col); one whose records lie side by side in a row, each in some of its
+// cells, asks CellsChangedSinceLoad(row, firstCol, lastCol) for those cells; one whose record is the
+// whole sheet (its grids, and an edit the user made anywhere in it) asks SheetChangedSinceLoad().
+// Outside a save run from a sheet all are true.
 bool SheetChangedSinceLoad();
 bool RowChangedSinceLoad(int row);
 bool ColumnChangedSinceLoad(int col);
+bool CellsChangedSinceLoad(int row, int firstCol, int lastCol);
 
 // The language text that tells the user what an engine error number means for a save.
 QString SaveErrorText(int errorNumber);

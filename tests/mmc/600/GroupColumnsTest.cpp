@@ -188,6 +188,8 @@ TEST_F(GroupColumnsTest, GroupZeroSheetFindsItsNumberAtTheModelsBase)
         ASSERT_NE(OpenFor(6000), nullptr);
         EXPECT_EQ(Cell(0, 1), "550") << int(model);
         EXPECT_EQ((QStringList{Cell(2, 1), Cell(3, 1)}), (QStringList{"0", "35"}));
+        ASSERT_TRUE(Save(6000).Done);
+        EXPECT_EQ(Rows("SELECT * FROM 6000"), QStringList()) << "nothing changed: the group gets no record";
         SetCell(5, 1, "202");
         ASSERT_TRUE(Save(6000).Done);
         EXPECT_EQ(FieldsOf("SELECT * FROM 6000", 0, 8), "0,0,0,0,0,35,32767,1,32767") << int(model);

@@ -147,7 +147,7 @@ TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
         << "only the edited cells changed; fields 18 and 19 are kept";
     EXPECT_EQ(Fields("SELECT * FROM 836 WHERE cabinet_no = 1").mid(0, 9),
               (QStringList{"1", "0", "0", "0", "Null", "Null", "Null", "Null", "Gatekeeper"}));
-    EXPECT_EQ(Count("836"), 3);
+    EXPECT_EQ(Count("836"), 2) << "the card left as loaded (slot 5) gets no record";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A Save changes only what the user changed, on files no sheet's fixture was written for: every table
 // of the template is filled by one generator from one list of unusual values per field type, with
-// sparse rows; besides, a file just made by File New and a file as the simulated system holds it.
+// sparse rows; besides, a file just made by File New, a file as the simulated system holds it and the
+// program's download of a factory-fresh system.
 // Every built sheet (every MMC of the tree that has a saver) is opened through the shell, saved twice
 // without an edit, and every table of the file is compared with what it held before.
 //
@@ -9,8 +10,10 @@
 // seen, and skipped until the mend lands.
 //
 // CI runs each sheet on the unusual file on one model of each layout it has (the sheet_draw row that
-// applies) in Korean, and on the File New and simulator files of model 12 in English. ORVIK_SAVE_NET=full runs every model
-// the shell opens (9 to 16), in both languages, on all three kinds of file (ctest -C full -L save-net).
+// applies) in Korean, on the File New file of model 12 and on the simulator's files of models 12 and 13
+// (a model of each family) in English. ORVIK_SAVE_NET=full runs every model the shell opens (9 to 16),
+// the unusual file in both languages, on every kind of file, the program's download of a factory-fresh
+// system too (ctest -C full -L save-net).
 #include "dbtools/versionup/VersionUp.h"
 #include "mmc/common/MmcGroups.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -212,9 +215,12 @@ QList<NetCase> NetCases()
                 for (quint8 language : {quint8(0), quint8(1)})
                     if (full || language == 1)
                         cases.append({mmc, tenant, group, model, language, FileKind::Unusual});
-            for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem})
+            // File New on model 12 and the simulated system's file on a model of each family (12, 13);
+            // the program's download of a factory-fresh system in the whole matrix only.
+            for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem, FileKind::Downloaded})
                 for (quint8 model = 9; model <= 16; ++model)
-                    if ((full || model == 12) && it.value().size() > 0)
+                    if ((full || (kind != FileKind::Downloaded && model == 12) || (kind == FileKind::FromSystem && model == 13))
+                        && it.value().size() > 0)
                         cases.append({mmc, tenant, group, model, 0, kind});
         }
     }

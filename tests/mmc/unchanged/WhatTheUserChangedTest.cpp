@@ -381,49 +381,91 @@ std::string NoChangeText(const grid::FlexGrid &g)
 // gives it, through its editor; a sheet where no cell can be tested is listed with its reason.
 class OneCellChangedTest : public UnusualFilesTest {};
 
-// Sheets where one changed cell rightly writes more than its own record, by MMC (and selection).
-const QMap<QString, const char *> OneCellWritesMore = {
-    {QStringLiteral("512"), "a packed list: a change renumbers its entries without gaps"},
-    {QStringLiteral("606/20"), "a station's blocks set the size of its speed-dial list in table 105"},
-    {QStringLiteral("615"), "a group's code is stored in every block record of the group"},
-    {QStringLiteral("701/30"), "the \"all classes\" entry writes the feature of every class"},
-    {QStringLiteral("823/30"), "the \"all classes\" entry writes the feature of every class"},
-    {QStringLiteral("3141/300"), "the \"ALL\" entry writes every entry"},
-    {QStringLiteral("723"), "a key set's Save gives its keys to every station of its telephone type (table 722)"},
-    {QStringLiteral("730"), "a packed list: a change renumbers its entries without gaps"},
-    {QStringLiteral("732"), "a packed list: a change renumbers its entries without gaps"},
-    {QStringLiteral("765"), "a packed list: a change renumbers its entries without gaps"},
-    {QStringLiteral("999"), "a card put into a slot gives its ports their devices in table 724 too"},
+// The sheet of a case by its MMC, and by its MMC and selection (tenant and group index, "304/1").
+QStringList SheetNames(const NetCase &c)
+{
+    return {QString::number(c.mmc), QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group)};
+}
+
+// The table a sheet's cells are stored in: the table of its MMC's number, but for these.
+const QMap<QString, QString> TableOfSheet = {
+    {"709/1", "7091"}, {"709/2", "7092"}, {"8370", "837"}, {"8371", "837"}, {"8372", "837"},
+    {"8373", "837"},   {"8374", "837"},   {"8375", "837"},
+};
+
+// Records besides the changed cell's own that a sheet's Save rightly writes: in `table`, at most
+// `records` records (0: any number), all of which agree in the fields `same` (the part of the table
+// the sheet saves: a tenant's list, a group's blocks).
+struct WritesMore {
+    QStringList sheets;
+    QString table;
+    int records;
+    QList<int> same;
+    const char *reason;
+};
+const QList<WritesMore> OneCellWritesMore = {
+    {{"217", "425", "426", "4251", "4261"}, "", 2, {}, "a row is a pair of ports: both ports' records take the change"},
+    {{"427"}, "427", 2, {}, "a row is a pair of ports: both ports' records take the change"},
+    {{"427"}, "724", 2, {}, "a pair's kind sets the device of both its ports"},
+    {{"427"}, "9991", 2, {}, "a pair's kind sets the device of both its ports"},
+    {{"512"}, "", 0, {0}, "the tenant's list is stored packed, one record for every row"},
+    {{"515"}, "", 0, {}, "the list is stored packed, one record for every row"},
+    {{"606/20"}, "105", 0, {0}, "a station's blocks set the size of its speed-dial list"},
+    {{"615"}, "", 0, {0}, "a group's mode is stored in every block record of the group"},
+    {{"701/30"}, "", 0, {2}, "the \"all classes\" entry writes the feature of every class"},
+    {{"823/30"}, "", 0, {}, "the \"all classes\" entry writes the feature of every class"},
+    {{"3141/300"}, "", 0, {}, "the \"ALL\" entry writes every entry"},
+    {{"730"}, "", 0, {1}, "the tenant's list is stored packed: entries without a name are dropped"},
+    {{"732"}, "", 0, {0, 1}, "the table is stored packed: entries without a text are dropped"},
+    {{"765"}, "", 0, {}, "the list is stored packed: entries without a text are dropped"},
+    {{"731"}, "", 0, {}, "the list holds the positions in use: a record of no position is dropped"},
+    {{"740"}, "", 0, {}, "the table holds a record only while the flag is set"},
+    {{"756", "757"}, "", 0, {}, "the table holds one record: a further one is dropped"},
+    {{"760"}, "", 0, {0}, "the tenant's entries are stored as the sheet lists them: a record of no entry is dropped"},
+    {{"833"}, "", 0, {0}, "the list is stored as the sheet shows it: a record of no entry is dropped"},
+    {{"736", "737", "751"}, "", 0, {}, "the table is stored as the sheet lists the cards: a record of no listed card is dropped"},
+    {{"723"}, "722", 0, {}, "a key set's Save gives its keys to every station of its telephone type"},
+    {{"999"}, "724", 0, {}, "a card put into a slot gives its ports their devices"},
+    {{"999"}, "9991", 0, {}, "a card put into a slot gives its ports their devices"},
+    {{"218", "822"}, "724", 1, {}, "a port's kind is its device, a door phone's number its number in tenant 1"},
+    {{"218", "822"}, "9991", 1, {}, "a port's kind is its device"},
 };
 
 // Sheets that cannot be tested on a file ("Unusual", "FromSystem"), with why. A sheet is named by its
-// MMC (every selection) or its MMC and selection (tenant and group index, "304/1"). A listed sheet
-// that is tested after all fails, so that the lists stay true.
+// MMC (every selection) or its MMC and selection (tenant and group index, "304/1"), on the models
+// listed (every model when none is). A listed sheet that is tested after all fails, so that the lists
+// stay true.
 struct Untestable {
     QString file;
     QStringList sheets;
     const char *reason;
+    QList<quint8> models = {};
 };
 
+const QList<quint8> Models9To12 = {9, 10, 11, 12};
+
 // The sheets that show no data row on a file: nothing to change there.
-const QStringList NoRowUnusual = {
-    "117", "118", "207", "218", "219", "222", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
-    "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430", "431",
-    "433", "434", "435", "436", "437", "503", "609", "614/1", "736", "737", "741", "751", "803", "808", "822",
-    "830", "831", "840", "846", "853", "4251", "7511", "8301", "8311"};
-const QStringList NoRowFromSystem = {
-    "117", "118", "125", "218", "219", "222", "407", "431", "607", "609", "705", "731", "736", "737", "740",
-    "751", "752", "753", "808", "822", "830", "831", "840", "846", "852", "853", "7531", "8301", "8311"};
+const QList<Untestable> NoRow = {
+    {"Unusual",
+     {"207", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
+      "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430",
+      "433", "434", "435", "436", "437", "503", "614/1", "741", "803",
+      "4251", "7511"},
+     "the sheet shows no data row on this file"},
+    {"FromSystem",
+     {"125", "407", "607", "705", "731", "740",
+      "752", "753", "852", "7531"},
+     "the sheet shows no data row on this file"},
+    {"", {"219", "609", "830", "8301"}, "the sheet shows no data row on this file", Models9To12},
+};
 
 // Why no cell of a sheet can be changed, beside a sheet without a data row; shared with the road of a
 // change taken back.
 const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"507", "512", "513"}, "an entry is a pair of numbers: one number alone is refused, and the file has no entry"},
-    {"FromSystem", {"515"}, "an entry takes its five numbers at once, and the file has none"},
     {"Unusual", {"515"}, "each entry of the file lacks one of its numbers: the Save refuses the sheet until they are completed"},
     {"FromSystem", {"833"}, "an address takes its four parts at once, and the file has none"},
     {"Unusual", {"601", "603"}, "the sheet shows no data column on this file"},
-    {"", {"836"}, "the sheet shows no data column on this file"},
     {"Unusual", {"6031"}, "no group of the file has a number in the tenant: every column is empty, and a value put there has no group"},
     {"", {"810/1", "8351", "9991"}, "no cell of this view takes an edit on this file"},
     {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
@@ -431,16 +473,59 @@ const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"722", "723"}, "a key takes a feature picked from the list its letters open: no typed value stands alone"},
 };
 
-// Changes a Save did not write: faults whose mends are still to come.
-const QList<Untestable> NotWritten = {
+// What a sheet needs of a file to show a data row where neither file has one, given before the sheet
+// opens, by MMC: a station enabled for messages or conference groups, a port the message list marks,
+// a card of the kind the sheet lists (in slot 7 of cabinet 1, a free slot of both files), a numbered
+// port among the kinds' ports or of the IP phone's device, a port with a state, a complete entry.
+const QString NumberedStation = QStringLiteral(
+    R"((SELECT max(port_no) FROM "724" WHERE device = 0 AND trim(coalesce(tenant1_no, '')) <> ''))");
+const QString FirstStation = QStringLiteral(R"((SELECT min(port_no) FROM "724" WHERE device = 0))");
+QString CardInSlot7(int card) { return QStringLiteral(R"(INSERT INTO "999" VALUES (0, 6, %1, 0))").arg(card); }
+const QMap<qint16, QStringList> RowsGiven = {
+    {117, {QStringLiteral(R"(DELETE FROM "611" WHERE port_no = %1)").arg(NumberedStation),
+           QStringLiteral(R"(INSERT INTO "611" VALUES (%1, 1))").arg(NumberedStation)}},
+    {118, {QStringLiteral(R"(DELETE FROM "612" WHERE port_no = %1)").arg(NumberedStation),
+           QStringLiteral(R"(INSERT INTO "612" VALUES (%1, 1))").arg(NumberedStation)}},
+    // A port the sheet lists (type 1), and the first station, numbered 201, as a port of type 5, whose
+    // number the cell takes.
+    {222, {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '201' WHERE port_no = %1 AND trim(coalesce(tenant1_no, '')) = '')").arg(FirstStation),
+           QStringLiteral(R"(DELETE FROM "221" WHERE port_no IN (%1, %2))").arg(NumberedStation, FirstStation),
+           QStringLiteral(R"(INSERT INTO "221" VALUES (%1, 1), (%2, 5))").arg(NumberedStation, FirstStation)}},
+    {218, {CardInSlot7(3)}},
+    {737, {CardInSlot7(3)}},
+    {736, {CardInSlot7(3), QStringLiteral(R"(DELETE FROM "9991" WHERE port_no = 59)"),
+           QStringLiteral(R"(INSERT INTO "9991" VALUES (59, 15, 0, 6, 3))")}},
+    {431, {CardInSlot7(35)}},
+    {751, {CardInSlot7(24)}},
+    {808, {CardInSlot7(33)}},
+    {831, {CardInSlot7(31)}},
+    {8311, {CardInSlot7(31)}},
+    {836, {CardInSlot7(31)}},
+    {822, {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '4119' WHERE port_no = 119)")}},
+    {840, {QStringLiteral(R"(UPDATE "724" SET device = 58 WHERE port_no = %1)").arg(NumberedStation)}},
+    {846, {QStringLiteral(R"(UPDATE "724" SET device = 58 WHERE port_no = %1)").arg(NumberedStation)}},
+    {853, {QStringLiteral(R"(INSERT INTO "853" VALUES (%1, 0, 0))").arg(NumberedStation)}},
+    // An entry takes its five numbers at once: a file without entries gets one.
+    {515, {QStringLiteral(R"(INSERT INTO "515" SELECT 0, 26, 3, 29, 10, 25 WHERE NOT EXISTS (SELECT 1 FROM "515"))")}},
 };
+
+// The statements that give the case's sheet its rows: those of RowsGiven, and on the file as the
+// simulated system holds it, whose factory numbering has no port in the second tenant, the same
+// numbers in the second tenant as in the first for a sheet shown in the second tenant.
+QStringList RowsGivenFor(const NetCase &c)
+{
+    QStringList statements = RowsGiven.value(c.mmc);
+    if (c.kind == FileKind::FromSystem && c.tenant != 0)
+        statements << QStringLiteral(R"(UPDATE "724" SET tenant2_no = tenant1_no WHERE trim(coalesce(tenant1_no, '')) <> '')");
+    return statements;
+}
 
 // The reason `list` gives why a case cannot be tested; nothing when it is not listed.
 std::optional<QString> ListedReason(const QList<Untestable> &list, const NetCase &c)
 {
-    static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem"};
+    static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem", "Downloaded", "Upgraded"};
     for (const Untestable &u : list)
-        if ((u.file.isEmpty() || u.file == QLatin1String(kinds[int(c.kind)]))
+        if ((u.file.isEmpty() || u.file == QLatin1String(kinds[int(c.kind)])) && (u.models.isEmpty() || u.models.contains(c.model))
             && (u.sheets.contains(QString::number(c.mmc)) || u.sheets.contains(QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group))))
             return QString::fromLatin1(u.reason);
     return std::nullopt;
@@ -449,9 +534,7 @@ std::optional<QString> ListedReason(const QList<Untestable> &list, const NetCase
 // Why a case cannot be tested: a sheet without a data row on its file, or a listed reason.
 std::optional<QString> UntestableReason(const NetCase &c, const QList<Untestable> &why)
 {
-    const QList<Untestable> noRow = {{"Unusual", NoRowUnusual, "the sheet shows no data row on this file"},
-                                     {"FromSystem", NoRowFromSystem, "the sheet shows no data row on this file"}};
-    if (const std::optional<QString> reason = ListedReason(noRow, c))
+    if (const std::optional<QString> reason = ListedReason(NoRow, c))
         return reason;
     return ListedReason(why, c);
 }
@@ -459,15 +542,11 @@ std::optional<QString> UntestableReason(const NetCase &c, const QList<Untestable
 TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
 {
     const NetCase &c = GetParam();
-    // Keyed by the MMC, or the MMC and its selection (a tenant or group index).
-    for (const QString &key : {QString::number(c.mmc), QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group)})
-        if (OneCellWritesMore.contains(key))
-            GTEST_SKIP() << OneCellWritesMore.value(key);
-    if (const std::optional<QString> fault = ListedReason(NotWritten, c))
-        GTEST_SKIP() << fault->toStdString();
     RegisterSheetRulesAndGroups(); // a value is typed: the editing rules as the program has them
     const std::optional<QString> listed = UntestableReason(c, NoChangeWhy);
     AddPortsTheCardsLack();
+    for (const QString &sql : RowsGivenFor(c))
+        Execute(sql);
     frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
@@ -491,61 +570,79 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     EXPECT_FALSE(listed) << "listed as untestable, but cell " << edit->row << "," << edit->col << " took \""
                          << edit->now.toStdString() << "\": " << listed.value_or(QString()).toStdString();
     const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
-    QSet<QString> own;
-    for (qint16 t : UploadTablesOf(c.mmc))
-        own.insert(QString::number(t));
-    if (c.mmc == 709 && c.group > 0) // its second and third lists are tables 7091 and 7092
-        own.insert(QString::number(7090 + c.group));
-    QStringList problems = Differences(before, after, {}, own);
-    bool written = false;
-    for (const QString &table : own) {
+    QString own = QString::number(c.mmc);
+    for (const QString &name : SheetNames(c))
+        own = TableOfSheet.value(name, own);
+    QMap<QString, WritesMore> more;
+    for (const WritesMore &w : OneCellWritesMore)
+        for (const QString &name : SheetNames(c))
+            if (w.sheets.contains(name))
+                more.insert(w.table.isEmpty() ? own : w.table, w);
+    QSet<QString> written{own};
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        written.insert(it.key());
+    QStringList problems = Differences(before, after, {}, written);
+    bool changeWritten = false;
+    for (const QString &table : written) {
         int added = 0;
         const QStringList lost = LostRows(before.Rows(table), after.Rows(table), &added);
-        written = written || added > 0 || !lost.isEmpty();
-        if (added > 4 || lost.size() > 4)
-            problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4")
-                            .arg(table)
-                            .arg(added)
-                            .arg(lost.size())
-                            .arg(lost.isEmpty() ? QString() : lost.first().left(120));
+        const QStringList gained = LostRows(after.Rows(table), before.Rows(table));
+        changeWritten = changeWritten || added > 0 || !lost.isEmpty();
+        const QString first = (lost + gained).value(0);
+        const QString example = first.left(160);
+        if (!more.contains(table)) {
+            if (added > 1 || lost.size() > 1)
+                problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4").arg(table).arg(added).arg(lost.size()).arg(example);
+            continue;
+        }
+        const WritesMore &w = more.value(table);
+        if (w.records > 0 && std::max(int(lost.size()), added) > w.records)
+            problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, where %4 may be (%5), e.g. %6")
+                            .arg(table).arg(added).arg(lost.size()).arg(w.records).arg(QLatin1String(w.reason), example);
+        for (int f : w.same)
+            for (const QString &row : lost + gained)
+                if (row.section(QLatin1Char(' '), f, f) != first.section(QLatin1Char(' '), f, f)) {
+                    problems << QStringLiteral("table %1: field %2 differs among the records written (%3): %4 and %5")
+                                    .arg(table).arg(f).arg(QLatin1String(w.reason), example, row.left(160));
+                    break;
+                }
     }
-    if (!written)
+    if (!changeWritten)
         problems << QStringLiteral("the change was not written");
     EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ", cell " << edit->row << "," << edit->col << " \""
                                     << edit->was.toStdString() << "\" -> \"" << edit->now.toStdString() << "\":\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-QList<NetCase> OneCellCases()
+// Each sheet and selection in English on the unusual file and on the file as the simulated system holds
+// it, where most rows have no record: on `model`, or the first model the sheet shows on when it does
+// not show on that one; with `everyModel` on every model it shows on.
+QList<NetCase> EachSheetOnce(quint8 model, bool everyModel)
 {
-    // Each sheet and selection once, in English, on the unusual file of model 12 (the first model it
-    // shows on when not 12).
-    QList<NetCase> cases;
-    QMap<QString, NetCase> chosen;
+    const QMap<qint16, QList<quint8>> shownOn = SheetModels(true);
+    QList<NetCase> unusual, fromSystem;
+    QSet<QString> seen;
     for (const NetCase &c : NetCases()) {
         const QString key = QStringLiteral("%1/%2/%3").arg(c.mmc).arg(c.tenant).arg(c.group);
-        if (c.kind == FileKind::FileNew && chosen.contains(key))
-            chosen[key].model = 12; // the sheet shows on model 12
-        if (c.kind != FileKind::Unusual || chosen.contains(key))
+        if (c.kind != FileKind::Unusual || seen.contains(key))
             continue;
-        NetCase english = c;
-        english.language = 0;
-        chosen.insert(key, english);
-        cases << english;
-    }
-    for (NetCase &c : cases)
-        c.model = chosen.value(QStringLiteral("%1/%2/%3").arg(c.mmc).arg(c.tenant).arg(c.group)).model;
-    // And on the file as the simulated system holds it, where most rows have no record (its factory
-    // numbering has no port in the second tenant).
-    const qsizetype unusual = cases.size();
-    for (qsizetype i = 0; i < unusual; ++i)
-        if (cases[i].model == 12 && cases[i].tenant == 0) {
-            NetCase fromSystem = cases[i];
-            fromSystem.kind = FileKind::FromSystem;
-            cases << fromSystem;
+        seen.insert(key);
+        const QList<quint8> models = shownOn.value(c.mmc);
+        const QList<quint8> chosen = everyModel ? models : QList<quint8>{models.contains(model) ? model : models.value(0)};
+        for (quint8 m : chosen) {
+            NetCase one = c;
+            one.language = 0;
+            one.model = m;
+            unusual << one;
+            one.kind = FileKind::FromSystem;
+            fromSystem << one;
         }
-    return cases;
+    }
+    return unusual + fromSystem;
 }
+
+// The nets of a changed cell: CI on model 13, ORVIK_SAVE_NET=full on every model.
+QList<NetCase> OneCellCases() { return EachSheetOnce(13, FullMatrix()); }
 
 INSTANTIATE_TEST_SUITE_P(OneCell, OneCellChangedTest, ::testing::ValuesIn(OneCellCases()), NetCaseName);
 

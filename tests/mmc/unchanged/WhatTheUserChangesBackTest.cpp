@@ -1,6 +1,7 @@
 // A change the user takes back after a Save is saved too. In every sheet and selection of the save net
-// one cell (the first that takes another value its Save takes and can be given its value again) and a
-// group selector that is a setting of the sheet are each changed, saved, changed back and saved again.
+// one cell (the first that takes another value its Save takes and can be given its value again), one
+// side of a pair (a partner given and cleared) and a group selector that is a setting of the sheet are
+// each changed, saved, changed back and saved again.
 // Both Saves must write, and the sheet opened again must not show the change (it may show the value as
 // loaded in the form the sheet writes it: a row that had no record shows its defaults).
 
@@ -15,7 +16,7 @@ const QList<Untestable> NoCellRoadWhy = {
     {"", {"308", "309"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"FromSystem", {"408", "716/3"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"Unusual", {"101", "201"}, "a stored passcode shows masked: no value typed brings it back"},
-    {"Unusual", {"501", "512", "513", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
+    {"Unusual", {"501", "512", "513", "609", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
                  "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
      "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
      "choice): none can be given again"},
@@ -133,6 +134,58 @@ Road SelectorRoad(frmChild &sheet, ui::ScriptedService &ui, int other)
                 [](frmChild &on) { return on.cboGroup->currentText(); }};
 }
 
+// Sheets whose cell names a partner station, which takes the row's own station in return (typing a
+// partner writes both stations): the column of the row's station and of its partner, by MMC.
+struct PartnerCells {
+    int own;
+    int partner;
+};
+const QMap<qint16, PartnerCells> PairSheets = {{217, {1, 2}}};
+
+// How the user clears a cell: types an empty value, or cuts it (the toolbar's Cut, F4).
+enum class Clearing { Emptied, Cut };
+
+// Clears cell (row, col) of the sheet as `how` says: true when it shows nothing afterwards.
+bool ClearCell(frmChild &sheet, ui::ScriptedService &ui, int row, int col, Clearing how)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    if (how == Clearing::Emptied)
+        return EditThrough(sheet, ui, row, col, QString()) && runtime::Trim(g.TextMatrix(row, col)).isEmpty();
+    g.Select(row, col);
+    quint8 cut = FnCut;
+    sheet.ExcutetbrChildFunction(cut);
+    return runtime::Trim(g.TextMatrix(row, col)).isEmpty();
+}
+
+// The road of one side of a pair: the first row without a partner is given the station of the next
+// such row, which takes the first row's station in return, and saved; the change back clears the first
+// row's partner as `how` says. Both sides are cleared: the partner's row, opened again, no longer names
+// the first row's station.
+Road PairRoad(frmChild &sheet, ui::ScriptedService &ui, PartnerCells cells, Clearing how)
+{
+    auto rows = std::make_shared<QPair<int, int>>(-1, -1); // the row changed, its partner's row
+    const auto partnerOf = [cells](const grid::FlexGrid &g, int row) { return runtime::Trim(g.TextMatrix(row, cells.partner)); };
+    return Road{[&sheet, &ui, rows, cells, how, partnerOf]() -> std::optional<QString> {
+                    grid::FlexGrid &g = *sheet.grdForm;
+                    QList<int> free;
+                    for (int r = g.FixedRows(); r < g.Rows() && free.size() < 2; ++r)
+                        if (partnerOf(g, r).isEmpty() && !runtime::Trim(g.TextMatrix(r, cells.own)).isEmpty())
+                            free << r;
+                    if (free.size() < 2)
+                        return std::nullopt;
+                    const auto [row, partner] = std::pair{free[0], free[1]};
+                    const QString own = runtime::Trim(g.TextMatrix(row, cells.own));
+                    const QString station = runtime::Trim(g.TextMatrix(partner, cells.own));
+                    if (!EditThrough(sheet, ui, row, cells.partner, station) || partnerOf(g, partner) != own || !SavedWell(sheet, ui))
+                        return std::nullopt;
+                    *rows = {row, partner};
+                    return QStringLiteral("station %1 given the partner %2, then %3").arg(own, station,
+                        how == Clearing::Cut ? QStringLiteral("cut") : QStringLiteral("emptied"));
+                },
+                [&sheet, &ui, rows, cells, how] { return ClearCell(sheet, ui, rows->first, cells.partner, how); },
+                [rows, cells](frmChild &on) { return on.grdForm->TextMatrix(rows->second, cells.partner); }};
+}
+
 // Takes the roads of the case's sheet, the copies of its tables taken by `now` and the sheet opened
 // again by `reopen` (`sheet` follows it): the problems found, and in `skipped` the roads listed as not
 // to be taken, with why. Fails the case where the sheet has no cell road and is not listed.
@@ -149,6 +202,18 @@ QStringList TakeRoads(frmChild *&sheet, ui::ScriptedService &ui, const NetCase &
         if (!taken)
             ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(ShownGrid(*sheet)) << " and can be given its value again, "
                           << "and the sheet is not listed";
+    }
+    if (PairSheets.contains(c.mmc) && sheet) {
+        if (const std::optional<QString> listed = UntestableReason(c, NoChangeWhy)) {
+            skipped << QStringLiteral("pair: ") + *listed;
+        } else {
+            for (Clearing how : {Clearing::Emptied, Clearing::Cut}) {
+                bool taken = false;
+                problems << TakeRoad(*sheet, ui, PairRoad(*sheet, ui, PairSheets.value(c.mmc), how), now, again, &taken);
+                if (!taken)
+                    problems << QStringLiteral("no station could be given a partner");
+            }
+        }
     }
     const int other = sheet ? OtherSetting(*sheet) : -1;
     if (other >= 0) {
@@ -179,6 +244,8 @@ TEST_P(ChangeBackTest, AChangeTakenBackAfterASaveIsSaved)
         GTEST_SKIP() << "taken on the unusual file with ORVIK_SAVE_NET=full";
     RegisterSheetRulesAndGroups(); // values are typed: the editing rules as the program has them
     AddPortsTheCardsLack();
+    for (const QString &sql : RowsGivenFor(c))
+        Execute(sql);
     if (c.kind == FileKind::FromSystem && RoadRows.contains(c.mmc))
         Execute(QString::fromLatin1(RoadRows.value(c.mmc)));
     frmChild *sheet = OpenCase(c);

@@ -306,9 +306,14 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// Each sheet and selection in English on the unusual file and on the file as the simulated system
-// holds it (where the numbering has the trunks and stations a factory system has).
-QList<NetCase> FieldCases() { return OneCellCases(); }
+// Each sheet and selection in English on the unusual file and, in its first tenant, on the file as the
+// simulated system holds it (where the numbering has the trunks and stations a factory system has).
+QList<NetCase> FieldCases()
+{
+    QList<NetCase> cases = EachSheetOnce(12, false);
+    cases.removeIf([](const NetCase &c) { return c.kind == FileKind::FromSystem && c.tenant != 0; });
+    return cases;
+}
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, WhereEachFieldShowsTest, ::testing::ValuesIn(FieldCases()), NetCaseName);
 
