@@ -310,7 +310,10 @@ void Save601(qint16 index1)
         Put(rs, 5, NumberValue(*g, 6, c, 35));
         Put(rs, 6, PortValue(*g, 7, c, index1, where));
         Put(rs, 56, NumberValue(*g, 8, c, 0));
-        PutMembers(rs, 7, 48, PackMembers(*g, ColumnCells(c, 32, g->Rows() - 1), index1, 48, where));
+        const QList<Cell> memberCells = ColumnCells(c, 32, g->Rows() - 1);
+        const Members members = PackMembers(*g, memberCells, index1, 48, where);
+        PutMembers(rs, 7, 48, members);
+        ShowPackedWhenSaved(*g, memberCells, members, index1);
         if (Option9())
             Put(rs, 57, CodeValue(SaveSheetItemRs, *g, 9, c, 20, 0, where));
         if (Option10())
@@ -499,16 +502,16 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         }
         const qint16 group = qint16(runtime::Val(header));
         const QString where = GroupWhere(mmc, runtime::Trim(g->TextMatrix(1, c)));
-        const Members members =
-            PackMembers(*g, ColumnCells(c, 3, g->Rows() - 1), index1, sheet.memberCount, where);
+        const QList<Cell> memberCells = ColumnCells(c, 3, g->Rows() - 1);
+        const Members members = PackMembers(*g, memberCells, index1, sheet.memberCount, where);
         if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
         Put(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
-        if (members.unchanged && rs.EditMode() == 2)
-            PutMembers(rs, 2, sheet.memberCount, Members{false, false, {}}); // a new record: no members
-        else
-            PutMembers(rs, 2, sheet.memberCount, members);
+        // A new record of unchanged members has none.
+        const Members written = members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members;
+        PutMembers(rs, 2, sheet.memberCount, written);
         writes::Store(rs);
+        ShowPackedWhenSaved(*g, memberCells, written, index1);
     }
     SaveStep([&] { rs.Close(); });
 }

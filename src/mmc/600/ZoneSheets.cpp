@@ -71,8 +71,10 @@ void SaveZone(dao::Recordset &rs, grid::FlexGrid &g, int c, int zone, qint16 ind
     const Members members = PackMembers(g, cells, index1, capacity, where);
     if (!writes::EditOrAdd(rs, QStringLiteral("zone_no = %1").arg(zone), {{0, index1}, {1, zone}}, ColumnChangedSinceLoad(c)))
         return;
-    PutMembers(rs, 2, capacity, members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members);
+    const Members written = members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members;
+    PutMembers(rs, 2, capacity, written);
     writes::Store(rs);
+    ShowPackedWhenSaved(g, cells, written, index1);
 }
 
 } // namespace

@@ -113,6 +113,18 @@ void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members 
         Put(rs, firstField + i, i < members.ports.size() ? members.ports[i] : QVariant(qint16(32767)));
 }
 
+void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Members &members, qint16 tenantIndex)
+{
+    SaveContext *save = SaveContext::Current();
+    if (!save || members.unchanged || members.refused)
+        return;
+    save->WhenSaved([&g, cells, ports = members.ports, tenantIndex] {
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            ShowPortCell(g, cells[i].first, cells[i].second, i < ports.size() ? ports[i] : QVariant(qint16(32767)),
+                         tenantIndex);
+    });
+}
+
 void Put(dao::Recordset &rs, int field, const std::optional<QVariant> &value)
 {
     if (!value)

@@ -57,6 +57,11 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
 // nothing for an unchanged or refused list.
 void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members &members);
 
+// Once the Save has succeeded, `cells` show the members as written (packed; a cell beyond the last
+// empty), each remembering its port, so that the sheet shows what the file holds. Nothing for an
+// unchanged or refused list.
+void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Members &members, qint16 tenantIndex);
+
 // Writes field `field` when a value is given and differs from what the record holds.
 void Put(dao::Recordset &rs, int field, const std::optional<QVariant> &value);
 

@@ -240,7 +240,10 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         return outcome;
     }
     outcome.Done = true;
-    if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc)
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc) {
+        for (const std::function<void()> &show : save.SavedShows())
+            runtime::SkipOnError(show);
         runtime::SkipOnError([&] { RememberSavedSheet(*sheet); });
+    }
     return outcome;
 }

@@ -142,6 +142,11 @@ public:
             alsoSend_.append(table);
     }
     const QList<qint16> &AlsoSent() const { return alsoSend_; }
+    // What the sheet shows once the save has been committed, where a saver stores something else
+    // than the sheet shows (members it packs): run before the sheet remembers what it shows, and
+    // never when the save fails.
+    void WhenSaved(std::function<void()> show) { whenSaved_.append(std::move(show)); }
+    const QList<std::function<void()>> &SavedShows() const { return whenSaved_; }
     // The sheet the save runs from: the grid whose rows and columns the savers count (`mainGrid`),
     // its second grid (may be null), and whether the user edited it. What changed since its load
     // or last Save is read from what the grids remember (StoredCells.h). Not told (a save not run
@@ -167,6 +172,7 @@ private:
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
     QList<qint16> alsoSend_;
+    QList<std::function<void()>> whenSaved_;
     const grid::FlexGrid *mainGrid_ = nullptr;
     const grid::FlexGrid *secondGrid_ = nullptr;
     bool edited_ = true;

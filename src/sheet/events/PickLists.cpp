@@ -169,8 +169,11 @@ std::optional<QString> FixedList(qint16 mmc, const Cell &c)
             return Items(c, {0, 1});
         return std::nullopt;
     case 7531:
-        // The cabinet and the slot are numbers the user types; the summary and the flags offer No and Yes.
-        return col < 2 || c.Text(row, col) == QStringLiteral("None") ? QString() : QStringLiteral("No|Yes");
+        // The cabinet and the slot are numbers the user types; the summary and the flags offer No and
+        // Yes, and where a record without flags shows "None" that too.
+        if (col < 2)
+            return QString();
+        return c.Text(row, col) == QStringLiteral("None") ? QStringLiteral("None|No|Yes") : QStringLiteral("No|Yes");
     case 805:
         if (row < 65 || row == 74 || row == 75) {
             QStringList e{c.T(0)};

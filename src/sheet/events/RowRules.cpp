@@ -205,7 +205,9 @@ void VersionRule(frmChild &sheet, const RowRule &rule, qint32 row, qint32 col, c
 void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
 {
     // The trimmed text is read, so blanks around the digits cannot make up for missing digits and
-    // shift the groups.
+    // shift the groups. An emptied cell is no address, which the Save stores as such.
+    if (runtime::Trim(text).isEmpty())
+        return;
     QString dotted;
     const rules::AddressFault fault = rules::ReadAddress(runtime::Trim(text), dotted);
     if (fault == rules::AddressFault::PartAbove255) {

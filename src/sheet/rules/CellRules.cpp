@@ -500,7 +500,8 @@ void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
         return;
     }
     if (mmc == 7531) {
-        g.SetEditable(OldCellText == GetLangText(10000) ? 0 : 2);
+        // A record without flags shows "None" in its flag cells: they take a flag all the same.
+        g.SetEditable(2);
         return;
     }
     const qint16 group = rules::SelectorIndex(sheet.cboGroup);

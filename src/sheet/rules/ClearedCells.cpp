@@ -51,7 +51,7 @@ bool PutBackAt(qint16 mmc, qint32 row, qint32 col, qint32 cols)
     case 831: return col == 17;
     case 8301: return row == 4;
     case 8311: return col == 7 || col == 8;
-    case 8321: return col == 1 || col == 9;
+    case 8321: return col == 9; // an emptied name is the entry's none, stored as Null
     case 834: return In(row, {1, 2}) || Between(row, 4, 9) || Between(row, 16, 20);
     case 8341: return Between(row, 2, 7) || row == 9 || Between(row, 11, 14);
     case 835: return Between(row, 1, 5) || row == 10;

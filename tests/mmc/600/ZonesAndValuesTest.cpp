@@ -80,6 +80,16 @@ TEST_F(ZonesAndValuesTest, PageZonesPackTheirMembersAndKeepThoseWithoutANumber)
     ASSERT_TRUE(Save(604, 1).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 604 WHERE tenant_no = 1 and zone_no = 2", 0, 6), "1,2,3,1,2,32767,32767");
     EXPECT_EQ(Rows("SELECT * FROM 604 WHERE tenant_no = 1").size(), 1);   // the other zones were left as loaded
+    // The sheet shows the members as packed, as it shows them opened again.
+    const auto column = [this](int col, int from, int to) {
+        QStringList texts;
+        for (int r = from; r <= to; ++r)
+            texts << Cell(r, col).trimmed();
+        return texts;
+    };
+    EXPECT_EQ(column(3, 2, 6), (QStringList{"", "302", "303", "", ""}));
+    Reload(604, 1);
+    EXPECT_EQ(column(3, 2, 6), (QStringList{"", "302", "303", "", ""}));
 
     // External zones: a tenant without rows gets the zone the user changed, its members packed.
     ASSERT_NE(OpenFor(605), nullptr);
@@ -87,6 +97,7 @@ TEST_F(ZonesAndValuesTest, PageZonesPackTheirMembersAndKeepThoseWithoutANumber)
     SetCell(4, 2, "202");
     ASSERT_TRUE(Save(605).Done);
     EXPECT_EQ(Rows("SELECT * FROM 605 ORDER BY zone_no", 4), QStringList{"0,6,1,32767"});
+    EXPECT_EQ(column(2, 2, 4), (QStringList{"202", "", ""}));
 }
 
 // A member a member field cannot hold (65535 in the 16-bit field) names no port: it shows empty, and a

@@ -3,6 +3,7 @@
 #include "Mmc730Fixture.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/CellRule.h"
 
 namespace {
 
@@ -63,6 +64,21 @@ TEST_F(RecordAndFlagSheetsTest, Mmc7531FlagsReadAsLanguageTextsAndSaveAsMasks)
     ASSERT_TRUE(Save(7531).Done);
     EXPECT_TRUE(Table("7531").contains("2/255/133/0/1/133")) << Table("7531").join(' ').toStdString();
     EXPECT_TRUE(Table("7531").contains("1/4/5/0/1/5")) << "summary and flags of the other rows stay";
+}
+
+// A record without flags (mask 0) shows "None" in every flag cell: each still takes "Yes" from its
+// list as the user picks it, and the Save stores that flag.
+TEST_F(RecordAndFlagSheetsTest, Mmc7531ARecordWithoutFlagsTakesOne)
+{
+    Add("7531", {0, 1, 0, 0, 0, 0});
+    ASSERT_NE(OpenSheet(7531), nullptr);
+    grid::FlexGrid &g = Grid();
+    ASSERT_EQ(g.TextMatrix(1, 4), "None");
+    ASSERT_EQ(TypeCellValue(g, 1, 4, "Yes"), CellVerdict::Stands);
+    g.CommitEdit();
+    EXPECT_EQ(g.TextMatrix(1, 4), "Yes");
+    ASSERT_TRUE(Save(7531).Done);
+    EXPECT_EQ(Table("7531"), QStringList{"0/1/2/0/0/2"});
 }
 
 TEST_F(RecordAndFlagSheetsTest, Mmc7531KeepsTheRecordsOfRowsNobodyTouched)

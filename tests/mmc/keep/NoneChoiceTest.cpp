@@ -1,6 +1,7 @@
 // "None" where a cell's own list offers it is a setting like the list's other entries: picked after
 // another entry was saved, it stays in the cell, the Save stores its code and the sheet opened again
-// shows it. The trunk value of 434, whose "none" is an empty cell, is emptied the same way.
+// shows it. A cell whose "none" is an empty cell (the trunk value of 434, a name of 8321, the address
+// of 841) is emptied the same way.
 #include "KeepFixture.h"
 
 #include "sheet/window/SheetClipboard.h"
@@ -27,6 +28,10 @@ const NoneChoice NoneChoices[] = {
     {"Mmc834Row20", 834, "", 20, 1, "Send", "None", R"(SELECT * FROM 834)", 22, "0"},
     {"Mmc434TrunkValue", 434, R"(INSERT INTO "724" VALUES (40, 7, '701', NULL))", 1, 2, "5", "",
      R"(SELECT * FROM 434 WHERE port_no = 40)", 1, "255"},
+    // Texts and addresses whose none is an empty cell, stored as Null.
+    {"Mmc8321Name", 8321, "", 1, 1, "Abc", "", R"(SELECT * FROM 8321 WHERE in_out = 0 AND table_no = 0)", 2,
+     "<null>"},
+    {"Mmc841Address", 841, "", 21, 2, "10.1.2.3", "", R"(SELECT * FROM 841)", 10, "<null>"},
 };
 
 class NoneChoiceTest : public KeepFixture, public ::testing::WithParamInterface<NoneChoice> {};

@@ -60,8 +60,8 @@ TEST_F(PickListsTest, FixedListsByMmcAndCell)
     EXPECT_EQ(ListOf(1, 3), QStringLiteral("X|Y|Z"));
 
     Sheet(7531, 4, 4);
-    g.SetTextMatrix(1, 3, QStringLiteral(" None "));
-    EXPECT_EQ(ListOf(1, 3), QString());
+    g.SetTextMatrix(1, 3, QStringLiteral(" None ")); // a record without flags takes one
+    EXPECT_EQ(ListOf(1, 3), QStringLiteral("None|No|Yes"));
     g.SetTextMatrix(1, 3, QStringLiteral("Yes"));
     EXPECT_EQ(ListOf(1, 3), QStringLiteral("No|Yes"));
     for (int col : {0, 1}) { // the cabinet and the slot take typed numbers

@@ -84,9 +84,9 @@ TEST_F(CellRulesTest, EditableByTheRulesOfTheMmc)
     EXPECT_EQ(EditableAt(426, 2, 7), 2);
     EXPECT_EQ(EditableAt(426, 2, 6), 0);
 
-    Sheet(7531, 3, 3);
+    Sheet(7531, 3, 3); // a flag of a record without flags ("None") takes a flag too
     g.SetTextMatrix(1, 1, GetLangText(10000));
-    EXPECT_EQ(EditableAt(7531, 1, 1), 0);
+    EXPECT_EQ(EditableAt(7531, 1, 1), 2);
     EXPECT_EQ(EditableAt(7531, 2, 1), 2);
 
     Item(853, 5, "Eight");
