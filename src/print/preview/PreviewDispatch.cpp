@@ -103,8 +103,11 @@ QStringList PreviewParagraphs(const PreviewInput &in)
     } catch (const std::exception &) {
         // A missing table or row ends the build: the document keeps what was built so far.
     }
-    // Columns are measured over the whole preview.
-    return columns::ResolveColumns(lines);
+    // Columns are measured over the whole preview; then entries that touch are set apart.
+    QStringList resolved = columns::ResolveColumns(lines);
+    for (QString &line : resolved)
+        line = EntriesApart(line);
+    return resolved;
 }
 
 void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today)

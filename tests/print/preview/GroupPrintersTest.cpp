@@ -210,9 +210,9 @@ const std::vector<GroupCase> &GroupCases()
              return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
          },
          {QStringLiteral("( COS  : 3 )"),
-          // The entry column takes the longest entry and the blank that keeps it from the next.
-          W(W("F1", 11) + ": On", 33) + W(W("F2", 11) + ": A long setting text", 33) + W(W("F3", 11) + ": On", 33) + W(W("F4", 11) + ": On", 33),
-          W(W("F5", 11) + ": On", 33) + W(W("F6", 11) + ": On", 33)}},
+          // The entry column takes the longest entry and the two blanks that keep it from the next caption.
+          W(W("F1", 11) + ": On", 34) + W(W("F2", 11) + ": A long setting text", 34) + W(W("F3", 11) + ": On", 34) + W(W("F4", 11) + ": On", 34),
+          W(W("F5", 11) + ": On", 34) + W(W("F6", 11) + ": On", 34)}},
         {"Mmc705Ranges",
          [] {
              return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
@@ -278,7 +278,7 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc724PortType250",
          [] { return Mmc724(QStringLiteral("Trunk"), false); },
          {QStringLiteral("( Grp : Trunk )"),
-          QStringLiteral("(   5) Stn:") + W("201", 6) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
+          QStringLiteral("(   5) Stn:") + W("201", 5) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
         {"Mmc724GroupWithoutPortRow",
          [] { return Mmc724(QStringLiteral("Trunk' OR '1'='1"), false); },
          {QStringLiteral("( Grp : Trunk' OR '1'='1 )"),
@@ -328,7 +328,7 @@ const std::vector<GroupCase> &GroupCases()
          [] {
              return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
          },
-         {QStringLiteral("07: ") + W("a", 17) + "12: " + W("A value too long", 17) + "0: " + W("c", 17) + "03x: " + B(17)}},
+         {QStringLiteral("07: ") + W("a", 18) + "12: " + W("A value too long", 18) + "0: " + W("c", 18) + "03x: " + B(18)}},
         {"Mmc760ThreeColumns",
          [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
          {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
@@ -490,9 +490,10 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc902SecondsAfterEveryValue",
          [] { return MakeInput(902, MakeGrid(1, 1, {{"Timer", "Sec"}, {"Ring", "30"}, {"Hold", ""}})); },
          {W("Ring", 21) + ": " + W("30", 4) + " (sec)", W("Hold", 21) + ": " + B(4) + " (sec)"}},
-        {"Mmc990CellsJoined",
-         [] { return MakeInput(990, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"12", "ab", "", "c"}})); },
-         {QStringLiteral("(      12) abc")}},
+        {"Mmc990CellsApart",
+         // The layout joins the cells; each stands apart from the one before it (an empty one prints nothing).
+         [] { return MakeInput(990, MakeGrid(1, 1, {{"No", "A", "B", "C", "D"}, {"12", "ab", "", "c", "(d)"}})); },
+         {QStringLiteral("(      12) ab  c (d)")}},
         {"Mmc860LabelAndValue",
          [] { return MakeInput(860, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "On"}})); },
          {W("Mode", 50) + ": On"}},
