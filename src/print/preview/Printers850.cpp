@@ -1,7 +1,7 @@
 // Preview lines of every number no other printer holds: MMC 850-999 and the sub-sheets outside the
-// other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 902, 990, 997 and 999; any
-// other number prints header and footer only. All but 999 print from the grid copy alone (853, 997 and
-// 999 also print the group selector); the card configuration (999) lists under each slot that holds a
+// other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 8511, 902, 990, 997 and 999;
+// any other number prints header and footer only. All but 999 print from the grid copy alone (853, 997
+// and 999 also print the group selector); the card configuration (999) lists under each slot that holds a
 // card the ports of table 9991 that have a device, with the device's name.
 #include "print/preview/PreviewLines.h"
 
@@ -179,6 +179,10 @@ void PrintDataOfMmc_850(const PreviewInput &in, QStringList &out)
     case 860:
         for (int r : p.VisibleRows())
             out.append(Pad(p.Cell(r, 0), 50) + QStringLiteral(": ") + p.Cell(r, 1));
+        break;
+    case 8511:
+        for (int r : p.VisibleRows())
+            out.append(Pad(p.Cell(r, 0), 20) + QStringLiteral(": ") + p.Cell(r, 1));
         break;
     case 902:
         for (int r : p.VisibleRows())

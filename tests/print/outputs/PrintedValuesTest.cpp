@@ -94,10 +94,8 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
-    {FormKind::Preview, 3141, 3141, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
-    {FormKind::Preview, 990, 990, "", Fault::Value, "its layout joins the cells of a row with nothing between them: one cell's text runs into the next"},
     {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
     {FormKind::Preview, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
@@ -110,8 +108,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 765, 765, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 7511, 7511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
-    {FormKind::Preview, 7531, 7531, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 702, 702, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
     {FormKind::PrintFile, 703, 703, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
     {FormKind::PrintFile, 707, 707, "auth_code", Fault::LeftOut, "its layout prints the entries with a code only, which its sheet shows alone: a code given to one adds its line"},
@@ -130,7 +126,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 841, 841, "passcode1", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
     {FormKind::PrintFile, 860, 860, "", Fault::LeftOut, "its layout prints the first eight settings only"},
     {FormKind::Preview, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
@@ -143,7 +138,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
     {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
-    {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
     {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry only when its three cells all hold a text, joined as one (\"07:05)X\")"},
@@ -393,9 +387,11 @@ protected:
     }
 
     // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
-    // print shows), and each group.
+    // print shows), and each group; of a group selector of very many entries of one kind (the 300 ports
+    // of 3141) the first two and the last, as every entry is loaded and printed again at each change.
     static QList<View> ViewsOf(frmChild &sheet)
     {
+        constexpr int ManyGroups = 64;
         QList<View> views;
         const bool offered = !sheet.cboTenant->isHidden();
         const int tenants = std::max(1, int(sheet.cboTenant->count()));
@@ -404,7 +400,8 @@ protected:
                 sheet.cboTenant->setCurrentIndex(tenant);
             const int groups = sheet.cboGroup->isHidden() ? 1 : std::max(1, int(sheet.cboGroup->count()));
             for (int group = 0; group < groups; ++group)
-                views.append({tenant, group, offered || tenant == 0});
+                if (groups <= ManyGroups || group < 2 || group == groups - 1)
+                    views.append({tenant, group, offered || tenant == 0});
         }
         return views;
     }

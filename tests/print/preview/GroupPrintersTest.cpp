@@ -521,9 +521,28 @@ const std::vector<GroupCase> &GroupCases()
          },
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S1", 14) + "Card : B",
           QStringLiteral(" (4 ) ") + W("Digital Keyset", 18) + "(5 ) " + W("Digital Keyset", 18) + "(7 ) " + W("Digital Keyset", 18)}},
-        {"Mmc8511Mmc7511NoLayout",
-         [] { return MakeInput(7511, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+        {"Mmc861NoLayout",
+         [] { return MakeInput(861, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
+        // The sub-sheets print what they show, each value beside its caption as the sheet shows it.
+        {"Mmc8511SettingsBesideTheirCaptions",
+         [] { return MakeInput(8511, MakeGrid(0, 1, {{"Answer Mode", "Automatic"}, {"Transfer Mode", "Manual"}})); },
+         {W("Answer Mode", 20) + ": Automatic", W("Transfer Mode", 20) + ": Manual"}},
+        {"Mmc7511ATrunksSettingsAfterItsNumber",
+         [] {
+             return MakeInput(7511, MakeGrid(1, 1, {{"Port", "Number", "Line", "Priority"}, {"64", "701", "Enabled", "Normal"},
+                                                    {"65", "702", "Disabled", "High"}}));
+         },
+         {QStringLiteral("( 701) Line: ") + W("Enabled", 10) + "Priority: " + W("Normal", 10),
+          QStringLiteral("( 702) Line: ") + W("Disabled", 10) + "Priority: " + W("High", 10)}},
+        {"Mmc7531APositionThenItsFlagsFourToALine",
+         [] {
+             return MakeInput(7531, MakeGrid(1, 0, {{"Cabinet", "Slot", "Summary", "Flag 1", "Flag 2", "Flag 3", "Flag 4", "Flag 5"},
+                                                    {"1", "4", "Yes", "No", "Yes", "Yes", "Yes", "No"}}));
+         },
+         {QStringLiteral("Cabinet: ") + W("1", 5) + "Slot: " + W("4", 5) + "Summary: " + W("Yes", 5),
+          B(2) + "Flag 1: " + W("No", 5) + "Flag 2: " + W("Yes", 5) + "Flag 3: " + W("Yes", 5) + "Flag 4: " + W("Yes", 5),
+          B(2) + "Flag 5: " + W("No", 5)}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
