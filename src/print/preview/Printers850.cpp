@@ -2,9 +2,11 @@
 // other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 8511, 902, 990, 997 and 999;
 // any other number prints header and footer only. All but 999 print from the grid copy alone (853, 997
 // and 999 also print the group selector); the card configuration (999) lists under each slot that holds a
-// card the ports of table 9991 that have a device, with the device's name.
+// card the ports of table 9991 that have a device, with the device's name, each port numbered as the
+// sheet's port list numbers it (CardPlaces.h).
 #include "print/preview/PreviewLines.h"
 
+#include "shell/common/CardPlaces.h"
 #include "shell/common/NotSet.h"
 
 #include <algorithm>
@@ -155,9 +157,11 @@ void Print999(const PreviewRows &p, QStringList &out)
         for (const SlotPort &port : ports) {
             if (!HasDevice(port.deviceId))
                 continue;
+            // The port numbered as the sheet's port list numbers it, from 1 on its card.
             const QVariant &number = fourPortSlots ? port.portNo : port.port;
             const QString name = p.in.deviceName ? p.in.deviceName(port.deviceId.toInt()) : QString();
-            line.Add(QLatin1Char('(') + Pad(number.isNull() ? QString() : number.toString(), 2) + QStringLiteral(") ") + Pad(name, 18));
+            const QString portName = number.isNull() ? QString() : CardPortName(number.toInt() - (fourPortSlots ? 4 * slot : 0));
+            line.Add(QLatin1Char('(') + Pad(portName, 2) + QStringLiteral(") ") + Pad(name, 18));
         }
         line.FinishLongerThan(1);
     }

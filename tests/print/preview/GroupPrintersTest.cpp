@@ -510,17 +510,19 @@ const std::vector<GroupCase> &GroupCases()
              return Mmc999(12, 1, {{"Slot", "Card"}, {"S0", "LCM"}, {"S1", ""}, {"S2", "TRK"}}, {}, 2, -1,
                            {Port(100, 10, 1), Port(101, 255, 2), Port(102, QVariant(), 3), Port(103, 20, 4), Port(104, 30, 5), Port(105, 10, 6)});
          },
+         // Each port numbered as the card sheet's port list numbers it: its place on the card from 1.
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",
           QStringLiteral("Slot : ") + W("S2", 14) + "Card : TRK",
-          QStringLiteral(" (1 ) ") + W("Digital Keyset", 22) + "(4 ) " + W("A name longer than 18", 22) + "(5 ) " + B(22),
-          QStringLiteral(" (6 ) ") + W("Digital Keyset", 22)}},
+          QStringLiteral(" (2 ) ") + W("Digital Keyset", 22) + "(5 ) " + W("A name longer than 18", 22) + "(6 ) " + B(22),
+          QStringLiteral(" (7 ) ") + W("Digital Keyset", 22)}},
         {"Mmc999FourPortsASlotCountedOverHiddenRows",
          [] {
              return Mmc999(17, 0, {{"Slot", "Card"}, {"S0", "A"}, {"S1", "B"}}, {1}, 0, 4,
                            {Port(4, 10, 0), Port(5, 10, 1), Port(6, 255, 2), Port(7, 10, 3)});
          },
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S1", 14) + "Card : B",
-          QStringLiteral(" (4 ) ") + W("Digital Keyset", 18) + "(5 ) " + W("Digital Keyset", 18) + "(7 ) " + W("Digital Keyset", 18)}},
+          // Ports 4 to 7 are the second slot's first to fourth.
+          QStringLiteral(" (1 ) ") + W("Digital Keyset", 18) + "(2 ) " + W("Digital Keyset", 18) + "(4 ) " + W("Digital Keyset", 18)}},
         {"Mmc861NoLayout",
          [] { return MakeInput(861, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},

@@ -264,6 +264,45 @@ TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
     });
 }
 
+// A slot and a port read the same on the card sheet, its preview and its File > Print section: the
+// door phone of a factory system sits at port 18 (the sheet's port list counts from 1) of the slot the
+// sheet calls "BASE".
+TEST_F(PrintedValuesTest, SlotsAndPortsAreNamedAsTheCardSheetNamesThem)
+{
+    frmChild *sheet = Open(999);
+    ASSERT_NE(sheet, nullptr);
+    const QString slot = sheet->grdForm->TextMatrix(1, 0);
+    QString port; // of the first slot, whose ports the sheet lists when it opens
+    for (int r = sheet->grdToll->FixedRows(); r < sheet->grdToll->Rows(); ++r)
+        if (sheet->grdToll->TextMatrix(r, 2) == QLatin1String("Door Phone"))
+            port = sheet->grdToll->TextMatrix(r, 1);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(slot, QStringLiteral("BASE"));
+    ASSERT_EQ(port, QStringLiteral("18"));
+    // The slot's line, then its ports up to the next slot's line.
+    const auto portsOf = [](const QStringList &lines, const QString &slotLine, const QString &anySlotLine) {
+        const QRegularExpression first(slotLine), next(anySlotLine);
+        QStringList ports;
+        bool in = false;
+        for (const QString &line : lines) {
+            if (first.match(line).hasMatch())
+                in = true;
+            else if (next.match(line).hasMatch())
+                in = false;
+            else if (in)
+                ports << line;
+        }
+        return ports;
+    };
+    const QString doorPhone = QStringLiteral("\\(%1 *\\) Door Phone").arg(port);
+    const QStringList preview = Preview(999), section = Section(999);
+    EXPECT_FALSE(FirstMatch(portsOf(preview, QStringLiteral("^Slot : BASE "), QStringLiteral("^Slot : ")), doorPhone).isEmpty())
+        << preview.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(FirstMatch(portsOf(section, QStringLiteral("^\\( BASE : "), QStringLiteral("^\\( ")), doorPhone).isEmpty())
+        << section.join(QLatin1Char('\n')).toStdString();
+}
+
 // A record whose number is not set (32767) is no entry of its sheet: the print leaves it out, never
 // printing it as entry 32768.
 TEST_F(PrintedValuesTest, RecordsWithoutANumberPrintNoEntry)
