@@ -174,13 +174,14 @@ TEST_F(PrintedValuesTest, SheetsOfDefaultsPrintTheirRows)
 }
 
 // A number that is not set prints the number the sheet shows (111 ring tone 5, 114 volumes 5 and
-// recall timers 14), standing apart from the next station and lined up under the other stations.
+// recall timers 14), standing apart from the next station and lined up under the other stations; 114
+// prints its volumes under "Volume" and its recall timers under "Recall Timer (s)", as its sheet heads them.
 TEST_F(PrintedValuesTest, NotSetNumbersPrintTheSheetsNumber)
 {
     ExpectPrintedAsShown({
         {111, "201", 2, "5", "^\\( 201\\) +%1 \\( 202\\)"},
-        {114, "201", 2, "5", "^ +Ring:%1 +Speaker:"},
-        {114, "201", 5, "14", " Hold:%1 +Transfer:"},
+        {114, "201", 2, "5", "^\\( 201\\) Volume +Ring:%1 +Speaker:"},
+        {114, "201", 5, "14", "^ +Recall Timer \\(s\\) +Hold:%1 +Transfer:"},
         {114, "201", 7, "14", " Camp-On:%1$"},
     });
     // Values of different widths still line up: each caption stands at the same place on every line.
