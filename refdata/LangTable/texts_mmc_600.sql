@@ -8,3 +8,5 @@ INSERT INTO lang_table (lang_id, english) VALUES (11455, 'group %1');
 INSERT INTO lang_table (lang_id, english) VALUES (11456, 'zone %1');
 INSERT INTO lang_table (lang_id, english) VALUES (11457, 'entry %1');
 INSERT INTO lang_table (lang_id, english) VALUES (11458, 'Station %1 is not a station group of the tenant (%2).');
+INSERT INTO lang_table (lang_id, english) VALUES (11465, '%1: "%2" is stored only for a group with members. Enter a member in %3, or choose "%4".');
+INSERT INTO lang_table (lang_id, english) VALUES (11466, '%1, column %2, %3: no group is shown in this column, so "%4" cannot be stored. A group has a column once it has a number in the tenant (MMC 724). Clear the cell.');

@@ -27,6 +27,7 @@
 #include "shell/common/NotSet.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <climits>
@@ -37,9 +38,12 @@ namespace {
 constexpr qint16 TextSettingChoice = 11403; // "%1" is not one of the numbers of the list (%2).
 constexpr qint16 TextNoStation = 11404;     // There is no station %1 in tenant %2. ...
 constexpr qint16 TextEntryHalf = 11405;     // An entry needs all its numbers, or none. ...
+constexpr qint16 TextPlanWithoutEntry = 11410; // %1, %2: "%3" is stored only while the list holds an entry. ...
 constexpr qint16 TextNoStationText = 10001; // the tone itself: no station
 
 constexpr int SettingEntry = 200;
+// What the selector shows for a setting that is not set.
+const QString SettingNotSetText = QStringLiteral("1");
 
 // The values of a packed list row: what each cell stores (an unchanged cell its stored value).
 // Nothing when a changed cell holds no valid number (the save has been told).
@@ -177,7 +181,7 @@ void ShowSetting(const QVariant &stored)
     QComboBox *box = GroupSelector();
     if (!box)
         return;
-    const QString text = IsNotSetByte(stored) ? QStringLiteral("1") : QString::number(qint64(runtime::CLng(stored)) + 1);
+    const QString text = IsNotSetByte(stored) ? SettingNotSetText : QString::number(qint64(runtime::CLng(stored)) + 1);
     const QSignalBlocker quiet(box);
     const int index = box->findText(text);
     box->setCurrentIndex(index);
@@ -258,6 +262,16 @@ void Save512(qint16 index1)
     }
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
+    // Without an entry the setting is stored as not set: another one shown is refused, so that the
+    // selector never shows what the file does not hold.
+    if (withSetting && entries.isEmpty() && shown != SettingNotSetText) {
+        const frmChild *sheet = ActiveSheet();
+        SaveFailure(Lang(TextPlanWithoutEntry, "%1, %2: \"%3\" is stored only while the list holds an entry. Fill in an "
+                                               "entry, or choose \"%4\".")
+                        .arg(tenantcells::Where(512), sheet ? runtime::Trim(sheet->lblGroup->text()) : QString(), shown,
+                             SettingNotSetText));
+        return;
+    }
 
     const int listRows = last;
     const int rows = listRows + (withSetting ? 1 : 0);
@@ -328,27 +342,31 @@ void Save513(qint16 index1)
 
 // ---------------------------------------------------------------- 514
 
+QString Station514(const QVariant &port, qint16 tenant)
+{
+    QString station;
+    if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
+        station = runtime::Trim(portsheet::StationOfPort(port, tenant));
+    return station.isEmpty() ? GetLangText(TextNoStationText) : station;
+}
+
 void Load514(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
     dao::Recordset rs = writes::OpenRows(514, TenantWhere(index1));
-    const QString tone = GetLangText(TextNoStationText);
     LeftAlignColumn0(*g);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         const bool found = FindRecord(rs, QStringLiteral("tone_no =") + QString::number(row - 1));
         if (!found) {
-            LoadStep([&] { g->SetTextMatrix(row, 1, tone); });
+            LoadStep([&] { g->SetTextMatrix(row, 1, Station514(QVariant(), index1)); });
             continue;
         }
         const QVariant port = FieldOf(rs, 2);
-        QString station;
-        if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
-            station = runtime::Trim(portsheet::StationOfPort(port, index1));
-        LoadStep([&] { ShowStored(*g, row, 1, station.isEmpty() ? tone : station, port); });
+        LoadStep([&] { ShowStored(*g, row, 1, Station514(port, index1), port); });
     }
     if (CountryCode == 13) {
         LoadStep([&] { g->SetRowHeightMin(0); });

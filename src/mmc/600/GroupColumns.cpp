@@ -292,8 +292,8 @@ void Save601(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
             continue;
@@ -379,8 +379,8 @@ void Save6011(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
             continue; // a column the load left empty
@@ -417,6 +417,24 @@ MemberGroupSheet SheetOf(qint16 mmc)
     if (mmc == 603)
         return {603, Mmc603PortBase(), 101, 99, false};
     return {6031, qint16(48), 6, 4, true};
+}
+
+// A column that shows no group (6031 keeps one for every numbering row, also for a group without a
+// number in the tenant) has no record to take what the user put into it: the first such cell is
+// refused, never dropped without a word.
+void RefuseColumnWithoutGroup(const grid::FlexGrid &g, qint16 mmc, int col)
+{
+    constexpr qint16 TextNoGroupInColumn = 11466; // %1, column %2, %3: no group is shown in this column, ...
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString text = runtime::Trim(g.TextMatrix(r, col));
+        if (text.isEmpty() || !CellChanged(g, r, col))
+            continue;
+        Refuse(TextNoGroupInColumn,
+               "%1, column %2, %3: no group is shown in this column, so \"%4\" cannot be stored. A group has a "
+               "column once it has a number in the tenant (MMC 724). Clear the cell.",
+               {tenantcells::Where(mmc), QString::number(col - g.FixedCols() + 1), runtime::Trim(g.TextMatrix(r, 0)), text});
+        return;
+    }
 }
 
 void LoadMemberGroups(qint16 mmc, qint16 index1)
@@ -472,11 +490,13 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
-        if (header.isEmpty())
+        if (header.isEmpty()) {
+            RefuseColumnWithoutGroup(*g, mmc, c);
             continue; // no group: never stored as group 0
+        }
         const qint16 group = qint16(runtime::Val(header));
         const QString where = GroupWhere(mmc, runtime::Trim(g->TextMatrix(1, c)));
         const Members members =

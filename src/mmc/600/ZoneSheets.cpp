@@ -175,8 +175,9 @@ void Save604(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow)
-        SaveZone(rs, *g, SaveSheetRow, SaveSheetRow - 1, index1, 99, 604);
+    // One zone per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c)
+        SaveZone(rs, *g, c, c - 1, index1, 99, 604);
     SaveStep([&] { rs.Close(); });
 }
 
@@ -212,9 +213,10 @@ void Save605(qint16 index1)
     dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = 1; SaveSheetRow <= 4 && SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int zone = int(runtime::Val(g->TextMatrix(1, SaveSheetRow)));
-        SaveZone(rs, *g, SaveSheetRow, zone, index1, 8, 605);
+    // One zone per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = 1; c <= 4 && c < g->Cols(); ++c) {
+        const int zone = int(runtime::Val(g->TextMatrix(1, c)));
+        SaveZone(rs, *g, c, zone, index1, 8, 605);
     }
     SaveStep([&] { rs.Close(); });
 }

@@ -23,6 +23,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QSet>
 
@@ -35,6 +36,7 @@ constexpr qint16 TextMember = 8004;
 constexpr qint16 TextOutOfRange = 11452;   // %1 must be a number from %2 (%3)
 constexpr qint16 TextGroupWhere = 11455;   // group %1
 constexpr qint16 TextEntryWhere = 11457;   // entry %1
+constexpr qint16 TextModeWithoutMembers = 11465; // %1: "%2" is stored only for a group with members. ...
 constexpr int MemberRows = 240;
 constexpr int FirstMemberRow = 2;
 
@@ -295,8 +297,8 @@ void Save615()
     if (!rs.IsOpen())
         return;
     const int lastRow = std::min(g->Rows() - 1, FirstMemberRow + MemberRows - 1);
-    for (SaveSheetRow = qint16(g->FixedCols()); SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-        const int c = SaveSheetRow;
+    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
         const QString where = tenantcells::Where(615, Text(TextGroupWhere, "group %1").arg(group + 1));
         QList<Cell> cells;
@@ -308,6 +310,16 @@ void Save615()
             continue;
         if (members.unchanged && KeepsStoredValue(*g, 1, c))
             continue; // nothing of the group changed
+        // The code is kept in the group's blocks, and a group without members has none: a code other
+        // than "not used" that no block would hold is refused, never dropped without a word.
+        const bool hasBlocks = members.unchanged ? FindBlock(rs, group, 0) : !members.ports.isEmpty();
+        if (!hasBlocks && !IsNotSetNumber(*code) && runtime::CLng(*code) != 0) {
+            const QString mode = runtime::Trim(g->TextMatrix(1, 0)); // the row's caption
+            Refuse(TextModeWithoutMembers, "%1: \"%2\" is stored only for a group with members. Enter a member in %3, or choose \"%4\".",
+                   {where + QStringLiteral(", ") + mode, runtime::Trim(g->TextMatrix(1, c)), runtime::Trim(g->TextMatrix(FirstMemberRow, 0)),
+                    GetItemText(SaveSheetItemRs, 0)});
+            continue;
+        }
         if (members.unchanged) {
             // The same members: only the code, in every block of the group.
             runtime::SkipOnError([&] {

@@ -350,7 +350,8 @@ bool CopyKeysetToStations(qint16 index)
                     rs.SetValue(0, port);
                     rs.SetValue(1, k.keyNo);
                     rs.SetValue(2, k.code);
-                    rs.SetValue(3, k.value);
+                    // An extra value no key can hold (65535) shows as none on the key set: none it is.
+                    rs.SetValue(3, FitsWord(k.value) ? k.value : QVariant());
                     rs.Update();
                 }
                 rs.Close();

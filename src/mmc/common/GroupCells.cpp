@@ -83,7 +83,8 @@ Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lo
         return m;
     for (const Cell &cell : cells) {
         if (const std::optional<QVariant> stored = StoredValue(g, cell.first, cell.second)) {
-            if (!IsNotSetWord(*stored))
+            // A stored member no member field can take (65535) names no port: it goes with the packing.
+            if (!IsNotSetWord(*stored) && FitsWord(*stored))
                 m.ports.append(*stored);
             continue;
         }

@@ -3,7 +3,9 @@
 #include "sheet/dispatch/SheetRouting.h"
 #include "sheet/dispatch/StoredCells.h"
 
+#include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
+#include "shell/common/FailureText.h"
 #include "shell/common/LangText.h"
 
 #include <QHash>
@@ -154,7 +156,17 @@ void SaveContext::Fail(const QString &problem)
 void SaveContext::Fail(const runtime::RuntimeError &error)
 {
     const QString text = SaveErrorText(error.Number());
-    Fail(text.isEmpty() ? error.Description() : text); // without the language table: the engine's words
+    if (text.isEmpty()) {
+        Fail(error.Description()); // without the language table: the engine's words
+        return;
+    }
+    // A value a field refused is named with the table and field it was meant for.
+    const auto *refused = dynamic_cast<const dao::DaoError *>(&error);
+    if (refused && refused->Refused() && !refused->Refused()->table.isEmpty()) {
+        Fail(text + QLatin1Char(' ') + DescribeFailure(error));
+        return;
+    }
+    Fail(text);
 }
 
 QStringList SaveContext::Problems() const

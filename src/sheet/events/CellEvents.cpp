@@ -159,9 +159,11 @@ static void EnterFirstEditableCell(frmChild &sheet)
         g.Select(row, col);
 }
 
-// Delete on a key of MMC 722 or 723 empties the cell as an edit to "" would: the after-edit rules
-// see it (an emptied feature empties its extra value too) and the sheet counts as modified.
-static void DeleteKeyCell(frmChild &sheet)
+bool EmptiedCellMeetsTheRules(qint16 mmc) { return mmc == 722 || mmc == 723 || mmc == 217; }
+
+// Delete on a cell of those sheets empties it as an edit to "" would: the after-edit rules see it and
+// the sheet counts as modified.
+static void EmptyCellOnDelete(frmChild &sheet)
 {
     grid::FlexGrid *g = sheet.grdForm;
     const int row = g->Row();
@@ -184,11 +186,10 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     if (keyCode == 16 || keyCode == 17 || keyCode == 18)
         return;
     // Delete types nothing: it opens no editor (which would take it as a character). On the key
-    // sheets it empties the cell.
+    // sheets and the port pairs it empties the cell.
     if (keyCode == KeyDelete) {
-        const qint16 mmc = sheet.MmcNumber();
-        if (shift == 0 && (mmc == 722 || mmc == 723))
-            DeleteKeyCell(sheet);
+        if (shift == 0 && EmptiedCellMeetsTheRules(sheet.MmcNumber()))
+            EmptyCellOnDelete(sheet);
         keyCode = 0;
         return;
     }
@@ -216,6 +217,11 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     case 121: function = FnClose; break;
     default: return;
     }
+    // Paste types each value into its cell as the user types it, and the key has just left the
+    // current cell not editable: it is decided again as a click on it decides, as the toolbar's Paste
+    // finds it.
+    if (function == FnPaste)
+        grdForm_Click(sheet);
     sheet.ExcutetbrChildFunction(function);
 }
 

@@ -9,6 +9,7 @@
 // The editing rules are reached through EditRules() (sheet/events/EditRules.h); the MMC 841 and 8351
 // sheets use their row rules (sheet/events/RowRules.h) instead.
 #include <QStringList>
+#include <QtGlobal>
 
 class frmChild;
 
@@ -34,5 +35,9 @@ QStringList KeyFeatureOptions(const QString &feature);
 // otherwise CellEditAccepted = -1, the checks run, and SheetModified = -1 while it stays -1.
 // Paste runs it for every cell it writes.
 void grdForm_AfterEdit(frmChild &sheet, int row, int col);
+// Whether a cell of the sheet of `mmc` emptied by Delete or Cut goes through the after-edit rules as a
+// cell edited to "" does: the key sheets 722 and 723 (an emptied feature empties its extra value too)
+// and the port pairs of 217 (the partner's side is cleared too).
+bool EmptiedCellMeetsTheRules(qint16 mmc);
 // Printing the grid: no page break before a merged row.
 void grdForm_BeforePageBreak(frmChild &sheet, int row, bool &breakOK);

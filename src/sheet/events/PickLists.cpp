@@ -168,7 +168,9 @@ std::optional<QString> FixedList(qint16 mmc, const Cell &c)
         if (row == 25)
             return Items(c, {0, 1});
         return std::nullopt;
-    case 7531: return c.Text(row, col) == QStringLiteral("None") ? QString() : QStringLiteral("No|Yes");
+    case 7531:
+        // The cabinet and the slot are numbers the user types; the summary and the flags offer No and Yes.
+        return col < 2 || c.Text(row, col) == QStringLiteral("None") ? QString() : QStringLiteral("No|Yes");
     case 805:
         if (row < 65 || row == 74 || row == 75) {
             QStringList e{c.T(0)};

@@ -4,7 +4,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellRules.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/PortRules.h"
 #include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
@@ -18,10 +20,10 @@
 
 namespace {
 
-// Refused at every position.
+// Refused at every position. Not 434: its empty cell is the trunk's "none", which its Save stores.
 const QSet<qint16> kAlwaysPutBack = {
     100, 103, 109, 110, 119, 120, 121, 122, 206, 207, 208, 210, 218, 221, 223, 300, 304, 312, 314, 317, 318,
-    400, 401, 402, 403, 407, 410, 411, 412, 413, 414, 415, 417, 418, 419, 422, 424, 427, 429, 431, 433, 434,
+    400, 401, 402, 403, 407, 410, 411, 412, 413, 414, 415, 417, 418, 419, 422, 424, 427, 429, 431, 433,
     436, 505, 611, 612, 701, 704, 731, 737, 740, 741, 744, 746, 749, 751, 752, 753, 756, 757, 802, 805, 807,
     808, 809, 810, 811, 812, 816, 821, 822, 826, 830, 852, 853, 1031, 3141, 8071, 8511};
 
@@ -168,14 +170,8 @@ public:
                 PutBack();
             return;
         case 217:
-            if (!OldCellText.isEmpty()) {
-                for (ChildRow = qint16(g_.FixedRows()); ChildRow < g_.Rows(); ++ChildRow) {
-                    if (runtime::Trim(g_.TextMatrix(ChildRow, 1)) == OldCellText) {
-                        g_.SetTextMatrix(ChildRow, 2, QString());
-                        break;
-                    }
-                }
-            }
+            // A partner cleared frees the other side of the pair too.
+            FreeFormerPartner(c_, runtime::Trim(OldCellText));
             return;
         case 999:
             ClearCardSlot(c_);
@@ -203,8 +199,15 @@ private:
             if (col < g_.Cols())
                 Empty(col);
     }
-    // The clearing is refused: the old text back, silently; the sheet is not marked modified.
-    void PutBack() { rules::RefuseEdit(c_.sheet, c_.row, c_.col); }
+    // The clearing is refused: the old text back, silently; the sheet is not marked modified. A text
+    // the cell's own list offers ("None" of 414, 704 and 834 rows 19 and 20) is no clearing but that
+    // entry's value: it stands.
+    void PutBack()
+    {
+        if (IsListedItemText(c_.sheet, c_.mmc, c_.row, c_.col, runtime::Trim(raw_)))
+            return;
+        rules::RefuseEdit(c_.sheet, c_.row, c_.col);
+    }
 
     AfterEditContext &c_;
     grid::FlexGrid &g_;

@@ -93,16 +93,20 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
         return;
     CopyCells(sheet, target);
     sheet.Modified = vbTrue;
+    // An editor left open on the grid (F4 opens one as it cuts) would write its old text back over
+    // the cut: it closes without writing.
+    if (target.IsEditing())
+        target.CancelEdit();
     const Selection s = SelectionOf(target);
     const bool numbering = sheet.MmcNumber() == 724 && &target == sheet.grdForm;
-    // On the key sheets an emptied cell goes through the after-edit rules, as Delete does: a feature
-    // cut takes its extra value with it.
-    const bool keys = (sheet.MmcNumber() == 722 || sheet.MmcNumber() == 723) && &target == sheet.grdForm;
+    // On the key sheets and the port pairs an emptied cell goes through the after-edit rules, as
+    // Delete does: a feature cut takes its extra value with it, a partner cut frees the other side.
+    const bool rules = EmptiedCellMeetsTheRules(sheet.MmcNumber()) && &target == sheet.grdForm;
     for (int r = s.row1; r <= s.row2; ++r) {
         for (int c = s.col1; c <= s.col2; ++c) {
             const QString old = runtime::Trim(target.TextMatrix(r, c));
             runtime::SkipOnError([&] { target.SetTextMatrix(r, c, QString()); });
-            if (keys && !old.isEmpty()) {
+            if (rules && !old.isEmpty()) {
                 OldCellText = old;
                 runtime::SkipOnError([&] { grdForm_AfterEdit(sheet, r, c); });
             }

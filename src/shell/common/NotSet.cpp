@@ -57,3 +57,12 @@ bool IsBlankText(const QVariant &value)
 {
     return dao::IsNull(value) || runtime::Trim(value.toString()).isEmpty();
 }
+
+bool FitsWord(const QVariant &value)
+{
+    if (dao::IsNull(value))
+        return true;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return !ok || (v >= -32768 && v <= 32767);
+}

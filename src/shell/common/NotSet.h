@@ -35,3 +35,8 @@ bool IsNotSetOrZero(const QVariant &value);
 bool IsNotSetOrNoNumber(const QVariant &value);
 bool IsNullOrNumber(const QVariant &value, double mark);
 bool IsBlankText(const QVariant &value);
+
+// Whether a stored value is one a 16-bit field can take: Null, a number from -32768 to 32767, or what
+// is no number. A file may hold more in one (65535); a sheet shows such a value as nothing, and a
+// saver that has to move it into another field (a packed list, a copy) moves nothing in its place.
+bool FitsWord(const QVariant &value);

@@ -151,6 +151,8 @@ TEST_F(Mmc218And219Test, RingsAreOneOrTwoDigitsAndNeverPaddedOrCut)
     }
 }
 
+// A tenant without a record is offered an empty row on some models: saving it untouched stores
+// nothing, a change stores the row.
 TEST_F(Mmc218And219Test, TenantWithoutTimesGetsARowByModelAndCard)
 {
     struct Case {
@@ -166,9 +168,20 @@ TEST_F(Mmc218And219Test, TenantWithoutTimesGetsARowByModelAndCard)
             Insert("999", {0, 1, c.card});
         Reopen(219);
         EXPECT_EQ(Grid().Rows() > Grid().FixedRows(), c.row) << c.model;
-        if (c.row)
-            EXPECT_EQ(Cell(Grid().FixedRows(), 0), "Manual");
         EXPECT_EQ(ActiveSheet()->ButtonEnabled(FnSave), c.row) << c.model;
+        if (!c.row)
+            continue;
+        const int row = Grid().FixedRows();
+        EXPECT_EQ(Cell(row, 0), "Manual");
+        ASSERT_TRUE(Save(219).Done) << c.model;
+        EXPECT_TRUE(Rows("219").isEmpty()) << c.model << ": " << Rows("219").join(" / ").toStdString();
+        SetCell(row, 1, "8");
+        SetCell(row, 2, "30");
+        ASSERT_TRUE(Save(219).Done) << c.model;
+        const QStringList stored = Rows("219");
+        ASSERT_EQ(stored.size(), 1) << c.model;
+        EXPECT_TRUE(stored[0].startsWith("0,0,0830,")) << stored[0].toStdString();
+        SystemDb.Execute("DELETE FROM 219");
     }
 }
 

@@ -84,11 +84,19 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
     EXPECT_EQ(RowCells(2), (QStringList{"9", "2"}));
     EXPECT_EQ(RowCells(3), (QStringList{"", ""}));
 
-    // No complete entry: the plan goes back to 255; a typed plan must be one of the list.
+    // No complete entry: the plan is stored as not set, so another plan shown is refused and nothing
+    // is written; with "1" chosen the plan goes back to 255. A typed plan must be one of the list.
     for (int r = 1; r <= 2; ++r) {
         SetCell(r, 1, "");
         SetCell(r, 2, "");
     }
+    const QStringList withEntries = Rows("512");
+    scripted().Clear();
+    EXPECT_FALSE(Save(512).Done);
+    EXPECT_TRUE(Problems().contains("MMC 512, Holiday Plan: \"5\" is stored only while the list holds an entry. Fill in an entry, "
+                                    "or choose \"1\".")) << Problems().toStdString();
+    EXPECT_EQ(Rows("512"), withEntries);
+    sheet->cboGroup->setCurrentIndex(sheet->cboGroup->findText("1"));
     ASSERT_TRUE(Save(512).Done);
     EXPECT_TRUE(Rows("512").contains("0,200,255,-"));
     Reload(512);

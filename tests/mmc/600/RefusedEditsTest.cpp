@@ -50,7 +50,53 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
         ASSERT_GT(c, 0) << k.mmc;
         for (const auto &[row, text] : k.typed)
             SetCell(row, c, QString::fromLatin1(text));
-        EXPECT_FALSE(Save(k.mmc).Done) << k.mmc;
+        const SaveOutcome outcome = Save(k.mmc);
+        EXPECT_FALSE(outcome.Done) << k.mmc;
+        // The message names the group's column; no row of the sheet is one of the groups.
+        EXPECT_FALSE(outcome.Problems.join(" | ").contains("(rows:")) << outcome.Problems.join(" | ").toStdString();
+        EXPECT_EQ(Rows("SELECT * FROM " + table), before) << k.mmc;
+        CloseAll();
+    }
+}
+
+// A value no record of the file would hold is refused, the message naming its cell and what it lacks,
+// and nothing is written: a mode for a group left without members (615), a member in a column that
+// shows no group (6031: group 2 has no number in tenant 1, its column stays empty at the right).
+TEST_F(RefusedEditsTest, AValueNoRecordWouldHoldIsRefusedNamingWhatItLacks)
+{
+    struct Typed {
+        int row, col;
+        const char *text;
+    };
+    struct Case {
+        qint16 mmc;
+        QList<Typed> typed;
+        const char *message;
+    };
+    const QList<Case> cases = {
+        {615, {{1, 2, "Ring all"}},
+         "MMC 615, group 2, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose \"Not used\"."},
+        {615, {{2, 1, ""}},
+         "MMC 615, group 1, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose \"Not used\"."},
+        {6031, {{4, 2, "202"}},
+         "MMC 6031, column 2, Member2: no group is shown in this column, so \"202\" cannot be stored. A group has a column once it has a "
+         "number in the tenant (MMC 724). Clear the cell."},
+    };
+    SystemDb.BeginTrans();
+    Insert("615", {0, 0, 1, 1, 0});   // group 1: "Ring all", member 201
+    Port(49, 103, "531", "631");      // 6031 group 1
+    Port(50, 103, QVariant(), "632"); // 6031 group 2: no number in tenant 1
+    Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1});
+    SystemDb.CommitTrans();
+    for (const Case &k : cases) {
+        const QString table = QString::number(k.mmc);
+        const QStringList before = Rows("SELECT * FROM " + table);
+        ASSERT_NE(OpenFor(k.mmc), nullptr) << k.mmc;
+        for (const Typed &t : k.typed)
+            SetCell(t.row, t.col, QString::fromLatin1(t.text));
+        const SaveOutcome outcome = Save(k.mmc);
+        EXPECT_FALSE(outcome.Done) << k.mmc;
+        EXPECT_EQ(outcome.Problems.join(" | ").toStdString(), k.message) << k.mmc;
         EXPECT_EQ(Rows("SELECT * FROM " + table), before) << k.mmc;
         CloseAll();
     }

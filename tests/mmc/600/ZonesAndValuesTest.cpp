@@ -4,6 +4,8 @@
 
 #include "print/file/PrintFile.h"
 
+#include <sqlite3.h>
+
 
 namespace {
 
@@ -85,6 +87,23 @@ TEST_F(ZonesAndValuesTest, PageZonesPackTheirMembersAndKeepThoseWithoutANumber)
     SetCell(4, 2, "202");
     ASSERT_TRUE(Save(605).Done);
     EXPECT_EQ(Rows("SELECT * FROM 605 ORDER BY zone_no", 4), QStringList{"0,6,1,32767"});
+}
+
+// A member a member field cannot hold (65535 in the 16-bit field) names no port: it shows empty, and a
+// Save of its zone packs the members without it instead of failing.
+TEST_F(ZonesAndValuesTest, AZoneMemberNoFieldCanHoldGoesWithThePacking)
+{
+    Insert("604", {1, 2, 0, 3, 1});
+    sqlite3 *file = nullptr; // around the engine, which stores no such value
+    ASSERT_EQ(sqlite3_open(SystemDb.Path().toUtf8().constData(), &file), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(file, "UPDATE \"604\" SET member2 = 65535", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+    ASSERT_NE(OpenFor(604, 1), nullptr);
+    EXPECT_EQ(Cell(3, 3), "");
+    SetCell(5, 3, "303");
+    const SaveOutcome outcome = Save(604, 1);
+    ASSERT_TRUE(outcome.Done) << outcome.Problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FieldsOf("SELECT * FROM 604 WHERE tenant_no = 1 and zone_no = 2", 0, 6), "1,2,0,1,2,32767,32767");
 }
 
 TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSystem)

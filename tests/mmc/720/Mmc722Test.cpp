@@ -2,6 +2,8 @@
 // every station of the key set's telephone type.
 #include "Mmc720Fixture.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 class Mmc722Test : public Mmc720Test {
@@ -142,6 +144,29 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
     ASSERT_TRUE(Save(723, 0, 1).Done);
     EXPECT_EQ(KeysOf(1), QStringList());
     EXPECT_EQ(KeysOf(0), (QStringList{"0/0/6/32767"}));
+}
+
+// A file may hold an extra value no key can hold (65535 in the 16-bit field): the key set shows it as
+// none, its own record keeps it, and a Save of another key gives the stations none in its place.
+TEST_F(Mmc722Test, AKeySetValueNoKeyCanHoldReachesTheStationsAsNone)
+{
+    SystemDb.BeginTrans();
+    Add(QStringLiteral("723"), {3, 0, 5, 17});
+    Add(QStringLiteral("723"), {3, 2, 0, 17});
+    SystemDb.CommitTrans();
+    sqlite3 *file = nullptr; // around the engine, which stores no such value
+    ASSERT_EQ(sqlite3_open(SystemDb.Path().toUtf8().constData(), &file), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(file, "UPDATE \"723\" SET key_data = 65535 WHERE key_no = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+    ASSERT_EQ(Rows("SELECT * FROM 723 WHERE key_no = 2"), QStringList{"3/2/65535/17"});
+    ASSERT_NE(OpenSheet(723), nullptr);
+    Reload(723, 0, 3);
+    EXPECT_EQ(Row(3), (QStringList{"3", "STN", ""}));
+    Grid().SetTextMatrix(2, 1, QStringLiteral("HOLD"));
+    const SaveOutcome outcome = Save(723, 0, 3);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(Rows("SELECT * FROM 723 WHERE key_no = 2"), QStringList{"3/2/65535/17"});
+    EXPECT_EQ(KeysOf(6), (QStringList{"6/0/17/5", "6/1/6/32767", "6/2/17/Null"}));
 }
 
 TEST_F(Mmc722Test, AKeySetSavedUnchangedLeavesTheStationsKeysAndOnLineAChangedOneSendsThemToo)

@@ -174,15 +174,33 @@ struct CellEdit {
     QString now;
 };
 
+// The grid the user sees and edits: the second grid where the sheet's view shows it instead of the
+// first (the FX view of 807 and 8071), else the first.
+grid::FlexGrid &ShownGrid(frmChild &sheet)
+{
+    const bool second = sheet.grdToll && sheet.grdToll->Visible() && !sheet.grdForm->Visible();
+    return second ? *sheet.grdToll : *sheet.grdForm;
+}
+
+// Goes to cell (row, col) of `g` as the user does: a cell of the second grid takes an edit once it was
+// clicked.
+void GoToCell(frmChild &sheet, grid::FlexGrid &g, int row, int col)
+{
+    if (&g == sheet.grdToll)
+        g.SimulateClick(row, col);
+    else
+        g.Select(row, col);
+}
+
 // The values a user might give cell (row, col) instead of what it shows, in the order tried: the other
 // entries of the cell's own list; for a cell that takes typing, the numbers beside the one it shows, what other rows show in its column, small numbers, station numbers of
 // a starting numbering, short texts, a passcode and an address; last an empty cell. Nothing for a cell
 // that takes no edit.
 QStringList OtherValuesOf(frmChild &sheet, int row, int col)
 {
-    grid::FlexGrid &g = *sheet.grdForm;
+    grid::FlexGrid &g = ShownGrid(sheet);
     const QString shown = runtime::Trim(g.TextMatrix(row, col));
-    g.Select(row, col);
+    GoToCell(sheet, g, row, col);
     if (g.Editable() == 0)
         return {};
     g.EditCell();
@@ -232,14 +250,16 @@ QStringList RangeNamedIn(const QString &refusal)
 // true when its own rule took it and no message came. `refusal` receives why the rule refused it.
 bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, const QString &value, QString *refusal = nullptr)
 {
-    grid::FlexGrid &g = *sheet.grdForm;
+    grid::FlexGrid &g = ShownGrid(sheet);
     QString why;
-    if (JudgeCellValue(sheet, row, col, value, why) != CellVerdict::Stands) {
+    // The sheet's judge reads the first grid; the second is judged as it is typed.
+    if (&g == sheet.grdForm && JudgeCellValue(sheet, row, col, value, why) != CellVerdict::Stands) {
         if (refusal)
             *refusal = why;
         return false;
     }
     ui.Clear();
+    GoToCell(sheet, g, row, col);
     if (TypeCellValue(g, row, col, value) != CellVerdict::Stands)
         return false;
     // A rule that asks the user to choose (a list of the features a text begins) is cancelled: the value
@@ -270,9 +290,9 @@ bool Hidden(const grid::FlexGrid &g, int row, int col)
 // list that shows it (an empty cell is often chosen as "none").
 bool ChangeBack(frmChild &sheet, ui::ScriptedService &ui, const CellEdit &edit)
 {
-    grid::FlexGrid &g = *sheet.grdForm;
+    grid::FlexGrid &g = ShownGrid(sheet);
     QStringList ways{runtime::Trim(edit.was)};
-    g.Select(edit.row, edit.col);
+    GoToCell(sheet, g, edit.row, edit.col);
     g.EditCell();
     if (g.IsEditing()) {
         ways << g.ComboEntries();
@@ -295,7 +315,7 @@ bool ChangeBack(frmChild &sheet, ui::ScriptedService &ui, const CellEdit &edit)
 std::optional<CellEdit> ChangeOneCell(frmChild &sheet, ui::ScriptedService &ui, const std::function<bool(const CellEdit &)> &accepted,
                                       QStringList *refused = nullptr)
 {
-    grid::FlexGrid &g = *sheet.grdForm;
+    grid::FlexGrid &g = ShownGrid(sheet);
     int cells = 0;
     for (int r = g.FixedRows(); r < g.Rows() && cells < CellsTried; ++r)
         for (int c = g.FixedCols(); c < g.Cols() && cells < CellsTried; ++c) {
@@ -369,6 +389,7 @@ const QMap<QString, const char *> OneCellWritesMore = {
     {QStringLiteral("701/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("823/30"), "the \"all classes\" entry writes the feature of every class"},
     {QStringLiteral("3141/300"), "the \"ALL\" entry writes every entry"},
+    {QStringLiteral("723"), "a key set's Save gives its keys to every station of its telephone type (table 722)"},
     {QStringLiteral("730"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("732"), "a packed list: a change renumbers its entries without gaps"},
     {QStringLiteral("765"), "a packed list: a change renumbers its entries without gaps"},
@@ -403,19 +424,15 @@ const QList<Untestable> NoChangeWhy = {
     {"FromSystem", {"833"}, "an address takes its four parts at once, and the file has none"},
     {"Unusual", {"601", "603"}, "the sheet shows no data column on this file"},
     {"", {"836"}, "the sheet shows no data column on this file"},
+    {"Unusual", {"6031"}, "no group of the file has a number in the tenant: every column is empty, and a value put there has no group"},
     {"", {"810/1", "8351", "9991"}, "no cell of this view takes an edit on this file"},
     {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
     {"Unusual", {"217", "306/0"}, "the cell takes a station not in use yet, and every station of the file is in use"},
     {"FromSystem", {"722", "723"}, "a key takes a feature picked from the list its letters open: no typed value stands alone"},
-    {"Unusual", {"723"}, "fault to mend: every Save of a changed key ends with \"A value is too large for the place it is stored in\""},
-    {"Unusual", {"604"}, "fault to mend: the Save of the zone's station 4300 (port 300, on no card) ends with \"A value is too large "
-                         "for the place it is stored in\", and the file has no other station"},
-    {"Unusual", {"7531"}, "fault to mend: the cell's own list offers No and Yes where its Save takes a cabinet number"},
 };
 
 // Changes a Save did not write: faults whose mends are still to come.
 const QList<Untestable> NotWritten = {
-    {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
 };
 
 // The reason `list` gives why a case cannot be tested; nothing when it is not listed.
@@ -468,7 +485,7 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
     if (!edit) {
         if (listed)
             GTEST_SKIP() << listed->toStdString();
-        FAIL() << "MMC " << c.mmc << ": " << NoChangeText(*sheet->grdForm) << ", and the sheet is not listed."
+        FAIL() << "MMC " << c.mmc << ": " << NoChangeText(ShownGrid(*sheet)) << ", and the sheet is not listed."
                << (refused.isEmpty() ? "" : " The Save refused:\n") << refused.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_FALSE(listed) << "listed as untestable, but cell " << edit->row << "," << edit->col << " took \""

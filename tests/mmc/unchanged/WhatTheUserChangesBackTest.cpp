@@ -19,21 +19,18 @@ const QList<Untestable> NoCellRoadWhy = {
                  "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
      "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
      "choice): none can be given again"},
-    {"FromSystem", {"414", "434", "704", "8321", "841"},
+    {"FromSystem", {"8321", "841"},
      "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
-    {"Unusual", {"303/0", "426", "427", "505", "608", "704", "722", "8321/1"},
+    {"Unusual", {"303/0", "426", "427", "505", "608", "722", "8321/1"},
      "once saved, the cell does not take the value it was loaded with again (its rule keeps the saved value)"},
     {"FromSystem", {"201", "801"}, "a passcode once typed cannot be emptied again"},
     {"Unusual", {"801"}, "a passcode once typed cannot be emptied again"},
     {"Unusual", {"208", "316"}, "the value as loaded is no choice of its cell: the Save refuses it back"},
     {"Unusual", {"303/1"}, "the row as loaded has members but no key station: the Save refuses it back"},
     {"Unusual", {"507"}, "the entry as loaded holds one number of a pair: the Save refuses it back"},
+    {"Unusual", {"723"}, "a key's code without a feature name shows as its number, which no list of features offers"},
     {"Unusual", {"731"}, "two records of one card position: the change back gives the row the other's record"},
     {"Unusual", {"765"}, "a packed list of equal texts: the row opened again shows the next entry's equal text"},
-    {"FromSystem", {"615"}, "fault to mend: the code chosen for a group without block records is not stored"},
-    {"Unusual", {"6031"}, "fault to mend: a member typed into a column without a group is dropped by the Save without a word"},
-    {"", {"807/1", "8071/1"}, "fault to mend: a value changed in the grid of all types while the FX view shows is not saved "
-                              "(the Save writes the FX record only)"},
 };
 
 // Sheets where the road of a group selector that is a setting of the sheet cannot be taken, with why.
@@ -104,7 +101,7 @@ Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
     auto edit = std::make_shared<std::optional<CellEdit>>();
     const auto backAndForth = [&sheet, &ui](const CellEdit &e) {
         return ChangeBack(sheet, ui, e) && EditThrough(sheet, ui, e.row, e.col, runtime::Trim(e.now))
-            && sheet.grdForm->TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
+            && ShownGrid(sheet).TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
     };
     return Road{[&sheet, &ui, edit, backAndForth]() -> std::optional<QString> {
                     *edit = ChangeOneCell(sheet, ui, backAndForth);
@@ -114,7 +111,7 @@ Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
                     return QStringLiteral("cell %1,%2 \"%3\" -> \"%4\"").arg(e.row).arg(e.col).arg(e.was, e.now);
                 },
                 [&sheet, &ui, edit] { return ChangeBack(sheet, ui, **edit); },
-                [edit](frmChild &on) { return on.grdForm->TextMatrix((*edit)->row, (*edit)->col); }};
+                [edit](frmChild &on) { return ShownGrid(on).TextMatrix((*edit)->row, (*edit)->col); }};
 }
 
 // The road of the group selector that is a setting of the sheet: the entry beside the one it shows.
@@ -150,7 +147,7 @@ QStringList TakeRoads(frmChild *&sheet, ui::ScriptedService &ui, const NetCase &
         bool taken = false;
         problems << TakeRoad(*sheet, ui, CellRoad(*sheet, ui), now, again, &taken);
         if (!taken)
-            ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(*sheet->grdForm) << " and can be given its value again, "
+            ADD_FAILURE() << "MMC " << c.mmc << ": " << NoChangeText(ShownGrid(*sheet)) << " and can be given its value again, "
                           << "and the sheet is not listed";
     }
     const int other = sheet ? OtherSetting(*sheet) : -1;

@@ -59,11 +59,15 @@ TEST_F(PickListsTest, FixedListsByMmcAndCell)
     g.SetTextMatrix(1, 2, QStringLiteral("A"));
     EXPECT_EQ(ListOf(1, 3), QStringLiteral("X|Y|Z"));
 
-    Sheet(7531, 4, 3);
-    g.SetTextMatrix(1, 1, QStringLiteral(" None "));
-    EXPECT_EQ(ListOf(1, 1), QString());
-    g.SetTextMatrix(1, 1, QStringLiteral("Yes"));
-    EXPECT_EQ(ListOf(1, 1), QStringLiteral("No|Yes"));
+    Sheet(7531, 4, 4);
+    g.SetTextMatrix(1, 3, QStringLiteral(" None "));
+    EXPECT_EQ(ListOf(1, 3), QString());
+    g.SetTextMatrix(1, 3, QStringLiteral("Yes"));
+    EXPECT_EQ(ListOf(1, 3), QStringLiteral("No|Yes"));
+    for (int col : {0, 1}) { // the cabinet and the slot take typed numbers
+        g.SetTextMatrix(1, col, QStringLiteral("3"));
+        EXPECT_EQ(ListOf(1, col), QString()) << col;
+    }
 
     Items(823, {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {10, "off"}, {11, "on"}});
     Sheet(823, 4, 3);

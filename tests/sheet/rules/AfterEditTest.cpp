@@ -303,15 +303,18 @@ TEST_F(AfterEditTest, ClearedCells)
 
 TEST_F(AfterEditTest, ClearedCellsUpdateOtherData)
 {
-    // MMC 217: only the upper row whose column 1 holds the old text loses its column 2.
+    // MMC 217: the former partner's row loses its partner when it names the edited row's station; a
+    // row naming another station keeps it.
     grid::FlexGrid &g = Sheet(217, 5, 3);
+    g.SetTextMatrix(1, 1, "200");
     g.SetTextMatrix(2, 1, "201");
-    g.SetTextMatrix(2, 2, "a");
-    g.SetTextMatrix(3, 1, "201");
-    g.SetTextMatrix(3, 2, "b");
-    Edit(1, 1, "201", "");
+    g.SetTextMatrix(2, 2, "200");
+    g.SetTextMatrix(3, 1, "202");
+    g.SetTextMatrix(3, 2, "203");
+    Edit(1, 2, "201", "");
     EXPECT_EQ(T(2, 2), "");
-    EXPECT_EQ(T(3, 2), "b");
+    Edit(1, 2, "202", "");
+    EXPECT_EQ(T(3, 2), "203");
 
     // MMC 724: the in-memory number of the row's port goes.
     Mmc724Ports = QList<Mmc724Port>(20);

@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/selectors/GroupLists.h"
+#include "shell/common/FailureText.h"
 #include "shell/common/WaitWindow.h"
 
 #include <QClipboard>
@@ -430,6 +431,40 @@ TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
         s->Modified = vbFalse;
         s->Unload();
     }
+}
+
+// A value a field of the file cannot take is named in the report: its table (the sheet's MMC), the
+// field, the value and the row the saver was writing.
+TEST_F(SheetWindowTest, TheSaveReportNamesARefusedValueWithItsSheetRowAndField)
+{
+    SystemDb.CreateTable(QStringLiteral("300"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer),
+                                                 dao::FieldDef(QStringLiteral("value"), dao::Integer)});
+    RegisterGroupOf(300, 4);
+    frmChild *s = Open(300);
+    ASSERT_NE(s, nullptr);
+    s->grdForm->SetTextMatrix(2, 0, QStringLiteral("202"));
+    RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 300"));
+        SaveSheetRow = 2;
+        SaveStep([&] {
+            rs.AddNew();
+            rs.SetValue(0, 2);
+            rs.SetValue(1, 70000);
+            rs.Update();
+        });
+        SaveSheetRow = -1;
+    });
+    s->Modified = vbTrue;
+    scripted().Clear();
+    s->ExcutetbrChildFunction(FnSave);
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    const QStringList lines = scripted().MsgBoxTexts().first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].toStdString(), (GetLangText(2480) + QStringLiteral(" MMC 300, ") + FieldWords(300, 1) +
+                                             QStringLiteral(": 70000 is outside the field's range (-32768 to 32767). ") +
+                            GetLangText(2487).arg(QStringLiteral("202"))).toStdString());
+    s->Modified = vbFalse;
+    s->Unload();
 }
 
 TEST_F(SheetWindowTest, TreeGroup7OnlyWhileOpen)

@@ -130,6 +130,21 @@ void PartnerCopyRule(AfterEditContext &c)
     pair.Close();
 }
 
+void FreeFormerPartner(AfterEditContext &c, const QString &former)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString own = Cell(c, c.row, 1);
+    if (former.isEmpty() || former == own)
+        return;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r != c.row && Cell(c, r, 1) == former) {
+            if (Cell(c, r, 2) == own)
+                g.SetTextMatrix(r, 2, QString());
+            return;
+        }
+    }
+}
+
 void PortPairRule(AfterEditContext &c)
 {
     grid::FlexGrid &g = *c.sheet.grdForm;
@@ -140,6 +155,9 @@ void PortPairRule(AfterEditContext &c)
         Refuse(c, GetLangText(2036));
         return;
     }
+    // The partner the port had before no longer names it.
+    if (c.col == 2 && OldCellText != partner)
+        FreeFormerPartner(c, runtime::Trim(OldCellText));
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (r != c.row && Cell(c, r, 2) == partner) {
             g.SetTextMatrix(r, 2, QString());
