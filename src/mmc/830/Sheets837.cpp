@@ -363,6 +363,8 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
     dao::Recordset rs = OpenQuery(ItemQuery(item));
     const bool has = HasRecord(rs);
     for (const Row &row : *rows) {
+        if (subSheets && ReservedSubRow(item, row.cell.at))
+            continue; // hidden by the sub-sheet
         QString text;
         // As the loaders show the item: from its first record, else each row's default.
         if (has)

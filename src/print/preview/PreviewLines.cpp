@@ -19,12 +19,12 @@ GridCopy GridCopy::Of(const grid::FlexGrid &source)
 {
     GridCopy copy(source.Rows(), source.Cols(), source.FixedRows(), source.FixedCols());
     for (int r = 0; r < copy.rows_; ++r) {
-        copy.heights_[r] = source.RowHeight(r);
+        copy.heights_[r] = source.RowHidden(r) ? 0 : source.RowHeight(r); // a hidden row shows nothing
         for (int c = 0; c < copy.cols_; ++c)
             copy.texts_[r * copy.cols_ + c] = source.DisplayText(r, c);
     }
     for (int c = 0; c < copy.cols_; ++c)
-        copy.widths_[c] = source.ColWidth(c);
+        copy.widths_[c] = source.ColHidden(c) ? 0 : source.ColWidth(c);
     return copy;
 }
 

@@ -29,8 +29,8 @@ class FlexGrid;
 namespace preview {
 
 // A cell-by-cell copy of a sheet grid: counts, row heights, column widths and the texts that the grid
-// shows (a masked passcode cell is copied as its bullets). A row or column outside the copy reads as
-// empty, with height and width 0.
+// shows (a masked passcode cell is copied as its bullets; a hidden row or column with height or width
+// 0). A row or column outside the copy reads as empty, with height and width 0.
 class GridCopy {
 public:
     GridCopy() = default;

@@ -63,12 +63,12 @@ TEST(PreviewDispatch, AFailingPrinterKeepsTheLinesBuiltSoFar)
     EXPECT_TRUE(doc.Lines().isEmpty());
 }
 
-TEST(PreviewDispatch, AMaskedCellIsCopiedMasked)
+TEST(PreviewDispatch, AMaskedCellIsCopiedMaskedAHiddenOneNotAtAll)
 {
     EnsureQApplication();
     grid::FlexGrid sheet;
-    sheet.SetRows(2);
-    sheet.SetCols(2);
+    sheet.SetRows(3);
+    sheet.SetCols(3);
     sheet.SetFixedRows(1);
     sheet.SetTextMatrix(1, 0, QStringLiteral("1"));
     sheet.SetTextMatrix(1, 1, QStringLiteral("4321"));
@@ -79,6 +79,13 @@ TEST(PreviewDispatch, AMaskedCellIsCopiedMasked)
     EXPECT_EQ(copy.TextMatrix(1, 1).size(), 4);
     EXPECT_EQ(copy.RowHeight(1), 0);
     EXPECT_EQ(copy.TextMatrix(5, 7), QString());
+    // A row or column hidden as the sheets hide them (the reserved rows of 8370) prints nothing either.
+    sheet.SetRowHidden(2, true);
+    sheet.SetColHidden(2, true);
+    const preview::GridCopy hidden = preview::GridCopy::Of(sheet);
+    EXPECT_EQ(hidden.RowHeight(2), 0);
+    EXPECT_EQ(hidden.ColWidth(2), 0);
+    EXPECT_NE(hidden.ColWidth(1), 0);
 }
 
 // Pages of n lines of `text` on A4 portrait.
