@@ -134,7 +134,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (317, 1, 317, 2, NULL); -- Message Waiting Lamp
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (318, 1, 318, 2, NULL); -- Display Language
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (319, 1, 319, 2, NULL); -- Headset Mode
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (320, 1, 320, 2, NULL); -- Value
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (320, 1, 320, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (400, 1, 400, 4, 5); -- Busy Tone Detection
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (400, 2, 400, 6, 7); -- Polarity Reversal
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (400, 3, 400, 8, 5); -- Caller ID Detection
@@ -269,7 +269,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 22, 430, 23, 50); -- Ring Cycle
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 23, 430, 24, 30); -- Display Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (430, 24, 430, 25, 52); -- Caller Ident In
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (434, 1, 434, 2, NULL); -- Value
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (434, 1, 434, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (435, 1, 435, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 1, 436, 2, NULL); -- Echo Cancel
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (436, 2, 436, 3, NULL); -- Silence Suppress
@@ -413,8 +413,8 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (710, 3, 710, 2, NULL); -- Length
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (710, 4, 710, 3, NULL); -- Route
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 2, 713, 1, NULL); -- Number
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 3, 713, 2, NULL); -- Text 1
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 4, 713, 3, NULL); -- Text 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 3, 713, 2, NULL); -- First Text
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (713, 4, 713, 3, NULL); -- Second Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 2, 714, 17, NULL); -- Delete
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 3, 714, 1, NULL); -- Digits
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (714, 4, 714, 16, NULL); -- Separate Dest
@@ -512,7 +512,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (744, 5, 744, 4, NULL); -- Option 5
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (744, 6, 744, 5, NULL); -- Option 6
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (746, 1, 746, 0, NULL); -- Setting
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (747, 1, 747, 0, NULL); -- Value
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (747, 1, 747, 0, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (748, 1, 748, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (749, 1, 749, 2, NULL); -- Setting
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (750, 0, 750, 3, NULL); -- Name 1
@@ -523,7 +523,7 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 1, 761, 1, NULL); -- Kind
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 3, 761, 2, NULL); -- Percent
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (761, 4, 761, 3, NULL); -- Name
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (762, 2, 762, 2, NULL); -- Value
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (762, 2, 762, 2, NULL); -- Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (765, 1, 765, 1, NULL); -- Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (801, 0, 801, 0, NULL); -- System Passcode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (803, 3, 803, 2, NULL); -- Number
@@ -1023,8 +1023,8 @@ INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7091, 2, 7091, 1, NULL); -- Special Code
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7092, 2, 7092, 1, NULL); -- Emergency Number
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 2, 7131, 1, NULL); -- Number
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 3, 7131, 2, NULL); -- Text 1
-INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 4, 7131, 3, NULL); -- Text 2
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 3, 7131, 2, NULL); -- First Text
+INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7131, 4, 7131, 3, NULL); -- Second Text
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7261, 1, 7261, 3, NULL); -- Dial Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7261, 2, 7261, 5, NULL); -- Prefix Mode
 INSERT INTO field_caption (mmc_no, field_no, text_mmc, text_id, text_id2) VALUES (7261, 3, 7261, 7, NULL); -- Access Mode

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -61,6 +62,15 @@ void FormatGrid(grid::FlexGrid *g, int rows, int width0, int head0, int head12)
 bool IsEmptyId(const QVariant &id)
 {
     return IsNotSetByte(id);
+}
+
+// A port of table 9991 as the card sheet names it, by its card's cabinet and slot and its position on
+// the card (fields 2 to 4); its number in the system (field 0) where the row does not say where it sits.
+QString PortPlace(const dao::Recordset &ports)
+{
+    if (ports.FieldCount() > 4 && !IsNotSetByte(ports.Value(2)) && !IsNotSetByte(ports.Value(3)) && !IsNotSetByte(ports.Value(4)))
+        return CardPortPlace(SystemModel, ports.Value(2).toInt(), ports.Value(3).toInt(), ports.Value(4).toInt());
+    return QString::number(ports.Value(0).toInt());
 }
 
 } // namespace
@@ -219,8 +229,7 @@ void frmCompare::CompareCards()
             if (next >= grdCard->Rows())
                 grdCard->SetRows(next + 1);
             grdCard->SetTextMatrix(next, 1, CardName(sysId));
-            grdCard->SetTextMatrix(next, 0, QStringLiteral("C") + QString::number(fileCards_.Value(0).toInt() + 1) +
-                                                QStringLiteral(" - S") + QString::number(fileCards_.Value(1).toInt() + 1));
+            grdCard->SetTextMatrix(next, 0, CardSlotName(SystemModel, fileCards_.Value(0).toInt(), fileCards_.Value(1).toInt()));
             grdCard->SetTextMatrix(next, 2, CardName(fileId));
             ++next;
         }
@@ -245,7 +254,7 @@ void frmCompare::ComparePorts()
                 if (next >= grdPort->Rows())
                     grdPort->SetRows(next + 1);
                 grdPort->SetTextMatrix(next, 1, sysRow ? DeviceName(sysId) : GetLangText(10000));
-                grdPort->SetTextMatrix(next, 0, QString::number(filePorts_.Value(0).toInt()));
+                grdPort->SetTextMatrix(next, 0, PortPlace(filePorts_));
                 grdPort->SetTextMatrix(next, 2, DeviceName(fileId));
                 ++next;
             }

@@ -31,10 +31,10 @@ TEST_F(TableReportTest, ClipTranslationInEntryOrderNumberedAsTheSheetsRows)
     Rows(QStringLiteral("728"), {{5, "0049", "+49"}, {2, "  ", "skipped"}, {32767, "a", "b"}, {1, " 12345 ", Nul}, {12, longText, "y"},
                                  {-1, "1", "before the first row"}, {32766, "2", "beyond the last row"}});
     // Each entry numbered as the sheet's row (entry + 1); the long text widens its column on every
-    // line, with one blank after it.
-    EXPECT_TRUE(SameLines({QStringLiteral("(2   ) ") + Col(QStringLiteral("C1: 12345"), 45) + QStringLiteral("C2: "),
-                           QStringLiteral("(6   ) ") + Col(QStringLiteral("C1: 0049"), 45) + QStringLiteral("C2: +49"),
-                           QStringLiteral("(13  ) C1: ") + longText + QStringLiteral(" C2: y")},
+    // line, with two blanks after it before the next caption.
+    EXPECT_TRUE(SameLines({QStringLiteral("(2   ) ") + Col(QStringLiteral("C1: 12345"), 46) + QStringLiteral("C2: "),
+                           QStringLiteral("(6   ) ") + Col(QStringLiteral("C1: 0049"), 46) + QStringLiteral("C2: +49"),
+                           QStringLiteral("(13  ) C1: ") + longText + QStringLiteral("  C2: y")},
                           Report(728)));
     SystemDb.Execute(QStringLiteral("DELETE * FROM 728"));
     EXPECT_TRUE(SameLines({QStringLiteral("No data")}, Report(728)));

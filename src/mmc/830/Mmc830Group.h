@@ -40,7 +40,8 @@ struct ShownRow {
 };
 // What the sheet that shows item `item` of table 837 shows in each of the item's rows, in grid order:
 // the 837 sheet (items 0 and 2), or with `subSheets` the sheets 8370 to 8375 (which lay item 0 out
-// otherwise), with that sheet's item texts and default rows. The print file shows them alike.
+// otherwise), with that sheet's item texts and default rows; the reserved rows a sub-sheet hides are
+// left out. The print file shows them alike.
 QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, dao::Recordset &defaults);
 // The rows the 8351 sheet shows of table 8351 on its first page (its only page below version 2.03),
 // in grid order, with the MMC's item texts and default rows; the rows it hides are left out. The

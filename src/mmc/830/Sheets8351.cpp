@@ -139,10 +139,11 @@ const CodecRow *CodecRowOf(int page)
     return page == 0 ? &Codec0 : page == 1 ? &Codec1 : nullptr;
 }
 
-// The rows of page 0 that the sheet hides.
+// The rows of page 0 that the sheet hides: those of the reserved fields (8, 12 to 16; field 16 a
+// choice that no description of the table names, as the others), and from 2.13 row 1.
 bool HiddenOnPage0(int row)
 {
-    return row == 9 || (row >= 13 && row <= 16) || (row == 1 && ActiveVersion >= CodecTexts);
+    return row == 9 || (row >= 13 && row <= 17) || (row == 1 && ActiveVersion >= CodecTexts);
 }
 
 QString CodecText(const CellContext &cx, const CodecRow &c, const QVariant &v)
@@ -220,8 +221,9 @@ void Load8351(const SheetArgs &call)
     if (ActiveVersion < ThreePages) {
         AlignCaptions(g, 1);
         LoadRecordRows(cx, Page(0), rs);
-        for (int row : {9, 13, 14, 15, 16})
-            HideRow(g, row);
+        for (int row = 1; row < g.Rows(); ++row)
+            if (HiddenOnPage0(row))
+                HideRow(g, row);
         runtime::SkipOnError([&] { rs.Close(); });
         return;
     }

@@ -257,6 +257,16 @@ QString FreshDefault(const CellContext &cx, const Cell &cell)
     }
 }
 
+// The rows of an item whose fields the table reserves, which a sub-sheet hides as the 837 sheet hides
+// the same fields: of item 0 rows 2 to 4 (fields 16 to 18), and rows 15, 16 and 18 (fields 50, 51 and
+// 54-55 of the sub-sheets' layout); of item 2 rows 2, 5 and 6 (fields 3, 12 and 13). Saved as loaded.
+bool ReservedSubRow(int item, int row)
+{
+    if (item == 0)
+        return (row >= 2 && row <= 4) || row == 15 || row == 16 || row == 18;
+    return item == 2 && (row == 2 || row == 5 || row == 6);
+}
+
 const QList<Row> *SubMap(int item)
 {
     switch (item) {
@@ -309,9 +319,10 @@ void LoadSub(const SheetArgs &call)
         g.Clear(1);
     });
     const QList<Row> *rows = SubMap(item);
-    // Rows the item does not have are hidden: the save writes only the item's own rows.
+    // Rows the item does not have are hidden: the save writes only the item's own rows; so are the
+    // item's reserved rows, which the save writes back as they were loaded.
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        LoadStep([&] { g.SetRowHidden(r, !rows || !RowAt(*rows, r)); });
+        LoadStep([&] { g.SetRowHidden(r, !rows || !RowAt(*rows, r) || ReservedSubRow(item, r)); });
     if (rows) {
         if (HasRecord(rs)) {
             for (const Row &row : *rows)
@@ -352,6 +363,8 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
     dao::Recordset rs = OpenQuery(ItemQuery(item));
     const bool has = HasRecord(rs);
     for (const Row &row : *rows) {
+        if (subSheets && ReservedSubRow(item, row.cell.at))
+            continue; // hidden by the sub-sheet
         QString text;
         // As the loaders show the item: from its first record, else each row's default.
         if (has)

@@ -13,6 +13,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -102,7 +103,7 @@ QList<Row850> Rows850()
             const int cabinet = runtime::CInt(list.Value(0));
             const int slot = runtime::CInt(list.Value(1));
             const QVariant flags = field(26 + slot + 9 * cabinet);
-            const QString caption = QStringLiteral("C%1 - S%2").arg(cabinet + 1).arg(slot + 1);
+            const QString caption = CardSlotName(SystemModel, cabinet, slot);
             if (twoUnits) {
                 const int f = dao::IsNull(flags) ? 0 : runtime::CInt(flags);
                 for (int u = 1; u <= 2; ++u)

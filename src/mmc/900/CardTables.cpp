@@ -20,20 +20,6 @@ int Family(int model) { return SlotPortFamilyOf(model); }
 
 } // namespace
 
-int HeldSlotOf(int model, int cabinet, int tableSlot)
-{
-    if (!ThreeCabinets(model) || cabinet != 0 || tableSlot < 8)
-        return tableSlot;
-    return tableSlot == 8 ? 11 : tableSlot - 1;
-}
-
-int TableSlotOf(int model, int cabinet, int heldSlot)
-{
-    if (!ThreeCabinets(model) || cabinet != 0 || heldSlot < 8)
-        return heldSlot;
-    return heldSlot == 11 ? 8 : heldSlot + 1;
-}
-
 int LastMainPort(int model)
 {
     switch (Family(model)) {

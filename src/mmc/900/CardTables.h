@@ -1,7 +1,8 @@
 #pragma once
 // The card and port tables of the system database (999: the card of every cabinet and slot; 9991:
 // the device of every port) and their working copies SlotCards and PortDevices (sheet/dispatch/
-// PortGrid.h), which the card configuration sheet (MMC 999) shows and edits.
+// PortGrid.h), which the card configuration sheet (MMC 999) shows and edits. SlotCards holds a card
+// at its held slot (HeldSlotOf, CardPlaces.h).
 //
 // LoadSlotPortTables brings both tables up to the full set of rows of the system model, adding every
 // missing slot and port row with its default and repairing a slot whose card is Null, and fills the
@@ -14,6 +15,7 @@
 // Table 999:  0 cabinet_no, 1 slot_no, 2 card_id (255 or Null: none), 3 the slot's action flag.
 // Table 9991: 0 port_no, 1 device_id (255 or Null: none), 2 cabinet, 3 slot, 4 port.
 #include "mmc/900/ModelCardRows.h"
+#include "shell/common/CardPlaces.h"
 
 #include <QList>
 #include <QVariant>
@@ -21,12 +23,6 @@
 #include <exception>
 
 namespace cards {
-
-// Where the card of table slot (cabinet, slot) is held in SlotCards: on models 5-8 and 34-37 the cards
-// of cabinet 0, table slots 8, 9, 10 and 11, are held at slots 11, 8, 9 and 10. TableSlotOf is the
-// inverse.
-int HeldSlotOf(int model, int cabinet, int tableSlot);
-int TableSlotOf(int model, int cabinet, int heldSlot);
 
 // The last port of the model held in PortDevices (-1 for a model without a card loader).
 int LastMainPort(int model);

@@ -20,6 +20,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/window/SheetWindow.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -36,40 +37,6 @@ bool HasActionFlags() { return (Between(SystemModel, 1, 16) || Between(SystemMod
 
 // The name of a card; "" for no card or a card without an applicable card_define row.
 QString CardName(dao::Recordset &cards, quint8 card) { return ReferenceName(cards, "card_id", card); }
-
-// The fixed captions of column 0 for the model and cabinet; rows not listed keep their number.
-QHash<int, QString> SlotCaptions(int cabinet)
-{
-    QHash<int, QString> captions;
-    const int m = SystemModel;
-    const auto options = [&](int firstRow, int count, const QString &prefix) {
-        for (int n = 1; n <= count; ++n)
-            captions.insert(firstRow + n - 1, prefix + QString::number(n));
-    };
-    if (Between(m, 1, 4)) {
-        options(10, 3, QStringLiteral("QVX-OP"));
-    } else if (Between(m, 30, 33)) {
-        options(10, 3, QStringLiteral("QVX2-OP"));
-    } else if (Between(m, 5, 8) || Between(m, 34, 37)) {
-        const bool large = m >= 34;
-        if (cabinet == 0) {
-            options(9, 3, large ? QStringLiteral("JZW2-OP") : QStringLiteral("JZW-OP"));
-            captions.insert(12, large ? QStringLiteral("QVX2-OP3") : QStringLiteral("QVX-OP3"));
-        } else {
-            options(10, 3, large ? QStringLiteral("XQW2-OP") : QStringLiteral("XQW-OP"));
-        }
-    } else if (Between(m, 9, 16)) {
-        captions.insert(1, QStringLiteral("BASE"));
-        captions.insert(2, QStringLiteral("O.NEK"));
-        captions.insert(3, QStringLiteral("MISC"));
-        options(4, 7, QStringLiteral("Uni-Slot"));
-    } else if (m == 21) {
-        const char *const names[] = {"BASE 0", "BASE 1", "BASE 2", "MISC", "Exp. Slot", "Opt. Slot"};
-        for (int r = 1; r <= 6; ++r)
-            captions.insert(r, QLatin1String(names[r - 1]));
-    }
-    return captions;
-}
 
 int Cabinet(qint16 index2) { return ThreeCabinets() && index2 >= 0 && index2 <= 2 ? index2 : 0; }
 
@@ -122,13 +89,12 @@ void Load999(qint16 index2)
     const int slotRows = SlotsListed999();
     if (g.Rows() > slotRows + 1)
         g.SetRows(slotRows + 1);
-    const QHash<int, QString> captions = SlotCaptions(cabinet);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const int slot = r - 1;
-        g.SetTextMatrix(r, 0, captions.value(r, QString::number(r)));
+        g.SetTextMatrix(r, 0, SlotRowCaption(SystemModel, cabinet, slot));
         g.SetTextMatrix(r, 1, CardName(cardRows, SlotCards[size_t(cabinet)][size_t(slot)]));
         if (HasActionFlags() && g.Cols() > 2) {
-            const QVariant stored = flags.value(cards::TableSlotOf(SystemModel, cabinet, slot));
+            const QVariant stored = flags.value(TableSlotOf(SystemModel, cabinet, slot));
             const qint16 code = !dao::IsNull(stored) && runtime::CLng(stored) == 1 ? 1 : 0;
             ShowStored(g, r, 2, GetItemText(SetSheetItemRs, code), stored);
         }
@@ -163,7 +129,7 @@ void Save999(qint16 index2)
         SqlText = QStringLiteral("SELECT * FROM 999");
         dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         for (const cards::SlotDefault &d : modelSlots) {
-            const int held = cards::HeldSlotOf(model, d.cabinet, d.slot);
+            const int held = HeldSlotOf(model, d.cabinet, d.slot);
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
             if (!SlotCardChanged(*sheet, d.cabinet, held))
                 continue; // not changed since the load or the last Save
@@ -232,7 +198,7 @@ void Save999(qint16 index2)
                     SaveFailure(GetLangText(2474).arg(runtime::Trim(g.TextMatrix(r, 0)), text));
                     continue;
                 }
-                const int slot = cards::TableSlotOf(model, cabinet, r - 1);
+                const int slot = TableSlotOf(model, cabinet, r - 1);
                 SaveStep([&] {
                     slotRows.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot));
                     if (slotRows.NoMatch())

@@ -118,14 +118,14 @@ static int Px(int twips)
 int FlexGrid::Impl::ClientHeightPx() const
 {
     if (view && view->isVisible())
-        return view->viewport()->height();
+        return view->viewport()->height() + barRoomH;
     return std::max(0, q->height() - 2);
 }
 
 int FlexGrid::Impl::ClientWidthPx() const
 {
     if (view && view->isVisible())
-        return view->viewport()->width();
+        return view->viewport()->width() + barRoomW;
     return std::max(0, q->width() - 2);
 }
 
@@ -144,7 +144,7 @@ static int FixedWidthPx(const FlexGrid::Impl &d)
     int w = 0;
     for (int c = 0; c < std::min(d.fixedCols, d.ColCount()); ++c)
         if (d.ColShown(c))
-            w += Px(d.EffectiveColWidth(c));
+            w += d.ShownColPx(c);
     return w;
 }
 
@@ -182,7 +182,7 @@ int FlexGrid::Impl::MaxLeftCol() const
             left = c;
             continue;
         }
-        used += Px(EffectiveColWidth(c));
+        used += ShownColPx(c);
         if (used > avail)
             break;
         left = c;
@@ -226,7 +226,7 @@ int FlexGrid::Impl::LastVisibleCol(bool partly) const
         }
         if (used >= avail)
             break;
-        used += Px(EffectiveColWidth(c));
+        used += ShownColPx(c);
         if (used > avail && !partly)
             break;
         last = c;
@@ -263,6 +263,8 @@ void FlexGrid::Impl::Changed(int what)
 {
     if (what & (ChangeCells | ChangeStructure))
         mergeDirty = true;
+    if (what & (ChangeCells | ChangeStructure | ChangeLayout))
+        textPxDirty = true;
     if (!view)
         return;
     pendingChanges |= what;
@@ -842,7 +844,7 @@ void FlexGrid::ShowCell(int row, int col)
             int left = col;
             for (int c = col; c >= d->fixedCols; --c) {
                 if (d->ColShown(c))
-                    used += Px(d->EffectiveColWidth(c));
+                    used += d->ShownColPx(c);
                 if (used > avail && c != col)
                     break;
                 left = c;

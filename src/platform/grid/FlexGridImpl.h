@@ -83,6 +83,11 @@ struct FlexGrid::Impl {
     int maskCursor = 0;
     bool committing = false;
 
+    // The widest text each shown column shows, in pixels with its cell's margins; measured again when
+    // the view is brought up to date after a change of texts, structure or layout (FlexGridView.cpp).
+    mutable std::vector<int> textPx;
+    mutable bool textPxDirty = true;
+
     // Merges, computed on demand.
     mutable bool mergeDirty = true;
     mutable QList<QRect> mergedRanges;
@@ -96,6 +101,9 @@ struct FlexGrid::Impl {
     int pendingChanges = 0;
     bool updateQueued = false;
     bool syncingScroll = false;
+    // While the view is brought up to date: the pixels the view would gain (or lose, < 0) from the
+    // scroll bars it is deciding on, counted in its client size.
+    int barRoomW = 0, barRoomH = 0;
 
     // ---- helpers (FlexGrid.cpp) ----
     int RowCount() const { return int(rows.size()); }
@@ -114,6 +122,11 @@ struct FlexGrid::Impl {
     const CellFormat *FindFormat(int r, int c) const;
     int EffectiveRowHeight(int r) const;          // twips, RowHeightMin applied
     int EffectiveColWidth(int c) const;
+    // The width the view gives a shown column, in pixels: its width, widened so that the widest text
+    // one of its cells showed when the view was last brought up to date is not cut; with no view its
+    // width (FlexGridView.cpp).
+    int ShownColPx(int c) const;
+    void MeasureTexts() const;
     bool RowShown(int r) const { return !rows[r].hidden && EffectiveRowHeight(r) > 0; }
     bool ColShown(int c) const { return !cols[c].hidden && EffectiveColWidth(c) > 0; }
     int ClientHeightPx() const;

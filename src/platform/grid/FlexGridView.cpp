@@ -2,11 +2,13 @@
 #include "platform/grid/FlexGridView.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -377,6 +379,14 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         combo->setEditable(d.comboEditable);
         combo->addItems(d.comboEntries);
         combo->setFrame(false);
+        // The dropped list is as wide as its longest entry (with the margins of a list item and room for
+        // a scroll bar), however narrow the cell.
+        int widest = 0;
+        const QFontMetrics metrics(combo->font());
+        for (const QString &entry : std::as_const(d.comboEntries))
+            widest = std::max(widest, metrics.horizontalAdvance(entry));
+        combo->view()->setMinimumWidth(widest + 16 + 2 * combo->view()->frameWidth()
+                                       + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         const int index = int(d.comboEntries.indexOf(d.editText));
         combo->setCurrentIndex(index);
         if (d.comboEditable) {
@@ -794,6 +804,56 @@ void FlexGridView::showEvent(QShowEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Column widths: a shown column is as wide as its layout says, or as the widest text one of its cells
+// shows, whichever is wider, so that no text is cut to "Echo ca..." ("Echo canceller off", "Echo
+// canceller on"). A text over merged columns widens none of them. The width the program sets and
+// reads (ColWidth) stays as it was set.
+
+// The pixels a cell's text needs beside its own width: the painted text's inset on either side and the
+// grid line.
+constexpr int CellMarginsPx = 7;
+
+void FlexGrid::Impl::MeasureTexts() const
+{
+    textPxDirty = false;
+    textPx.assign(size_t(ColCount()), 0);
+    if (!view)
+        return;
+    const QFontMetrics metrics(view->font());
+    QHash<QString, int> measured; // most cells of a grid repeat a few texts
+    for (int r = 0; r < RowCount(); ++r) {
+        if (!RowShown(r))
+            continue;
+        for (int c = 0; c < ColCount(); ++c) {
+            if (!ColShown(c))
+                continue;
+            const QString text = q->DisplayText(r, c);
+            if (text.isEmpty() || q->MergedRange(r, c).width() > 1)
+                continue;
+            auto width = measured.constFind(text);
+            if (width == measured.cend()) {
+                int widest = 0;
+                for (const QString &line : ShownLines(text).split(QLatin1Char('\n')))
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
+                width = measured.insert(text, widest);
+            }
+            int needed = *width + CellMarginsPx;
+            if (q->CellCheckedAt(r, c) != NoCheckbox)
+                needed += QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+            textPx[size_t(c)] = std::max(textPx[size_t(c)], needed);
+        }
+    }
+}
+
+int FlexGrid::Impl::ShownColPx(int c) const
+{
+    const int px = Px(EffectiveColWidth(c));
+    if (px == 0 || cols[size_t(c)].hidden || !view || size_t(c) >= textPx.size())
+        return px;
+    return std::max(px, textPx[size_t(c)]);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Bringing the view up to date: once per batch of changes.
 
 void FlexGrid::Impl::ApplyViewUpdate()
@@ -804,6 +864,10 @@ void FlexGrid::Impl::ApplyViewUpdate()
     const int changes = pendingChanges;
     pendingChanges = 0;
     FlexGridView *v = view;
+    // The texts are measured once the batch is complete; until the next update the view keeps the
+    // widths measured last.
+    if (textPxDirty)
+        MeasureTexts();
     if (changes & ChangeStructure) {
         // The open editor is made anew for the new rows and columns. It goes on with what the user
         // typed, where he typed it: not as an editor just opened, all of its text marked for the
@@ -836,7 +900,7 @@ void FlexGrid::Impl::ApplyViewUpdate()
             const bool hide = !colInView(c);
             if (v->isColumnHidden(c) != hide)
                 v->setColumnHidden(c, hide);
-            const int px = Px(EffectiveColWidth(c));
+            const int px = ShownColPx(c);
             if (!hide && v->columnWidth(c) != px)
                 v->setColumnWidth(c, px);
         }
@@ -857,18 +921,34 @@ void FlexGrid::Impl::ApplyViewUpdate()
                 v->setSpan(top, left, height, width);
         }
         syncingScroll = true;
-        const int maxTop = MaxTopRow();
         const int lowTop = std::min(fixedRows, std::max(0, n - 1));
+        const int lowLeft = std::min(fixedCols, std::max(0, m - 1));
+        // Each bar takes room from the view. They are decided on the room the view has without them
+        // and with those that room then needs, so that a grid that fits once its window grew loses
+        // both, not only the one the other one's room made needed.
+        const int vBar = vScroll->isVisible() ? vScroll->width() : 0;
+        const int hBar = hScroll->isVisible() ? hScroll->height() : 0;
+        barRoomW = vBar;
+        barRoomH = hBar;
+        bool needV = MaxTopRow() > lowTop, needH = MaxLeftCol() > lowLeft;
+        for (int pass = 0; pass < 2; ++pass) {
+            barRoomW = vBar - (needV ? vScroll->sizeHint().width() : 0);
+            barRoomH = hBar - (needH ? hScroll->sizeHint().height() : 0);
+            needV = MaxTopRow() > lowTop;
+            needH = MaxLeftCol() > lowLeft;
+        }
+        const int maxTop = MaxTopRow();
         vScroll->setRange(lowTop, std::max(lowTop, maxTop));
         vScroll->setPageStep(std::max(1, LastVisibleRow(false) - topRow + 1));
         vScroll->setValue(topRow);
         vScroll->setVisible(maxTop > lowTop);
         const int maxLeft = MaxLeftCol();
-        const int lowLeft = std::min(fixedCols, std::max(0, m - 1));
         hScroll->setRange(lowLeft, std::max(lowLeft, maxLeft));
         hScroll->setPageStep(std::max(1, LastVisibleCol(false) - leftCol + 1));
         hScroll->setValue(leftCol);
         hScroll->setVisible(maxLeft > lowLeft);
+        // The view is laid out again with the bars shown: its own size counts from then on.
+        barRoomW = barRoomH = 0;
         syncingScroll = false;
     }
     v->viewport()->update();

@@ -88,16 +88,37 @@ bool KeepsApart(const QString &text, qsizetype at, bool after)
     return after ? (c == u')' || c == u']' || c == u'}') : (c == u'(' || c == u'[' || c == u'{');
 }
 
-// The width a cell needs: its text, and one blank more on its open side (after a left-aligned text,
-// before a right-aligned one) when its text does not end (or begin) with a blank there and the
-// character beside it would touch it.
+// The Gap between the last character of a text and the first from `at` on that is not a mark of a
+// cell or an entry.
+int GapAt(QChar last, const QString &text, qsizetype at)
+{
+    while (at < text.size()) {
+        if (text.at(at).unicode() == Close || text.at(at) == printer::BreakMark)
+            ++at;
+        else if (OpenAt(text, at))
+            at += 3;
+        else
+            return Gap(last, text.at(at));
+    }
+    return 1;
+}
+
+// The width a cell needs: its text, and the blanks that keep it apart on its open side where the
+// character beside it would touch it: before a right-aligned text one blank, unless it begins with one;
+// after a left-aligned text its Gap, the blanks it ends with counted in.
 int NeededWidth(const QString &text, qsizetype from, qsizetype to, bool right)
 {
     const int length = int(to - from);
     if (length == 0 || KeepsApart(text, right ? from - 4 : to + 1, !right))
         return length;
-    const QChar edge = text.at(right ? from : to - 1);
-    return edge == QLatin1Char(' ') ? length : length + 1;
+    if (right)
+        return text.at(from) == QLatin1Char(' ') ? length : length + 1;
+    int trailing = 0;
+    while (trailing < length && text.at(to - 1 - trailing) == QLatin1Char(' '))
+        ++trailing;
+    if (trailing == length)
+        return length;
+    return length + std::max(0, GapAt(text.at(to - 1 - trailing), text, to + 1) - trailing);
 }
 
 // One pass: writes out the innermost cells of every column all of whose cells are innermost (or, when
@@ -197,6 +218,8 @@ QString ResolvePass(const QString &text)
 }
 
 } // namespace
+
+int Gap(QChar last, QChar next) { return last.isLetterOrNumber() && next.isLetterOrNumber() ? 2 : 1; }
 
 QString LeftCell(const QString &text, int width, int tag) { return Cell(OpenLeft, text, width, tag); }
 

@@ -114,17 +114,19 @@ void Numbers111(WriterFrame &w)
     w.FlushLine();
 }
 
-// The six values of a station, each caption with its value a column of its own, so that they line up
-// from station to station.
+// The six values of a station under the captions the sheet heads them with: "Volume" over ring, speaker
+// and handset, "Recall Timer (s)" over hold, transfer and camp-on; each caption with its value a column
+// of its own, so that they line up from station to station.
 void Numbers114(WriterFrame &w)
 {
     const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(114, 2, 7, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) {
-        w.WriteLine(label + w.Caption(4));
-        QString line = Indent7;
-        for (int k = 1; k <= 6; ++k)
-            line += PadTo(w.Caption(2 * k + 3) + QStringLiteral(":") + Shown110(w, columns, k), 6, Column114 + k);
-        w.WriteLine(line);
+        for (int first : {1, 4}) {
+            QString line = (first == 1 ? label : Indent7) + PadTo(w.Caption(2 * first + 2), 6, Column114);
+            for (int k = first; k < first + 3; ++k)
+                line += PadTo(w.Caption(2 * k + 3) + QStringLiteral(":") + Shown110(w, columns, k), 6, Column114 + k);
+            w.WriteLine(line);
+        }
     });
 }
 

@@ -129,8 +129,9 @@ void Record825(WriterFrame &w)
     w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + Coded820(w, f(4)));
 }
 
-// Every entry the sheet lists, by its first record; an entry without one shows its own place, the
-// first number e / 3 + 1 and the second e % 3 + 1 (counted from 0 here), as the sheet does.
+// Every entry the sheet lists, by its first record, its two numbers under the sheet's captions ("Group",
+// "Member"); an entry without a record shows its own pair, the first e / 3 + 1 and the second e % 3 + 1
+// (counted from 0 here), as the sheet does; 255 (or Null) in either field is "SELF" in both.
 void Entries826(WriterFrame &w)
 {
     const int count = SheetEntries(826).Count();
@@ -141,17 +142,12 @@ void Entries826(WriterFrame &w)
             places.insert(entry.toInt(), {rs.Value(1), rs.Value(2)});
     });
     for (int e = 0; e < count; ++e) {
-        QString line = w.Caption(0) + QString::number(e + 1) + QStringLiteral(" : ");
-        const auto [cabinet, slot] = places.value(e, {QVariant(e / 3), QVariant(e % 3)});
-        // 255 in either place is the entry's own slot, which the 826 sheet shows as "SELF".
-        if ((!dao::IsNull(cabinet) && cabinet.toInt() == 255) || (!dao::IsNull(slot) && slot.toInt() == 255)) {
-            w.WriteLine(line + QStringLiteral("SELF"));
-            continue;
-        }
-        line += w.LangText(227) + (dao::IsNull(cabinet) ? QString() : QString::number(cabinet.toInt() + 1)) + QStringLiteral("-") + w.LangText(228);
-        if (!dao::IsNull(slot))
-            line += TwoDigits(slot.toInt() + 1);
-        w.WriteLine(line);
+        const auto [first, second] = places.value(e, {QVariant(e / 3), QVariant(e % 3)});
+        const bool self = IsNotSetByte(first) || IsNotSetByte(second);
+        const QString group = self ? QStringLiteral("SELF") : QString::number(first.toInt() + 1);
+        const QString member = self ? QStringLiteral("SELF") : QString::number(second.toInt() + 1);
+        w.WriteLine(PadTo(w.Caption(0) + QString::number(e + 1), 9) + w.Caption(1) + QStringLiteral(" : ") + PadTo(group, 5) +
+                    w.Caption(2) + QStringLiteral(" : ") + member);
     }
 }
 

@@ -128,9 +128,9 @@ const QList<SettingLine8311> Lines8341 = {
     {17, 16, 'W'},        {18, 18, 'N'},        {19, 19, 'P'},        {20, 20, 'C', 45, 45},
 };
 
-// 8351: the rows of the sheet's first page that hold fields 0 to 7, 9 to 11 and 16 to 19 below
-// version 2.03 (rows 1 to 8, 10 to 12 and 17 to 20), each beside the sheet's caption of its row and
-// as the sheet shows it; a row the sheet hides is left out.
+// 8351: the rows of the sheet's first page that hold fields 0 to 7, 9 to 11 and 17 to 19 below
+// version 2.03 (rows 1 to 8, 10 to 12 and 18 to 20), each beside the sheet's caption of its row and
+// as the sheet shows it; a row the sheet hides (row 17, the reserved field 16, among them) is left out.
 void Settings8351(WriterFrame &w)
 {
     const QList<mmc830::ShownRow> shown = mmc830::ShownRows8351(w.Items(), w.Defaults());

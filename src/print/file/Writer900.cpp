@@ -9,6 +9,7 @@
 
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -81,7 +82,8 @@ void Logs997(WriterFrame &w)
 }
 
 // The slots of the card configuration with their cards, and under each card the devices of its
-// ports, three to a line. A card or device type without a reference row prints an empty name.
+// ports, three to a line; slots and ports named as the card sheet names them (CardPlaces.h). A card
+// or device type without a reference row prints an empty name.
 void Cards999(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
@@ -97,8 +99,7 @@ void Cards999(WriterFrame &w)
         const int cabinetNo = w.Field(0).toInt();
         const int slotNo = w.Field(1).toInt();
         const QString name = IsNotSetByte(card) ? QString() : ReferenceName(cards, "card_id", card);
-        w.WriteLine(QStringLiteral("( ") + w.LangText(227) + QString::number(cabinetNo + 1) + QStringLiteral("-") + w.LangText(228) +
-                    (fourPorts ? QString::number(slotNo + 1) : TwoDigits(slotNo + 1)) + QStringLiteral(" : ") +
+        w.WriteLine(QStringLiteral("( ") + CardSlotName(SystemModel, fourPorts ? 0 : cabinetNo, slotNo) + QStringLiteral(" : ") +
                     (IsNotSetByte(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
         if (IsNotSetByte(card))
             return;
@@ -122,7 +123,8 @@ void Cards999(WriterFrame &w)
             const QString text = IsNotSetByte(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
             if (line.isEmpty())
                 line = items == 0 ? QStringLiteral(" ") + w.LangText(9012) + QStringLiteral(": ") : Indent7;
-            line += PadTo(QStringLiteral("(") + TwoDigits(ports.Value(portField).toInt() + 1) + QStringLiteral(") ") + text, 22);
+            const int position = ports.Value(portField).toInt() - (fourPorts ? 4 * s : 0);
+            line += PadTo(QStringLiteral("(") + PadTo(CardPortName(position), 2) + QStringLiteral(") ") + text, 22);
             if (++items % 3 == 0) {
                 w.WriteLine(line);
                 line.clear();

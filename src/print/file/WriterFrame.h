@@ -23,8 +23,8 @@
 //                     the row that happened to be current
 //
 // The one rule of every layout (Columns.h): a column is N characters wide, or as wide as its longest
-// text in this MMC's output plus one blank, whichever is wider, so that columns line up and never
-// touch. Padding is deferred: PadTo and RightAlign give column cells, and the frame writes the cells
+// text in this MMC's output plus the blanks that keep it apart (two before a caption), whichever is
+// wider, so that columns line up and never touch. Padding is deferred: PadTo and RightAlign give column cells, and the frame writes the cells
 // out when the MMC's output is complete. Cells of one width form one column (a tag keeps a column of
 // the same width apart), so an indent that stands for a column is a cell of it (PadTo("", N)).
 // Widths count characters, not the bytes a character takes in the file.

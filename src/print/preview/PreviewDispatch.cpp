@@ -33,16 +33,19 @@ bool Holds(const GroupRange &range, int mmc)
 const std::array<GroupRange, 12> &DispatchRows()
 {
     static const std::array<GroupRange, 12> rows{{
-        {100, 100, 109, {1021, 1022, 1031}},
+        // 1082 is the "STN Group" view of the 1081 window: its Print shows the preview of what it shows.
+        {100, 100, 109, {1021, 1022, 1031, 1082}},
         {110, 110, 199, {1101, 1151}},
         {200, 200, 299, {2021, 2101}},
-        {300, 300, 399, {3041, 433}},
+        // 3141 (a port's bits), 7511 (a trunk's port settings) and 7531 (card position flags) print
+        // what their sheets show beside the sheets of their ranges, not as numbers without a layout.
+        {300, 300, 399, {3041, 3141, 433}},
         {400, 400, 499, {4251, 4261}},
         {500, 500, 599, {}},
         {600, 600, 699, {6000, 6011, 6031}},
         {700, 700, 719, {7091, 7092, 7131, 7141}},
         {720, 720, 739, {7261}},
-        {740, 740, 799, {}},
+        {740, 740, 799, {7511, 7531}},
         {800, 800, 829, {8071, 8201, 8202}},
         // 8370 to 8375 are pages of table 837's record: they print as 837 does, what their sheets show.
         {830, 830, 849, {8301, 8311, 8321, 8341, 8351, 8361, 8370, 8371, 8372, 8373, 8374, 8375, 8480}},
@@ -103,8 +106,11 @@ QStringList PreviewParagraphs(const PreviewInput &in)
     } catch (const std::exception &) {
         // A missing table or row ends the build: the document keeps what was built so far.
     }
-    // Columns are measured over the whole preview.
-    return columns::ResolveColumns(lines);
+    // Columns are measured over the whole preview; then entries that touch are set apart.
+    QStringList resolved = columns::ResolveColumns(lines);
+    for (QString &line : resolved)
+        line = EntriesApart(line);
+    return resolved;
 }
 
 void PrintForEachMMC(printer::PrintDoc &doc, const PreviewInput &in, const QDate &today)

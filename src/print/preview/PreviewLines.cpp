@@ -19,12 +19,12 @@ GridCopy GridCopy::Of(const grid::FlexGrid &source)
 {
     GridCopy copy(source.Rows(), source.Cols(), source.FixedRows(), source.FixedCols());
     for (int r = 0; r < copy.rows_; ++r) {
-        copy.heights_[r] = source.RowHeight(r);
+        copy.heights_[r] = source.RowHidden(r) ? 0 : source.RowHeight(r); // a hidden row shows nothing
         for (int c = 0; c < copy.cols_; ++c)
             copy.texts_[r * copy.cols_ + c] = source.DisplayText(r, c);
     }
     for (int c = 0; c < copy.cols_; ++c)
-        copy.widths_[c] = source.ColWidth(c);
+        copy.widths_[c] = source.ColHidden(c) ? 0 : source.ColWidth(c);
     return copy;
 }
 
@@ -62,6 +62,28 @@ void GridCopy::SetRow(int row, const QStringList &texts)
 }
 
 QString MarkEntry(const QString &entry) { return printer::BreakMark + entry; }
+
+QString EntriesApart(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size();) {
+        if (line.at(i) != printer::BreakMark) {
+            out += line.at(i++);
+            continue;
+        }
+        // A run of entry marks (an empty entry among them) and the characters either side of it.
+        qsizetype next = i;
+        while (next < line.size() && line.at(next) == printer::BreakMark)
+            ++next;
+        const auto apart = [](QChar c) { return c == QLatin1Char(' ') || c == printer::LineMark; };
+        if (!out.isEmpty() && !apart(out.back()) && next < line.size() && !apart(line.at(next)))
+            out += Blanks(columns::Gap(out.back(), line.at(next)));
+        out += line.mid(i, next - i);
+        i = next;
+    }
+    return out;
+}
 
 QString Unmarked(const QString &line)
 {

@@ -12,7 +12,7 @@
 // Texts are printed as the sheet shows them: a caption of several lines (a header cell) on one line,
 // its lines joined by a blank; a control byte in a value as "\xNN". The entries of a line are marked
 // (MarkEntry), so that a line wider than the page starts an entry that does not fit on the next line
-// whole, indented as far as the line's own label.
+// whole, indented as far as the line's own label; an entry never touches the one before it.
 #include "platform/printer/PrintDoc.h"
 
 #include <QList>
@@ -29,8 +29,8 @@ class FlexGrid;
 namespace preview {
 
 // A cell-by-cell copy of a sheet grid: counts, row heights, column widths and the texts that the grid
-// shows (a masked passcode cell is copied as its bullets). A row or column outside the copy reads as
-// empty, with height and width 0.
+// shows (a masked passcode cell is copied as its bullets; a hidden row or column with height or width
+// 0). A row or column outside the copy reads as empty, with height and width 0.
 class GridCopy {
 public:
     GridCopy() = default;
@@ -97,6 +97,9 @@ struct PreviewInput {
 // ---- pieces of a line
 // An entry of a line (a field, or the fields of one row): a line wider than the page breaks before it.
 QString MarkEntry(const QString &entry);
+// A line whose entries stand apart: where an entry would touch the one before it, the blanks that keep
+// a column's text apart (columns::Gap) go before it. Run on lines whose columns are written out.
+QString EntriesApart(const QString &line);
 // A line without its entry marks, as it is printed.
 QString Unmarked(const QString &line);
 // The length of a line being built, its columns as narrow as its own texts allow.

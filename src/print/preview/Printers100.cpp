@@ -1,5 +1,5 @@
-// Preview lines of the station sheets MMC 100-109, 1021, 1022 and 1031. Reads the grid copy and, for
-// MMC 105, the group selector; opens no table.
+// Preview lines of the station sheets MMC 100-109, 1021, 1022, 1031 and of the station group view
+// 1082 of the 1081 window. Reads the grid copy and, for MMC 105, the group selector; opens no table.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -112,6 +112,16 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows())
             out.append(p.RowLabel(r) + MarkEntry(Pad(p.Header(2) + QStringLiteral(" : ") + p.Cell(r, 2), 40))
                        + MarkEntry(p.Header(3) + QStringLiteral(" : ") + p.Cell(r, 3)));
+        break;
+    case 1082:
+        // A station, then its membership of each group beside the group's number, ten to a line.
+        for (int r : p.VisibleRows()) {
+            EntryLine line(out, 10, LabelIndent(), QStringLiteral("(") + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "));
+            for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
+                if (p.ColShown(c))
+                    line.Add(Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), 8));
+            line.FinishLongerThan(7);
+        }
         break;
     default: // 101, 106, 107, 108: header and footer only
         break;

@@ -1,6 +1,6 @@
-// Preview lines of MMC 300-399, 433 and 3041. The port bit-mask sheets (304, 314, 433, 3041) print a
-// first line naming the group chosen in the sheet; MMC 300 captions its entries from mmc_text, MMC 301
-// from the sheet's second header row and MMC 321 from its one header row.
+// Preview lines of MMC 300-399, 433, 3041 and 3141. The port bit-mask sheets (304, 314, 433, 3041,
+// 3141) print a first line naming the group chosen in the sheet; MMC 300 captions its entries from
+// mmc_text, MMC 301 from the sheet's second header row and MMC 321 from its one header row.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -22,6 +22,10 @@ const EntryLayout *EntryLayoutOf300(qint16 mmc)
         return p.RowLabel(r) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 8) + p.Header(3) + QStringLiteral(": ")
             + Pad(p.Cell(r, 3), 13);
     }};
+    // 3141: one row a port, numbered in column 0, the port's bit beside it.
+    static const EntryLayout e3141{6, [](const PreviewRows &p, int r) {
+        return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 7);
+    }};
     static const EntryLayout e3041{2, [](const PreviewRows &p, int r) {
         return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + p.Header(1) + QStringLiteral(": ")
             + Pad(p.Cell(r, 1), 7) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 12);
@@ -36,6 +40,7 @@ const EntryLayout *EntryLayoutOf300(qint16 mmc)
     case 314: case 433: return &e314;
     case 304: return &e304;
     case 3041: return &e3041;
+    case 3141: return &e3141;
     default: return nullptr;
     }
 }
@@ -57,8 +62,8 @@ void ColumnLine(const PreviewRows &p, QStringList &out, QString (*field)(const P
 void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
 {
     const PreviewRows p(in);
-    if (in.mmc == 304 || in.mmc == 314 || in.mmc == 433 || in.mmc == 3041)
-        out.append(QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + in.groupText.trimmed() + QStringLiteral(" )"));
+    if (in.mmc == 304 || in.mmc == 314 || in.mmc == 433 || in.mmc == 3041 || in.mmc == 3141)
+        out.append(GroupHeading(in));
     if (const EntryLayout *layout = EntryLayoutOf300(in.mmc)) {
         PrintEntryRows(p, out, layout->k, [&](int r) { return layout->entry(p, r); });
         return;

@@ -30,8 +30,10 @@ QList<int> RowsWithText(const PreviewRows &p, std::initializer_list<int> cols)
 // is written by its own label.
 int NumberingWidth(int type, int c)
 {
+    // The device column of the station and trunk groups as wide as its numbers, so that the two
+    // blanks before each caption keep a station to one line of the page.
     if (type >= 200)
-        return c == 2 || c == 3 ? 3 : c == 4 ? 14 : 6;
+        return c == 2 || c == 3 ? 3 : c == 4 ? 14 : c == 1 ? 4 : 6;
     if (type != 104)
         return c == 4 ? 15 : 7;
     return c == 4 ? 13 : 7;

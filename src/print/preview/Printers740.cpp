@@ -1,6 +1,6 @@
-// Preview lines of MMC 740-799: entry lists, one or two lines per row, and single lines made from fixed
-// cells that print whatever the range selection has hidden. Only the grid copy is read; the captions
-// of 744, 755 and 760 are those of the header row next to the data.
+// Preview lines of MMC 740-799, 7511 and 7531: entry lists, one or two lines per row, and single lines
+// made from fixed cells that print whatever the range selection has hidden. Only the grid copy is
+// read; the captions of 744, 755 and 760 are those of the header row next to the data.
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -44,6 +44,24 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     case 743:
         for (int r : p.VisibleRows())
             out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + CaptionedCells(p, r, fixedCols, 8, header));
+        break;
+    case 7511:
+        // A trunk's port settings beside their captions, after its number.
+        for (int r : p.VisibleRows())
+            out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + CaptionedCells(p, r, 2, 8, header));
+        break;
+    case 7531:
+        // A card position, then its flags beside their captions, four to a line.
+        for (int r : p.VisibleRows()) {
+            QString place;
+            for (int c = 0; c <= 2; ++c)
+                place += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4));
+            out.append(place);
+            EntryLine flags(out, 4, Blanks(2), Blanks(2));
+            for (int c = 3; c < p.g.Cols(); ++c)
+                flags.Add(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4));
+            flags.FinishLongerThan(2);
+        }
         break;
     case 761:
         for (int r : p.VisibleRows())

@@ -1,10 +1,12 @@
 // Preview lines of every number no other printer holds: MMC 850-999 and the sub-sheets outside the
-// other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 902, 990, 997 and 999; any
-// other number prints header and footer only. All but 999 print from the grid copy alone (853, 997 and
-// 999 also print the group selector); the card configuration (999) lists under each slot that holds a
-// card the ports of table 9991 that have a device, with the device's name.
+// other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 8511, 902, 990, 997 and 999;
+// any other number prints header and footer only. All but 999 print from the grid copy alone (853, 997
+// and 999 also print the group selector); the card configuration (999) lists under each slot that holds a
+// card the ports of table 9991 that have a device, with the device's name, each port numbered as the
+// sheet's port list numbers it (CardPlaces.h).
 #include "print/preview/PreviewLines.h"
 
+#include "shell/common/CardPlaces.h"
 #include "shell/common/NotSet.h"
 
 #include <algorithm>
@@ -155,9 +157,11 @@ void Print999(const PreviewRows &p, QStringList &out)
         for (const SlotPort &port : ports) {
             if (!HasDevice(port.deviceId))
                 continue;
+            // The port numbered as the sheet's port list numbers it, from 1 on its card.
             const QVariant &number = fourPortSlots ? port.portNo : port.port;
             const QString name = p.in.deviceName ? p.in.deviceName(port.deviceId.toInt()) : QString();
-            line.Add(QLatin1Char('(') + Pad(number.isNull() ? QString() : number.toString(), 2) + QStringLiteral(") ") + Pad(name, 18));
+            const QString portName = number.isNull() ? QString() : CardPortName(number.toInt() - (fourPortSlots ? 4 * slot : 0));
+            line.Add(QLatin1Char('(') + Pad(portName, 2) + QStringLiteral(") ") + Pad(name, 18));
         }
         line.FinishLongerThan(1);
     }
@@ -179,6 +183,10 @@ void PrintDataOfMmc_850(const PreviewInput &in, QStringList &out)
     case 860:
         for (int r : p.VisibleRows())
             out.append(Pad(p.Cell(r, 0), 50) + QStringLiteral(": ") + p.Cell(r, 1));
+        break;
+    case 8511:
+        for (int r : p.VisibleRows())
+            out.append(Pad(p.Cell(r, 0), 20) + QStringLiteral(": ") + p.Cell(r, 1));
         break;
     case 902:
         for (int r : p.VisibleRows())

@@ -79,7 +79,7 @@ TEST_F(PortSheetsTest, ValuesThatCannotBeStoredAreReportedAndNothingIsWritten)
         {302, {0, 4}, 2, "100", "Row 201, column Pickup Group: the cell does not take \"100\""},
         {310, {0, 4}, 2, "9", "from 1 to 8"},
         {320, {0, 4}, 2, "256", "from 1 to 255"},
-        {320, {0, 4}, 2, "-1", "Row 201, column Value: the cell does not take \"-1\""},
+        {320, {0, 4}, 2, "-1", "Row 201, column Number: the cell does not take \"-1\""},
         {305, {0, 1}, 2, "Loud", "Row 201, column Answer Mode: \"Loud\" cannot be stored. No entry of the list"},
         {300, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 5, "Maybe", "\"Maybe\" cannot be stored. No entry of the list"},
         {308, {0, 3}, 2, "999", "Row 201, column Assigned Station: \"999\" is not one of the cell's choices."},

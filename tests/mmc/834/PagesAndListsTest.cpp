@@ -32,6 +32,10 @@ TEST_F(PagesAndListsTest, Mmc8351PagesFollowTheVersion)
             Choose(c.page);
         EXPECT_EQ(Grid().Rows(), c.rows) << c.version << " page " << c.page;
         EXPECT_EQ(Cell(1, 0), c.caption1) << c.version << " page " << c.page;
+        // The reserved fields are hidden, none shown under "Reserved".
+        for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+            if (Grid().RowHeight(r) != 0)
+                EXPECT_NE(Cell(r, 0), "Reserved") << c.version << " page " << c.page << ", row " << r;
     }
     EXPECT_EQ(Count("8351"), 0) << "loading writes nothing";
 }
@@ -262,12 +266,12 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
         int row;          // a row of the item's own
         QString caption;  // its caption
         QString value;    // and what it shows
-        int rowsShown;    // data rows not hidden
+        int rowsShown;    // data rows not hidden (the item's reserved rows hidden too)
     };
     const Case cases[] = {
-        {8370, 1, "User Agent Name", "", 20},
+        {8370, 1, "User Agent Name", "", 14},
         {8371, 1, "SIP URI", "sip:one", 1},
-        {8372, 3, "SIP Server IP Address", "10.0.0.7", 7},
+        {8372, 3, "SIP Server IP Address", "10.0.0.7", 4},
         {8373, 1, "Server URI 1", "sip:\\x09three", 1}, // a control byte shown as an escape
         {8374, 1, "Server URI 2", "sip:four", 1},
     };
@@ -282,8 +286,12 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
             EXPECT_EQ(Cell(c.row, 0), c.caption) << where;
             EXPECT_EQ(Cell(c.row, 1), c.value) << where;
             int shown = 0;
-            for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
+            for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r) {
                 shown += Grid().RowHidden(r) ? 0 : 1;
+                // A setting is shown under what it does, a reserved one not at all.
+                if (!Grid().RowHidden(r))
+                    EXPECT_NE(Cell(r, 0), "Reserved") << where << ", row " << r;
+            }
             EXPECT_EQ(shown, c.rowsShown) << where;
             if (c.rowsShown < Grid().Rows() - 1)
                 EXPECT_FALSE(Grid().SimulateEdit(c.rowsShown + 1, 1, "5")) << where << ": a hidden row";

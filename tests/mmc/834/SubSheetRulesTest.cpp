@@ -44,12 +44,12 @@ TEST_F(SubSheetRulesTest, TheRowsOfTheItemShownTakeThatItemsRules)
         ActiveSheet()->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The pick list of an item-0 row on another sub-sheet: its on/off choices.
+    // The pick list of an item-0 row on another sub-sheet: its choices.
     Open(8373);
     Choose(0);
-    Grid().Select(3, 1);
+    Grid().Select(20, 1);
     Grid().EditCell();
-    EXPECT_EQ(Grid().ComboEntries(), QStringList({"Off", "On"}));
+    EXPECT_EQ(Grid().ComboEntries(), QStringList({"UDP", "TCP"}));
     Grid().CancelEdit();
 }
 

@@ -48,10 +48,11 @@ TEST_F(Mmc850GroupTest, Mmc850ShowsBitsLeftmostFirstAndListsEveryTrunkCard)
     EXPECT_EQ(Grid().TextMatrix(12, 2), QStringLiteral("10100000"));
     EXPECT_EQ(Grid().TextMatrix(13, 2), GetLangText(294));
     EXPECT_EQ(Grid().TextMatrix(17, 2), GetLangText(295)) << "only 1 means yes";
-    EXPECT_EQ(Row(Grid(), 27), (QStringList{"C1 - S5", "YEG 1", GetLangText(295)}));
-    EXPECT_EQ(Row(Grid(), 28), (QStringList{"C1 - S5", "YEG 2", GetLangText(294)}));
+    // A card's rows name its slot as the card sheet does.
+    EXPECT_EQ(Row(Grid(), 27), (QStringList{"Uni-Slot2", "YEG 1", GetLangText(295)}));
+    EXPECT_EQ(Row(Grid(), 28), (QStringList{"Uni-Slot2", "YEG 2", GetLangText(294)}));
     ASSERT_EQ(Grid().Rows(), 27 + 2 * 6 + 1);
-    EXPECT_EQ(Row(Grid(), 39), (QStringList{"C1 - S7", "ZOVAK", "00000001"}));
+    EXPECT_EQ(Row(Grid(), 39), (QStringList{"Uni-Slot4", "ZOVAK", "00000001"}));
     for (int r : {3, 6, 9, 26})
         EXPECT_EQ(Grid().RowHeight(r), 0) << r;
     for (int r : {1, 7, 27, 39})

@@ -106,9 +106,9 @@ TEST_F(CardTablesTest, ThreeCabinetModelsHoldTheOptionSlotsOfCabinetZeroShifted)
     EXPECT_EQ(SlotCards[0][9], 7);
     EXPECT_EQ(SlotCards[0][10], 8);
     EXPECT_EQ(SlotCards[0][11], 5);
-    EXPECT_EQ(cards::TableSlotOf(6, 0, 11), 8);
-    EXPECT_EQ(cards::HeldSlotOf(6, 0, 8), 11);
-    EXPECT_EQ(cards::HeldSlotOf(6, 1, 8), 8);
+    EXPECT_EQ(TableSlotOf(6, 0, 11), 8);
+    EXPECT_EQ(HeldSlotOf(6, 0, 8), 11);
+    EXPECT_EQ(HeldSlotOf(6, 1, 8), 8);
 
     // Without the row of table slot 8 it is added with no card, held at slot 11.
     SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE slot_no = 8 and cabinet_no = 0"));

@@ -1,6 +1,7 @@
 // The on-screen view under the offscreen platform: spans, scrolling, the combo editor, wheel.
 #include "platform/grid/FlexGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -176,6 +177,50 @@ TEST(FlexGridView, ComboEditorPicksAnEntryAndLineEditorFiltersKeys)
     EXPECT_EQ(g.TextMatrix(5, 2), "s");
     EXPECT_EQ(afterEdits, 3);
     EXPECT_EQ(view->findChild<QLineEdit *>(), nullptr);
+}
+
+// A column is as wide as the widest text one of its cells shows, and a dropped list as its longest
+// entry; the width the program set stays what it reads back, a text over merged columns widens none of
+// them, and a hidden column stays hidden.
+TEST(FlexGridView, ColumnsAndDroppedListsAreAsWideAsTheirLongestEntry)
+{
+    FlexGrid g;
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetCols(4);
+    g.SetRows(3);
+    g.SetMergeCells(grid::MergeFixedOnly);
+    g.SetMergeRow(0, true);
+    for (int c = 1; c < 4; ++c)
+        g.SetColWidth(c, 600);
+    g.SetColWidth(3, 0);
+    const QString caption = QStringLiteral("A caption wider than both of its columns");
+    g.SetTextMatrix(0, 1, caption);
+    g.SetTextMatrix(0, 2, caption);
+    g.SetTextMatrix(1, 1, QStringLiteral("Echo canceller off"));
+    g.SetTextMatrix(2, 1, QStringLiteral("Echo canceller on"));
+    g.SetTextMatrix(1, 2, QStringLiteral("On"));
+    g.SetTextMatrix(1, 3, QStringLiteral("A long text in a hidden column"));
+    const QString longest = QStringLiteral("Automatic answer after a delay");
+    g.BeforeEdit = [&](int, int, bool &) { g.SetComboList(QStringLiteral("On|Off|") + longest); };
+    g.SetEditable(2);
+    g.resize(600, 200);
+    g.show();
+    Settle();
+    QTableView *view = g.View();
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics metrics(view->font());
+    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("Echo canceller off")) + 6);
+    EXPECT_EQ(g.ColWidth(1), 600);
+    EXPECT_EQ(view->columnWidth(2), 40) << "a column whose texts fit keeps its width";
+    EXPECT_TRUE(view->isColumnHidden(3));
+
+    g.Select(1, 2);
+    g.EditCell();
+    Settle();
+    auto *combo = view->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GE(combo->view()->minimumWidth(), QFontMetrics(combo->font()).horizontalAdvance(longest));
 }
 
 TEST(FlexGridView, AGridDestroyedWithItsEditorOpenLeavesNothingBehind)

@@ -1,5 +1,5 @@
 // The column rule of every fixed-pitch output: a column is as wide as its layout says or as its
-// longest text in the output plus one blank, whichever is wider.
+// longest text in the output plus the blanks that keep it apart, whichever is wider.
 #include "print/file/Columns.h"
 
 #include "platform/printer/PrintDoc.h"
@@ -17,7 +17,7 @@ using columns::LeftCell;
 using columns::ResolveColumns;
 using columns::RightCell;
 
-TEST(ColumnsTest, AColumnTakesItsLongestTextAndOneBlank)
+TEST(ColumnsTest, AColumnTakesItsLongestTextAndTheBlanksThatKeepItApart)
 {
     const struct {
         const char *what;
@@ -31,8 +31,12 @@ TEST(ColumnsTest, AColumnTakesItsLongestTextAndOneBlank)
          {LeftCell("abcde", 5) + "|", LeftCell("ab", 5) + "|"},
          {"abcde |", "ab    |"}},
         {"a longer text widens the column on every line, the first included",
-         {LeftCell("ab", 4) + "x", LeftCell("Not allowed", 4) + "x", LeftCell("", 4) + "x"},
-         {"ab          x", "Not allowed x", "            x"}},
+         {LeftCell("ab", 4) + "|", LeftCell("Not allowed", 4) + "|", LeftCell("", 4) + "|"},
+         {"ab          |", "Not allowed |", "            |"}},
+        {"a word after a text is kept apart by two blanks: a value never reads as the first word of the next caption",
+         {LeftCell("Station number", 10) + "ID Digits : 0", LeftCell("ANI", 10) + "ID Digits : 5",
+          LeftCell("Tone Ring", 10) + LeftCell("Executive_Override", 8) + ": Off"},
+         {"Station number  ID Digits : 0", "ANI             ID Digits : 5", "Tone Ring       Executive_Override : Off"}},
         {"a text ending in blanks needs no further blank",
          {LeftCell("abcd ", 5) + "|", LeftCell("a", 5) + "|"},
          {"abcd |", "a    |"}},

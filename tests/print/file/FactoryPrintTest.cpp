@@ -171,7 +171,7 @@ TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsSh
         {12, 761, "^Rate1: Name\\( +\\) +Kind\\(% +\\) +Percent\\(0\\.00\\)$"},
         {12, 762, "^Entry 0\\(100\\) +Entry 1\\(100\\)"},
         {12, 803, "^01\\(Number:1\\) +02\\(Number:1\\)"},
-        {12, 826, "^Entry4 : Cabinet2-Slot01$"},
+        {12, 826, "^Entry4 +Group : 2 +Member : 1$"},
         {12, 829, "^ Line Mode +: Not Used +Service +: Disabled$"},
         {12, 832, "^ Name +: 0 +Frames +: 1 "},
         {12, 8321, "^\\(Direction : Out  , Table : 1\\)$"},

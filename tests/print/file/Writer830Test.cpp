@@ -197,11 +197,11 @@ TEST_F(Writer830Test, SipOptionsPrintAsTheSubSheetsLayThemOut)
     const auto line = [](int caption, const QByteArray &value) {
         return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": " + value + "\r\n";
     };
-    const QByteArray options = line(2, "SIP") + line(3, "") + line(4, "") + line(5, "") + line(6, "I26") + line(7, "A") + line(8, "5060") +
-                               line(9, "") + line(10, "60") + line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") +
-                               line(15, "4000") + line(16, "0") + line(17, "") + line(18, "10999") + line(19, "255") + line(20, "") +
-                               line(21, "I31");
-    const QByteArray server = line(2, "I1") + line(3, "") + line(4, "10.0.0.1") + line(5, "") + line(6, "") + line(7, "") + line(8, "");
+    // The rows the sheets hide (reserved fields) are not printed.
+    const QByteArray options = line(2, "SIP") + line(6, "I26") + line(7, "A") + line(8, "5060") + line(9, "") + line(10, "60") +
+                               line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") + line(15, "4000") + line(18, "10999") +
+                               line(20, "") + line(21, "I31");
+    const QByteArray server = line(2, "I1") + line(4, "10.0.0.1") + line(5, "") + line(8, "");
     const QByteArray bytes = Print({837, 8370, 8372});
     EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + options + server + "\r\n\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("[ N8370 ]\r\n" + options + "\r\n\r\n")) << bytes.toStdString();

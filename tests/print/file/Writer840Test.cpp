@@ -238,9 +238,9 @@ TEST_F(HighWritersTest, Writer850To899)
         int mmc;
         const char *line;
     } cases[] = {
-        {5, 255, 850, "C14              : 11111111\r\n"},
-        {5, Null, 850, "C14              : 00000000\r\n"},
-        {5, Null, 850, "C15              : T295\r\n"}, // a flag of 0: only 1 is yes, as on the sheet
+        {5, 255, 850, "C14                 : 11111111\r\n"},
+        {5, Null, 850, "C14                 : 00000000\r\n"},
+        {5, Null, 850, "C15                 : T295\r\n"}, // a flag of 0: only 1 is yes, as on the sheet
         {17, Null, 856, "( 1: Orvik )\r\n"},
         {17, Null, 856, "( 2: Orvik )\r\n"},
         {5, Null, 856, "( 2: 581 )\r\n"},

@@ -245,11 +245,12 @@ public:
             if (parts.size() == 2)
                 parts << parts.join(QString());
             // A number the sheet itself shows in a cell (or one computed from it, as entries are ten
-            // blocks) is printed as the sheet shows it.
+            // blocks) is printed as the sheet shows it; so is a number that names a row (port 255 of a
+            // sheet of 300 ports).
             // A sheet without a row (none on this model) cannot say how it would show a value.
             const auto shown = [&](const QString &n) {
                 const QString base = n.startsWith(QStringLiteral("3276")) ? QStringLiteral("32767") : QStringLiteral("255");
-                return view && (view->data.contains(n) || view->data.contains(base) || view->data.isEmpty());
+                return view && (view->data.contains(n) || view->data.contains(base) || view->data.isEmpty() || view->rowCaptions.contains(n));
             };
             const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n) && !shown(n); });
             if (found != parts.end()) {

@@ -95,14 +95,12 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 312, 312, "setting2,setting3", Fault::LeftOut, "its layout prints the ring volume of a station only (country 1)"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
-    {FormKind::Preview, 3141, 3141, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 841, 841,
      "version5,version6,version7,version8,version9,f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35,f36,f37,f38,"
      "f39,f40,f41,f42,f43,f44,f45,f46,f47,f48,f49,f50,f51,f52,f53,f54,f55,f56,f57,f58,f59,f60,f61,f62,f63,f64,f65,f66,f67,f68,f69,"
      "f70,f71",
      Fault::LeftOut, "its layout prints fields 0 to 4 and 10 to 19 of the record (the versions, the address, the passcodes and the first settings)"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
-    {FormKind::Preview, 990, 990, "", Fault::Value, "its layout joins the cells of a row with nothing between them: one cell's text runs into the next"},
     {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
     {FormKind::Preview, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
@@ -114,8 +112,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 765, 765, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 7511, 7511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
-    {FormKind::Preview, 7531, 7531, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 702, 702, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
     {FormKind::PrintFile, 703, 703, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
     {FormKind::PrintFile, 707, 707, "auth_code", Fault::LeftOut, "its layout prints the entries with a code only, which its sheet shows alone: a code given to one adds its line"},
@@ -132,7 +128,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
     {FormKind::PrintFile, 860, 860,
      "option8,option9,option10,option11,option12,option13,option14,option15,option16,option17,option18,option19,option20,option21,"
@@ -154,7 +149,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
     {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
-    {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
 };
@@ -171,8 +165,6 @@ struct Awaiting {
 const QList<Awaiting> AwaitingMend = {
     {FormKind::PrintFile, 6031, Fault::LeftOut,
      "the groups the sheet lists from the numbering print only with a record: without one \"No data.\" where the sheet shows group 800 \"Sequential\""},
-    {FormKind::PrintFile, 826, Fault::LeftOut,
-     "an entry's place prints as \"Cabinet1-Slot01\" where the sheet shows its two numbers under \"Group\" and \"Member\""},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
@@ -698,9 +690,11 @@ protected:
     }
 
     // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
-    // print shows), and each group.
+    // print shows), and each group; of a group selector of very many entries of one kind (the 300 ports
+    // of 3141) the first two and the last, as every entry is loaded and printed again at each change.
     static QList<View> ViewsOf(frmChild &sheet)
     {
+        constexpr int ManyGroups = 64;
         QList<View> views;
         const bool offered = !sheet.cboTenant->isHidden();
         const int tenants = std::max(1, int(sheet.cboTenant->count()));
@@ -709,7 +703,8 @@ protected:
                 sheet.cboTenant->setCurrentIndex(tenant);
             const int groups = sheet.cboGroup->isHidden() ? 1 : std::max(1, int(sheet.cboGroup->count()));
             for (int group = 0; group < groups; ++group)
-                views.append({tenant, group, offered || tenant == 0});
+                if (groups <= ManyGroups || group < 2 || group == groups - 1)
+                    views.append({tenant, group, offered || tenant == 0});
         }
         return views;
     }

@@ -16,9 +16,9 @@ TEST(PreviewDispatch, FirstRangeHoldingTheNumberWins)
     const struct {
         qint16 mmc;
         int group;
-    } cases[] = {{100, 100}, {1031, 100}, {1082, 850}, {1151, 110}, {2101, 200}, {433, 300}, {3041, 300}, {3121, 850},
-                 {4261, 400}, {4251, 400}, {599, 500}, {6011, 600}, {7141, 700}, {7261, 720}, {799, 740}, {8071, 800},
-                 {845, 830}, {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
+    } cases[] = {{100, 100}, {1031, 100}, {1082, 100}, {1151, 110}, {2101, 200}, {433, 300}, {3041, 300}, {3141, 300},
+                 {3121, 850}, {4261, 400}, {4251, 400}, {599, 500}, {6011, 600}, {7141, 700}, {7261, 720}, {799, 740},
+                 {7511, 740}, {7531, 740}, {8071, 800}, {845, 830}, {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
     for (const auto &c : cases)
         EXPECT_EQ(preview::PrinterGroupOf(c.mmc), c.group) << c.mmc;
 }
@@ -63,12 +63,12 @@ TEST(PreviewDispatch, AFailingPrinterKeepsTheLinesBuiltSoFar)
     EXPECT_TRUE(doc.Lines().isEmpty());
 }
 
-TEST(PreviewDispatch, AMaskedCellIsCopiedMasked)
+TEST(PreviewDispatch, AMaskedCellIsCopiedMaskedAHiddenOneNotAtAll)
 {
     EnsureQApplication();
     grid::FlexGrid sheet;
-    sheet.SetRows(2);
-    sheet.SetCols(2);
+    sheet.SetRows(3);
+    sheet.SetCols(3);
     sheet.SetFixedRows(1);
     sheet.SetTextMatrix(1, 0, QStringLiteral("1"));
     sheet.SetTextMatrix(1, 1, QStringLiteral("4321"));
@@ -79,6 +79,13 @@ TEST(PreviewDispatch, AMaskedCellIsCopiedMasked)
     EXPECT_EQ(copy.TextMatrix(1, 1).size(), 4);
     EXPECT_EQ(copy.RowHeight(1), 0);
     EXPECT_EQ(copy.TextMatrix(5, 7), QString());
+    // A row or column hidden as the sheets hide them (the reserved rows of 8370) prints nothing either.
+    sheet.SetRowHidden(2, true);
+    sheet.SetColHidden(2, true);
+    const preview::GridCopy hidden = preview::GridCopy::Of(sheet);
+    EXPECT_EQ(hidden.RowHeight(2), 0);
+    EXPECT_EQ(hidden.ColWidth(2), 0);
+    EXPECT_NE(hidden.ColWidth(1), 0);
 }
 
 // Pages of n lines of `text` on A4 portrait.

@@ -210,9 +210,9 @@ const std::vector<GroupCase> &GroupCases()
              return WithGroup(MakeInput(701, MakeGrid(1, 1, rows, {7})), QStringLiteral("COS "), QStringLiteral(" 3 "));
          },
          {QStringLiteral("( COS  : 3 )"),
-          // The entry column takes the longest entry and the blank that keeps it from the next.
-          W(W("F1", 11) + ": On", 33) + W(W("F2", 11) + ": A long setting text", 33) + W(W("F3", 11) + ": On", 33) + W(W("F4", 11) + ": On", 33),
-          W(W("F5", 11) + ": On", 33) + W(W("F6", 11) + ": On", 33)}},
+          // The entry column takes the longest entry and the two blanks that keep it from the next caption.
+          W(W("F1", 11) + ": On", 34) + W(W("F2", 11) + ": A long setting text", 34) + W(W("F3", 11) + ": On", 34) + W(W("F4", 11) + ": On", 34),
+          W(W("F5", 11) + ": On", 34) + W(W("F6", 11) + ": On", 34)}},
         {"Mmc705Ranges",
          [] {
              return MakeInput(705, MakeGrid(1, 1, {{"No", "Name", "From", "To"}, {"1", "Sales", "3", "7"}, {"2", "", "3", ""},
@@ -278,7 +278,7 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc724PortType250",
          [] { return Mmc724(QStringLiteral("Trunk"), false); },
          {QStringLiteral("( Grp : Trunk )"),
-          QStringLiteral("(   5) Stn:") + W("201", 6) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
+          QStringLiteral("(   5) Stn:") + W("201", 5) + "A:" + W("x", 3) + "B:" + W("y", 3) + "Feat:" + W("Ring", 14) + "C:" + W("z", 6)}},
         {"Mmc724GroupWithoutPortRow",
          [] { return Mmc724(QStringLiteral("Trunk' OR '1'='1"), false); },
          {QStringLiteral("( Grp : Trunk' OR '1'='1 )"),
@@ -328,7 +328,7 @@ const std::vector<GroupCase> &GroupCases()
          [] {
              return MakeInput(757, MakeGrid(1, 1, {{"Key", "Val"}, {"7", "a"}, {"12", "A value too long"}, {"", "c"}, {" 3x", ""}}));
          },
-         {QStringLiteral("07: ") + W("a", 17) + "12: " + W("A value too long", 17) + "0: " + W("c", 17) + "03x: " + B(17)}},
+         {QStringLiteral("07: ") + W("a", 18) + "12: " + W("A value too long", 18) + "0: " + W("c", 18) + "03x: " + B(18)}},
         {"Mmc760ThreeColumns",
          [] { return MakeInput(760, MakeGrid(2, 2, {{"Grp", "Name", "Time"}, {"", "", "Sec"}, {"1", "Sales", "30"}})); },
          {QStringLiteral("(Grp : ") + W("1", 8) + "Name : " + W("Sales", 12) + ")", QStringLiteral(" Time  : Sec: ") + W("30", 5)}},
@@ -490,9 +490,10 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc902SecondsAfterEveryValue",
          [] { return MakeInput(902, MakeGrid(1, 1, {{"Timer", "Sec"}, {"Ring", "30"}, {"Hold", ""}})); },
          {W("Ring", 21) + ": " + W("30", 4) + " (sec)", W("Hold", 21) + ": " + B(4) + " (sec)"}},
-        {"Mmc990CellsJoined",
-         [] { return MakeInput(990, MakeGrid(1, 1, {{"No", "A", "B", "C"}, {"12", "ab", "", "c"}})); },
-         {QStringLiteral("(      12) abc")}},
+        {"Mmc990CellsApart",
+         // The layout joins the cells; each stands apart from the one before it (an empty one prints nothing).
+         [] { return MakeInput(990, MakeGrid(1, 1, {{"No", "A", "B", "C", "D"}, {"12", "ab", "", "c", "(d)"}})); },
+         {QStringLiteral("(      12) ab  c (d)")}},
         {"Mmc860LabelAndValue",
          [] { return MakeInput(860, MakeGrid(1, 1, {{"Item", "Val"}, {"Mode", "On"}})); },
          {W("Mode", 50) + ": On"}},
@@ -509,20 +510,41 @@ const std::vector<GroupCase> &GroupCases()
              return Mmc999(12, 1, {{"Slot", "Card"}, {"S0", "LCM"}, {"S1", ""}, {"S2", "TRK"}}, {}, 2, -1,
                            {Port(100, 10, 1), Port(101, 255, 2), Port(102, QVariant(), 3), Port(103, 20, 4), Port(104, 30, 5), Port(105, 10, 6)});
          },
+         // Each port numbered as the card sheet's port list numbers it: its place on the card from 1.
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",
           QStringLiteral("Slot : ") + W("S2", 14) + "Card : TRK",
-          QStringLiteral(" (1 ) ") + W("Digital Keyset", 22) + "(4 ) " + W("A name longer than 18", 22) + "(5 ) " + B(22),
-          QStringLiteral(" (6 ) ") + W("Digital Keyset", 22)}},
+          QStringLiteral(" (2 ) ") + W("Digital Keyset", 22) + "(5 ) " + W("A name longer than 18", 22) + "(6 ) " + B(22),
+          QStringLiteral(" (7 ) ") + W("Digital Keyset", 22)}},
         {"Mmc999FourPortsASlotCountedOverHiddenRows",
          [] {
              return Mmc999(17, 0, {{"Slot", "Card"}, {"S0", "A"}, {"S1", "B"}}, {1}, 0, 4,
                            {Port(4, 10, 0), Port(5, 10, 1), Port(6, 255, 2), Port(7, 10, 3)});
          },
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S1", 14) + "Card : B",
-          QStringLiteral(" (4 ) ") + W("Digital Keyset", 18) + "(5 ) " + W("Digital Keyset", 18) + "(7 ) " + W("Digital Keyset", 18)}},
-        {"Mmc8511Mmc7511NoLayout",
-         [] { return MakeInput(7511, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
+          // Ports 4 to 7 are the second slot's first to fourth.
+          QStringLiteral(" (1 ) ") + W("Digital Keyset", 18) + "(2 ) " + W("Digital Keyset", 18) + "(4 ) " + W("Digital Keyset", 18)}},
+        {"Mmc861NoLayout",
+         [] { return MakeInput(861, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},
+        // The sub-sheets print what they show, each value beside its caption as the sheet shows it.
+        {"Mmc8511SettingsBesideTheirCaptions",
+         [] { return MakeInput(8511, MakeGrid(0, 1, {{"Answer Mode", "Automatic"}, {"Transfer Mode", "Manual"}})); },
+         {W("Answer Mode", 20) + ": Automatic", W("Transfer Mode", 20) + ": Manual"}},
+        {"Mmc7511ATrunksSettingsAfterItsNumber",
+         [] {
+             return MakeInput(7511, MakeGrid(1, 1, {{"Port", "Number", "Line", "Priority"}, {"64", "701", "Enabled", "Normal"},
+                                                    {"65", "702", "Disabled", "High"}}));
+         },
+         {QStringLiteral("( 701) Line: ") + W("Enabled", 10) + "Priority: " + W("Normal", 10),
+          QStringLiteral("( 702) Line: ") + W("Disabled", 10) + "Priority: " + W("High", 10)}},
+        {"Mmc7531APositionThenItsFlagsFourToALine",
+         [] {
+             return MakeInput(7531, MakeGrid(1, 0, {{"Cabinet", "Slot", "Summary", "Flag 1", "Flag 2", "Flag 3", "Flag 4", "Flag 5"},
+                                                    {"1", "4", "Yes", "No", "Yes", "Yes", "Yes", "No"}}));
+         },
+         {QStringLiteral("Cabinet: ") + W("1", 5) + "Slot: " + W("4", 5) + "Summary: " + W("Yes", 5),
+          B(2) + "Flag 1: " + W("No", 5) + "Flag 2: " + W("Yes", 5) + "Flag 3: " + W("Yes", 5) + "Flag 4: " + W("Yes", 5),
+          B(2) + "Flag 5: " + W("No", 5)}},
         {"Mmc602HeaderAndFooterOnly",
          [] { return MakeInput(602, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
          {}},

@@ -160,6 +160,31 @@ const std::vector<PrinterCase> &Cases()
          {QStringLiteral("( Group  : 3 )"),
           QStringLiteral("(  7) Bit1: On") + B(5) + "Bit2: Off" + B(9) + "( 12) Bit1: " + B(7) + "Bit2: On" + B(10),
           QStringLiteral("(100) Bit1: On") + B(5) + "Bit2: On" + B(10)}},
+        {"Mmc3141GroupLineAndEachPortsBit",
+         [] {
+             QList<QStringList> rows{{"Port", "Access"}};
+             for (int port = 1; port <= 7; ++port)
+                 rows.append({QString::number(port), port == 3 ? "Barred" : "Allowed"});
+             auto in = MakeInput(3141, MakeGrid(1, 1, rows));
+             in.groupLabel = QStringLiteral("Port Number ");
+             in.groupText = QStringLiteral(" 2 ");
+             return in;
+         },
+         {QStringLiteral("( Port Number  : 2 )"),
+          QStringLiteral("(  1) Allowed (  2) Allowed (  3) Barred  (  4) Allowed (  5) Allowed (  6) Allowed "),
+          QStringLiteral("(  7) Allowed ")}},
+        {"Mmc1082AStationsGroupsTenToALine",
+         [] {
+             QList<QStringList> rows{{"Station"}, {"201"}};
+             for (int group = 0; group < 12; ++group) {
+                 rows[0].append(QString::number(group));
+                 rows[1].append(group == 1 ? "No" : "Yes");
+             }
+             return MakeInput(1082, MakeGrid(1, 1, rows));
+         },
+         {QStringLiteral("( 201) ") + W("0: Yes", 9) + W("1: No", 9) + W("2: Yes", 9) + W("3: Yes", 9) + W("4: Yes", 9) + W("5: Yes", 9) +
+              W("6: Yes", 9) + W("7: Yes", 9) + W("8: Yes", 9) + W("9: Yes", 9),
+          B(7) + W("10: Yes", 9) + W("11: Yes", 9)}},
         {"Mmc417TwoRowsToALineHiddenColumnsPrinted",
          [] {
              return MakeInput(417, MakeGrid(1, 2, {{"", "", "A", " B"}, {"0", "201", "1", "2"}, {"1", "202", "3", "4"},

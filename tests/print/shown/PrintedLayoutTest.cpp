@@ -22,12 +22,14 @@ protected:
 };
 
 // The 8370-8375 sheets show the settings of a page of table 837's record down their rows: their
-// previews print each setting beside its caption as the sheet shows it.
+// previews print each setting beside its caption as the sheet shows it, and nothing of a row the sheet
+// hides (the reserved ones).
 TEST_F(PrintedLayoutTest, The837PagesPrintTheSettingsTheirSheetsShow)
 {
     for (qint16 mmc : {qint16(8370), qint16(8372)}) {
-        const QList<QStringList> rows = SheetRows(mmc);
+        const QList<QStringList> rows = SheetRows(mmc, 0, true);
         const QStringList preview = Preview(mmc);
+        EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^Reserved")).isEmpty()) << mmc << "\n" << preview.join(QLatin1Char('\n')).toStdString();
         int settings = 0;
         for (const QStringList &row : rows.mid(1)) { // below the heading row
             const QString caption = row.value(0).trimmed();
@@ -38,7 +40,7 @@ TEST_F(PrintedLayoutTest, The837PagesPrintTheSettingsTheirSheetsShow)
             EXPECT_FALSE(FirstMatch(preview, pattern).isEmpty()) << mmc << ": " << pattern.toStdString() << "\n"
                                                                  << preview.join(QLatin1Char('\n')).toStdString();
         }
-        EXPECT_GT(settings, 3) << mmc;
+        EXPECT_GT(settings, mmc == 8370 ? 3 : 0) << mmc; // 8372 shows four rows, most of them empty here
         // Rows that show nothing print nothing.
         EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^ *: *$")).isEmpty()) << mmc << "\n" << preview.join(QLatin1Char('\n')).toStdString();
     }

@@ -174,13 +174,14 @@ TEST_F(PrintedValuesTest, SheetsOfDefaultsPrintTheirRows)
 }
 
 // A number that is not set prints the number the sheet shows (111 ring tone 5, 114 volumes 5 and
-// recall timers 14), standing apart from the next station and lined up under the other stations.
+// recall timers 14), standing apart from the next station and lined up under the other stations; 114
+// prints its volumes under "Volume" and its recall timers under "Recall Timer (s)", as its sheet heads them.
 TEST_F(PrintedValuesTest, NotSetNumbersPrintTheSheetsNumber)
 {
     ExpectPrintedAsShown({
         {111, "201", 2, "5", "^\\( 201\\) +%1 \\( 202\\)"},
-        {114, "201", 2, "5", "^ +Ring:%1 +Speaker:"},
-        {114, "201", 5, "14", " Hold:%1 +Transfer:"},
+        {114, "201", 2, "5", "^\\( 201\\) Volume +Ring:%1 +Speaker:"},
+        {114, "201", 5, "14", "^ +Recall Timer \\(s\\) +Hold:%1 +Transfer:"},
         {114, "201", 7, "14", " Camp-On:%1$"},
     });
     // Values of different widths still line up: each caption stands at the same place on every line.
@@ -262,6 +263,45 @@ TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
         {608, "201", 2, "0", "^\\( 201\\) %1 "},
         {609, "202", 2, "-1", "\\( 202\\) %1 "},
     });
+}
+
+// A slot and a port read the same on the card sheet, its preview and its File > Print section: the
+// door phone of a factory system sits at port 18 (the sheet's port list counts from 1) of the slot the
+// sheet calls "BASE".
+TEST_F(PrintedValuesTest, SlotsAndPortsAreNamedAsTheCardSheetNamesThem)
+{
+    frmChild *sheet = Open(999);
+    ASSERT_NE(sheet, nullptr);
+    const QString slot = sheet->grdForm->TextMatrix(1, 0);
+    QString port; // of the first slot, whose ports the sheet lists when it opens
+    for (int r = sheet->grdToll->FixedRows(); r < sheet->grdToll->Rows(); ++r)
+        if (sheet->grdToll->TextMatrix(r, 2) == QLatin1String("Door Phone"))
+            port = sheet->grdToll->TextMatrix(r, 1);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(slot, QStringLiteral("BASE"));
+    ASSERT_EQ(port, QStringLiteral("18"));
+    // The slot's line, then its ports up to the next slot's line.
+    const auto portsOf = [](const QStringList &lines, const QString &slotLine, const QString &anySlotLine) {
+        const QRegularExpression first(slotLine), next(anySlotLine);
+        QStringList ports;
+        bool in = false;
+        for (const QString &line : lines) {
+            if (first.match(line).hasMatch())
+                in = true;
+            else if (next.match(line).hasMatch())
+                in = false;
+            else if (in)
+                ports << line;
+        }
+        return ports;
+    };
+    const QString doorPhone = QStringLiteral("\\(%1 *\\) Door Phone").arg(port);
+    const QStringList preview = Preview(999), section = Section(999);
+    EXPECT_FALSE(FirstMatch(portsOf(preview, QStringLiteral("^Slot : BASE "), QStringLiteral("^Slot : ")), doorPhone).isEmpty())
+        << preview.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(FirstMatch(portsOf(section, QStringLiteral("^\\( BASE : "), QStringLiteral("^\\( ")), doorPhone).isEmpty())
+        << section.join(QLatin1Char('\n')).toStdString();
 }
 
 // A record whose number is not set (32767) is no entry of its sheet: the print leaves it out, never

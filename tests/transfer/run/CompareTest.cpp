@@ -73,19 +73,24 @@ TEST_F(CompareTest, ListsDifferingSlotsAndPorts)
 {
     // Cards without a definition show their number (names: CardsShowTheNameOfTheirDefinition).
     SheetInfoDb.Execute(QStringLiteral("DELETE FROM card_define"));
-    Configure(cards, ports, {{0, 0, 3}, {0, 1, 2}, {0, 2, 4}}, {{0, 0}, {1, 99}, {16, 5}, {17, 5}});
+    // A slot and a port are named as the card sheet names them (model 12): table slot 4 is the sheet's
+    // row "Uni-Slot2", port 17 of the base card its port 18; a port whose row does not say where it
+    // sits keeps its number in the system.
+    Configure(cards + QList<sim::CardSlot>{{0, 3, 255}, {0, 4, 5}}, ports,
+              {{0, 0, 3}, {0, 1, 2}, {0, 2, 4}, {0, 3, 255}, {0, 4, 6}}, {{0, 0}, {1, 99}, {16, 5}, {17, 5, 0, 0, 17}});
     frmCompare *dialog = ShowCompareDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(DialogOpenFlags[2], vbTrue);
     const QString none = GetLangText(10000);
-    ASSERT_EQ(dialog->grdCard->Rows(), 4);
-    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"C1 - S1", "1", "3"}));
-    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"C1 - S3", none, "4"}));
+    ASSERT_EQ(dialog->grdCard->Rows(), 5);
+    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"BASE", "1", "3"}));
+    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"MISC", none, "4"}));
+    EXPECT_EQ(Row(dialog->grdCard, 4), (QStringList{"Uni-Slot2", "5", "6"}));
     // A file port the system lacks is listed with nothing on the system's side.
     ASSERT_EQ(dialog->grdPort->Rows(), 4);
     EXPECT_EQ(Row(dialog->grdPort, 2), (QStringList{"1", DeviceName(0), "99"})); // 99: no definition
-    EXPECT_EQ(Row(dialog->grdPort, 3), (QStringList{"17", none, DeviceName(5)}));
+    EXPECT_EQ(Row(dialog->grdPort, 3), (QStringList{"BASE Port 18", none, DeviceName(5)}));
     dialog->cmdButton[0]->click();
     EXPECT_EQ(shown, QStringList{"frmSelectItem"});
     EXPECT_EQ(TransferKind, 1);
@@ -122,9 +127,9 @@ TEST_F(CompareTest, CardsShowTheNameOfTheirDefinition)
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->grdCard->Rows(), 5);
     const QString none = GetLangText(10000);
-    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"C1 - S1", "Keyset Card", "Trunk Card"}));
-    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"C1 - S2", "2", "4"}));
-    EXPECT_EQ(Row(dialog->grdCard, 4), (QStringList{"C1 - S3", none, "6"}));
+    EXPECT_EQ(Row(dialog->grdCard, 2), (QStringList{"BASE", "Keyset Card", "Trunk Card"}));
+    EXPECT_EQ(Row(dialog->grdCard, 3), (QStringList{"O.NEK", "2", "4"}));
+    EXPECT_EQ(Row(dialog->grdCard, 4), (QStringList{"MISC", none, "6"}));
     dialog->cmdButton[1]->click();
 }
 

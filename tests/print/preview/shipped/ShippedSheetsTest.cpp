@@ -155,7 +155,7 @@ TEST_F(ShippedSheets, ValuesAreCaptionedAsTheSheetCaptionsThem)
     } cases[] = {
         {744, {"Option 1: Off", "Option 6: Off"}, {"Off: "}},
         {212, {"( 201) ", "Member 1: ", "Member 6: "}, {" : ", "\n:"}},
-        {115, {"Message: ", "Message Text: ", "Mark 5: "}, {") :"}},
+        {115, {"Message: ", "Message Text: ", "Mark 1: "}, {") :", "Mark 5: "}}, // the model's one entry: the sheet hides the others
         {321, {"Table 1:", "Table 2:"}, {") :"}},
         {421, {"Ring Count: 1", "Retry Count: 1"}, {" 1: 1"}},
         {422, {"Busy Lamp: Off", "Privacy: Off"}, {"Off: Off"}},
