@@ -163,7 +163,7 @@ struct Rig {
         const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100");
         QDir().mkpath(folder.filePath(QStringLiteral("DB_100")));
         QDir().mkpath(folder.filePath(QStringLiteral("DB_USER")));
-        for (const QString &f : {"SheetInfo.mdb", "LangTable.mdb", "daruzez.mdb"})
+        for (const QString &f : {QStringLiteral("SheetInfo.mdb"), QStringLiteral("LangTable.mdb"), QStringLiteral("daruzez.mdb")})
             QFile::copy(build + QLatin1Char('/') + f, folder.filePath(QStringLiteral("DB_100/") + f));
         runtime::SetAppPath(folder.path());
         QDir().mkpath(folder.filePath(QStringLiteral("user")));

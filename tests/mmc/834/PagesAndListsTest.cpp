@@ -285,8 +285,9 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
             for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
                 shown += Grid().RowHidden(r) ? 0 : 1;
             EXPECT_EQ(shown, c.rowsShown) << where;
-            if (c.rowsShown < Grid().Rows() - 1)
+            if (c.rowsShown < Grid().Rows() - 1) {
                 EXPECT_FALSE(Grid().SimulateEdit(c.rowsShown + 1, 1, "5")) << where << ": a hidden row";
+            }
             ASSERT_TRUE(Save(c.mmc, qint16(item)).Done) << where << ' ' << Problems();
         }
     }
