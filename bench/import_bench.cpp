@@ -14,6 +14,8 @@
 // .xlsx that lists 1,000,000 worksheets; choosing and importing an .xls of twenty worksheets with
 // a cell far out each (freexl would lay out 5 GB). Each prints its wall time and its peak memory,
 // and how far that lies above the process it was forked from.
+#include "BenchFailure.h"
+
 #include "dbtools/import/ImportRun.h"
 #include "platform/dao/Dao.h"
 #include "platform/excel/WorkbookReader.h"
@@ -22,6 +24,7 @@
 #include "support/TestWorkbooks.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -111,17 +114,10 @@ struct BenchFiles {
         numbering.Close();
         SystemDb.CommitTrans();
 
-        // The reference rows the run reads: the device types of 105 (stations) and of 9 (lines).
-        SheetInfoDb = dao::Database::Create(dir.filePath(QStringLiteral("SheetInfo.mdb")));
-        SheetInfoDb.CreateTable(QStringLiteral("LineType"), {{"mmc_no", dao::Integer}, {"type_cnt", dao::Byte}, {"device1", dao::Byte}});
-        for (const auto &[mmc, device] : {std::pair{105, 0}, std::pair{9, 105}}) {
-            dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType"));
-            rs.AddNew();
-            rs.SetValue(0, mmc);
-            rs.SetValue(1, 1);
-            rs.SetValue(2, device);
-            rs.Update();
-        }
+        // The reference data the program ships: the run reads the sheet's rules and device types there.
+        const QString shipped = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../bin/DB_100/SheetInfo.mdb");
+        ready = QFile::copy(shipped, dir.filePath(QStringLiteral("SheetInfo.mdb"))) && ready;
+        SheetInfoDb = dao::Database::Open(dir.filePath(QStringLiteral("SheetInfo.mdb")));
         SystemModel = 12;
     }
 };
@@ -150,21 +146,28 @@ bool ImportRows(const QString &workbook = Files().workbook)
     request.columns = {0, 1, 2, 3, 4};
     request.captions = {"Station", "Entry", "Name", "Line", "Number"};
     const dbimport::ImportResult result = dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
-    return result.committed && result.written == Rows;
+    if (result.committed && result.written == Rows)
+        return true;
+    std::fprintf(stderr, "the import wrote %d of %d rows: %s (row %d, column %d)%s\n", result.written, Rows,
+                 qPrintable(result.problem), result.sheetRow, result.column,
+                 result.skipped.isEmpty() ? "" : ", some rows were skipped");
+    return false;
 }
 
 void Import_Mmc105(benchmark::State &state)
 {
     if (!Files().ready) {
-        state.SkipWithError("the workbook could not be written");
+        bench::FailRun(state, "the workbook could not be written");
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
         state.ResumeTiming();
-        if (!ImportRows())
-            state.SkipWithError("the import did not write every row");
+        if (!ImportRows()) {
+            bench::FailRun(state, "the import did not write every row");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * Rows);
 }
@@ -172,7 +175,7 @@ void Import_Mmc105(benchmark::State &state)
 void Sqlite_Mmc105(benchmark::State &state)
 {
     if (!Files().ready) {
-        state.SkipWithError("the workbook could not be written");
+        bench::FailRun(state, "the workbook could not be written");
         return;
     }
     sqlite3 *db = nullptr;
@@ -247,7 +250,10 @@ void Footprint(const char *what, const std::function<bool()> &step)
         _exit(expected ? 0 : 1);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the run failed: %s\n", what);
+        bench::AnyRunFailed() = true;
+    }
 }
 
 // Whether opening a workbook is refused as unreadable.
@@ -263,8 +269,10 @@ bool Refused(const std::function<void()> &read)
 
 void PrintFootprints()
 {
-    if (!Files().ready)
+    if (!Files().ready) {
+        bench::AnyRunFailed() = true;
         return;
+    }
     const QString bomb = Files().dir.filePath(QStringLiteral("bomb.xlsx"));
     if (!WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20), 6))
         return;
@@ -277,7 +285,8 @@ void PrintFootprints()
         far.append({QStringLiteral("Far %1").arg(i), {{1, 1, 201.0}, {65536, 256, QStringLiteral("far")}}});
     if (!WriteRawXlsx(million, ManySheetParts(1000000), 6) || !WriteRawXlsx(emptyXlsx, OneSheetParts({}, {})) ||
         !WriteTestXls(emptyXls, {{QStringLiteral("Sheet1"), {}}}) || !WriteTestXls(farXls, far)) {
-        std::printf("\nThe workbooks of the import dialog's steps could not be written.\n");
+        std::fprintf(stderr, "the run failed: the workbooks of the import dialog's steps could not be written\n");
+        bench::AnyRunFailed() = true;
         return;
     }
     const auto size = [](const QString &path) { return QFileInfo(path).size() / 1024; };
@@ -318,7 +327,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
                 cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
     void PrintRatio() const
@@ -348,8 +357,9 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    if (!bench::AnyRunFailed())
+        reporter.PrintRatio();
     PrintFootprints();
     benchmark::Shutdown();
-    return 0;
+    return bench::AnyRunFailed() ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 // The program's own cost per 80-byte link message: packing a table into upload messages, and
 // decoding a reply into the table (with the database writes), for a table of 1,000 records of 72
 // bytes (one record per message): a word, 20 bytes, a 16-byte text, 10 words and 14 bytes.
+#include "BenchFailure.h"
+
 #include "link/codec/TableCodec.h"
 #include "link/codec/Transfer.h"
 #include "platform/dao/Dao.h"
@@ -113,8 +115,10 @@ void BM_DecodeAndStore(benchmark::State &state)
     for (auto _ : state) {
         const linkcodec::StoreResult result =
             linkcodec::DecodeTable(b.row, b.packed, b.packed.size(), b.db, b.sheetInfo, 300, 12);
-        if (!result.ok)
-            state.SkipWithError(result.reason.toStdString().c_str());
+        if (!result.ok) {
+            bench::FailRun(state, result.reason.toStdString());
+            break;
+        }
     }
     PerMessage(state, Records, qint64(Records) * 80);
 }
@@ -122,4 +126,12 @@ BENCHMARK(BM_DecodeAndStore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::AnyRunFailed() ? 1 : 0;
+}

@@ -1,12 +1,16 @@
 // Print for File on a 672-port file: the per-station MMCs of 100-299, 410-436, 502 and 503, each with a
 // row per port, and the programmed keys of every station (722, twelve keys a port), printed through the
 // dispatcher and its writers, against reading the same rows with plain SQLite in the same run (every
-// row of each table, and the numbering row of each of its ports). Prints both times and their ratio.
+// row of each table, and the numbering row of each of its ports). The file is made from the shipped
+// template, so it holds every table the printers read. Prints both times and their ratio; a print
+// that fails in any section prints why and ends with exit status 1, with no figure.
 #include "platform/dao/Dao.h"
 #include "print/file/PrintFile.h"
 #include "shell/common/Globals.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -23,113 +27,102 @@ namespace {
 constexpr int Ports = 672;
 constexpr int KeysPerPort = 12;
 
-struct Printed {
-    int mmc;
-    const char *columns; // field 0 the port, then 'B' codes, 'I' ports, 'T' texts
-};
+// The per-port tables printed, each with a row per port.
+const std::vector<int> Tables = {100, 102, 103, 104, 109, 111, 114, 119, 120, 121, 122, 125, 204, 205, 207, 208, 209,
+                                 211, 212, 217, 218, 221, 222, 223, 410, 412, 413, 421, 422, 434, 436, 502, 503};
 
-const std::vector<Printed> Tables = {
-    {100, "IB"},       {102, "IIIIIIITITITITB"}, {103, "IB"},    {104, "IT"},      {109, "IBBB"},  {111, "IB"},
-    {114, "IBBBBBB"},  {119, "IBBB"},            {120, "IBBB"},  {121, "IB"},      {122, "IB"},    {125, "IBBTT"},
-    {204, "IB"},       {205, "II"},              {207, "IB"},    {208, "IBB"},     {209, "IIB"},   {211, "IIIIIII"},
-    {212, "IIIIIIIT"}, {217, "II"},              {218, "IB"},    {221, "IB"},      {222, "II"},    {223, "IB"},
-    {410, "IBBBBBB"},  {412, "IB"},              {413, "IBBBB"}, {421, "IBBBBBB"}, {422, "IBBBBBBBB"},
-    {434, "IB"},       {436, "IBBBBBBB"},        {502, "IBBBBB"}, {503, "IBBBBBBBBBBBBB"},
-};
-
-void Exec(sqlite3 *db, const std::string &sql)
+bool Exec(sqlite3 *db, const std::string &sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n%s\n", error ? error : "", sql.c_str());
-        sqlite3_free(error);
-    }
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s\n", error ? error : "");
+    sqlite3_free(error);
+    return false;
 }
 
-// A value of a column kind for row i.
-std::string ValueOf(char kind, int i, int column)
+// The value of row i in a column of the template's type `type`: SHORT fields hold ports, BYTE fields
+// small codes, texts a short text.
+std::string ValueOf(const std::string &type, int i, int column)
 {
-    switch (kind) {
-    case 'I':
+    if (type == "SHORT")
         return std::to_string((i + column * 7) % Ports);
-    case 'T':
+    if (type.rfind("TEXT", 0) == 0)
         return "'T" + std::to_string(i) + "'";
-    default:
-        return std::to_string((i + column) % 12);
-    }
+    return std::to_string((i + column) % 12);
 }
 
-void MakeFiles(const QString &dir)
+// The declared types of the columns of a table, in order.
+std::vector<std::string> ColumnTypes(sqlite3 *db, int mmc)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open((dir + QStringLiteral("/SheetInfo.mdb")).toUtf8().constData(), &db);
-    std::string sql = "BEGIN;";
-    for (const char *table : {"item_english", "mmc_text"})
-        sql += std::string("CREATE TABLE ") + table +
-               " (mmc_no SHORT, text_id SHORT, text TEXT(255), lang_id SHORT, country TEXT(64), System TEXT(64), Version TEXT(10));"
-               "CREATE INDEX " + table + "_mmc_no ON " + table + " (mmc_no);";
-    for (const Printed &p : Tables)
-        for (const char *table : {"item_english", "mmc_text"})
-            sql += std::string("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 40) INSERT INTO ") + table +
-                   " SELECT " + std::to_string(p.mmc) +
-                   ", i, 'Text ' || i, NULL, '11111111111111111111111111111111111111111111111',"
-                   " '1111111111111111111111111111111111111', '0000099999' FROM n;";
-    // The key function names; codes 17 (a port) and 27 (a digit) have data texts of their own.
-    sql += "CREATE TABLE item_info (mmc_no SHORT, id SHORT, name TEXT(50), country TEXT(64), System TEXT(64),"
-           " item_data TEXT(64), Version TEXT(10));"
-           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 340) INSERT INTO item_info"
-           " SELECT 7223, i, 'KEY' || i, '11111111111111111111111111111111111111111111111',"
-           " '1111111111111111111111111111111111111', NULL, '0000099999' FROM n;";
-    Exec(db, sql + "COMMIT;");
-    sqlite3_close(db);
+    std::vector<std::string> types;
+    sqlite3_stmt *info = nullptr;
+    const std::string sql = "SELECT type FROM pragma_table_info('" + std::to_string(mmc) + "')";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &info, nullptr);
+    while (sqlite3_step(info) == SQLITE_ROW)
+        types.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(info, 0)));
+    sqlite3_finalize(info);
+    return types;
+}
 
-    sqlite3_open((dir + QStringLiteral("/LangTable.mdb")).toUtf8().constData(), &db);
-    Exec(db, "BEGIN; CREATE TABLE lang_table (lang_id SHORT, english TEXT(255));"
-             "CREATE INDEX lang_table_lang_id ON lang_table (lang_id);"
-             "INSERT INTO lang_table VALUES (2247, 'No data.'), (8000, 'Tenant'), (10000, 'None'), (221, 'System'),"
-             " (8164, 'Country'), (9204, 'DB version'), (9205, 'Printed on');"
-             "COMMIT;");
-    sqlite3_close(db);
-
-    sqlite3_open((dir + QStringLiteral("/bench.zvk")).toUtf8().constData(), &db);
-    sql = "BEGIN; CREATE TABLE \"724\" (port_no SHORT, device BYTE, tenant1_no TEXT(4), tenant2_no TEXT(4));"
-          "CREATE INDEX \"724_port_no\" ON \"724\" (port_no);"
-          "CREATE TABLE file_info (ver_prefix TEXT(10), ver_major TEXT(5), ver_minor TEXT(5), ver_suffix TEXT(20),"
-          " country_id BYTE, country_name TEXT(50), country_mask TEXT(64), System TEXT(16), System_id BYTE,"
-          " passcode TEXT(4), \"use\" YESNO);"
-          "INSERT INTO file_info VALUES ('V', '3', '04', '', 1, 'Korea', NULL, 'Bench', 12, '0000', -1);"
-          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-          std::to_string(Ports - 1) + ") INSERT INTO \"724\" SELECT i, 0, CAST(2000 + i AS TEXT), NULL FROM n;";
-    for (const Printed &p : Tables) {
-        const std::string name = "\"" + std::to_string(p.mmc) + "\"";
-        std::string columns;
-        for (int c = 0; p.columns[c]; ++c) {
-            const char k = p.columns[c];
-            columns += (c ? ", f" : "f") + std::to_string(c) + (k == 'I' ? " SHORT" : k == 'T' ? " TEXT(20)" : " BYTE");
+// The reference data the program ships, and a system file made from its template: the file_info row
+// of model 12 (country 1) in use, and a row per port in every printed table and in the numbering.
+// False, with the reason, when a step fails.
+bool MakeFiles(const QString &dir, QString *error)
+{
+    const QString db100 = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/");
+    for (const char *name : {"SheetInfo.mdb", "LangTable.mdb"})
+        if (!QFile::copy(db100 + QLatin1String(name), dir + QLatin1Char('/') + QLatin1String(name))) {
+            *error = QStringLiteral("no %1 in %2").arg(QLatin1String(name), db100);
+            return false;
         }
-        sql += "CREATE TABLE " + name + " (" + columns + ");";
+    const QString system = dir + QStringLiteral("/bench.zvk");
+    if (!QFile::copy(db100 + QStringLiteral("daruzez.mdb"), system)) {
+        *error = QStringLiteral("no template daruzez.mdb in ") + db100;
+        return false;
+    }
+    QFile(system).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3 *db = nullptr;
+    sqlite3_open(system.toUtf8().constData(), &db);
+    std::string sql = "BEGIN; UPDATE file_info SET use = -1, country_id = 1, passcode = '0000' WHERE rowid = "
+                      "(SELECT rowid FROM file_info WHERE System_id = 12 AND substr(country_mask, 2, 1) = '1' "
+                      "ORDER BY rowid LIMIT 1);"
+                      "DELETE FROM \"724\"; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                      std::to_string(Ports - 1) + ") INSERT INTO \"724\" SELECT i, 0, CAST(2000 + i AS TEXT), NULL FROM n;";
+    for (const int mmc : Tables) {
+        const std::string name = "\"" + std::to_string(mmc) + "\"";
+        const std::vector<std::string> types = ColumnTypes(db, mmc);
+        if (types.empty()) {
+            *error = QStringLiteral("the template has no table %1").arg(mmc);
+            sqlite3_close(db);
+            return false;
+        }
+        sql += "DELETE FROM " + name + ";";
         for (int i = 0; i < Ports; ++i) {
             std::string values = std::to_string(i);
-            for (int c = 1; p.columns[c]; ++c)
-                values += ", " + ValueOf(p.columns[c], i, c);
+            for (std::size_t c = 1; c < types.size(); ++c)
+                values += ", " + ValueOf(types[c], i, int(c));
             sql += "INSERT INTO " + name + " VALUES (" + values + ");";
         }
     }
-    sql += "CREATE TABLE \"722\" (port_no SHORT, key_no BYTE, code BYTE, data SHORT);";
+    sql += "DELETE FROM \"722\";";
     for (int i = 0; i < Ports; ++i)
         for (int k = 0; k < KeysPerPort; ++k)
             sql += "INSERT INTO \"722\" VALUES (" + std::to_string(i) + ", " + std::to_string(k) + ", " +
                    std::to_string(k % 3 == 0 ? 17 : k % 3 == 1 ? 27 : 40 + k) + ", " + std::to_string((i + k) % Ports) + ");";
-    Exec(db, sql + "COMMIT;");
+    const bool made = Exec(db, sql + "COMMIT;");
     sqlite3_close(db);
+    if (!made)
+        *error = QStringLiteral("the bench file could not be filled");
+    return made;
 }
 
 const std::vector<int> &PrintedMmcs()
 {
     static const std::vector<int> mmcs = [] {
         std::vector<int> all;
-        for (const Printed &p : Tables)
-            all.push_back(p.mmc);
+        for (const int mmc : Tables)
+            all.push_back(mmc);
         all.push_back(722);
         return all;
     }();
@@ -168,27 +161,39 @@ qint64 ReadPlain(const QString &path, int &rowsRead)
     return timer.nsecsElapsed();
 }
 
-// The whole run: header, every MMC through the dispatcher, the file written and put in place.
-qint64 PrintAll(const QString &path, qint64 &bytes)
+// The whole run: header, every MMC through the dispatcher, the file written and put in place. What
+// failed goes to `failure` (empty when the whole file was printed).
+qint64 PrintAll(const QString &path, qint64 &bytes, QString &failure)
 {
     QElapsedTimer timer;
     timer.start();
-    printfile::OpenPrintFile(path);
+    bool written = printfile::OpenPrintFile(path);
     for (int mmc : PrintedMmcs())
         printfile::PrintFileForEachMMC(qint16(mmc), QStringLiteral("MMC %1").arg(mmc));
-    if (!printfile::ClosePrintFile() || !printfile::FailedMmcs().isEmpty())
-        std::fprintf(stderr, "the print failed\n");
+    written = printfile::ClosePrintFile() && written;
     const qint64 elapsed = timer.nsecsElapsed();
+    if (!written)
+        failure = QStringLiteral("the file was not written: ") + printfile::PrintFileError();
+    else if (!printfile::FailedMmcs().isEmpty())
+        failure = QStringLiteral("these sections failed: ") + printfile::FailedMmcs().join(QStringLiteral(", "));
     bytes = QFileInfo(path).size();
     return elapsed;
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // The sections take their rows from the sheets' own grids, which are widgets.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
-    MakeFiles(dir.path());
+    QString failure;
+    if (!MakeFiles(dir.path(), &failure)) {
+        std::fprintf(stderr, "the bench file could not be made: %s\n", qPrintable(failure));
+        return 1;
+    }
     SheetInfoDb = dao::Database::Open(dir.filePath(QStringLiteral("SheetInfo.mdb")));
     LangTableDb = dao::Database::Open(dir.filePath(QStringLiteral("LangTable.mdb")));
     LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
@@ -198,7 +203,7 @@ int main()
     LangIndex = 0;
     SystemModel = 12;
     CountryCode = 1;
-    ActiveVersion = 300;
+    ActiveVersion = 303;
 
     // The best of several rounds of each, taken in turns, so that a busy machine weighs on both alike.
     qint64 printed = std::numeric_limits<qint64>::max();
@@ -207,7 +212,11 @@ int main()
     int rows = 0;
     for (int round = 0; round < 15; ++round) {
         plain = std::min(plain, ReadPlain(system, rows));
-        printed = std::min(printed, PrintAll(dir.filePath(QStringLiteral("Database.txt")), bytes));
+        printed = std::min(printed, PrintAll(dir.filePath(QStringLiteral("Database.txt")), bytes, failure));
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "the print failed, %s\n", qPrintable(failure));
+            return 1;
+        }
     }
     std::printf("printed %zu MMCs of %d ports (%d rows, %lld bytes): %.1f ms\n", PrintedMmcs().size(), Ports, rows,
                 static_cast<long long>(bytes), printed / 1e6);

@@ -289,7 +289,9 @@ void Print(const char *step, const Best &b)
                 double(b.sheet.cpu) / double(std::max<qint64>(b.layer.cpu, 1)));
 }
 
-void Run(const SheetCase &c, int rounds)
+// Prints the figures of one sheet; false, printing why and no figure, when the sheet did not open or a
+// Save said anything.
+bool Run(const SheetCase &c, int rounds)
 {
     Best open, edited, unchanged;
     Spent everyRow;
@@ -345,9 +347,16 @@ void Run(const SheetCase &c, int rounds)
         CloseSheets();
     }
     std::printf("MMC %d (%s), %d grid rows, %d columns\n", c.mmc, c.what, rows, cols);
-    if (!opened) {
-        std::printf("  not opened: %s\n", qPrintable(problems.join(QStringLiteral("; "))));
-        return;
+    problems.removeDuplicates();
+    // A sheet the model does not have is no failure: there is nothing to measure.
+    if (!opened && OpenSheetCount == 0 && !InMmcList(c.mmc)) {
+        std::printf("  not on this model\n");
+        return true;
+    }
+    if (!opened || !problems.isEmpty()) {
+        std::fprintf(stderr, "the run of MMC %d failed: %s%s\n", c.mmc, opened ? "" : "not opened: ",
+                     qPrintable(problems.join(QStringLiteral("; "))));
+        return false;
     }
     Print("open", open);
     Print("save, one edit", edited);
@@ -358,9 +367,7 @@ void Run(const SheetCase &c, int rounds)
         std::printf("  (the sheet shows no data row: no cell was edited)\n");
     else if (rejected)
         std::printf("  the edit was refused %d times\n", rejected);
-    problems.removeDuplicates();
-    for (const QString &p : problems)
-        std::printf("  said: %s\n", qPrintable(p));
+    return true;
 }
 
 } // namespace
@@ -397,6 +404,7 @@ int main(int argc, char **argv)
     const QStringList only = QString::fromLocal8Bit(qgetenv("ORVIK_SHEET_BENCH_MMC")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString file = folder.filePath(QStringLiteral("DB_USER/bench.zvk"));
     const QStringList models = QString::fromLocal8Bit(qgetenv("ORVIK_SHEET_BENCH_MODEL")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool failed = false;
     for (const Layout &l : Layouts) {
         if (!models.isEmpty() && !models.contains(QString::number(l.model)))
             continue;
@@ -408,8 +416,8 @@ int main(int argc, char **argv)
                     StationCount(l), l.lastTrunk - l.firstTrunk + 1, l.groups, rounds);
         for (const SheetCase &c : Cases())
             if (only.isEmpty() || only.contains(QString::number(c.mmc)))
-                Run(c, rounds);
+                failed = !Run(c, rounds) || failed;
         SystemDb.Close();
     }
-    return 0;
+    return failed ? 1 : 0;
 }

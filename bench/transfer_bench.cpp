@@ -8,6 +8,9 @@
 // transfer item dialog's Down and Up buttons (the Up button once with "Verify After Uploading"), the
 // progress window painting as it does for the user. Their line time is that of the bytes the link
 // really moved, both ways.
+#include "BenchFailure.h"
+
+#include "app/Registration.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "platform/clock/Timer.h"
@@ -163,8 +166,8 @@ struct Rig {
         const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100");
         QDir().mkpath(folder.filePath(QStringLiteral("DB_100")));
         QDir().mkpath(folder.filePath(QStringLiteral("DB_USER")));
-        for (const QString &f : {QStringLiteral("SheetInfo.mdb"), QStringLiteral("LangTable.mdb"), QStringLiteral("daruzez.mdb")})
-            QFile::copy(build + QLatin1Char('/') + f, folder.filePath(QStringLiteral("DB_100/") + f));
+        for (const char *f : {"SheetInfo.mdb", "LangTable.mdb", "daruzez.mdb"})
+            QFile::copy(build + QLatin1Char('/') + QLatin1String(f), folder.filePath(QStringLiteral("DB_100/") + QLatin1String(f)));
         runtime::SetAppPath(folder.path());
         QDir().mkpath(folder.filePath(QStringLiteral("user")));
         QDir().mkpath(folder.filePath(QStringLiteral("scratch")));
@@ -273,7 +276,7 @@ void BM_DownloadEveryMmc(benchmark::State &state)
 {
     Rig &rig = TheRig();
     if (!rig.error.isEmpty()) {
-        state.SkipWithError(rig.error.toStdString().c_str());
+        bench::FailRun(state, rig.error.toStdString());
         return;
     }
     double programMs = 0, wallMs = 0;
@@ -292,9 +295,7 @@ void BM_DownloadEveryMmc(benchmark::State &state)
         wallMs += double(osclock::TickCount() - wall0);
         if (OnlineFlag != vbTrue || TransferKind != 0) {
             auto &asked = static_cast<ui::ScriptedService &>(ui::Current());
-            static std::string why;
-            why = ("the download did not complete: " + asked.MsgBoxTexts().join(QLatin1Char('|'))).toStdString();
-            state.SkipWithError(why.c_str());
+            bench::FailRun(state, ("the download did not complete: " + asked.MsgBoxTexts().join(QLatin1Char('|'))).toStdString());
             return;
         }
     }
@@ -388,7 +389,7 @@ void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
 {
     Rig &rig = TheWindowRig();
     if (!rig.error.isEmpty()) {
-        state.SkipWithError(rig.error.toStdString().c_str());
+        bench::FailRun(state, rig.error.toStdString());
         return;
     }
     // The file an upload sends: what a download brought.
@@ -398,9 +399,7 @@ void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
         QFile::copy(rig.folder.filePath(QStringLiteral("DB_100/daruzez.mdb")), downloaded);
         const QString why = RunThroughWindow(WindowRun::Download, downloaded);
         if (!why.isEmpty()) {
-            static std::string text;
-            text = why.toStdString();
-            state.SkipWithError(text.c_str());
+            bench::FailRun(state, why.toStdString());
             return;
         }
     }
@@ -423,9 +422,7 @@ void WindowCase(benchmark::State &state, WindowRun kind, const char *title)
         wallMs += double(osclock::TickCount() - wall0);
         lineMs += double(rig.socket->moved - bytes0) * 10.0 / 38400.0 * 1000.0;
         if (!why.isEmpty()) {
-            static std::string text;
-            text = why.toStdString();
-            state.SkipWithError(text.c_str());
+            bench::FailRun(state, why.toStdString());
             return;
         }
     }
@@ -468,8 +465,10 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QApplication app(argc, argv);
+    // The main window of the window cases calls the services the program registers at its start.
+    RegisterEveryService();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return bench::AnyRunFailed() ? 1 : 0;
 }

@@ -2,6 +2,12 @@
 INSERT INTO lang_table (lang_id, english) VALUES (2350, 'The transfer has stopped before its end. The system refused the message of:');
 INSERT INTO lang_table (lang_id, english) VALUES (2351, 'Transfer Stopped');
 INSERT INTO lang_table (lang_id, english) VALUES (2352, 'The upload with verification has stopped before its end:');
+INSERT INTO lang_table (lang_id, english) VALUES (2353, 'The upload has stopped before its end. Each table reached the system whole or not at all.');
+INSERT INTO lang_table (lang_id, english) VALUES (2354, 'Sent; the system holds the file''s data for:');
+INSERT INTO lang_table (lang_id, english) VALUES (2355, 'Cut off while being sent; the system holds either the file''s data or its own for:');
+INSERT INTO lang_table (lang_id, english) VALUES (2356, 'Not sent; the system keeps its own data for:');
+INSERT INTO lang_table (lang_id, english) VALUES (2357, 'No table was sent; the system keeps all its own data.');
+INSERT INTO lang_table (lang_id, english) VALUES (2358, 'Before the Upload');
 INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for. Nothing was changed.');
 INSERT INTO lang_table (lang_id, english) VALUES (2372, 'Not Compared');
 INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty in the file. An upload cannot empty a table in the system, so the system keeps its own data for them:');

@@ -22,10 +22,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QLabel>
+#include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 QByteArray TransferMsgIds;
@@ -44,6 +47,13 @@ constexpr qint16 TextEmptyTablesStay = 2376;
 constexpr qint16 TextUploadTheOthers = 2377;
 constexpr qint16 TextDownloadFileKept = 2378;
 constexpr qint16 TextDownloadNoCopy = 2379;
+// Texts of an upload that stopped before its end, and the title of the question before an upload.
+constexpr qint16 TextUploadStopped = 2353;
+constexpr qint16 TextUploadSent = 2354;
+constexpr qint16 TextUploadCut = 2355;
+constexpr qint16 TextUploadNotSent = 2356;
+constexpr qint16 TextUploadNothingSent = 2357;
+constexpr qint16 TextUploadQuestionTitle = 2358;
 
 TransferItem Item(quint8 code, qint16 textNumber)
 {
@@ -170,18 +180,81 @@ bool SendsTable(quint8 msgId)
     }
 }
 
+QString UploadQuestionTitle()
+{
+    return GetLangText(TextUploadQuestionTitle);
+}
+
 bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> &sends)
 {
+    // A table is named once, however often the list sends it (427 goes before 425 and for itself).
     QStringList empty;
+    QSet<quint8> named;
     for (int i = 0; i < items.size() && i < sends.size(); ++i)
-        if (!sends[i] && GetMmcNoOfMsgId(items[i].code) != 0 && !empty.contains(items[i].line))
+        if (!sends[i] && GetMmcNoOfMsgId(items[i].code) != 0 && !named.contains(items[i].code)) {
+            named.insert(items[i].code);
             empty.append(QStringLiteral("  ") + items[i].line);
+        }
     if (empty.isEmpty())
         return true;
     const int answer = ui::MsgBox(GetLangText(TextEmptyTablesStay) + CrLf + empty.join(CrLf) + CrLf + CrLf +
                                       GetLangText(TextUploadTheOthers),
-                                  ui::vbOKCancel | ui::vbExclamation, GetLangText(2261));
+                                  ui::vbOKCancel | ui::vbExclamation, UploadQuestionTitle());
     return answer == ui::vbOK;
+}
+
+UploadStop UploadStopOf(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end)
+{
+    enum Held { NotSent, Cut, Sent };
+    // The most each table got, in the order the list first names it.
+    QList<quint8> order;
+    QHash<quint8, Held> held;
+    QHash<quint8, QString> lines;
+    for (int i = 0; i < items.size() && i < sends.size(); ++i) {
+        if (!sends[i])
+            continue;
+        Held now = NotSent;
+        if (i < stoppedAt || (i == stoppedAt && end == RunEnd::Cancelled))
+            now = Sent;
+        else if (i == stoppedAt && end == RunEnd::LinkFailed)
+            now = Cut;
+        const quint8 code = items[i].code;
+        if (!held.contains(code)) {
+            order.append(code);
+            lines.insert(code, items[i].line);
+            held.insert(code, now);
+        } else {
+            held[code] = std::max(held[code], now);
+        }
+    }
+    UploadStop stop;
+    for (const quint8 code : order) {
+        QStringList &list = held[code] == Sent ? stop.sent : held[code] == Cut ? stop.cut : stop.notSent;
+        list.append(lines[code]);
+    }
+    return stop;
+}
+
+void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end)
+{
+    const UploadStop stop = UploadStopOf(items, sends, stoppedAt, end);
+    QString text = end == RunEnd::Refused ? GetLangText(TextRunStopped) + CrLf + items.value(stoppedAt).line
+                                          : GetLangText(TextUploadStopped);
+    const auto group = [&text](qint16 heading, const QStringList &lines) {
+        if (lines.isEmpty())
+            return;
+        text += CrLf + CrLf + GetLangText(heading);
+        for (const QString &line : lines)
+            text += CrLf + QStringLiteral("  ") + line;
+    };
+    if (stop.sent.isEmpty() && stop.cut.isEmpty()) {
+        text += CrLf + CrLf + GetLangText(TextUploadNothingSent);
+    } else {
+        group(TextUploadSent, stop.sent);
+        group(TextUploadCut, stop.cut);
+        group(TextUploadNotSent, stop.notSent);
+    }
+    ui::MsgBox(text, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
 }
 
 QString ElapsedText(qint64 ms)
@@ -218,7 +291,10 @@ RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, i
         if (LinkState == 2 || LinkState == 6)
             return RunEnd::Refused;
         form->prgMmc->setValue(form->prgMmc->maximum());
-        if (form->CancelPressed() || CancelRequested == vbTrue)
+        // A Cancel pressed while the last table of an upload went comes too late to stop anything:
+        // the whole file reached the system.
+        const bool uploadDone = upload && i + 1 == n;
+        if (!uploadDone && (form->CancelPressed() || CancelRequested == vbTrue))
             return RunEnd::Cancelled;
     }
     return RunEnd::Completed;
@@ -286,8 +362,8 @@ void RunTransfer()
         TransferMsgIds.append(char(item.code));
         lines.append(item.line);
     }
+    QList<bool> sends;
     if (upload) {
-        QList<bool> sends;
         for (const TransferItem &item : items)
             sends.append(SendsTable(item.code));
         if (!ConfirmEmptyTablesStay(items, sends)) {
@@ -316,6 +392,7 @@ void RunTransfer()
         try {
             SystemDb.Close();
             QString error;
+            TidyLeftoversOf(target);
             if (!FreeWorkingCopyName(partial))
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
             made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error);
@@ -369,13 +446,20 @@ void RunTransfer()
         EndRunCleanUp();
         break;
     case RunEnd::Cancelled:
+        if (upload)
+            ReportUploadStopped(items, sends, failed, end);
         EndRunCleanUp();
         break;
     case RunEnd::Refused:
-        ReportRunRefused(items.value(failed).line);
+        if (upload)
+            ReportUploadStopped(items, sends, failed, end);
+        else
+            ReportRunRefused(items.value(failed).line);
         EndRunCleanUp();
         break;
     case RunEnd::LinkFailed:
+        if (upload)
+            ReportUploadStopped(items, sends, failed, end);
         EndRunLinkFailed();
         break;
     }

@@ -35,6 +35,8 @@ bool SendsTable(quint8 msgId);
 // table), so the system keeps its own rows there. Before an upload run the user is told which of
 // the items (sends[i] false, a message with a table) stay so, and may stop: true to go on.
 bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> &sends);
+// The title of that question (it comes before anything is sent).
+QString UploadQuestionTitle();
 // Whole minutes and seconds of an elapsed time in milliseconds: "m : s", no leading zeros.
 QString ElapsedText(qint64 ms);
 
@@ -45,6 +47,22 @@ enum class RunEnd {
     LinkFailed, // LinkState 0, or the system hung up: the link is gone
     Refused,    // the system answered a message with a refusal; the link is still up
 };
+
+// What an upload that stopped before its end leaves in the system, by the lines of its tables. A table
+// reaches the system whole or not at all, so each one holds either the file's data or the system's
+// own: the tables sent before the stop hold the file's; the one in progress when the link was lost
+// or the system stopped answering may hold either; the ones not sent yet (and one the system refused)
+// keep the system's own. A table that goes more than once (427 goes before 425 and for itself) is named
+// once, under the most it got. Tables the file holds empty send nothing and are named in none.
+struct UploadStop {
+    QStringList sent;
+    QStringList cut;
+    QStringList notSent;
+};
+UploadStop UploadStopOf(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end);
+// Tells the user that the upload stopped before its end and what the system now holds, after a
+// refusal (naming the refused message), a lost link or Cancel.
+void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end);
 
 // Sends (upload) or requests (download) every item in order, moving the indicators of `form`,
 // with the markers of an upload run. Stops after the first message that fails or after Cancel.

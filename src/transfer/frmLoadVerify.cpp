@@ -162,6 +162,8 @@ void frmLoad::UploadAndVerify()
 
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
+    QList<bool> itemHasData;
+    bool uploadBegun = false; // the question before the upload was answered with OK
     int step = 1;         // the step whose Status cell reads "Running"
     bool failed = false;  // the run's own step raised
     VerifyLog log;
@@ -172,12 +174,13 @@ void frmLoad::UploadAndVerify()
         grdStatus->SetTextMatrix(1, 2, "Running");
         OpenUserFileCopy();
         RenameTable400Field();
-        QList<bool> itemHasData;
         for (const TransferItem &item : items)
             itemHasData.append(TableHasData(UserFileDb, item.code));
         const QList<quint8> markers = UploadMarkers(itemHasData);
         if (!ConfirmEmptyTablesStay(items, itemHasData))
             end = StepEnd::Cancelled;
+        else
+            uploadBegun = true;
         // The step's time is the transfer's: however long the question above stayed open does not count.
         qint64 start = osclock::TickCount();
         for (int k = 0; k < n && end == StepEnd::Done; ++k) {
@@ -326,12 +329,26 @@ void frmLoad::UploadAndVerify()
                                           : end == StepEnd::Refused ? "Refused"
                                                                     : "Cancelled");
 
+    // An upload step that stopped after the question says what the system now holds; one whose upload
+    // ended says nothing of it.
+    const RunEnd uploadEnd = end == StepEnd::LinkFailed ? RunEnd::LinkFailed
+                             : end == StepEnd::Refused  ? RunEnd::Refused
+                                                        : RunEnd::Cancelled;
+    bool uploadStopped = false;
+    if (uploadBegun && step == 1 && !failed && end != StepEnd::Done) {
+        const UploadStop stop = UploadStopOf(items, itemHasData, stoppedAt, uploadEnd);
+        uploadStopped = !stop.cut.isEmpty() || !stop.notSent.isEmpty();
+    }
     if (end == StepEnd::LinkFailed) {
         UnloadLoadForm();
+        if (uploadStopped)
+            ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd);
         EndRunLinkFailed();
         return;
     }
-    if (end == StepEnd::Refused)
+    if (uploadStopped)
+        ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd);
+    else if (end == StepEnd::Refused)
         ReportRunRefused(lstLoad->item(stoppedAt) ? lstLoad->item(stoppedAt)->text() : QString());
     cmdCancel->setEnabled(true);
     cmdCancel->setText(QStringLiteral("Close"));

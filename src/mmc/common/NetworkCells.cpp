@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace netcells {
 namespace {
 
@@ -261,6 +263,9 @@ bool IsControl(uint code) { return (code >= 1 && code < 32) || code == 127; }
 
 QString EscapeControls(const QString &text)
 {
+    // Most texts hold no control character: they are shown as they are, without a copy.
+    if (std::none_of(text.begin(), text.end(), [](QChar ch) { return IsControl(ch.unicode()); }))
+        return text;
     QString shown;
     for (const QChar ch : text) {
         if (IsControl(ch.unicode()))

@@ -1,5 +1,7 @@
 #include "platform/runtime/FileReplacement.h"
 
+#include "platform/runtime/WorkingCopies.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +113,9 @@ QString FileReplacement::CreateWork(const QString &pattern, QString *error) cons
                           .arg(Native(target.absolutePath()), work.errorString()));
         return {};
     }
+    // On the record before anything is written into it: a run killed meanwhile leaves a copy that the
+    // next run on the file can show it made.
+    NoteWorkingCopy(work.fileName());
     return work.fileName();
 }
 
@@ -133,6 +138,7 @@ bool FileReplacement::CopyToWork(const QString &from, const QString &work, QStri
     }
     if (!out.commit()) // written to the disk, then put in place whole
         return fail(QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString()));
+    NoteWorkingCopy(work);
     return true;
 }
 
@@ -148,6 +154,7 @@ bool FileReplacement::Commit(const QString &work, QString *error) const
     if (renamed)
         return Failed(error, QStringLiteral("The new file could not take the place of %1: %2.")
                                  .arg(Native(target_), QString::fromStdString(renamed.message())));
+    ForgetWorkingCopy(target_); // the copy is the file now
     return true;
 }
 

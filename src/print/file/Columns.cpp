@@ -181,11 +181,15 @@ QString ResolvePass(const QString &text)
         const qsizetype from = f.open + 3;
         const int length = int(f.close - from);
         const int blanks = widths.value(f.key) - length;
+        const auto pad = [&out, blanks] {
+            if (blanks > 0)
+                out.resize(out.size() + blanks, QLatin1Char(' '));
+        };
         if (IsRight(f.key))
-            out += QString(blanks, QLatin1Char(' '));
+            pad();
         out += QStringView(text).mid(from, length);
         if (!IsRight(f.key))
-            out += QString(blanks, QLatin1Char(' '));
+            pad();
         copied = f.close + 1;
     }
     copyTo(text.size());

@@ -8,10 +8,14 @@
 #include "mmc/common/NetworkCells.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/file/Leftovers.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
@@ -96,6 +100,7 @@ QMap<QString, Writer> &WriterTable()
 // The run in progress.
 struct Run {
     QSaveFile file;
+    QString target; // the file a link names
     QString error;
     QStringList failed;
 };
@@ -223,6 +228,8 @@ bool OpenPrintFile(const QString &path)
     LastFailed.clear();
     LastError.clear();
     Run &run = *CurrentRun;
+    run.target = runtime::FileReplacement(path).Target();
+    TidyLeftoversOf(run.target);
     run.file.setFileName(path);
     if (!run.file.open(QIODevice::WriteOnly)) {
         LastError = run.file.errorString();
@@ -230,6 +237,9 @@ bool OpenPrintFile(const QString &path)
         ShareNumbering(false);
         return false;
     }
+    // The copy the file is written into: on the record until it is the file (a killed run leaves it
+    // for the next run to remove, where the system gives it a name).
+    runtime::NoteWorkingCopy(run.file, QFileInfo(run.target).absolutePath());
     // Without its file_info row the header names nothing; the run still writes the MMCs and reports
     // the header as not written.
     bool described = false;
@@ -265,7 +275,9 @@ bool ClosePrintFile()
     bool written = false;
     if (run.error.isEmpty()) {
         written = run.file.commit();
-        if (!written)
+        if (written)
+            runtime::ForgetWorkingCopy(run.target);
+        else
             run.error = run.file.errorString();
     } else {
         run.file.cancelWriting();

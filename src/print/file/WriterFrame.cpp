@@ -254,8 +254,27 @@ bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 bool FirstRecords::First(const QVariantList &key)
 {
     QString text;
-    for (const QVariant &v : key)
-        text += (dao::IsNull(v) ? QStringLiteral("null") : QStringLiteral("=") + v.toString()) + QLatin1Char('\x1f');
+    for (const QVariant &v : key) {
+        if (dao::IsNull(v)) {
+            text += QLatin1String("null");
+        } else {
+            text += QLatin1Char('=');
+            // A whole number reads as its digits, without a conversion through QVariant.
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::UChar:
+            case QMetaType::LongLong:
+                text += QString::number(v.toLongLong());
+                break;
+            default:
+                text += v.toString();
+                break;
+            }
+        }
+        text += QLatin1Char('\x1f');
+    }
     if (seen_.contains(text))
         return false;
     seen_.insert(text);
@@ -287,16 +306,19 @@ const std::optional<QList<int>> &WriterFrame::PortRows(int tenant)
     const int t = tenant == 1 ? 1 : 0;
     if (!portRowsRead_[t]) {
         portRowsRead_[t] = true;
-        if (!LineTypeDevices(MmcNo).isEmpty())
+        if (!LineTypeDevices(MmcNo).isEmpty()) {
             portRows_[t] = PortRowsOf(MmcNo, qint16(t));
+            listedPorts_[t] = QSet<int>(portRows_[t]->begin(), portRows_[t]->end());
+        }
     }
     return portRows_[t];
 }
 
 bool WriterFrame::Lists(const QVariant &port, int tenant)
 {
-    const std::optional<QList<int>> &ports = PortRows(tenant);
-    return !ports || (!dao::IsNull(port) && ports->contains(port.toInt()));
+    if (!PortRows(tenant))
+        return true;
+    return !dao::IsNull(port) && listedPorts_[tenant == 1 ? 1 : 0].contains(port.toInt());
 }
 
 void WriterFrame::ForEachStation(const std::function<void(const QString &label)> &row)

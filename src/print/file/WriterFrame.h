@@ -240,6 +240,7 @@ private:
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
     std::optional<QList<int>> portRows_[2];   // PortRows of each tenant, once asked
+    QSet<int> listedPorts_[2];                // the same ports, for Lists
     bool portRowsRead_[2] = {false, false};
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;

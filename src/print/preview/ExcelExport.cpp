@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,6 +116,7 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
                       ui::vbYesNo | ui::vbQuestion)
             != ui::vbYes)
         return;
+    TidyLeftoversOf(path);
     QString error;
     if (!QDir().mkpath(folder))
         error = QStringLiteral("the folder could not be created");

@@ -89,14 +89,22 @@ TEST_F(RoundTripTest, EmptyTablesOfTheFileAreNamedBeforeTheUpload)
     }
 }
 
-// The plain upload run asks the same before it starts.
+// The plain upload run asks the same before it starts, under a title of its own (nothing is sent or
+// complete yet). A table the run sends twice is named once: 427 goes before 425 and for itself.
 TEST_F(RoundTripTest, ThePlainUploadAsksToo)
 {
     VerifyAfterUpload = vbFalse;
+    TransferList << Entry(81, 425, QStringLiteral("425 : Port Pair Programming"))
+                 << Entry(71, 427, QStringLiteral("427 : Port Pair Settings"));
     folder.scripted().AnswerMsgBox(ui::vbCancel);
     RunTransfer();
     ASSERT_FALSE(MsgBoxes().isEmpty());
-    EXPECT_TRUE(MsgBoxes().first().contains(QStringLiteral("104 : Station Name")));
+    const QString question = MsgBoxes().first();
+    EXPECT_TRUE(question.contains(QStringLiteral("104 : Station Name")));
+    EXPECT_EQ(question.count(QStringLiteral("427 : Port Pair Settings")), 1) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("425 : Port Pair Programming")));
+    EXPECT_EQ(folder.scripted().Questions().first().title, GetLangText(2358));
+    EXPECT_NE(GetLangText(2358), GetLangText(2261));
     EXPECT_TRUE(pbx->Received().isEmpty());
     EXPECT_EQ(TransferKind, 0);
 }

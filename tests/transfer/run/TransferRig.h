@@ -122,6 +122,18 @@ protected:
                 out.append(quint8(m[1]));
         return out;
     }
+    // Connects the link to the system again after a run that lost it.
+    void ReconnectLink()
+    {
+        comm::Endpoint where;
+        where.host = QStringLiteral("127.0.0.1");
+        where.port = pbx->TcpPort();
+        auto *raw = static_cast<comm::TcpTransport *>(transport.get());
+        raw->Close();
+        ASSERT_TRUE(raw->Open(where));
+        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
+                  osclock::WaitResult::Done);
+    }
     QString WorkDbPath() const { return folder.Db100() + QStringLiteral("/workdb.mdb"); }
     QStringList MsgBoxes() { return folder.scripted().MsgBoxTexts(); }
 

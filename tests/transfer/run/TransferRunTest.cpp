@@ -3,9 +3,11 @@
 #include "TransferRig.h"
 
 #include "shell/common/LangText.h"
+#include "shell/file/FileDialog.h"
 #include "shell/file/FileTexts.h"
 #include "platform/clock/Clock.h"
 #include "support/FileMode.h"
+#include "support/KilledRun.h"
 #include "transfer/TransferRun.h"
 
 #include <QCloseEvent>
@@ -68,16 +70,18 @@ protected:
         EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
     }
 
-    void ReconnectLink()
+    // The user's file moved to a folder "backup" and named by a link in its place, open as SystemDb;
+    // the file's new path.
+    QString PutTheFileBehindALink()
     {
-        comm::Endpoint where;
-        where.host = QStringLiteral("127.0.0.1");
-        where.port = pbx->TcpPort();
-        auto *raw = static_cast<comm::TcpTransport *>(transport.get());
-        raw->Close();
-        ASSERT_TRUE(raw->Open(where));
-        ASSERT_EQ(osclock::WaitUntil([raw] { return raw->State() == comm::TransportState::Connected; }, 5000),
-                  osclock::WaitResult::Done);
+        const QString backup = folder.Path() + QStringLiteral("/backup");
+        EXPECT_TRUE(QDir().mkpath(backup));
+        const QString kept = backup + QStringLiteral("/user.zvk");
+        SystemDb.Close();
+        EXPECT_TRUE(QFile::rename(DbPath, kept));
+        EXPECT_TRUE(QFile::link(kept, DbPath));
+        SystemDb = dao::Database::Open(DbPath);
+        return kept;
     }
 
     QList<sim::CardSlot> cards;
@@ -112,14 +116,9 @@ TEST_F(TransferRunTest, DownloadRequestsInOrderAndFillsTheFile)
 TEST_F(TransferRunTest, ADownloadFillsTheFileALinkNamesAndLeavesAReadOnlyFile)
 {
     FillSystem();
-    const QString backup = folder.Path() + QStringLiteral("/backup");
-    ASSERT_TRUE(QDir().mkpath(backup));
-    const QString kept = backup + QStringLiteral("/user.zvk");
-    SystemDb.Close();
-    ASSERT_TRUE(QFile::rename(DbPath, kept));
-    ASSERT_TRUE(QFile::link(kept, DbPath));
+    const QString kept = PutTheFileBehindALink();
+    const QString backup = QFileInfo(kept).absolutePath();
     ASSERT_TRUE(SetFileMode(kept, 0640));
-    SystemDb = dao::Database::Open(DbPath);
     TransferKind = 2;
     RunTransfer();
     ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
@@ -146,6 +145,38 @@ TEST_F(TransferRunTest, ADownloadFillsTheFileALinkNamesAndLeavesAReadOnlyFile)
     EXPECT_EQ(FileModeOf(kept), 0444);
     EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
     ExpectOnLineOnWorkDb();
+}
+
+// A download into a linked file killed midway leaves its copy, with every passcode, beside the file
+// the link names; the next opening of the link removes it. (A suite of its own: see KilledRun.h.)
+class KilledDownloadTest : public TransferRunTest {};
+
+TEST_F(KilledDownloadTest, TheCopyGoesWhenTheLinkIsNextOpened)
+{
+    FillSystem();
+    const QString kept = PutTheFileBehindALink();
+    const QString backup = QFileInfo(kept).absolutePath();
+    const QByteArray before = UserFileHash();
+    TransferKind = 2;
+    ASSERT_TRUE(RunKilled([&] {
+        QObject::connect(LoadForm()->prgMmc, &QProgressBar::valueChanged, [](int value) {
+            if (value == 100) // the first table came
+                KillHere();
+        });
+        RunTransfer();
+    }));
+    ASSERT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), (QStringList{"user.zvk", "user.zvk.part"}));
+
+    SystemDb.Close();
+    const auto modal = SetModalHandler([](QDialog *dialog) { dialog->reject(); });
+    folder.scripted().Clear();
+    folder.scripted().AnswerOpenFile(DbPath);
+    qint16 kind = FileKindOpen;
+    SelectDatabaseFile(kind);
+    SetModalHandler(modal);
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
+    EXPECT_EQ(UserFileHash(), before);
+    EXPECT_TRUE(QFileInfo(DbPath).isSymLink());
 }
 
 TEST_F(TransferRunTest, UploadMarksFirstAndLastTableSent)
@@ -249,6 +280,71 @@ TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
     EXPECT_TRUE(MsgBoxes().last().startsWith(GetLangText(2350)));
     EXPECT_TRUE(MsgBoxes().last().endsWith(GetLangText(4200)));
     ExpectOnLineOnWorkDb();
+}
+
+// An upload that stops before its end tells the user which tables the system now holds from the file
+// and which it keeps as they were: each table reaches the system whole or not at all. The file sends
+// 999, 9991, 217 and 100 (724, 860, 101 and 501 are empty in it); each case stops at 217, as the
+// system's stored tables show.
+TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
+{
+    FillUserFile();
+    const QString card = GetLangText(4200), port = GetLangText(4205), pairs = GetLangText(4027);
+    const QString ports = QStringLiteral("100 : Ports");
+    const auto group = [](int heading, const QStringList &lines) {
+        return QStringLiteral("\r\n\r\n") + GetLangText(qint16(heading)) + QStringLiteral("\r\n  ") +
+               lines.join(QStringLiteral("\r\n  "));
+    };
+    const QString stopped = GetLangText(2353);
+    const QString cut = stopped + group(2354, {card, port}) + group(2355, {pairs}) + group(2356, {ports});
+    struct Case {
+        const char *name;
+        sim::Fault fault; // armed as 217 arrives (Busy: Cancel pressed as 9991 arrives)
+        int count;
+        bool online;      // whether the run ends on line
+        QString said;     // the last message of the run
+    };
+    for (const Case &c : {Case{"the system hangs up", sim::Fault::HangUp, 0, false, cut},
+                          Case{"the link drops", sim::Fault::Drop, 0, false, cut},
+                          Case{"the system stops answering", sim::Fault::NoAnswer, 10, false, cut},
+                          Case{"the system refuses 217", sim::Fault::Status2, 1, false, cut},
+                          Case{"Cancel", sim::Fault::Busy, 0, true,
+                               stopped + group(2354, {card, port}) + group(2356, {pairs, ports})}}) {
+        SCOPED_TRACE(c.name);
+        pbx->ClearLog();
+        pbx->ClearFaults();
+        folder.scripted().Clear();
+        OnlineFlag = vbTrue;
+        if (!SystemDb.IsOpen() || SystemDb.Path() != DbPath)
+            SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        const QMetaObject::Connection hook =
+            QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [&](const QByteArray &m) {
+                const bool cancel = c.fault == sim::Fault::Busy;
+                if (quint8(m[1]) != (cancel ? 145 : 18))
+                    return;
+                if (cancel)
+                    LoadForm()->cmdCancel->click();
+                else
+                    pbx->InjectFault(c.fault, c.count);
+            });
+        RunTransfer();
+        QObject::disconnect(hook);
+        QList<int> stored;
+        for (const sim::StoredTable &t : pbx->Stored())
+            stored.append(t.msgId);
+        EXPECT_EQ(stored, (QList<int>{144, 145}));
+        EXPECT_FALSE(CompletionShown(2260));
+        ASSERT_FALSE(MsgBoxes().isEmpty());
+        EXPECT_EQ(MsgBoxes().last(), c.said);
+        EXPECT_EQ(folder.scripted().Questions().last().title, GetLangText(2351));
+        EXPECT_EQ(OnlineFlag, c.online ? vbTrue : vbFalse);
+        EXPECT_FALSE(IsLoadFormLoaded());
+        if (OnlineFlag != vbTrue) {
+            pbx->ClearFaults();
+            ReconnectLink();
+        }
+    }
 }
 
 // Cancel, or the window manager's close button on the progress window, stops the run after the MMC

@@ -157,6 +157,13 @@ TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
     frmLoad *form = Run();
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}}));
     EXPECT_TRUE(RequestedCodes().isEmpty());
+    // The user hears what the system now holds.
+    const auto lines = [](const QStringList &list) { return QStringLiteral("\r\n  ") + list.join(QStringLiteral("\r\n  ")); };
+    const QString sent = GetLangText(2354) + lines({GetLangText(4200), GetLangText(4205)});
+    const QString pairs = GetLangText(4027), ports = QStringLiteral("100 : Ports");
+    ASSERT_FALSE(MsgBoxes().isEmpty());
+    EXPECT_EQ(MsgBoxes().last(), GetLangText(2353) + QStringLiteral("\r\n\r\n") + sent + QStringLiteral("\r\n\r\n") +
+                                     GetLangText(2356) + lines({pairs, ports}));
     EXPECT_TRUE(LogLines().isEmpty());
     EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
     // The step that was stopped says so.
@@ -168,18 +175,39 @@ TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
     osclock::DoEvents();
     EXPECT_FALSE(IsLoadFormLoaded());
 
-    // A hang-up while reading back: the link ends, the window closes, nothing is compared.
+    // A hang-up while uploading 217 says so too; one while reading back, after the whole upload, does
+    // not. Either way the link ends, the window closes and nothing is compared.
     QObject::disconnect(pbx.get(), nullptr, &owner, nullptr);
-    SystemDb = dao::Database::Open(DbPath);
-    TransferKind = 1;
-    pbx->ClearLog();
-    folder.scripted().Clear();
-    pbx->InjectFault(sim::Fault::HangUp, 6);
-    Run();
-    EXPECT_EQ(OnlineFlag, vbFalse);
-    EXPECT_FALSE(IsLoadFormLoaded());
-    EXPECT_TRUE(LogLines().isEmpty());
-    EXPECT_EQ(UserFileHash(), hashBefore);
+    for (const int hangUpAfter : {2, 6}) {
+        SCOPED_TRACE(hangUpAfter);
+        if (OnlineFlag != vbTrue) {
+            // On line again, with the scratch copy of the system that going off line removed.
+            pbx->ClearFaults();
+            ReconnectLink();
+            QFile::remove(WorkDbPath());
+            ASSERT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), WorkDbPath()));
+            OnlineFlag = vbTrue;
+        }
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        pbx->ClearLog();
+        folder.scripted().Clear();
+        pbx->InjectFault(sim::Fault::HangUp, hangUpAfter);
+        Run();
+        EXPECT_EQ(OnlineFlag, vbFalse);
+        EXPECT_FALSE(IsLoadFormLoaded());
+        EXPECT_TRUE(LogLines().isEmpty());
+        EXPECT_EQ(UserFileHash(), hashBefore);
+        if (hangUpAfter == 2) {
+            ASSERT_FALSE(MsgBoxes().isEmpty());
+            EXPECT_EQ(MsgBoxes().last(), GetLangText(2353) + QStringLiteral("\r\n\r\n") + sent + QStringLiteral("\r\n\r\n") +
+                                             GetLangText(2355) + lines({pairs}) + QStringLiteral("\r\n\r\n") +
+                                             GetLangText(2356) + lines({ports}));
+        } else {
+            for (const QString &box : MsgBoxes())
+                EXPECT_FALSE(box.startsWith(GetLangText(2353))) << box.toStdString();
+        }
+    }
 }
 
 } // namespace
