@@ -18,7 +18,8 @@ case "$command" in run | test) ;; *) usage ;; esac
 
 bash scripts/install-deps.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# ORVIK_WERROR=ON in the environment (CI sets it) makes every compiler warning an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ORVIK_WERROR:+-DORVIK_WERROR=$ORVIK_WERROR} >/dev/null
 cmake --build build -j "$jobs"
 
 if [ "$command" = run ]; then

@@ -7,6 +7,7 @@
 #include "report/ReportFrame.h"
 #include "shell/common/Globals.h"
 #include "support/LineTypeRows.h"
+#include "support/RecordTexts.h"
 #include "support/SheetDrawRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -96,15 +97,7 @@ protected:
         LangTableDb.Close();
     }
 
-    static void Insert(dao::Database &db, const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void Insert(dao::Database &db, const QString &table, const QVariantList &values) { InsertRecord(db, table, values); }
 
     // A table of the system file: field names, and kinds 'I' 16-bit, 'B' byte, 'T' text.
     static void Table(const QString &name, const QStringList &fields, const char *kinds)

@@ -240,8 +240,9 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
         SCOPED_TRACE(c.table);
         const QString table = QString::number(c.table);
         EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table), c.records);
-        if (c.records == 2)
+        if (c.records == 2) {
             EXPECT_EQ(Count(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = 1")), 1);
+        }
     }
 
     // Settings already there are the system's own: nothing is added a second time.

@@ -42,7 +42,7 @@ struct RawPart {
     QString name;
     QByteArray head;
     qint64 blanks = 0;
-    QByteArray tail;
+    QByteArray tail{};
 };
 // Zips the parts as they are (deflated at `level`, 1 to 9), for packages no writer makes: broken
 // parts, a part that inflates to hundreds of megabytes. False when the package could not be written.

@@ -43,7 +43,7 @@ struct CodedPortRows {
     qint16 missingCode = 0;
     int lastCol = ToLastCol;
     // The field of grid column c; field c - 1 when not given.
-    std::function<int(int col)> fieldOf;
+    std::function<int(int col)> fieldOf{};
 
     int FieldOf(int col) const { return fieldOf ? fieldOf(col) : col - 1; }
     int First(const grid::FlexGrid &g) const { return firstCol == FromFixedCols ? g.FixedCols() : firstCol; }

@@ -454,7 +454,7 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
     LoadStep([&] { g->SetCols(g->FixedCols() + ports.size()); });
     SetSheetIndex2 = qint16(g->FixedCols());
     for (const GroupPort &port : ports) {
-        const std::optional<qint16> group = sheet.base ? GroupOfPort(port.port, *sheet.base) : std::nullopt;
+        const std::optional<qint16> group = GroupOfPort(port.port, sheet.base.value_or(0)); // no base: none
         if (!HasStation(port.station) || !group)
             continue;
         const int c = SetSheetIndex2++;

@@ -147,10 +147,10 @@ using RowWrite = std::function<void(grid::FlexGrid &g, dao::Recordset &record, i
 
 struct LoadFrame {
     qint16 table = 0;                                  // the table read; 0: the MMC's own
-    QString where;                                     // its records read (empty: all of them)
-    std::function<void(grid::FlexGrid &g)> beforeFill; // the sheet's steps between the layout and the
-                                                       // fill (rows added after the port rows)
-    std::function<void(grid::FlexGrid &g)> layout;     // lays out the rows in place of the port rows;
+    QString where{};                                   // its records read (empty: all of them)
+    std::function<void(grid::FlexGrid &g)> beforeFill{}; // the sheet's steps between the layout and the
+                                                         // fill (rows added after the port rows)
+    std::function<void(grid::FlexGrid &g)> layout{};   // lays out the rows in place of the port rows;
                                                        // a failure ends the load (one failed step)
     bool tableRequired = false; // a table that cannot be opened ends the load as one failed step
 };
@@ -164,7 +164,7 @@ grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fil
 
 struct SaveFrame {
     qint16 table = 0;               // the table written; 0: the MMC's own
-    std::function<bool(int row)> skip;
+    std::function<bool(int row)> skip{};
     bool blankAfterEquals = false;  // as SavePortRows
     bool failOnlyChangedRows = false; // a table that cannot be opened fails only the rows the user
                                       // changed (each cannot add its record)

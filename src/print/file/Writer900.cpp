@@ -40,8 +40,8 @@ QString LogByte997(const QVariant &v)
 void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
 {
     const QVariant year = rs.Value(9);
-    const QString date = (IsNotSetByte(year) ? QStringLiteral("????-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
-                         LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("??-")) +
+    const QString date = (IsNotSetByte(year) ? QStringLiteral("???\?-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
+                         LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("?\?-")) +
                          LogPart997(rs.Value(7), QString(), QStringLiteral("??"));
     const QString time = LogPart997(rs.Value(6), QStringLiteral(":"), QStringLiteral("??:")) +
                          LogPart997(rs.Value(5), QStringLiteral(":"), QStringLiteral("??:")) +

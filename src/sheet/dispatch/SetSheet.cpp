@@ -444,7 +444,7 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     return ports;
 }
 
-void SetPortRows(qint16 &mmc, qint16 &tenantIndex)
+void SetPortRows(qint16 mmc, qint16 tenantIndex)
 {
     if (frmChild *sheet = ActiveSheet())
         SetPortRows(*sheet, mmc, tenantIndex);
@@ -452,7 +452,7 @@ void SetPortRows(qint16 &mmc, qint16 &tenantIndex)
 
 // ---------------------------------------------------------------- captions
 
-QString GetHeaderText(dao::Recordset &captions, qint16 &number, qint16 &twoLines, qint16 &second)
+QString GetHeaderText(dao::Recordset &captions, qint16 number, qint16 twoLines, qint16 second)
 {
     QString text = GetCaptionText(captions, number);
     if (twoLines == vbTrue)

@@ -47,7 +47,7 @@ QString Mmc8351Hint(qint16 groupIndexText);
 // "0" / "ZUB", MMC 741 leaves out group ports of type 4, MMC 735 adds the group ports of type 3,
 // MMC 303 empties columns 0 and 1. Without an applicable LineType row no port rows are made.
 // Sets SetSheetIndex2 to the row count. Failing steps are skipped.
-void SetPortRows(qint16 &mmc, qint16 &tenantIndex);
+void SetPortRows(qint16 mmc, qint16 tenantIndex);
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
 // The ports SetPortRows lists for the MMC in tenant tenantIndex + 1, in its order: a printed form of
 // a port sheet prints the same ports.
@@ -69,4 +69,4 @@ qint16 FeaturePortBase();
 // The caption of text number `number` in a recordset of mmc_text rows: the language text its row
 // names (field 3), or the row's own text when it names none; "" without an applicable row. With
 // twoLines -1 the caption of `second` follows after a line feed and a carriage return (LF CR).
-QString GetHeaderText(dao::Recordset &captions, qint16 &number, qint16 &twoLines, qint16 &second);
+QString GetHeaderText(dao::Recordset &captions, qint16 number, qint16 twoLines, qint16 second);

@@ -26,7 +26,7 @@ bool Skipped(const MmcEntry &entry)
 
 } // namespace
 
-void GotoMmc(quint8 &how)
+void GotoMmc(quint8 how)
 {
     frmChild *sheet = ActiveSheet();
     if (!sheet)

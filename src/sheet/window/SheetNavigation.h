@@ -4,5 +4,4 @@
 // sheet has unsaved changes, then opens the chosen MMC with OpenMmcSheet.
 #include <QtGlobal>
 
-void GotoMmc(quint8 &how);
-inline void GotoMmc(quint8 &&how) { GotoMmc(how); }
+void GotoMmc(quint8 how);

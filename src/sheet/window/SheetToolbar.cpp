@@ -185,7 +185,7 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
     return true;
 }
 
-void frmChild::ExcutetbrChildFunction(quint8 &function)
+void frmChild::ExcutetbrChildFunction(quint8 function)
 {
     if (!ButtonEnabled(function))
         return;

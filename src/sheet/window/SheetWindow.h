@@ -107,8 +107,7 @@ public:
 
     // ---- public operations
     // Runs toolbar function `function` on this window; nothing while its button is disabled.
-    void ExcutetbrChildFunction(quint8 &function);
-    void ExcutetbrChildFunction(quint8 &&function) { ExcutetbrChildFunction(function); }
+    void ExcutetbrChildFunction(quint8 function);
     // One wheel step of this window's grid: only the sign of zDelta counts (above 0: ten rows up).
     void MouseWheel(qint32 fwKeys, qint32 zDelta, qint32 xPos, qint32 yPos);
 

@@ -95,7 +95,7 @@ struct MmcEntry {
     quint8 msg_id = 0;      // the MMC's message code on the link
     qint16 mmc_no = 0;      // the MMC number (also its table's name)
     quint8 mmc_group = 0;   // tree group 1..8
-    QString EntryName;      // GetLangText(string_id)
+    QString EntryName{};    // GetLangText(string_id)
     quint8 Flag16Set = 0;   // 1 when bit 16 of the TREE_TEXT flag is set
     quint8 Checked = 255;   // 255 chosen, 0 not chosen
     qint16 string_id = 0;   // text number of the name

@@ -60,7 +60,7 @@ QString DbPathFor(const QString &fileName)
     return fileName + QStringLiteral(".zvk");
 }
 
-void SelectDatabaseFile(qint16 &kind)
+void SelectDatabaseFile(qint16 kind)
 {
     ui::FileDialogOptions options;
     options.fileName = QString();

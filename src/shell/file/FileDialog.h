@@ -17,7 +17,7 @@ inline constexpr qint16 FileKindSaveAs = 3;
 // of a supported model shows the passcode dialog, of a file that is not (damaged, foreign, unreadable,
 // unsupported) tells why; Open of a missing name offers to create it; New and Save As ask before
 // replacing an existing file, then show the new-file dialog. Cancel clears TransferKind.
-void SelectDatabaseFile(qint16 &kind);
+void SelectDatabaseFile(qint16 kind);
 
 // The path for a chosen name: unchanged when the file's name holds a ".", else followed by ".zvk"
 // (a dot in a folder of the path does not count).

@@ -357,10 +357,12 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join('|').toStdString();
                 EXPECT_EQ(duplicateQuestions, 0);
                 // What the file holds now: the port's number; the rate in hundredths.
-                if (c.mmc == 724)
+                if (c.mmc == 724) {
                     EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = ") + runtime::Trim(g.TextMatrix(c.row, 0)), c.col - 3), value);
-                if (c.mmc == 761)
+                }
+                if (c.mmc == 761) {
                     EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3), "1250");
+                }
                 // The file as it was, for the next road (the numbering keeps its ports in step through
                 // its rules, so its numbers go back as typed).
                 if (c.mmc == 724) {
@@ -382,9 +384,10 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                     ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());
                     EXPECT_EQ(s->Modified, vbTrue);
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), value);
-                    if (c.mmc == 104)
+                    if (c.mmc == 104) {
                         EXPECT_TRUE(scripted().MsgBoxTexts().last().contains(QStringLiteral("\"%1\"").arg(value)))
                             << scripted().MsgBoxTexts().last().toStdString();
+                    }
                 } else {
                     EXPECT_FALSE(scripted().MsgBoxTexts().isEmpty() && duplicateQuestions == 0);
                     EXPECT_EQ(g.TextMatrix(c.row, c.col), before);

@@ -82,7 +82,7 @@ protected:
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->MmcNumber(), mmc);
         // The window system hands the activation back in its own time.
-        QTest::qWaitFor([sheet] { return QApplication::focusWidget() == sheet->grdForm->View(); }, 2000);
+        (void)QTest::qWaitFor([sheet] { return QApplication::focusWidget() == sheet->grdForm->View(); }, 2000); // checked below
         ASSERT_EQ(QApplication::focusWidget(), sheet->grdForm->View());
     }
 
@@ -363,7 +363,7 @@ TEST_F(KeyboardRoadTest, ACellsListDropsDownByItsArrowOrKeysAndTakesAnEntryByCli
                 list->setCurrentIndex(list->model()->index(wanted, 0));
                 QTest::keyClick(list, Qt::Key_Return);
             }
-            QTest::qWaitFor([&g] { return !g.IsEditing(); }, 1000);
+            (void)QTest::qWaitFor([&g] { return !g.IsEditing(); }, 1000); // checked below
             EXPECT_FALSE(g.IsEditing());
             EXPECT_EQ(g.TextMatrix(row, col), entry);
             EXPECT_EQ(SheetModified, vbTrue);

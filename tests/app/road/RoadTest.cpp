@@ -643,8 +643,9 @@ TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
         grid::FlexGrid &g = *sheet->grdForm;
         ASSERT_GT(g.Rows(), e.row) << e.mmc;
         const QString typed = QString::fromLatin1(e.typed);
-        if (!Pick(g, e.row, e.col, typed))
+        if (!Pick(g, e.row, e.col, typed)) {
             EXPECT_TRUE(g.SimulateEdit(e.row, e.col, typed)) << e.mmc;
+        }
         EXPECT_EQ(g.TextMatrix(e.row, e.col), typed) << e.mmc;
         sheet->ExcutetbrChildFunction(1);
         EXPECT_EQ(SheetModified, vbFalse) << e.mmc;

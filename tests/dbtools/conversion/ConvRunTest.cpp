@@ -243,8 +243,9 @@ TEST_F(ConvRunTest, TheNewFileReplacesTheFileALinkNamesWithItsModeAndLeavesARead
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
-        if (c.modeBefore)
+        if (c.modeBefore) {
             ASSERT_TRUE(SetFileMode(c.behind, c.modeBefore));
+        }
         const QByteArray before = HashOf(c.behind);
         const ConvOutcome outcome = RunConversion(Request(source, c.chosen, 10, 13));
         EXPECT_EQ(FileModeOf(c.behind), c.modeAfter);

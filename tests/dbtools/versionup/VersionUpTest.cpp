@@ -380,8 +380,9 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
                                                               {0, 9, false}, 104, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         EXPECT_TRUE(r.error.contains(c.named)) << r.error.toStdString();
         EXPECT_FALSE(r.error.contains(QStringLiteral("'"))) << "no field named by its name in the file";
-        if (c.table == 841)
+        if (c.table == 841) {
             EXPECT_FALSE(r.error.contains(c.value)) << r.error.toStdString();
+        }
         EXPECT_EQ(FileHash(path), before);
     }
 }

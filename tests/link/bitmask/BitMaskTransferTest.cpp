@@ -4,6 +4,7 @@
 #include "link/codec/Transfer.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/RecordTexts.h"
 #include "support/SimLoopback.h"
 #include "support/TestProgramFolder.h"
 
@@ -31,16 +32,7 @@ protected:
 
     static QStringList Rows(const QString &table, int fields)
     {
-        QStringList rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList values;
-            for (int i = 0; i < fields; ++i)
-                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("-") : rs.Value(i).toString());
-            rows << values.join(QLatin1Char(','));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("-"), QLatin1Char(','), fields});
     }
     static void Add(const QString &table, int port, int fields, int seed)
     {

@@ -127,8 +127,9 @@ TEST_F(TableCodecTest, AReplyWithoutRecordsEmptiesTheTable)
         EXPECT_EQ(linkcodec::StoreReceivedTable(quint8(c.msgId), 0, QByteArray()), c.stored);
         EXPECT_EQ(LastStoreError().isEmpty(), c.stored);
         EXPECT_EQ(fileBytes() == before, c.fileUnchanged);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_TRUE(Rows(500 + c.msgId - 40).isEmpty());
+        }
     }
     EXPECT_EQ(system.TransactionLevel(), 0);
 }

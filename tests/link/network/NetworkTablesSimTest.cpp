@@ -4,6 +4,7 @@
 #include "link/core/Link.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/RecordTexts.h"
 #include "support/SimLoopback.h"
 #include "support/TestProgramFolder.h"
 
@@ -60,16 +61,7 @@ protected:
     // The first `fields` fields of every record, as text.
     static QStringList Rows(const QString &table, int fields)
     {
-        QStringList rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < fields; ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
-            rows << f.join(QLatin1Char('/'));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("Null"), QLatin1Char('/'), fields});
     }
     // Sends the table, empties it and asks for it again.
     void RoundTrip(quint8 msg, const QString &table)

@@ -101,7 +101,7 @@ TEST_F(Mmc100Test, ATextThatIsNoChoiceIsRefusedAndNeverSaved)
     Insert("100", {4, 1, 1});
     ASSERT_NE(Open(100), nullptr);
     // A choice of the other column is no choice here either.
-    for (const QString text : {QStringLiteral("Headset"), QStringLiteral("Boss")}) {
+    for (const QString &text : {QStringLiteral("Headset"), QStringLiteral("Boss")}) {
         scripted().Clear();
         Enter(4, 2, text);
         EXPECT_EQ(CellEditAccepted, vbFalse) << text.toStdString();

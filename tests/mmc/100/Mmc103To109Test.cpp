@@ -95,7 +95,7 @@ TEST_F(Mmc103To109Test, Mmc109TextsThatAreNoChoiceAreRefusedAndNeverSavedAsCodes
     Type(4, 3, "DND Denied");
     EXPECT_EQ(Cell(4, 3), "DND Allowed");
     // A text arriving otherwise is refused with a message, a choice of another column too.
-    for (const QString text : {QStringLiteral("Forward Denied"), QStringLiteral("Maybe")}) {
+    for (const QString &text : {QStringLiteral("Forward Denied"), QStringLiteral("Maybe")}) {
         scripted().Clear();
         Enter(4, 3, text);
         EXPECT_EQ(CellEditAccepted, vbFalse);

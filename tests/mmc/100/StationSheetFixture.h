@@ -10,6 +10,7 @@
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/values/StationValueRules.h"
+#include "support/RecordTexts.h"
 
 #include "platform/runtime/Convert.h"
 
@@ -42,15 +43,7 @@ protected:
     {
         Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
     }
-    static void Insert(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void Insert(const QString &table, const QVariantList &values) { InsertRecord(SystemDb, table, values); }
     // The fields 1.. of the port's record; empty when it has none.
     static QVariantList Record(qint16 table, int port)
     {

@@ -8,8 +8,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SaveSheet.h"
-#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/OpenSheet.h"
@@ -20,6 +20,7 @@
 #include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
 #include "shell/startup/StartWindow.h"
+#include "support/RecordTexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -84,16 +85,7 @@ protected:
 
     static QStringList Rows(dao::Database &db, const char *sql)
     {
-        QStringList rows;
-        dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(sql));
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
-            rows << f.join(QLatin1Char('/'));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(db, QString::fromLatin1(sql), {QStringLiteral("Null"), QLatin1Char('/')});
     }
 
     frmChild *Open()

@@ -95,9 +95,10 @@ TEST_F(Mmc110Test, Mmc115AMarkChangedBesideAKeptPartMustFitIt)
         SetCell(4, c.markCol, c.mark);
         const SaveOutcome outcome = Save(115);
         EXPECT_EQ(outcome.Done, c.saved) << c.mark.toStdString();
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(outcome.Problems.join('\n').contains(c.markCol == 4 ? "\"09\"" : "\"Dec\""))
                 << outcome.Problems.join('\n').toStdString();
+        }
         EXPECT_EQ(Field(115, 4, 2), c.entry1) << c.mark.toStdString();
         EXPECT_EQ(Field(115, 4, 3), c.entry2) << c.mark.toStdString();
     }

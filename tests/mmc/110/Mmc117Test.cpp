@@ -70,8 +70,9 @@ TEST_F(Mmc117Test, TheTenantSelectorListsTheTenantsStations)
         ActiveSheet()->cboTenant->setCurrentIndex(1);
         EXPECT_EQ(Entries(), (QStringList{"301", "302"})) << mmc;
         EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), QStringLiteral("301")) << mmc;
-        if (mmc == 117)
+        if (mmc == 117) {
             EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("Hello"));
+        }
         ASSERT_EQ(ActiveSheet()->lblIndex1->text(), QStringLiteral("1")) << mmc;
         const SaveOutcome outcome = Save(mmc, 1);
         EXPECT_TRUE(outcome.Done) << mmc << ": " << outcome.Problems.join(QLatin1Char('|')).toStdString();

@@ -38,8 +38,9 @@ TEST_F(TenantSheetsTest, PasscodeIsMaskedNeverReadAndSavedOnlyWhenTyped)
         EXPECT_EQ(Save(201, c.tenant).Done, c.saved) << c.typed.toStdString();
         EXPECT_EQ(scripted().MsgBoxTexts().size(), c.saved ? 0 : 1);
         // A refused passcode is named by its bullets, never by what was typed.
-        if (!c.saved && !c.typed.isEmpty())
+        if (!c.saved && !c.typed.isEmpty()) {
             EXPECT_FALSE(scripted().MsgBoxTexts().join('|').contains(c.typed)) << c.typed.toStdString();
+        }
         const QStringList rows = Rows("201");
         EXPECT_EQ(rows[c.tenant], QStringLiteral("%1,%2").arg(c.tenant).arg(c.stored)) << c.typed.toStdString();
     }

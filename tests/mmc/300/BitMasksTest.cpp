@@ -69,8 +69,9 @@ TEST_F(BitMasksTest, AStationsMasksSpreadOverThePortsByModel)
         // 314 lists stations only; model 17's masks reach port 15.
         const QList<int> ports = c.model == 17 || c.mmc == 314 ? QList<int>{0, 1, 3} : QList<int>{0, 1, 3, 64};
         EXPECT_EQ(Bits(2, ports), QString::fromLatin1(c.mask1)) << c.mmc << " model " << int(c.model);
-        if (c.mmc == 304)
+        if (c.mmc == 304) {
             EXPECT_EQ(Bits(3, ports), QString::fromLatin1(c.mask2)) << "model " << int(c.model);
+        }
         CloseSheets();
     }
 }
@@ -195,8 +196,9 @@ TEST_F(BitMasksTest, Sheet3041ByVersionAndItsStoredBytes)
         EXPECT_EQ(Field("3041", 0, c.secondField + c.dataRows / 8 - 1), "127");
         EXPECT_EQ(Field("3041", 0, 1), "255");
         EXPECT_EQ(Field("3041", 0, c.secondField - 1), "255");
-        if (c.version >= 133)
+        if (c.version >= 133) {
             EXPECT_EQ(Field("3041", 0, 100), "0");            // beyond both masks
+        }
         CloseSheets();
     }
 }

@@ -132,8 +132,9 @@ TEST_F(PortSheetsTest, StoredPortWithoutNumberInTheTenantIsKeptUnlessChanged)
         const QStringList before = Rows(table);
         ASSERT_NE(OpenFor(qint16(QString(table).toInt())), nullptr);
         EXPECT_EQ(Cell(RowOf(0), 2), "") << table;
-        if (QString(table) == "308")
+        if (QString(table) == "308") {
             EXPECT_EQ(Cell(RowOf(1), 2), "") << table;
+        }
         ASSERT_TRUE(Save().Done) << table;
         EXPECT_EQ(Rows(table).mid(0, before.size()), before) << table;
         CloseSheets();

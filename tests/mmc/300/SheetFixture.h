@@ -9,6 +9,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/selectors/GroupLists.h"
+#include "support/RecordTexts.h"
 
 #include <QComboBox>
 
@@ -52,30 +53,12 @@ protected:
     {
         Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
     }
-    static void Insert(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void Insert(const QString &table, const QVariantList &values) { InsertRecord(SystemDb, table, values); }
     // Every record of a table in stored order, each as its fields' texts ("<null>" for Null), the
     // first `fields` fields only when given.
     static QStringList Rows(const QString &table, int fields = -1)
     {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        QStringList rows;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList values;
-            const int n = fields < 0 ? rs.FieldCount() : std::min(fields, rs.FieldCount());
-            for (int i = 0; i < n; ++i)
-                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("<null>") : rs.Value(i).toString());
-            rows << values.join(QLatin1Char(','));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("<null>"), QLatin1Char(','), fields});
     }
 
     grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }

@@ -55,8 +55,9 @@ TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
         EXPECT_TRUE(RecordOf(c.mmc, 66).isEmpty());
         // The sibling table of a shared branch is never written.
         for (qint16 other : {401, 402, 412, 414, 417, 418})
-            if (other != c.mmc)
+            if (other != c.mmc) {
                 EXPECT_EQ(Rows(QString::number(other)), QStringList()) << other;
+            }
         Reload(c.mmc);
         EXPECT_EQ(Cell(RowOf(64), c.col), c.typed.isEmpty() ? QStringLiteral("All calls allowed") : c.typed);
     }

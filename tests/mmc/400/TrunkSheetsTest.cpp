@@ -25,8 +25,9 @@ TEST_F(TrunkSheetsTest, TheNumberColumnIsCaptionedTrunk)
             captions.removeDuplicates();
             EXPECT_EQ(captions, QStringList{"Trunk"});
             const int row = RowOf(64);
-            if (row >= Grid().FixedRows())
+            if (row >= Grid().FixedRows()) {
                 EXPECT_EQ(Cell(row, 1), "701");
+            }
         }
     }
 }

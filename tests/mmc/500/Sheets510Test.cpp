@@ -220,10 +220,11 @@ TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
         scripted().Clear();
         EXPECT_EQ(Save(514, c.tenant).Done, c.saved) << c.typed.toStdString() << Problems().toStdString();
         // The tenant's stations are the cell's choices: another number is refused as typing refuses it.
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(Problems().contains(QStringLiteral("Row %1, column Station: \"%2\" is not one of the cell's choices.")
                                                 .arg(Cell(c.row, 0), c.typed)))
                 << Problems().toStdString();
+        }
         EXPECT_TRUE(Rows("514").contains(c.stored)) << c.typed.toStdString();
     }
     CountryCode = 13;

@@ -8,6 +8,7 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/InstallEditRules.h"
+#include "support/RecordTexts.h"
 
 #include "platform/runtime/Convert.h"
 
@@ -42,15 +43,7 @@ protected:
     {
         Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
     }
-    static void Insert(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void Insert(const QString &table, const QVariantList &values) { InsertRecord(SystemDb, table, values); }
     // Sets named fields of a new record.
     static void InsertNamed(const QString &table, const QVariantMap &values)
     {
@@ -64,17 +57,7 @@ protected:
     // The records selected, each as its first `fields` fields' texts ("-" for Null), in stored order.
     static QStringList Rows(const QString &sql, int fields = 0)
     {
-        dao::Recordset rs = SystemDb.OpenRecordset(sql);
-        QStringList rows;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList values;
-            const int n = fields > 0 ? std::min(fields, rs.FieldCount()) : rs.FieldCount();
-            for (int i = 0; i < n; ++i)
-                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("-") : rs.Value(i).toString());
-            rows << values.join(QLatin1Char(','));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(SystemDb, sql, {QStringLiteral("-"), QLatin1Char(','), fields});
     }
     static QString FieldsOf(const QString &sql, int first, int last)
     {

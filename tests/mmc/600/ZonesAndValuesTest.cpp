@@ -218,8 +218,9 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
         EXPECT_EQ(Grid().Rows() > Grid().FixedRows(), k.listed) << name.toStdString();
         EXPECT_EQ(sheet->ButtonEnabled(FnSave), k.saveOn && k.listed) << name.toStdString();
         EXPECT_EQ(CaptionsNotShownWhole(Grid()), QStringList()) << name.toStdString();
-        if (k.listed)
+        if (k.listed) {
             EXPECT_EQ(Cell(RowOf(1), 2), "0") << name.toStdString();
+        }
         // The print lists the ports the sheet lists, and none where it lists none.
         const QString printed = printfile::MmcBody(609);
         EXPECT_EQ(printed.contains(QLatin1Char('(')), k.listed) << name.toStdString() << "\n" << printed.toStdString();

@@ -203,8 +203,9 @@ TEST_F(KeyPickListTest, FeaturesAndChoicesTypedInAnyLettersAreStoredAsTyped)
             EXPECT_GT(offered.size(), 30);
         else
             EXPECT_EQ(offered, QStringList{"(no list)"});
-        if (*c.extra)
+        if (*c.extra) {
             EXPECT_EQ(UserTypes(1, 2, QString::fromLatin1(c.extra)), QStringList{"(no list)"});
+        }
         const SaveOutcome outcome = Save(722, 0, 0);
         ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
         EXPECT_EQ(KeysOf(0), QStringList{QString::fromLatin1(c.stored)});

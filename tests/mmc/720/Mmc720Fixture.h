@@ -9,6 +9,7 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetLayout.h"
+#include "support/RecordTexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -45,16 +46,7 @@ protected:
     // Every row of a query as "a/b/c" with "Null" for Null.
     static QStringList Rows(const QString &sql, dao::Database &db = SystemDb)
     {
-        QStringList rows;
-        dao::Recordset rs = db.OpenRecordset(sql);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
-            rows << f.join(QLatin1Char('/'));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(db, sql, {QStringLiteral("Null"), QLatin1Char('/')});
     }
     // Every row of a table in stored order, for byte-identity checks.
     static QStringList Table(const char *table) { return Rows(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))); }

@@ -10,6 +10,7 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/SheetLayout.h"
+#include "support/RecordTexts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,19 +51,7 @@ protected:
         rs.Close();
     }
     // Every row of a query as "a/b/c" with "Null" for Null.
-    static QStringList Rows(const QString &sql)
-    {
-        QStringList rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(sql);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
-            rows << f.join(QLatin1Char('/'));
-        }
-        rs.Close();
-        return rows;
-    }
+    static QStringList Rows(const QString &sql) { return RecordTexts(SystemDb, sql, {QStringLiteral("Null"), QLatin1Char('/')}); }
     static QStringList Table(const QString &table) { return Rows(QStringLiteral("SELECT * FROM ") + table); }
 
     frmChild *OpenSheet(qint16 mmc)

@@ -220,8 +220,9 @@ TEST_F(PortAndCardSheetsTest, OneValueSheets)
         EXPECT_EQ(Grid().TextMatrix(1, 0), c.shown) << c.mmc;
         const QStringList before = Table(table);
         ASSERT_TRUE(Save(c.mmc, c.tenant).Done) << c.mmc;
-        if (!c.stored.isEmpty())
+        if (!c.stored.isEmpty()) {
             EXPECT_EQ(Table(table), before) << c.mmc << ": an unchanged save keeps the row";
+        }
         Grid().SetTextMatrix(1, 0, c.typed);
         ASSERT_TRUE(Save(c.mmc, c.tenant).Done) << c.mmc;
         EXPECT_EQ(Table(table), c.saved) << c.mmc;

@@ -11,7 +11,7 @@ struct Edit {
     int row;
     int col;
     QString typed;
-    QString shown; // after the reload ("" : as typed)
+    QString shown{}; // after the reload ("" : as typed)
     int model = 9;
 };
 

@@ -181,9 +181,10 @@ TEST_F(Mmc830Frame, ACellTextBecomesItsFieldsOrIsRefusedWithAMessage)
         const auto values = ValueOf(cx, c.cell, 1, 5);
         EXPECT_EQ(values.has_value(), c.values.has_value());
         EXPECT_EQ(save.Failed(), !c.values.has_value()) << "a refusal fails the save with a message";
-        if (values && c.values)
+        if (values && c.values) {
             for (int i = 0; i < c.values->size(); ++i)
                 EXPECT_TRUE(records::SameValue(values->value(i), c.values->at(i))) << i;
+        }
     }
     items.Close();
     defaults.Close();

@@ -293,8 +293,9 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
                     EXPECT_NE(Cell(r, 0), "Reserved") << where << ", row " << r;
             }
             EXPECT_EQ(shown, c.rowsShown) << where;
-            if (c.rowsShown < Grid().Rows() - 1)
+            if (c.rowsShown < Grid().Rows() - 1) {
                 EXPECT_FALSE(Grid().SimulateEdit(c.rowsShown + 1, 1, "5")) << where << ": a hidden row";
+            }
             ASSERT_TRUE(Save(c.mmc, qint16(item)).Done) << where << ' ' << Problems();
         }
     }

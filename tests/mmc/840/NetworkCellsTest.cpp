@@ -112,8 +112,9 @@ TEST(NetworkCellsTest, EveryFormShowsAndStoresAsTheSystemHoldsIt)
 {
     for (const Case &c : Cases()) {
         const QString what = QStringLiteral("%1 '%2'").arg(QLatin1String(c.form), c.typed);
-        if (c.shown != QLatin1String("-"))
+        if (c.shown != QLatin1String("-")) {
             EXPECT_EQ(Show(c.form, c.stored), c.shown) << what.toStdString();
+        }
         EXPECT_EQ(Parse(c.form, c.typed), c.expected) << what.toStdString();
     }
 }

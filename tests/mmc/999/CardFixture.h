@@ -15,6 +15,7 @@
 #include "sheet/window/SheetLayout.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "support/RecordTexts.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -48,19 +49,7 @@ protected:
     }
 
     // A table as "a/b/c" lines in the given order; Null as "Null".
-    static QStringList Rows(const QString &sql)
-    {
-        QStringList rows;
-        dao::Recordset rs = SystemDb.OpenRecordset(sql);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : rs.Value(i).toString());
-            rows << f.join(QLatin1Char('/'));
-        }
-        rs.Close();
-        return rows;
-    }
+    static QStringList Rows(const QString &sql) { return RecordTexts(SystemDb, sql, {QStringLiteral("Null"), QLatin1Char('/')}); }
     static int Count(const QString &table) { return Rows(QStringLiteral("SELECT * FROM ") + table).size(); }
 
     frmChild *Open(qint16 mmc)

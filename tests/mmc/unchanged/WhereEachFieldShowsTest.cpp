@@ -286,8 +286,9 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
     }
     // A field_caption row of a field this sheet shows names the caption the sheet shows it under (a
     // field with no row, or one another selection shows under another caption, is named by place).
-    if (CheckedInCi.contains(c.mmc))
+    if (CheckedInCi.contains(c.mmc)) {
         EXPECT_FALSE(rows.isEmpty()) << "the sheet showed no field of its tables changing";
+    }
     for (const QString &row : rows) {
         const QStringList v = row.split(QLatin1Char('|'));
         dao::Recordset rs = SheetInfoDb.OpenRecordset(

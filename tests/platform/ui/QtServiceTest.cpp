@@ -164,7 +164,7 @@ TEST_F(QtServiceTest, FileDialogsNeverListTheHiddenNames)
         QAbstractProxyModel *shown = d->proxyModel();
         if (files && shown) {
             const QModelIndex folder = files->index(dir.path());
-            QTest::qWaitFor([&] { return files->rowCount(folder) == names.size(); }, 5000);
+            (void)QTest::qWaitFor([&] { return files->rowCount(folder) == names.size(); }, 5000); // the rows are compared below
             const QModelIndex root = shown->mapFromSource(folder);
             for (int r = 0; r < shown->rowCount(root); ++r)
                 listed << shown->index(r, 0, root).data().toString();

@@ -61,7 +61,7 @@ struct CellChange {
     // The captions of the columns beside it (a destination's, its digits'), and of those of them that are
     // empty: a destination and its digits print as one value ("201-9", or the part that is not empty)
     // under the caption of either.
-    QStringList beside, besideEmpty;
+    QStringList beside{}, besideEmpty{};
 };
 
 // The cells by their text before the change, for Explain. A cell's text prints as it reads, and

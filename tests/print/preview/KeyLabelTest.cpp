@@ -289,10 +289,12 @@ TEST(KeyLabelPage, FortyFiveRowsFitA4WithoutOverlap)
         EXPECT_TRUE(a4.contains(r)) << i;
         blocks[block] = blocks[block].isNull() ? r : blocks[block].united(r);
         // Within the upper block, the next line of five starts below this one.
-        if (block == 1 && i + 5 < 40)
+        if (block == 1 && i + 5 < 40) {
             EXPECT_GE(page[i + 5].y, r.bottom()) << i;
-        if (block == 3 && (i - 76) % 4 != 3)
+        }
+        if (block == 3 && (i - 76) % 4 != 3) {
             EXPECT_GE(page[i + 1].y, r.bottom()) << i;
+        }
     }
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b)

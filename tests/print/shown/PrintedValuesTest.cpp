@@ -25,8 +25,9 @@ protected:
     {
         for (const PrintedCase &c : cases) {
             const QString cell = SheetCell(c.mmc, QString::fromLatin1(c.station), c.col, c.keyCol);
-            if (c.shown)
+            if (c.shown) {
                 EXPECT_EQ(cell, QString::fromLatin1(c.shown)) << c.mmc << " " << c.station << " column " << c.col;
+            }
             const QString pattern = QString::fromLatin1(c.printed).arg(QRegularExpression::escape(cell));
             const QStringList lines = Section(c.section ? c.section : c.mmc);
             EXPECT_FALSE(FirstMatch(lines, pattern).isEmpty())

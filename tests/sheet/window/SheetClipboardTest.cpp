@@ -112,13 +112,15 @@ TEST_F(SheetClipboardTest, PasteGoesThroughTheKeyFilterAndTheAfterEditRules)
         EXPECT_EQ((QStringList{Cell(1, 1), Cell(2, 1), Cell(3, 1)}), c.column1) << c.clip.toStdString();
         const QStringList told = scripted().MsgBoxTexts();
         ASSERT_EQ(told.size(), c.told ? 1 : 0) << c.clip.toStdString();
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(told[0], QStringLiteral("Row 1, column Station: the cell does not take \"%1\" (a character it "
                                               "refuses, or more characters than it holds).")
                                    .arg(c.clip));
+        }
         EXPECT_FALSE(g->IsEditing());
-        if (c.clip == "bad")
+        if (c.clip == "bad") {
             EXPECT_EQ(afterEdits, 1);
+        }
     }
 }
 

@@ -170,8 +170,9 @@ TEST_F(SheetLayoutTest, TenantSelectorByModelAndMmc)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(!s->cboTenant->isHidden(), c.shown) << c.mmc << " model " << int(c.model);
         EXPECT_EQ(TenantEntries(s), c.entries) << c.mmc << " model " << int(c.model);
-        if (c.mmc != 701)
+        if (c.mmc != 701) {
             EXPECT_EQ(s->cboTenant->currentText(), "1");
+        }
         EXPECT_TRUE(s->cboGroup->isHidden());
         s->Unload();
     }

@@ -4,6 +4,7 @@
 
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "support/RecordTexts.h"
 
 class SystemSheetTest : public SheetTest {
 protected:
@@ -12,28 +13,11 @@ protected:
     {
         Insert(QStringLiteral("724"), {port, device, tenant1, tenant2});
     }
-    static void Insert(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void Insert(const QString &table, const QVariantList &values) { InsertRecord(SystemDb, table, values); }
     // Every record of a table in stored order, each as its fields' texts ("<null>" for Null).
     static QStringList Rows(const QString &table)
     {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        QStringList rows;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                fields << (dao::IsNull(rs.Value(i)) ? QStringLiteral("<null>") : rs.Value(i).toString());
-            rows << fields.join(QLatin1Char(','));
-        }
-        rs.Close();
-        return rows;
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("<null>"), QLatin1Char(',')});
     }
     // The record of a key (field 0) as "f1,f2,..." without the key; "" when there is none.
     static QString RecordOf(qint16 table, int key)

@@ -119,10 +119,11 @@ TEST_F(ProgramModeTest, EachModeAndLevelSetsExactlyTheTablesItems)
                 ASSERT_NE(a, nullptr) << e.name;
                 const std::string where = std::string(e.name) + ", level " + std::to_string(level) + ", mode "
                                           + std::to_string(mode);
-                if (want == '+' || want == '-')
+                if (want == '+' || want == '-') {
                     EXPECT_EQ(IsItemEnabled(a), want == '+') << where;
-                else if (want == 'S' || want == 'H')
+                } else if (want == 'S' || want == 'H') {
                     EXPECT_EQ(a->isVisible(), want == 'S') << where;
+                }
             }
             EXPECT_EQ(OnlineFlag, mode == ModeOnline ? vbTrue : vbFalse);
         }
@@ -155,8 +156,9 @@ TEST_F(ProgramModeTest, ItemsKeepTheirModeAfterTheWindowWasDisabled)
                     std::string(e.name) + ", level " + std::to_string(level) + ", mode " + std::to_string(mode);
                 EXPECT_EQ(a->isEnabled(), before[i]) << where;
                 // A shown item the mode turned off is off for the user too.
-                if (e.states[column] == '-' && a->isVisible())
+                if (e.states[column] == '-' && a->isVisible()) {
                     EXPECT_FALSE(a->isEnabled()) << where;
+                }
             }
         }
     }
@@ -313,8 +315,9 @@ TEST_F(ProgramModeTest, OldFileIsUpgradedOnceAndAFailedUpgradeClosesIt)
         SourceVersion = c.source;
         SetProgramMode(ModeOffline);
         EXPECT_EQ(calls, c.calls) << c.source;
-        if (!c.tag.isEmpty())
+        if (!c.tag.isEmpty()) {
             EXPECT_TRUE(window->Panel(2)->text().endsWith(c.tag)) << window->Panel(2)->text().toStdString();
+        }
         EXPECT_EQ(SystemDb.IsOpen(), c.open) << c.source; // opened again on DbPath after a success
         EXPECT_EQ(window->picForm->isEnabled(), c.open) << c.source;
     }

@@ -210,8 +210,9 @@ TEST_F(FreshSystemTest, TheCardsAndPortsAreThoseOfTheProgramsCardList)
     EXPECT_EQ(cardOfSlot.value(0).first, QStringLiteral("BASE"));
     EXPECT_EQ(kind1OfSlot.value(1, 1), 1) << "the trunk slot takes a trunk card";
     for (int slot : cardOfSlot.keys())
-        if (slot >= 3)
+        if (slot >= 3) {
             EXPECT_TRUE(kind1OfSlot.value(slot) == 3 || kind1OfSlot.value(slot) == 5) << slot;
+        }
 
     QMap<int, int> devices; // port -> device of the configuration
     for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM 9991")); !rs.EOF(); rs.MoveNext()) {

@@ -360,8 +360,9 @@ TEST_F(VerifyTest, TheResultsWindowHasItsCaptionAndShowsItsTextsWhole)
                 EXPECT_LE(metrics.horizontalAdvance(g->TextMatrix(r, c)) + 6, g->ColWidth(c) / grid::TwipsPerPixel)
                     << g->TextMatrix(r, c).toStdString();
         for (QScrollBar *bar : g->findChildren<QScrollBar *>())
-            if (bar->orientation() == Qt::Horizontal)
+            if (bar->orientation() == Qt::Horizontal) {
                 EXPECT_FALSE(bar->isVisible()) << "a scroll bar across";
+            }
         EXPECT_LE(g->geometry().right(), form->width());
     }
     EXPECT_LE(form->cmdCancel->geometry().right(), form->width());
