@@ -8,16 +8,18 @@
 #include "mmc/common/NetworkCells.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/runtime/FileReplacement.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <QFile>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace printfile {
@@ -92,15 +94,18 @@ QMap<QString, Writer> &WriterTable()
     return table;
 }
 
-// The run in progress.
+// The run in progress: its text is kept until the end, when it is written whole into a working copy
+// beside the target, which then takes the target's place.
 struct Run {
-    QSaveFile file;
-    QString error;
+    std::optional<runtime::FileReplacement> replacing;
+    QString work;
+    QByteArray text;
     QStringList failed;
 };
 std::unique_ptr<Run> CurrentRun;
 QStringList LastFailed;
 QString LastError;
+runtime::NoRoom LastNoRoom;
 
 // The text form of a file_info field: "" for Null, nothing trimmed.
 QString FieldText(const dao::Recordset &rs, int index)
@@ -111,13 +116,9 @@ QString FieldText(const dao::Recordset &rs, int index)
 
 void WriteText(Run &run, const QString &text)
 {
-    if (!run.error.isEmpty())
-        return;
     // Plain ASCII is the same in every code page the program uses; the rest goes through the conversion.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const QByteArray bytes = ascii ? text.toLatin1() : runtime::ToAnsi(text);
-    if (run.file.write(bytes) != bytes.size())
-        run.error = run.file.errorString();
+    run.text += ascii ? text.toLatin1() : runtime::ToAnsi(text);
 }
 
 } // namespace
@@ -209,10 +210,11 @@ bool OpenPrintFile(const QString &path)
     ShareNumbering(true);
     LastFailed.clear();
     LastError.clear();
+    LastNoRoom = runtime::NoRoom();
     Run &run = *CurrentRun;
-    run.file.setFileName(path);
-    if (!run.file.open(QIODevice::WriteOnly)) {
-        LastError = run.file.errorString();
+    run.replacing.emplace(path, runtime::NewFileAccess::Usual);
+    run.work = run.replacing->CreateWork(QStringLiteral(".%1.XXXXXX"), &LastError);
+    if (run.work.isEmpty()) {
         CurrentRun.reset();
         ShareNumbering(false);
         return false;
@@ -249,17 +251,11 @@ bool ClosePrintFile()
     if (!CurrentRun)
         return false;
     Run &run = *CurrentRun;
-    bool written = false;
-    if (run.error.isEmpty()) {
-        written = run.file.commit();
-        if (!written)
-            run.error = run.file.errorString();
-    } else {
-        run.file.cancelWriting();
-        run.file.commit();
-    }
+    const bool written = runtime::FileReplacement::WriteWork(run.text, run.work, &LastError, &LastNoRoom) &&
+                         run.replacing->Commit(run.work, &LastError);
+    if (!written)
+        QFile::remove(run.work);
     LastFailed = run.failed;
-    LastError = run.error;
     CurrentRun.reset();
     ShareNumbering(false);
     return written;
@@ -273,6 +269,11 @@ QStringList FailedMmcs()
 QString PrintFileError()
 {
     return LastError;
+}
+
+runtime::NoRoom PrintFileNoRoom()
+{
+    return LastNoRoom;
 }
 
 } // namespace printfile

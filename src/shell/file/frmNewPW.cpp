@@ -13,6 +13,7 @@
 #include "shell/file/FileHooks.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MmcTree.h"
 #include "shell/main/ProgramMode.h"
 
@@ -149,8 +150,8 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
     }
 
     const runtime::FileReplacement replacing(path);
-    if (replacing.IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation);
+    if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation);
         return false;
     }
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
