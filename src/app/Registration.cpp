@@ -48,7 +48,7 @@ void RegisterEveryService()
 
 // Every member of a hook table is a std::function, each of one size: a hook added to a table must be
 // named in UnsetHooks below, or these stop the build.
-static_assert(sizeof(MainServices) == 24 * sizeof(std::function<void()>), "name every service in UnsetHooks");
+static_assert(sizeof(MainServices) == 25 * sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(FileServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(SheetServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(GroupListServices) == sizeof(std::function<void()>), "name every service in UnsetHooks");
@@ -84,6 +84,7 @@ QStringList UnsetHooks()
         {bool(s.ReportForEachMMC), "Services().ReportForEachMMC"},
         {bool(s.CloseReports), "Services().CloseReports"},
         {bool(s.UpgradeDatabase), "Services().UpgradeDatabase"},
+        {bool(s.UpgradeCopy), "Services().UpgradeCopy"},
         {bool(s.MapSystemVersion), "Services().MapSystemVersion"},
         {bool(f.ForgetSystemPasscodes), "FileHooks().ForgetSystemPasscodes"},
         {bool(f.ShowCompare), "FileHooks().ShowCompare"},

@@ -5,6 +5,7 @@
 // how it is stored: a double or an int as a number, a QString as a text, a bool as a truth value; a
 // TestFormula stores a formula with its cached result (.xlsx only).
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -52,3 +53,27 @@ QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &shar
 // The parts of a workbook whose workbook part lists `count` worksheets, all on the one sheet part of
 // OneSheetParts (A1 holds 201): named "S1", "S2", ... or each `name`; `blanks` blanks before </sheets>.
 QList<RawPart> ManySheetParts(int count, const QString &name = QString(), qint64 blanks = 0);
+
+// ---------------------------------------------------------------- hand-made .xls files
+// An .xls workbook built record by record, for files no writer makes: a size record that is short,
+// zero or missing, a size that does not fit the cells, a password. Rows and columns are 1-based.
+
+// One record of a workbook stream.
+QByteArray XlsRecord(quint16 id, const QByteArray &body);
+// The size record (DIMENSION) of a worksheet of `rows` rows and `cols` columns from A1, `length`
+// bytes long (14 is the full record; fewer cut it short).
+QByteArray XlsDimension(quint32 rows, quint16 cols, int length = 14);
+// A number cell and a text cell.
+QByteArray XlsNumber(int row, int col, double value);
+QByteArray XlsLabel(int row, int col, const QString &text);
+
+// A worksheet: its name and the records between its BOF and EOF (for instance its size and cells).
+struct RawXlsSheet {
+    QString name;
+    QByteArray records;
+};
+// Writes the workbook as a compound document; `globals` are records put into the workbook's global
+// part after its BOF (a password record, for instance). False when the file could not be written.
+bool WriteRawXls(const QString &path, const QList<RawXlsSheet> &sheets, const QByteArray &globals = {});
+// Writes a compound document holding the named streams as they are (each padded to 4,096 bytes).
+bool WriteCompoundFile(const QString &path, const QList<QPair<QString, QByteArray>> &streams);

@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using conversion::Family;
 
 namespace {
@@ -189,7 +191,7 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     Form_Load();
 }
 
-frmConvDb::~frmConvDb() = default;
+frmConvDb::~frmConvDb() { DropUpgradedCopy(); }
 
 // ---------------------------------------------------------------- load and looks
 
@@ -287,6 +289,19 @@ void frmConvDb::BackToSelection()
     txtName->setFocus();
 }
 
+QString frmConvDb::ReadPath() const
+{
+    return upgradedCopy_.isEmpty() ? lblSource->text() : runtime::ScratchFile(upgradedCopy_);
+}
+
+void frmConvDb::DropUpgradedCopy()
+{
+    if (upgradedCopy_.isEmpty())
+        return;
+    runtime::RemoveScratchFile(upgradedCopy_);
+    upgradedCopy_.clear();
+}
+
 void frmConvDb::cmdButtons_Click(int index)
 {
     const QString typed = runtime::Trim(txtPassword->text());
@@ -366,22 +381,38 @@ void frmConvDb::cmdButtons_Click(int index)
     SourceVersion = version;
     ActiveVersion = SourceVersion;
 
+    QString copy;
     if (SourceVersion < 303) {
-        // The upgrade decides by the file's own country and hotel switch; no file is open meanwhile.
+        // The source stays as the user left it: its copy in the scratch folder is upgraded, and the
+        // conversion reads that. The upgrade decides by the file's own country and hotel switch; no
+        // file is open meanwhile.
+        copy = QStringLiteral("convsource%1.mdb").arg(++copies_);
+        QString copyError;
+        if (!runtime::FileReplacement::CopyToWork(SourcePath, runtime::ScratchFile(copy), &copyError)) {
+            runtime::RemoveScratchFile(copy);
+            ui::MsgBox(copyError, ui::vbCritical);
+            BackToSelection();
+            return;
+        }
         const quint8 country = CountryCode;
         const qint16 flag5 = Mmc860Flag5;
         CountryCode = SourceCountry;
         Mmc860Flag5 = hotel;
-        const bool upgraded = Services().UpgradeDatabase(ActiveVersion);
+        const bool upgraded = Services().UpgradeCopy(ActiveVersion, runtime::ScratchFile(copy), SourcePath);
         CountryCode = country;
         Mmc860Flag5 = flag5;
         if (!upgraded) {
+            runtime::RemoveScratchFile(copy);
             BackToSelection();
             return;
         }
         SourceModel = SystemModel;
     }
+    newCopy_ = copy;
     ShowConversionTargets();
+    // A source refused after its upgrade leaves no copy behind.
+    if (!newCopy_.isEmpty())
+        runtime::RemoveScratchFile(std::exchange(newCopy_, QString()));
     SetTall(IsMpSource());
     BackToSelection();
 }
@@ -399,7 +430,8 @@ void frmConvDb::ShowConversionTargets()
     }
     if (family == Family::M500 || family == Family::MP500) {
         try {
-            dao::Database source = dao::Database::Open(SourcePath, dao::ReadOnly);
+            dao::Database source =
+                dao::Database::Open(newCopy_.isEmpty() ? SourcePath : runtime::ScratchFile(newCopy_), dao::ReadOnly);
             const bool mp = family == Family::MP500;
             fraMove->setTitle(GetLangText(mp ? 9327 : 9328));
             conversion::CardGridHeadings(*grdCard, mp);
@@ -471,6 +503,9 @@ void frmConvDb::ShowConversionTargets()
     const int highlighted = int(family);
     for (int i = 0; i < 5; ++i)
         lblSystem[i]->setStyleSheet(ConvColour(i == highlighted ? ConvCyan : ConvGrey));
+    // The conversion reads the upgraded copy of this source from now on; an earlier source's is done with.
+    DropUpgradedCopy();
+    upgradedCopy_ = std::exchange(newCopy_, QString());
     lblSource->setText(QDir::toNativeSeparators(SourcePath));
     lblSource->setToolTip(lblSource->text());
 }
@@ -573,7 +608,7 @@ void frmConvDb::grdCard_BeforeEdit(int row, int col, bool &cancel)
         return;
     }
     try {
-        dao::Database source = dao::Database::Open(lblSource->text(), dao::ReadOnly);
+        dao::Database source = dao::Database::Open(ReadPath(), dao::ReadOnly);
         cardList_ = conversion::CardTargetList(grdCard->TextMatrix(row, 2), IsMpSource(), source);
         source.Close();
     } catch (const runtime::RuntimeError &) {
@@ -633,7 +668,7 @@ void frmConvDb::cmdStart_Click()
     }
 
     conversion::ConvRequest request;
-    request.sourcePath = accepted;
+    request.sourcePath = ReadPath();
     request.targetPath = target;
     request.templatePath = TemplateDatabasePath();
     request.checkListPath = conversion::CheckListPath();

@@ -7,7 +7,9 @@
 // The source is only read until its passcode is accepted: the read-only check of the shell, no
 // repair. Its passcode is compared as the shell compares it (PasscodesMatch on the stored, trimmed
 // form), three tries; it is kept only to be written into the new file and never shown or logged.
-// A file older than the current version is upgraded in place first (the shell's upgrade service).
+// A source older than the current version stays as the user left it: a copy of it in the program's
+// scratch folder is upgraded (the shell's upgrade service), and the conversion reads that copy; the
+// copy goes with the window, or when another source is accepted.
 #include "dbtools/conversion/CardGrid.h"
 #include "dbtools/conversion/ConvTypes.h"
 
@@ -90,6 +92,9 @@ protected:
 private:
     void SetTall(bool tall);
     void BackToSelection();
+    // The file the conversion reads for the accepted source: the source itself, or its upgraded copy.
+    QString ReadPath() const;
+    void DropUpgradedCopy();
     void UpdateCaption(const QString &from, const QString &to);
     QString KindText(int index) const;
     bool IsMpSource() const;
@@ -99,6 +104,11 @@ private:
     int wrongTries_ = 0;
     QList<conversion::CardTargetEntry> cardList_;
     QString madeFile_;
+    // The scratch names of the upgraded copies: of the source the window shows, and of the one whose
+    // passcode is being accepted; "" when the source is of the current version.
+    QString upgradedCopy_;
+    QString newCopy_;
+    int copies_ = 0;
 };
 
 // Closes nothing itself: shows frmConvDb modally (the menu closed the sheets).

@@ -18,6 +18,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/rules/CellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -62,6 +63,45 @@ std::optional<int> WholeNumber(const QString &text)
     if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(v);
+}
+
+// The exact whole number a key cell holds, as the digits the sheet's digit cell takes: digits stay as
+// they are ("0012"); a number in another form ("+3", "3.0", "1e3") gives its digits ("3", "3", "1000")
+// so that one key never becomes two entries; nothing for a number that is no whole number of zero or
+// more ("12.5", "-1", "1e-3"). The text must be a number (IsNumberText).
+std::optional<QString> IntegerKey(const QString &text)
+{
+    const QString number = runtime::Trim(text);
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (digits.match(number).hasMatch())
+        return number;
+    static const QRegularExpression parts(QStringLiteral("^([+-]?)(\\d*)\\.?(\\d*)(?:[eE]([+-]?\\d+))?$"));
+    const QRegularExpressionMatch m = parts.match(number);
+    if (!m.hasMatch())
+        return std::nullopt;
+    // The digits of the mantissa with the decimal point moved by the exponent.
+    QString all = m.captured(2) + m.captured(3);
+    bool ok = false;
+    const qint64 exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toLongLong(&ok);
+    if (!m.captured(4).isEmpty() && (!ok || exponent > 64 || exponent < -64))
+        return std::nullopt;
+    const qint64 point = m.captured(2).size() + exponent; // digits before the point
+    if (point < 0)
+        all.prepend(QString(-point, QLatin1Char('0')));
+    const qsizetype whole = qMax<qint64>(point, 0);
+    if (whole > all.size())
+        all.append(QString(whole - all.size(), QLatin1Char('0')));
+    for (qsizetype i = whole; i < all.size(); ++i)
+        if (all[i] != QLatin1Char('0'))
+            return std::nullopt; // a fraction
+    QString integer = all.left(whole);
+    while (integer.size() > 1 && integer.startsWith(QLatin1Char('0')))
+        integer.remove(0, 1);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    if (m.captured(1) == QLatin1String("-") && integer != QLatin1String("0"))
+        return std::nullopt;
+    return integer;
 }
 
 // A cell text as a message quotes it: a long one is cut (a word longer than the message box is wide
@@ -173,7 +213,17 @@ public:
     }
 
     int Written() const { return written_; }
-    int Changed() const { return changed_; }
+    int Entries() const { return int(entries_.size()); }
+    // The entries written whose values differ from what they held before the run (or that are new).
+    int Changed() const
+    {
+        int changed = 0;
+        for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+            const auto was = before_.constFind(it.key());
+            changed += was == before_.cend() || !SameValues(*was, it.value()) ? 1 : 0;
+        }
+        return changed;
+    }
     // The stored entries of a list the user chose to replace that no written row took the place of.
     int Removed() const
     {
@@ -181,7 +231,7 @@ public:
             return 0;
         int removed = 0;
         for (auto it = before_.cbegin(); it != before_.cend(); ++it)
-            removed += writtenKeys_.contains(it.key()) ? 0 : 1;
+            removed += entries_.contains(it.key()) ? 0 : 1;
         return removed;
     }
     const QList<SkippedRow> &Skipped() const { return skipped_; }
@@ -192,13 +242,18 @@ private:
 
     bool Mapped(int field) const { return field < req_.columns.size() && req_.columns[field] != NotMapped; }
     int ColumnOf(int field) const { return Mapped(field) ? req_.columns[field] + 1 : 0; }
+    // The trimmed cell of a field in the current row; a cell that holds an error value (a formula
+    // that failed) stands where a value should and is refused.
     QString Cell(int field) const
     {
         if (!Mapped(field))
             return QString();
         const QStringList &cells = req_.rows[row_];
         const int col = req_.columns[field];
-        return col < cells.size() ? runtime::Trim(cells[col]) : QString();
+        const QString text = col < cells.size() ? runtime::Trim(cells[col]) : QString();
+        if (req_.errorCells.contains({row_, col}))
+            Refuse(field, QStringLiteral("%1 is an error value of the workbook (a formula that failed), not a value.").arg(Quoted(text)));
+        return text;
     }
     QString Caption(int field) const { return field < req_.captions.size() ? runtime::Trim(req_.captions[field]) : QString(); }
 
@@ -211,7 +266,16 @@ private:
             throw Refusal{fromField < 0 ? 0 : ColumnOf(fromField), e.Description()};
         }
     }
-    [[noreturn]] void Refuse(int field, const QString &text) { throw Refusal{ColumnOf(field), text}; }
+    // Sets a text field from the trimmed text of a cell; a stored text equal to it but for blanks
+    // around it is kept as stored (the sheets and an exported workbook show it trimmed), so a text
+    // that comes back as it went changes nothing.
+    void PutText(dao::Recordset &rs, int field, const QVariant &text, int fromField)
+    {
+        if (rs.EditMode() != 2 && !dao::IsNull(text) && !dao::IsNull(rs.Value(field)) && StoredText(rs.Value(field)) == text.toString())
+            return;
+        Put(rs, field, text, fromField);
+    }
+    [[noreturn]] void Refuse(int field, const QString &text) const { throw Refusal{ColumnOf(field), text}; }
     // Passes the current row over for `reason`, which the cell of `field` decided.
     void Skip(SkipReason reason, int field) { skipped_.append({reason, row_ + 1, ColumnOf(field)}); }
 
@@ -232,6 +296,34 @@ private:
         if (const QString why = TextRefusal(text, width); !why.isEmpty())
             Refuse(field, why);
         return text;
+    }
+
+    // The trimmed cell of a text field that column `sheetCol` of the MMC's sheet shows: Null when
+    // empty; refused when that column's cell would not take it typed (its key rule) or the field
+    // cannot hold it.
+    QVariant SheetTextOf(int field, int bytes, int sheetCol)
+    {
+        const QVariant text = TextOf(field, bytes);
+        QString takes;
+        if (const qsizetype refused = FirstKeyRefused(req_.mmc, 1, sheetCol, text.toString(), &takes); refused >= 0)
+            Refuse(field, QStringLiteral("%1 holds \"%2\", which this column's cell on the sheet of MMC %3 does not take: it "
+                                         "takes %4.")
+                              .arg(Quoted(text.toString()), text.toString().at(refused))
+                              .arg(req_.mmc)
+                              .arg(takes));
+        return text;
+    }
+    // The key of a list stored as its number (707, 708, 728): the exact whole number the cell holds
+    // (IntegerKey), refused when the cell holds another number or the key is longer than `width`.
+    QString IntegerKeyText(int field, int width)
+    {
+        const std::optional<QString> key = IntegerKey(Cell(field));
+        if (!key)
+            Refuse(field, QStringLiteral("%1 is not a whole number of 0 or more; a key holds the whole number it is.")
+                              .arg(Quoted(Cell(field))));
+        if (const QString why = TextRefusal(*key, width); !why.isEmpty())
+            Refuse(field, why);
+        return *key;
     }
 
     // A number cell, read as the key cells are: blank gives `blank`; a whole number from low to high
@@ -326,14 +418,14 @@ private:
     {
         const int fromLine = fromName + 1;
         if (Mapped(fromName) || !found)
-            Put(rs, into.name, name, fromName);
+            PutText(rs, into.name, name, fromName);
         if (Mapped(fromLine)) {
             if (const std::optional<int> line = LinePort(fromLine))
                 Put(rs, into.line, *line, fromLine);
         } else if (!found) {
             Put(rs, into.line, NoPort);
         }
-        Put(rs, into.number, number, fromName + 2);
+        PutText(rs, into.number, number, fromName + 2);
     }
 
     // The overwrite question for one row; true when the row is to be overwritten.
@@ -413,10 +505,7 @@ private:
             throw Refusal{0, e.Description()};
         }
         ++written_;
-        const auto was = before_.constFind(key);
-        if (was == before_.cend() || !SameValues(*was, values))
-            ++changed_;
-        writtenKeys_.insert(key);
+        entries_.insert(key, values); // a later row of the same key writes the entry again
         if (adding) {
             rs.MoveLast();
             index.insert(key, rs.Bookmark());
@@ -452,7 +541,7 @@ private:
                 Skip(station ? SkipNotServed : SkipNoStation, 0);
                 continue;
             }
-            const QVariant text = TextOf(1, 11);
+            const QVariant text = SheetTextOf(1, 11, 2);
             const QString portKey = QString::number(station->port);
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
@@ -468,7 +557,7 @@ private:
                 rs.AddNew();
                 Put(rs, 0, station->port, 0);
             }
-            Put(rs, 1, text, 1);
+            PutText(rs, 1, text, 1);
             Store(rs, index, portKey);
         }
         rs.Close();
@@ -519,7 +608,7 @@ private:
                 continue;
             }
             const QVariant name = TextOf(2, 11);
-            const QVariant number = TextOf(4, 24);
+            const QVariant number = SheetTextOf(4, 24, 3);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
             const auto differs = [&] {
@@ -530,7 +619,7 @@ private:
                     return true;
                 return !IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number);
             };
-            const QString question = Caption(0) + QStringLiteral(" : ") + key + Caption(1) + QStringLiteral(" : ") + Cell(1);
+            const QString question = Caption(0) + QStringLiteral(" : ") + key + QLatin1Char('\n') + Caption(1) + QStringLiteral(" : ") + Cell(1);
             if (found && KeepsStored(differs, question)) {
                 Skip(SkipKept, 0);
                 continue;
@@ -592,7 +681,7 @@ private:
                 continue;
             }
             const QVariant name = TextOf(1, 11);
-            const QVariant number = TextOf(3, 24);
+            const QVariant number = SheetTextOf(3, 24, 3);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             const auto differs = [&] {
@@ -651,8 +740,7 @@ private:
             return;
         }
         if (const std::optional<int> highest = HighestEntry(req_.mmc); highest && keyed.size() > *highest + 1)
-            throw Refusal{0, QStringLiteral("The list of MMC %1 takes %2 entries; after the import it would hold %3. "
-                                            "Nothing was imported.")
+            throw Refusal{0, QStringLiteral("The list of MMC %1 takes %2 entries; after the import it would hold %3.")
                                  .arg(req_.mmc)
                                  .arg(*highest + 1)
                                  .arg(keyed.size())};
@@ -692,7 +780,7 @@ private:
                 Skip(SkipNoKey, 0);
                 continue;
             }
-            const QString code = KeyText(0, width);
+            const QString code = IntegerKeyText(0, width);
             if (Seek(rs, index, KeyOf(code))) {
                 rs.Edit();
             } else {
@@ -759,7 +847,7 @@ private:
                 Put(rs, 10 + k, d->kind, k);
             }
             if (Mapped(7))
-                Put(rs, 18, TextOf(7, 11), 7);
+                PutText(rs, 18, TextOf(7, 11), 7);
             if (Mapped(8)) {
                 if (!items.IsOpen())
                     items = OpenItemRows(714);
@@ -801,7 +889,7 @@ private:
                 Skip(SkipNoKey, 0);
                 continue;
             }
-            const QString number = KeyText(0, 14);
+            const QString number = IntegerKeyText(0, 14);
             if (Seek(rs, index, KeyOf(number))) {
                 rs.Edit();
             } else {
@@ -810,7 +898,7 @@ private:
             }
             Put(rs, 1, number, 0);
             if (Mapped(1))
-                Put(rs, 2, TextOf(1, 16), 1);
+                PutText(rs, 2, TextOf(1, 16), 1);
             Store(rs, index, KeyOf(number));
         }
         rs.Close();
@@ -822,9 +910,8 @@ private:
     OverwriteAnswer answer_ = AnswerNo;
     int row_ = -1;
     int written_ = 0;
-    int changed_ = 0;
     QHash<QString, QVariantList> before_; // see Remember
-    QSet<QString> writtenKeys_;
+    QHash<QString, QVariantList> entries_; // the entries written, by key, with the values they got
     bool renumbered_ = false;
     bool listReplaced_ = false;
     QList<SkippedRow> skipped_;
@@ -892,6 +979,7 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
         SystemDb.CommitTrans();
         result.committed = true;
         result.written = run.Written();
+        result.entries = run.Entries();
         result.changed = run.Changed();
         result.removed = run.Removed();
         result.skipped = run.Skipped();
@@ -934,11 +1022,14 @@ QString ImportFailureText(const ImportResult &result, const ImportRequest &reque
 QString ImportEndText(const ImportResult &result, const ImportRequest &request)
 {
     constexpr int CellsNamed = 5; // cells named per reason; more are counted only
-    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') +
-                                            QStringLiteral("%1 written (%2 changed)")
-                                                .arg(Rows(result.written),
-                                                     result.changed > 0 ? QString::number(result.changed) : QStringLiteral("none"))
-                                      : QStringLiteral("No row was written");
+    const QString changed = result.changed > 0 ? QString::number(result.changed) : QStringLiteral("none");
+    const QString written =
+        result.entries == result.written
+            ? QStringLiteral("%1 written (%2 changed)").arg(Rows(result.written), changed)
+            : QStringLiteral("%1 written into %2 (%3 changed)")
+                  .arg(Rows(result.written),
+                       result.entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.entries), changed);
+    QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') + written : QStringLiteral("No row was written");
     const QString removed =
         result.removed == 0 ? QString()
                             : QStringLiteral("\n%1 of the stored list that the workbook does not hold %2 removed, as answered.")

@@ -11,8 +11,12 @@
 // refused whole, never cut; a number column (105's speed-dial number, 707's class, 714's digits to
 // delete and call count) is read as a key cell is read, and a cell that holds other than a whole
 // number of the column's range ("abc", "2x", "1.5") is refused, never read as the number it begins
-// with. Keys are looked up in the form they are stored in, so importing the same
-// sheet twice updates rather than adds. Cell texts are compared as values, never pasted into a query.
+// with. A number to dial (105, 705) and a trunk's number (405) take what the cell of their sheet
+// takes typed (its key rule), and the key of 707, 708 and 728 the exact whole number its cell holds
+// ("+3" and "3.0" are "3"; "12.5" and "-1" are refused); a cell that holds an error value ("#N/A")
+// is refused wherever a field takes it. Keys are looked up in the form they are stored in, so
+// importing the same sheet twice updates rather than adds, and a stored text equal to the cell but
+// for blanks around it is kept as it is. Cell texts are compared as values, never pasted into a query.
 //
 // Rows whose key fails its check (not a number, a station the tenant lacks, a port of a device the
 // MMC does not serve, a speed-dial number outside the station's or the system's list, a DID key with
@@ -21,6 +25,8 @@
 // others were not. Station numbers compare as texts: "0201" is not "201". Messages name a cell as the
 // spreadsheet does ("B2"), from the worksheet place of the preview's first cell.
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +60,7 @@ struct ImportRequest {
     qint16 mmc = 0;
     qint16 tenantIndex = 0;     // 0 tenant 1, 1 tenant 2
     QList<QStringList> rows;    // the preview's data rows, cells as text
+    QSet<QPair<int, int>> errorCells; // the cells of rows (row, column; 0-based) that hold an error value
     QList<int> columns;         // per field row: its 0-based preview column, or NotMapped
     QStringList captions;       // per field row: its caption, for the prompt's messages
     QString worksheet;          // where the preview was read from, for the messages
@@ -81,7 +88,8 @@ struct ImportResult {
     int column = 0;             // 1-based preview column that failed; 0 when none
     QString problem;            // why the run stopped; the tables are as they were
     int written = 0;            // rows added or edited
-    int changed = 0;            // of them, rows that are new or differ from the row stored before the run
+    int entries = 0;            // the entries they wrote (fewer when rows of one key write one entry)
+    int changed = 0;            // of them, entries that are new or differ from the entry stored before the run
     int removed = 0;            // entries of a list replaced (as the user answered) that no row took the place of
     QList<SkippedRow> skipped;  // rows passed over, in sheet order
 };
@@ -91,8 +99,8 @@ ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &
 
 // The message that tells the user why a run stopped (names the worksheet cell when known).
 QString ImportFailureText(const ImportResult &result, const ImportRequest &request);
-// The message at the end of a run that committed: how many rows were written, how many of them
-// changed what the file held, how many were skipped, each reason with the cells that decided it, and
+// The message at the end of a run that committed: how many rows were written (into how many entries,
+// when rows of one key wrote one entry), how many entries changed what the file held, how many were skipped, each reason with the cells that decided it, and
 // how many entries of a replaced list went. It begins with "The import is finished." (text 2181) only
 // when a row was written.
 QString ImportEndText(const ImportResult &result, const ImportRequest &request);

@@ -446,13 +446,18 @@ void frmImport::ImportRange()
         grdFile->Select(0, c);
         grdFile->SetCellAlignment(grid::AlignCenterCenter);
     }
-    for (const excel::Cell &cell : cells)
+    previewErrors_.clear();
+    for (const excel::Cell &cell : cells) {
         grdFile->SetTextMatrix(cell.row - range.topLeft.row + 1, cell.col - range.topLeft.col, cell.text);
+        if (cell.error)
+            previewErrors_.insert({cell.row - range.topLeft.row, cell.col - range.topLeft.col});
+    }
     if (grdFile->Rows() > 1)
         grdFile->Select(1, 0);
     grdFile->SetRedraw(true);
     previewSheet_ = sheet;
     previewTopLeft_ = range.topLeft;
+    previewRangeCols_ = range.Cols();
     cmdButton[1]->setEnabled(true);
     SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, ImportPathValue, ImportFilePath);
 }
@@ -484,6 +489,9 @@ void frmImport::Create()
 
     ImportColumnMap.clear();
     const int cols = grdFile->Cols();
+    // The range's columns after the last one that holds a value are not previewed, but a field may
+    // name one: its cells are empty.
+    const int rangeCols = qMax(cols, previewRangeCols_);
     for (int r = 1; r < grdDatabase->Rows(); ++r) {
         const QString text = cell(r);
         if (text.isEmpty()) {
@@ -491,9 +499,9 @@ void frmImport::Create()
             continue;
         }
         const double v = runtime::Val(text);
-        if (v > cols || v < 1) {
+        if (v > rangeCols || v < 1) {
             ui::MsgBox(Joined({GetLangText(2176), caption(r), GetLangText(2177), QStringLiteral("\r\n"), GetLangText(2178),
-                               QString::number(cols), GetLangText(2179)}),
+                               QString::number(rangeCols), GetLangText(2179)}),
                        ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
             grdDatabase->SetTextMatrix(r, 1, QString());
             return;
@@ -516,6 +524,7 @@ void frmImport::Create()
     for (int r = 1; r < grdDatabase->Rows(); ++r)
         request.captions << caption(r);
     request.worksheet = previewSheet_;
+    request.errorCells = previewErrors_;
     request.firstRow = previewTopLeft_.row;
     request.firstCol = previewTopLeft_.col;
     for (int r = grdFile->FixedRows(); r < grdFile->Rows(); ++r) {

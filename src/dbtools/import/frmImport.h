@@ -7,7 +7,9 @@
 //
 // Choosing a workbook reads only its worksheet names; Import reads the cells that hold a value in the
 // chosen rectangle of the chosen worksheet and nothing else, and previews the rectangle down to its
-// last row and across to its last column that hold one (at most a million cells). The workbook is
+// last row and across to its last column that hold one (at most a million cells); a field may still
+// name a column of the rectangle after the last one previewed (its cells are empty). A cell that
+// holds an error value ("#N/A") is shown as such and refused when a field takes it. The workbook is
 // closed at once on every path; the last workbook read is remembered in FORMDEF IMPORT_FILE_PATH.
 // Entry 8 of DialogOpenFlags is -1 while the dialog is loaded.
 #include "dbtools/import/ImportRun.h"
@@ -15,6 +17,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 class QCheckBox;
@@ -92,6 +96,8 @@ private:
     QList<dbimport::ImportField> fields_;
     QString previewSheet_; // the worksheet the preview was read from, for the messages of a run
     excel::CellRef previewTopLeft_{1, 1}; // the worksheet cell of the preview's first cell
+    int previewRangeCols_ = 0;             // the columns of the range previewed (empty ones after the last value too)
+    QSet<QPair<int, int>> previewErrors_;  // the preview cells (data row, column; 0-based) that hold an error value
 };
 
 // Shows the dialog modally (the Option menu's File Import).

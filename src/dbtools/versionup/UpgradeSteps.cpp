@@ -498,7 +498,10 @@ void To206(Step &s)
     s.Item(56, 0);
     s.Entry(QStringLiteral("15 : Add a new item [ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK] on MMC210"),
             QStringLiteral("==> These are only Corvane 500"));
-    s.Timer(76, 5);
+    // Timer 76 is the VoIP re-route time of models 30-37 only; on models 9-16 it is the long key
+    // press repeat time, which V2.12 adds at the value a new system holds.
+    if (InModels(s.If().model, 30, 37))
+        s.Timer(76, 5);
     s.Entry(QStringLiteral("16 : Add a new item [VOIP RE-ROUTE TIME] on MMC501"), QStringLiteral("==> These are only Corvane 500"));
     s.Rebuild(120, 3);
     s.Entry(QStringLiteral("17 : Create a new field [SCREEn MODE] on MMC120"), Only500);

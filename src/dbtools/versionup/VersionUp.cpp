@@ -252,23 +252,24 @@ QString ConversionLogPath()
 
 namespace {
 
-// The upgrade of the file at DbPath from `version`, as the shell's callers run it: wait window and one
-// run. Every successful run is stamped, on line too, so no file is upgraded twice; ActiveVersion becomes
-// 303 only off line (on line it follows the system). False (after telling the user) when it failed;
-// the file is then as it was.
-bool UpgradeDatabase(qint16 version)
+// The upgrade of the file at `path` from `version`, as the program's callers run it: wait window and
+// one run. `shownAs` is the file the user knows it by (the file itself, or the one a scratch copy was
+// made of). Every successful run is stamped, on line too, so no file is upgraded twice; ActiveVersion
+// becomes 303 only off line (on line it follows the system). False (after telling the user) when it
+// failed; the file is then as it was.
+bool UpgradeShownAs(const QString &path, const QString &shownAs, qint16 version)
 {
     // The upgraded file takes the file's place: the user hears first what it could not keep.
     if (ReplaceRefusal(DbPath).isEmpty() && !AgreesToReplace(DbPath, QString()))
         return false;
     ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."), QStringLiteral("Wait a minute ..."));
     const versionup::Conditions conditions{CountryCode, SystemModel, Mmc860Flag5 == -1};
-    const versionup::RunResult r = versionup::UpgradeFile(DbPath, TemplateDatabasePath(), versionup::ConversionLogPath(),
+    const versionup::RunResult r = versionup::UpgradeFile(path, TemplateDatabasePath(), versionup::ConversionLogPath(),
                                                           conditions, version, osclock::Now());
     HideWaitMessage();
     if (!r.error.isEmpty()) {
         ui::MsgBox(QStringLiteral("The file %1 could not be upgraded to the current version and was left as it was.")
-                           .arg(QDir::toNativeSeparators(DbPath)) +
+                           .arg(QDir::toNativeSeparators(shownAs)) +
                        versionup::CrLf + r.error,
                    ui::vbCritical);
         return false;
@@ -284,5 +285,8 @@ bool UpgradeDatabase(qint16 version)
 
 void RegisterVersionUpServices()
 {
-    Services().UpgradeDatabase = UpgradeDatabase;
+    Services().UpgradeDatabase = [](qint16 version) { return UpgradeShownAs(DbPath, DbPath, version); };
+    Services().UpgradeCopy = [](qint16 version, const QString &copy, const QString &source) {
+        return UpgradeShownAs(copy, source, version);
+    };
 }

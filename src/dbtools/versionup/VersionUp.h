@@ -82,5 +82,5 @@ QString ConversionLogPath();
 
 } // namespace versionup
 
-// Registers VersionUpFromV1, VersionUpFromV2 and UpgradeDatabase with the shell's services.
+// Registers UpgradeDatabase and UpgradeCopy with the shell's services.
 void RegisterVersionUpServices();

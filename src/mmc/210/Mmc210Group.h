@@ -43,6 +43,9 @@ QList<Row218> Rows218(dao::Recordset &items);
 void Save218();
 // Whether the system has the 219 setting: models 9 to 12 have none, and the sheet shows no row.
 bool Has219Setting();
+// Whether the 219 sheet offers its row to a tenant without a record (showing the first mode and no
+// times): on the models of the card table with any card (models 1 to 8: a card 41), never elsewhere.
+bool Offers219Row(qint16 index1);
 // The hour and minute cells of a stored 219 time: four characters give hours and minutes of two
 // digits each; three (or more than four) one digit of hours and two of minutes; less than three, or
 // a time not set, nothing. The print file prints them.

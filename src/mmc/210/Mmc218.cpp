@@ -298,6 +298,20 @@ QPair<QString, QString> TimeCells(const QVariant &stored)
     return {t.left(1), t.mid(1, 2)};
 }
 
+bool Offers219Row(qint16 index1)
+{
+    if (Between(SystemModel, 13, 16) || Between(SystemModel, 30, 37))
+        SqlText = QStringLiteral("SELECT * FROM 999 ");
+    else if (Between(SystemModel, 1, 8))
+        SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+    else
+        SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const bool offered = !rs.EOF();
+    rs.Close();
+    return offered;
+}
+
 void Load219(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -320,17 +334,7 @@ void Load219(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     if (rs.EOF()) {
         bool offered = false;
-        LoadStep([&] {
-            if (Between(SystemModel, 13, 16) || Between(SystemModel, 30, 37))
-                SqlText = QStringLiteral("SELECT * FROM 999 ");
-            else if (Between(SystemModel, 1, 8))
-                SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
-            else
-                SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
-            SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            offered = !SetSheetTableRs.EOF();
-            SetSheetTableRs.Close();
-        });
+        LoadStep([&] { offered = Offers219Row(index1); });
         if (!offered) {
             LoadStep([&] { g->SetRows(row); });
         } else {

@@ -55,6 +55,10 @@ void Load513(qint16 index1);
 QPair<QString, QString> TimeShown513(const QVariant &hour, const QVariant &minute);
 void Save513(qint16 index1);
 void Load514(qint16 index1);
+// What a row of the 514 sheet shows for a tone's stored port in tenant `tenant` (Null for a tone
+// without a record): the port's station number there, or language text 10001 (the tone itself) for a
+// port not set, 2000 or one without a number. The print file shows it alike.
+QString Station514(const QVariant &port, qint16 tenant);
 void Save514(qint16 index1);
 void Load515();
 void Save515();

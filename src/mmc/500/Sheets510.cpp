@@ -342,27 +342,31 @@ void Save513(qint16 index1)
 
 // ---------------------------------------------------------------- 514
 
+QString Station514(const QVariant &port, qint16 tenant)
+{
+    QString station;
+    if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
+        station = runtime::Trim(portsheet::StationOfPort(port, tenant));
+    return station.isEmpty() ? GetLangText(TextNoStationText) : station;
+}
+
 void Load514(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
     dao::Recordset rs = writes::OpenRows(514, TenantWhere(index1));
-    const QString tone = GetLangText(TextNoStationText);
     LeftAlignColumn0(*g);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
         const bool found = FindRecord(rs, QStringLiteral("tone_no =") + QString::number(row - 1));
         if (!found) {
-            LoadStep([&] { g->SetTextMatrix(row, 1, tone); });
+            LoadStep([&] { g->SetTextMatrix(row, 1, Station514(QVariant(), index1)); });
             continue;
         }
         const QVariant port = FieldOf(rs, 2);
-        QString station;
-        if (!IsNotSetWord(port) && !IsNullOrNumber(port, 2000))
-            station = runtime::Trim(portsheet::StationOfPort(port, index1));
-        LoadStep([&] { ShowStored(*g, row, 1, station.isEmpty() ? tone : station, port); });
+        LoadStep([&] { ShowStored(*g, row, 1, Station514(port, index1), port); });
     }
     if (CountryCode == 13) {
         LoadStep([&] { g->SetRowHeightMin(0); });

@@ -23,13 +23,16 @@ void Save724();
 void Load725(qint16 index1);
 void Save725(qint16 index1);
 void Load726(qint16 mmc, qint16 index1);   // 726 and 7261
+// Whether the 725 sheet shows the row of field `field` on the open system (a row it hides is not printed).
+bool SettingShown725(int field);
 // What row `field` of the 725, 726 or 7261 sheet shows of the stored value of that field of a
 // tenant's record: the row's default (a text row of 726 and 7261: nothing) when it is Null, blank or
 // 255, else the number, the text or the item text of the code (the code's number when it has none).
 // `items` and `defaults` are the MMC's item texts and default rows. The print file prints it alike.
-// Whether the 725 sheet shows the row of field `field` on the open system (a row it hides is not printed).
-bool SettingShown725(int field);
 QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Recordset &items, dao::Recordset &defaults);
+// The same of the tenant's record `record`, or of a tenant without one (nullptr), whose every row,
+// as a field the record lacks, shows its default.
+QString ShownSetting725(qint16 mmc, int field, const dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults);
 void Save726(qint16 mmc, qint16 index1);
 void Load727();
 // The texts of the row of the 727 sheet of the record `rs` stands on (its position not 255): the

@@ -164,6 +164,13 @@ QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Reco
     return coded ? CodeText(items, runtime::CLng(stored), 0) : runtime::Trim(stored.toString());
 }
 
+QString ShownSetting725(qint16 mmc, int field, const dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults)
+{
+    if (!record || field >= record->FieldCount())
+        return GetDefaultText(defaults, qint16(field), 1, 1, 0);
+    return ShownSetting725(mmc, field, record->Value(field), items, defaults);
+}
+
 void Load725(qint16 index1)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -177,17 +184,15 @@ void Load725(qint16 index1)
         g->SetFillStyle(1);
         g->SetCellAlignment(grid::AlignLeftCenter);
     }
-    const bool none = !rs.IsOpen() || rs.EOF();
+    const dao::Recordset *record = rs.IsOpen() && !rs.EOF() ? &rs : nullptr;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] {
-            const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
-            if (none || r >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 1, fallback);
-                return;
-            }
-            const QVariant v = rs.Value(r);
-            ShowStored(*g, r, 1, ShownSetting725(725, r, v, SetSheetItemRs, SetSheetDefaultRs), v);
+            const QString shown = ShownSetting725(725, r, record, SetSheetItemRs, SetSheetDefaultRs);
+            if (!record || r >= rs.FieldCount())
+                g->SetTextMatrix(r, 1, shown);
+            else
+                ShowStored(*g, r, 1, shown, rs.Value(r));
         });
     }
     g->SetRowHeightMin(0);
@@ -228,17 +233,15 @@ void Load726(qint16 mmc, qint16 index1)
         g->SetFillStyle(1);
         g->SetCellAlignment(grid::AlignLeftCenter);
     }
-    const bool none = !rs.IsOpen() || rs.EOF();
+    const dao::Recordset *record = rs.IsOpen() && !rs.EOF() ? &rs : nullptr;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] {
-            const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0);
-            if (none || r >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 2, fallback);
-                return;
-            }
-            const QVariant v = rs.Value(r);
-            ShowStored(*g, r, 2, ShownSetting725(mmc, r, v, SetSheetItemRs, SetSheetDefaultRs), v);
+            const QString shown = ShownSetting725(mmc, r, record, SetSheetItemRs, SetSheetDefaultRs);
+            if (!record || r >= rs.FieldCount())
+                g->SetTextMatrix(r, 2, shown);
+            else
+                ShowStored(*g, r, 2, shown, rs.Value(r));
         });
     }
     if (ModelIn(17, 29)) {

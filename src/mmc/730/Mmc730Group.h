@@ -94,6 +94,10 @@ void Load760(qint16 index1);
 QString NameText760(const QVariant &stored);
 void Save760(qint16 index1);
 void Load761(qint16 index1);
+// What the 761 sheet shows in the row of an entry's stored record (nullptr: the entry has none): the
+// kind ("%" when not set), the rate and the name, with the MMC's item texts. The print file shows
+// them alike.
+QStringList Texts761(const dao::Recordset *record, dao::Recordset &items);
 void Save761(qint16 index1);
 void Load762();
 // What the 762 sheet shows for an entry's stored value: the number, 100 when it is not set or the

@@ -464,6 +464,15 @@ void Save760(qint16 index1)
              });
 }
 
+QStringList Texts761(const dao::Recordset *record, dao::Recordset &items)
+{
+    if (!record)
+        return {QStringLiteral("%"), RateText(0, CountryCode), QString()};
+    const QVariant code = record->Value(1), rate = record->Value(3), name = record->Value(4);
+    return {IsNotSetByte(code) ? QStringLiteral("%") : portsheet::CodedText(items, code, 0, 0),
+            dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), TextOf(name)};
+}
+
 void Load761(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -476,19 +485,14 @@ void Load761(qint16 index1)
         const int r = SetSheetRow;
         LoadStep([&] {
             g->SetTextMatrix(r, 0, N(r));
-            if (!Find(rs, QStringLiteral("entry_no =") + N(r - 1))) {
-                g->SetTextMatrix(r, 1, QStringLiteral("%"));
-                g->SetTextMatrix(r, 2, RateText(0, CountryCode));
-                g->SetTextMatrix(r, 3, QString());
-                return;
+            const bool found = Find(rs, QStringLiteral("entry_no =") + N(r - 1));
+            const QStringList texts = Texts761(found ? &rs : nullptr, SetSheetItemRs);
+            for (int c = 1; c <= 3; ++c) {
+                if (found)
+                    ShowStored(*g, r, c, texts[c - 1], rs.Value(c == 1 ? 1 : c + 1));
+                else
+                    g->SetTextMatrix(r, c, texts[c - 1]);
             }
-            const QVariant code = rs.Value(1), rate = rs.Value(3), name = rs.Value(4);
-            if (IsNotSetByte(code))
-                ShowStored(*g, r, 1, QStringLiteral("%"), code);
-            else
-                ShowCode(*g, r, 1, code, 0);
-            ShowStored(*g, r, 2, dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), rate);
-            ShowStored(*g, r, 3, TextOf(name), name);
         });
     }
     LoadStep([&] { rs.Close(); });

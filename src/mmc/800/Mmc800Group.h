@@ -104,6 +104,10 @@ void Save825(qint16 tenant);
 void Load826();
 void Save826();
 void Load829(qint16 group);
+// What row `row` (1 to 18) of the 829 sheet shows of a port's record (nullptr: the port has none, and
+// every row shows its default), with the MMC's item texts and default rows. The print file shows it
+// alike.
+QString Text829(int row, dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults);
 void Save829(qint16 group);
 
 // The FX type of table 807 (3 on models 17 and 18; 11 below version 300, else 12) and 8071 (14).

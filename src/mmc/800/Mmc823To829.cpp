@@ -20,6 +20,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sheets800;
@@ -436,6 +437,27 @@ QString Port829Query(qint16 group)
 
 } // namespace
 
+QString Text829(int r, dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults)
+{
+    const auto row = std::find_if(std::begin(Rows829), std::end(Rows829), [&](const Row829 &x) { return x.row == r; });
+    if (row == std::end(Rows829))
+        return QString();
+    const QString byDefault = GetDefaultText(defaults, qint16(row->row), 1, 1, 0);
+    if (!record)
+        return byDefault;
+    const QVariant v = FieldOf(*record, row->field);
+    switch (row->kind) {
+    case Kind829::Address: return AddressOf(*record, row->field);
+    case Kind829::Word: return NumberText(v, byDefault, 0, true);
+    case Kind829::Byte: return NumberText(v, row->emptyValue >= 0 ? QString::number(row->emptyValue) : byDefault);
+    case Kind829::Code:
+        if (IsNotSetByte(v))
+            return row->unsetCode >= 0 ? GetItemText(items, row->unsetCode) : byDefault;
+        return portsheet::CodedText(items, v, 0, row->base);
+    }
+    return QString();
+}
+
 void Load829(qint16 group)
 {
     grid::FlexGrid *g = Grid();
@@ -458,33 +480,15 @@ void Load829(qint16 group)
         if (row.row >= g->Rows())
             break;
         LoadStep([&] {
-            const QString byDefault = GetDefaultText(SetSheetDefaultRs, qint16(row.row), 1, 1, 0);
+            const QString text = Text829(row.row, has ? &rs : nullptr, SetSheetItemRs, SetSheetDefaultRs);
             if (!has) {
-                g->SetTextMatrix(row.row, 1, byDefault);
+                g->SetTextMatrix(row.row, 1, text);
                 return;
             }
-            const QVariant v = FieldOf(rs, row.field);
-            switch (row.kind) {
-            case Kind829::Address: {
-                QVariantList parts;
-                for (int f = row.field; f < row.field + 4; ++f)
-                    parts << FieldOf(rs, f);
-                ShowStored(*g, row.row, 1, AddressOf(rs, row.field), QVariant(parts));
-                break;
-            }
-            case Kind829::Word:
-                ShowNumber(*g, row.row, 1, v, byDefault, 0, true);
-                break;
-            case Kind829::Byte:
-                ShowNumber(*g, row.row, 1, v, row.emptyValue >= 0 ? QString::number(row.emptyValue) : byDefault);
-                break;
-            case Kind829::Code:
-                if (IsNotSetByte(v))
-                    ShowStored(*g, row.row, 1, row.unsetCode >= 0 ? GetItemText(SetSheetItemRs, row.unsetCode) : byDefault, v);
-                else
-                    ShowCode(*g, row.row, 1, v, 0, row.base);
-                break;
-            }
+            if (row.kind == Kind829::Address)
+                ShowStored(*g, row.row, 1, text, QVariant(portsheet::FieldsOf(rs, row.field, 4)));
+            else
+                ShowStored(*g, row.row, 1, text, FieldOf(rs, row.field));
         });
     }
     LoadStep([&] { rs.Close(); });

@@ -46,7 +46,7 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
 // in grid order, with the MMC's item texts and default rows; the rows it hides are left out. The
 // caption of row r is caption r + 1. The print file shows them alike.
 QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults);
-// What the sheet of 834 or 835 (`mmc`) shows down column 1, in grid order, with the MMC's item texts
+// What the sheet of 834, 835 or 8361 (`mmc`) shows down column 1, in grid order, with the MMC's item texts
 // and default rows: the rows of its record that apply to the open file, the rows it hides left out.
 // The caption of row r is caption r + 1. The print file shows them alike.
 QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults);

@@ -43,10 +43,12 @@ Row Word(int at, int field, NotSet notSet, Fill shown, Fill empty)
     return Plain(c);
 }
 
-// The rows the sheets of 834 and 835 hide: from version 1.21 on, the gatekeeper's use and address
-// (834) and row 10 (835).
+// The rows the sheets of 834, 835 and 8361 hide: from version 1.21 on, the gatekeeper's use and
+// address (834) and row 10 (835); rows 2, 3 and 13 of 8361.
 QList<int> HiddenRows(qint16 mmc)
 {
+    if (mmc == 8361)
+        return {2, 3, 13};
     if (ActiveVersion <= 120)
         return {};
     return mmc == 834 ? QList<int>{1, 11} : QList<int>{10};
@@ -54,6 +56,7 @@ QList<int> HiddenRows(qint16 mmc)
 
 const QList<Row> &Map834();
 const QList<Row> &Map835();
+const QList<Row> &Map8361();
 
 // ---------------------------------------------------------------- 834
 // Table 834: 0, 1, 3 to 8 codes (rows 1, 2, 4 to 9); 2 and 9 texts of 4 and 16 bytes (rows 3, 10);
@@ -268,7 +271,7 @@ void Load8361(const SheetArgs &call)
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8361"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map8361(), rs);
-    for (int row : {2, 3, 13})
+    for (int row : HiddenRows(8361))
         HideRow(*sx.grid, row);
     runtime::SkipOnError([&] { rs.Close(); });
 }
@@ -285,7 +288,7 @@ void Save8361(const SheetArgs &call)
 
 QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults)
 {
-    const QList<Row> &rows = mmc == 834 ? Map834() : Map835();
+    const QList<Row> &rows = mmc == 834 ? Map834() : mmc == 835 ? Map835() : Map8361();
     grid::FlexGrid unused; // the texts of a row read no cell of a grid
     const CellContext cx{unused, items, defaults};
     dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM ") + QString::number(mmc));

@@ -34,8 +34,9 @@ struct Shown841 {
     int caption;
     QString text;
 };
-// The values the sheet shows for the current record of `record` (table 841), item texts from `items`.
-QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items);
+// The values the sheet shows for the current record of `record` (table 841), or for a table without a
+// record (nullptr: each row's value of a new record), item texts from `items`.
+QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items);
 void Load845(qint16 unit);
 // What a base station group row (9 to 12) of the ZUB card sheet shows for its stored code, with the
 // 8450 item texts: the item text of code + 20, the code itself without one, "Group off" (item 40)

@@ -156,10 +156,10 @@ QString FieldText(const RowSpec &spec, dao::Recordset &rs, dao::Recordset &items
     return QString();
 }
 
-QString FreshText(const RowSpec &spec, const std::optional<QString> &passcode)
+QString FreshText(const RowSpec &spec, const std::optional<QString> &passcode, dao::Recordset &items)
 {
     switch (spec.kind) {
-    case Kind::Coded: return GetItemText(SetSheetItemRs, qint16(spec.fresh.toInt()));
+    case Kind::Coded: return GetItemText(items, qint16(spec.fresh.toInt()));
     case Kind::Passcode: return passcode.value_or(QString());
     default: return spec.fresh.toString();
     }
@@ -182,12 +182,18 @@ void HideRows(grid::FlexGrid &g)
 
 } // namespace
 
-QList<Shown841> ShownRows841(dao::Recordset &record, dao::Recordset &items)
+QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
 {
+    // Without a record the sheet shows a new record's values, its passcodes the one a new record gets.
+    const std::optional<QString> passcode = record ? std::nullopt : DefaultPasscode();
     QList<Shown841> shown;
     for (const RowSpec &spec : RowsOfVersion()) {
-        const QString text = IsPasscodeField(841, spec.field) ? PasscodeCellText(FieldOf(record, spec.field))
-                                                              : FieldText(spec, record, items);
+        const bool passcodeField = IsPasscodeField(841, spec.field);
+        QString text;
+        if (!record)
+            text = passcodeField ? PasscodeCellText(FreshText(spec, passcode, items)) : FreshText(spec, passcode, items);
+        else
+            text = passcodeField ? PasscodeCellText(FieldOf(*record, spec.field)) : FieldText(spec, *record, items);
         shown << Shown841{spec.field, spec.row + ValueColumn(), text};
     }
     return shown;
@@ -223,7 +229,7 @@ void Load841()
             if (IsPasscodeField(841, spec.field))
                 g->SetRowMasked(spec.row, true);
             if (!record) {
-                g->SetTextMatrix(spec.row, col, FreshText(spec, passcode));
+                g->SetTextMatrix(spec.row, col, FreshText(spec, passcode, SetSheetItemRs));
                 return;
             }
             const int count = spec.kind == Kind::Address ? 4 : 1;

@@ -14,6 +14,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -173,8 +174,57 @@ private:
     qint64 inflated_ = 0;
 };
 
+// The XML of a part, read as a stream whose elements may nest at most MaxXmlDepth deep: the reader
+// keeps every open element, so a part nested millions deep (a small file) would take gigabytes
+// before its end came. Every element is entered and left through Next, Skip and ElementText, which
+// count the depth and refuse the part, by name, the moment it goes deeper.
+class PartXml : private QXmlStreamReader {
+public:
+    explicit PartXml(PartDevice &part) : QXmlStreamReader(&part), part_(part) {}
+    using QXmlStreamReader::atEnd;
+    using QXmlStreamReader::attributes;
+    using QXmlStreamReader::errorString;
+    using QXmlStreamReader::hasError;
+    using QXmlStreamReader::isEndElement;
+    using QXmlStreamReader::isStartElement;
+    using QXmlStreamReader::lineNumber;
+    using QXmlStreamReader::name;
+
+    void Next()
+    {
+        readNext();
+        if (isStartElement() && ++depth_ > MaxXmlDepth)
+            Unreadable(QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than %2 levels (line %3); a "
+                                      "workbook nests them far less. The workbook is not read.")
+                           .arg(part_.Name())
+                           .arg(MaxXmlDepth)
+                           .arg(lineNumber()));
+        else if (isEndElement())
+            --depth_;
+    }
+    // Leaves the element just entered, with all it holds.
+    void Skip()
+    {
+        const int depth = depth_;
+        while (depth_ >= depth && !atEnd())
+            Next();
+    }
+    // The text of the element just entered; the element is left (an element inside it breaks the part).
+    QString ElementText()
+    {
+        QString text = readElementText();
+        if (isEndElement())
+            --depth_;
+        return text;
+    }
+
+private:
+    PartDevice &part_;
+    int depth_ = 0;
+};
+
 // The part refused because its XML is broken, named.
-[[noreturn]] void BrokenPart(const PartDevice &part, const QXmlStreamReader &reader)
+[[noreturn]] void BrokenPart(const PartDevice &part, const PartXml &reader)
 {
     part.RefuseIfFailed();
     Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (line %2: %3). The workbook is not read.")
@@ -185,7 +235,7 @@ private:
 
 // Ends a part read as a stream: refused when it failed to inflate, its XML broke, or its bytes were
 // not whole and sound.
-void EndStreamedPart(PartDevice &part, const QXmlStreamReader &reader)
+void EndStreamedPart(PartDevice &part, const PartXml &reader)
 {
     if (reader.hasError())
         BrokenPart(part, reader);
@@ -203,9 +253,9 @@ QHash<QString, QString> Relationships(const Package &package, const QString &nam
     PartDevice part(package, name, MaxListBytes);
     if (!part.Start())
         return targets;
-    QXmlStreamReader reader(&part);
+    PartXml reader(part);
     while (!reader.atEnd()) {
-        reader.readNext();
+        reader.Next();
         if (!reader.isStartElement() || reader.name() != QLatin1String("Relationship"))
             continue;
         const QString id = reader.attributes().value(QLatin1String("Id")).toString();
@@ -221,19 +271,40 @@ QHash<QString, QString> Relationships(const Package &package, const QString &nam
     return targets;
 }
 
+// A text as a workbook keeps it, with the characters XML cannot hold written "_xHHHH_" (their
+// UTF-16 code in hexadecimal; "_x005F_" is the "_" of a text that holds such a sequence itself).
+QString DecodedText(const QString &text)
+{
+    const qsizetype first = text.indexOf(QLatin1String("_x"));
+    if (first < 0)
+        return text;
+    const auto hex = [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0) != 0; };
+    QString out = text.left(first);
+    for (qsizetype i = first; i < text.size();) {
+        if (i + 7 <= text.size() && text[i] == u'_' && text[i + 1] == u'x' && text[i + 6] == u'_' && hex(text[i + 2]) &&
+            hex(text[i + 3]) && hex(text[i + 4]) && hex(text[i + 5])) {
+            out += QChar(text.mid(i + 2, 4).toUShort(nullptr, 16));
+            i += 7;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 // The text of an <si> or <is> element: its <t> and the <t> of its runs, without phonetic runs.
-QString InlineText(QXmlStreamReader &reader)
+QString InlineText(PartXml &reader)
 {
     QString text;
     const QString end = reader.name().toString();
     int phonetic = 0;
     while (!reader.atEnd()) {
-        reader.readNext();
+        reader.Next();
         if (reader.isStartElement()) {
             if (reader.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (reader.name() == QLatin1String("t") && phonetic == 0)
-                text += reader.readElementText();
+                text += reader.ElementText();
         } else if (reader.isEndElement()) {
             if (reader.name() == QLatin1String("rPh"))
                 --phonetic;
@@ -241,7 +312,7 @@ QString InlineText(QXmlStreamReader &reader)
                 break;
         }
     }
-    return text;
+    return DecodedText(text);
 }
 
 bool IsTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
@@ -255,6 +326,7 @@ struct RawCell {
     QString text;
     double number = 0;
     int index = 0; // style (Number) or shared string (Shared)
+    bool error = false; // an error value
 };
 
 class XlsxBook : public WorkbookReader::Book {
@@ -280,9 +352,9 @@ public:
             PartDevice part(package_, workbookPart, MaxListBytes);
             if (!part.Start())
                 NotAWorkbook(path, QStringLiteral("it holds no workbook part"));
-            QXmlStreamReader reader(&part);
+            PartXml reader(part);
             while (!reader.atEnd()) {
-                reader.readNext();
+                reader.Next();
                 if (!reader.isStartElement())
                     continue;
                 if (reader.name() == QLatin1String("workbookPr")) {
@@ -369,7 +441,7 @@ public:
             }
             }
             if (!text.isEmpty())
-                cells.append({cell.row, cell.col, text});
+                cells.append({cell.row, cell.col, text, cell.error});
         }
         // A writer may give a row's cells out of order; of a cell given twice the last counts.
         std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
@@ -394,12 +466,12 @@ private:
         if (sheetParts_[sheet].isEmpty() || !part.Start())
             Unreadable(QStringLiteral("The workbook has no part for worksheet \"%1\". The workbook is not read.").arg(name));
         QList<RawCell> cells;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         int row = 0;
         int lastCol = 0;
         bool past = false;
         while (!past && !reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (!reader.isStartElement())
                 continue;
             if (reader.name() == QLatin1String("row")) {
@@ -409,7 +481,7 @@ private:
                 if (row > range.bottomRight.row)
                     past = true; // rows come in order: nothing of the rectangle follows
                 else if (row < range.topLeft.row)
-                    reader.skipCurrentElement();
+                    reader.Skip();
                 continue;
             }
             if (reader.name() != QLatin1String("c"))
@@ -419,7 +491,7 @@ private:
                 at = {row, lastCol + 1};
             lastCol = at.col;
             if (!range.Contains(at.row, at.col)) {
-                reader.skipCurrentElement();
+                reader.Skip();
                 continue;
             }
             if (std::optional<RawCell> cell = ReadCell(reader, name, at)) {
@@ -433,7 +505,7 @@ private:
     }
 
     // One <c> element; nothing for an empty cell. A formula without its result is refused.
-    std::optional<RawCell> ReadCell(QXmlStreamReader &reader, const QString &sheet, const CellRef &at)
+    std::optional<RawCell> ReadCell(PartXml &reader, const QString &sheet, const CellRef &at)
     {
         const QString type = reader.attributes().value(QLatin1String("t")).toString();
         const int style = reader.attributes().value(QLatin1String("s")).toInt();
@@ -443,22 +515,22 @@ private:
         bool hasInline = false;
         bool formula = false;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (reader.isEndElement() && reader.name() == QLatin1String("c"))
                 break;
             if (!reader.isStartElement())
                 continue;
             if (reader.name() == QLatin1String("v")) {
-                value = reader.readElementText();
+                value = reader.ElementText();
                 hasValue = true;
             } else if (reader.name() == QLatin1String("is")) {
                 inlineText = InlineText(reader);
                 hasInline = true;
             } else if (reader.name() == QLatin1String("f")) {
                 formula = true;
-                reader.skipCurrentElement();
+                reader.Skip();
             } else {
-                reader.skipCurrentElement();
+                reader.Skip();
             }
         }
         RawCell cell;
@@ -471,7 +543,7 @@ private:
         if (type == QLatin1String("str")) { // a formula's text: an empty one is a result too
             if (!hasValue && formula)
                 ResultNotKept(sheet, at.row, at.col);
-            cell.text = value;
+            cell.text = DecodedText(value);
             return cell;
         }
         if (!hasValue || value.trimmed().isEmpty()) {
@@ -486,6 +558,7 @@ private:
             cell.text = IsTrue(value.trimmed()) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == QLatin1String("e")) {
             cell.text = value;
+            cell.error = true;
         } else if (type == QLatin1String("d")) {
             const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODate);
             if (when.isValid())
@@ -517,16 +590,16 @@ private:
         PartDevice part(package_, sharedPart_);
         if (!part.Start())
             return strings;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         int index = 0;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (!reader.isStartElement() || reader.name() != QLatin1String("si"))
                 continue;
             if (wanted.contains(index))
                 strings.insert(index, InlineText(reader));
             else
-                reader.skipCurrentElement();
+                reader.Skip();
             ++index;
         }
         EndStreamedPart(part, reader);
@@ -542,12 +615,12 @@ private:
         PartDevice part(package_, stylesPart_);
         if (!part.Start())
             return styles;
-        QXmlStreamReader reader(&part);
+        PartXml reader(part);
         QHash<int, bool> customDate; // numFmtId -> shows a date
         bool inCellXfs = false;
         int xf = 0;
         while (!reader.atEnd()) {
-            reader.readNext();
+            reader.Next();
             if (reader.isEndElement() && reader.name() == QLatin1String("cellXfs"))
                 inCellXfs = false;
             if (!reader.isStartElement())
@@ -562,7 +635,7 @@ private:
                 if (customDate.contains(id) ? customDate.value(id) : IsBuiltInDateFormat(id))
                     styles.insert(xf);
                 ++xf;
-                reader.skipCurrentElement();
+                reader.Skip();
             }
         }
         EndStreamedPart(part, reader);

@@ -7,22 +7,28 @@
 //     15 significant digits (1.5 -> "1.5", 1E-05 written as the spreadsheet writes it);
 //   - a number in a date or time format: "2026-12-15", "2026-12-15 10:30:00" or "10:30:00";
 //   - a text as stored (shared or inline strings; rich-text runs joined);
-//   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!");
+//   - a truth value "TRUE" or "FALSE"; an error value as the spreadsheet writes it ("#DIV/0!"), the
+//     cell marked as one;
 //   - a formula by the result the file keeps with it; an empty cell "".
 //
 // Open reads only what lists the worksheets, at most MaxSheets of them; ReadCells reads the cells of
 // one rectangle of one sheet, and of that sheet only: an .xlsx sheet is streamed and left once a row
 // below the rectangle comes. Only the cells that hold a value are kept, so a rectangle far past the
 // used cells costs no more than the used cells. No part of an .xlsx package is inflated beyond
-// MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes. An .xls workbook is read
-// whole by freexl, which sets out a cell for every place of every worksheet up to the last one it
-// declares: a workbook whose worksheets declare more than MaxXlsCells places is refused before
-// freexl reads it, naming its largest worksheet. The file is never written.
+// MaxPartBytes, and no part that lists the worksheets beyond MaxListBytes; no part's elements are
+// followed deeper than MaxXmlDepth. An .xls workbook is read
+// whole by freexl, which sets out a cell for every place of every worksheet up to the last one its
+// size record gives (or, without one, its cells reach): what freexl would lay out is measured from
+// the file's own records, whatever its size records say, and a workbook that would take more than
+// MaxXlsCells places, or that freexl cannot read (a size record cut short, a cell outside its
+// worksheet's size), is refused before freexl reads it, naming the worksheet. The file is never
+// written.
 // Every failure raises ExcelError:
-//   - ErrNotAWorkbook (the file is missing, unreadable, or neither kind of workbook);
+//   - ErrNotAWorkbook (the file is missing, unreadable, neither kind of workbook, or protected by a
+//     password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
-//   - ErrUnreadable for a part that is broken or larger than its bound, a workbook of more worksheets
+//   - ErrUnreadable for a part that is broken, larger or nested deeper than its bound, a workbook of more worksheets
 //     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
 //     does not keep (a formula saved without its result); the text names the part, the worksheet or
 //     the cell ("B2").
@@ -50,6 +56,8 @@ constexpr qint64 MaxPartBytes = qint64(100) * 1024 * 1024;
 // The most bytes a part that lists the worksheets (the workbook part and the relationships) may
 // inflate to; a workbook of MaxSheets worksheets and many named ranges takes far less.
 constexpr qint64 MaxListBytes = qint64(16) * 1024 * 1024;
+// The deepest the elements of a part may nest (a worksheet's nest about ten deep).
+constexpr int MaxXmlDepth = 256;
 // The most worksheets a workbook may list, and the longest name one may have (an .xls worksheet's
 // name cannot be longer).
 constexpr int MaxSheets = 1000;
@@ -71,11 +79,13 @@ bool ParseCellRef(const QString &text, CellRef &ref);
 // The A1 name of a cell as the spreadsheet shows it ("B2", "AA10").
 QString CellName(int row, int col);
 
-// A cell that holds a value, by its 1-based worksheet row and column, and its text.
+// A cell that holds a value, by its 1-based worksheet row and column, and its text; `error` for an
+// error value ("#N/A": a formula that failed), which stands where a value should.
 struct Cell {
     int row = 0;
     int col = 0;
     QString text;
+    bool error = false;
     bool operator==(const Cell &) const = default;
 };
 

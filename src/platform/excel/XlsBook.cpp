@@ -37,6 +37,14 @@ namespace {
     Unreadable(QStringLiteral("The records of \"%1\" cannot be read (the file is damaged). The workbook is not read.").arg(path));
 }
 
+// A workbook whose content is scrambled by a password (an .xls workbook's records, or an .xlsx
+// package kept inside a compound document).
+[[noreturn]] void PasswordProtected(const QString &path)
+{
+    NotAWorkbook(path, QStringLiteral("it is protected by a password: open it in a spreadsheet program, save it without the "
+                                      "password, and choose it again"));
+}
+
 quint16 U16(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint16>(data.constData() + at); }
 quint32 U32(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint32>(data.constData() + at); }
 
@@ -105,6 +113,8 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
         const int type = quint8(entry[66]);
         if (type == 5)
             root = entry;
+        if (type == 2 && name == QLatin1String("EncryptedPackage"))
+            PasswordProtected(path); // an .xlsx package, encrypted
         if (type != 2 || (name.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) != 0 &&
                           name.compare(QLatin1String("Book"), Qt::CaseInsensitive) != 0))
             continue;
@@ -221,9 +231,11 @@ struct Globals {
     bool newer = false; // BIFF8: texts in the newer format
     bool date1904 = false;
     bool calculated = false;
+    bool password = false; // the workbook is protected by a password (its records are scrambled)
     QHash<int, bool> dateFormats; // format id -> shows a date
     QList<int> styleFormats;      // style -> format id
     QList<Sheet> sheets;          // the worksheets (no chart or macro sheets), in workbook order
+    QList<Sheet> listed;          // every sheet listed, in workbook order (a chart or macro sheet unnamed)
 
     bool ShowsDate(int style) const
     {
@@ -247,6 +259,7 @@ Globals ReadGlobals(const QByteArray &stream, const QString &path)
         switch (record.id) {
         case 0x0022: g.date1904 = b.size() >= 2 && U16(b, 0) == 1; break;
         case 0x01C1: g.calculated = true; break;
+        case 0x002F: g.password = true; return g; // what follows is scrambled
         case 0x041E: {
             if (b.size() < 3)
                 break;
@@ -272,6 +285,7 @@ Globals ReadGlobals(const QByteArray &stream, const QString &path)
             const QString name = g.newer ? UnicodeText(b, 7, length, globals) : QString::fromLatin1(b.mid(7, length));
             if (kind == 0)
                 g.sheets.append({name, start});
+            g.listed.append({kind == 0 ? name : QString(), start});
             break;
         }
         default: break;
@@ -280,59 +294,149 @@ Globals ReadGlobals(const QByteArray &stream, const QString &path)
     return g;
 }
 
-// freexl sets out a cell for every place of every worksheet up to the last row and column its
-// DIMENSION record (0x0200) declares, whatever the worksheet holds, and does so for every worksheet
-// as soon as it opens the file, even to list the names. So before freexl is given a workbook, the
-// declared sizes are added up here and a workbook that would take more than MaxXlsCells is refused,
-// naming its largest worksheet. A damaged tail ends the count where it breaks (freexl then refuses
-// the file itself).
+// freexl sets out a cell for every place of a worksheet up to the last row and column its size
+// record (DIMENSION, 0x0200) gives, whatever the worksheet holds, for every worksheet as soon as it
+// opens the file, even to list the names. It reads the record by the file's version whatever the
+// record's length (a short record gives it the bytes of the record before), lays a worksheet out
+// again for each size record it has (keeping the earlier layout for good), and a worksheet without
+// one costs it, for each such worksheet, the layout of the worksheet that comes last in the stream
+// (kept for good too): for that last one the size is taken from its cells (NUMBER, BOOLERR, RK,
+// MULRK, LABEL, LABELSST), the others it cannot read. A cell outside the size its worksheet gives
+// makes it fail.
+//
+// So what freexl would lay out is measured here from the records themselves before freexl is given
+// the workbook, and a workbook it cannot read or that would take more than MaxXlsCells places is
+// refused, saying why. A damaged tail ends the measuring where it breaks (freexl then refuses the
+// file itself).
+struct SheetLayout {
+    QString name;        // the worksheet's name ("" for a chart or macro sheet)
+    qint64 start = -1;   // where its records start
+    int sizeRecords = 0; // how many size records it has
+    qint64 rows = 0;     // as its last size record gives them
+    qint64 cols = 0;
+    qint64 declared = 0; // the places of all its size records
+    int lastRow = 0;     // the last row and column (1-based) its cells reach
+    int lastCol = 0;
+    int lastRowCol = 0;  // a column of a cell in the last row, a row of a cell in the last column
+    int lastColRow = 0;
+};
+
+[[noreturn]] void RefuseDamaged(const QString &path, const QString &why)
+{
+    Unreadable(QStringLiteral("The .xls workbook \"%1\" cannot be read: %2 (the file is damaged, or the program that wrote "
+                              "it left out what a spreadsheet program writes). Open it in a spreadsheet program, save it, "
+                              "and choose it again.")
+                   .arg(path, why));
+}
+
 void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString &path)
 {
-    QHash<qint64, QString> names; // substream start -> worksheet
-    for (const Globals::Sheet &sheet : g.sheets)
-        names.insert(sheet.start, sheet.name);
-    qint64 total = 0;
-    qint64 largest = -1;
-    QString largestName;
-    qint64 largestRows = 0;
-    qint64 largestCols = 0;
-    QString current;
+    QList<SheetLayout> sheets;
+    QHash<qint64, int> byStart; // where a sheet's records start -> the sheet
+    for (const Globals::Sheet &listed : g.listed) {
+        byStart.insert(listed.start, int(sheets.size()));
+        sheets.append({listed.name, listed.start});
+    }
+    const auto nameOf = [](const SheetLayout &sheet) {
+        return sheet.name.isEmpty() ? QStringLiteral("a chart or macro sheet") : QStringLiteral("worksheet \"%1\"").arg(sheet.name);
+    };
+    const int sizeBytes = g.newer ? 12 : 8; // what freexl reads of a size record
+    int current = -1;
+    int last = -1; // the sheet whose records come last
     for (qint64 at = 0; at + 4 <= stream.size();) {
         const quint16 id = U16(stream, at);
         const qint64 length = U16(stream, at + 2);
         if (at + 4 + length > stream.size())
             break;
+        const qint64 body = at + 4;
+        at = body + length;
         if (id == 0x0809) {
-            current = names.value(at);
-        } else if (id == 0x0200 && length >= 10) {
-            // BIFF8: first row, last row + 1 (32 bits each), first column, last column + 1; older:
-            // all four in 16 bits. freexl lays the rows and columns out from the first.
-            const bool wide = length >= 14;
-            const qint64 rows = wide ? qint64(U32(stream, at + 8)) : U16(stream, at + 6);
-            const qint64 cols = wide ? U16(stream, at + 14) : U16(stream, at + 10);
-            total += rows * cols;
-            if (rows * cols > largest) {
-                largest = rows * cols;
-                largestName = current;
-                largestRows = rows;
-                largestCols = cols;
-            }
+            current = byStart.value(body - 4, -1);
+            if (current >= 0)
+                last = current;
+            continue;
         }
-        at += 4 + length;
+        if (current < 0)
+            continue;
+        SheetLayout &sheet = sheets[current];
+        if (id == 0x0200) {
+            if (length < sizeBytes)
+                RefuseDamaged(path, QStringLiteral("the record that gives the size of %1 is %2 bytes long, too short to say it")
+                                        .arg(nameOf(sheet))
+                                        .arg(length));
+            sheet.rows = g.newer ? qint64(U32(stream, body + 4)) : U16(stream, body + 2);
+            sheet.cols = g.newer ? U16(stream, body + 10) : U16(stream, body + 6);
+            // Records without number add up: the sum stops far above any bound, never wraps.
+            sheet.declared = qMin(sheet.declared + sheet.rows * sheet.cols, qint64(1) << 52);
+            ++sheet.sizeRecords;
+            continue;
+        }
+        const bool cell = id == 0x0203 || id == 0x0205 || id == 0x027E || id == 0x00BD || id == 0x0204 || id == 0x00FD;
+        if (!cell)
+            continue;
+        if (length < 4)
+            RefuseDamaged(path, QStringLiteral("a cell of %1 is %2 bytes long, too short to say where it stands").arg(nameOf(sheet)).arg(length));
+        const int row = U16(stream, body) + 1;
+        const int first = U16(stream, body + 2) + 1;
+        // A MULRK record holds six bytes a cell after its row and first column, then its last column.
+        const int lastCol = id == 0x00BD ? first + int(qMax<qint64>(0, (length - 6) / 6)) - 1 : first;
+        if (row > sheet.lastRow) {
+            sheet.lastRow = row;
+            sheet.lastRowCol = first;
+        }
+        if (lastCol > sheet.lastCol) {
+            sheet.lastCol = lastCol;
+            sheet.lastColRow = row;
+        }
+    }
+    if (last < 0)
+        return; // no worksheet's records: freexl refuses the file itself
+
+    // The layout freexl gives the last sheet, and so each sheet without a size record.
+    SheetLayout &tail = sheets[last];
+    if (tail.sizeRecords == 0) {
+        tail.rows = qMax(tail.lastRow, 1);
+        tail.cols = qMax(tail.lastCol, 1);
+    }
+    qint64 total = 0;
+    int largest = -1;
+    qint64 largestPlaces = -1;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const SheetLayout &sheet = sheets[i];
+        if (sheet.sizeRecords > 0 && (sheet.lastRow > sheet.rows || sheet.lastCol > sheet.cols)) {
+            const QString outside = sheet.lastRow > sheet.rows ? CellName(sheet.lastRow, qMin(sheet.lastRowCol, 16384))
+                                                               : CellName(sheet.lastColRow, qMin(sheet.lastCol, 16384));
+            const auto count = [](qint64 n, const char *one, const char *many) {
+                return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+            };
+            RefuseDamaged(path, QStringLiteral("%1 holds cell %2, outside the %3 by %4 it says it has")
+                                    .arg(nameOf(sheet), outside, count(sheet.rows, "row", "rows"), count(sheet.cols, "column", "columns")));
+        }
+        if (sheet.sizeRecords == 0 && i != last && sheet.lastRow > 0)
+            RefuseDamaged(path, QStringLiteral("%1 lacks the record that gives its size").arg(nameOf(sheet)));
+        const qint64 places = sheet.sizeRecords > 0 ? sheet.declared : tail.rows * tail.cols;
+        total += places;
+        if (places >= largestPlaces) { // of equals the later: the last sheet sets the layout of those without a size
+            largestPlaces = places;
+            largest = i;
+        }
     }
     if (total <= MaxXlsCells)
         return;
+    const SheetLayout &big = sheets[largest];
+    const qint64 rows = big.sizeRecords > 0 ? big.rows : tail.rows;
+    const qint64 cols = big.sizeRecords > 0 ? big.cols : tail.cols;
     const QLocale english(QLocale::English);
-    const QString reach = largestRows >= 1 && largestRows <= 1048576 && largestCols >= 1 && largestCols <= 16384
-                              ? QStringLiteral("reaches cell %1: ").arg(CellName(int(largestRows), int(largestCols)))
-                              : QStringLiteral("declares ");
+    const QString reach = rows >= 1 && rows <= 1048576 && cols >= 1 && cols <= 16384
+                              ? QStringLiteral("reaches cell %1: ").arg(CellName(int(rows), int(cols)))
+                              : QStringLiteral("takes ");
     Unreadable(QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every "
-                              "cell of every worksheet up to the last one each declares, and the worksheets of this one "
-                              "declare %2 cells in all (worksheet \"%3\" alone %4%5 rows by %6 columns); at most %7 can be "
-                              "read. Delete what lies beyond the data in a spreadsheet program, or save the workbook as "
-                              ".xlsx, and choose it again.")
-                   .arg(path, english.toString(total), largestName, reach, english.toString(largestRows),
-                        english.toString(largestCols), english.toString(MaxXlsCells)));
+                              "cell of every worksheet up to the last one each declares or holds, and the worksheets of "
+                              "this one take %2 cells in all (%3 alone %4%5 rows by %6 columns); at most %7 can be read. "
+                              "Delete what lies beyond the data in a spreadsheet program, or save the workbook as .xlsx, "
+                              "and choose it again.")
+                   .arg(path, english.toString(total), nameOf(big), reach, english.toString(rows), english.toString(cols),
+                        english.toString(MaxXlsCells)));
 }
 
 class XlsBook : public WorkbookReader::Book {
@@ -355,12 +459,16 @@ public:
         try {
             stream_ = WorkbookStream(file.readAll(), path);
             globals_ = ReadGlobals(stream_, path);
-        } catch (const ExcelError &) {
+        } catch (const ExcelError &e) {
+            if (e.Number() == ErrNotAWorkbook)
+                throw;
             NotAWorkbook(path, QStringLiteral("its records cannot be read: the file is damaged"));
         }
         file.close();
-        if (globals_.sheets.size() > MaxSheets)
-            TooManySheets(path, globals_.sheets.size());
+        if (globals_.password)
+            PasswordProtected(path);
+        if (globals_.listed.size() > MaxSheets)
+            TooManySheets(path, globals_.listed.size());
         RefuseIfTooLarge(stream_, globals_, path);
 
         const QByteArray local = QFile::encodeName(path);
@@ -368,7 +476,7 @@ public:
             NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
         unsigned int password = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
-            NotAWorkbook(path, QStringLiteral("it is protected by a password"));
+            PasswordProtected(path);
         unsigned int count = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0 || globals_.sheets.isEmpty())
             NotAWorkbook(path, QStringLiteral("its list of worksheets cannot be read: the file is damaged"));
@@ -384,18 +492,22 @@ public:
 
     QList<Cell> ReadCells(int sheet, const CellRange &range) override
     {
-        std::map<std::pair<int, int>, QString> cells;
+        CellMap cells;
         PlainCells(sheet, range, cells);
         OwnRecords(sheet, range, cells);
         QList<Cell> used;
-        for (auto &[at, text] : cells)
-            if (!text.isEmpty())
-                used.append({at.first, at.second, std::move(text)});
+        for (auto &[at, cell] : cells)
+            if (!cell.text.isEmpty())
+                used.append({at.first, at.second, std::move(cell.text), cell.error});
         return used;
     }
 
 private:
-    using CellMap = std::map<std::pair<int, int>, QString>;
+    struct CellValue {
+        QString text;
+        bool error = false;
+    };
+    using CellMap = std::map<std::pair<int, int>, CellValue>;
 
     void PlainCells(int sheet, const CellRange &range, CellMap &cells)
     {
@@ -426,7 +538,7 @@ private:
                 default: break;
                 }
                 if (!text.isEmpty())
-                    cells[{r, c}] = text;
+                    cells[{r, c}] = {text};
             }
         }
         freexl_close(handle_);
@@ -446,7 +558,7 @@ private:
         if (start < 0 || start >= stream_.size())
             BrokenRecords(path);
 
-        const auto put = [&](int row, int col, const QString &text) { cells[{row, col}] = text; };
+        const auto put = [&](int row, int col, const QString &text, bool error = false) { cells[{row, col}] = {text, error}; };
         Records records(stream_, start, path);
         Record record;
         if (!records.Next(record) || record.id != 0x0809)
@@ -461,7 +573,7 @@ private:
                 continue;
             if (record.id == 0x0205) {
                 const bool error = quint8(b[7]) != 0;
-                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")), error);
                 continue;
             }
             if (b.size() < 14)
@@ -493,7 +605,7 @@ private:
                 break;
             }
             case 1: put(row, col, quint8(b[8]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); break;
-            case 2: put(row, col, ErrorText(quint8(b[8]))); break;
+            case 2: put(row, col, ErrorText(quint8(b[8])), true); break;
             case 3:
                 if (!g.calculated)
                     ResultNotKept(names[sheet], row, col);

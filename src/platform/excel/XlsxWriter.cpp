@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
@@ -16,6 +17,20 @@
 #endif
 
 namespace excel {
+namespace {
+
+// A text as the workbook keeps it: libxlsxwriter writes a character XML cannot hold as "_xHHHH_"
+// but leaves a text that holds such a sequence itself as it is, which a reader would then take for
+// the character; its "_" is written "_x005F_", so that the text reads back as given.
+QByteArray KeptText(const QString &text)
+{
+    static const QRegularExpression escape(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    QString kept = text;
+    kept.replace(escape, QStringLiteral("_x005F_\\1"));
+    return kept.toUtf8();
+}
+
+} // namespace
 
 void WorkbookWriter::SetCell(int row, int column, const QString &text)
 {
@@ -74,7 +89,7 @@ bool WorkbookWriter::Bytes(QByteArray *bytes, QString *error) const
         const auto row = static_cast<lxw_row_t>(it.key().first - 1);
         const auto col = static_cast<lxw_col_t>(it.key().second - 1);
         written = it.value().number ? worksheet_write_number(sheet, row, col, it.value().text.toDouble(), nullptr)
-                                    : worksheet_write_string(sheet, row, col, it.value().text.toUtf8().constData(), nullptr);
+                                    : worksheet_write_string(sheet, row, col, KeptText(it.value().text).constData(), nullptr);
     }
     const lxw_error closed = workbook_close(workbook);
     if (written != LXW_NO_ERROR)

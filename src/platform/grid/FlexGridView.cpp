@@ -610,6 +610,20 @@ bool FlexGridView::EditorSelection(int &start, int &length, int &cursor) const
     return true;
 }
 
+void FlexGridView::SetEditorSelection(int start, int length, int cursor)
+{
+    QWidget *w = EditorWidget();
+    QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        edit = combo->lineEdit();
+    if (!edit)
+        return;
+    if (length > 0)
+        edit->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    else
+        edit->setCursorPosition(cursor);
+}
+
 void FlexGridView::OpenEditor(int row, int col)
 {
     CloseEditor();
@@ -791,9 +805,17 @@ void FlexGrid::Impl::ApplyViewUpdate()
     pendingChanges = 0;
     FlexGridView *v = view;
     if (changes & ChangeStructure) {
+        // The open editor is made anew for the new rows and columns. It goes on with what the user
+        // typed, where he typed it: not as an editor just opened, all of its text marked for the
+        // next key to replace.
+        int start = 0, length = 0, cursor = 0;
+        const bool typing = editing && v->EditorSelection(start, length, cursor);
         itemModel->Reset();
-        if (editing)
+        if (editing) {
             v->OpenEditor(editRow, editCol);
+            if (typing)
+                v->SetEditorSelection(start, length, cursor);
+        }
     }
     const int n = RowCount();
     const int m = ColCount();

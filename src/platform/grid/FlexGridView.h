@@ -70,6 +70,8 @@ public:
     QWidget *EditorWidget() const;
     // The selection (start, length) and cursor of a line editor widget; false when there is none.
     bool EditorSelection(int &start, int &length, int &cursor) const;
+    // Gives a line editor widget that selection and cursor (as EditorSelection reads them).
+    void SetEditorSelection(int start, int length, int cursor);
 
     void scrollTo(const QModelIndex &, ScrollHint = EnsureVisible) override {}
 

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -141,6 +142,16 @@ void SetWriter(const QString &name, Writer writer)
     WriterTable().insert(name, std::move(writer));
 }
 
+bool PrintsWithoutRecords(qint16 mmcNo)
+{
+    // The sheets that show rows while their table holds no record: each row's default, or the ports,
+    // entries or settings the sheet lists.
+    static const QSet<qint16> shown = {202,  2021, 219,  222,  514,  609,  615,  715,  716,  725,  726,  7261, 729,
+                                       733,  734,  761,  762,  803,  804,  807,  8071, 826,  829,  832,  8321, 834,
+                                       837,  8351, 8361, 8370, 8371, 8372, 8373, 8374, 841,  845,  848,  8480};
+    return shown.contains(mmcNo);
+}
+
 QString HeaderBlock(bool *described)
 {
     QString fields[8];
@@ -187,9 +198,8 @@ QString MmcBody(qint16 mmcNo)
     SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
     dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     QString body;
-    // The sheets of 804, 837, 609 and 222 show their rows with their defaults whether or not the
-    // table holds records: so do their sections.
-    if (mmc.RecordCount() == 0 && mmcNo != 804 && mmcNo != 837 && mmcNo != 609 && mmcNo != 222) {
+    const bool empty = mmc.RecordCount() == 0;
+    if (empty && !PrintsWithoutRecords(mmcNo)) {
         body = GetLangText(2247);
     } else if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
         try {
@@ -199,6 +209,9 @@ QString MmcBody(qint16 mmcNo)
             mmc.Close();
             throw PartialBody{body};
         }
+        // A sheet that shows no row without records: neither does its section.
+        if (empty && body.isEmpty())
+            body = GetLangText(2247);
     }
     mmc.Close();
     return body;

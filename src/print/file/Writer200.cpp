@@ -2,13 +2,15 @@
 //
 //   per tenant (tenant_no 0, 1):  202, 2021  1-7 texts;  203  0 a port;  206  1 a code
 //   per port (field 0):           204, 207  1 a code;  208  2 a code;  205  1 a port;  209  1 a port, 2 a code
-// 200 and 201 print nothing (201 holds passcodes).
+// 200 and 201 print nothing (201 holds passcodes). A tenant without a record of 202 or 2021 shows the
+// defaults, on its sheet and here.
 #include "print/file/WriterFrame.h"
 
 #include "mmc/200/Mmc200Group.h"
 #include "print/file/Writers.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace printfile {
 
@@ -18,10 +20,9 @@ void TenantTexts202(WriterFrame &w)
 {
     const int fields = (SystemModel == 17 || SystemModel == 18) ? 2 : 7;
     for (int t = 0; t < 2; ++t) {
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            continue;
-        }
+        // A tenant without a record shows each setting's default, as its sheet does.
+        const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t));
+        const auto setting = [&](int m) { return found ? w.TextOf(m) : GetDefaultText(w.Defaults(), qint16(m), 1, 1, 0); };
         // The heading is a column of its own, so that the lines under it start where its first line does.
         constexpr int headingColumn = 2;
         w.Line = PadTo(w.TenantHeading(t), 0, headingColumn);
@@ -31,7 +32,7 @@ void TenantTexts202(WriterFrame &w)
             if (m == 3 || m == 5 || m == 7)
                 w.Line = PadTo(QString(), 0, headingColumn);
             if (!mmc200::Hides202Row(w.MmcNo, m)) {
-                w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + w.TextOf(m), 35);
+                w.Line += PadTo(PadTo(w.Caption(m + 1), 12) + QStringLiteral(" : ") + setting(m), 35);
                 any = true;
             }
             if (m % 2 == 0) {

@@ -133,6 +133,8 @@ void Settings219(WriterFrame &w)
     };
     for (int t = 0; t < 2; ++t) {
         const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t));
+        if (!found && !mmc210::Offers219Row(qint16(t)))
+            continue; // the sheet shows the tenant no row
         QString line = w.TenantHeading(t) + w.LangText(9320);
         if (found) {
             line += codeWithBlanks(w.CodeText(1, 0));

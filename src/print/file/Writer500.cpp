@@ -331,7 +331,7 @@ QString Time513(WriterFrame &w, int hourField)
     return QStringLiteral("(") + two(shown.first) + QStringLiteral(":") + two(shown.second) + QStringLiteral(")");
 }
 
-// 513 and 514 head each tenant with caption 300; a tenant without rows gets the empty-list text.
+// 513 heads each tenant with caption 300; a tenant without rows gets the empty-list text.
 bool TenantBlock500(WriterFrame &w, int t)
 {
     const QString heading = QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(")");
@@ -355,21 +355,17 @@ void Times513(WriterFrame &w)
     }
 }
 
-// The station of an assignment is the tenant's station number as the numbering table stores it.
+// Each tone's station as the sheet shows it (mmc500::Station514), also for a tenant without records.
 void Assignments514(WriterFrame &w)
 {
     const QString indent(10, QLatin1Char(' '));
     for (int t = 0; t <= 1; ++t) {
-        if (!TenantBlock500(w, t))
-            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(")"));
         w.Line = indent;
         for (int k = 1; k <= 7; ++k) {
-            QString station = w.LangText(10000);
-            if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") + QString::number(k - 1))) {
-                const QVariant port = w.Field(2);
-                if (!IsNotSetWord(port))
-                    station = port.toInt() == 2000 ? w.LangText(10001) : w.StoredStationNumber(port, 2 + t);
-            }
+            const bool found =
+                w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") + QString::number(k - 1));
+            const QString station = mmc500::Station514(found ? w.Field(2) : QVariant(), qint16(t));
             w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + station, 35);
             if (k % 2 == 0) {
                 w.WriteLine(w.Line);

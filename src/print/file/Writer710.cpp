@@ -9,6 +9,7 @@
 #include "sheet/dispatch/SetSheet.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace printfile {
 
@@ -211,14 +212,27 @@ void Entries7141(WriterFrame &w)
     });
 }
 
+// Every message the sheet lists, per tenant, as it shows it: the text of the message's first record,
+// or its default where the tenant holds none yet.
 void Messages715(WriterFrame &w)
 {
-    SheetEntries listed(715);
-    TenantList710(w, QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no "), false, true, [&](const dao::Recordset &rs) {
-        if (!listed.Shows(rs, rs.Value(1), {0, 1}))
-            return;
-        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(1).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(TrimmedText(rs.Value(2)), 20), 3);
-    });
+    const int messages = SheetEntries(715).Count();
+    for (int t = 0; t < 2; ++t) {
+        QHash<int, QString> texts;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 715 WHERE tenant_no =%1 ORDER BY msg_no ").arg(t), [&](dao::Recordset &rs) {
+            const QVariant message = rs.Value(1);
+            if (!dao::IsNull(message) && !texts.contains(message.toInt()))
+                texts.insert(message.toInt(), TrimmedText(rs.Value(2)));
+        });
+        w.WriteLine(w.TenantHeading(t).chopped(1));
+        w.Line.clear();
+        w.PrintItemCount = 1;
+        for (int m = 0; m < messages; ++m) {
+            const QString text = texts.contains(m) ? texts.value(m) : GetDefaultText(w.Defaults(), qint16(m + 1), 1, 0, 0);
+            w.AddItem(QStringLiteral("(") + PadTo(QString::number(m + 1), 2) + QStringLiteral(") ") + PadTo(text, 20), 3);
+        }
+        w.FlushLine();
+    }
 }
 
 void Parts716(WriterFrame &w)
@@ -240,7 +254,8 @@ void Parts716(WriterFrame &w)
                 rs.Close();
                 continue;
             }
-            if (rs.RecordCount() == 0) {
+            // The codes views show their entries without records too; the station view lists PINs.
+            if (v == 3 && rs.RecordCount() == 0) {
                 w.WriteLine(heading + w.LangText(2247));
                 rs.Close();
                 continue;

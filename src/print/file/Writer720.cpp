@@ -127,30 +127,28 @@ void Numbering724(WriterFrame &w)
     portNames.Close();
 }
 
-// Runs `block` on the row of each tenant, or writes the tenant heading and "no data".
-void TenantBlocks720(WriterFrame &w, const std::function<void()> &block)
+// Writes each tenant's heading and runs `block` with the tenant's record, or with none (nullptr) for a
+// tenant without one, whose sheet shows every row's default.
+void TenantBlocks720(WriterFrame &w, const std::function<void(const dao::Recordset *record)> &block)
 {
     for (int t = 0; t < 2; ++t) {
-        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            continue;
-        }
+        const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t));
         w.WriteLine(w.TenantHeading(t));
-        block();
+        block(found ? &w.Mmc : nullptr);
     }
 }
 
 void Settings725(WriterFrame &w)
 {
     const int n = SystemModel == 17 || SystemModel == 18 ? 15 : 23;
-    TenantBlocks720(w, [&] {
+    TenantBlocks720(w, [&](const dao::Recordset *record) {
         // The rows the sheet shows, two a line.
         w.Line.clear();
         int shown = 0;
         for (int k = 1; k <= n; ++k) {
             if (!mmc720::SettingShown725(k))
                 continue;
-            const QString v = mmc720::ShownSetting725(725, k, w.Field(k), w.Items(), w.Defaults());
+            const QString v = mmc720::ShownSetting725(725, k, record, w.Items(), w.Defaults());
             w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + v, 37);
             if (++shown % 2 == 0) {
                 w.WriteLine(w.Line);
@@ -171,10 +169,10 @@ void Settings726(WriterFrame &w)
     const int headingB = is726 ? 17 : 15;
     const int headingC = is726 ? 35 : 33;
     const QString indent(16, QLatin1Char(' '));
-    TenantBlocks720(w, [&] {
+    TenantBlocks720(w, [&](const dao::Recordset *record) {
         w.Line.clear();
         for (int f = 1; f <= lastA; ++f) {
-            const QString v = mmc720::ShownSetting725(w.MmcNo, f, w.Field(f), w.Items(), w.Defaults());
+            const QString v = mmc720::ShownSetting725(w.MmcNo, f, record, w.Items(), w.Defaults());
             w.Line += PadTo(PadTo(w.Caption(2 * f + 1), 18) + QStringLiteral(": ") + v, 35);
             if (f % 2 == 0) {
                 w.WriteLine(w.Line);
@@ -186,7 +184,7 @@ void Settings726(WriterFrame &w)
             w.Line = QStringLiteral("(") + w.Caption(heading) + (breakOn == 1 ? QStringLiteral(")     ") : QStringLiteral(") "));
             for (int f = first; f <= last; ++f) {
                 w.Line += PadTo(PadTo(w.Caption(2 * f + 2), 13) + QStringLiteral(": ") +
-                                   mmc720::ShownSetting725(w.MmcNo, f, w.Field(f), w.Items(), w.Defaults()),
+                                   mmc720::ShownSetting725(w.MmcNo, f, record, w.Items(), w.Defaults()),
                                19);
                 if (f % 2 == breakOn) {
                     w.WriteLine(w.Line);
@@ -233,10 +231,7 @@ void Rates729(WriterFrame &w)
 {
     const int rates = SheetEntries(729).Count();
     for (int t = 0; t < 2; ++t) {
-        if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
-            continue;
-        }
+        // A tenant without records shows every rate as one without a record.
         w.WriteLine(w.TenantHeading(t));
         for (int r = 0; r < rates; ++r) {
             const QString label = w.Caption(0) + QStringLiteral(" ") + QString::number(r + 1) + QStringLiteral(" : ");

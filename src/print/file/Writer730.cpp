@@ -7,6 +7,7 @@
 #include "mmc/730/Mmc730Group.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace printfile {
 
@@ -97,51 +98,65 @@ void Plans733(WriterFrame &w)
             const QString heading = Heading730(w, t, 0, k);
             SqlText = QStringLiteral("SELECT * FROM 733 WHERE tenant_no =%1 and plan_no =%2").arg(t).arg(k);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
-                rs.Close();
-                continue;
-            }
-            rs.MoveFirst();
-            const auto f = [&](int field) { return rs.Value(field); };
-            const auto stored = [&](int field) { return PlainValue(f(field), 255); };
+            const bool found = rs.RecordCount() > 0;
+            if (found)
+                rs.MoveFirst();
+            // Column c of the sheet shows field c + 1 of the plan's record; a plan without one shows
+            // each column's default.
+            const auto shown = [&](int column, const std::function<QString(const QVariant &)> &text) {
+                return found ? text(rs.Value(column + 1)) : GetDefaultText(w.Defaults(), qint16(column), 1, 1, 0);
+            };
+            const auto oneBased = [&](int column) { return shown(column, OneBased730); };
+            const auto stored = [&](int column) { return shown(column, [](const QVariant &v) { return PlainValue(v, 255); }); };
             const auto c = [&](int caption) { return w.Caption(caption); };
             // A column's label is its captions as the sheet's two header rows show them.
             const auto label = [&](int column) { return c(column) + QStringLiteral(" ") + c(column + 26); };
-            w.WriteLine(heading + label(1) + QStringLiteral(" : ") + OneBased730(f(2)));
+            w.WriteLine(heading + label(1) + QStringLiteral(" : ") + oneBased(1));
             QString line = QStringLiteral(" ") + PadTo(w.LangText(9227), 14) + QStringLiteral(": ");
             for (int n = 1; n <= 6; ++n)
-                line += PadTo(QStringLiteral("(") + QString::number(n) + QStringLiteral(")") + OneBased730(f(n + 2)), 8);
+                line += PadTo(QStringLiteral("(") + QString::number(n) + QStringLiteral(")") + oneBased(n + 1), 8);
             w.WriteLine(line);
-            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(8), 14) + QStringLiteral(": ") + OneBased730(f(9)), 23) +
-                        PadTo(PadTo(label(25), 8) + QStringLiteral(": ") + OneBased730(f(26)), 17) + label(21) + QStringLiteral(": ") + stored(22));
-            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(23), 14) + QStringLiteral(": ") + OneBased730(f(24)), 23) +
-                        PadTo(PadTo(label(24), 8) + QStringLiteral(": ") + stored(25), 17) + label(22) + QStringLiteral(": ") +
-                        w.ShownCode(f(23), 20, 20));
+            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(8), 14) + QStringLiteral(": ") + oneBased(8), 23) +
+                        PadTo(PadTo(label(25), 8) + QStringLiteral(": ") + oneBased(25), 17) + label(21) + QStringLiteral(": ") + stored(21));
+            w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(23), 14) + QStringLiteral(": ") + oneBased(23), 23) +
+                        PadTo(PadTo(label(24), 8) + QStringLiteral(": ") + stored(24), 17) + label(22) + QStringLiteral(": ") +
+                        shown(22, [&](const QVariant &v) { return w.ShownCode(v, 20, 20); }));
+            // The kind of a step's target (column cap + 1) stands in a hidden column beside the target.
             for (int cap : {9, 12, 15, 18})
-                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(cap), 14) + QStringLiteral(": ") + OneBased730(f(cap + 1)), 23) +
-                            PadTo(c(37), 8) + QStringLiteral(": ") + mmc730::DestinationText733(f(cap + 2), f(cap + 3), qint16(t)));
+                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(cap), 14) + QStringLiteral(": ") + oneBased(cap), 23) + PadTo(c(37), 8) +
+                            QStringLiteral(": ") + shown(cap + 2, [&](const QVariant &target) {
+                                return mmc730::DestinationText733(rs.Value(cap + 2), target, qint16(t));
+                            }));
             rs.Close();
         }
     }
 }
 
+// Every table the sheet lists for each tenant (its rows stand for tables 0..), by its first record: the
+// values set, joined by "+"; a table without a record shows none.
 void Members734(WriterFrame &w)
 {
-    const int tables = SheetEntries(734).Count(); // the sheet's rows stand for tables 0..
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no"), 1, [&](dao::Recordset &rs, int) {
-        const QVariant table = rs.Value(1);
-        // A table the sheet does not list (no number, or beyond its rows) is not printed.
-        if (dao::IsNull(table) || table.toInt() < 0 || table.toInt() >= tables)
-            return;
-        QStringList members;
-        for (int f = 2; f <= 6; ++f)
-            if (!IsNotSetByte(rs.Value(f)))
-                members.append(OneBased730(rs.Value(f)));
-        w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table.toInt() + 1), 7) + QStringLiteral(") ") +
-                      PadTo(members.join(QLatin1Char('+')), 15),
-                  3);
-    });
+    const int tables = SheetEntries(734).Count();
+    for (int t = 0; t < 2; ++t) {
+        QHash<int, QStringList> membersOf;
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no").arg(t), [&](dao::Recordset &rs) {
+            const QVariant table = rs.Value(1);
+            if (dao::IsNull(table) || membersOf.contains(table.toInt()))
+                return;
+            QStringList &members = membersOf[table.toInt()];
+            for (int f = 2; f <= 6; ++f)
+                if (!IsNotSetByte(rs.Value(f)))
+                    members.append(OneBased730(rs.Value(f)));
+        });
+        w.WriteLine(w.TenantHeading(t));
+        w.Line.clear();
+        w.PrintItemCount = 1;
+        for (int table = 0; table < tables; ++table)
+            w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table + 1), 7) + QStringLiteral(") ") +
+                          PadTo(membersOf.value(table).join(QLatin1Char('+')), 15),
+                      3);
+        w.FlushLine();
+    }
 }
 
 void Stations735(WriterFrame &w)

@@ -184,30 +184,21 @@ void Entries760(WriterFrame &w, dao::Recordset &rs)
     }
 }
 
-// Hundredths with two decimals, as the 761 sheet shows them: 1205 "12.05", 5 "0.05"; an unset value
-// "00.00".
-QString Hundredths761(const QVariant &value)
-{
-    if (IsNotSetWord(value))
-        return QStringLiteral("00.00");
-    const int v = value.toInt();
-    const int magnitude = v < 0 ? -v : v;
-    return (v < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QStringLiteral(".") +
-           QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
-}
-
+// Every entry of the 761 sheet, as it shows its row (mmc730::Texts761; an entry without a record: the
+// kind "%" and a rate of 0).
 void Rates761(WriterFrame &w, dao::Recordset &rs)
 {
     for (int k = 1; k <= 8; ++k) {
         const QString start = w.Caption(0) + QString::number(k) + QStringLiteral(": ");
-        rs.FindFirst(QStringLiteral("entry_no =") + QString::number(k - 1));
-        if (rs.NoMatch()) {
-            w.WriteLine(start + w.LangText(2247));
-            continue;
+        bool found = false;
+        if (rs.RecordCount() > 0) {
+            rs.FindFirst(QStringLiteral("entry_no =") + QString::number(k - 1));
+            found = !rs.NoMatch();
         }
-        const QString a = PadTo(PadTo(w.Caption(3) + QStringLiteral("(") + TrimmedText(rs.Value(4)), 19) + QStringLiteral(")"), 22);
-        const QString b = PadTo(PadTo(w.Caption(1) + QStringLiteral("(") + Code740(w, rs.Value(1)), 20) + QStringLiteral(")"), 23);
-        w.WriteLine(start + a + b + w.Caption(2) + QStringLiteral("(") + Hundredths761(rs.Value(3)) + QStringLiteral(")"));
+        const QStringList texts = mmc730::Texts761(found ? &rs : nullptr, w.Items());
+        const QString a = PadTo(PadTo(w.Caption(3) + QStringLiteral("(") + texts[2], 19) + QStringLiteral(")"), 22);
+        const QString b = PadTo(PadTo(w.Caption(1) + QStringLiteral("(") + texts[0], 20) + QStringLiteral(")"), 23);
+        w.WriteLine(start + a + b + w.Caption(2) + QStringLiteral("(") + texts[1] + QStringLiteral(")"));
     }
 }
 
@@ -217,14 +208,14 @@ void Tenants760(WriterFrame &w)
         SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no ").arg(w.MmcNo).arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")");
-        if (rs.RecordCount() == 0) {
+        if (w.MmcNo == 761) { // its sheet shows every entry, a tenant without records too
+            w.WriteLine(heading);
+            Rates761(w, rs);
+        } else if (rs.RecordCount() == 0) {
             w.WriteLine(heading + w.LangText(2247));
         } else {
             w.WriteLine(heading);
-            if (w.MmcNo == 760)
-                Entries760(w, rs);
-            else
-                Rates761(w, rs);
+            Entries760(w, rs);
         }
         rs.Close();
     }
@@ -261,7 +252,8 @@ void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) // 762 is written for an empty table too
+        mmc.MoveFirst();
     switch (mmcNo) {
     case 750: Names750(w); break;
     case 755: Flags755(w); break;

@@ -43,45 +43,38 @@ void Tenants802(WriterFrame &w)
     w.FlushLine();
 }
 
+// Every port of each card the sheet offers, with its number as the sheet's Number column shows it: its
+// first record's, 1 when it is not set or the port has no record.
 void Ports803(WriterFrame &w)
 {
     const bool tenants = sheets800::LayoutRowsOf(803).tenantSelector;
     for (int c = 0; c <= 2; ++c) {
         for (int s = 0; s <= 8; ++s) {
-            SqlText = QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (rs.RecordCount() == 0) {
-                rs.Close();
-                continue;
-            }
             // The sheet offers the cabinets of its tenant selector (cabinet 1 alone where it has none
             // or the model hides it, three on the models of eight slots in cabinet 1) and the slots of
             // each that hold a card.
             const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
             const int cabinets = !tenants || (SystemModel >= 17 && SystemModel <= 29) ? 1 : eightSlots ? 3 : 2;
             const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8) ? mmc800::CardOf803(qint16(c), qint16(s)).ports : 0;
-            if (ports == 0) {
-                rs.Close();
+            if (ports == 0)
                 continue;
-            }
+            QHash<int, QVariant> numbers;
+            ForEachQueryRow(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s),
+                            [&](dao::Recordset &rs) {
+                                const QVariant port = rs.Value(2);
+                                if (!dao::IsNull(port) && !numbers.contains(port.toInt()))
+                                    numbers.insert(port.toInt(), rs.Value(3));
+                            });
             w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(c + 1) + QStringLiteral("-") + w.LangText(228) +
                         QString::number(s + 1) + QStringLiteral(")"));
             w.PrintItemCount = 1;
             w.Line.clear();
-            FirstRecords first;
-            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-                const QVariant port = rs.Value(2);
-                // A port the sheet does not list (no number, or beyond the card's ports) is not printed.
-                if (dao::IsNull(port) || port.toInt() < 0 || port.toInt() >= ports || !first.First(rs, {2}))
-                    continue;
-                // The port's number as the sheet's Number column shows it (1 when not set).
-                w.AddItem(PadTo(TwoDigits(port.toInt() + 1) + QStringLiteral("(") + w.Caption(2) + QStringLiteral(":") +
-                                    sheets800::NumberText(rs.Value(3), QStringLiteral("1"), 1) + QStringLiteral(")"),
+            for (int p = 0; p < ports; ++p)
+                w.AddItem(PadTo(TwoDigits(p + 1) + QStringLiteral("(") + w.Caption(2) + QStringLiteral(":") +
+                                    sheets800::NumberText(numbers.value(p), QStringLiteral("1"), 1) + QStringLiteral(")"),
                                 17),
                           4);
-            }
             w.FlushLine();
-            rs.Close();
         }
     }
 }
@@ -152,7 +145,7 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells, bool fx, dao:
         w.WriteLine(line);
 }
 
-// The types and the FX type that have a record, each value as the sheet shows it.
+// The types and the FX type, each value as the sheet shows it (a type without a record: the defaults).
 void Types807(WriterFrame &w)
 {
     const bool compact = w.MmcNo == 807 && (SystemModel == 17 || SystemModel == 18);
@@ -168,21 +161,19 @@ void Types807(WriterFrame &w)
         lastType = v3 ? 11 : 10, heading = 14, firstField = 1, caption = 25, fxType = v3 ? 12 : 11, fxOffset = 0;
     }
     for (int t = 0; t <= lastType; ++t) {
-        if (!w.FindRow(QStringLiteral("type =") + QString::number(t)))
-            continue;
+        dao::Recordset *record = w.FindRow(QStringLiteral("type =") + QString::number(t)) ? &w.Mmc : nullptr;
         w.WriteLine(QStringLiteral("(") + w.Caption(heading + t) + QStringLiteral(")"));
         QList<QPair<int, int>> cells;
         for (int f = firstField; f <= 10; ++f)
             cells.append({caption + f, f});
-        Cells807(w, cells, false, &w.Mmc);
+        Cells807(w, cells, false, record);
     }
-    if (!w.FindRow(QStringLiteral("type = ") + QString::number(fxType)))
-        return;
+    dao::Recordset *record = w.FindRow(QStringLiteral("type = ") + QString::number(fxType)) ? &w.Mmc : nullptr;
     w.WriteLine(QStringLiteral("(FX)"));
     QList<QPair<int, int>> cells;
     for (int k = 1; k <= 8; ++k)
         cells.append({39 + k, k + fxOffset});
-    Cells807(w, cells, true, &w.Mmc);
+    Cells807(w, cells, true, record);
 }
 
 // The cards the 808 sheet lists, each with its settings as the sheet shows them (mmc800::Text808).
@@ -206,7 +197,7 @@ void Cards808(WriterFrame &w)
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // 804 is written for an empty table too
+    if (mmc.RecordCount() > 0) // 804, 807 and 8071 are written for an empty table too
         mmc.MoveFirst();
     switch (mmcNo) {
     case 802: Tenants802(w); break;

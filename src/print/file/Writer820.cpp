@@ -8,6 +8,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -128,51 +129,50 @@ void Record825(WriterFrame &w)
     w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + Coded820(w, f(4)));
 }
 
+// Every entry the sheet lists, by its first record; an entry without one shows its own place, the
+// first number e / 3 + 1 and the second e % 3 + 1 (counted from 0 here), as the sheet does.
 void Entries826(WriterFrame &w)
 {
+    const int count = SheetEntries(826).Count();
+    QHash<int, QPair<QVariant, QVariant>> places;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 826 ORDER BY entry_no"), [&](dao::Recordset &rs) {
-        if (IsNotSetByte(rs.Value(0)))
-            return;
-        QString line = w.Caption(0) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" : ");
-        const QVariant cabinet = rs.Value(1);
-        const QVariant slot = rs.Value(2);
+        const QVariant entry = rs.Value(0);
+        if (!IsNotSetByte(entry) && entry.toInt() < count && !places.contains(entry.toInt()))
+            places.insert(entry.toInt(), {rs.Value(1), rs.Value(2)});
+    });
+    for (int e = 0; e < count; ++e) {
+        QString line = w.Caption(0) + QString::number(e + 1) + QStringLiteral(" : ");
+        const auto [cabinet, slot] = places.value(e, {QVariant(e / 3), QVariant(e % 3)});
         // 255 in either place is the entry's own slot, which the 826 sheet shows as "SELF".
         if ((!dao::IsNull(cabinet) && cabinet.toInt() == 255) || (!dao::IsNull(slot) && slot.toInt() == 255)) {
             w.WriteLine(line + QStringLiteral("SELF"));
-            return;
+            continue;
         }
         line += w.LangText(227) + (dao::IsNull(cabinet) ? QString() : QString::number(cabinet.toInt() + 1)) + QStringLiteral("-") + w.LangText(228);
         if (!dao::IsNull(slot))
             line += TwoDigits(slot.toInt() + 1);
         w.WriteLine(line);
-    });
+    }
 }
 
+// Every port the sheet offers (its group selector's range), each row as the sheet shows it
+// (mmc800::Text829; a port without a record: the defaults), two rows a line.
 void Ports829(WriterFrame &w)
 {
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 829 ORDER BY prt_port"), [&](dao::Recordset &rs) {
-        if (dao::IsNull(rs.Value(0)))
-            return;
-        const QString port = w.ItemText(rs.Value(0).toInt() + 100);
+    const auto offered = GroupRangeOf(829);
+    if (!offered)
+        return;
+    for (int p = offered->first; p <= offered->second; ++p) {
+        const QString port = w.ItemText(p + 100);
         if (port.isEmpty())
-            return;
+            continue;
+        dao::Recordset *record = w.FindRow(QStringLiteral("prt_port = ") + QString::number(p)) ? &w.Mmc : nullptr;
         w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + port + QStringLiteral(" )"));
-        const auto coded = [&](int field, int offset) { return Coded820(w, rs.Value(field), offset, offset); };
-        const QString lines[9][2] = {
-            {coded(1, 10), coded(2, 0)},
-            {coded(3, 0), DottedAddress(rs, 4)},
-            {PlainValue(rs.Value(8), 32767), PlainValue(rs.Value(9), 32767)},
-            {coded(10, 10), PlainValue(rs.Value(11), 255)},
-            {PlainValue(rs.Value(12), 255), coded(13, 20)},
-            {coded(14, 30), coded(15, 40)},
-            {coded(16, 50), coded(17, 20)},
-            {coded(18, 60), coded(19, 70)},
-            {coded(20, 80), PlainValue(rs.Value(21), 255)},
-        };
-        for (int i = 0; i < 9; ++i)
-            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(2 + 2 * i), 20) + QStringLiteral(": ") + PadTo(lines[i][0], 12) +
-                        PadTo(w.Caption(3 + 2 * i), 22) + QStringLiteral(": ") + lines[i][1]);
-    });
+        for (int row = 1; row <= 17; row += 2)
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(row + 1), 20) + QStringLiteral(": ") +
+                        PadTo(mmc800::Text829(row, record, w.Items(), w.Defaults()), 12) + PadTo(w.Caption(row + 2), 22) + QStringLiteral(": ") +
+                        mmc800::Text829(row + 1, record, w.Items(), w.Defaults()));
+    }
 }
 
 // 8201 and 8202: the entries found by number, each under a line naming it.
@@ -203,7 +203,8 @@ void Addresses8201(WriterFrame &w)
 void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) // 826 and 829 are written for an empty table too
+        mmc.MoveFirst();
     switch (mmcNo) {
     case 820: Entries820(w); break;
     case 821: Cards821(w); break;

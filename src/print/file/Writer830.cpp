@@ -122,18 +122,17 @@ void Cards831(WriterFrame &w)
     });
 }
 
-// 832: per table the sheet lists (grid row r stands for table r - 1) that has a record, a heading,
-// four lines of two items as the sheet shows them (mmc830::ListText) and a line holding one blank.
+// 832: per table the sheet lists (grid row r stands for table r - 1), a heading, four lines of two
+// items as the sheet shows them (mmc830::ListText; a table without a record: its defaults).
 void CodecTables832(WriterFrame &w)
 {
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(832);
     for (int r = layout.fixedRows; r < layout.rows; ++r) {
-        if (!w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)))
-            continue;
+        dao::Recordset *record = w.FindRow(QStringLiteral("table_no =") + QString::number(r - 1)) ? &w.Mmc : nullptr;
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         for (int i = 2; i <= 9; ++i) {
-            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), &w.Mmc), 15);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), record), 15);
             if (i % 2 == 1) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
@@ -253,8 +252,8 @@ void SipRows837(WriterFrame &w, const QList<mmc830::ShownRow> &shown, std::initi
 
 // 837: the SIP options of item 0, then two lines of item 2, each as the sheet that edits it shows it.
 // The 837 sheet prints the rows it shows of item 0 (rows 5 to 15, 17, 19 and 20) and rows 21 and 23
-// of item 2; the sheets 8370 to 8375 (their captions and item texts) rows 1, 5 to 14, 17, 19 and 20
-// of item 0 and rows 1 and 3 of item 2. Reserved rows are not printed.
+// of item 2 (its reserved rows are not printed); where the sheets 8370 to 8374 edit the record, every
+// row the sheets of items 0 and 2 show, with their captions and item texts.
 void SipSettings837(WriterFrame &w, QString &body)
 {
     if (!SubSheetsEditSipOptions()) {
@@ -264,13 +263,19 @@ void SipSettings837(WriterFrame &w, QString &body)
     }
     {
         WriterFrame options(w.Mmc, 8370, body, false);
-        SipRows837(options, mmc830::ShownRows837(0, true, options.Items(), options.Defaults()), {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 20});
+        SipItemRows(options, 0);
     }
     WriterFrame server(w.Mmc, 8372, body, false);
-    SipRows837(server, mmc830::ShownRows837(2, true, server.Items(), server.Defaults()), {1, 3});
+    SipItemRows(server, 2);
 }
 
 } // namespace
+
+void SipItemRows(WriterFrame &w, int item)
+{
+    for (const mmc830::ShownRow &row : mmc830::ShownRows837(item, true, w.Items(), w.Defaults()))
+        w.WriteLine(Label830(w, row.row + 1, 26) + row.text);
+}
 
 void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {

@@ -63,16 +63,18 @@ void Slots8311(WriterFrame &w)
 }
 
 // 8321: the list of calls out, then that of calls in; per table the sheet lists (grid row r stands
-// for table r - 1) that has a record, a heading, the columns the sheet shows in that list, two to a
-// line, as it shows them (mmc830::ListText), and a line holding one blank.
+// for table r - 1), a heading, the columns the sheet shows in that list, two to a line, as it shows
+// them (mmc830::ListText; a table without a record: its defaults), and a line holding one blank.
 void Lists8321(WriterFrame &w)
 {
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(8321);
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
         for (int r = layout.fixedRows; r < layout.rows; ++r) {
-            if (!w.FindRow(QStringLiteral("in_out = ") + QString::number(list) + QStringLiteral(" and table_no = ") + QString::number(r - 1)))
-                continue;
+            dao::Recordset *record =
+                w.FindRow(QStringLiteral("in_out = ") + QString::number(list) + QStringLiteral(" and table_no = ") + QString::number(r - 1))
+                    ? &w.Mmc
+                    : nullptr;
             w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
                         QString::number(r) + QStringLiteral(")"));
             QString line = QStringLiteral(" ");
@@ -80,7 +82,7 @@ void Lists8321(WriterFrame &w)
             for (int c = 1; c <= 8; ++c) {
                 if (!mmc830::ColumnShown8321(list, c))
                     continue;
-                line += PadTo(w.Caption(c), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(8321, r, c, w.Items(), w.Defaults(), &w.Mmc), 15);
+                line += PadTo(w.Caption(c), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(8321, r, c, w.Items(), w.Defaults(), record), 15);
                 if (++count % 2 == 0) {
                     w.WriteLine(line);
                     line = QStringLiteral(" ");
@@ -137,11 +139,13 @@ void Settings8351(WriterFrame &w)
             w.WriteLine(PadTo(w.Caption(row.row + 1), 23) + QStringLiteral(": ") + row.text);
 }
 
-const QList<SettingLine8311> Lines8361 = {
-    {2, 0, 'C', 0, 0},    {5, 3, 'C', 0, 0},    {6, 4, 'A'},          {7, 8, 'T'},          {8, 9, 'A'},
-    {9, 13, 'T'},         {10, 14, 'T'},        {11, 15, 'N'},        {12, 16, 'C', 15, 15}, {13, 17, 'C', 20, 20},
-    {15, 19, 'C', 30, 30}, {16, 20, 'N'},       {17, 21, 'C', 30, 30},
-};
+// 8361: the rows the sheet shows (it hides rows 2, 3 and 13), each beside its caption and as the sheet
+// shows it (mmc830::ShownRowsOf; a table without a record: the defaults).
+void Settings8361(WriterFrame &w)
+{
+    for (const mmc830::ShownRow &row : mmc830::ShownRowsOf(8361, w.Items(), w.Defaults()))
+        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(row.row + 1), 26) + QStringLiteral(": ") + row.text);
+}
 
 // The first row of the MMC's table, one labelled line per setting; `indent` blanks stand before the
 // caption and count in its width.
@@ -163,7 +167,7 @@ void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 8321: Lists8321(w); break;
     case 8341: Settings8311(w, Lines8341, 22, 0); break;
     case 8351: Settings8351(w); break;
-    case 8361: Settings8311(w, Lines8361, 26, 1); break;
+    case 8361: Settings8361(w); break;
     default: break;
     }
 }

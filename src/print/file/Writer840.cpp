@@ -96,8 +96,10 @@ void Ports840(WriterFrame &w)
 void Items841(WriterFrame &w)
 {
     dao::Recordset items = OpenItemRows(w.MmcNo);
-    w.Mmc.MoveFirst();
-    const QList<mmc840::Shown841> shown = mmc840::ShownRows841(w.Mmc, items);
+    const bool record = w.Mmc.RecordCount() > 0;
+    if (record)
+        w.Mmc.MoveFirst();
+    const QList<mmc840::Shown841> shown = mmc840::ShownRows841(record ? &w.Mmc : nullptr, items);
     items.Close();
     for (int field : {0, 1, 2, 3, 4, 10, 14, 15, 16, 17, 18, 19}) {
         const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const mmc840::Shown841 &s) { return s.field == field; });
@@ -107,8 +109,9 @@ void Items841(WriterFrame &w)
     }
 }
 
-// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451; a missing row
-// is its heading followed by language text 2247.
+// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451. The ZUB card
+// without a row prints as its sheet shows it (nothing set, the base station groups "Group off"); a QOF
+// without one, whose sheet shows only empty rows, is its heading followed by language text 2247.
 void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
 {
     const auto item = [](WriterFrame &texts, int caption, const QString &value) {
@@ -116,18 +119,16 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
     };
     {
         WriterFrame zub(mmc, 8450, body, false);
-        if (!w.FindRow(QStringLiteral("qof_no = 0"))) {
-            zub.WriteLine(QStringLiteral("( ZUB ) ") + w.LangText(2247));
-        } else {
-            zub.WriteLine(QStringLiteral("( ZUB ) "));
-            item(zub, 2, Characters840(mmc, 2, 6));
-            item(zub, 3, Characters840(mmc, 8, 5));
-            item(zub, 6, DottedAddress(mmc, 30));
-            item(zub, 7, DottedAddress(mmc, 34));
-            item(zub, 8, DottedAddress(mmc, 52));
-            for (int f = 48; f <= 51; ++f)
-                item(zub, f - 38, mmc840::GroupText845(zub.Items(), mmc.Value(f)));
-        }
+        const bool found = w.FindRow(QStringLiteral("qof_no = 0"));
+        const auto shown = [&](const std::function<QString()> &text) { return found ? text() : QString(); };
+        zub.WriteLine(QStringLiteral("( ZUB ) "));
+        item(zub, 2, shown([&] { return Characters840(mmc, 2, 6); }));
+        item(zub, 3, shown([&] { return Characters840(mmc, 8, 5); }));
+        item(zub, 6, shown([&] { return DottedAddress(mmc, 30); }));
+        item(zub, 7, shown([&] { return DottedAddress(mmc, 34); }));
+        item(zub, 8, shown([&] { return DottedAddress(mmc, 52); }));
+        for (int f = 48; f <= 51; ++f)
+            item(zub, f - 38, mmc840::GroupText845(zub.Items(), found ? mmc.Value(f) : QVariant()));
     }
     WriterFrame qof(mmc, 8451, body, false);
     for (int n = 1; n <= 8; ++n) {
@@ -165,58 +166,64 @@ void Ports846(WriterFrame &w)
     });
 }
 
-// The entries the sheet lists (its rows, index 0 to the row count of its layout less 1), each by its
-// first record, as the sheet's cells show them.
+// The fields `first`.. of the first record of each entry (field `indexField`) from 0 to count - 1 of a
+// query, by entry; an entry without a record has none (the sheet shows it not set).
+QHash<int, QVariantList> EntryFields840(const QString &sql, int indexField, int count, int first, int fields)
+{
+    QHash<int, QVariantList> entries;
+    ForEachQueryRow(sql, [&](dao::Recordset &rs) {
+        const QVariant index = rs.Value(indexField);
+        if (!dao::IsNull(index) && index.toInt() >= 0 && index.toInt() < count && !entries.contains(index.toInt()))
+            entries.insert(index.toInt(), portsheet::FieldsOf(rs, first, fields));
+    });
+    return entries;
+}
+
+// Every entry the sheet lists (its rows, index 0 to the row count of its layout less 1), by its first
+// record, as the sheet's cells show it: an entry without a record code 0 and no address.
 void Entries848(WriterFrame &w)
 {
-    SheetEntries listed(848);
+    const int count = SheetEntries(848).Count();
     const auto codes = portsheet::ColumnCodes(848, 1);
-    SqlText = QStringLiteral("SELECT * FROM 848 ORDER BY index");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        if (!listed.Shows(rs, rs.Value(0), {0}))
-            continue;
-        const QVariant index = rs.Value(0);
-        w.WriteLine(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
-                    PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 1), 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
-                    netcells::AddressText(portsheet::FieldsOf(rs, 2, 4)));
+    const QHash<int, QVariantList> entries = EntryFields840(QStringLiteral("SELECT * FROM 848 ORDER BY index"), 0, count, 1, 5);
+    for (int e = 0; e < count; ++e) {
+        const QVariantList fields = entries.value(e, QVariantList(5));
+        w.WriteLine(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") +
+                    PadTo(portsheet::CodedText(w.Items(), fields[0], 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
+                    (entries.contains(e) ? netcells::AddressText(fields.mid(1, 4)) : QString()));
     }
-    rs.Close();
 }
 
 // List 0 (two entries a line) and list 1 (three a line), each under its heading, an empty line
-// between them: the entries the sheet lists (index 0 to its last row less 1), each by its first
-// record, with what the sheet's cells show.
+// between them: the entries the sheet lists (index 0 to its last row less 1), by its first record,
+// with what the sheet's cells show. An entry of list 0 without a record shows code 0 and no address,
+// one of list 1 nothing: list 1 prints the entries with a record only, "No data." without any.
 void Lists8480(WriterFrame &w)
 {
     const auto codes = portsheet::ColumnCodes(8480, 1);
     for (int list = 0; list < 2; ++list) {
+        const int count = mmc840::Entries8480(list);
+        const QHash<int, QVariantList> entries = EntryFields840(
+            QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index"), 1, count, 2, 8);
         const QString heading = QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )");
-        SqlText = QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
+        if (list == 1 && entries.isEmpty()) {
             w.WriteLine(heading + w.LangText(2247));
-        } else {
-            w.WriteLine(heading);
-            w.Line.clear();
-            if (list == 1)
-                w.PrintItemCount = 1;
-            FirstRecords first;
-            for (; !rs.EOF(); rs.MoveNext()) {
-                const QVariant index = rs.Value(1);
-                if (dao::IsNull(index) || index.toInt() < 0 || index.toInt() >= mmc840::Entries8480(list) || !first.First(rs, {1}))
-                    continue;
-                if (list == 0)
-                    w.AddItem(EntryNumber840(index) + w.Caption(1) + QStringLiteral(": ") +
-                                  PadTo(portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 2), 0, 0, codes), 5) +
-                                  PadTo(netcells::AddressText(portsheet::FieldsOf(rs, 4, 4)), 20),
-                              2);
-                else
-                    w.AddItem(EntryNumber840(index) + PadTo(netcells::HardwareText(portsheet::FieldsOf(rs, 4, 6)), 20), 3);
-            }
-            w.FlushLine();
+            continue;
         }
-        rs.Close();
+        w.WriteLine(heading);
+        w.Line.clear();
+        w.PrintItemCount = 1;
+        for (int e = 0; e < count; ++e) {
+            const QVariantList fields = entries.value(e, QVariantList(8));
+            const bool found = entries.contains(e);
+            if (list == 0)
+                w.AddItem(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") + PadTo(portsheet::CodedText(w.Items(), fields[0], 0, 0, codes), 5) +
+                              PadTo(found ? netcells::AddressText(fields.mid(2, 4)) : QString(), 20),
+                          2);
+            else if (found)
+                w.AddItem(EntryNumber840(e) + PadTo(netcells::HardwareText(fields.mid(2, 6)), 20), 3);
+        }
+        w.FlushLine();
         if (list == 0)
             w.WriteLine(QString());
     }
@@ -227,8 +234,10 @@ void Lists8480(WriterFrame &w)
 void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveLast();
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) { // 841 and 845 are written for an empty table too
+        mmc.MoveLast();
+        mmc.MoveFirst();
+    }
     switch (mmcNo) {
     case 840: Ports840(w); break;
     case 841: Items841(w); break;

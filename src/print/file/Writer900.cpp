@@ -1,9 +1,11 @@
-// The text writer of every number no other range takes. It has three layouts: 902 (the system timers),
-// 997 (the restart and software exception logs) and 999 (the card of every slot with the devices of
-// its ports, from table 9991); every other number (990, 3041, 8450, ...) gets nothing below its title.
-// Unlike the other writers it reads no numbering table and leaves the MMC's table where it stands.
+// The text writer of every number no other range takes. It has these layouts: 902 (the system timers),
+// 997 (the restart and software exception logs), 999 (the card of every slot with the devices of its
+// ports, from table 9991) and 8370 to 8374 (the SIP item each of those sheets opens on, from table
+// 837); every other number (990, 3041, 8450, ...) gets nothing below its title. Unlike the other
+// writers it reads no numbering table and leaves the MMC's table where it stands.
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
+#include "print/file/Writers.h"
 
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
@@ -153,6 +155,11 @@ void PrintFileDataOfMmc_900(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 902: Timers902(w); break;
     case 997: Logs997(w); break;
     case 999: Cards999(w); break;
+    case 8370:
+    case 8371:
+    case 8372:
+    case 8373:
+    case 8374: SipItemRows(w, mmcNo - 8370); break;
     default: break;
     }
 }

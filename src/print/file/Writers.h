@@ -1,7 +1,7 @@
 #pragma once
 // The text writers of MMC 100-719 (see WriterFrame.h for what they share). Each takes the MMC's
-// recordset (not empty; moved, left open) and number, and appends the MMC's lines to `body`; a number
-// without a branch appends nothing.
+// recordset (empty only for an MMC of PrintsWithoutRecords; moved, left open) and number, and
+// appends the MMC's lines to `body`; a number without a branch appends nothing.
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -39,6 +39,10 @@ class WriterFrame;
 // The keys of each numbered station (a port of table 724 with a device and a station number), in port
 // order, as the 722 sheet shows them: the 722 section and the Key Programming report.
 void StationKeys722(WriterFrame &w);
+
+// The rows the SIP sheet of item `item` of table 837 (MMC 8370 + item) shows, a line each: the row's
+// caption of the frame's MMC beside its text (837's section and the sections of 8370 to 8374).
+void SipItemRows(WriterFrame &w, int item);
 
 // The number of a high and a low byte field, unsigned (0 to 65535); a Null half counts 0. Nothing
 // when both are Null.

@@ -217,6 +217,11 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     case 121: function = FnClose; break;
     default: return;
     }
+    // Paste types each value into its cell as the user types it, and the key has just left the
+    // current cell not editable: it is decided again as a click on it decides, as the toolbar's Paste
+    // finds it.
+    if (function == FnPaste)
+        grdForm_Click(sheet);
     sheet.ExcutetbrChildFunction(function);
 }
 

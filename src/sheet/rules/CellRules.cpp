@@ -449,6 +449,47 @@ const QHash<qint16, QString> &Kind4Characters()
 
 bool IsDigit(qint16 key) { return key >= '0' && key <= '9'; }
 
+// Whether a cell of key rule `kind` of the MMC takes the key, whatever the cell's neighbours hold.
+bool KindTakesKey(int kind, qint16 mmc, QChar key)
+{
+    const bool digit = IsDigit(qint16(key.unicode()));
+    switch (kind) {
+    case 2: return digit;
+    case 3: return digit || key == QLatin1Char('#') || key == QLatin1Char('*');
+    case 5: return digit || key == QLatin1Char('.'); // an address: twelve digits, or the dotted form the cell shows
+    case 4: {
+        if (digit)
+            return mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');
+        const auto it = Kind4Characters().constFind(mmc);
+        return (it == Kind4Characters().constEnd() || it->contains(key)) && !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
+    }
+    default: return true;
+    }
+}
+
+// What a cell of key rule `kind` of the MMC takes, as a message says it.
+QString KindTakes(int kind, qint16 mmc)
+{
+    switch (kind) {
+    case 2: return QStringLiteral("digits");
+    case 3: return QStringLiteral("digits, # and *");
+    case 5: return QStringLiteral("digits and dots");
+    case 4: {
+        const QString digits = mmc == 835 ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
+        const auto it = Kind4Characters().constFind(mmc);
+        if (it == Kind4Characters().constEnd())
+            return QStringLiteral("any character");
+        if (mmc == 761 && CountryCode == 13)
+            return digits;
+        QStringList others;
+        for (const QChar c : *it)
+            others << QString(c);
+        return QStringLiteral("%1 and %2").arg(digits, others.join(QLatin1Char(' ')));
+    }
+    default: return QStringLiteral("any character");
+    }
+}
+
 } // namespace
 
 void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
@@ -600,34 +641,29 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
         return;
     }
     const QChar key = QChar(ushort(keyAscii));
-    bool accepted = true;
-    switch (kind) {
-    case 2:
-        accepted = IsDigit(keyAscii);
-        if (!accepted && (mmc == 722 || mmc == 723) && key == QLatin1Char('*') && editText.isEmpty() && col > 0) {
-            const QString left = runtime::Trim(g.TextMatrix(row, col - 1));
-            accepted = left == QLatin1String("PAGE") || left == QLatin1String("Page") || left == QLatin1String("MMPG") ||
-                       left == QLatin1String("MM Page");
-        }
-        break;
-    case 3:
-        accepted = IsDigit(keyAscii) || key == QLatin1Char('#') || key == QLatin1Char('*');
-        break;
-    case 5: // an address: twelve digits, or the dotted form the cell shows (rules::ReadAddress)
-        accepted = IsDigit(keyAscii) || key == QLatin1Char('.');
-        break;
-    case 4:
-        if (IsDigit(keyAscii)) {
-            accepted = mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');
-        } else {
-            const auto it = Kind4Characters().constFind(mmc);
-            accepted = it == Kind4Characters().constEnd() || it->contains(key);
-            accepted = accepted && !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
-        }
-        break;
-    default:
-        break;
+    bool accepted = KindTakesKey(kind, mmc, key);
+    // A page code of 722 and 723 starts with "*" where the cell on its left names a page.
+    if (!accepted && kind == 2 && (mmc == 722 || mmc == 723) && key == QLatin1Char('*') && editText.isEmpty() && col > 0) {
+        const QString left = runtime::Trim(g.TextMatrix(row, col - 1));
+        accepted = left == QLatin1String("PAGE") || left == QLatin1String("Page") || left == QLatin1String("MMPG") ||
+                   left == QLatin1String("MM Page");
     }
     if (!accepted)
         keyAscii = 0;
+}
+
+qsizetype FirstKeyRefused(qint16 mmc, qint32 row, qint32 col, const QString &text, QString *takes)
+{
+    dao::Recordset rs;
+    const bool found = FindKeyPressRow(rs, mmc);
+    const int kind = found ? rules::RuleKind(rs, rules::RulePosition(rs, row, col)) : 0;
+    rs.Close();
+    if (takes)
+        *takes = found ? KindTakes(kind, mmc) : QStringLiteral("nothing");
+    if (!found)
+        return text.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (kind != 0 && !KindTakesKey(kind, mmc, text[i]))
+            return i;
+    return -1;
 }

@@ -31,6 +31,11 @@ bool IsListedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col,
 // without an applicable KeyPressEdit row accepts no key.
 void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii);
 
+// Whether a whole text could be typed into cell (row, col) of the MMC's sheet as the key filter takes
+// keys: the index of the first character the cell's key rule refuses, or -1 when it takes every one
+// (the length is not tested). `takes`, when given, says what the cell takes ("digits, # and *").
+qsizetype FirstKeyRefused(qint16 mmc, qint32 row, qint32 col, const QString &text, QString *takes = nullptr);
+
 // The key rule kind of cell (row, col) of the MMC (KeyPressEdit: 0 none, 1 any, 2 digits, 3 digits,
 // "#" and "*", 4 digits and the MMC's characters, 5 an address of digits and dots).
 int KeyRuleKind(qint16 mmc, qint32 row, qint32 col);

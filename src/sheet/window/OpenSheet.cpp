@@ -13,10 +13,17 @@
 #include "shell/main/mdiOrvik.h"
 #include "sheet/window/SheetWindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
 
 QList<quint8> SheetRequestCodes(quint8 msgId)
 {
@@ -72,6 +79,75 @@ void KeepSheetsMaximised(QMdiArea *area, QMdiSubWindow *sub)
     });
 }
 
+// The keys the user types while a sheet opens. The window is built with the event loop running (its
+// wait window, on line the wait for the system's data), and meanwhile the keyboard belongs to no cell:
+// to the tree, a selector the new window focuses first, the wait window or a disabled main window.
+// What the user types there is kept instead, and given to the sheet once its grid holds the keyboard,
+// in the order typed, as the window system would have given it. Keys for a message or question the
+// opening shows go to it as usual. One opening at a time keeps keys; an opening inside it (none is
+// expected) leaves them to the outer one.
+class KeysTypedAhead : public QObject {
+public:
+    KeysTypedAhead()
+    {
+        if (Active())
+            return;
+        Active() = this;
+        qApp->installEventFilter(this);
+    }
+    ~KeysTypedAhead() override { GiveTo(nullptr); }
+    KeysTypedAhead(const KeysTypedAhead &) = delete;
+    KeysTypedAhead &operator=(const KeysTypedAhead &) = delete;
+
+    // Stops keeping keys and hands those kept to the widget that holds the keyboard in `window`
+    // (the window of the new sheet), else in the main window.
+    void GiveTo(QWidget *window)
+    {
+        if (Active() != this)
+            return;
+        Active() = nullptr;
+        qApp->removeEventFilter(this);
+        if (!window)
+            window = MainWindow();
+        QWindow *to = window ? window->window()->windowHandle() : nullptr;
+        const std::vector<std::unique_ptr<QKeyEvent>> kept = std::move(kept_);
+        if (!to)
+            return;
+        // The window passes each on to its widget that holds the keyboard then, as it passes a key
+        // the window system brings.
+        for (const std::unique_ptr<QKeyEvent> &key : kept) {
+            std::unique_ptr<QKeyEvent> copy(key->clone());
+            QCoreApplication::sendEvent(to, copy.get());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || QApplication::activeModalWidget())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        // A key released whose press came before the opening belongs where it was pressed.
+        if (type == QEvent::KeyRelease && !pressed_.contains(key->key()))
+            return false;
+        if (type == QEvent::KeyPress)
+            pressed_.insert(key->key());
+        kept_.emplace_back(key->clone());
+        return true;
+    }
+
+private:
+    static KeysTypedAhead *&Active()
+    {
+        static KeysTypedAhead *active = nullptr;
+        return active;
+    }
+
+    std::vector<std::unique_ptr<QKeyEvent>> kept_;
+    QSet<int> pressed_;
+};
+
 frmChild *CreateSheetWindow()
 {
     auto *sheet = new frmChild;
@@ -99,6 +175,7 @@ void OpenMmcSheetWindow()
     struct ClearSelection {
         ~ClearSelection() { SelectedMmc.clear(); }
     } clearSelection;
+    KeysTypedAhead typedAhead;
 
     const QString selected = SelectedMmc;
     const int index = selected.isEmpty() ? -1 : int(runtime::Val(selected));
@@ -194,6 +271,7 @@ void OpenMmcSheetWindow()
     if (opened && !opened->IsUnloaded() && opened->grdForm) {
         opened->window()->activateWindow();
         opened->grdForm->View()->setFocus(Qt::OtherFocusReason);
+        typedAhead.GiveTo(opened);
     }
 }
 

@@ -48,6 +48,10 @@ frmDispMsg::frmDispMsg(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDispMsg"));
     setModal(false);
+    // The window tells, it takes no keys: the keyboard stays with the window behind it, so that a key
+    // typed meanwhile is not lost with this window when it goes (a sheet that opens takes what was
+    // typed while it was built).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedWidth(420);
 
     auto *frame = new QFrame(this);

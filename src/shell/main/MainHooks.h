@@ -58,6 +58,9 @@ struct MainServices {
     // log, the file replaced only when every step succeeded. False, after telling the user, when it
     // failed; the file is then as it was.
     std::function<bool(qint16)> UpgradeDatabase;
+    // The same for `copy`, a scratch copy of the user's file `source`, which stays as it is; its
+    // messages name `source`. (qint16 version, copy, source)
+    std::function<bool(qint16, const QString &, const QString &)> UpgradeCopy;
     std::function<qint16()> MapSystemVersion;
 };
 

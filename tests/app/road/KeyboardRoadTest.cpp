@@ -12,14 +12,18 @@
 #include "support/PickListAnswer.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -185,6 +189,78 @@ TEST_F(KeyboardRoadTest, EnterOpensGroupsAndSheetsAndTheSheetTakesTheKeysThatFol
     EXPECT_FALSE(group->isExpanded());
     EXPECT_EQ(OpenSheets().size(), open);
     EXPECT_EQ(ActiveSheet()->MmcNumber(), 100);
+}
+
+// Keys typed at once after Enter, before the new sheet is built or holds the keyboard, wait in the
+// window system's queue (here: posted to the main window, which hands each to the widget holding the
+// keyboard when it comes out). The sheet is built with the event loop running (its wait window, on
+// line the wait for the system's data) and its grid shows what it loaded only after that. Every key
+// reaches the sheet's first cell, in the order typed.
+TEST_F(KeyboardRoadTest, KeysTypedAtOnceAfterEnterAllReachTheNewSheet)
+{
+    QTreeWidgetItem *names = NodeOf(104);
+    ASSERT_NE(names, nullptr);
+    names->parent()->setExpanded(true);
+    const auto typeAhead = [this](const QString &text) {
+        for (const QChar ch : text) {
+            const Qt::Key key = QTest::asciiToKey(char(ch.toLatin1()));
+            const Qt::KeyboardModifiers shift = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QCoreApplication::postEvent(main->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, shift, QString(ch)));
+            QCoreApplication::postEvent(main->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, shift, QString(ch)));
+        }
+    };
+    const struct {
+        bool online;
+        // Typed before the Enter is handled; while the system is asked; after the sheet is up.
+        QString beforeEnter, whileAsked, afterOpening;
+    } roads[] = {
+        {false, QStringLiteral("Zed "), QString(), QStringLiteral("Quill\r")},
+        {true, QStringLiteral("Ze"), QStringLiteral("d Q"), QStringLiteral("uill\r")},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.online ? "on line" : "off line");
+        for (frmChild *open : OpenSheets())
+            open->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OnlineFlag = road.online ? vbTrue : vbFalse;
+        Services().RequestFromSystem = [&](quint8, quint8, const QString &) {
+            typeAhead(road.whileAsked);
+            LinkState = 1;
+        };
+        tree->setFocus();
+        WalkTo(names);
+        typeAhead(road.beforeEnter);
+        QTest::keyClick(tree, Qt::Key_Return);
+        typeAhead(road.afterOpening);
+        QCoreApplication::processEvents();
+        frmChild *sheet = ActiveSheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(sheet->MmcNumber(), 104);
+        EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Zed Quill"));
+        EXPECT_FALSE(sheet->grdForm->IsEditing());
+        EXPECT_EQ(SheetModified, vbTrue);
+    }
+    OnlineFlag = vbFalse;
+}
+
+// F4 on a cell whose editor is not open is Cut: the value goes to the clipboard and the cell is
+// emptied; F6 pastes it back.
+TEST_F(KeyboardRoadTest, F4CutsACellAndF6PastesItBack)
+{
+    frmChild *sheet = OpenFromTree(104);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    g.Select(1, 2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    g.Select(1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g.TextMatrix(1, 2), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Zed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Zed"));
 }
 
 // What is typed right after a sheet opens goes to the first cell the user can edit, not to the grid's

@@ -5,7 +5,9 @@
 #include "dbtools/conversion/ConvRun.h"
 
 #include "ConvSources.h"
+#include "dbtools/versionup/VersionUp.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/UserPath.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
@@ -13,6 +15,7 @@
 #include "support/QtApp.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -178,12 +181,18 @@ TEST_F(ConvWindowTest, PasscodeTriesAndRefusals)
 
 TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
 {
-    const auto saved = Services().UpgradeDatabase;
+    const auto saved = Services().UpgradeCopy;
     QList<int> asked;
+    QStringList copies;
     bool succeed = true;
-    Services().UpgradeDatabase = [&](qint16 version) {
+    Services().UpgradeCopy = [&](qint16 version, const QString &copy, const QString &source) {
         asked << version;
-        // The upgrade decides by the source's own country and hotel switch.
+        copies << copy;
+        // A copy of the source is upgraded; the upgrade decides by the source's own country and
+        // hotel switch.
+        EXPECT_EQ(source, path);
+        EXPECT_NE(copy, path);
+        EXPECT_EQ(HashOf(copy), HashOf(path));
         EXPECT_EQ(CountryCode, 1);
         EXPECT_EQ(Mmc860Flag5, -1);
         return succeed;
@@ -221,7 +230,52 @@ TEST_F(ConvWindowTest, OlderSourcesAreUpgradedFirst)
     };
     Accept(13);
     EXPECT_TRUE(window->lblSource->text().isEmpty());
-    Services().UpgradeDatabase = saved;
+    // No copy is left behind, of the failed upgrade or of those the earlier window read.
+    for (const QString &copy : copies)
+        EXPECT_FALSE(QFile::exists(copy)) << copy.toStdString();
+    Services().UpgradeCopy = saved;
+}
+
+// An older source is converted as upgraded while it stays as the user left it, byte for byte: the
+// upgrade works on a copy in the scratch folder, which the conversion reads and which goes with the
+// window.
+TEST_F(ConvWindowTest, AnOlderSourceStaysAsItWasAndItsUpgradedCopyIsConverted)
+{
+    const auto saved = Services().UpgradeCopy;
+    RegisterVersionUpServices();
+    prepare = [](const QString &file) {
+        dao::Database db = dao::Database::Open(file);
+        db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '2', ver_minor = '06' WHERE use = true"));
+        for (int tenant : {0, 1})
+            convsources::AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
+        db.Close();
+    };
+    Accept(13);
+    ASSERT_EQ(window->lblSource->text(), path);
+    const QByteArray sourceHash = HashOf(path);
+    window->txtName->setText(QStringLiteral("new"));
+    window->cmdStart_Click();
+    ASSERT_EQ(window->MadeFile(), UserFile(QStringLiteral("new.zvk")));
+    window.reset();
+    Services().UpgradeCopy = saved;
+
+    EXPECT_EQ(HashOf(path), sourceHash);
+    dao::Database source = dao::Database::Open(path, dao::ReadOnly);
+    const QStringList own = convsources::Rows(source, QStringLiteral("file_info"), QStringLiteral("use = true")).value(0);
+    EXPECT_EQ(own.mid(1, 2), (QStringList{QStringLiteral("2"), QStringLiteral("06")}));
+    source.Close();
+    // The new file holds the source's timer and those its upgrade added (V2.12: 75 and 76).
+    dao::Database made = dao::Database::Open(UserFile(QStringLiteral("new.zvk")), dao::ReadOnly);
+    QList<QStringList> timers;
+    for (const QStringList &row : convsources::Rows(made, QStringLiteral("501"), QString(), QStringLiteral("tenant_no, timer_no")))
+        timers << row.mid(0, 3);
+    made.Close();
+    const QList<QStringList> expected = {{"0", "1", "10"}, {"0", "75", "60"}, {"0", "76", "30"},
+                                         {"1", "1", "10"}, {"1", "75", "60"}, {"1", "76", "30"}};
+    EXPECT_EQ(timers, expected);
+    // Nothing of the upgrade is left in the scratch folder.
+    EXPECT_EQ(QDir(QFileInfo(runtime::ScratchFile(QStringLiteral("x"))).absolutePath()).entryList({QStringLiteral("convsource*")}, QDir::Files),
+              QStringList{});
 }
 
 TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)

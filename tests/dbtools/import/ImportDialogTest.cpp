@@ -120,8 +120,9 @@ TEST_F(ImportDialogTest, RoadFromWorkbookToTable)
     });
     d->cmdButton_Click(1);
     EXPECT_TRUE(othersDisabled);
-    // Rows 4 and 7 of the worksheet are empty: the end message counts them and names their key cells.
-    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written (8 changed), 2 rows skipped:\n"
+    // Rows 4 and 7 of the worksheet are empty: the end message counts them and names their key cells;
+    // the eight rows name three stations, whose entries the later rows write again.
+    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n8 rows written into 3 entries (3 changed), 2 rows skipped:\n"
                                                                 "- 2 rows: the key cell is empty or not a number (A4, A7)"));
     EXPECT_TRUE(d->cmdButton[1]->isEnabled());
     EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
@@ -269,8 +270,8 @@ TEST_F(ImportDialogTest, AWorkbookThatCannotBeReadIsToldWhenChosen)
         QString file, message;
     } cases[] = {
         {farXls, QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
-                                "of every worksheet up to the last one each declares, and the worksheets of this one declare "
-                                "335,544,320 cells in all (worksheet \"Far 1\" alone reaches cell IV65536: 65,536 rows by 256 "
+                                "of every worksheet up to the last one each declares or holds, and the worksheets of this one take "
+                                "335,544,320 cells in all (worksheet \"Far 20\" alone reaches cell IV65536: 65,536 rows by 256 "
                                 "columns); at most 4,000,000 can be read.")
                      .arg(farXls)},
         {damaged, QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
@@ -343,6 +344,38 @@ TEST_F(ImportDialogTest, ARangeIsReadFromItsUsedCells)
     EXPECT_EQ(d->grdFile->TextMatrix(0, 2), QStringLiteral("3"));
     EXPECT_EQ(d->grdFile->TextMatrix(10, 2), QStringLiteral("09"));
     EXPECT_EQ(d->grdFile->TextMatrix(2, 1), QStringLiteral("Kitchen1"));
+}
+
+// A field may name a column of the range after the last one that holds a value (its cells are empty,
+// so the texts are cleared); a cell that holds an error value is shown and refused when a field takes
+// it, naming the cell.
+TEST_F(ImportDialogTest, AnEmptyLastColumnIsMappedAndAnErrorValueRefused)
+{
+    const QString path = folder.File("\\DB_USER\\trunks.xlsx");
+    ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>701</v></c><c r=\"B1\" t=\"e\"><v>#N/A</v></c></row>"
+                                                 "<row r=\"2\"><c r=\"A2\"><v>702</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>Backup</t>"
+                                                 "</is></c></row>",
+                                                 {})));
+    auto d = Open();
+    ChooseFile(*d, path);
+    d->txtCell[0]->setText(QStringLiteral("A1"));
+    d->txtCell[1]->setText(QStringLiteral("C2"));
+    d->cmdButton_Click(0);
+    ASSERT_EQ(d->grdFile->Cols(), 2);
+    EXPECT_EQ(d->grdFile->TextMatrix(1, 1), QStringLiteral("#N/A"));
+    d->cboMmc->setCurrentText(QStringLiteral("405"));
+    d->cboMmc_Click();
+    Type(*d, 1, QStringLiteral("1"));
+    Type(*d, 2, QStringLiteral("3"));
+    d->cmdButton_Click(1);
+    EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n2 rows written (2 changed)."));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
+
+    Type(*d, 2, QStringLiteral("2"));
+    d->cmdButton_Click(1);
+    EXPECT_EQ(LastMessage(), QStringLiteral("Worksheet \"Sheet1\", cell B1: \"#N/A\" is an error value of the workbook (a formula that "
+                                            "failed), not a value.\nNothing was imported: the tables are as they were."));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
 }
 
 // Enter in the MMC box takes the MMC typed there and opens no file dialog; every caption of the field

@@ -99,6 +99,7 @@ protected:
         request.mmc = mmc;
         request.tenantIndex = tenant;
         request.rows = rows;
+        request.errorCells = errorCells;
         request.columns = columns;
         for (const dbimport::ImportField &field : dbimport::ImportFields(mmc))
             request.captions << field.caption;
@@ -116,6 +117,7 @@ protected:
         });
     }
 
+    QSet<QPair<int, int>> errorCells; // cells of the next run's rows that hold an error value
     std::deque<dbimport::OverwriteAnswer> answers;
     dbimport::ImportRequest lastRequest; // the request of the last run, for its messages
     QStringList asked;

@@ -2,6 +2,8 @@
 
 #include "shell/common/LangText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using dbimport::AnswerNo;
@@ -209,7 +211,9 @@ TEST_F(ImportRunTest, TooManyEntriesChangeNothing)
     answers = {AnswerNo};
     const dbimport::ImportResult result = Import(707, sheet, {0, NotMapped});
     EXPECT_FALSE(result.committed);
-    EXPECT_TRUE(result.problem.contains(QStringLiteral("250"))) << result.problem.toStdString();
+    EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
+              QStringLiteral("The list of MMC 707 takes 250 entries; after the import it would hold 251.\nNothing was imported: the "
+                             "tables are as they were."));
     ExpectOthersUnchanged(before, {});
     answers = {AnswerYes}; // 250 fit once the stored code is gone
     EXPECT_TRUE(Import(707, sheet, {0, NotMapped}).committed);
@@ -319,6 +323,65 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
     }
 }
 
+// A number to dial (105, 705) and the trunk's telephone number (405) take what the cell of their sheet
+// takes typed: 105 digits and its dial characters, 705 digits, # and *, 405 any text. Anything else
+// (a spreadsheet's date, an exponent, a sign, a fraction, an error text) is refused by its cell,
+// saying what the cell takes; nothing is written.
+TEST_F(ImportRunTest, ADialNumberTakesWhatItsSheetsCellTakes)
+{
+    Rows(QStringLiteral("105"), {Row({0, 10, 0, "Stored", 32767, "0123"})});
+    const QString dial105 = QStringLiteral("digits and # * P F C p f c [ ]");
+    for (const char *number : {"#N/A", "2026-12-15", "1e3", "0x1F", "-1", "12.5"}) {
+        const FileSnapshot before = Snapshot();
+        const dbimport::ImportResult result = Import(105, {{"201", "1", "", "", "555"}, {"202", "1", "", "", number}}, {0, 1, 2, 3, 4});
+        EXPECT_FALSE(result.committed) << number;
+        const QString text = QString::fromLatin1(number);
+        const qsizetype bad = text.indexOf(QRegularExpression(QStringLiteral("[^0-9#*PFCpfc\\[\\]]")));
+        EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
+                  QStringLiteral("Worksheet \"Names\", cell E3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 105 "
+                                 "does not take: it takes %3.\nNothing was imported: the tables are as they were.")
+                      .arg(text, text.at(bad), dial105));
+        ExpectOthersUnchanged(before, {});
+    }
+    const FileSnapshot before705 = Snapshot();
+    const dbimport::ImportResult refused705 = Import(705, {{"500", "", "", "12P"}}, {0, 1, 2, 3});
+    EXPECT_FALSE(refused705.committed);
+    EXPECT_TRUE(dbimport::ImportFailureText(refused705, lastRequest)
+                    .startsWith(QStringLiteral("Worksheet \"Names\", cell D2: \"12P\" holds \"P\", which this column's cell on the "
+                                               "sheet of MMC 705 does not take: it takes digits, # and *.")))
+        << dbimport::ImportFailureText(refused705, lastRequest).toStdString();
+    ExpectOthersUnchanged(before705, {});
+
+    // What the cells take is written; the prompt names station and entry on lines of their own.
+    answers = {AnswerYes};
+    ASSERT_TRUE(Import(105, {{"201", "0", "", "", "*12#P[3]F"}}, {0, 1, 2, 3, 4}).committed);
+    EXPECT_EQ(asked, QStringList({GetLangText(8001) + QStringLiteral(" : 201\nEntry : 0")}));
+    ASSERT_TRUE(Import(705, {{"500", "", "", "*#0"}}, {0, 1, 2, 3}).committed);
+    ASSERT_TRUE(Import(405, {{"701", "#N/A 12.5"}}, {0, 1}).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("105")), TableRows({Row({0, 10, 0, QVariant(), 32767, "*12#P[3]F"})}));
+    EXPECT_EQ(TableOf(QStringLiteral("705")).value(0).value(3), QStringLiteral("*#0"));
+    EXPECT_EQ(TableOf(QStringLiteral("405")), TableRows({Row({5, "#N/A 12.5"})}));
+}
+
+// A cell that holds an error value of the workbook (a formula that failed) is refused wherever a field
+// takes it, a key or a text any sheet cell would take; in a column no field takes it is not read.
+TEST_F(ImportRunTest, AnErrorValueIsRefusedWhereAFieldTakesIt)
+{
+    const QList<QStringList> sheet{{"701", "City", "#N/A"}, {"702", "#N/A", ""}};
+    errorCells = {{0, 2}};
+    ASSERT_TRUE(Import(404, sheet, {0, 1}).committed) << "column 3 is not read";
+    errorCells = {{0, 2}, {1, 1}};
+    const FileSnapshot before = Snapshot();
+    for (const QList<int> &columns : {QList<int>{0, 2}, QList<int>{1, 0}}) {
+        const dbimport::ImportResult result = Import(405, sheet, columns);
+        EXPECT_FALSE(result.committed);
+        EXPECT_TRUE(dbimport::ImportFailureText(result, lastRequest)
+                        .contains(QStringLiteral(": \"#N/A\" is an error value of the workbook (a formula that failed), not a value.")))
+            << dbimport::ImportFailureText(result, lastRequest).toStdString();
+        ExpectOthersUnchanged(before, {});
+    }
+}
+
 // The end message says how many of the rows written changed what the file held (a row rewritten with
 // its stored values is written, not changed), and how many entries of a replaced list went.
 TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
@@ -350,19 +413,76 @@ TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
               TableRows({Row({0, 0, "1111", 0}), Row({1, 0, "3333", 1})}));
 }
 
+// A text that comes back from a workbook trimmed (the sheets and the export show texts trimmed) keeps
+// the stored one with its blanks: nothing changes, and the end message says so.
+TEST_F(ImportRunTest, ATextEqualButForBlanksAroundItKeepsTheStoredOne)
+{
+    Rows(QStringLiteral("104"), {Row({0, " Pad "})});
+    Rows(QStringLiteral("105"), {Row({0, 10, 0, " Home ", 32767, " 0123 "})});
+    Rows(QStringLiteral("728"), {Row({0, "41", "Forty-one "})});
+    const FileSnapshot before = Snapshot();
+    answers = {AnswerNo};
+    for (const dbimport::ImportResult &result : {Import(104, {{"201", "Pad"}}, {0, 1}), Import(105, {{"201", "0", "Home", "", "0123"}}, {0, 1, 2, 3, 4}),
+                                                 Import(728, {{"41", "Forty-one"}}, {0, 1})}) {
+        ASSERT_TRUE(result.committed) << result.problem.toStdString();
+        EXPECT_EQ(result.changed, 0);
+    }
+    EXPECT_TRUE(asked.size() == 1 && asked[0] == QStringLiteral("<list>")) << asked.join(QLatin1Char('|')).toStdString();
+    ExpectOthersUnchanged(before, {});
+}
+
 // MMC 728: numeric keys, one question for the whole list, numbering in text order.
 TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
 {
     Rows(QStringLiteral("728"), {Row({0, "55", "Old"})});
     const FileSnapshot before = Snapshot();
     answers = {AnswerYes};
-    ASSERT_TRUE(Import(728,
-                       {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"1.5", ""}, {"-7", "Minus"}, {"12345678901234", ""}},
-                       {0, 1})
-                    .committed);
+    ASSERT_TRUE(Import(728, {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"12345678901234", ""}}, {0, 1}).committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
     EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
-              TableRows({Row({0, "-7", "Minus"}), Row({1, "1.5", QVariant()}), Row({2, "10", "Ten and a very l"}),
-                         Row({3, "12345678901234", QVariant()}), Row({4, "2", "Two"})}));
+              TableRows({Row({0, "10", "Ten and a very l"}), Row({1, "12345678901234", QVariant()}), Row({2, "2", "Two"})}));
     ExpectOthersUnchanged(before, {QStringLiteral("728")});
+}
+
+// A key of 707, 708 and 728 holds the exact whole number its cell holds: a number written another way
+// ("+3", "3.0", "1e3") is its digits, so "3", "3.0" and "+3" are one entry; digits stay as typed
+// ("0012"). A number that is no whole number of 0 or more is refused by its cell, nothing written.
+TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
+{
+    const QList<QStringList> sheet{{"3", "A"}, {"3.0", "B"}, {"+3", "C"}, {" 1e3 ", "D"}, {"0012", "E"}, {"12.50E1", "F"}};
+    struct {
+        qint16 mmc;
+        QList<int> columns;
+        QString table, order;
+        TableRows rows;
+    } const written[] = {
+        {728, {0, 1}, "728", " ORDER BY entry_no",
+         {Row({0, "0012", "E"}), Row({1, "1000", "D"}), Row({2, "125", "F"}), Row({3, "3", "C"})}},
+        {707, {0, NotMapped}, "707", " ORDER BY entry_no",
+         {Row({0, 0, "0012", 0}), Row({1, 0, "1000", 0}), Row({2, 0, "125", 0}), Row({3, 0, "3", 0})}},
+        {708, {0}, "708", " ORDER BY entry_no", {Row({0, 0, "0012"}), Row({1, 0, "1000"}), Row({2, 0, "125"}), Row({3, 0, "3"})}},
+    };
+    for (const auto &w : written) {
+        const dbimport::ImportResult result = Import(w.mmc, sheet, w.columns);
+        ASSERT_TRUE(result.committed) << w.mmc << ": " << result.problem.toStdString();
+        EXPECT_EQ(TableOf(w.table, w.order), w.rows) << w.mmc;
+        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest), GetLangText(2181) + QStringLiteral("\n6 rows written into 4 entries (4 changed)."))
+            << w.mmc;
+    }
+    for (const qint16 mmc : {707, 708, 728})
+        for (const char *key : {"12.5", "-1", "1e-3", "0x1F"}) {
+            const FileSnapshot before = Snapshot();
+            answers = {AnswerYes};
+            const dbimport::ImportResult result = Import(mmc, {{"5", "x"}, {key, "y"}}, {0, NotMapped});
+            if (QLatin1String(key) == QLatin1String("0x1F")) { // no number: passed over, as a heading is
+                EXPECT_TRUE(result.committed) << mmc;
+                continue;
+            }
+            EXPECT_FALSE(result.committed) << mmc << " took " << key;
+            EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
+                      QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" is not a whole number of 0 or more; a key holds the "
+                                     "whole number it is.\nNothing was imported: the tables are as they were.")
+                          .arg(QLatin1String(key)));
+            ExpectOthersUnchanged(before, {});
+        }
 }

@@ -205,6 +205,44 @@ TEST_F(VersionUpTest, ItemsAndTimersAreAddedOnlyToTenantsWithRowsAndOnlyOnce)
     db.Close();
 }
 
+// An old file from before V2.06 gets timer 76 as its model has it: on models 9-16 the long key press
+// repeat time at 30 (and the detection time 75 at 60), as a new system holds them, whatever the
+// country; on models 30-37 the VoIP re-route time at 5.
+TEST_F(VersionUpTest, AnOldFileGetsTimer76AsItsModelHasIt)
+{
+    const struct {
+        int model, country; // countries: 0 Korea, 3 United Kingdom, 18 Greece
+        int version;
+        QList<QVariantList> timers; // timers 75 and 76 of tenants 0 and 1
+    } cases[] = {
+        {9, 3, 104, {{0, 75, 60}, {0, 76, 30}, {1, 75, 60}, {1, 76, 30}}},
+        {13, 18, 205, {{0, 75, 60}, {0, 76, 30}, {1, 75, 60}, {1, 76, 30}}},
+        {16, 0, 205, {{0, 75, 60}, {0, 76, 30}, {1, 75, 60}, {1, 76, 30}}},
+        {31, 3, 205, {{0, 76, 5}, {1, 76, 5}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
+        const QString path = folder.File(QStringLiteral("DB_USER\\timers.zvk"));
+        if (c.version == 104)
+            ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
+        else
+            ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
+        {
+            dao::Database db = dao::Database::Open(path);
+            for (int tenant : {0, 1})
+                AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
+            db.Close();
+        }
+        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
+                                                              {c.country, c.model, false}, c.version,
+                                                              QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        dao::Database db = dao::Database::Open(path);
+        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 WHERE timer_no >= 75 ORDER BY tenant_no, timer_no"), 3), c.timers);
+        db.Close();
+    }
+}
+
 TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsField)
 {
     const QString path = MakeFile(QStringLiteral("rebuild.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);

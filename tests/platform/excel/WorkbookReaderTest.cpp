@@ -1,5 +1,6 @@
 #include "platform/excel/WorkbookReader.h"
 
+#include "platform/excel/XlsxWriter.h"
 #include "support/TestWorkbooks.h"
 
 #include <QCryptographicHash>
@@ -30,7 +31,8 @@ QList<TestSheet> ReaderSheets()
           {3, 2, 0.00001},
           {3, 3, QStringLiteral("O'Neil")},
           {4, 1, -7.0},
-          {4, 2, 1e20}}},
+          {4, 2, 1e20},
+          {4, 3, QStringLiteral("x\u0001y")}}},
         {QStringLiteral("Second"), {{5, 3, QStringLiteral("C5")}}},
     };
 }
@@ -43,7 +45,7 @@ struct ReaderCase {
 const ReaderCase ReaderCells[] = {
     {1, 1, "201"},           {1, 2, "0201"}, {1, 3, "1.5"},   {2, 1, " Front desk "}, {2, 2, ""},
     {2, 3, "yes"},          {3, 1, "123456789012345"},       {3, 2, "1E-05"},        {3, 3, "O'Neil"},
-    {4, 1, "-7"},            {4, 2, "1E+20"},                 {9, 9, ""},
+    {4, 1, "-7"},            {4, 2, "1E+20"},                 {4, 3, "x\x01y"},       {9, 9, ""},
 };
 
 class WorkbookReaderTest : public ::testing::TestWithParam<const char *> {
@@ -120,6 +122,21 @@ TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.Number(), excel::ErrInvalidReference);
     }
+}
+
+// What the program's workbook writer writes reads back as given: characters XML cannot hold, a text
+// that looks like the escape that stands for one, blanks around a text, numbers.
+TEST(WorkbookReaderXlsx, TextsTheProgramWritesReadBackAsGiven)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("written.xlsx"));
+    const QStringList texts{QStringLiteral("x\u0001y"), QStringLiteral("a_x0041_b"), QStringLiteral("_x005F_"),
+                            QStringLiteral(" Pad "),    QStringLiteral("tab\there"), QStringLiteral("201"), QStringLiteral("0201")};
+    excel::WorkbookWriter writer;
+    for (int c = 0; c < texts.size(); ++c)
+        writer.SetValue(1, c + 1, texts[c]);
+    ASSERT_TRUE(writer.Save(path));
+    EXPECT_EQ(WorkbookReader::Open(path).ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 20}}), QList<QStringList>{texts});
 }
 
 // Formulas by their cached values and truth values are read from .xlsx files (an .xls truth value
@@ -219,6 +236,10 @@ TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
         const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
         EXPECT_EQ(book.SheetNames(), QStringList({"Cells", "Stations", "Speed", "Trunks", "Lists"})) << file;
         ExpectCellsAsShown(book, 17, file);
+        // The formula that failed is an error value; the one before it is none.
+        EXPECT_EQ(book.ReadCells(QStringLiteral("Cells"), {{16, 1}, {17, 1}}),
+                  QList<excel::Cell>({{16, 1, QStringLiteral("2026-12-15"), false}, {17, 1, QStringLiteral("#DIV/0!"), true}}))
+            << file;
     }
     for (const char *file : {"independent.xlsx", "independent.xls"}) {
         const WorkbookReader book = WorkbookReader::Open(KeptWorkbook(file));
@@ -320,6 +341,43 @@ TEST(WorkbookReaderBounds, ALargeSheetIsReadWhole)
     EXPECT_EQ(book.ReadRange(QStringLiteral("Large"), {{2, 1}, {3, 2}}), all.mid(1, 2));
 }
 
+// Parts whose elements nest millions deep (a small file): each is refused by name at the depth no
+// workbook reaches, the memory as it was, whether it lists the worksheets, holds the cells (inside
+// a row of the rectangle, or in a row skipped) or holds the shared strings.
+TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray deep = QByteArray("<x>").repeated(1000000);
+    struct {
+        const char *file;
+        QList<RawPart> parts;
+        const char *part;
+        bool atOpen;
+    } cases[] = {
+        {"cells.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c>" + deep, {}), "xl/worksheets/sheet1.xml", false},
+        {"skipped.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row><row r=\"2\"><c r=\"C2\">" + deep, {}),
+         "xl/worksheets/sheet1.xml", false},
+        {"cell.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + deep, {}), "xl/worksheets/sheet1.xml", false},
+        {"strings.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si>" + deep), "xl/sharedStrings.xml",
+         false},
+        {"list.xlsx", ManySheetParts(1), "xl/workbook.xml", true},
+    };
+    for (RawPart &part : cases[4].parts)
+        if (part.name == QLatin1String("xl/workbook.xml"))
+            part.tail = deep;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(WriteRawXlsx(path, c.parts, 9));
+        const long before = PeakKilobytes();
+        const QString named = QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than 256 levels").arg(QLatin1String(c.part));
+        if (c.atOpen)
+            ExpectUnreadable([&] { WorkbookReader::Open(path); }, named, c.file);
+        else
+            ExpectRefused(WorkbookReader::Open(path), {{1, 1}, {3, 3}}, named, c.file);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.file << ": kilobytes of peak memory grew";
+    }
+}
+
 namespace {
 
 void ExpectOpenRefused(const QString &path, const QString &named, const char *what)
@@ -381,7 +439,7 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
 
     long before = PeakKilobytes();
     ExpectOpenRefused(farPath,
-                      QStringLiteral("the worksheets of this one declare 308,617,216 cells in all (worksheet \"Far 7\" alone reaches "
+                      QStringLiteral("the worksheets of this one take 308,617,216 cells in all (worksheet \"Far 7\" alone reaches "
                                      "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
                       "the far workbook");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
@@ -394,6 +452,77 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
     EXPECT_EQ(book.ReadCells(QStringLiteral("Near 3"), {{4999, 1}, {32766, 255}}), last);
     // freexl sets out 20 x 5,000 x 20 places of 16 bytes.
     EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes of peak memory grew";
+}
+
+// An .xls workbook is bounded by what freexl would lay out, whatever its size records say: records cut
+// short or missing, or sizes the cells do not fit, are measured from the records themselves. Three
+// worksheets laid out whole (768 MB for freexl) and a size record too short to read are refused at
+// once, the memory as it was; what freexl cannot read is refused saying why. A short record that still
+// holds the size, and a last worksheet without one, are read.
+TEST(WorkbookReaderBounds, AnXlsIsBoundedByWhatItHoldsNotByWhatItSays)
+{
+    QTemporaryDir dir;
+    const QByteArray a1 = XlsNumber(1, 1, 201);
+    const QByteArray far = XlsLabel(65536, 256, QStringLiteral("far"));
+    struct {
+        const char *file;
+        QList<RawXlsSheet> sheets;
+        QString named;
+    } const refused[] = {
+        {"short.xls",
+         {{"S1", XlsDimension(65536, 256, 12) + a1}, {"S2", XlsDimension(65536, 256, 12) + a1}, {"S3", XlsDimension(65536, 256, 12) + a1}},
+         QStringLiteral("take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
+        {"zero.xls", {{"S1", XlsDimension(2, 2, 0) + a1}},
+         QStringLiteral("the record that gives the size of worksheet \"S1\" is 0 bytes long, too short to say it")},
+        {"absent.xls", {{"S1", {}}, {"S2", {}}, {"S3", a1 + far}},
+         QStringLiteral("take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
+        {"gap.xls", {{"S1", a1}, {"S2", XlsDimension(2, 2) + a1}},
+         QStringLiteral("worksheet \"S1\" lacks the record that gives its size (the file is damaged")},
+        {"small.xls", {{"S1", XlsDimension(1, 1) + a1 + XlsNumber(5, 3, 7)}},
+         QStringLiteral("worksheet \"S1\" holds cell C5, outside the 1 row by 1 column it says it has")},
+    };
+    for (const auto &r : refused) {
+        const QString path = dir.filePath(QLatin1String(r.file));
+        ASSERT_TRUE(WriteRawXls(path, r.sheets));
+        const long before = PeakKilobytes();
+        ExpectOpenRefused(path, r.named, r.file);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+    }
+
+    const QString shortSound = dir.filePath(QStringLiteral("short-sound.xls"));
+    ASSERT_TRUE(WriteRawXls(shortSound, {{"S1", XlsDimension(2, 2, 12) + a1 + XlsLabel(2, 2, QStringLiteral("B2"))},
+                                         {"S2", a1 + XlsNumber(3, 2, 7)}}));
+    const WorkbookReader book = WorkbookReader::Open(shortSound);
+    EXPECT_EQ(book.ReadRange(QStringLiteral("S1"), {{1, 1}, {9, 9}}), QList<QStringList>({{"201", ""}, {"", "B2"}}));
+    EXPECT_EQ(book.ReadCells(QStringLiteral("S2"), {{1, 1}, {9, 9}}),
+              QList<excel::Cell>({{1, 1, QStringLiteral("201")}, {3, 2, QStringLiteral("7")}}));
+}
+
+// A workbook protected by a password is refused saying so: an .xls one (its records scrambled) and an
+// .xlsx one (an encrypted package inside a compound document).
+TEST(WorkbookReaderFiles, AWorkbookProtectedByAPasswordIsRefusedSayingSo)
+{
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("secret.xls"));
+    // The password record (RC4), then the worksheet's records, scrambled: its size record reads as far
+    // more than can be read.
+    ASSERT_TRUE(WriteRawXls(xls, {{"S1", XlsRecord(0x0200, QByteArray(14, '\xE7')) + XlsNumber(1, 1, 201)}},
+                            XlsRecord(0x002F, QByteArray("\x01\x00\x01\x00\x01\x00", 6) + QByteArray(48, '\x5A'))));
+    const QString xlsx = dir.filePath(QStringLiteral("secret.xlsx"));
+    ASSERT_TRUE(WriteCompoundFile(xlsx, {{QStringLiteral("EncryptionInfo"), QByteArray(200, '\x04')},
+                                         {QStringLiteral("EncryptedPackage"), QByteArray(5000, '\x2A')}}));
+    for (const QString &path : {xls, xlsx}) {
+        try {
+            WorkbookReader::Open(path);
+            ADD_FAILURE() << path.toStdString() << " was read";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.Number(), excel::ErrNotAWorkbook) << path.toStdString();
+            EXPECT_EQ(e.Description(), QStringLiteral("\"%1\" cannot be read as a workbook (it is protected by a password: open it "
+                                                      "in a spreadsheet program, save it without the password, and choose it "
+                                                      "again).")
+                                           .arg(path));
+        }
+    }
 }
 
 // The widest range the preview takes, on an empty worksheet and on one whose few values stay near the

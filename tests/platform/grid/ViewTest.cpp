@@ -226,7 +226,9 @@ TEST(FlexGridView, WheelAndKeysReachTheGrid)
 }
 
 // Typing into a cell as the user does: the window is active, the first key reaches the view and
-// opens the editor, every later key goes to the editor that took the focus.
+// opens the editor, every later key goes to the editor that took the focus. The grid's rows may
+// change meanwhile (what a sheet's loading left for its view arrives after the first key): the editor
+// is made anew and goes on with what was typed, where it was typed.
 TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
 {
     struct Case {
@@ -240,6 +242,11 @@ TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
         {"###.###.###.###", "10.200.3.44", "10 .200.3  .44 "},
         {"###.###.###.###", "19x2\b.7", "19 .7  .   .   "},      // letters refused; \b is Backspace
         {"", "Head office 2", "Head office 2"},
+        // "|": the grid gets a row more here; "<": Home.
+        {"", "Zed |Quill", "Zed Quill"},
+        {"", "Z|ed Quill", "Zed Quill"},
+        {"", "Zed Quill<|A ", "A Zed Quill"},
+        {"###.###.###.###", "127000|000001", "127.000.000.001"},
     };
     FlexGrid g;
     LayoutFortyRows(g);
@@ -259,10 +266,16 @@ TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
         for (const char ch : QByteArray(c.typed)) {
             QWidget *target = QApplication::focusWidget();
             ASSERT_NE(target, nullptr);
-            if (ch == '\b')
+            if (ch == '\b') {
                 QTest::keyClick(target, Qt::Key_Backspace);
-            else
+            } else if (ch == '<') {
+                QTest::keyClick(target, Qt::Key_Home);
+            } else if (ch == '|') {
+                g.SetRows(g.Rows() + 1);
+                Settle();
+            } else {
                 QTest::keyClick(target, ch);
+            }
         }
         ASSERT_TRUE(g.IsEditing());
         auto *edit = view->findChild<QLineEdit *>();

@@ -145,6 +145,54 @@ TEST_F(FactoryPrintTest, ValuesStandBesideTheCaptionsTheSheetsShow)
     }
 }
 
+// A sheet shows its rows while its table holds no record (each row's default, the entries it lists):
+// its section prints them as it shows them, not language text 2247 ("No data.").
+TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsShow)
+{
+    const struct {
+        int model;
+        int mmc;
+        const char *pattern; // a line of the section must match it
+    } cases[] = {
+        {12, 202, "^\\(Tenant2\\) Ring Plan +: Day +Tenant Name +: Tenant"},
+        {12, 2021, "^\\(Tenant1\\) Service Mode +: Day +Trunk Name +: Trunk"},
+        {12, 716, "^\\(1 \\) Code : +Use PIN : None"},
+        {12, 725, "^Attendant Ring +: On +Recall Timer \\(s\\) +: 30"},
+        {12, 726, "^Dial Mode +: Off +Prefix Mode +: Off"},
+        {12, 729, "^Rate 8 : Percent : 100$"},
+        {12, 733, "^ Ring Plan +: \\(1\\)1 +\\(2\\)1 "},
+        {12, 807, "^ Digit Length +: 4 +Ring Count +: 3 "},
+        {12, 834, "^DTMF Relay +: Off +Gateway Prefix +:"},
+        {12, 841, "^ IP Assignment +: Address from DHCP$"},
+        {12, 8351, "^Echo Canceller +: On$"},
+        {12, 514, "^ +Dial Tone +: TONE +Ring-back Tone +: TONE"},
+        {12, 615, "^\\(Group 1\\) Mode : Not used$"},
+        {12, 715, "^\\(1 \\) Back Soon +\\(2 \\) Out To Lunch"},
+        {12, 761, "^Rate1: Name\\( +\\) +Kind\\(% +\\) +Percent\\(0\\.00\\)$"},
+        {12, 762, "^Entry 0\\(100\\) +Entry 1\\(100\\)"},
+        {12, 803, "^01\\(Number:1\\) +02\\(Number:1\\)"},
+        {12, 826, "^Entry4 : Cabinet2-Slot01$"},
+        {12, 829, "^ Line Mode +: Not Used +Service +: Disabled$"},
+        {12, 832, "^ Name +: 0 +Frames +: 1 "},
+        {12, 8321, "^\\(Direction : Out  , Table : 1\\)$"},
+        {12, 8361, "^ SIP Server Use +: Off$"},
+        {12, 845, "^ Base Station Group 1 +: Group off$"},
+        {12, 848, "^\\(  1\\) Access: Not used "},
+        {12, 8480, "^\\(  1\\) Access: Not used +\\(  2\\) Access: Not used"},
+        {13, 219, "^\\(Tenant2\\) Mode\\(Manual\\) +Time\\(\\?\\?:\\?\\?\\)"},
+        {13, 8370, "^ DTMF Mode +: RFC 2833$"},
+        {13, 8372, "^ Server Registration +: Off$"},
+    };
+    for (const auto &c : cases) {
+        if (SystemModel != c.model) {
+            SystemDb.Close();
+            OpenFactoryFile(c.model);
+        }
+        SystemDb.Execute(QStringLiteral("DELETE FROM [%1]").arg(c.mmc >= 8370 ? 837 : c.mmc));
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+    }
+}
+
 // The shipped captions and item texts are often longer than the layouts' columns: each column then
 // takes its longest text and a blank, so that nothing runs into the next column.
 TEST_F(FactoryPrintTest, ColumnsOfTheShippedTextsNeverTouch)

@@ -25,6 +25,14 @@ TEST_F(PrintFileTest, Writer820To829)
                              dao::FieldDef("cols", dao::Integer), dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64),
                              dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
     Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {824, QStringLiteral("10"), 1, 6, 33, PrintAll47, PrintAll37, PrintAllVersions});
+    // The 826 sheet lists entries 0 to 3 (entry 3 without a record shows its own place), the 829 sheet
+    // ports 0 to 5 of its range (those with a name: 0 and 1).
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {826, QStringLiteral("10"), 1, 3, 5, PrintAll47, PrintAll37, PrintAllVersions});
+    SheetInfoDb.CreateTable(QStringLiteral("excep_info"),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("list_kind", dao::Integer),
+                             dao::FieldDef("list_param", dao::Text, 10), dao::FieldDef("country", dao::Text, 64),
+                             dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
+    Insert(SheetInfoDb, QStringLiteral("excep_info"), {829, 0, QStringLiteral("000005"), PrintAll47, PrintAll37, PrintAllVersions});
 
     QString otherCountry = PrintAll47;
     otherCountry[1] = QLatin1Char('0');

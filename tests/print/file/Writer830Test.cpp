@@ -179,10 +179,10 @@ TEST_F(Writer830Test, AControlByteInTheSipNamePrintsAsTheSheetShowsIt)
 }
 
 // Where the tree offers the sheets 8370 to 8375 (instead of the sheet of 837) they edit the SIP options,
-// whose record they lay out differently from field 42 on: 837 prints it as they show it, with the
-// captions of 8370 (caption r + 1 for row r; the user agent name too, which the 837 sheet hides), its
-// one-byte numbers empty at 255 and its reserved rows left out; the server rows of item 2 with the
-// captions and item texts of 8372.
+// whose record they lay out differently from field 42 on: 837 prints every row they show, as they show
+// it, with the captions of 8370 (caption r + 1 for row r; the user agent name too, which the 837 sheet
+// hides), its one-byte numbers empty at 255; the server rows of item 2 with the captions and item
+// texts of 8372. The sections of 8370 and 8372 print the same rows, each its own item's.
 TEST_F(Writer830Test, SipOptionsPrintAsTheSubSheetsLayThemOut)
 {
     Insert(SheetInfoDb, QStringLiteral("TREE_TEXT"), {210, 8370, QStringLiteral("8370"), 4, PrintAll47, PrintAll37, PrintAllVersions, 3, 28370, 28370});
@@ -197,13 +197,15 @@ TEST_F(Writer830Test, SipOptionsPrintAsTheSubSheetsLayThemOut)
     const auto line = [](int caption, const QByteArray &value) {
         return QByteArray(" C") + QByteArray::number(caption) + QByteArray(24 - QByteArray::number(caption).size(), ' ') + ": " + value + "\r\n";
     };
-    const QByteArray bytes = Print({837});
-    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + line(2, "SIP") + line(6, "I26") + line(7, "A") + line(8, "5060") + line(9, "") +
-                               line(10, "60") + line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") +
-                               line(15, "4000") + line(18, "10999") + line(20, "") + line(21, "I31") + line(2, "I1") +
-                               line(4, "10.0.0.1")))
-        << bytes.toStdString();
-    EXPECT_FALSE(bytes.contains("255")) << bytes.toStdString();
+    const QByteArray options = line(2, "SIP") + line(3, "") + line(4, "") + line(5, "") + line(6, "I26") + line(7, "A") + line(8, "5060") +
+                               line(9, "") + line(10, "60") + line(11, "30") + line(12, "70") + line(13, "8") + line(14, "500") +
+                               line(15, "4000") + line(16, "0") + line(17, "") + line(18, "10999") + line(19, "255") + line(20, "") +
+                               line(21, "I31");
+    const QByteArray server = line(2, "I1") + line(3, "") + line(4, "10.0.0.1") + line(5, "") + line(6, "") + line(7, "") + line(8, "");
+    const QByteArray bytes = Print({837, 8370, 8372});
+    EXPECT_TRUE(bytes.contains("[ N837 ]\r\n" + options + server + "\r\n\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[ N8370 ]\r\n" + options + "\r\n\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[ N8372 ]\r\n" + server + "\r\n\r\n")) << bytes.toStdString();
 }
 
 TEST_F(Writer830Test, AddressListsByModel)

@@ -26,6 +26,7 @@
 #include "sheet/window/SheetHooks.h"
 #include "shell/common/FailureText.h"
 #include "shell/common/ModelKeys.h"
+#include "shell/common/Passcodes.h"
 #include "support/StoredField.h"
 
 #include <QComboBox>
@@ -84,18 +85,22 @@ struct Disagreement {
     const char *reason;
 };
 const QList<Disagreement> MayDisagree = {
-    {FormKind::Preview, 100, 100, "", Fault::LeftOut, "its layout prints the station type of a station only"},
-    {FormKind::PrintFile, 100, 100, "", Fault::LeftOut, "its layout prints the station type of a station only"},
+    {FormKind::Preview, 100, 100, "setting2", Fault::LeftOut, "its layout prints the station type of a station only"},
+    {FormKind::PrintFile, 100, 100, "setting2", Fault::LeftOut, "its layout prints the station type of a station only"},
     {FormKind::Preview, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
     {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
-    {FormKind::PrintFile, 312, 312, "", Fault::LeftOut, "its layout prints the ring volume of a station only"},
+    {FormKind::PrintFile, 312, 312, "setting2,setting3", Fault::LeftOut, "its layout prints the ring volume of a station only (country 1)"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::Preview, 3141, 3141, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
-    {FormKind::PrintFile, 841, 841, "", Fault::LeftOut, "its layout prints a part of the sheet's rows"},
+    {FormKind::PrintFile, 841, 841,
+     "version5,version6,version7,version8,version9,f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35,f36,f37,f38,"
+     "f39,f40,f41,f42,f43,f44,f45,f46,f47,f48,f49,f50,f51,f52,f53,f54,f55,f56,f57,f58,f59,f60,f61,f62,f63,f64,f65,f66,f67,f68,f69,"
+     "f70,f71",
+     Fault::LeftOut, "its layout prints fields 0 to 4 and 10 to 19 of the record (the versions, the address, the passcodes and the first settings)"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::Preview, 990, 990, "", Fault::Value, "its layout joins the cells of a row with nothing between them: one cell's text runs into the next"},
     {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
@@ -104,7 +109,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
     {FormKind::Preview, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
-    {FormKind::PrintFile, 734, 734, "", Fault::Value, "its layout joins a table's values with \"+\", leaving out the empty ones: the column of a value is not printed"},
     {FormKind::Preview, 746, 746, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 746, 746, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
@@ -119,24 +123,31 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 709, 709, "entry_text", Fault::LeftOut, "its layout prints the rows with a code only: a code given to an empty row adds its line"},
     {FormKind::Preview, 710, 710, "entry_text", Fault::LeftOut, "its layout prints the rows with digits only: digits given to an empty row add its line"},
     {FormKind::Preview, 728, 728, "", Fault::LeftOut, "its layout prints the rows with a number or a name only: a value given to an empty row adds its line"},
-    {FormKind::PrintFile, 722, 722, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
-    {FormKind::Report, 722, 722, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
-    {FormKind::PrintFile, 723, 723, "key_code", Fault::Value, "its layout lists the programmed keys only: a feature given to a key adds its item and moves the items after it"},
     {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
     {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
     {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
     {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
     {FormKind::Preview, 515, 515, "", Fault::LeftOut, "its layout prints the rows that hold all five numbers only"},
-    {FormKind::PrintFile, 841, 841, "passcode1", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
+    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
+    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::Preview, 8511, 8511, "", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of it"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
-    {FormKind::PrintFile, 860, 860, "", Fault::LeftOut, "its layout prints the first eight settings only"},
+    {FormKind::PrintFile, 860, 860,
+     "option8,option9,option10,option11,option12,option13,option14,option15,option16,option17,option18,option19,option20,option21,"
+     "option22,option23,option24,option25,option26",
+     Fault::LeftOut, "its layout prints the first eight settings only"},
     {FormKind::Preview, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 805, 805, "option7,option15,option23,option31,option39,option47,option55,option56,option57,option58,option59,option60,option61,option62,option63", Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
     {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
+    {FormKind::PrintFile, 810, 810, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
+    {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut, "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
+    {FormKind::Preview, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::PrintFile, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::Preview, 750, 750, "Code", Fault::LeftOut, "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds no record"},
+    {FormKind::PrintFile, 750, 750, "Code", Fault::LeftOut, "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds no record"},
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
@@ -146,8 +157,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 1081, 1081, "stn_grp0,stn_grp1,stn_grp2,stn_grp3,stn_grp4,stn_grp5,stn_grp6,stn_grp7,stn_grp8,stn_grp9", Fault::LeftOut, "the printer of the numbers without a layout of their own prints nothing of its \"STN Group\" view (1082)"},
     {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
-    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry only when its three cells all hold a text, joined as one (\"07:05)X\")"},
-    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", Fault::Value, "its layout prints an entry as its stored text (\"09:05A\"), which the sheet shows split in three cells"},
 };
 
 // Forms whose faults the net has found and that are still to be mended: the form, its MMC, the fault
@@ -160,6 +169,10 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
+    {FormKind::PrintFile, 6031, Fault::LeftOut,
+     "the groups the sheet lists from the numbering print only with a record: without one \"No data.\" where the sheet shows group 800 \"Sequential\""},
+    {FormKind::PrintFile, 826, Fault::LeftOut,
+     "an entry's place prints as \"Cabinet1-Slot01\" where the sheet shows its two numbers under \"Group\" and \"Member\""},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
@@ -198,6 +211,17 @@ struct ShownBy {
     QList<View> views;
 };
 
+// How a message names entry v of sheet s: nothing where the table has one sheet of one entry.
+QString ViewWords(const QList<ShownBy> &sheets, int s, int v)
+{
+    if (sheets.size() == 1 && sheets[s].views.size() == 1)
+        return QString();
+    return QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
+        .arg(sheets[s].mmc)
+        .arg(sheets[s].views[v].tenant + 1)
+        .arg(sheets[s].views[v].group + 1);
+}
+
 // A printed form of the table's records.
 struct Form {
     FormKind kind;
@@ -219,7 +243,9 @@ struct Shown {
 // fixed cells), as compared. On a sheet of settings (captions down its fixed columns, one column of
 // values) a value is named by its row, or its row and column ("System Name Text"): the column's
 // caption alone ("Value") names none.
-QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
+// Whether a row of a grid is a setting of a sheet of settings (captions down its fixed columns, one
+// column of values), whose captions name its value.
+bool SettingRow(const preview::GridCopy &g, int row)
 {
     int shownColumns = 0;
     for (int c = g.FixedCols(); c < g.Cols(); ++c)
@@ -230,11 +256,24 @@ QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
         const QString fixed = Compared(g.TextMatrix(row, c));
         numbered = fixed.isEmpty() || QRegularExpression(QStringLiteral("^[0-9]+$")).match(fixed).hasMatch();
     }
-    const bool settings = g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows() && !numbered;
-    QStringList captions, header;
+    return g.FixedCols() >= 1 && shownColumns == 1 && row >= g.FixedRows() && !numbered;
+}
+
+// The captions of a column of a grid, as its header rows show them.
+QStringList HeaderOf(const preview::GridCopy &g, int col)
+{
+    QStringList header;
     for (int r = 0; r < g.FixedRows(); ++r)
         header << Compared(preview::CaptionText(g.TextMatrix(r, col)));
     header.removeAll(QString());
+    return header;
+}
+
+QStringList CaptionsOf(const preview::GridCopy &g, int row, int col)
+{
+    const bool settings = SettingRow(g, row);
+    QStringList captions;
+    const QStringList header = HeaderOf(g, col);
     if (!settings) {
         captions << header;
         if (header.size() > 1)
@@ -341,6 +380,272 @@ QString ShownFor(const QList<CellChange> &cells, const QString &was, const QStri
         if (c.before == was)
             return described(c);
     return described(cells.first()) + QStringLiteral(", and the like");
+}
+
+// A value a sheet shows in a row while its table holds no record (its default), the captions it
+// stands under, those that name the field it shows (a setting's row, else its column) and how a
+// message names its cell.
+struct RowValue {
+    QString text;
+    QStringList captions, ofField;
+    QString where;
+};
+
+// The values an entry of a sheet shows in its rows: every cell of a row and column it shows that holds a
+// text other than one that says the cell is empty.
+QList<RowValue> RowValues(const preview::GridCopy &g, const QStringList &emptyWords, const QString &view)
+{
+    QList<RowValue> values;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (g.RowHeight(r) == 0)
+            continue;
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            const QString text = Compared(g.TextMatrix(r, c));
+            if (g.ColWidth(c) == 0 || text.isEmpty() || emptyWords.contains(text))
+                continue;
+            QStringList ofField = HeaderOf(g, c);
+            if (ofField.size() > 1)
+                ofField << ofField.join(QLatin1Char(' '));
+            if (SettingRow(g, r))
+                for (int f = 0; f < g.FixedCols(); ++f)
+                    ofField << Compared(preview::CaptionText(g.TextMatrix(r, f)));
+            ofField.removeAll(QString());
+            values.append({text, CaptionsOf(g, r, c), ofField, CellWords(g, r, c) + view});
+        }
+    }
+    return values;
+}
+
+// Whether a text as compared holds a value as whole words (a digit also with a "0" before it, as the
+// printers show two digits; a passcode the sheet masks as the mark that stands for one).
+bool HoldsWords(const QString &flat, const QString &value)
+{
+    QStringList forms{value};
+    if (value.size() == 1 && value[0].isDigit())
+        forms << QLatin1Char('0') + value;
+    if (!value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar ch) { return ch == QChar(0x2022); }))
+        forms << PasscodeMark;
+    for (const QString &form : forms)
+        for (qsizetype at = flat.indexOf(form); at >= 0; at = flat.indexOf(form, at + 1))
+            if (WholeWords(flat, int(at), int(at + form.size())))
+                return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- layouts held to their own rule
+
+// An entry of a sheet's selectors at one moment, for a layout's rule: which entry, the text of its
+// group box (the station or key set it shows), its grid.
+struct SheetEntry {
+    View view;
+    QString group;
+    preview::GridCopy grid;
+};
+
+// The blocks of printed lines, each under its heading: a line that `heading` matches, its first
+// capture naming the block; the lines as compared.
+QList<QPair<QString, QStringList>> BlocksOf(const QStringList &lines, const QRegularExpression &heading)
+{
+    QList<QPair<QString, QStringList>> blocks;
+    for (const QString &line : lines) {
+        const QString flat = Flatten(line).text;
+        if (const QRegularExpressionMatch m = heading.match(flat); m.hasMatch())
+            blocks.append({m.captured(1).trimmed(), {flat.mid(m.capturedEnd(0))}});
+        else if (!blocks.isEmpty())
+            blocks.last().second << flat;
+    }
+    return blocks;
+}
+
+// The lines under each heading, by the name the heading gives (the blocks of one name together).
+QHash<QString, QStringList> BlocksByName(const QStringList &lines, const QRegularExpression &heading)
+{
+    QHash<QString, QStringList> blocks;
+    for (const auto &[name, block] : BlocksOf(lines, heading))
+        blocks[name] << block;
+    return blocks;
+}
+
+// The items of lines that begin where `start` matches (its first capture numbering the item): each
+// item's number and its text up to the next item, as compared.
+QMap<int, QString> ItemsOf(const QStringList &lines, const QRegularExpression &start)
+{
+    QMap<int, QString> items;
+    for (const QString &line : lines) {
+        QList<QRegularExpressionMatch> starts;
+        for (auto it = start.globalMatch(line); it.hasNext();)
+            starts << it.next();
+        for (int i = 0; i < starts.size(); ++i) {
+            const int from = int(starts[i].capturedEnd(0));
+            const int to = i + 1 < starts.size() ? int(starts[i + 1].capturedStart(0)) : int(line.size());
+            items.insert(starts[i].captured(1).toInt(), line.mid(from, to - from).trimmed());
+        }
+    }
+    return items;
+}
+
+QString ItemsText(const QMap<int, QString> &items)
+{
+    QStringList texts;
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        texts << QStringLiteral("%1 \"%2\"").arg(it.key()).arg(it.value());
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
+}
+
+// 722 and 723: a station's or key set's keys are listed under its name, each key the sheet shows with a
+// feature as "NN(feature extra value)"; a key without a feature is left out (the keys of tenant 1's
+// stations: the stations of the 722 lists).
+QStringList ProgrammedKeysListed(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression heading(QStringLiteral("^\\(\\s*([^()]*?)\\s*\\)$"));
+    static const QRegularExpression key(QStringLiteral("(?:^|(?<= ))(\\d\\d)\\("));
+    const QHash<QString, QStringList> blocks = BlocksByName(lines, heading);
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        if (entry.view.tenant != 0)
+            continue;
+        QMap<int, QString> shown;
+        const preview::GridCopy &g = entry.grid;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString feature = Compared(g.TextMatrix(r, 1));
+            if (g.RowHeight(r) != 0 && !feature.isEmpty())
+                shown.insert(Compared(g.TextMatrix(r, 0)).toInt(), Flatten(feature + QLatin1Char(' ') + Compared(g.TextMatrix(r, 2))).text);
+        }
+        QMap<int, QString> printed = ItemsOf(blocks.value(entry.group), key);
+        for (QString &text : printed)
+            if (text.endsWith(QLatin1Char(')')))
+                text = text.chopped(1).trimmed();
+        if (printed != shown)
+            faults << QStringLiteral("lists the keys %1 of \"%2\" where the sheet shows the keys with a feature %3")
+                          .arg(ItemsText(printed), entry.group, ItemsText(shown));
+    }
+    return faults;
+}
+
+// 734: under each tenant's heading every table the sheet lists, "(Table n) " with the values of its
+// row that are set, joined by "+" (an empty value is left out).
+QStringList SetValuesJoined(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    const QRegularExpression heading(QStringLiteral("^\\(") + QRegularExpression::escape(Compared(GetLangText(8000))) + QStringLiteral("(\\d)\\)$"));
+    static const QRegularExpression table(QStringLiteral("\\([^()\\d]*(\\d+) ?\\)"));
+    const QList<QPair<QString, QStringList>> blocks = BlocksOf(lines, heading);
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        QMap<int, QString> shown;
+        const preview::GridCopy &g = entry.grid;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            QStringList values;
+            for (int c = 1; c < g.Cols(); ++c)
+                if (const QString v = Compared(g.TextMatrix(r, c)); !v.isEmpty())
+                    values << v;
+            shown.insert(Compared(g.TextMatrix(r, 0)).toInt(), values.join(QLatin1Char('+')));
+        }
+        const QMap<int, QString> printed = ItemsOf(blocks.value(entry.view.tenant).second, table);
+        if (printed != shown)
+            faults << QStringLiteral("lists the tables %1 of tenant %2 where the sheet shows %3")
+                          .arg(ItemsText(printed))
+                          .arg(entry.view.tenant + 1)
+                          .arg(ItemsText(shown));
+    }
+    return faults;
+}
+
+// The three cells of time/date entry k (from 1) of a 115 sheet's row: its mark, hour or month, minute
+// or day, as compared.
+QStringList EntryCells115(const preview::GridCopy &g, int row, int k)
+{
+    const int mark = 4 + 3 * (k - 1);
+    return {Compared(g.TextMatrix(row, mark)), Compared(g.TextMatrix(row, mark + 1)), Compared(g.TextMatrix(row, mark + 2))};
+}
+
+// Whether a printed entry holds each of its cells' texts (a digit also with a "0" before it), and so
+// many characters besides as its separators take.
+bool HoldsCells115(const QString &printed, const QStringList &cells, int separators)
+{
+    int length = 0;
+    for (const QString &cell : cells) {
+        if (cell.isEmpty())
+            continue;
+        const bool digit = cell.size() == 1 && cell[0].isDigit();
+        if (!printed.contains(cell))
+            return false;
+        length += int(cell.size()) + (digit && printed.contains(QLatin1Char('0') + cell) ? 1 : 0);
+    }
+    return printed.size() <= length + separators;
+}
+
+// The time/date entries a 115 form prints of each station (the items `entry` numbers in the lines under
+// the station's label, from its first line or the next), each held to its three cells by `reads`.
+QStringList Entries115(const QStringList &lines, const QList<SheetEntry> &entries, const QRegularExpression &entry, bool below,
+                       const std::function<bool(const QString &printed, const QStringList &cells)> &reads)
+{
+    static const QRegularExpression station(QStringLiteral("^\\(\\s*(\\d+)\\)"));
+    const QHash<QString, QStringList> blocks = BlocksByName(lines, station);
+    QStringList faults;
+    for (const SheetEntry &e : entries) {
+        const preview::GridCopy &g = e.grid;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString number = Compared(g.TextMatrix(r, 1));
+            const QMap<int, QString> printed = ItemsOf(blocks.value(number).mid(below ? 1 : 0), entry);
+            for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+                const QStringList cells = EntryCells115(g, r, it.key());
+                if (!reads(it.value(), cells))
+                    faults << QStringLiteral("prints entry %1 of station %2 as \"%3\" where the sheet shows the mark \"%4\", \"%5\" and \"%6\"")
+                                  .arg(it.key())
+                                  .arg(number, it.value(), cells[0], cells[1], cells[2]);
+            }
+        }
+    }
+    return faults;
+}
+
+// 115 print file: each station's entries "(k)text", the entry as stored: the texts of its three cells
+// and a separator (an entry the sheet shows empty prints nothing after "(k)").
+QStringList StoredEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression entry(QStringLiteral("\\((\\d)\\)"));
+    return Entries115(lines, entries, entry, false, [](const QString &printed, const QStringList &cells) { return HoldsCells115(printed, cells, 1); });
+}
+
+// 115 preview: each station's "Mark k: value" below its message line: nothing where one of the entry's
+// three cells is empty, else their texts joined as a time ("07:05)X") or a date ("Dec/25").
+QStringList WholeEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression mark(QStringLiteral("(?:^|(?<= ))\\S[^:()]*? (\\d): ?"));
+    return Entries115(lines, entries, mark, true, [](const QString &printed, const QStringList &cells) {
+        const bool whole = std::none_of(cells.begin(), cells.end(), [](const QString &c) { return c.isEmpty(); });
+        return whole ? !printed.isEmpty() && HoldsCells115(printed, cells, 2) : printed.isEmpty();
+    });
+}
+
+// A layout that prints fields otherwise than a cell in its place on a line: a list that leaves out the
+// entries without a value (so that the items after one that gains a value move), values joined as one.
+// The net holds such a form to the layout's rule in place of the cells' places: `check` gives the
+// faults of the form's lines against the entries of the sheet of its MMC.
+struct LayoutRule {
+    FormKind form;
+    qint16 mmc;
+    qint16 table;
+    const char *fields;
+    const char *rule;
+    QStringList (*check)(const QStringList &lines, const QList<SheetEntry> &entries);
+};
+const QList<LayoutRule> LayoutRules = {
+    {FormKind::PrintFile, 722, 722, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
+    {FormKind::Report, 722, 722, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
+    {FormKind::PrintFile, 723, 723, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
+    {FormKind::PrintFile, 734, 734, "", "its layout joins the values of a table that are set with \"+\"", SetValuesJoined},
+    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry as stored, which the sheet shows in three cells", StoredEntriesPrinted},
+    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry only when its three cells all hold a text, joined as one", WholeEntriesPrinted},
+};
+
+// Whether a layout rule of the form holds the field (any field of the table for an empty `field`).
+bool RuleHolds(FormKind form, qint16 mmc, qint16 table, const QString &field)
+{
+    return std::any_of(LayoutRules.begin(), LayoutRules.end(), [&](const LayoutRule &r) {
+        return r.form == form && r.mmc == mmc && r.table == table &&
+               (QLatin1String(r.fields).isEmpty() || field.isEmpty() || QString::fromLatin1(r.fields).split(QLatin1Char(',')).contains(field));
+    });
 }
 
 class PrintedValuesTest : public OutputNetFixture, public ::testing::WithParamInterface<ValueCase> {
@@ -475,6 +780,13 @@ protected:
 
     // Checks table `table` as the sheets `mmcs` show it; the faults found.
     QStringList CheckTable(qint16 table, const QList<qint16> &mmcs);
+    // The faults of the forms of a table without records: each value a row of a sheet shows, its form
+    // does not print, or prints beside the value's caption as another value.
+    QStringList RowsPrinted(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown, const QStringList &emptyWords,
+                            const std::function<bool(const QString &)> &knownLabel) const;
+    // The faults of form `f` against the rules of its layout (LayoutRules) for the table, as the sheets
+    // and forms show it at one moment.
+    QStringList RuleFaults(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown, int f) const;
 
     qint16 table_ = 0;                     // the table CheckTable checks
     std::unique_ptr<FileConnection> link_; // the test's own connection to the open file
@@ -504,7 +816,10 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             fields << defs[k];
             places.insert(defs[k].name, k);
         }
-    if (fields.isEmpty() || link_->Query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0)
+    // A table without records has no value to change: its sheets show their rows as they show them
+    // without one, which its forms print (RowsPrinted).
+    const bool empty = link_->Query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0;
+    if (fields.isEmpty() && !empty)
         return faults;
 
     // The sheets, each entry of their selectors, and the forms: the previews of the entries the user can
@@ -530,7 +845,7 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     }
     if (printed_.contains(table) && !mmcs.contains(table))
         forms.append({FormKind::PrintFile, table, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
-    {
+    if (!empty) {
         std::vector<std::unique_ptr<StoredField>> all;
         QList<QStringList> before;
         for (qint16 mmc : reports_)
@@ -561,7 +876,7 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     QHash<QString, QPair<QString, int>> told;
     const auto note = [&](const Form &form, const QList<dao::FieldDef> &change, Fault fault, const QString &text) {
         if (AwaitsMend(form.kind, form.mmc, fault) || std::any_of(change.begin(), change.end(), [&](const dao::FieldDef &field) {
-                return Allowed(form.kind, form.mmc, table, field.name, fault);
+                return Allowed(form.kind, form.mmc, table, field.name, fault) || RuleHolds(form.kind, form.mmc, table, field.name);
             }))
             return;
         const QString key = QStringLiteral("%1|%2|%3|%4").arg(form.name).arg(form.mmc).arg(change.first().name).arg(int(fault));
@@ -573,6 +888,20 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 words = QStringLiteral("%1 to %2").arg(words, FieldWords(table, places.value(change.last().name)));
             entry.first = QStringLiteral("%1, table %2 %3: %4").arg(FormWhere(form)).arg(table).arg(words, text);
         }
+    };
+    // The forms held to a rule of their layout, before the change and after each: a fault of a form is
+    // told once, with the number of moments like it.
+    const auto noteRules = [&](const Shown &now) {
+        for (int f = 0; f < forms.size(); ++f)
+            if (forms[f].kind != FormKind::Preview || now.previewed[f])
+                for (const QString &fault : RuleFaults(sheets, forms, now, f)) {
+                    const QString key = QStringLiteral("%1|%2|rule").arg(forms[f].name).arg(forms[f].mmc);
+                    auto &entry = told[key];
+                    if (entry.second++ == 0) {
+                        keys << key;
+                        entry.first = fault;
+                    }
+                }
     };
     // An empty cell prints as a word that says so (an empty part of a date or time as "??"); the
     // captions of the sheets and their MMCs, which label printed values.
@@ -595,18 +924,21 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     for (const QString &caption : captions)
         if (caption.contains(QLatin1Char(':')) && !caption.startsWith(QLatin1Char(':')))
             colonCaptions << caption;
+    if (empty) {
+        faults << RowsPrinted(sheets, forms, base, emptyWords, knownLabel);
+        for (const ShownBy &by : sheets)
+            by.window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return faults;
+    }
+    noteRules(base);
 
     // The cells that changed, of every sheet and entry, and how many of each entry.
     const auto changedCells = [&](const Shown &now, QMap<QPair<int, int>, int> &ofView) {
         QList<CellChange> cells;
         for (int s = 0; s < sheets.size(); ++s)
             for (int v = 0; v < sheets[s].views.size(); ++v) {
-                const QString words = sheets.size() > 1 || sheets[s].views.size() > 1
-                                          ? QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
-                                                .arg(sheets[s].mmc)
-                                                .arg(sheets[s].views[v].tenant + 1)
-                                                .arg(sheets[s].views[v].group + 1)
-                                          : QString();
+                const QString words = ViewWords(sheets, s, v);
                 QList<CellChange> changed = ChangedCells(base.grids[s][v], now.grids[s][v], words);
                 const auto &[caption, box] = base.boxes[s][v];
                 if (box != now.boxes[s][v].second)
@@ -640,6 +972,7 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             if (!cells.isEmpty() || now.lines == base.lines)
                 break;
         }
+        noteRules(now);
         const CellIndex index(cells, emptyWords);
         bool fileChanged = false, fileShows = false;
         for (int f = 0; f < forms.size(); ++f) {
@@ -719,6 +1052,119 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     for (const ShownBy &by : sheets)
         by.window->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &key : keys) {
+        const auto &[text, count] = told.value(key);
+        faults << (count > 1 ? QStringLiteral("%1\n    (and %2 more like it)").arg(text).arg(count - 1) : text);
+    }
+    return faults;
+}
+
+QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown, int f) const
+{
+    const Form &form = forms[f];
+    QStringList faults;
+    for (const LayoutRule &rule : LayoutRules) {
+        if (rule.form != form.kind || rule.mmc != form.mmc || rule.table != table_)
+            continue;
+        QList<SheetEntry> entries;
+        for (int s = 0; s < sheets.size(); ++s)
+            for (int v = 0; v < sheets[s].views.size(); ++v)
+                if (form.kind == FormKind::Preview ? form.sheet == s && form.view == v : sheets[s].mmc == rule.mmc)
+                    entries.append({sheets[s].views[v], shown.boxes[s][v].second, shown.grids[s][v]});
+        for (const QString &fault : rule.check(shown.lines[f], entries))
+            faults << QStringLiteral("%1, table %2 (%3): %4").arg(FormWhere(form)).arg(table_).arg(QLatin1String(rule.rule), fault);
+    }
+    return faults;
+}
+
+QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown,
+                                           const QStringList &emptyWords, const std::function<bool(const QString &)> &knownLabel) const
+{
+    // The fields of the table by the caption each shows under, for the reasons of MayDisagree; a cell
+    // of a column that shows no field is named by its caption.
+    QMultiHash<QString, QString> fieldsByCaption;
+    const QList<dao::FieldDef> defs = SystemDb.TableFields(QString::number(table_));
+    static const QRegularExpression quoted(QStringLiteral("^\"(.*)\" \\(field \\d+\\)$"));
+    for (int k = 0; k < defs.size(); ++k)
+        if (const QRegularExpressionMatch m = quoted.match(FieldWords(table_, k)); m.hasMatch())
+            fieldsByCaption.insert(Compared(m.captured(1)), defs[k].name);
+    const auto allowed = [&](const Form &form, const RowValue &value, Fault fault) {
+        QStringList names;
+        for (const QString &caption : value.ofField)
+            names << fieldsByCaption.values(caption);
+        if (names.isEmpty())
+            names << value.ofField << QString();
+        return AwaitsMend(form.kind, form.mmc, fault) || std::any_of(names.begin(), names.end(), [&](const QString &n) {
+                   return Allowed(form.kind, form.mmc, table_, n, fault) || (!n.isEmpty() && RuleHolds(form.kind, form.mmc, table_, n));
+               });
+    };
+    // A fault of a form is told once, with the number of values like it.
+    QStringList keys;
+    QHash<QString, QPair<QString, int>> told;
+    const auto note = [&](const Form &form, const RowValue &value, Fault fault, const QString &text) {
+        if (allowed(form, value, fault))
+            return;
+        const QString key = QStringLiteral("%1|%2|%3").arg(form.name).arg(form.mmc).arg(int(fault));
+        auto &entry = told[key];
+        if (entry.second++ == 0) {
+            keys << key;
+            entry.first = QStringLiteral("%1, table %2 without records: %3").arg(FormWhere(form)).arg(table_).arg(text);
+        }
+    };
+    QStringList ruleFaults;
+    for (int f = 0; f < forms.size(); ++f) {
+        const Form &form = forms[f];
+        if (form.kind == FormKind::Report || (form.kind == FormKind::Preview && !shown.previewed[f]))
+            continue;
+        ruleFaults << RuleFaults(sheets, forms, shown, f);
+        // The entries the form prints: a preview its own; a section every entry of its sheet, or of every
+        // sheet of the table where the section is the table's own MMC's and no sheet of it shows the table.
+        // The SIP sheets 8370 to 8374 each open on the item of table 837 they are named after, which their
+        // sections print (the group selector offers the others, each the section of its own sheet).
+        const auto printed = [&](int s, int v) {
+            if (form.kind == FormKind::Preview)
+                return form.sheet == s && form.view == v;
+            if (std::none_of(sheets.begin(), sheets.end(), [&](const ShownBy &by) { return by.mmc == form.mmc; }))
+                return true;
+            const qint16 mmc = sheets[s].mmc;
+            return mmc == form.mmc && (mmc < 8370 || mmc > 8374 || sheets[s].views[v].group == mmc - 8370);
+        };
+        QList<QPair<int, int>> views;
+        for (int s = 0; s < sheets.size(); ++s)
+            for (int v = 0; v < sheets[s].views.size(); ++v)
+                if (printed(s, v))
+                    views.append({s, v});
+        QStringList flat;
+        QList<Labelled> pairs;
+        for (const QString &line : shown.lines[f]) {
+            flat << Flatten(line).text;
+            pairs << LabelsOf(line, knownLabel);
+        }
+        flat.removeAll(QString());
+        const QString reads = flat.isEmpty() ? QString() : flat.first();
+        for (const auto &[s, v] : views) {
+            const QString words = ViewWords(sheets, s, v);
+            for (const RowValue &value : RowValues(shown.grids[s][v], emptyWords, words)) {
+                if (std::none_of(flat.begin(), flat.end(), [&](const QString &line) { return HoldsWords(line, value.text); })) {
+                    note(form, value, Fault::LeftOut,
+                         QStringLiteral("prints nothing of \"%1\" where the sheet shows it at %2 (the form reads \"%3\")")
+                             .arg(value.text, value.where, Visible(reads)));
+                    continue;
+                }
+                // Beside a caption of its cell it reads as the cell does.
+                QList<Labelled> named;
+                for (const Labelled &pair : pairs)
+                    if (std::any_of(value.captions.begin(), value.captions.end(), [&](const QString &c) { return NamesAs(Compared(pair.label), c); }))
+                        named << pair;
+                if (!named.isEmpty() &&
+                    std::none_of(named.begin(), named.end(), [&](const Labelled &pair) { return HoldsWords(Compared(pair.value), value.text); }))
+                    note(form, value, Fault::Value,
+                         QStringLiteral("prints \"%1 : %2\" where the sheet shows \"%3\" at %4")
+                             .arg(named.first().label, named.first().value, value.text, value.where));
+            }
+        }
+    }
+    QStringList faults = ruleFaults;
     for (const QString &key : keys) {
         const auto &[text, count] = told.value(key);
         faults << (count > 1 ? QStringLiteral("%1\n    (and %2 more like it)").arg(text).arg(count - 1) : text);
