@@ -321,6 +321,7 @@ void RunTransfer()
         try {
             SystemDb.Close();
             QString error;
+            TidyLeftoversOf(target);
             if (!FreeWorkingCopyName(partial))
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
             made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);

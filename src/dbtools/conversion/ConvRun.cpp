@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/common/FailureText.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/ReplaceCheck.h"
@@ -236,6 +237,7 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = refusal;
         return outcome;
     }
+    TidyLeftoversOf(replacing.Target());
     const QString work = replacing.CreateWork(QStringLiteral(".%1.XXXXXX") + ConversionCopySuffix);
     if (work.isEmpty()) {
         outcome.error = QStringLiteral("The new file could not be made in the folder %1.")
@@ -248,6 +250,7 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = copyError;
         return outcome;
     }
+    runtime::NoteWorkingCopy(work); // the copy under the name it was made for
 
     CheckList list;
     try {

@@ -248,7 +248,7 @@ void frmConvDb::cmdSource_Click()
     options.filter = GetLangText(2141) + QStringLiteral("(*.*)|*.*|") + GetLangText(2143) + QStringLiteral("(*.ZVK)|*.ZVK|");
     options.filterIndex = 2;
     options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
-    options.hidden = LeftoverPatterns();
+    options.hides = IsProvenLeftover;
     TidyLeftovers(options.initDir);
     const QString name = ui::Current().GetOpenFileName(options);
     setEnabled(true);
@@ -256,7 +256,7 @@ void frmConvDb::cmdSource_Click()
         return;
     SourcePath = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
     DbPath = SourcePath;
-    TidyLeftovers(QFileInfo(SourcePath).absolutePath());
+    TidyLeftoversOf(SourcePath);
     if (!QFileInfo::exists(SourcePath)) {
         ui::MsgBox(GetLangText(9151), ui::vbInformation);
         return;

@@ -196,6 +196,7 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
         return result;
     }
     const QString work = replacing.Target() + QStringLiteral(".upgrade");
+    TidyLeftoversOf(replacing.Target());
     QString copyError;
     runtime::NoRoom noRoom;
     if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/FileReplacement.h"
 
+#include "platform/runtime/WorkingCopies.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -465,6 +467,9 @@ QString FileReplacement::CreateWork(const QString &pattern, QString *error) cons
                           .arg(Native(target.absolutePath()), work.errorString()));
         return {};
     }
+    // On the record before anything is written into it: a run killed meanwhile leaves a copy that the
+    // next run on the file can show it made.
+    NoteWorkingCopy(work.fileName());
     return work.fileName();
 }
 
@@ -473,7 +478,7 @@ bool FileReplacement::CopyToWork(const QString &from, const QString &work, QStri
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return Failed(error, QStringLiteral("The file %1 could not be read: %2.").arg(Native(from), in.errorString()));
-    return WriteWhole(work, in.size(), [&](QSaveFile &out) {
+    const bool copied = WriteWhole(work, in.size(), [&](QSaveFile &out) {
         while (!in.atEnd()) {
             const QByteArray block = in.read(CopyBlockSize);
             if (block.isEmpty() || out.write(block) != block.size())
@@ -481,15 +486,22 @@ bool FileReplacement::CopyToWork(const QString &from, const QString &work, QStri
         }
         return QString();
     }, error, noRoom);
+    if (copied)
+        NoteWorkingCopy(work);
+    return copied;
 }
 
 bool FileReplacement::WriteWork(const QByteArray &bytes, const QString &work, QString *error, NoRoom *noRoom)
 {
-    return WriteWhole(work, bytes.size(), [&](QSaveFile &out) {
+    const bool written = WriteWhole(work, bytes.size(), [&](QSaveFile &out) {
         if (out.write(bytes) != bytes.size())
             return QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString());
         return QString();
     }, error, noRoom);
+    // Written anew under the same name: the record holds the copy as it is now.
+    if (written)
+        NoteWorkingCopy(work);
+    return written;
 }
 
 bool FileReplacement::Commit(const QString &work, QString *error) const
@@ -507,6 +519,7 @@ bool FileReplacement::Commit(const QString &work, QString *error) const
     if (renamed)
         return Failed(error, QStringLiteral("The new file could not take the place of %1: %2.")
                                  .arg(Native(target_), QString::fromStdString(renamed.message())));
+    ForgetWorkingCopy(target_); // the copy is the file now
     return true;
 }
 

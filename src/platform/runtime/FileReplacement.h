@@ -97,7 +97,8 @@ public:
 
     // A new, empty working file beside the target, the user's alone: `pattern` is its name, whose
     // "XXXXXX" is made unique and whose "%1" stands for the target's name (".%1.XXXXXX.convert").
-    // "" when it could not be made, with the reason in `error`.
+    // "" when it could not be made, with the reason in `error`. Like CopyToWork's copy, it is on the
+    // record of working copies (WorkingCopies.h) until Commit puts it in place.
     QString CreateWork(const QString &pattern, QString *error = nullptr) const;
     // `from` copied whole into `work` (which appears whole or not at all), the user's alone and on the
     // disk before it returns; a file at `work` is replaced. When the disk has no room for the copy,

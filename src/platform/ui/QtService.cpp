@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -84,14 +87,13 @@ QColor ColourOf(quint32 colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// Hides the files whose names match one of the patterns; folders always show.
+// Leaves out the files the options' test hides; folders always show. A file's answer is kept until
+// the file changes, as the model asks for the same rows again and again.
 class HiddenFilesProxy : public QSortFilterProxyModel {
 public:
-    HiddenFilesProxy(const QStringList &patterns, QObject *parent) : QSortFilterProxyModel(parent)
+    HiddenFilesProxy(std::function<bool(const QString &)> hides, QObject *parent)
+        : QSortFilterProxyModel(parent), hides_(std::move(hides))
     {
-        for (const QString &p : patterns)
-            hidden_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
-                                              QRegularExpression::CaseInsensitiveOption));
     }
 
 protected:
@@ -101,24 +103,32 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index))
             return true;
-        const QString name = files->fileName(index);
-        for (const QRegularExpression &re : hidden_)
-            if (re.match(name).hasMatch())
-                return false;
-        return true;
+        const QFileInfo info = files->fileInfo(index);
+        const QString path = info.absoluteFilePath();
+        const Answer seen{info.lastModified(), info.size(), false};
+        auto it = answers_.find(path);
+        if (it == answers_.end() || it->changed != seen.changed || it->size != seen.size)
+            it = answers_.insert(path, {seen.changed, seen.size, hides_(path)});
+        return !it->hidden;
     }
 
 private:
-    QList<QRegularExpression> hidden_;
+    struct Answer {
+        QDateTime changed;
+        qint64 size = 0;
+        bool hidden = false;
+    };
+    std::function<bool(const QString &)> hides_;
+    mutable QHash<QString, Answer> answers_;
 };
 
 QString RunFileDialog(const FileDialogOptions &options, bool save)
 {
     QFileDialog dialog(ParentWindow(), options.title, options.initDir);
-    if (!options.hidden.isEmpty()) {
+    if (options.hides) {
         // Only the dialog of this toolkit takes a filter of its own.
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setProxyModel(new HiddenFilesProxy(options.hidden, &dialog));
+        dialog.setProxyModel(new HiddenFilesProxy(options.hides, &dialog));
     }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -64,7 +65,9 @@ struct FileDialogOptions {
     QString initDir;       // empty: the dialog's own choice
     int flags = 0;         // cdlOFNHideReadOnly; the Qt dialogs have no read-only check box
     QString fileName;      // preset name (the program sets "")
-    QStringList hidden;    // wildcard patterns ("*.part") of files the dialog never lists, whatever the filter
+    // Whether the dialog leaves the file at a path out of its list, whatever the filter (folders always
+    // show); nothing is left out when empty.
+    std::function<bool(const QString &path)> hides;
     QString acceptLabel;   // the caption of the button that takes the name ("": the dialog's own, Open or Save)
 };
 

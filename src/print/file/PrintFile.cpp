@@ -9,9 +9,11 @@
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/file/Leftovers.h"
 
 #include <QFile>
 #include <QMap>
@@ -226,6 +228,7 @@ bool OpenPrintFile(const QString &path)
     LastNoRoom = runtime::NoRoom();
     Run &run = *CurrentRun;
     run.replacing.emplace(path, runtime::NewFileAccess::Usual);
+    TidyLeftoversOf(run.replacing->Target());
     run.work = run.replacing->CreateWork(QStringLiteral(".%1.XXXXXX"), &LastError);
     if (run.work.isEmpty()) {
         CurrentRun.reset();
@@ -266,8 +269,10 @@ bool ClosePrintFile()
     Run &run = *CurrentRun;
     const bool written = runtime::FileReplacement::WriteWork(run.text, run.work, &LastError, &LastNoRoom) &&
                          run.replacing->Commit(run.work, &LastError);
-    if (!written)
+    if (!written) {
         QFile::remove(run.work);
+        runtime::ForgetWorkingCopy(run.work);
+    }
     LastFailed = run.failed;
     CurrentRun.reset();
     ShareNumbering(false);

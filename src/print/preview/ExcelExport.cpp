@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/file/ReplaceCheck.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,7 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
                          QStringLiteral("The workbook %1 already exists. Do you want to replace it?")
                              .arg(QDir::toNativeSeparators(path))))
         return;
+    TidyLeftoversOf(path);
     QString error;
     runtime::NoRoom noRoom;
     if (!QDir().mkpath(folder))

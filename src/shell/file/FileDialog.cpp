@@ -74,7 +74,7 @@ void SelectDatabaseFile(qint16 &kind)
     options.filterIndex = 2;
     // The user's files live in DB_USER of the user's own folder, made when it is missing.
     options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
-    options.hidden = LeftoverPatterns();
+    options.hides = IsProvenLeftover;
     TidyLeftovers(options.initDir);
 
     const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
@@ -86,7 +86,7 @@ void SelectDatabaseFile(qint16 &kind)
         return;
     }
     DbPath = DbPathFor(chosen);
-    TidyLeftovers(QFileInfo(QString(DbPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath());
+    TidyLeftoversOf(DbPath);
 
     if (kind == FileKindOpen) {
         if (FileExists(DbPath)) {

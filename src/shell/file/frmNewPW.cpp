@@ -12,6 +12,7 @@
 #include "shell/file/FileDialog.h"
 #include "shell/file/FileHooks.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/file/ReplaceCheck.h"
 #include "shell/main/MmcTree.h"
@@ -155,6 +156,7 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
         return false;
     }
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
+    TidyLeftoversOf(replacing.Target());
     const QString temp = replacing.CreateWork(QStringLiteral("%1.XXXXXX.new"));
     if (temp.isEmpty()) {
         ui::MsgBox(GetLangText(9341) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbCritical);

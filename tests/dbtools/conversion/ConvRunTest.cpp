@@ -6,10 +6,12 @@
 
 #include "shell/file/FileTexts.h"
 #include "support/FileMode.h"
+#include "support/KilledRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,58 @@ TEST_F(ConvRunTest, TheNewFileReplacesTheFileALinkNamesWithItsModeAndLeavesARead
     left.sort();
     EXPECT_EQ(left.join(u' '), QStringLiteral("ResultConv.log linked.zvk mem3.zvk new.zvk readonly.zvk"));
     EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"linked.zvk"});
+}
+
+// Conversions to a linked file killed midway leave their copies and journals beside the file the link
+// names; the next conversion to it removes them, and leaves the user's files and another program's
+// database of the same look.
+TEST_F(ConvRunTest, TheNextConversionToAFileRemovesTheCopiesOfKilledOnes)
+{
+    const QString source = UserFile(QStringLiteral("mem3.zvk"));
+    convsources::MakeSource(templatePath, source, 10, 1);
+    const QString backup = folder.Path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    const QString linked = UserFile(QStringLiteral("convK.zvk")), behindLink = backup + QStringLiteral("/convK.zvk");
+    convsources::MakeSource(templatePath, behindLink, 13, 1, QStringLiteral("9999"));
+    ASSERT_TRUE(QFile::link(behindLink, linked));
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile f(backup + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(".convK.zvk.Ab12Cd.convert", "the user's");
+    write(".convK.zvk.Ab12Cd.convert-journal", "the user's too");
+    {
+        dao::Database other = dao::Database::Create(backup + QStringLiteral("/.convK.zvk.Zz99Yy.convert"));
+        other.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("name"), dao::Text, 50}});
+        other.CreateTable(QStringLiteral("100"), {{QStringLiteral("x"), dao::Text, 50}});
+        other.Close();
+    }
+    QMap<QString, QByteArray> look; // beside the file
+    for (const QString &name : QDir(backup).entryList(QDir::Files | QDir::Hidden))
+        if (name != QLatin1String("convK.zvk"))
+            look.insert(name, HashOf(backup + QLatin1Char('/') + name));
+
+    // Each killed run finds the copy of the one before and removes it: one copy with its journal is left.
+    for (int kill = 0; kill < 2; ++kill) {
+        ConvRequest r = Request(source, linked, 10, 13);
+        r.beforeConverter = [](ConvRun &) { KillHere(); };
+        ASSERT_TRUE(RunKilled([&] { RunConversion(r); }));
+        const QStringList killed = QDir(backup).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(killed.size(), look.size() + 3) << killed.join(u' ').toStdString();
+    }
+
+    const ConvOutcome outcome = RunConversion(Request(source, linked, 10, 13));
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    QStringList expected = look.keys();
+    expected << QStringLiteral("convK.zvk");
+    expected.sort();
+    QStringList left = QDir(backup).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    for (auto it = look.cbegin(); it != look.cend(); ++it)
+        EXPECT_EQ(HashOf(backup + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
 }
 
 TEST_F(ConvRunTest, AFailedRunChangesNoFile)

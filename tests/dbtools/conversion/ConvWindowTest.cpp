@@ -114,7 +114,9 @@ TEST_F(ConvWindowTest, ChoosingAFile)
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.upgrade"))));
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
-    EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
+    const auto &hides = scripted().Questions().first().file.hides;
+    ASSERT_TRUE(hides);
+    EXPECT_FALSE(hides(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_FALSE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.upgrade"))));
     EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_EQ(window->SourcePath, UserFile(QStringLiteral("missing.zvk")));

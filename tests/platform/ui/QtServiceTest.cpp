@@ -143,7 +143,7 @@ TEST_F(QtServiceTest, FileDialogsConvertTheFilterAndDoNotAskAboutOverwriting)
     EXPECT_EQ(service.GetOpenFileName(opt), "");
 }
 
-// Names the program's working copies take are never listed, whatever filter is chosen.
+// The files the options' test hides are never listed, whatever filter is chosen.
 TEST_F(QtServiceTest, FileDialogsNeverListTheHiddenNames)
 {
     QTemporaryDir dir;
@@ -155,7 +155,9 @@ TEST_F(QtServiceTest, FileDialogsNeverListTheHiddenNames)
     opt.title = "Open File";
     opt.filter = "Text (*.*)|*.*|";
     opt.initDir = dir.path();
-    opt.hidden = {"*.part", "*.upgrade-journal"};
+    opt.hides = [](const QString &path) {
+        return path.endsWith(".part", Qt::CaseInsensitive) || path.endsWith(".upgrade-journal");
+    };
     QStringList listed;
     WhenShown<QFileDialog>([&](QFileDialog *d) {
         auto *files = d->findChild<QFileSystemModel *>();

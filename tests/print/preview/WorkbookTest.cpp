@@ -4,6 +4,7 @@
 #include "print/preview/WindowTestBase.h"
 #include "shell/file/FileTexts.h"
 #include "support/FileMode.h"
+#include "support/KilledRun.h"
 
 #include "platform/excel/WorkbookReader.h"
 
@@ -257,6 +258,40 @@ TEST_F(Workbook, NumbersGoOutAsNumbersAndTextsAsTexts)
     const QStringList kinds = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(kinds, QStringList({"int:201", "int:-7", "float:1.5", "str:0201", "str:1.50", "str:+5", "str:3-4", "float:1e+20",
                                   "str:Desk", "int:12345678901", "str:1234567890123456789", "str:TRUE", "int:42"}));
+}
+
+// An export killed midway leaves its hidden copy beside the workbook a link names; the next export of
+// that workbook removes it, and leaves the user's hidden files of the same look.
+TEST_F(Workbook, TheNextExportRemovesTheCopiesOfKilledOnes)
+{
+    grid::FlexGrid &g = Grid(3, 2);
+    g.SetTextMatrix(2, 0, QStringLiteral("701"));
+    QTemporaryDir backup;
+    const QString kept = backup.filePath(QStringLiteral("MMC409.xlsx"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(kept, "earlier workbook");
+    ASSERT_TRUE(QFile::link(kept, dir.filePath(QStringLiteral("MMC409.xlsx"))));
+    write(backup.filePath(QStringLiteral(".MMC409.xlsx.Ab12Cd")), "the user's");
+    write(backup.filePath(QStringLiteral(".MMC409.xlsx.Zz99Yy")), "");
+    const QStringList look = QDir(backup.path()).entryList(QDir::Files | QDir::Hidden);
+
+    scripted().AnswerMsgBox(ui::vbYes); // to the question whether to replace it, in the killed run and the next
+    ASSERT_TRUE(RunKilled([&] {
+        KillBeyondFileSize(2048);
+        preview::ExportGridToWorkbook(409, g);
+    }));
+    ASSERT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden).size(), look.size() + 1);
+
+    preview::ExportGridToWorkbook(409, g);
+    EXPECT_EQ(ReadBack(kept).value({2, 1}), QStringLiteral("number:701"));
+    EXPECT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden), look);
+    QFile user(backup.filePath(QStringLiteral(".MMC409.xlsx.Ab12Cd")));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), QByteArray("the user's"));
 }
 
 } // namespace

@@ -225,6 +225,19 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
     MakeForeignFile(UserFile("cache.sqlite.part")); // another program's database
     write(UserFile("cache.sqlite.part-journal"), journal);
+    // Other programs' databases whose tables share names with a system file's.
+    MakeForeignFile(UserFile("media.db"));
+    {
+        dao::Database media = dao::Database::Create(UserFile("media.db.part"));
+        media.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("name"), dao::Text, 50}, {QStringLiteral("value"), dao::Text, 50}});
+        media.CreateTable(QStringLiteral("media"), {{QStringLiteral("path"), dao::Text, 250}});
+        media.Close();
+        dao::Database index = dao::Database::Create(UserFile("photos-index.upgrade"));
+        index.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("System_id"), dao::Byte}, {QStringLiteral("ver_major"), dao::Text, 5}});
+        index.CreateTable(QStringLiteral("100"), {{QStringLiteral("photo"), dao::Text, 250}});
+        index.CreateTable(QStringLiteral("version"), {{QStringLiteral("number"), dao::Text, 10}});
+        index.Close();
+    }
     ASSERT_TRUE(QDir().mkpath(UserFile("photos.part")));
     write(UserFile("photos.part/beach.jpg"), "jpeg");
     ASSERT_TRUE(QDir().mkpath(UserFile("empty.upgrade")));
@@ -232,7 +245,8 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
     ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/x.zvk"), UserFile("link.zvk.part")));
-    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "cache.sqlite.part", "cache.sqlite.part-journal", "link.zvk.part"};
+    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "cache.sqlite.part", "cache.sqlite.part-journal", "link.zvk.part",
+                         "media.db", "media.db.part", "photos-index.upgrade"};
     for (const auto &u : users)
         expected << QString::fromLatin1(u.name);
     if (::geteuid() == 0) { // another user's copy of a system file (only root can make one)
@@ -245,7 +259,6 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
         before.insert(name, Bytes(UserFile(name)));
 
     Select(FileKindOpen, QString());
-    EXPECT_EQ(scripted().Questions().first().file.hidden, LeftoverPatterns());
     QStringList left = UserFiles();
     left.sort();
     expected.sort();
@@ -261,6 +274,15 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     EXPECT_TRUE(QFileInfo(UserFile("link.zvk.part")).isSymLink());
     EXPECT_EQ(QDir(UserFile("photos.part")).entryList(QDir::Files), QStringList{"beach.jpg"});
     EXPECT_TRUE(QFileInfo(UserFile("empty.upgrade")).isDir());
+
+    // The dialog, whatever its filter, leaves out only what the tidy would remove: a leftover of the
+    // program's that a later kill left, not the user's files or other programs' databases.
+    const auto &hides = scripted().Questions().first().file.hides;
+    ASSERT_TRUE(hides);
+    write(UserFile("a.zvk.part"), a);
+    EXPECT_TRUE(hides(UserFile("a.zvk.part")));
+    for (const QString &name : expected)
+        EXPECT_FALSE(hides(UserFile(name))) << name.toStdString();
 
     // The folder of a file chosen elsewhere.
     ASSERT_TRUE(QFile::copy(elsewhere + QStringLiteral("/x.zvk"), elsewhere + QStringLiteral("/x.zvk.part")));

@@ -3,10 +3,12 @@
 #include "TransferRig.h"
 
 #include "shell/common/LangText.h"
+#include "shell/file/FileDialog.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/ReplaceCheck.h"
 #include "platform/clock/Clock.h"
 #include "support/FileMode.h"
+#include "support/KilledRun.h"
 #include "transfer/TransferRun.h"
 
 #include <QCloseEvent>
@@ -70,6 +72,20 @@ protected:
         EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
     }
 
+    // The user's file moved to a folder "backup" and named by a link in its place, open as SystemDb;
+    // the file's new path.
+    QString PutTheFileBehindALink()
+    {
+        const QString backup = folder.Path() + QStringLiteral("/backup");
+        EXPECT_TRUE(QDir().mkpath(backup));
+        const QString kept = backup + QStringLiteral("/user.zvk");
+        SystemDb.Close();
+        EXPECT_TRUE(QFile::rename(DbPath, kept));
+        EXPECT_TRUE(QFile::link(kept, DbPath));
+        SystemDb = dao::Database::Open(DbPath);
+        return kept;
+    }
+
     void ReconnectLink()
     {
         comm::Endpoint where;
@@ -114,14 +130,9 @@ TEST_F(TransferRunTest, DownloadRequestsInOrderAndFillsTheFile)
 TEST_F(TransferRunTest, ADownloadFillsTheFileALinkNamesAndLeavesAReadOnlyFile)
 {
     FillSystem();
-    const QString backup = folder.Path() + QStringLiteral("/backup");
-    ASSERT_TRUE(QDir().mkpath(backup));
-    const QString kept = backup + QStringLiteral("/user.zvk");
-    SystemDb.Close();
-    ASSERT_TRUE(QFile::rename(DbPath, kept));
-    ASSERT_TRUE(QFile::link(kept, DbPath));
+    const QString kept = PutTheFileBehindALink();
+    const QString backup = QFileInfo(kept).absolutePath();
     ASSERT_TRUE(SetFileMode(kept, 0640));
-    SystemDb = dao::Database::Open(DbPath);
     TransferKind = 2;
     RunTransfer();
     ASSERT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
@@ -166,6 +177,38 @@ TEST_F(TransferRunTest, ADownloadOntoAFullDiskSaysHowMuchWasNeededAndKeepsTheFil
     EXPECT_TRUE(RequestedCodes().isEmpty());
     EXPECT_EQ(UserFileHash(), before);
     EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
+}
+
+// A download into a linked file killed midway leaves its copy, with every passcode, beside the file
+// the link names; the next opening of the link removes it. (A suite of its own: see KilledRun.h.)
+class KilledDownloadTest : public TransferRunTest {};
+
+TEST_F(KilledDownloadTest, TheCopyGoesWhenTheLinkIsNextOpened)
+{
+    FillSystem();
+    const QString kept = PutTheFileBehindALink();
+    const QString backup = QFileInfo(kept).absolutePath();
+    const QByteArray before = UserFileHash();
+    TransferKind = 2;
+    ASSERT_TRUE(RunKilled([&] {
+        QObject::connect(LoadForm()->prgMmc, &QProgressBar::valueChanged, [](int value) {
+            if (value == 100) // the first table came
+                KillHere();
+        });
+        RunTransfer();
+    }));
+    ASSERT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), (QStringList{"user.zvk", "user.zvk.part"}));
+
+    SystemDb.Close();
+    const auto modal = SetModalHandler([](QDialog *dialog) { dialog->reject(); });
+    folder.scripted().Clear();
+    folder.scripted().AnswerOpenFile(DbPath);
+    qint16 kind = FileKindOpen;
+    SelectDatabaseFile(kind);
+    SetModalHandler(modal);
+    EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
+    EXPECT_EQ(UserFileHash(), before);
+    EXPECT_TRUE(QFileInfo(DbPath).isSymLink());
 }
 
 TEST_F(TransferRunTest, UploadMarksFirstAndLastTableSent)

@@ -1,0 +1,195 @@
+// What proves a leftover the program's, and the copies killed runs of a file leave: the next run on
+// that file (beside the file a link names) removes them, and nothing of the user's or of another
+// program of the same look.
+#include "FileFixture.h"
+
+#include "dbtools/versionup/VersionUp.h"
+#include "platform/runtime/UserPath.h"
+#include "shell/file/FileCheck.h"
+#include "shell/file/Leftovers.h"
+#include "support/KilledRun.h"
+#include "support/OldFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Runs SQL statements on a database file (made when missing).
+void RunSqlOn(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString why = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << why.toStdString();
+}
+
+// The statement that makes the template's file_info, as the template has it.
+QString TemplateFileInfoDefinition()
+{
+    sqlite3 *db = nullptr;
+    QString sql;
+    if (sqlite3_open_v2(QDir::fromNativeSeparators(TemplateDatabasePath()).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr)
+        == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'file_info'", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            sql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return sql;
+}
+
+class LeftoversTest : public FileRoadTest {
+protected:
+    // The files of a folder with their bytes.
+    static QMap<QString, QByteArray> Contents(const QString &dir)
+    {
+        QMap<QString, QByteArray> contents;
+        for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            contents.insert(name, Bytes(QDir(dir).filePath(name)));
+        return contents;
+    }
+    static void Write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+// Another program's database proves nothing by the names of its tables; the program's own files of
+// every kind prove themselves by what they hold.
+TEST_F(LeftoversTest, ASystemFileIsProvenByItsSchemaAndItsRowNotByATableName)
+{
+    const QString fileInfo = TemplateFileInfoDefinition();
+    ASSERT_FALSE(fileInfo.isEmpty());
+    const QString ownRow = QStringLiteral("INSERT INTO file_info (ver_prefix, ver_major, ver_minor, System_id, \"use\") "
+                                          "VALUES ('V', '3', '03', 9, -1);");
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        bool proven;
+    } cases[] = {
+        {"another program's media index",
+         [](const QString &p) {
+             RunSqlOn(p, "CREATE TABLE file_info(name TEXT, value TEXT); INSERT INTO file_info VALUES ('version', '3');"
+                         "CREATE TABLE media(id INTEGER, path TEXT);");
+         },
+         false},
+        {"tables named as the program's",
+         [](const QString &p) {
+             RunSqlOn(p, "CREATE TABLE file_info(id INTEGER, System_id INTEGER, ver_major TEXT, ver_minor TEXT);"
+                         "INSERT INTO file_info VALUES (1, 9, '3', '03'); CREATE TABLE \"100\"(a, b);"
+                         "CREATE TABLE \"724\"(x); CREATE TABLE version(v);");
+         },
+         false},
+        {"the program's file_info and row among other tables",
+         [&](const QString &p) { RunSqlOn(p, fileInfo + ";" + ownRow + "CREATE TABLE \"100\"(a, b); CREATE TABLE version(v);"); },
+         false},
+        {"the template's tables and another file_info",
+         [](const QString &p) {
+             ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p));
+             RunSqlOn(p, "DROP TABLE file_info; CREATE TABLE file_info(name TEXT, value TEXT);"
+                         "INSERT INTO file_info VALUES ('ver_major', '3');");
+         },
+         false},
+        {"the template's tables and no row the program writes",
+         [](const QString &p) {
+             ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p));
+             RunSqlOn(p, "UPDATE file_info SET ver_major = 'beta', System_id = 'photos'");
+         },
+         false},
+        {"a text file", [](const QString &p) { Write(p, "SQLite format 3\nnotes"); }, false},
+        {"a copy of the template", [](const QString &p) { ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p)); }, true},
+        {"a user's file", [this](const QString &p) { MakeFile(p, 9, 1, QStringLiteral("abcd")); }, true},
+        {"a file of version 1.04 with the older file_info",
+         [](const QString &p) {
+             ASSERT_TRUE(oldfiles::Make104File(TemplateDatabasePath(), p, 9, 1));
+             RunSqlOn(p, "CREATE TABLE fi AS SELECT System_id AS model, ver_major, ver_minor, ver_suffix, country_id, "
+                         "country_name, country_mask, System, passcode, \"use\" FROM file_info;"
+                         "DROP TABLE file_info; ALTER TABLE fi RENAME TO file_info;");
+         },
+         true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = UserFile(QStringLiteral("case%1.db").arg(++n));
+        c.make(path);
+        EXPECT_EQ(HoldsSystemFileSchema(path), c.proven);
+    }
+}
+
+// The program's own runs on a file in another folder, reached through a link, killed midway: each
+// kind of copy they leave goes when the file is next opened (the file the link names), and the
+// user's files and other programs' databases of the same look stay.
+TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
+{
+    const QString elsewhere = folder.Path() + QStringLiteral("/backup");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString real = elsewhere + QStringLiteral("/real.zvk");
+    MakeFile(real, 9, 1, QStringLiteral("abcd"), QStringLiteral("3"), QStringLiteral("02"));
+    const QString link = UserFile(QStringLiteral("site.zvk"));
+    ASSERT_TRUE(QFile::link(real, link));
+    Write(elsewhere + "/real.zvk.Ab12Cd.new", "the user's notes on the new system");
+    Write(elsewhere + "/real.zvk.Ab12Cd.new-journal", "kept");
+    Write(elsewhere + "/.real.zvk.Xy34Zw", "");
+    Write(elsewhere + "/real.zvk.Qq56Rr", "an empty print, kept");
+    RunSqlOn(elsewhere + "/real.zvk.part", "CREATE TABLE file_info(name TEXT, value TEXT); CREATE TABLE \"100\"(a);");
+    RunSqlOn(elsewhere + "/real.zvk.Zz99Yy.tmp", "CREATE TABLE file_info(name TEXT, value TEXT); CREATE TABLE \"100\"(a);");
+    const QMap<QString, QByteArray> look = Contents(elsewhere);
+
+    const qint64 fileSize = QFileInfo(real).size();
+    const auto upgrade = [&] {
+        KillBeyondFileSize(rlim_t(fileSize));
+        versionup::UpgradeFile(link, TemplateDatabasePath(), UserFile(QStringLiteral("up.log")), {1, 9, false}, 302,
+                               QDateTime::currentDateTime());
+    };
+    const struct {
+        const char *name;
+        std::function<void()> run;
+        bool recordLost; // as a program that kept no record of its copies left them
+    } cases[] = {
+        {"an upgrade cut in its last write", upgrade, false},
+        {"the same, its copy not on the record", upgrade, true},
+        {"a new file cut while the template is copied",
+         [&] {
+             KillBeyondFileSize(4096);
+             NewFile();
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DbPath = link;
+        ASSERT_TRUE(RunKilled(c.run));
+        ASSERT_GT(Contents(elsewhere).size(), look.size()) << "the killed run left nothing";
+        if (c.recordLost)
+            ASSERT_TRUE(QFile::remove(runtime::UserFile(QStringLiteral("working-copies.list"))));
+
+        user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
+        scripted().AnswerOpenFile(link);
+        qint16 kind = FileKindOpen;
+        SelectDatabaseFile(kind);
+        scripted().Clear();
+
+        const QMap<QString, QByteArray> left = Contents(elsewhere);
+        EXPECT_EQ(QStringList(left.keys()).join(u' ').toStdString(), QStringList(look.keys()).join(u' ').toStdString());
+        for (auto it = look.cbegin(); it != look.cend(); ++it)
+            EXPECT_EQ(left.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
+} // namespace
