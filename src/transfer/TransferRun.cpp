@@ -18,10 +18,12 @@
 #include "shell/common/ShellProcedures.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/ProgramMode.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
 #include <QProgressBar>
@@ -300,7 +302,7 @@ RunEnd SendItems(frmLoad *form, const QList<TransferItem> &items, bool upload, i
     return RunEnd::Completed;
 }
 
-bool CommitRunTransaction()
+bool CommitRunTransaction(int *failure)
 {
     try {
         while (SystemDb.TransactionLevel() > 1)
@@ -308,7 +310,9 @@ bool CommitRunTransaction()
         if (SystemDb.TransactionLevel() == 1)
             SystemDb.CommitTrans();
         return true;
-    } catch (const runtime::RuntimeError &) {
+    } catch (const runtime::RuntimeError &error) {
+        if (failure)
+            *failure = error.Number();
         return false;
     }
 }
@@ -382,20 +386,21 @@ void RunTransfer()
     if (!upload && SystemDb.IsOpen()) {
         target = SystemDb.Path();
         replacing.emplace(target);
-        if (replacing->IsReadOnly()) {
-            ui::MsgBox(FileMessage(TextReadOnlyKept, target), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+        if (const QString refusal = ReplaceRefusal(target); !refusal.isEmpty()) {
+            ui::MsgBox(refusal, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
             EndRunCleanUp();
             return;
         }
         partial = replacing->Target() + QStringLiteral(".part");
         bool made = false;
+        runtime::NoRoom noRoom;
         try {
             SystemDb.Close();
             QString error;
             TidyLeftoversOf(target);
             if (!FreeWorkingCopyName(partial))
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
-            made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error);
+            made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
             if (!made)
                 throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);
             SystemDb = dao::Database::Open(partial, dao::ScratchCopy);
@@ -405,8 +410,8 @@ void RunTransfer()
             if (made)
                 QFile::remove(partial);
             SystemDb = dao::Database::Open(target);
-            ui::MsgBox(GetLangText(TextDownloadNoCopy) + CrLf + error.Description(), ui::vbExclamation,
-                       GetLangText(TextRunStoppedTitle));
+            ui::MsgBox(noRoom.needed > 0 ? NoRoomMessage(noRoom) : GetLangText(TextDownloadNoCopy) + CrLf + error.Description(),
+                       ui::vbExclamation, GetLangText(TextRunStoppedTitle));
             EndRunCleanUp();
             return;
         }
@@ -429,11 +434,30 @@ void RunTransfer()
     form->SetRunning(false);
     UnloadLoadForm();
     if (!partial.isEmpty()) {
-        const bool keep = end == RunEnd::Completed && CommitRunTransaction();
+        // The copy grows at the end by what the run wrote into it: a disk without that room keeps the
+        // file as it was, and says how much was needed.
+        std::optional<runtime::NoRoom> noRoom;
+        bool keep = false;
+        QString why;
+        if (end == RunEnd::Completed) {
+            qint64 growth = 0;
+            runtime::SkipOnError([&] { growth = SystemDb.FileSize() - QFileInfo(partial).size(); });
+            noRoom = replacing->LacksRoomFor(growth);
+            int failure = 0;
+            keep = !noRoom && CommitRunTransaction(&failure);
+            if (failure == runtime::ErrDiskFull)
+                noRoom = runtime::NoRoom{growth, runtime::FreeDiskSpace(replacing->Folder()),
+                                         QDir::toNativeSeparators(replacing->Folder())};
+        }
         SystemDb.Close();
-        if (!keep || !replacing->Commit(partial)) {
+        if (!keep || !replacing->Commit(partial, &why)) {
             QFile::remove(partial);
-            ui::MsgBox(GetLangText(TextDownloadFileKept), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+            const QString message = noRoom ? NoRoomMessage(*noRoom)
+                                           : GetLangText(TextDownloadFileKept) + (why.isEmpty() ? QString() : CrLf + why);
+            ui::MsgBox(message, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+            // The file was not replaced: the run did not end as a download that is finished.
+            if (end == RunEnd::Completed)
+                end = RunEnd::Cancelled;
         }
         if (OnlineFlag != vbTrue)
             SystemDb = dao::Database::Open(target);

@@ -75,8 +75,8 @@ void RunTransfer();
 
 // A run that receives tables keeps one transaction open on SystemDb, so the file waits for the disk
 // once instead of once a table. This ends it: what a table left open is undone, the rest committed.
-// False when the commit failed.
-bool CommitRunTransaction();
+// False when the commit failed, with the engine's error number in `failure`.
+bool CommitRunTransaction(int *failure = nullptr);
 
 // End of a run that keeps the link: when on line, SystemDb becomes a fresh handle on workdb.mdb,
 // TransferKind 0, program mode 4, receive state reset, link timers on. The main window is enabled.

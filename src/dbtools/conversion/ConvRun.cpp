@@ -7,8 +7,8 @@
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
 #include "shell/common/FailureText.h"
-#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
+#include "shell/file/ReplaceCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,8 +233,8 @@ ConvOutcome RunConversion(const ConvRequest &request)
     // The working copy: a new file beside the target (beside the file a link names), which takes the
     // target's place at the end. A read-only target is left as it is.
     const runtime::FileReplacement replacing(request.targetPath);
-    if (replacing.IsReadOnly()) {
-        outcome.error = FileMessage(TextReadOnlyKept, request.targetPath);
+    if (const QString refusal = ReplaceRefusal(request.targetPath); !refusal.isEmpty()) {
+        outcome.error = refusal;
         return outcome;
     }
     TidyLeftoversOf(replacing.Target());

@@ -3,7 +3,6 @@
 #include "dbtools/conversion/ConvRun.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -12,9 +11,9 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
-#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
 
 #include <QApplication>
@@ -661,10 +660,9 @@ void frmConvDb::cmdStart_Click()
     case conversion::TargetRefusal::IsSource: return tell(GetLangText(TextTargetIsSource));
     case conversion::TargetRefusal::None: break;
     }
-    if (runtime::FileReplacement(target).IsReadOnly())
-        return tell(FileMessage(TextReadOnlyKept, target));
-    if (QFileInfo::exists(target) &&
-        ui::MsgBox(GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156), ui::vbYesNo | ui::vbQuestion) != ui::vbYes) {
+    if (const QString refusal = ReplaceRefusal(target); !refusal.isEmpty())
+        return tell(refusal);
+    if (!AgreesToReplace(target, QString(), GetLangText(9155) + QStringLiteral("\r\n") + GetLangText(9156))) {
         setEnabled(true);
         return;
     }

@@ -11,8 +11,8 @@
 #include "shell/common/LangText.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
-#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
 
 #include <QDateTime>
@@ -191,17 +191,19 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
     result.model = conditions.model == 2 ? 5 : conditions.model;
     // The working copy beside the file (beside the file a link names), which it replaces at the end.
     const runtime::FileReplacement replacing(path);
-    if (replacing.IsReadOnly()) {
-        result.error = FileText(TextReadOnlyKept);
+    if (const QString refusal = ReplaceRefusal(path, false); !refusal.isEmpty()) {
+        result.error = refusal;
         return result;
     }
     const QString work = replacing.Target() + QStringLiteral(".upgrade");
     TidyLeftoversOf(replacing.Target());
     QString copyError;
-    if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError)) {
-        result.error = QStringLiteral("A working copy of the file could not be made beside it (%1). %2")
-                           .arg(QDir::toNativeSeparators(work), copyError)
-                           .trimmed();
+    runtime::NoRoom noRoom;
+    if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {
+        result.error = noRoom.needed > 0 ? NoRoomMessage(noRoom)
+                                         : QStringLiteral("A working copy of the file could not be made beside it (%1). %2")
+                                               .arg(QDir::toNativeSeparators(work), copyError)
+                                               .trimmed();
         return result;
     }
     QByteArray log;
@@ -258,6 +260,9 @@ namespace {
 // failed; the file is then as it was.
 bool UpgradeShownAs(const QString &path, const QString &shownAs, qint16 version)
 {
+    // The upgraded file takes the file's place: the user hears first what it could not keep.
+    if (ReplaceRefusal(DbPath).isEmpty() && !AgreesToReplace(DbPath, QString()))
+        return false;
     ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."), QStringLiteral("Wait a minute ..."));
     const versionup::Conditions conditions{CountryCode, SystemModel, Mmc860Flag5 == -1};
     const versionup::RunResult r = versionup::UpgradeFile(path, TemplateDatabasePath(), versionup::ConversionLogPath(),

@@ -274,6 +274,8 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const;
+    // The bytes the file takes with all that was written through this Database, committed or not.
+    qint64 FileSize() const;
 
     // Table definitions. Names are matched without regard to case; TableNames() gives them as stored.
     QStringList TableNames() const;

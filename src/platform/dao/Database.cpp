@@ -110,6 +110,8 @@ void CheckDatabaseHeader(const QString &path)
     case SQLITE_AUTH:
         throw DaoError(ErrCannotOpenFile,
                        QStringLiteral("The database file '%1' cannot be opened: %2.").arg(path, message));
+    case SQLITE_FULL:
+        throw DaoError(ErrDiskFull, QStringLiteral("%1 failed in '%2': the disk is full (%3).").arg(what, path, message));
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE)
             throw DaoError(ErrDuplicateKey,
@@ -742,6 +744,21 @@ void Database::Rollback()
 }
 
 int Database::TransactionLevel() const { return impl_ ? impl_->transactionLevel : 0; }
+
+qint64 Database::FileSize() const
+{
+    DatabaseImpl &d = Impl();
+    qint64 values[2] = {0, 0};
+    const QString pragmas[2] = {QStringLiteral("PRAGMA page_count"), QStringLiteral("PRAGMA page_size")};
+    for (int i = 0; i < 2; ++i) {
+        Stmt s = d.Prepare(pragmas[i], false);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW)
+            d.Fail(rc, QStringLiteral("Reading the size of the file"));
+        values[i] = sqlite3_column_int64(s, 0);
+    }
+    return values[0] * values[1];
+}
 
 // ---------------------------------------------------------------- table definitions
 

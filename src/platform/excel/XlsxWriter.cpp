@@ -6,8 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace excel {
 namespace {
@@ -45,32 +52,37 @@ void WorkbookWriter::SetValue(int row, int column, const QString &text)
         it->number = true;
 }
 
-bool WorkbookWriter::Save(const QString &path, QString *error) const
+bool WorkbookWriter::Bytes(QByteArray *bytes, QString *error) const
 {
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    // The workbook is written beside the file it replaces (beside the file a link names) and takes its
-    // place, with its mode, only when it was written whole.
-    const runtime::FileReplacement replacing(path, runtime::NewFileAccess::Usual);
-    if (replacing.IsReadOnly())
-        return fail(QStringLiteral("the file is read-only"));
-    QString why;
-    const QString tempPath = replacing.CreateWork(QStringLiteral(".%1.XXXXXX"), &why);
-    if (tempPath.isEmpty())
-        return fail(why);
-    const auto failAndRemove = [&](const QString &what) {
-        QFile::remove(tempPath);
-        return fail(what);
-    };
+    // The library writes only to a file it opens by name: a file in memory where the system has them,
+    // else a temporary file.
+    QByteArray name;
+#ifdef Q_OS_LINUX
+    const int memory = ::memfd_create("workbook", MFD_CLOEXEC);
+    if (memory >= 0)
+        name = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(memory);
+    const auto closeMemory = qScopeGuard([memory] {
+        if (memory >= 0)
+            ::close(memory);
+    });
+#endif
+    QTemporaryFile temporary;
+    if (name.isEmpty()) {
+        if (!temporary.open())
+            return fail(QStringLiteral("no temporary file could be made: %1").arg(temporary.errorString()));
+        name = QFile::encodeName(temporary.fileName());
+    }
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
-    lxw_workbook *workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
+    lxw_workbook *workbook = workbook_new_opt(name.constData(), &options);
     if (!workbook)
-        return failAndRemove(QStringLiteral("the workbook could not be created"));
+        return fail(QStringLiteral("the workbook could not be created"));
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
     lxw_error written = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     for (auto it = cells_.cbegin(); written == LXW_NO_ERROR && it != cells_.cend(); ++it) {
@@ -81,9 +93,43 @@ bool WorkbookWriter::Save(const QString &path, QString *error) const
     }
     const lxw_error closed = workbook_close(workbook);
     if (written != LXW_NO_ERROR)
-        return failAndRemove(QString::fromUtf8(lxw_strerror(written)));
+        return fail(QString::fromUtf8(lxw_strerror(written)));
     if (closed != LXW_NO_ERROR)
-        return failAndRemove(QString::fromUtf8(lxw_strerror(closed)));
+        return fail(QString::fromUtf8(lxw_strerror(closed)));
+
+    QFile book(QFile::decodeName(name));
+    if (!book.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the workbook could not be read back: %1").arg(book.errorString()));
+    *bytes = book.readAll();
+    return true;
+}
+
+bool WorkbookWriter::Save(const QString &path, QString *error, runtime::NoRoom *noRoom) const
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // The workbook is written beside the file it replaces (beside the file a link names) and takes its
+    // place, with its mode, owner and group, only when it was written whole. It is made first, so that
+    // a disk without room for it is known, and says how much it needed, before anything is written.
+    const runtime::FileReplacement replacing(path, runtime::NewFileAccess::Usual);
+    if (replacing.IsReadOnly())
+        return fail(QStringLiteral("the file is read-only"));
+    QByteArray bytes;
+    QString why;
+    if (!Bytes(&bytes, &why))
+        return fail(why);
+    const QString tempPath = replacing.CreateWork(QStringLiteral(".%1.XXXXXX"), &why);
+    if (tempPath.isEmpty())
+        return fail(why);
+    const auto failAndRemove = [&](const QString &what) {
+        QFile::remove(tempPath);
+        return fail(what);
+    };
+    if (!runtime::FileReplacement::WriteWork(bytes, tempPath, &why, noRoom))
+        return failAndRemove(why);
 
     // One rename replaces the earlier file: a reader sees the old workbook or the new one.
     if (!replacing.Commit(tempPath, &why))

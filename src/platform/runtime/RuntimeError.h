@@ -33,6 +33,7 @@ enum ErrorNumber : int {
     ErrSqlSyntax = 3000,
     ErrCellOutOfRange = 381,
     ErrDuplicateKey = 3022,
+    ErrDiskFull = 3026,
     ErrReadOnlyDatabase = 3027,
     ErrNoTransaction = 3034,
     ErrRecordDeleted = 3167,

@@ -15,14 +15,14 @@
 #include "shell/common/LangText.h"
 #include "shell/file/Leftovers.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace printfile {
@@ -97,16 +97,18 @@ QMap<QString, Writer> &WriterTable()
     return table;
 }
 
-// The run in progress.
+// The run in progress: its text is kept until the end, when it is written whole into a working copy
+// beside the target, which then takes the target's place.
 struct Run {
-    QSaveFile file;
-    QString target; // the file a link names
-    QString error;
+    std::optional<runtime::FileReplacement> replacing;
+    QString work;
+    QByteArray text;
     QStringList failed;
 };
 std::unique_ptr<Run> CurrentRun;
 QStringList LastFailed;
 QString LastError;
+runtime::NoRoom LastNoRoom;
 
 // The text form of a file_info field: "" for Null, nothing trimmed.
 QString FieldText(const dao::Recordset &rs, int index)
@@ -117,13 +119,9 @@ QString FieldText(const dao::Recordset &rs, int index)
 
 void WriteText(Run &run, const QString &text)
 {
-    if (!run.error.isEmpty())
-        return;
     // Plain ASCII is the same in every code page the program uses; the rest goes through the conversion.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const QByteArray bytes = ascii ? text.toLatin1() : runtime::ToAnsi(text);
-    if (run.file.write(bytes) != bytes.size())
-        run.error = run.file.errorString();
+    run.text += ascii ? text.toLatin1() : runtime::ToAnsi(text);
 }
 
 } // namespace
@@ -227,19 +225,16 @@ bool OpenPrintFile(const QString &path)
     ShareNumbering(true);
     LastFailed.clear();
     LastError.clear();
+    LastNoRoom = runtime::NoRoom();
     Run &run = *CurrentRun;
-    run.target = runtime::FileReplacement(path).Target();
-    TidyLeftoversOf(run.target);
-    run.file.setFileName(path);
-    if (!run.file.open(QIODevice::WriteOnly)) {
-        LastError = run.file.errorString();
+    run.replacing.emplace(path, runtime::NewFileAccess::Usual);
+    TidyLeftoversOf(run.replacing->Target());
+    run.work = run.replacing->CreateWork(QStringLiteral(".%1.XXXXXX"), &LastError);
+    if (run.work.isEmpty()) {
         CurrentRun.reset();
         ShareNumbering(false);
         return false;
     }
-    // The copy the file is written into: on the record until it is the file (a killed run leaves it
-    // for the next run to remove, where the system gives it a name).
-    runtime::NoteWorkingCopy(run.file, QFileInfo(run.target).absolutePath());
     // Without its file_info row the header names nothing; the run still writes the MMCs and reports
     // the header as not written.
     bool described = false;
@@ -272,19 +267,13 @@ bool ClosePrintFile()
     if (!CurrentRun)
         return false;
     Run &run = *CurrentRun;
-    bool written = false;
-    if (run.error.isEmpty()) {
-        written = run.file.commit();
-        if (written)
-            runtime::ForgetWorkingCopy(run.target);
-        else
-            run.error = run.file.errorString();
-    } else {
-        run.file.cancelWriting();
-        run.file.commit();
+    const bool written = runtime::FileReplacement::WriteWork(run.text, run.work, &LastError, &LastNoRoom) &&
+                         run.replacing->Commit(run.work, &LastError);
+    if (!written) {
+        QFile::remove(run.work);
+        runtime::ForgetWorkingCopy(run.work);
     }
     LastFailed = run.failed;
-    LastError = run.error;
     CurrentRun.reset();
     ShareNumbering(false);
     return written;
@@ -298,6 +287,11 @@ QStringList FailedMmcs()
 QString PrintFileError()
 {
     return LastError;
+}
+
+runtime::NoRoom PrintFileNoRoom()
+{
+    return LastNoRoom;
 }
 
 } // namespace printfile

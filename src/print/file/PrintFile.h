@@ -4,14 +4,16 @@
 // in the ANSI code page of the program's language, a character the code page lacks as "?".
 //
 // A run is OpenPrintFile, PrintFileForEachMMC per MMC, ClosePrintFile. The file is written beside
-// its target and replaces it only when the whole run has been written, so a failed run neither
-// leaves half a file nor destroys the one there before. A writer that fails ends only its own MMC's
+// its target and replaces it only when the whole run has been written (runtime::FileReplacement: the
+// file a link names, with its mode, owner and group), so a failed run neither leaves half a file nor
+// destroys the one there before. A writer that fails ends only its own MMC's
 // section; the run goes on and reports that MMC as not written.
 //
 // The dispatcher chooses a writer by the routing table below; a writer takes the MMC's recordset
 // (empty only for an MMC of PrintsWithoutRecords) and number, appends its lines to the body and leaves
 // the recordset open.
 #include "platform/dao/Dao.h"
+#include "platform/runtime/FileReplacement.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,5 +61,8 @@ bool ClosePrintFile();
 QStringList FailedMmcs();
 // Why the last run's file could not be written ("" when it could).
 QString PrintFileError();
+// What the disk lacked when the last run's file could not be written for want of room (needed 0
+// when that was not why).
+runtime::NoRoom PrintFileNoRoom();
 
 } // namespace printfile

@@ -11,6 +11,7 @@
 #include "shell/common/LangText.h"
 #include "shell/file/FileDialog.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/MmcTree.h"
 
@@ -226,12 +227,12 @@ bool frmPrintFile::MayWrite(const QString &path, bool asked)
 {
     if (!QFileInfo::exists(path))
         return true;
-    if (runtime::FileReplacement(path).IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation, GetLangText(2111));
+    if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, GetLangText(2111));
         return false;
     }
-    return asked
-           || ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, GetLangText(2111)) == ui::vbYes;
+    // The question names the file, and what the new file could not keep of it.
+    return asked || AgreesToReplace(path, GetLangText(2111), FileMessage(2110, path));
 }
 
 void frmPrintFile::cmdButton_Click(int index)
@@ -283,8 +284,10 @@ void frmPrintFile::cmdButton_Click(int index)
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     if (!written) {
-        ui::MsgBox(GetLangText(12401).replace(QStringLiteral("%1"), printfile::PrintFileError()), ui::vbExclamation,
-                   GetLangText(2211));
+        const runtime::NoRoom noRoom = printfile::PrintFileNoRoom();
+        ui::MsgBox(noRoom.needed > 0 ? NoRoomMessage(noRoom)
+                                     : GetLangText(12401).replace(QStringLiteral("%1"), printfile::PrintFileError()),
+                   ui::vbExclamation, GetLangText(2211));
         return;
     }
     const QStringList failed = printfile::FailedMmcs();

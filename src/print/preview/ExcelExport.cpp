@@ -1,12 +1,11 @@
 #include "print/preview/ExcelExport.h"
 
-#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
-#include "shell/file/FileTexts.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/file/Leftovers.h"
 
 #include <QDir>
@@ -107,21 +106,25 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         return;
     const QString folder = WorkbookFolder();
     const QString path = QDir(folder).absoluteFilePath(name);
-    if (runtime::FileReplacement(path).IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation);
+    if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation);
         return;
     }
-    if (QFileInfo::exists(path)
-        && ui::MsgBox(QStringLiteral("The workbook %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                      ui::vbYesNo | ui::vbQuestion)
-            != ui::vbYes)
+    if (!AgreesToReplace(path, QString(),
+                         QStringLiteral("The workbook %1 already exists. Do you want to replace it?")
+                             .arg(QDir::toNativeSeparators(path))))
         return;
     TidyLeftoversOf(path);
     QString error;
+    runtime::NoRoom noRoom;
     if (!QDir().mkpath(folder))
         error = QStringLiteral("the folder could not be created");
-    else if (!SheetWorkbook(mmc, grid).Save(path, &error) && error.isEmpty())
+    else if (!SheetWorkbook(mmc, grid).Save(path, &error, &noRoom) && error.isEmpty())
         error = QStringLiteral("the file could not be saved");
+    if (noRoom.needed > 0) {
+        ui::MsgBox(NoRoomMessage(noRoom), ui::vbCritical);
+        return;
+    }
     if (!error.isEmpty()) {
         ui::MsgBox(QStringLiteral("The workbook %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), error),
                    ui::vbCritical);

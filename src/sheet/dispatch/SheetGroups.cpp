@@ -8,6 +8,7 @@
 #include "shell/common/FailureText.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/file/ReplaceCheck.h"
 
 #include <QHash>
 
@@ -224,7 +225,16 @@ QString SaveErrorText(int errorNumber)
     case ErrFieldRequired:
     case ErrInvalidProperty: text = TextWrongKind; break;
     case ErrDuplicateKey: text = TextDuplicateKey; break;
-    case ErrReadOnlyDatabase: text = TextReadOnly; break;
+    case ErrReadOnlyDatabase: {
+        // A file in a folder the user may not write takes no change either: the message names the folder.
+        QString folder;
+        if (SystemDb.IsOpen())
+            runtime::SkipOnError([&] { folder = FolderRefusesSave(SystemDb.Path()); });
+        if (!folder.isEmpty())
+            return folder;
+        text = TextReadOnly;
+        break;
+    }
     case ErrFileInUse: text = TextInUse; break;
     case ErrTableNotFound:
     case ErrItemNotFound:

@@ -1,7 +1,6 @@
 #include "shell/file/FileDialog.h"
 
 #include "platform/runtime/Convert.h"
-#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
@@ -9,6 +8,7 @@
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
@@ -91,10 +91,17 @@ void SelectDatabaseFile(qint16 kind)
     if (kind == FileKindOpen) {
         if (FileExists(DbPath)) {
             const FileTest test = TestSystemFile(DbPath);
-            if (test.supported)
-                ShowPasscodeDialog();
-            else
+            if (!test.supported) {
                 ui::MsgBox(test.refusal, ui::vbCritical);
+                return;
+            }
+            // A download replaces the file: one it may not replace is refused before the passcode is
+            // asked, and the user hears first what the new file could not keep.
+            if (TransferKind == 2 && !MayReplaceFile(DbPath, GetLangText(2274))) {
+                TransferKind = 0;
+                return;
+            }
+            ShowPasscodeDialog();
             return;
         }
         if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion,
@@ -104,17 +111,10 @@ void SelectDatabaseFile(qint16 kind)
         return;
     }
 
-    if (!FileExists(DbPath)) {
-        ShowNewFileDialog();
-        return;
-    }
-    // A new file takes the place of the one there: a read-only one is kept, without a question.
-    if (runtime::FileReplacement(DbPath).IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, DbPath), ui::vbExclamation);
-        return;
-    }
-    if (ui::MsgBox(GetLangText(2110), ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion, GetLangText(2111))
-        == ui::vbYes)
+    // A new file takes the place of the one there, after a question that names it: one it may not
+    // replace (or a folder it may not be made in) is kept, without a question.
+    const bool exists = FileExists(DbPath);
+    if (MayReplaceFile(DbPath, GetLangText(2111), exists ? FileMessage(2110, DbPath) : QString()))
         ShowNewFileDialog();
 }
 

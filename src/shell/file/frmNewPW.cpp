@@ -14,6 +14,7 @@
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MmcTree.h"
 #include "shell/main/ProgramMode.h"
 
@@ -150,8 +151,8 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
     }
 
     const runtime::FileReplacement replacing(path);
-    if (replacing.IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, path), ui::vbExclamation);
+    if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation);
         return false;
     }
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();

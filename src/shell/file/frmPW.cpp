@@ -1,7 +1,6 @@
 #include "shell/file/frmPW.h"
 
 #include "platform/runtime/Convert.h"
-#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -15,6 +14,7 @@
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/MmcTree.h"
 #include "shell/main/ProgramMode.h"
@@ -379,8 +379,9 @@ bool frmPW::OpenFileOffLine()
         Mmc860Flag25 = flag25_;
     SetProgramMode(ModeOffline);
     // Said once, now, rather than found out at the first Save.
-    if (SystemDb.IsOpen() && SystemDb.IsReadOnly())
-        ui::MsgBox(FileMessage(TextReadOnlyFile, DbPath), ui::vbExclamation);
+    const QString noSave = SystemDb.IsOpen() ? NoSaveMessage(DbPath, SystemDb.IsReadOnly()) : QString();
+    if (!noSave.isEmpty())
+        ui::MsgBox(noSave, ui::vbExclamation);
     return true;
 }
 
@@ -469,9 +470,9 @@ void frmPW::TransferCheck()
         RefuseTransfer();
         return;
     }
-    // A download replaces the file: one the user may not write is refused before anything is asked.
-    if (TransferKind == 2 && runtime::FileReplacement(DbPath).IsReadOnly()) {
-        ui::MsgBox(FileMessage(TextReadOnlyKept, DbPath), ui::vbExclamation);
+    // A download replaces the file: one the user may not replace is refused before anything is asked.
+    if (const QString refusal = TransferKind == 2 ? ReplaceRefusal(DbPath) : QString(); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation);
         RefuseTransfer();
         return;
     }

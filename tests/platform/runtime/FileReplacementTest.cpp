@@ -1,15 +1,21 @@
 // Replacing a file the user chose: the file a link names is replaced and the link stays, the new
-// file keeps the replaced file's mode (a new one is the user's alone, or as usual), and a read-only
-// file is known as such.
+// file keeps the replaced file's mode, owner, group and extended attributes (a new one is the user's
+// alone, or as usual), what it cannot keep is named first, a file the user may not replace is known
+// with the reason, and a disk without room for a copy says how much it lacked.
 #include "platform/runtime/FileReplacement.h"
 #include "support/FileMode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +114,191 @@ TEST(FileReplacementTest, ACopyIsWholeAndTheUsersAloneAndAReadOnlyFileIsKnown)
         EXPECT_EQ(runtime::FileReplacement(link).IsReadOnly(), !(mode & 0200));
     }
     EXPECT_FALSE(runtime::FileReplacement(dir.filePath(QStringLiteral("new.zvk"))).IsReadOnly());
+}
+
+struct Ownership {
+    uint owner = 0, group = 0;
+};
+
+Ownership OwnershipOf(const QString &path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return {st.st_uid, st.st_gid};
+}
+
+QByteArray AttributeOf(const QString &path, const char *name)
+{
+    char value[256];
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? QByteArray("(none)") : QByteArray(value, int(size));
+}
+
+bool SetAttribute(const QString &path, const char *name, const QByteArray &value)
+{
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+// An access list in the form the system stores it: the owner, the user 4321 and the group may read
+// and write, the others nothing.
+QByteArray AccessList()
+{
+    QByteArray list;
+    const auto add = [&list](quint32 value, int bytes) { list.append(reinterpret_cast<const char *>(&value), bytes); };
+    add(2, 4); // the version of the form
+    const quint32 entries[][3] = {{0x01, 6, quint32(-1)}, {0x02, 6, 4321}, {0x04, 6, quint32(-1)}, {0x10, 6, quint32(-1)}, {0x20, 0, quint32(-1)}};
+    for (const auto &entry : entries) {
+        add(entry[0], 2);
+        add(entry[1], 2);
+        add(entry[2], 4);
+    }
+    return list;
+}
+
+void ReplaceWith(const QString &chosen, const QByteArray &bytes)
+{
+    const runtime::FileReplacement replacement(chosen);
+    QString error;
+    const QString work = replacement.CreateWork(QStringLiteral(".%1.XXXXXX"), &error);
+    ASSERT_FALSE(work.isEmpty()) << error.toStdString();
+    Write(work, bytes, 0600);
+    ASSERT_TRUE(replacement.Commit(work, &error)) << error.toStdString();
+}
+
+// A team keeps its file, mode 0640, in a shared folder: a user replacing it leaves it the team's,
+// with the attributes and the access list it had.
+TEST(FileReplacementTest, TheNewFileKeepsOwnerGroupAndExtendedAttributes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("team.zvk")), link = dir.filePath(QStringLiteral("mine.zvk"));
+    Write(file, "old", 0640);
+    ASSERT_TRUE(QFile::link(file, link));
+    // Root gives the file another user and group; an ordinary user one of the groups it is in.
+    const bool root = ::geteuid() == 0;
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    Ownership team = OwnershipOf(file);
+    if (root)
+        team = {4321, 4322};
+    else
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid())
+                team.group = groups[i];
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), team.owner, team.group), 0);
+    ASSERT_TRUE(SetAttribute(file, "user.origin", "team"));
+    const bool accessList = SetAttribute(file, "system.posix_acl_access", AccessList());
+    ASSERT_TRUE(SetFileMode(file, 0640)); // the list's mask follows the group's bits
+    const QByteArray list = AttributeOf(file, "system.posix_acl_access");
+
+    EXPECT_TRUE(runtime::FileReplacement(link).WhatCannotBeKept().IsEmpty());
+    for (const QString &chosen : {file, link}) {
+        SCOPED_TRACE(chosen.toStdString());
+        ReplaceWith(chosen, "new");
+        EXPECT_EQ(BytesOf(file), "new");
+        EXPECT_EQ(OwnershipOf(file).owner, team.owner);
+        EXPECT_EQ(OwnershipOf(file).group, team.group);
+        EXPECT_EQ(FileModeOf(file), 0640);
+        EXPECT_EQ(AttributeOf(file, "user.origin"), "team");
+        if (accessList) {
+            EXPECT_EQ(AttributeOf(file, "system.posix_acl_access"), list);
+        }
+    }
+}
+
+// What a user of other rights could not give the new file is named before anything is made; the
+// reasons a file may not be replaced at all are told apart.
+TEST(FileReplacementTest, WhatCannotBeKeptAndWhyAFileMayNotBeReplacedAreNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the files of other users are made as root";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const runtime::FileUser ola{54321, 54322, {54322, 4322}, false};
+    runtime::ActAsFileUser(ola);
+    const auto restore = qScopeGuard([] { runtime::ActAsFileUser(std::nullopt); });
+
+    struct Case {
+        const char *name;
+        uint owner, group;
+        int mode;
+        int folderMode;        // of the folder the file is in, owned by 4321:4322
+        bool exists;
+        runtime::Refusal refusal;
+        QString lostOwner, lostGroup; // "" when kept
+        QString newGroup;              // the group the new file would have instead
+        bool trusted;          // the file has an attribute only the administrator may give
+    };
+    const Case cases[] = {
+        {"her own file", 54321, 54322, 0644, 0777, true, runtime::Refusal::None, "", "", "", false},
+        {"a file of her team", 4321, 4322, 0660, 0770, true, runtime::Refusal::None, "4321", "", "", false},
+        {"a file of another team", 54321, 4323, 0666, 0777, true, runtime::Refusal::None, "", "4323", "54322", false},
+        {"in a folder that hands its group on", 54321, 4323, 0666, 02777, true, runtime::Refusal::None, "", "4323", "4322", false},
+        {"with a trusted attribute", 54321, 54322, 0644, 0777, true, runtime::Refusal::None, "", "", "", true},
+        {"read-only", 54321, 54322, 0444, 0777, true, runtime::Refusal::ReadOnlyMark, "", "", "", false},
+        {"another user's", 4321, 4323, 0644, 0777, true, runtime::Refusal::AnotherUsersFile, "4321", "4323", "54322", false},
+        {"another user's in a folder that keeps each one's own", 4321, 4322, 0666, 01777, true,
+         runtime::Refusal::AnotherUsersFile, "4321", "", "", false},
+        {"in a folder she may not write", 54321, 54322, 0644, 0755, true, runtime::Refusal::ReadOnlyFolder, "", "", "", false},
+        {"a new file in a folder she may not write", 0, 0, 0, 0750, false, runtime::Refusal::ReadOnlyFolder, "", "", "", false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::number(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4321, 4322), 0);
+        ASSERT_TRUE(SetFileMode(folder, c.folderMode));
+        const QString file = folder + QStringLiteral("/site.zvk");
+        if (c.exists) {
+            Write(file, "old", c.mode);
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), c.owner, c.group), 0);
+            ASSERT_TRUE(SetFileMode(file, c.mode));
+            if (c.trusted) {
+                ASSERT_TRUE(SetAttribute(file, "trusted.origin", "team"));
+            }
+        }
+        const runtime::FileReplacement replacement(file);
+        EXPECT_EQ(replacement.WhyRefused(), c.refusal);
+        EXPECT_EQ(replacement.IsReadOnly(),
+                  c.refusal == runtime::Refusal::ReadOnlyMark || c.refusal == runtime::Refusal::AnotherUsersFile);
+        const runtime::Losses losses = replacement.WhatCannotBeKept();
+        EXPECT_EQ(losses.owner, c.lostOwner);
+        EXPECT_EQ(losses.newOwner, c.lostOwner.isEmpty() ? QString() : QStringLiteral("54321"));
+        EXPECT_EQ(losses.group, c.lostGroup);
+        EXPECT_EQ(losses.newGroup, c.newGroup);
+        EXPECT_EQ(losses.attributes, c.trusted ? QStringList{"trusted.origin"} : QStringList());
+        if (c.exists) {
+            EXPECT_EQ(replacement.OwnerName(), QString::number(c.owner));
+        }
+    }
+}
+
+TEST(FileReplacementTest, ADiskWithoutRoomForACopySaysWhatItLackedAndWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("site.zvk")), work = file + QStringLiteral(".part");
+    Write(file, QByteArray(5000, 'x'), 0644);
+    runtime::SetFreeDiskSpace(4096);
+    const auto restore = qScopeGuard([] { runtime::SetFreeDiskSpace(std::nullopt); });
+
+    runtime::NoRoom copyLacked, writeLacked;
+    QString error;
+    EXPECT_FALSE(runtime::FileReplacement::CopyToWork(file, work, &error, &copyLacked));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(runtime::FileReplacement::WriteWork(QByteArray(4097, 'y'), work, &error, &writeLacked));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(copyLacked.needed, 5000);
+    EXPECT_EQ(writeLacked.needed, 4097);
+    for (const runtime::NoRoom &lacked : {copyLacked, writeLacked}) {
+        EXPECT_EQ(lacked.free, 4096);
+        EXPECT_EQ(QFileInfo(lacked.folder).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+    }
+    EXPECT_EQ(runtime::FileReplacement(file).LacksRoomFor(4096).has_value(), false);
+    EXPECT_EQ(runtime::FileReplacement(file).LacksRoomFor(4097).value().needed, 4097);
+    EXPECT_TRUE(runtime::FileReplacement::WriteWork(QByteArray(4096, 'y'), work, &error)) << error.toStdString();
+    EXPECT_EQ(BytesOf(file), QByteArray(5000, 'x'));
 }
 
 } // namespace

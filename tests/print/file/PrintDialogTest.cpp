@@ -3,13 +3,16 @@
 #include "PrintFixture.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "print/file/PrintFile.h"
 #include "print/file/frmPrintFile.h"
 #include "shell/file/FileTexts.h"
 #include "support/QtApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 
 namespace {
@@ -206,7 +209,7 @@ TEST_F(PrintDialogTest, AnExistingFileIsTakenOnlyAfterYes)
     folder.scripted().AnswerMsgBox(ui::vbYes);
     dialog.cmdPath_Click();
     EXPECT_EQ(dialog.lblPath->text(), existing);
-    EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{QStringLiteral("T2110"), QStringLiteral("T2110")}));
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{FileMessage(2110, existing), FileMessage(2110, existing)}));
     folder.scripted().AnswerSaveFile(QString());
     dialog.cmdPath_Click();
     EXPECT_EQ(dialog.lblPath->text(), existing);
@@ -232,14 +235,14 @@ TEST_F(PrintDialogTest, TheDefaultPathIsAskedAboutAsAChosenOneAndAReadOnlyFileSt
         Tick(dialog, QStringLiteral("100"), QStringLiteral("N100"));
         folder.scripted().AnswerMsgBox(ui::vbNo);
         dialog.cmdButton_Click(0);
-        EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("T2110")});
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{FileMessage(2110, path)});
         EXPECT_EQ(folder.scripted().Questions().last().style, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
         EXPECT_EQ(contents(path), "an earlier print");
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         folder.scripted().Clear();
         folder.scripted().AnswerMsgBox(ui::vbYes);
         dialog.cmdButton_Click(0);
-        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{QStringLiteral("T2110"), QStringLiteral("T2210")}));
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{FileMessage(2110, path), QStringLiteral("T2210")}));
         EXPECT_TRUE(contents(path).contains("[ N100 ]"));
     }
     {
@@ -251,7 +254,7 @@ TEST_F(PrintDialogTest, TheDefaultPathIsAskedAboutAsAChosenOneAndAReadOnlyFileSt
         folder.scripted().AnswerMsgBox(ui::vbYes);
         dialog.cmdPath_Click();
         dialog.cmdButton_Click(0);
-        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{QStringLiteral("T2110"), QStringLiteral("T2210")}));
+        EXPECT_EQ(folder.scripted().MsgBoxTexts(), (QStringList{FileMessage(2110, path), QStringLiteral("T2210")}));
     }
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QByteArray before = contents(path);
@@ -302,7 +305,21 @@ TEST_F(PrintDialogTest, FailuresAreReportedNotDone)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.isEnabled());
 
+    // A disk without room for the file says how much it needed, and writes nothing.
     dialog.lblPath->setText(folder.File("out.txt"));
+    runtime::SetFreeDiskSpace(100);
+    dialog.cmdButton_Click(0);
+    runtime::SetFreeDiskSpace(std::nullopt);
+    const runtime::NoRoom lacked = printfile::PrintFileNoRoom();
+    EXPECT_GT(lacked.needed, 100);
+    EXPECT_EQ(lacked.free, 100);
+    EXPECT_EQ(folder.scripted().MsgBoxTexts().last(),
+              QStringLiteral("T12780 %1 in %2, %3 free")
+                  .arg(QLocale().formattedDataSize(lacked.needed, 1, QLocale::DataSizeTraditionalFormat), lacked.folder,
+                       QLocale().formattedDataSize(100, 1, QLocale::DataSizeTraditionalFormat)));
+    EXPECT_FALSE(QFileInfo::exists(folder.File("out.txt")));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
     dialog.cmdButton_Click(0);
     EXPECT_EQ(folder.scripted().MsgBoxTexts().last(), QStringLiteral("T12402\r\nN1000"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -9,6 +9,7 @@
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
+#include "platform/runtime/FileReplacement.h"
 #include "platform/ui/QtService.h"
 #include "support/FileMode.h"
 
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <chrono>
@@ -448,7 +450,7 @@ TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing
     dialogsShown = 0;
     TransferKind = 2;
     Select(FileKindNew, existing);
-    ASSERT_EQ(scripted().Count(ui::QuestionKind::MsgBox), 1);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(2110, existing)});
     EXPECT_EQ(scripted().Questions().last().style, ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion);
     EXPECT_EQ(dialogsShown, 0);
     EXPECT_EQ(TransferKind, 2); // only cancelling the dialog clears a pending transfer
@@ -467,6 +469,61 @@ TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing
         EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, existing)});
         EXPECT_EQ(dialogsShown, 0);
     }
+}
+
+// A file another user owns, or one in a folder the user may not write, is refused with that reason
+// before anything is asked: for New, and for a Download before its passcode. A file of the user's
+// team that would lose its group is replaced only when the user agrees, told what would change.
+TEST_F(FileDialogTest, AFileTheUserMayNotReplaceIsRefusedWithItsReasonBeforeAnythingIsAsked)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the files of other users are made as root";
+    runtime::ActAsFileUser(runtime::FileUser{54321, 54322, {54322}, false});
+    const auto restore = qScopeGuard([] { runtime::ActAsFileUser(std::nullopt); });
+    ASSERT_TRUE(SetFileMode(folder.DbUser(), 0777));
+    const QString locked = UserFile(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(SetFileMode(locked, 0755));
+    const QString anothers = UserFile(QStringLiteral("anothers.zvk")), inLocked = locked + QStringLiteral("/site.zvk");
+    const QString teams = UserFile(QStringLiteral("teams.zvk"));
+    for (const QString &path : {anothers, inLocked, teams})
+        MakeFile(path, 9, 1, QStringLiteral("abcd"));
+    ASSERT_TRUE(SetFileMode(anothers, 0644));
+    ASSERT_TRUE(SetFileMode(inLocked, 0666));
+    ASSERT_EQ(chown(QFile::encodeName(teams).constData(), 54321, 4322), 0);
+    const QString anothersRefusal = FileText(12770).arg(QStringLiteral("root")) + "\r\n" + QDir::toNativeSeparators(anothers);
+    const QString folderRefusal = FileText(12771).arg(QDir::toNativeSeparators(locked));
+
+    struct Case {
+        const char *name;
+        qint16 kind;
+        int transfer;
+        QString chosen;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"New on another user's file", FileKindNew, 0, anothers, {anothersRefusal}},
+        {"New in a folder the user may not write", FileKindNew, 0, inLocked, {folderRefusal}},
+        {"New in that folder, a file still to be made", FileKindNew, 0, locked + QStringLiteral("/new.zvk"), {folderRefusal}},
+        {"a Download into another user's file", FileKindOpen, 2, anothers, {anothersRefusal}},
+        {"a Download into a folder the user may not write", FileKindOpen, 2, inLocked, {folderRefusal}},
+        {"a Download into a team's file, not agreed", FileKindOpen, 2, teams,
+         {FileText(12775) + "\r\n" + FileText(12777).arg(QStringLiteral("54322"), QStringLiteral("4322")) + "\r\n" +
+          QDir::toNativeSeparators(teams) + "\r\n\r\n" + FileText(12779)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = Bytes(QFileInfo::exists(c.chosen) ? c.chosen : anothers);
+        scripted().Clear();
+        dialogsShown = 0;
+        TransferKind = c.transfer;
+        Select(c.kind, c.chosen);
+        EXPECT_EQ(scripted().MsgBoxTexts(), c.told);
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_EQ(Bytes(QFileInfo::exists(c.chosen) ? c.chosen : anothers), before);
+    }
+    TransferKind = 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/common/LangText.h"
 #include "shell/file/FileDialog.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/ReplaceCheck.h"
 #include "platform/clock/Clock.h"
 #include "support/FileMode.h"
 #include "support/KilledRun.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -145,6 +147,24 @@ TEST_F(TransferRunTest, ADownloadFillsTheFileALinkNamesAndLeavesAReadOnlyFile)
     EXPECT_EQ(FileModeOf(kept), 0444);
     EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"user.zvk"});
     ExpectOnLineOnWorkDb();
+}
+
+// A disk without room for the download's copy of the file stops the run before anything is asked of
+// the system, saying how much the copy needed; the file stays as it was.
+TEST_F(TransferRunTest, ADownloadOntoAFullDiskSaysHowMuchWasNeededAndKeepsTheFile)
+{
+    FillSystem();
+    const QByteArray before = UserFileHash();
+    const qint64 size = QFileInfo(DbPath).size();
+    runtime::SetFreeDiskSpace(size - 1);
+    const auto restore = qScopeGuard([] { runtime::SetFreeDiskSpace(std::nullopt); });
+    TransferKind = 2;
+    RunTransfer();
+    const runtime::NoRoom lacked{size, size - 1, QDir::toNativeSeparators(QFileInfo(DbPath).absolutePath())};
+    EXPECT_EQ(MsgBoxes(), QStringList{NoRoomMessage(lacked)});
+    EXPECT_TRUE(RequestedCodes().isEmpty());
+    EXPECT_EQ(UserFileHash(), before);
+    EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
 }
 
 // A download into a linked file killed midway leaves its copy, with every passcode, beside the file

@@ -1,0 +1,124 @@
+#include "shell/file/ReplaceCheck.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "shell/file/FileTexts.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace {
+
+constexpr qint16 TextAnotherUsersKept = 12770;
+constexpr qint16 TextFolderNotWritable = 12771;
+constexpr qint16 TextOpenedInFolder = 12772;
+constexpr qint16 TextOpenedOfAnotherUser = 12773;
+constexpr qint16 TextSaveInFolder = 12774;
+constexpr qint16 TextCannotKeep = 12775;
+constexpr qint16 TextOtherOwner = 12776;
+constexpr qint16 TextOtherGroup = 12777;
+constexpr qint16 TextNoAttributes = 12778;
+constexpr qint16 TextReplaceAllTheSame = 12779;
+constexpr qint16 TextNoRoom = 12780;
+constexpr qint16 TextAccessList = 12781;
+
+QString NativeOf(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString SizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// The lines that say what a new file in the place of `path` would have otherwise.
+QString LossLines(const runtime::Losses &losses)
+{
+    QStringList lines{FileText(TextCannotKeep)};
+    if (!losses.owner.isEmpty())
+        lines << FileText(TextOtherOwner).arg(losses.newOwner, losses.owner);
+    if (!losses.group.isEmpty())
+        lines << FileText(TextOtherGroup).arg(losses.newGroup, losses.group);
+    if (!losses.attributes.isEmpty()) {
+        QStringList names;
+        for (const QString &name : losses.attributes)
+            names << (name == QLatin1String("system.posix_acl_access") ? FileText(TextAccessList) : name);
+        lines << FileText(TextNoAttributes).arg(names.join(QStringLiteral(", ")));
+    }
+    return lines.join(runtime::CrLf);
+}
+
+} // namespace
+
+QString ReplaceRefusal(const QString &path, bool namePath)
+{
+    const runtime::FileReplacement replacing(path);
+    const QString pathLine = namePath ? runtime::CrLf + NativeOf(path) : QString();
+    switch (replacing.WhyRefused()) {
+    case runtime::Refusal::None:
+        return {};
+    case runtime::Refusal::ReadOnlyMark:
+        return FileText(TextReadOnlyKept) + pathLine;
+    case runtime::Refusal::AnotherUsersFile:
+        return FileText(TextAnotherUsersKept).arg(replacing.OwnerName()) + pathLine;
+    case runtime::Refusal::ReadOnlyFolder:
+        return FileText(TextFolderNotWritable).arg(NativeOf(replacing.Folder()));
+    }
+    return {};
+}
+
+bool AgreesToReplace(const QString &path, const QString &title, const QString &question)
+{
+    const runtime::FileReplacement replacing(path);
+    if (!replacing.Exists())
+        return true;
+    const runtime::Losses losses = replacing.WhatCannotBeKept();
+    if (losses.IsEmpty() && question.isEmpty())
+        return true;
+    QString text;
+    if (question.isEmpty())
+        text = LossLines(losses) + runtime::CrLf + NativeOf(path) + runtime::CrLf + runtime::CrLf +
+               FileText(TextReplaceAllTheSame);
+    else if (losses.IsEmpty())
+        text = question;
+    else
+        text = question + runtime::CrLf + runtime::CrLf + LossLines(losses);
+    return ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, title) == ui::vbYes;
+}
+
+bool MayReplaceFile(const QString &path, const QString &title, const QString &question)
+{
+    const QString refusal = ReplaceRefusal(path);
+    if (!refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, title);
+        return false;
+    }
+    return AgreesToReplace(path, title, question);
+}
+
+QString NoSaveMessage(const QString &path, bool openedReadOnly)
+{
+    const runtime::FileReplacement file(path);
+    const runtime::Refusal why = file.WhyRefused();
+    if (why == runtime::Refusal::ReadOnlyFolder)
+        return FileMessage(TextOpenedInFolder, path);
+    if (!openedReadOnly)
+        return {};
+    if (why == runtime::Refusal::AnotherUsersFile)
+        return FileText(TextOpenedOfAnotherUser).arg(file.OwnerName()) + runtime::CrLf + NativeOf(path);
+    return FileMessage(TextReadOnlyFile, path);
+}
+
+QString FolderRefusesSave(const QString &path)
+{
+    const runtime::FileReplacement file(path);
+    if (file.WhyRefused() != runtime::Refusal::ReadOnlyFolder)
+        return {};
+    return FileText(TextSaveInFolder).arg(NativeOf(file.Folder()));
+}
+
+QString NoRoomMessage(const runtime::NoRoom &noRoom)
+{
+    return FileText(TextNoRoom).arg(SizeText(noRoom.needed), NativeOf(noRoom.folder), SizeText(noRoom.free));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Before a file the user chose is replaced (a download into it, its upgrade, a conversion or a new
+// file in its place, an exported workbook, a print file): the user learns why it may not be, and is
+// asked first when the new file could not keep the owner, group or extended attributes the file has.
+// The messages of a file that opens but takes no change, and of a disk without room, belong here too.
+//
+//   ReplaceRefusal("/team/site.zvk")  "This file belongs to another user (anna), so it was left as it
+//                                      is. Only that user may change it." and the path
+//   AgreesToReplace(...)              for a file of group "team" the user is not in: "The new file
+//                                      cannot keep all that this file has ... - its group is ola
+//                                      instead of team; Do you want to replace it all the same?"
+#include "platform/runtime/FileReplacement.h"
+
+#include <QString>
+
+// Why no new file may take the place of `path`, naming the file (on a line of its own, when
+// `namePath`) or the folder; "" when one may.
+QString ReplaceRefusal(const QString &path, bool namePath = true);
+// Whether the user agrees that a new file takes the place of `path`: when the file exists and
+// `question` is given, or the new file could not keep what the file has, asks `question` followed by
+// what would change (Yes/No, No the default, title `title`). True when nothing had to be asked.
+bool AgreesToReplace(const QString &path, const QString &title, const QString &question = QString());
+// ReplaceRefusal told (title `title`) and false, or AgreesToReplace.
+bool MayReplaceFile(const QString &path, const QString &title, const QString &question = QString());
+
+// What to say when the file at `path` opened but no change can be saved into it (`openedReadOnly`:
+// the engine opened it for reading only); "" when changes can be saved.
+QString NoSaveMessage(const QString &path, bool openedReadOnly);
+// The Save's word for a file the engine refused to write: the folder that may not be written, or
+// "" when the folder is not the reason.
+QString FolderRefusesSave(const QString &path);
+
+// A disk without room for a file: what the file needed, in which folder, and what was free.
+QString NoRoomMessage(const runtime::NoRoom &noRoom);
