@@ -34,8 +34,9 @@ TEST_F(PagesAndListsTest, Mmc8351PagesFollowTheVersion)
         EXPECT_EQ(Cell(1, 0), c.caption1) << c.version << " page " << c.page;
         // The reserved fields are hidden, none shown under "Reserved".
         for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
-            if (Grid().RowHeight(r) != 0)
+            if (Grid().RowHeight(r) != 0) {
                 EXPECT_NE(Cell(r, 0), "Reserved") << c.version << " page " << c.page << ", row " << r;
+            }
     }
     EXPECT_EQ(Count("8351"), 0) << "loading writes nothing";
 }
@@ -289,8 +290,9 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
             for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r) {
                 shown += Grid().RowHidden(r) ? 0 : 1;
                 // A setting is shown under what it does, a reserved one not at all.
-                if (!Grid().RowHidden(r))
+                if (!Grid().RowHidden(r)) {
                     EXPECT_NE(Cell(r, 0), "Reserved") << where << ", row " << r;
+                }
             }
             EXPECT_EQ(shown, c.rowsShown) << where;
             if (c.rowsShown < Grid().Rows() - 1) {

@@ -175,8 +175,9 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
         DbPath = link;
         ASSERT_TRUE(RunKilled(c.run));
         ASSERT_GT(Contents(elsewhere).size(), look.size()) << "the killed run left nothing";
-        if (c.recordLost)
+        if (c.recordLost) {
             ASSERT_TRUE(QFile::remove(runtime::UserFile(QStringLiteral("working-copies.list"))));
+        }
 
         user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
         scripted().AnswerOpenFile(link);
