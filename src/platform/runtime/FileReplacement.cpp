@@ -408,6 +408,9 @@ Refusal FileReplacement::WhyRefused() const
         nearest = QFileInfo(nearest).absolutePath();
         nearestKnown = StatOf(nearest, &in);
     }
+    // A folder that is a file is no matter of rights: the write itself fails and says so.
+    if (nearestKnown && !S_ISDIR(in.st_mode))
+        return Refusal::None;
     const QByteArray writable = QFile::encodeName(nearest);
     const bool mayWriteFolder = played ? nearestKnown && PlayedMayWrite(user, in, S_IWUSR | S_IXUSR, S_IWGRP | S_IXGRP,
                                                                        S_IWOTH | S_IXOTH)

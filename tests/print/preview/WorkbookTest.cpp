@@ -7,6 +7,7 @@
 #include "support/KilledRun.h"
 
 #include "platform/excel/WorkbookReader.h"
+#include "platform/runtime/FileReplacement.h"
 
 #include <minizip/unzip.h>
 
@@ -260,8 +261,9 @@ TEST_F(Workbook, NumbersGoOutAsNumbersAndTextsAsTexts)
                                   "str:Desk", "int:12345678901", "str:1234567890123456789", "str:TRUE", "int:42"}));
 }
 
-// An export killed midway leaves its hidden copy beside the workbook a link names; the next export of
-// that workbook removes it, and leaves the user's hidden files of the same look.
+// An export killed midway leaves its hidden copy beside the workbook a link names (the copy is made
+// there before the workbook is written into it; a kill while it is written in memory leaves nothing
+// there); the next export of that workbook removes it, and leaves the user's hidden files of the same look.
 TEST_F(Workbook, TheNextExportRemovesTheCopiesOfKilledOnes)
 {
     grid::FlexGrid &g = Grid(3, 2);
@@ -279,10 +281,11 @@ TEST_F(Workbook, TheNextExportRemovesTheCopiesOfKilledOnes)
     write(backup.filePath(QStringLiteral(".MMC409.xlsx.Zz99Yy")), "");
     const QStringList look = QDir(backup.path()).entryList(QDir::Files | QDir::Hidden);
 
-    scripted().AnswerMsgBox(ui::vbYes); // to the question whether to replace it, in the killed run and the next
+    scripted().AnswerMsgBox(ui::vbYes); // to the question whether to replace it
     ASSERT_TRUE(RunKilled([&] {
-        KillBeyondFileSize(2048);
-        preview::ExportGridToWorkbook(409, g);
+        const runtime::FileReplacement replacing(dir.filePath(QStringLiteral("MMC409.xlsx")), runtime::NewFileAccess::Usual);
+        ASSERT_FALSE(replacing.CreateWork(QStringLiteral(".%1.XXXXXX")).isEmpty());
+        KillHere();
     }));
     ASSERT_EQ(QDir(backup.path()).entryList(QDir::Files | QDir::Hidden).size(), look.size() + 1);
 
