@@ -178,8 +178,7 @@ void Slots736(WriterFrame &w)
             continue;
         const bool found = w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(cabinet.toInt()) + QStringLiteral(" and slot_no = ") +
                                      QString::number(slot.toInt()));
-        QString line = w.LangText(227) + QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") + w.LangText(228) +
-                       TwoDigits(slot.toInt() + 1) + QStringLiteral(" : ");
+        QString line = SlotNameCell(cabinet.toInt(), slot.toInt()) + QStringLiteral(" : ");
         if (w.MmcNo == 736) {
             w.WriteLine(line + (found ? OneBased730(w.Field(2)) : QString()));
             continue;

@@ -7,6 +7,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 #include "platform/runtime/Convert.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -65,8 +66,7 @@ void Ports803(WriterFrame &w)
                                 if (!dao::IsNull(port) && !numbers.contains(port.toInt()))
                                     numbers.insert(port.toInt(), rs.Value(3));
                             });
-            w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(c + 1) + QStringLiteral("-") + w.LangText(228) +
-                        QString::number(s + 1) + QStringLiteral(")"));
+            w.WriteLine(QStringLiteral("(") + CardSlotName(SystemModel, c, s) + QStringLiteral(")"));
             w.PrintItemCount = 1;
             w.Line.clear();
             for (int p = 0; p < ports; ++p)
@@ -185,8 +185,7 @@ void Cards808(WriterFrame &w)
                                            QString::number(slot))
                                      ? &w.Mmc
                                      : nullptr;
-        w.WriteLine(w.LangText(227) + QString::number(cabinet + 1) + QStringLiteral(" - ") + w.LangText(228) + TwoDigits(slot + 1) +
-                    QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
+        w.WriteLine(SlotNameCell(cabinet, slot) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
                     PadTo(mmc800::Text808(w.Items(), w.Defaults(), 2, record), 13) + w.Caption(3) + QStringLiteral(": ") +
                     mmc800::Text808(w.Items(), w.Defaults(), 3, record));
     });

@@ -57,8 +57,7 @@ void Cards821(WriterFrame &w)
         dao::Recordset *record =
             w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(c) + QStringLiteral(" and slot_no = ") + QString::number(s)) ? &w.Mmc
                                                                                                                                       : nullptr;
-        w.WriteLine(w.LangText(227) + QString::number(c + 1) + QStringLiteral(" - ") + w.LangText(228) + TwoDigits(s + 1) +
-                    QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + mmc800::Text821(w.Items(), record));
+        w.WriteLine(SlotNameCell(c, s) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + mmc800::Text821(w.Items(), record));
     });
 }
 

@@ -17,6 +17,7 @@
 #include "mmc/830/Mmc830Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "sheet/selectors/GroupLists.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -69,10 +70,9 @@ QString Label830(WriterFrame &w, int caption, int width)
     return PadTo(QStringLiteral(" ") + w.Caption(caption), width) + QStringLiteral(": ");
 }
 
-QString CardHeading830(WriterFrame &w, const Row830 &row)
+QString CardHeading830(const Row830 &row)
 {
-    return QStringLiteral("(") + w.LangText(227) + QString::number(row.Value(0).toInt() + 1) + QStringLiteral(" - ") +
-           w.LangText(228) + QString::number(row.Value(1).toInt() + 1) + QStringLiteral(")");
+    return QStringLiteral("(") + CardSlotName(SystemModel, row.Value(0).toInt(), row.Value(1).toInt()) + QStringLiteral(")");
 }
 
 // 830: three address lines, each part as the sheet shows it (mmc830::Text830: a part not set as 0);
@@ -112,7 +112,7 @@ void Cards831(WriterFrame &w)
     };
     ForEachListedCard(w, [&] {
         const Row830 row(&w.Mmc);
-        w.WriteLine(CardHeading830(w, row));
+        w.WriteLine(CardHeading830(row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
         // A whole address under the caption of its four columns ("IP Address"), not of its first part.
         w.WriteLine(QStringLiteral(" ") + item(caption(4, -1), PadTo(row.Dotted(2), 22)) + item(caption(12, -1), PadTo(row.Dotted(6), 22)));
@@ -205,7 +205,7 @@ void TrunkCards836(WriterFrame &w)
 {
     ForEachListedCard(w, [&] {
         const Row830 row(&w.Mmc);
-        w.WriteLine(CardHeading830(w, row));
+        w.WriteLine(CardHeading830(row));
         w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
         w.WriteLine(Label830(w, 3, 12) + row.Coded(w, 3, 2, 2));
         w.WriteLine(Label830(w, 4, 12) + row.Dotted(4));

@@ -12,6 +12,7 @@
 
 #include "mmc/800/Sheets800.h"
 #include "mmc/830/Mmc830Group.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 
 namespace printfile {
@@ -49,8 +50,7 @@ void Slots8311(WriterFrame &w)
 {
     ForEachListedCard(w, [&] {
         dao::Recordset &rs = w.Mmc;
-        w.WriteLine(QStringLiteral("(") + w.LangText(227) + QString::number(rs.Value(0).toInt() + 1) + QStringLiteral(" - ") +
-                    w.LangText(228) + QString::number(rs.Value(1).toInt() + 1) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral("(") + CardSlotName(SystemModel, rs.Value(0).toInt(), rs.Value(1).toInt()) + QStringLiteral(")"));
         const auto line = [&](int caption, const QString &first, const QString &second) {
             w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(first, 22) +
                         PadTo(w.Caption(caption + 1), 11) + QStringLiteral(": ") + second);

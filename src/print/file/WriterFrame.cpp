@@ -7,6 +7,7 @@
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -23,6 +24,12 @@ QString PadTo(const QString &text, int width, int tag)
 QString RightAlign(const QString &text, int width, int tag)
 {
     return columns::RightCell(text, width, tag);
+}
+
+QString SlotNameCell(int cabinet, int slot)
+{
+    constexpr int slotNameColumn = 3;
+    return columns::LeftCell(CardSlotName(SystemModel, cabinet, slot), 0, slotNameColumn);
 }
 
 QString TwoDigits(int value)

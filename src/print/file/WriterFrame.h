@@ -53,6 +53,9 @@ QString PadTo(const QString &text, int width, int tag = 0);
 QString RightAlign(const QString &text, int width, int tag = 0);
 // The column of the station labels (and pair labels): apart from other right-aligned cells of width 4.
 constexpr int StationLabelColumn = 1;
+// A card's slot (table cabinet and slot, from 0) named as the card sheet names it (CardSlotName), in a
+// column of its own: the lines of a list of cards line up after the longest name.
+QString SlotNameCell(int cabinet, int slot);
 // A number with a leading "0" below 10 ("05", "12").
 QString TwoDigits(int value);
 // A field in plain decimal; "" when it is Null or equals `empty`.
