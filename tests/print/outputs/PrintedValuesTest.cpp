@@ -169,8 +169,6 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::PrintFile, 6031, Fault::LeftOut,
-     "the groups the sheet lists from the numbering print only with a record: without one \"No data.\" where the sheet shows group 800 \"Sequential\""},
     {FormKind::PrintFile, 826, Fault::LeftOut,
      "an entry's place prints as \"Cabinet1-Slot01\" where the sheet shows its two numbers under \"Group\" and \"Member\""},
 };
