@@ -373,6 +373,11 @@ void frmConvDb::cmdButtons_Click(int index)
         ui::MsgBox(GetLangText(9148), ui::vbCritical);
         return;
     }
+    const ShownSource shown = Shown();
+    const auto refused = [&] {
+        BackToSelection();
+        ShowAgain(shown);
+    };
     SourceModel = quint8(runtime::CLng(model));
     SourceCountry = quint8(runtime::CLng(country));
     SourceCountryText = dao::IsNull(countryName) ? QString() : runtime::Trim(runtime::CStr(countryName));
@@ -391,7 +396,7 @@ void frmConvDb::cmdButtons_Click(int index)
         if (!runtime::FileReplacement::CopyToWork(SourcePath, runtime::ScratchFile(copy), &copyError)) {
             runtime::RemoveScratchFile(copy);
             ui::MsgBox(copyError, ui::vbCritical);
-            BackToSelection();
+            refused();
             return;
         }
         const quint8 country = CountryCode;
@@ -403,21 +408,68 @@ void frmConvDb::cmdButtons_Click(int index)
         Mmc860Flag5 = flag5;
         if (!upgraded) {
             runtime::RemoveScratchFile(copy);
-            BackToSelection();
+            refused();
             return;
         }
         SourceModel = SystemModel;
     }
     newCopy_ = copy;
-    ShowConversionTargets();
+    const bool accepted = ShowConversionTargets();
     // A source refused after its upgrade leaves no copy behind.
     if (!newCopy_.isEmpty())
         runtime::RemoveScratchFile(std::exchange(newCopy_, QString()));
+    if (!accepted) {
+        refused();
+        return;
+    }
     SetTall(IsMpSource());
     BackToSelection();
 }
 
-void frmConvDb::ShowConversionTargets()
+frmConvDb::ShownSource frmConvDb::Shown() const
+{
+    ShownSource shown;
+    shown.model = SourceModel;
+    shown.country = SourceCountry;
+    shown.systemModel = SystemModel;
+    shown.countryText = SourceCountryText;
+    shown.passcode = sourcePasscode_;
+    shown.sourceVersion = SourceVersion;
+    shown.activeVersion = ActiveVersion;
+    shown.cards = CardMoves;
+    for (int r = 0; r < grdCard->Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grdCard->Cols(); ++c)
+            row << grdCard->TextMatrix(r, c);
+        shown.cardTexts << row;
+    }
+    shown.cardTitle = fraMove->title();
+    shown.kindEnabled = cboSystem->isEnabled();
+    shown.systemEnabled = fraSystem->isEnabled();
+    return shown;
+}
+
+void frmConvDb::ShowAgain(const ShownSource &shown)
+{
+    SourceModel = shown.model;
+    SourceCountry = shown.country;
+    SystemModel = shown.systemModel;
+    SourceCountryText = shown.countryText;
+    sourcePasscode_ = shown.passcode;
+    SourceVersion = shown.sourceVersion;
+    ActiveVersion = shown.activeVersion;
+    CardMoves = shown.cards;
+    for (int r = 0; r < shown.cardTexts.size(); ++r)
+        for (int c = 0; c < shown.cardTexts.at(r).size(); ++c)
+            grdCard->SetTextMatrix(r, c, shown.cardTexts.at(r).at(c));
+    fraMove->setTitle(shown.cardTitle);
+    // The card grid is in view again for a source that has one (choosing a file put it away).
+    SetTall(IsMpSource());
+    cboSystem->setEnabled(shown.kindEnabled);
+    fraSystem->setEnabled(shown.systemEnabled);
+}
+
+bool frmConvDb::ShowConversionTargets()
 {
     const Family family = conversion::FamilyOf(SourceModel);
     if (family == Family::None || family == Family::LP500) {
@@ -425,8 +477,7 @@ void frmConvDb::ShowConversionTargets()
         ClearPasscodeBox(txtPassword);
         fraPassword->hide();
         fraSelect->show();
-        cboSystem->setEnabled(false);
-        return;
+        return false;
     }
     if (family == Family::M500 || family == Family::MP500) {
         try {
@@ -439,7 +490,7 @@ void frmConvDb::ShowConversionTargets()
             source.Close();
         } catch (const runtime::RuntimeError &) {
             ui::MsgBox(FileCheckMessage(FileCheck::Damaged, SourcePath), ui::vbCritical);
-            return;
+            return false;
         }
     }
     const int s = SourceModel;
@@ -508,6 +559,7 @@ void frmConvDb::ShowConversionTargets()
     upgradedCopy_ = std::exchange(newCopy_, QString());
     lblSource->setText(QDir::toNativeSeparators(SourcePath));
     lblSource->setToolTip(lblSource->text());
+    return true;
 }
 
 // ---------------------------------------------------------------- the target

@@ -68,7 +68,8 @@ public:
     void Form_Load();
     void cmdSource_Click();
     void cmdButtons_Click(int index);
-    void ShowConversionTargets();
+    // False when the source is refused (the user was told).
+    bool ShowConversionTargets();
     void optSystem_Click(int index);
     void cboSystem_Click();
     void cmdStart_Click();
@@ -98,6 +99,20 @@ private:
     void UpdateCaption(const QString &from, const QString &to);
     QString KindText(int index) const;
     bool IsMpSource() const;
+
+    // What the window holds of the source it shows. A source accepted by its passcode and refused
+    // after (its family, its upgrade, its card tables) leaves the window as it was.
+    struct ShownSource {
+        quint8 model = 0, country = 0, systemModel = 0;
+        QString countryText, passcode;
+        qint16 sourceVersion = 0, activeVersion = 0;
+        conversion::CardMoves cards;
+        QList<QStringList> cardTexts;
+        QString cardTitle;
+        bool kindEnabled = false, systemEnabled = false;
+    };
+    ShownSource Shown() const;
+    void ShowAgain(const ShownSource &shown);
 
     QString sourcePasscode_; // the source's stored passcode; never shown or logged
     bool tall_ = false;

@@ -144,8 +144,8 @@ void Save214(qint16 index1)
     const QString where = QStringLiteral("%1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
     RewriteRecord(214, where, [&](const QVariantList &) {
         QMap<int, QVariant> set{{selector, index1}};
-        for (SaveSheetRow = 0; SaveSheetRow < k && SaveSheetRow < g->Cols(); ++SaveSheetRow) {
-            const int i = SaveSheetRow;
+        // One ring station per column; SaveSheetRow stays unset, so that no message names a row.
+        for (int i = 0; i < k && i < g->Cols(); ++i) {
             if (const auto port = groupcells::PortValue(*g, 2, i, index1, Where(214, runtime::Trim(g->TextMatrix(1, i)))))
                 set.insert(i, *port);
         }

@@ -4,7 +4,8 @@
 // 609 six ports to a line.
 //
 // A group's own station number is the station number of its row in table 724, at the group number
-// plus a base that depends on the model; a group without one is not printed.
+// plus a base that depends on the model; a group without one is not printed. The groups of 601, 6011,
+// 603 and 6031 are those their sheets list from the numbering (GroupList600).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -52,8 +53,18 @@ QString MemberItem600(WriterFrame &w, const QString &label, const QVariant &port
     return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11, MemberColumn600);
 }
 
+// The fields of a group the sheet lists: its first record's, or, for a group without one, not set in
+// every field, as its sheet shows such a group.
+struct GroupFields600 {
+    const dao::Recordset *record = nullptr;
+    QVariant Value(int field) const
+    {
+        return record && field < record->FieldCount() ? record->Value(field) : QVariant();
+    }
+};
+
 // The member lines of a group: five cells to a line under the label of text 8004.
-void MemberLines600(WriterFrame &w, const dao::Recordset &group, int tenant, int count, int firstField, bool twoDigits)
+void MemberLines600(WriterFrame &w, const GroupFields600 &group, int tenant, int count, int firstField, bool twoDigits)
 {
     QString line = Indent7 + PadTo(w.LangText(8004), 11) + QStringLiteral(": ");
     for (int k = 1; k <= count; ++k) {
@@ -259,13 +270,15 @@ QString SettingLine600(WriterFrame &w, int leftCaption, const QString &left, int
     return line;
 }
 
-void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString &station, int t)
+void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString &station, int t, int group)
 {
     const bool short6011 = w.MmcNo == 6011;
     const int nameField = short6011 ? 15 : 55;
     const QVariant name = g.Value(nameField);
     w.WriteLine(GroupLineA600(w, station, TrimmedText(name)));
-    w.WriteLine(SettingLine600(w, 3, ItemOf600(w, g.Value(2), 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
+    // 6011's group 3 shows type item 4 where none is stored.
+    const QString type = short6011 ? w.ShownCode(g.Value(2), group == 3 ? 4 : 0) : ItemOf600(w, g.Value(2), 0);
+    w.WriteLine(SettingLine600(w, 3, type, 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
     const int logOutFallback = !short6011 && g.Value(1).toInt() == 0 ? mmc600::Group0LogOutItem601 : 10;
     w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), logOutFallback, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
     // The overflow station as the sheet finds it: the port's number in the tenant.
@@ -283,7 +296,7 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     QList<mmc600::SettingRow601> settings = mmc600::SettingRows601();
     const auto text = [&](const mmc600::SettingRow601 &s) {
         // A field the table does not hold reads as not set, as on the sheet.
-        const QVariant value = s.field < g.FieldCount() ? g.Value(s.field) : QVariant();
+        const QVariant value = g.Value(s.field);
         return s.row == 8 ? NumberOr600(value, QStringLiteral("0")) : ItemOf600(w, value, 20);
     };
     if (!settings.isEmpty() && settings.first().row == 8)
@@ -304,7 +317,7 @@ void StationGroupBlock600(WriterFrame &w, const dao::Recordset &g, const QString
     MemberLines600(w, g, t, members, 7, true);
 }
 
-void GroupBlock603(WriterFrame &w, const dao::Recordset &g, const QString &station, int t)
+void GroupBlock603(WriterFrame &w, const GroupFields600 &g, const QString &station, int t)
 {
     const bool short6031 = w.MmcNo == 6031;
     const QVariant code = g.Value(short6031 ? 6 : 101);
@@ -315,12 +328,16 @@ void GroupBlock603(WriterFrame &w, const dao::Recordset &g, const QString &stati
         MemberLines600(w, g, t, (SystemModel >= 17 && SystemModel <= 29) ? 6 : 99, 2, true);
 }
 
-// 601, 6011, 603 and 6031: per tenant, the groups in order of their number.
+// 601, 6011, 603 and 6031: per tenant, the groups the sheet lists, in its order: a group has a column
+// for each numbering row of its device (102: station groups, 103: the groups of 603) whose port is a
+// group's (the group number plus the model's base) and has a number in the tenant. A group is printed
+// by its first record; 603, 6031 and 6011 print a group without one as its sheet shows it.
 void GroupList600(WriterFrame &w)
 {
     const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
     std::optional<int> base;
     QString key = QStringLiteral("grp_no");
+    const int device = w.MmcNo == 601 || w.MmcNo == 6011 ? 102 : 103;
     switch (w.MmcNo) {
     case 601:
         if (bases)
@@ -339,28 +356,50 @@ void GroupList600(WriterFrame &w)
         key = QStringLiteral("group_no");
         break;
     }
+    const QList<int> ports =
+        base ? DistinctPorts(QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device)) : QList<int>();
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2 ORDER BY %3").arg(w.MmcNo).arg(t).arg(key);
         dao::Recordset g = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        struct Listed {
+            int group;
+            QString station;
+            bool found;
+        };
+        QList<Listed> listed;
+        for (const int port : ports) {
+            const std::optional<qint16> group = mmc600::GroupOfPort(port, *base);
+            const QString station = group ? w.StationNumber(port, 2 + t) : QString();
+            if (station.isEmpty())
+                continue;
+            bool found = false;
+            if (g.RecordCount() > 0) {
+                g.MoveFirst();
+                g.FindFirst(QStringLiteral("%1 = %2").arg(key).arg(*group));
+                found = !g.NoMatch();
+            }
+            // 601 prints only the groups with a record.
+            if (found || w.MmcNo != 601)
+                listed.append({*group, station, found});
+        }
         const QString heading = w.TenantHeading(t).chopped(1);
-        if (g.RecordCount() == 0) {
+        if (listed.isEmpty()) {
             w.WriteLine(heading + w.LangText(2247));
             g.Close();
             continue;
         }
         w.WriteLine(heading);
-        FirstRecords first; // a group's first record only, as its sheet shows it
-        for (g.MoveFirst(); !g.EOF(); g.MoveNext()) {
-            const QVariant number = g.Value(1);
-            if (!base || dao::IsNull(number) || !first.First(g, {0, 1}))
-                continue;
-            const QString station = w.StationNumber(number.toInt() + *base, 2 + t);
-            if (station.isEmpty())
-                continue;
+        for (const Listed &l : listed) {
+            GroupFields600 fields;
+            if (l.found) {
+                g.MoveFirst();
+                g.FindFirst(QStringLiteral("%1 = %2").arg(key).arg(l.group));
+                fields.record = &g;
+            }
             if (w.MmcNo == 601 || w.MmcNo == 6011)
-                StationGroupBlock600(w, g, station, t);
+                StationGroupBlock600(w, fields, l.station, t, l.group);
             else
-                GroupBlock603(w, g, station, t);
+                GroupBlock603(w, fields, l.station, t);
         }
         g.Close();
     }

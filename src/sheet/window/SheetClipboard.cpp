@@ -155,7 +155,16 @@ void PasteCells(frmChild &sheet, grid::FlexGrid &target)
 {
     if (!CurrentCellInDataArea(target))
         return;
-    sheet.Modified = vbTrue;
+    // The sheet is modified only by a cell that took another value: a paste that put nothing (cells
+    // not editable, a value refused, a block of another size) leaves it as it was.
+    bool took = false;
+    const auto paste = [&](int r, int c, const QString &value) {
+        const QString before = target.TextMatrix(r, c);
+        const Pasted pasted = PasteValue(target, r, c, value);
+        if (pasted == Pasted::Stood && target.TextMatrix(r, c) != before)
+            took = true;
+        return pasted != Pasted::Refused;
+    };
     const Selection s = SelectionOf(target);
     const QString text = ClipboardText();
     if (sheet.CopiedRowSpan != 0 || sheet.CopiedColSpan != 0) {
@@ -163,27 +172,29 @@ void PasteCells(frmChild &sheet, grid::FlexGrid &target)
             return;
         // A block goes cell by cell through the same road as a single value.
         const QList<QStringList> rows = SplitClipText(text);
-        for (int r = s.row1; r <= s.row2; ++r) {
+        bool going = true;
+        for (int r = s.row1; going && r <= s.row2; ++r) {
             const int i = r - s.row1;
             if (i >= rows.size())
                 break;
-            for (int c = s.col1; c <= s.col2; ++c) {
+            for (int c = s.col1; going && c <= s.col2; ++c) {
                 const int j = c - s.col1;
                 if (j >= rows[i].size())
                     break;
-                if (PasteValue(target, r, c, rows[i][j]) == Pasted::Refused)
-                    return;
+                going = paste(r, c, rows[i][j]);
             }
         }
-        return;
+    } else {
+        QString value = text;
+        while (value.endsWith(QLatin1Char('\n')) || value.endsWith(QLatin1Char('\r')))
+            value.chop(1);
+        bool going = true;
+        for (int r = s.row1; going && r <= s.row2; ++r)
+            for (int c = s.col1; going && c <= s.col2; ++c)
+                going = paste(r, c, value);
     }
-    QString value = text;
-    while (value.endsWith(QLatin1Char('\n')) || value.endsWith(QLatin1Char('\r')))
-        value.chop(1);
-    for (int r = s.row1; r <= s.row2; ++r)
-        for (int c = s.col1; c <= s.col2; ++c)
-            if (PasteValue(target, r, c, value) == Pasted::Refused)
-                return;
+    if (took)
+        sheet.Modified = vbTrue;
 }
 
 void RepeatFill(frmChild &sheet)

@@ -280,6 +280,65 @@ TEST_F(ConvWindowTest, AnOlderSourceStaysAsItWasAndItsUpgradedCopyIsConverted)
               QStringList{});
 }
 
+// A second source accepted by its passcode and refused after leaves the window with the first: what
+// it shows and what Start converts.
+TEST_F(ConvWindowTest, ASecondSourceRefusedLeavesTheFirst)
+{
+    const auto saved = Services().UpgradeCopy;
+    Services().UpgradeCopy = [](qint16, const QString &, const QString &) { return false; };
+    struct Case {
+        int first, second;
+        const char *major; // the second's version
+        QStringList texts;
+    };
+    const Case cases[] = {{9, 17, "3", {GetLangText(9149)}}, {9, 35, "3", {GetLangText(9149)}},
+                          {9, 2, "2", {}} /* its upgrade fails: the upgrade told the user */, {31, 17, "3", {GetLangText(9149)}}};
+    for (const Case &c : cases) {
+        window = std::make_unique<frmConvDb>();
+        Accept(c.first);
+        const QString first = path;
+        const QString title = window->windowTitle();
+        const bool tall = window->Tall();
+        const QString cardHeading = window->grdCard->TextMatrix(0, 3);
+        const QString second = UserFile(QStringLiteral("second.zvk"));
+        convsources::MakeSource(templatePath, second, c.second, 2, QStringLiteral("5678"), QStringLiteral("Chile"));
+        dao::Database db = dao::Database::Open(second);
+        db.Execute(QStringLiteral("UPDATE file_info SET ver_major = '%1' WHERE use = true").arg(QString::fromLatin1(c.major)));
+        db.Close();
+        scripted().Clear();
+        Choose(second);
+        window->txtPassword->setText(QStringLiteral("5678"));
+        window->cmdButtons_Click(0);
+        EXPECT_EQ(scripted().MsgBoxTexts(), c.texts) << c.second;
+        EXPECT_EQ(window->lblSource->text(), first) << c.second;
+        EXPECT_EQ(window->SourceModel, c.first) << c.second;
+        EXPECT_EQ(window->SourceCountry, 1) << c.second;
+        EXPECT_EQ(window->SourceCountryText, QStringLiteral("United States")) << c.second;
+        EXPECT_EQ(SystemModel, c.first) << c.second;
+        EXPECT_EQ(window->windowTitle(), title) << c.second;
+        EXPECT_EQ(window->Tall(), tall) << c.second;
+        EXPECT_EQ(window->grdCard->TextMatrix(0, 3), cardHeading) << c.second;
+        EXPECT_TRUE(window->cboSystem->isEnabled() || c.first == 31) << c.second;
+        if (c.first == 31)
+            continue;
+        // Start converts the first file with its own country and passcode.
+        scripted().Clear();
+        window->txtName->setText(QStringLiteral("new"));
+        window->cmdStart_Click();
+        ASSERT_EQ(window->MadeFile(), UserFile(QStringLiteral("new.zvk"))) << c.second;
+        dao::Database made = dao::Database::Open(window->MadeFile(), dao::ReadOnly);
+        dao::Recordset rs = made.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Snapshot);
+        ASSERT_FALSE(rs.EOF());
+        EXPECT_EQ(rs.Value(QStringLiteral("System_id")).toInt(), c.first) << c.second;
+        EXPECT_EQ(rs.Value(QStringLiteral("country_id")).toInt(), 1) << c.second;
+        EXPECT_EQ(rs.Value(QStringLiteral("passcode")).toString().trimmed(), QStringLiteral("1234")) << c.second;
+        rs.Close();
+        made.Close();
+        QFile::remove(window->MadeFile());
+    }
+    Services().UpgradeCopy = saved;
+}
+
 TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
 {
     // Ten fields, the model first.

@@ -119,6 +119,28 @@ TEST_F(Mmc210GroupTest, RingStationsGoByTenantOrByRingPlanOnModels17And18)
     EXPECT_TRUE(Rows("214").contains("0,32767,0,<null>,<null>,<null>,<null>"));
 }
 
+// Each column of 214 is a ring station: a refused number is named by its column, and no row of the
+// sheet is one of the stations.
+TEST_F(Mmc210GroupTest, ARefusedRingStationNamesNoRow)
+{
+    Insert("214", {0, 64, 3, 32767, QVariant(), 1, 1});
+    const QString rowWords = GetLangText(2487).arg(QStringLiteral("@")).section(QLatin1Char('@'), 0, 0);
+    ASSERT_FALSE(rowWords.trimmed().isEmpty());
+    for (const int c : {0, 2, 3}) {
+        ASSERT_NE(OpenFor(214, 1), nullptr) << c;
+        SetCell(2, c, "777");
+        const SaveOutcome outcome = Save(214, 1);
+        EXPECT_FALSE(outcome.Done) << c;
+        const QString problems = outcome.Problems.join(" | ");
+        EXPECT_TRUE(problems.contains(Cell(1, c).trimmed())) << c << ": " << problems.toStdString();
+        EXPECT_FALSE(problems.contains(rowWords)) << c << ": " << problems.toStdString();
+        for (frmChild *sheet : OpenSheets()) {
+            sheet->Modified = vbFalse;
+            sheet->Unload();
+        }
+    }
+}
+
 TEST_F(Mmc210GroupTest, PairsCodesAndAssignedPortsPerTenant)
 {
     Insert("217", {0, 3});

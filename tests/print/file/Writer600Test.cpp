@@ -43,15 +43,17 @@ protected:
                                      {16, 0, "216", Null},
                                      {15, 0, "215", Null},
                                      {0, 0, "200", Null},
-                                     // the station groups of 601 on model 12 (182 + group)
-                                     {184, 0, Null, "502"},
-                                     {183, 0, "501", Null},
-                                     {185, 0, "503", "  "},
-                                     // 603 on model 12 (202 + group)
-                                     {203, 0, "701", Null},
-                                     // 6011 (32 + group) and 6031 (48 + group) on every model
-                                     {33, 0, "601", "602"},
-                                     {50, 0, "802", "902"}});
+                                     // the station groups (device 102) of 601 on model 12 (182 + group)
+                                     {184, 102, Null, "502"},
+                                     {183, 102, "501", Null},
+                                     {185, 102, "503", "  "},
+                                     // the groups of 603 (device 103) on model 12 (202 + group)
+                                     {203, 103, "701", Null},
+                                     // 6011 (32 + group) and 6031 (48 + group) on every model; 6011 and
+                                     // 6031 also list the groups above as groups of their own (151 to
+                                     // 153, 155), which have no record
+                                     {33, 102, "601", "602"},
+                                     {50, 103, "802", "902"}});
 
         Table(QStringLiteral("600"), {{"m1", 'I'}, {"m2", 'I'}, {"m3", 'I'}, {"m4", 'I'}, {"m5", 'I'}, {"m6", 'I'}, {"tenant_no", 'B'}});
         Rows("600", {{1, 32767, Null, 3, 9, 12, 1}, {2, 4, 10, 5, Null, 1, 0}});
@@ -150,7 +152,7 @@ TEST_F(Writer600Test, PortValuesOf609AsItsSheetListsThem)
 TEST_F(Writer600Test, MembersAndGroupsByModel)
 {
     // The group rows of models 17 (601 at 32, 603 at 48) and 5 (601 at 928, 603 at 978: none).
-    Rows(QStringLiteral("724"), {{49, 0, "749", Null}, {929, 0, "929", Null}, {931, 0, "931", Null}});
+    Rows(QStringLiteral("724"), {{49, 103, "749", Null}, {929, 102, "929", Null}, {931, 102, "931", Null}});
     const struct {
         int model;
         const char *golden;

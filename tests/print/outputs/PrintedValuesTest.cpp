@@ -163,8 +163,6 @@ struct Awaiting {
     const char *seen;
 };
 const QList<Awaiting> AwaitingMend = {
-    {FormKind::PrintFile, 6031, Fault::LeftOut,
-     "the groups the sheet lists from the numbering print only with a record: without one \"No data.\" where the sheet shows group 800 \"Sequential\""},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)

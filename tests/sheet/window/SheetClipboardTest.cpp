@@ -124,6 +124,35 @@ TEST_F(SheetClipboardTest, PasteGoesThroughTheKeyFilterAndTheAfterEditRules)
     }
 }
 
+TEST_F(SheetClipboardTest, APasteMarksTheSheetModifiedOnlyWhenACellTookAValue)
+{
+    struct Case {
+        const char *clip;
+        int row1, col1, row2, col2;
+        int copiedRows; // the span of a block copied in this window; 0: text from elsewhere
+        bool modified;
+    };
+    const Case cases[] = {
+        {"ab", 1, 1, 3, 1, 0, true},
+        {"abxd", 1, 1, 1, 1, 0, false},      // its key refused
+        {"bad", 1, 1, 1, 1, 0, false},       // refused after the edit
+        {"ab", 1, 3, 3, 3, 0, false},        // no cell of the selection is editable
+        {"r1c1", 1, 1, 1, 1, 0, false},      // the value the cell holds
+        {"ab\rcd", 1, 1, 3, 1, 1, false},   // a block of another size than the selection
+    };
+    for (const Case &c : cases) {
+        for (int r = 1; r <= 3; ++r)
+            g->SetTextMatrix(r, 1, QStringLiteral("r%1c1").arg(r));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clip));
+        s->CopiedRowSpan = c.copiedRows;
+        s->CopiedColSpan = 0;
+        SheetModified = vbFalse;
+        g->Select(c.row1, c.col1, c.row2, c.col2);
+        Run(FnPaste);
+        EXPECT_EQ(SheetModified, c.modified ? vbTrue : vbFalse) << c.clip << " at column " << c.col1;
+    }
+}
+
 TEST_F(SheetClipboardTest, PickOnlyListTakesOnlyItsEntries)
 {
     auto before = g->BeforeEdit;
