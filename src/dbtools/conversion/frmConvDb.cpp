@@ -285,7 +285,11 @@ void frmConvDb::BackToSelection()
     ClearPasscodeBox(txtPassword);
     fraPassword->hide();
     fraSelect->show();
-    fraSystem->setEnabled(true);
+    // The targets and the card grid belong to the accepted source: a passcode given up or refused
+    // brings back what that source showed, and offers nothing while none is accepted.
+    const bool accepted = !lblSource->text().isEmpty();
+    fraSystem->setEnabled(accepted);
+    SetTall(accepted && IsMpSource());
     txtName->setFocus();
 }
 

@@ -339,6 +339,43 @@ TEST_F(ConvWindowTest, ASecondSourceRefusedLeavesTheFirst)
     Services().UpgradeCopy = saved;
 }
 
+TEST_F(ConvWindowTest, APasscodeGivenUpLeavesTheWindowAsItWas)
+{
+    // Backing out of the passcode of another file: Cancel, OK on an empty box, three wrong tries.
+    const std::function<void()> backOuts[] = {
+        [&] { window->cmdButtons_Click(1); },
+        [&] {
+            window->txtPassword->clear();
+            window->cmdButtons_Click(0);
+        },
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                window->txtPassword->setText(QStringLiteral("9999"));
+                window->cmdButtons_Click(0);
+            }
+        },
+    };
+    const QString second = UserFile(QStringLiteral("second.zvk"));
+    for (const int model : {0, 9, 31}) {
+        for (const auto &backOut : backOuts) {
+            window = std::make_unique<frmConvDb>();
+            if (model != 0)
+                Accept(model);
+            const bool tall = window->Tall();
+            convsources::MakeSource(templatePath, second, 31, 1, QStringLiteral("1234"));
+            Choose(second);
+            EXPECT_FALSE(window->Tall()) << model;
+            backOut();
+            EXPECT_TRUE(window->fraPassword->isHidden()) << model;
+            EXPECT_EQ(window->Tall(), tall) << model;
+            EXPECT_EQ(window->Tall(), model == 31) << model;
+            // No target is offered before a source is accepted.
+            EXPECT_EQ(window->fraSystem->isEnabled(), model != 0) << model;
+            QFile::remove(second);
+        }
+    }
+}
+
 TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
 {
     // Ten fields, the model first.
