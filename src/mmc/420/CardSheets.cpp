@@ -1,5 +1,5 @@
 // MMC 424, 429 and 431: one row per installed card of the types the model lists (table 999, in
-// cabinet and slot order), column 0 the cabinet and column 1 the slot (both counted from 1), column 2
+// cabinet and slot order), columns 0 and 1 the cabinet and slot (CardPlaceCells.h), column 2
 // the card's name, column 3 an item text. The tables are keyed by cabinet_no and slot_no (from 0).
 //
 // Table 424: the marked cards, one record each (fields 0 and 1 only). A card with a record shows item
@@ -12,6 +12,7 @@
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/420/Cells420.h"
+#include "mmc/common/CardPlaceCells.h"
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/ReferenceNames.h"
@@ -76,7 +77,7 @@ QString CardWhere(qint16 mmc, const grid::FlexGrid &g, int row)
 
 QVariantList PositionOf(const grid::FlexGrid &g, int row)
 {
-    return {qint64(CellNumber(g, row, 0) - 1), qint64(CellNumber(g, row, 1) - 1)};
+    return cardplace::CardPlaceKey(g, {row, 0}, {row, 1});
 }
 
 } // namespace
@@ -118,8 +119,7 @@ void LoadCards(qint16 mmc)
         LoadStep([&] { g->SetRows(row + 1); });
         SetSheetRow = qint16(row);
         const QVariant cabinet = listed.cabinet, slot = listed.slot, card = listed.card;
-        LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(runtime::CLng(cabinet) + 1)); });
-        LoadStep([&] { g->SetTextMatrix(row, 1, QString::number(runtime::CLng(slot) + 1)); });
+        LoadStep([&] { cardplace::ShowCardPlace(*g, {row, 0}, {row, 1}, runtime::CLng(cabinet), runtime::CLng(slot)); });
         LoadStep([&] { g->SetTextMatrix(row, 2, ReferenceName(names, "card_id", card)); });
         LoadStep([&] {
             bool found = false;

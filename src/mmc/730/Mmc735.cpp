@@ -8,6 +8,8 @@
 #include "mmc/730/Mmc730Group.h"
 #include "mmc/730/SheetSupport.h"
 
+#include "mmc/common/CardPlaceCells.h"
+
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -85,12 +87,12 @@ QString CardCriterion(const QVariant &cabinet, const QVariant &slot)
     return QStringLiteral("cabinet_no = ") + dao::SqlNumber(cabinet) + QStringLiteral(" and slot_no = ") + dao::SqlNumber(slot);
 }
 
-// The cabinet and slot of a card row (shown from 1) into fields 0 and 1.
+// The cabinet and slot of a card row into fields 0 and 1.
 void CardPosition(grid::FlexGrid &g, int r, Wanted &w)
 {
-    for (int c = 0; c <= 1; ++c)
-        if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
-            w.fields.insert(c, *v);
+    const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
+    w.fields.insert(0, key[0]);
+    w.fields.insert(1, key[1]);
 }
 
 } // namespace
@@ -175,8 +177,7 @@ void Load736()
     for (const auto &[cabinet, slot] : cards) {
         const int r = next++;
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, PlusOne(cabinet));
-            g->SetTextMatrix(r, 1, PlusOne(slot));
+            cardplace::ShowCardPlace(*g, {r, 0}, {r, 1}, runtime::CInt(cabinet), runtime::CInt(slot));
             if (Find(rs, CardCriterion(cabinet, slot)))
                 ShowStored(*g, r, 2, PlusOne(rs.Value(2)), rs.Value(2));
             else
@@ -213,8 +214,7 @@ void Load737()
         const int r = g->FixedRows() + i;
         const Card &card = cards[i];
         LoadStep([&] {
-            g->SetTextMatrix(r, 0, PlusOne(card.cabinet));
-            g->SetTextMatrix(r, 1, PlusOne(card.slot));
+            cardplace::ShowCardPlace(*g, {r, 0}, {r, 1}, runtime::CInt(card.cabinet), runtime::CInt(card.slot));
             const bool found = Find(rs, CardCriterion(card.cabinet, card.slot));
             for (int c = 2; c <= 3; ++c) {
                 if (!found) {

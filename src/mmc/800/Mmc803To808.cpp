@@ -13,6 +13,7 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 
+#include "mmc/common/CardPlaceCells.h"
 #include "mmc/common/ReferenceNames.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -272,8 +273,7 @@ void Load808()
             return; // no card listed: no rows
         for (cards.MoveFirst(); r < g->Rows() && !cards.EOF(); cards.MoveNext(), ++r) {
             const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
-            g->SetTextMatrix(r, 0, QString::number(runtime::CInt(cabinet) + 1));
-            g->SetTextMatrix(r, 1, QString::number(runtime::CInt(slot) + 1));
+            cardplace::ShowCardPlace(*g, {r, 0}, {r, 1}, runtime::CInt(cabinet), runtime::CInt(slot));
             bool found = false;
             LoadStep([&] {
                 settings.FindFirst(QStringLiteral("cabinet_no =") + QString::number(runtime::CInt(cabinet)) +
@@ -298,7 +298,8 @@ void Save808()
 {
     const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
     SaveRowsByKey(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
-        return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
+        const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
+        return Fields{key[0], key[1],
                       CellValue(g, r, 2, [&] { return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
                       CellValue(g, r, 3, [&] { return CodeOf(CellText(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
     });

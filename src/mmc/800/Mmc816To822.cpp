@@ -11,6 +11,7 @@
 // Table 822, one record per port whose kind a save changed: 0 port_no  1 kind code 0-11 (Null, above 11: 0)
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
+#include "mmc/common/CardPlaceCells.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 
@@ -282,8 +283,7 @@ void Load821()
                 const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
                 if (dao::IsNull(cabinet) || dao::IsNull(slot))
                     continue;
-                g->SetTextMatrix(row, 0, QString::number(runtime::CInt(cabinet) + 1));
-                g->SetTextMatrix(row, 1, QString::number(runtime::CInt(slot) + 1));
+                cardplace::ShowCardPlace(*g, {row, 0}, {row, 1}, runtime::CInt(cabinet), runtime::CInt(slot));
                 settings.FindFirst(QStringLiteral("cabinet_no = ") + QString::number(runtime::CInt(cabinet)) +
                                    QStringLiteral(" and slot_no = ") + QString::number(runtime::CInt(slot)));
                 if (settings.NoMatch())
@@ -302,7 +302,8 @@ void Load821()
 void Save821()
 {
     SaveRowsByKey(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
-        return Fields{QVariant(int(runtime::Val(CellText(g, r, 0))) - 1), QVariant(int(runtime::Val(CellText(g, r, 1))) - 1),
+        const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
+        return Fields{key[0], key[1],
                       CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
                           if (CellText(g, r, 2).isEmpty())
                               return QVariant(0);

@@ -1,7 +1,8 @@
 // The card sheets: MMC 831 and 8311 give a grid row to each card, MMC 836 a grid column. A card's record
-// in the MMC's table is keyed by cabinet_no and slot_no (fields 0 and 1), shown counted from 1.
+// in the MMC's table is keyed by cabinet_no and slot_no (fields 0 and 1), shown as CardPlaceCells.h says.
 #include "mmc/830/SheetParts.h"
 
+#include "mmc/common/CardPlaceCells.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -11,12 +12,6 @@
 
 namespace mmc830 {
 namespace {
-
-// The key of a card line: the cabinet and slot shown (counted from 1), stored counted from 0.
-QVariantList KeyOfCells(const grid::FlexGrid &g, int cabinetRow, int cabinetCol, int slotRow, int slotCol)
-{
-    return {int(runtime::Val(CellText(g, cabinetRow, cabinetCol))) - 1, int(runtime::Val(CellText(g, slotRow, slotCol))) - 1};
-}
 
 // ---------------------------------------------------------------- 831
 // Columns 2 to 13: twelve numbers (three addresses, a byte each); 14, 15 numbers; 16 field 31; 17 an
@@ -61,8 +56,7 @@ void Load831(const SheetArgs &call)
     for (int i = 0; i < cards.size(); ++i) {
         const int r = g.FixedRows() + i;
         const Card &card = cards[i];
-        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(card.cabinet + 1)); });
-        LoadStep([&] { g.SetTextMatrix(r, 1, QString::number(card.slot + 1)); });
+        LoadStep([&] { cardplace::ShowCardPlace(g, {r, 0}, {r, 1}, card.cabinet, card.slot); });
         const bool found = FindRecord(rs, CardCriterion(card));
         for (int c = g.FixedCols(); c < g.Cols(); ++c)
             if (const Cell *cell = Map831().At(c))
@@ -80,7 +74,7 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetArgs &call)
     const int first = g.FixedRows();
     writes::Rewrite(
         table, QString(), {0, 1}, g.Rows() - first,
-        [&](int i) { return KeyOfCells(g, first + i, 0, first + i, 1); },
+        [&](int i) { return cardplace::CardPlaceKey(g, {first + i, 0}, {first + i, 1}); },
         [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); }, writes::KeepUnmatched,
         writes::ChangedRowsFrom(first));
 }
@@ -124,8 +118,7 @@ void Load8311(const SheetArgs &call)
         for (int i = 0; i < cards.size(); ++i) {
             const int r = g.FixedRows() + i;
             const Card &card = cards[i];
-            LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(card.cabinet + 1)); });
-            LoadStep([&] { g.SetTextMatrix(r, 1, QString::number(card.slot + 1)); });
+            LoadStep([&] { cardplace::ShowCardPlace(g, {r, 0}, {r, 1}, card.cabinet, card.slot); });
             const bool found = FindRecord(rs, CardCriterion(card));
             for (int c = g.FixedCols(); c < g.Cols(); ++c) {
                 const Cell *cell = Map8311().At(c);
@@ -189,8 +182,7 @@ void Load836(const SheetArgs &call)
             const Card &card = cards[i];
             LoadStep([&] { g.SetColWidth(c, 2000); });
             LoadStep([&] { g.SetColAlignment(c, 4); });
-            LoadStep([&] { g.SetTextMatrix(0, c, QString::number(card.cabinet + 1)); });
-            LoadStep([&] { g.SetTextMatrix(1, c, QString::number(card.slot + 1)); });
+            LoadStep([&] { cardplace::ShowCardPlace(g, {0, c}, {1, c}, card.cabinet, card.slot); });
             const bool found = FindRecord(rs, CardCriterion(card));
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
                 const Cell *cell = Map836().At(r);
@@ -217,7 +209,7 @@ void Save836(const SheetArgs &call)
     const CellContext cx = sx.Cells(true);
     const int first = g.FixedCols();
     writes::Rewrite(
-        836, QString(), {0, 1}, g.Cols() - first, [&](int i) { return KeyOfCells(g, 0, first + i, 1, first + i); },
+        836, QString(), {0, 1}, g.Cols() - first, [&](int i) { return cardplace::CardPlaceKey(g, {0, first + i}, {1, first + i}); },
         [&](dao::Recordset &rs, int i, bool) {
             const int c = first + i;
             for (int r = g.FixedRows(); r < g.Rows(); ++r)

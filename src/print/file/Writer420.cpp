@@ -19,6 +19,7 @@
 #include "mmc/420/Mmc420Group.h"
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 
 #include <functional>
@@ -132,9 +133,10 @@ void Tenants428(WriterFrame &w)
 }
 
 // MMC 429: one line per cabinet slot its sheet lists (the slots that hold a card it takes), cabinet
-// and slot shown plus one, the setting as the sheet shows it (code 0 for a slot without a record).
+// and slot as the sheet shows them (the cabinet plus one, the slot by its name), the setting as the sheet shows it (code 0 for a slot without a record).
 void Slots429(WriterFrame &w)
 {
+    constexpr int slotColumn = 2; // a name widens its own column, not the cabinet's
     dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 429 ORDER BY cabinet_no,slot_no"));
     for (const mmc420::CardSlot &listed : mmc420::ListedCardSlots(429)) {
         QString setting = w.ItemText(0);
@@ -144,7 +146,8 @@ void Slots429(WriterFrame &w)
                 setting = portsheet::CodedText(w.Items(), rs.Value(2), 0);
         }
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(QString::number(listed.cabinet.toInt() + 1), 6) +
-                    QStringLiteral("(") + w.Caption(1) + QStringLiteral(") ") + PadTo(QString::number(listed.slot.toInt() + 1), 6) +
+                    QStringLiteral("(") + w.Caption(1) + QStringLiteral(") ") +
+                    PadTo(CardSlotCaption(SystemModel, listed.cabinet.toInt(), listed.slot.toInt()), 6, slotColumn) +
                     QStringLiteral("(") + w.Caption(3) + QStringLiteral(") ") + setting);
     }
     rs.Close();

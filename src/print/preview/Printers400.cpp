@@ -147,7 +147,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line;
             for (int c = 0; c < p.g.Cols(); ++c)
-                line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), c == 2 ? 15 : 6));
+                line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), c == 2 ? 15 : c == 1 ? 7 : 6)); // the slot's name widens its own column
             out.append(line);
         }
         break;

@@ -108,7 +108,8 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         Print807(p, out);
         break;
     case 808: case 821:
-        ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c <= 1 ? 6 : 12; });
+        // The slot's name ("Uni-Slot2") widens a column of its own, not the cabinet's.
+        ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c == 0 ? 6 : c == 1 ? 7 : 12; });
         break;
     case 809: case 812:
         out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0));

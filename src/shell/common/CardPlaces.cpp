@@ -72,6 +72,11 @@ QString CardSlotName(int model, int cabinet, int tableSlot)
     return name;
 }
 
+QString CardSlotCaption(int model, int cabinet, int tableSlot)
+{
+    return SlotRowCaption(model, cabinet, HeldSlotOf(model, cabinet, tableSlot));
+}
+
 QString CardPortName(int position) { return QString::number(position + 1); }
 
 QString CardPortPlace(int model, int cabinet, int tableSlot, int position)

@@ -23,6 +23,10 @@ QString SlotRowCaption(int model, int cabinet, int heldSlot);
 // slot of a cabinet other than the first, which their sheet never shows.
 QString CardSlotName(int model, int cabinet, int tableSlot);
 
+// The slot of table slot (cabinet, slot) as its row of the slot grid names it (SlotRowCaption), for a
+// cell under the caption "Slot" beside one that shows the cabinet.
+QString CardSlotCaption(int model, int cabinet, int tableSlot);
+
 // A port as the sheet's port list numbers it: the port's position on its card, from 0, shown from 1.
 QString CardPortName(int position);
 

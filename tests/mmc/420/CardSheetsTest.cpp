@@ -28,14 +28,14 @@ TEST_F(CardSheetsTest, EachModelListsItsCardTypes)
 {
     struct Case { qint16 mmc; int model; QStringList listed; };
     const QList<Case> cases = {
-        {424, 12, {"1-1", "1-3", "2-3"}},        // 16, 35, 38; not 18 nor 0
+        {424, 12, {"1-BASE", "1-MISC", "2-MISC"}}, // 16, 35, 38; not 18 nor 0
         {424, 3, {"1-2", "2-2"}},                // 18, 13
         {424, 17, {"3-1"}},                      // card 0 only
         {424, 25, {}},                           // a model without a card list
-        {429, 12, {"1-3", "2-3"}},               // 35, 38
+        {429, 12, {"1-MISC", "2-MISC"}},         // 35, 38
         {429, 30, {"1-2", "2-1"}},               // 18, 48
         {429, 19, {}},
-        {431, 12, {"1-3"}},                      // 35
+        {431, 12, {"1-MISC"}},                   // 35
         {431, 5, {"2-1"}},                       // 48
         {431, 21, {}},
     };
@@ -83,7 +83,7 @@ TEST_F(CardSheetsTest, SettingsOfCardsKeepWhatWasNotChanged)
         Insert(QString::number(c.mmc), {7, 7, 1});   // no listed card there: stays
         ASSERT_NE(OpenFor(c.mmc), nullptr);
         const int row = Grid().FixedRows();
-        EXPECT_EQ(Cell(row, 0) + "-" + Cell(row, 1), "1-3");
+        EXPECT_EQ(Cell(row, 0) + "-" + Cell(row, 1), "1-MISC");
         EXPECT_EQ(Cell(row, 3), c.shown);
         ASSERT_TRUE(Save(c.mmc).Done);
         EXPECT_EQ(Rows(QString::number(c.mmc)).first(), "0,2," + c.stored);

@@ -111,7 +111,7 @@ TEST_F(PortAndCardSheetsTest, CardListsFollowTheCardConfigurationByModel)
     };
     const Case cases[] = {
         // Model 12: cards 3 and 42; slot 3 starts at port 32, slot 4 at 40: test ports 35 and 43.
-        {12, {{0, 3, 42}, {0, 4, 3}, {0, 5, 24}}, {{35, 15}, {43, 5}}, {"1|4|"}, {"1|4|1|1", "1|5|1|1"}},
+        {12, {{0, 3, 42}, {0, 4, 3}, {0, 5, 24}}, {{35, 15}, {43, 5}}, {"1|Uni-Slot1|"}, {"1|Uni-Slot1|1|1", "1|Uni-Slot2|1|1"}},
         // Model 17 (slot 2 starts at port 8) tests port 11, as model 21 would; a slot without a port
         // range is not listed.
         {17, {{0, 2, 38}, {0, 9, 38}}, {{11, 15}}, {"1|3|"}, {"1|3|+0.0 db|+0.0 db", "1|10|+0.0 db|+0.0 db"}},
@@ -140,21 +140,21 @@ TEST_F(PortAndCardSheetsTest, CardValuesAndLevelsSaveByPosition)
     Add("736", {2, 2, 2});  // a card no longer listed
     Add("737", {0, 3, 0, 255});
     ASSERT_NE(OpenSheet(736), nullptr);
-    EXPECT_EQ(Shown(), QStringList{"1|4|5"});
+    EXPECT_EQ(Shown(), QStringList{"1|Uni-Slot1|5"});
     Grid().SetTextMatrix(1, 2, QString());
     ASSERT_TRUE(Save(736).Done);
     EXPECT_EQ(Table("736"), QStringList{"0/3/255"});
 
     // 737 in numeric mode: a blank level stores 255, never -1; text mode stores item codes.
     ASSERT_NE(OpenSheet(737), nullptr);
-    EXPECT_EQ(Shown(), QStringList{"1|4|1|"});
+    EXPECT_EQ(Shown(), QStringList{"1|Uni-Slot1|1|"});
     Grid().SetTextMatrix(1, 2, QString());
     Grid().SetTextMatrix(1, 3, QStringLiteral("3"));
     ASSERT_TRUE(Save(737).Done);
     EXPECT_EQ(Table("737"), QStringList{"0/3/255/2"});
     CountryCode = 5;
     ASSERT_NE(OpenSheet(737), nullptr);
-    EXPECT_EQ(Shown(), QStringList{"1|4||-5.0 db"});
+    EXPECT_EQ(Shown(), QStringList{"1|Uni-Slot1||-5.0 db"});
     Grid().SetTextMatrix(1, 2, QStringLiteral("+0.0 db"));
     ASSERT_TRUE(Save(737).Done);
     EXPECT_EQ(Table("737"), QStringList{"0/3/7/2"});

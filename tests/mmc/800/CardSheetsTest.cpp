@@ -85,7 +85,7 @@ TEST_F(CardSheetsTest, Mmc808And821ListTheCardsOfTheirKindsAndNeverDeleteOnLoadi
     Add("808", {0, 9, 0, 0}); // no such card any more
     Open(808);
     ASSERT_EQ(Grid().Rows(), 2);
-    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "4", "Ground Start", "Long Line"}));
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "Uni-Slot1", "Ground Start", "Long Line"}));
     Grid().SetTextMatrix(1, 2, QStringLiteral("Loop Start"));
     ASSERT_TRUE(SaveAs(808, 0, 0).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 808")), (QStringList{"0/3/0/1", "0/9/0/0"})) << "a card that is gone keeps its record";
@@ -93,7 +93,7 @@ TEST_F(CardSheetsTest, Mmc808And821ListTheCardsOfTheirKindsAndNeverDeleteOnLoadi
     Add("821", {0, 1, 2}); // a card that is gone
     Open(821);
     ASSERT_EQ(Grid().Rows(), 2);
-    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "8", "Internal"}));
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "Uni-Slot5", "Internal"}));
     EXPECT_EQ(Count(QStringLiteral("821")), 1) << "loading changes nothing";
     SystemDb.DropTable(QStringLiteral("999"));
     Open(821);

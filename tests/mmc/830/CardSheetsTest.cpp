@@ -20,14 +20,14 @@ TEST_F(CardSheets, TheModelChoosesTheCardsThatGetALine)
     struct Case {
         int model;
         qint16 mmc;
-        QStringList shown; // column 1 of the rows (836: row 1 of the columns)
+        QStringList shown; // column 1 of the rows (836: row 1 of the columns): the slot as 999 names it
     };
     Add("999", {1, 1, 56});
     const QList<Case> cases = {
-        {13, 831, {"3", "6", "1"}},  // cards 31 and 32
+        {13, 831, {"MISC", "Uni-Slot3", "BASE"}},  // cards 31 and 32
         {3, 831, {"3", "4", "1"}},   // cards 31 and 46
         {3, 8311, {"2"}},            // cards 53, 54, 56, 57
-        {13, 836, {"3", "6", "1"}},
+        {13, 836, {"MISC", "Uni-Slot3", "BASE"}},
         {33, 836, {"3", "4", "1"}},
     };
     for (const Case &c : cases) {
@@ -55,9 +55,9 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     Add("831", Record(33, {5, 5, 1})); // a record of a slot without a card stays
     ASSERT_NE(Open(831), nullptr);
     ASSERT_EQ(Grid().Rows(), 4);
-    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "3", "192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "",
+    EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "MISC", "192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "",
                                            "0", "7", "", Item(831, 1), "V2.1"}));
-    EXPECT_EQ(Row(Grid(), 2), (QStringList{"1", "6", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "", Item(831, 0), ""}))
+    EXPECT_EQ(Row(Grid(), 2), (QStringList{"1", "Uni-Slot3", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "", Item(831, 0), ""}))
         << "a card without a record";
 
     Grid().SetTextMatrix(1, 18, QStringLiteral("V3.12"));
@@ -131,11 +131,11 @@ TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
         for (int row : {9, 10, 11})
             EXPECT_EQ(Grid().RowHeight(row), 0) << row;
         EXPECT_EQ(Grid().TextMatrix(12, 1), c.row12);
-        EXPECT_EQ(Column(Grid(), 2, 0), (QStringList{"1", "6", Item(836, 0), Item(836, 2), "", "", "", "", "", "", Item(836, 4),
+        EXPECT_EQ(Column(Grid(), 2, 0), (QStringList{"1", "Uni-Slot3", Item(836, 0), Item(836, 2), "", "", "", "", "", "", Item(836, 4),
                                                      Item(836, 6), Item(836, 0), Item(836, 0)}))
             << "a card without a record";
     }
-    EXPECT_EQ(Column(Grid(), 1, 0), (QStringList{"1", "3", Item(836, 1), Item(836, 3), "10.0.0.1", "gk", "", "", "300", "",
+    EXPECT_EQ(Column(Grid(), 1, 0), (QStringList{"1", "MISC", Item(836, 1), Item(836, 3), "10.0.0.1", "gk", "", "", "300", "",
                                                  Item(836, 4), Item(836, 6), Item(836, 1), Item(836, 0)}));
 
     Grid().SetTextMatrix(4, 1, QStringLiteral("10.0.0.254"));

@@ -3,6 +3,9 @@
 // item text, which the sheet shows as its number; numbers at the edges of their fields).
 #include "print/shown/ShownFixture.h"
 
+#include "sheet/dispatch/SaveSheet.h"
+#include "shell/common/ItemText.h"
+
 namespace {
 
 class PrintedValuesTest : public ShownFixture {
@@ -303,6 +306,83 @@ TEST_F(PrintedValuesTest, SlotsAndPortsAreNamedAsTheCardSheetNamesThem)
         << preview.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FirstMatch(portsOf(section, QStringLiteral("^\\( BASE : "), QStringLiteral("^\\( ")), doorPhone).isEmpty())
         << section.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sheets that give each card a line show its slot as the card sheet names it, beside its cabinet;
+// their previews print that name, and so does the 429 section. The Save still finds the card's record
+// by its table cabinet and slot. Each sheet gets a card of its kind in table slot 4, which the card
+// sheet calls "Uni-Slot2"; the user changes a setting of that card's line.
+TEST_F(PrintedValuesTest, ACardsLineNamesItsSlotAsTheCardSheetDoes)
+{
+    struct Case {
+        qint16 mmc;
+        int card;          // the card put into cabinet 0, slot 4
+        int at;            // the column (836: the row) of the setting the user changes
+        int item;          // the setting typed: this item's text, or
+        const char *typed; // this text
+        int field;
+        const char *stored; // what the Save stores in that field of the card's record
+        bool printed = true; // its preview prints the card's lines, and it has a section of its own
+    };
+    const QList<Case> cases = {
+        {808, 33, 2, 1, nullptr, 2, "1"},
+        {821, 34, 2, 1, nullptr, 2, "1"},
+        {429, 34, 3, 1, nullptr, 2, "1"},
+        {424, 34, 3, 1, nullptr, 1, "4", false},
+        {831, 31, 14, -1, "7", 14, "7"},
+        {8311, 31, 5, -1, "7", 14, "7"},
+        {836, 31, 5, -1, "gk", 8, "gk"},
+        {736, 3, 2, -1, "3", 2, "2"},
+        {737, 3, 2, -1, "3", 2, "2"},
+    };
+    const QString slotName = QStringLiteral("Uni-Slot2");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        QStringList setUp{QStringLiteral("UPDATE \"999\" SET card_id = %1 WHERE cabinet_no = 0 AND slot_no = 4").arg(c.card)};
+        if (c.mmc == 736) {
+            // The sheet lists a card whose fourth port is a music source.
+            dao::Recordset ports = SheetInfoDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM port_info WHERE syskind = %1 AND cabinet = 0 AND slot = 4").arg(SystemKind()), dao::Snapshot);
+            ASSERT_FALSE(ports.EOF());
+            setUp << QStringLiteral("UPDATE \"9991\" SET device_id = 15 WHERE port_no = %1").arg(ports.Value(4).toInt() + 3);
+        }
+        Store(setUp);
+        frmChild *sheet = Open(c.mmc);
+        ASSERT_NE(sheet, nullptr);
+        grid::FlexGrid &g = *sheet->grdForm;
+        const bool across = c.mmc == 836;
+        const auto cell = [&](int line, int at) -> std::pair<int, int> { return across ? std::pair{at, line} : std::pair{line, at}; };
+        int line = -1;
+        for (int l = across ? g.FixedCols() : g.FixedRows(); l < (across ? g.Cols() : g.Rows()) && line < 0; ++l)
+            if (g.TextMatrix(cell(l, 1).first, cell(l, 1).second) == slotName)
+                line = l;
+        ASSERT_GE(line, 0) << "no line names the slot " << slotName.toStdString();
+        EXPECT_EQ(g.TextMatrix(cell(line, 0).first, cell(line, 0).second), QStringLiteral("1"));
+        const QString typed = c.typed ? QString::fromLatin1(c.typed) : ItemNameOf(c.mmc, qint16(c.item));
+        const auto [row, col] = cell(line, c.at);
+        g.SetTextMatrix(row, col, typed);
+        SheetModified = vbTrue;
+        qint16 mmc = c.mmc, tenant = 0, group = 0;
+        const SaveOutcome saved = SaveForEachMMC(mmc, tenant, group);
+        EXPECT_TRUE(saved.Problems.isEmpty()) << saved.Problems.join(QLatin1Char('\n')).toStdString();
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dao::Recordset record = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE cabinet_no = 0 AND slot_no = 4").arg(c.mmc), dao::Snapshot);
+        ASSERT_FALSE(record.EOF()) << "the Save wrote no record of the card";
+        EXPECT_EQ(record.Value(c.field).toString(), QString::fromLatin1(c.stored));
+        record.Close();
+
+        if (!c.printed)
+            continue;
+        const QRegularExpression named(QStringLiteral("\\b") + slotName + QStringLiteral("\\b"));
+        const QStringList preview = Preview(c.mmc);
+        EXPECT_TRUE(std::any_of(preview.begin(), preview.end(), [&](const QString &l) { return named.match(l).hasMatch(); }))
+            << preview.join(QLatin1Char('\n')).toStdString();
+        const QStringList section = Section(c.mmc);
+        EXPECT_TRUE(std::any_of(section.begin(), section.end(), [&](const QString &l) { return named.match(l).hasMatch(); }))
+            << section.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // A record whose number is not set (32767) is no entry of its sheet: the print leaves it out, never
