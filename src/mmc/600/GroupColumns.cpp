@@ -145,8 +145,6 @@ int DefaultType4Group()
     return 9;
 }
 
-QString Default601(int row) { return GetDefaultText(SetSheetDefaultRs, qint16(row), 1, 1, 0); }
-
 bool Option9() { return ActiveVersion >= 106; }
 bool Option10() { return ActiveVersion >= 122 && SystemModel <= 16; }
 // The field of row 11: 59 on models 1-16, 58 on models 30-37 (from version 2.06); 0 for none.
@@ -166,10 +164,8 @@ void New601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &statio
     Set(g, 0, c, QString::number(group));
     Set(g, 1, c, Station(station));
     Set(g, 2, c, QString());
-    Set(g, 3, c, group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
-    Set(g, 4, c, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
-    Set(g, 5, c, Default601(5));
-    Set(g, 6, c, Default601(6));
+    for (int r = 3; r <= 6; ++r)
+        Set(g, r, c, Unset601(r, group, SetSheetItemRs, SetSheetDefaultRs));
     Set(g, 7, c, QString());
     Set(g, 8, c, QStringLiteral("0"));
     for (int r = 9; r <= 11; ++r)
@@ -185,13 +181,13 @@ void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &sta
     Set(g, 1, c, Station(station));
     const QVariant name = FieldOf(rs, 55);
     LoadStep([&] { portsheet::ShowText(g, 2, c, name); });
-    ShowCode(g, 3, c, FieldOf(rs, 2), 0,
-             group == DefaultType4Group() ? GetItemText(SetSheetItemRs, 4) : Default601(3));
+    const auto unset = [&](int row) { return Unset601(row, group, SetSheetItemRs, SetSheetDefaultRs); };
+    ShowCode(g, 3, c, FieldOf(rs, 2), 0, unset(3));
     // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
     // that the field cannot hold, and no choice of the cell offers it).
-    ShowCode(g, 4, c, FieldOf(rs, 3), 10, group == 0 ? GetItemText(SetSheetItemRs, Group0LogOutItem601) : Default601(4));
-    ShowNumber(g, 5, c, FieldOf(rs, 4), Default601(5));
-    ShowNumber(g, 6, c, FieldOf(rs, 5), Default601(6));
+    ShowCode(g, 4, c, FieldOf(rs, 3), 10, unset(4));
+    ShowNumber(g, 5, c, FieldOf(rs, 4), unset(5));
+    ShowNumber(g, 6, c, FieldOf(rs, 5), unset(6));
     ShowPort(g, 7, c, numbering, FieldOf(rs, 6), index1, false);
     ShowNumber(g, 8, c, FieldOf(rs, 56), QStringLiteral("0"));
     const QString option20 = GetItemText(SetSheetItemRs, 20);
@@ -211,7 +207,8 @@ void Visibility601(grid::FlexGrid &g)
     const int m = SystemModel;
     if (Between(m, 17, 29)) {
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            if (runtime::Val(g.TextMatrix(0, c)) == 0 && !runtime::Trim(g.TextMatrix(0, c)).isEmpty()) {
+            const QString header = runtime::Trim(g.TextMatrix(0, c));
+            if (!header.isEmpty() && !Shows601Group(qint16(runtime::Val(header)))) {
                 LoadStep([&] { g.SetColWidth(c, 0); });
                 break;
             }
@@ -229,6 +226,20 @@ void Visibility601(grid::FlexGrid &g)
 }
 
 } // namespace
+
+bool Shows601Group(qint16 group)
+{
+    return group != 0 || !Between(SystemModel, 17, 29);
+}
+
+QString Unset601(int row, qint16 group, dao::Recordset &items, dao::Recordset &defaults)
+{
+    if (row == 3 && group == DefaultType4Group())
+        return GetItemText(items, 4);
+    if (row == 4 && group == 0)
+        return GetItemText(items, Group0LogOutItem601);
+    return GetDefaultText(defaults, qint16(row), 1, 1, 0);
+}
 
 QList<SettingRow601> SettingRows601()
 {

@@ -44,6 +44,14 @@ void Save600(qint16 index1);
 void Load601(qint16 index1);
 // The item group 0 shows for a member log-out that is not set (the other groups show the default).
 inline constexpr qint16 Group0LogOutItem601 = 12;
+// What the 601 sheet shows of group `group` in row 3 (type), 4 (member log-out), 5 or 6 (the two
+// numbers) where nothing is stored (a group without a record, a field Null or 255): the row's default
+// of the sheet (`defaults`), but item 4 (`items`, the sheet's item texts) for the type of the model's
+// one group that defaults to it and item Group0LogOutItem601 for group 0's log-out. The sheet, its
+// preview and the print file show a group alike.
+QString Unset601(int row, qint16 group, dao::Recordset &items, dao::Recordset &defaults);
+// Whether the 601 sheet shows a group it lists: all but group 0 on models 17 to 29 (never stored there).
+bool Shows601Group(qint16 group);
 // The setting rows 8 to 11 of the 601 sheet (wrap-up time, auto answer, busy next group, priority ring)
 // that it shows on the file's model and version, in order, each with its field of table 601. A print
 // of a group shows these and no other.

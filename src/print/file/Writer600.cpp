@@ -152,19 +152,17 @@ void Zones605(WriterFrame &w)
             const bool found = w.FindRow(small ? QStringLiteral("tenant_no =%1 and zone_no = 5").arg(t)
                                                : QStringLiteral("tenant_no =%1 and zone_no =%2").arg(t).arg(z));
             w.WriteLine(w.TenantHeading(t) + w.Caption(1) + QStringLiteral(" : ") + QString::number(z));
-            if (!found) {
-                w.WriteLine(w.LangText(2247));
-                continue;
-            }
+            // A zone without a record shows its members empty, as the sheet does.
+            const auto member = [&](int k) { return found ? w.Field(k + 1) : QVariant(); };
             QString line = PadTo(w.LangText(8004) + QStringLiteral(" : "), 0, ZoneHeadingColumn600);
             if (small) {
                 for (int k = 1; k <= 2; ++k)
-                    line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
+                    line += MemberItem600(w, QString::number(k), member(k), t);
                 w.WriteLine(line);
                 continue;
             }
             for (int k = 1; k <= 8; ++k) {
-                line += MemberItem600(w, QString::number(k), w.Field(k + 1), t);
+                line += MemberItem600(w, QString::number(k), member(k), t);
                 if (k % 4 == 0) {
                     w.WriteLine(line);
                     line = PadTo(QString(), 0, ZoneHeadingColumn600); // under the first member
@@ -276,11 +274,19 @@ void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString
     const int nameField = short6011 ? 15 : 55;
     const QVariant name = g.Value(nameField);
     w.WriteLine(GroupLineA600(w, station, TrimmedText(name)));
-    // 6011's group 3 shows type item 4 where none is stored.
-    const QString type = short6011 ? w.ShownCode(g.Value(2), group == 3 ? 4 : 0) : ItemOf600(w, g.Value(2), 0);
-    w.WriteLine(SettingLine600(w, 3, type, 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
-    const int logOutFallback = !short6011 && g.Value(1).toInt() == 0 ? mmc600::Group0LogOutItem601 : 10;
-    w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), logOutFallback, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+    if (short6011) {
+        // 6011's group 3 shows type item 4 where none is stored.
+        w.WriteLine(SettingLine600(w, 3, w.ShownCode(g.Value(2), group == 3 ? 4 : 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
+        w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), 10, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+    } else {
+        // What the 601 sheet shows of a row whose field is not set (or of a group without a record).
+        const auto unset = [&](int row) { return mmc600::Unset601(row, qint16(group), w.Items(), w.Defaults()); };
+        const auto code = [&](const QVariant &stored, int row, int offset) {
+            return IsNotSetByte(stored) ? unset(row) : ItemOf600(w, stored, offset);
+        };
+        w.WriteLine(SettingLine600(w, 3, code(g.Value(2), 3, 0), 5, NumberOr600(g.Value(4), unset(5))));
+        w.WriteLine(SettingLine600(w, 4, code(g.Value(3), 4, 10), 6, NumberOr600(g.Value(5), unset(6))));
+    }
     // The overflow station as the sheet finds it: the port's number in the tenant.
     QString p = w.StationNumber(g.Value(6), 2 + t);
     if (p.isEmpty())
@@ -331,7 +337,7 @@ void GroupBlock603(WriterFrame &w, const GroupFields600 &g, const QString &stati
 // 601, 6011, 603 and 6031: per tenant, the groups the sheet lists, in its order: a group has a column
 // for each numbering row of its device (102: station groups, 103: the groups of 603) whose port is a
 // group's (the group number plus the model's base) and has a number in the tenant. A group is printed
-// by its first record; 603, 6031 and 6011 print a group without one as its sheet shows it.
+// by its first record, a group without one as its sheet shows it.
 void GroupList600(WriterFrame &w)
 {
     const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
@@ -370,7 +376,7 @@ void GroupList600(WriterFrame &w)
         for (const int port : ports) {
             const std::optional<qint16> group = mmc600::GroupOfPort(port, *base);
             const QString station = group ? w.StationNumber(port, 2 + t) : QString();
-            if (station.isEmpty())
+            if (station.isEmpty() || (w.MmcNo == 601 && !mmc600::Shows601Group(*group)))
                 continue;
             bool found = false;
             if (g.RecordCount() > 0) {
@@ -378,9 +384,7 @@ void GroupList600(WriterFrame &w)
                 g.FindFirst(QStringLiteral("%1 = %2").arg(key).arg(*group));
                 found = !g.NoMatch();
             }
-            // 601 prints only the groups with a record.
-            if (found || w.MmcNo != 601)
-                listed.append({*group, station, found});
+            listed.append({*group, station, found});
         }
         const QString heading = w.TenantHeading(t).chopped(1);
         if (listed.isEmpty()) {

@@ -109,9 +109,9 @@ void Items841(WriterFrame &w)
     }
 }
 
-// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451. The ZUB card
-// without a row prints as its sheet shows it (nothing set, the base station groups "Group off"); a QOF
-// without one, whose sheet shows only empty rows, is its heading followed by language text 2247.
+// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451. A unit without a
+// row prints as its sheet shows it: the ZUB card nothing set, the base station groups "Group off"; a QOF
+// its six rows empty.
 void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
 {
     const auto item = [](WriterFrame &texts, int caption, const QString &value) {
@@ -133,17 +133,15 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
     WriterFrame qof(mmc, 8451, body, false);
     for (int n = 1; n <= 8; ++n) {
         const QString heading = QStringLiteral("( QOF") + QString::number(n) + QStringLiteral(" ) ");
-        if (!w.FindRow(QStringLiteral("qof_no = ") + QString::number(n))) {
-            qof.WriteLine(heading + w.LangText(2247));
-            continue;
-        }
+        const bool found = w.FindRow(QStringLiteral("qof_no = ") + QString::number(n));
+        const auto shown = [&](const std::function<QString()> &text) { return found ? text() : QString(); };
         qof.WriteLine(heading);
-        item(qof, 2, DottedAddress(mmc, 2));
-        item(qof, 3, DottedAddress(mmc, 6));
-        item(qof, 4, DottedAddress(mmc, 10));
-        item(qof, 5, HexBytes(mmc, 14, 6));
-        item(qof, 6, Characters840(mmc, 20, 20));
-        item(qof, 7, mmc840::ChannelText845(mmc.Value(40)));
+        item(qof, 2, shown([&] { return DottedAddress(mmc, 2); }));
+        item(qof, 3, shown([&] { return DottedAddress(mmc, 6); }));
+        item(qof, 4, shown([&] { return DottedAddress(mmc, 10); }));
+        item(qof, 5, shown([&] { return HexBytes(mmc, 14, 6); }));
+        item(qof, 6, shown([&] { return Characters840(mmc, 20, 20); }));
+        item(qof, 7, shown([&] { return mmc840::ChannelText845(mmc.Value(40)); }));
     }
 }
 
@@ -197,7 +195,7 @@ void Entries848(WriterFrame &w)
 // List 0 (two entries a line) and list 1 (three a line), each under its heading, an empty line
 // between them: the entries the sheet lists (index 0 to its last row less 1), by its first record,
 // with what the sheet's cells show. An entry of list 0 without a record shows code 0 and no address,
-// one of list 1 nothing: list 1 prints the entries with a record only, "No data." without any.
+// one of list 1 no hardware address.
 void Lists8480(WriterFrame &w)
 {
     const auto codes = portsheet::ColumnCodes(8480, 1);
@@ -205,12 +203,7 @@ void Lists8480(WriterFrame &w)
         const int count = mmc840::Entries8480(list);
         const QHash<int, QVariantList> entries = EntryFields840(
             QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index"), 1, count, 2, 8);
-        const QString heading = QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )");
-        if (list == 1 && entries.isEmpty()) {
-            w.WriteLine(heading + w.LangText(2247));
-            continue;
-        }
-        w.WriteLine(heading);
+        w.WriteLine(QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )"));
         w.Line.clear();
         w.PrintItemCount = 1;
         for (int e = 0; e < count; ++e) {
@@ -220,8 +213,8 @@ void Lists8480(WriterFrame &w)
                 w.AddItem(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") + PadTo(portsheet::CodedText(w.Items(), fields[0], 0, 0, codes), 5) +
                               PadTo(found ? netcells::AddressText(fields.mid(2, 4)) : QString(), 20),
                           2);
-            else if (found)
-                w.AddItem(EntryNumber840(e) + PadTo(netcells::HardwareText(fields.mid(2, 6)), 20), 3);
+            else
+                w.AddItem(EntryNumber840(e) + PadTo(found ? netcells::HardwareText(fields.mid(2, 6)) : QString(), 20), 3);
         }
         w.FlushLine();
         if (list == 0)

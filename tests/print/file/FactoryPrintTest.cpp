@@ -179,6 +179,10 @@ TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsSh
         {12, 845, "^ Base Station Group 1 +: Group off$"},
         {12, 848, "^\\(  1\\) Access: Not used "},
         {12, 8480, "^\\(  1\\) Access: Not used +\\(  2\\) Access: Not used"},
+        {12, 8480, "^\\( 40\\) *$"},
+        {12, 605, "^Member : 1\\(None\\) +2\\(None\\) +3\\(None\\) +4\\(None\\) *$"},
+        {12, 845, "^ Radio Channel +: $"},
+        {12, 601, "^\\(503 \\) Name +: $"},
         {13, 219, "^\\(Tenant2\\) Mode\\(Manual\\) +Time\\(\\?\\?:\\?\\?\\)"},
         {13, 8370, "^ DTMF Mode +: RFC 2833$"},
         {13, 8372, "^ Server Registration +: Off$"},
@@ -190,6 +194,53 @@ TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsSh
         }
         SystemDb.Execute(QStringLiteral("DELETE FROM [%1]").arg(c.mmc >= 8370 ? 837 : c.mmc));
         EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+    }
+}
+
+// A station group prints as the 601 sheet shows it: a group the sheet lists without a record of its
+// own, and a field of a record that is not set, show the sheet's defaults (made to differ from the
+// item texts of codes 0 and 10 here), but group 0 its own log-out and the one group whose type
+// defaults to item 4 that type.
+TEST_F(FactoryPrintTest, StationGroupsPrintAsTheSheetShowsThem)
+{
+    const struct {
+        int row;
+        const char *text;
+    } defaults[] = {{3, "Ring all"}, {4, "May log out"}, {5, "7"}, {6, "40"}};
+    for (const auto &d : defaults)
+        SheetInfoDb.Execute(QStringLiteral("UPDATE default_english SET default_text = '%1' WHERE mmc_no = 601 AND mmc_field_index = %2")
+                                .arg(QLatin1String(d.text))
+                                .arg(d.row));
+    // Group 19 (port 182 + 19 on model 12) gets a number, so that the sheet lists it.
+    Set(QStringLiteral("724"), QStringLiteral("port_no = 201"), {{QStringLiteral("tenant1_no"), QStringLiteral("519")}});
+    SystemDb.Execute(QStringLiteral("DELETE FROM [601] WHERE grp_no = 2 OR grp_no = 19"));
+    const QVariantMap notSet{{QStringLiteral("type"), 255}, {QStringLiteral("logout"), QVariant()},
+                             {QStringLiteral("next_time"), 255}, {QStringLiteral("overflow_time"), QVariant()}};
+    for (const char *group : {"grp_no = 0", "grp_no = 1"})
+        Set(QStringLiteral("601"), QString::fromLatin1(group), notSet);
+
+    const QStringList lines = Section(601);
+    const struct {
+        const char *station;
+        const char *type, *logOut;
+    } cases[] = {
+        {"500", "Ring all", "Operator"},
+        {"501", "Ring all", "May log out"},
+        {"502", "Ring all", "May log out"}, // without a record
+        {"519", "Voice mail", "May log out"}, // without a record
+    };
+    for (const auto &c : cases) {
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^\\(%1 \\) .*").arg(QLatin1String(c.station))));
+        ASSERT_GE(at, 0) << c.station << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_LT(at + 2, lines.size());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Group Type +: %1 +Next Member Time \\(s\\) +: 7$").arg(QLatin1String(c.type)))
+                        .match(lines[at + 1])
+                        .hasMatch())
+            << c.station << ": " << lines[at + 1].toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Member Log Out +: %1 +Overflow Time \\(s\\) +: 40$").arg(QLatin1String(c.logOut)))
+                        .match(lines[at + 2])
+                        .hasMatch())
+            << c.station << ": " << lines[at + 2].toStdString();
     }
 }
 

@@ -74,6 +74,16 @@ protected:
                      Row600(59, {{0, 0}, {1, 1}, {2, Null}, {3, 255}, {4, 4}, {5, 5}, {6, 4}, {55, "  "},
                                  {56, 255}, {57, 1}, {58, 255}})});
         Texts(601);
+        // The defaults of the 601 sheet's rows 3 to 6: what a group shows where nothing is stored.
+        SheetInfoDb.CreateTable(QStringLiteral("default_english"),
+                                {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("mmc_field_index", dao::Integer),
+                                 dao::FieldDef("mmc_field_other", dao::Integer), dao::FieldDef("default_text", dao::Text),
+                                 dao::FieldDef("default_value", dao::Integer), dao::FieldDef("country", dao::Text, 64),
+                                 dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10),
+                                 dao::FieldDef("option", dao::Integer)});
+        for (int row = 3; row <= 6; ++row)
+            Insert(SheetInfoDb, QStringLiteral("default_english"),
+                   {601, row, 1, QStringLiteral("D%1").arg(row), Null, PrintAll47, PrintAll37, PrintAllVersions, Null});
 
         QList<QPair<QString, char>> columns6011 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"f2", 'B'}, {"f3", 'B'},
                                                    {"f4", 'B'}, {"f5", 'B'}, {"f6", 'I'}};
@@ -151,8 +161,9 @@ TEST_F(Writer600Test, PortValuesOf609AsItsSheetListsThem)
 
 TEST_F(Writer600Test, MembersAndGroupsByModel)
 {
-    // The group rows of models 17 (601 at 32, 603 at 48) and 5 (601 at 928, 603 at 978: none).
-    Rows(QStringLiteral("724"), {{49, 103, "749", Null}, {929, 102, "929", Null}, {931, 102, "931", Null}});
+    // The group rows of models 17 (601 at 32, 603 at 48) and 5 (601 at 928, 603 at 978: none). Group 0
+    // of model 17, which its 601 sheet does not show, has a number too.
+    Rows(QStringLiteral("724"), {{49, 103, "749", Null}, {929, 102, "929", Null}, {931, 102, "931", Null}, {32, 102, "600", Null}});
     const struct {
         int model;
         const char *golden;

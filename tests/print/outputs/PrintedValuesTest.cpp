@@ -118,12 +118,10 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 707, 707, "auth_code", Fault::LeftOut, "its layout prints the rows with a code only: a code given to an empty row adds its line"},
     {FormKind::Preview, 709, 709, "entry_text", Fault::LeftOut, "its layout prints the rows with a code only: a code given to an empty row adds its line"},
     {FormKind::Preview, 710, 710, "entry_text", Fault::LeftOut, "its layout prints the rows with digits only: digits given to an empty row add its line"},
-    {FormKind::Preview, 728, 728, "", Fault::LeftOut, "its layout prints the rows with a number or a name only: a value given to an empty row adds its line"},
     {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
     {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
     {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
     {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
-    {FormKind::Preview, 515, 515, "", Fault::LeftOut, "its layout prints the rows that hold all five numbers only"},
     {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
     {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
@@ -608,6 +606,75 @@ QStringList WholeEntriesPrinted(const QStringList &lines, const QList<SheetEntry
     });
 }
 
+// The printed entries of lines that begin "(n) " (blanks collapsed), by n: the rest of the line.
+QMap<int, QString> NumberedLines(const QStringList &lines)
+{
+    static const QRegularExpression label(QStringLiteral("^\\( ?(\\d+)\\) "));
+    QMap<int, QString> printed;
+    for (const QString &line : lines) {
+        const QString flat = Flatten(line).text;
+        if (const QRegularExpressionMatch m = label.match(flat); m.hasMatch())
+            printed.insert(m.captured(1).toInt(), flat.mid(m.capturedEnd(0)));
+    }
+    return printed;
+}
+
+// 728 preview: a line for each row the sheet shows with a number or a name, its row number and each
+// column's caption beside what the cell shows; no line for a row that shows neither.
+QStringList NumberedRowsWithText(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        const preview::GridCopy &g = entry.grid;
+        QMap<int, QString> shown;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (g.RowHeight(r) == 0 || (Compared(g.TextMatrix(r, 1)).isEmpty() && Compared(g.TextMatrix(r, 2)).isEmpty()))
+                continue;
+            QString text;
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                text += HeaderOf(g, c).join(QLatin1Char(' ')) + QStringLiteral(": ") + Compared(g.TextMatrix(r, c)) + QLatin1Char(' ');
+            shown.insert(Compared(g.TextMatrix(r, 0)).toInt(), Flatten(text).text);
+        }
+        const QMap<int, QString> printed = NumberedLines(lines);
+        if (printed != shown)
+            faults << QStringLiteral("lists the rows %1 where the sheet shows the rows with a number or a name %2")
+                          .arg(ItemsText(printed), ItemsText(shown));
+    }
+    return faults;
+}
+
+// 515 preview: the rows the sheet shows with all five numbers, in order and numbered from 1 (a save
+// keeps no other), each "(k) y.mm.dd ~ y.mm.dd" of the row's year and its four numbers.
+QStringList CompleteRowsListed(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression dates(QStringLiteral("^(\\S+)\\.(\\S+)\\.(\\S+) ~ (\\S+)\\.(\\S+)\\.(\\S+)$"));
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        const preview::GridCopy &g = entry.grid;
+        QMap<int, QString> shown;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 5; ++c)
+                cells << Compared(g.TextMatrix(r, c));
+            if (!cells.contains(QString()))
+                shown.insert(int(shown.size()) + 1, cells.join(QLatin1Char(' ')));
+        }
+        // A number reads as the cell's (with a "0" before a digit); the year stands before either date.
+        QMap<int, QString> printed = NumberedLines(lines);
+        for (auto it = printed.begin(); it != printed.end(); ++it) {
+            const QRegularExpressionMatch m = dates.match(it.value());
+            if (m.hasMatch() && m.captured(1) == m.captured(4))
+                it.value() = QStringList{m.captured(1), QString::number(m.captured(2).toInt()), QString::number(m.captured(3).toInt()),
+                                         QString::number(m.captured(5).toInt()), QString::number(m.captured(6).toInt())}
+                                 .join(QLatin1Char(' '));
+        }
+        if (printed != shown)
+            faults << QStringLiteral("lists the entries %1 where the sheet shows the rows with all five numbers %2")
+                          .arg(ItemsText(printed), ItemsText(shown));
+    }
+    return faults;
+}
+
 // A layout that prints fields otherwise than a cell in its place on a line: a list that leaves out the
 // entries without a value (so that the items after one that gains a value move), values joined as one.
 // The net holds such a form to the layout's rule in place of the cells' places: `check` gives the
@@ -627,6 +694,8 @@ const QList<LayoutRule> LayoutRules = {
     {FormKind::PrintFile, 734, 734, "", "its layout joins the values of a table that are set with \"+\"", SetValuesJoined},
     {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry as stored, which the sheet shows in three cells", StoredEntriesPrinted},
     {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry only when its three cells all hold a text, joined as one", WholeEntriesPrinted},
+    {FormKind::Preview, 728, 728, "", "its layout prints the rows with a number or a name only", NumberedRowsWithText},
+    {FormKind::Preview, 515, 515, "", "its layout prints the rows that hold all five numbers only, numbered in order", CompleteRowsListed},
 };
 
 // Whether a layout rule of the form holds the field (any field of the table for an empty `field`).
