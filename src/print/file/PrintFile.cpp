@@ -148,7 +148,7 @@ bool PrintsWithoutRecords(qint16 mmcNo)
 {
     // The sheets that show rows while their table holds no record: each row's default, or the ports,
     // entries or settings the sheet lists.
-    static const QSet<qint16> shown = {202,  2021, 219,  222,  514,  601,  603,  605,  6011, 6031, 609,  615,  715,  716,  725,  726,  7261, 729,
+    static const QSet<qint16> shown = {202,  2021, 219,  222,  514,  601,  603,  604,  605,  6011, 6031, 609,  615,  715,  716,  725,  726,  7261, 729,
                                        733,  734,  761,  762,  803,  804,  807,  8071, 826,  829,  832,  8321, 834,
                                        837,  8351, 8361, 8370, 8371, 8372, 8373, 8374, 841,  845,  848,  8480};
     return shown.contains(mmcNo);

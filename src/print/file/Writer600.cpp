@@ -126,13 +126,10 @@ void Zones604(WriterFrame &w)
                 zone = small ? QStringLiteral(" : *") : QStringLiteral(" : 0");
             const bool found = w.FindRow(QStringLiteral("tenant_no =%1 and zone_no =%2").arg(t).arg(z));
             w.WriteLine(w.TenantHeading(t) + w.Caption(1) + zone);
-            if (!found) {
-                w.WriteLine(w.LangText(2247));
-                continue;
-            }
+            // A zone without a record shows its members empty, as the sheet does.
             QString line = PadTo(w.LangText(8004) + QStringLiteral(" : "), 0, ZoneHeadingColumn600);
             for (int k = 1; k <= members; ++k) {
-                line += MemberItem600(w, TwoDigits(k), w.Field(k + 1), t);
+                line += MemberItem600(w, TwoDigits(k), found ? w.Field(k + 1) : QVariant(), t);
                 if (k % 6 == 0) {
                     w.WriteLine(line);
                     line = PadTo(QString(), 0, ZoneHeadingColumn600); // under the first member

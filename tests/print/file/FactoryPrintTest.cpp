@@ -180,6 +180,7 @@ TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsSh
         {12, 848, "^\\(  1\\) Access: Not used "},
         {12, 8480, "^\\(  1\\) Access: Not used +\\(  2\\) Access: Not used"},
         {12, 8480, "^\\( 40\\) *$"},
+        {12, 604, "^Member : 01\\(None\\) +02\\(None\\) "},
         {12, 605, "^Member : 1\\(None\\) +2\\(None\\) +3\\(None\\) +4\\(None\\) *$"},
         {12, 845, "^ Radio Channel +: $"},
         {12, 601, "^\\(503 \\) Name +: $"},
