@@ -1,16 +1,20 @@
 // Slot edits of the card configuration sheet (MMC 999).
-#include "ValuesFixture.h"
+#include "sheet/values/ValuesFixture.h"
 
-#include "sheet/dispatch/PortGrid.h"
-#include "sheet/rules/values/CardSlotRules.h"
+#include "mmc/900/CardSlotRules.h"
+#include "mmc/900/CardTables.h"
 
 namespace {
+
+using cards::ApplyPendingStationClears;
+using cards::PendingStationClears;
 
 class CardSlotTest : public ValuesFixture {
 protected:
     void SetUp() override
     {
         ValuesFixture::SetUp();
+        cards::RegisterCardSlotRules();
         SlotCards = {};
         for (auto &cab : SlotCards)
             cab.fill(255);
