@@ -1,6 +1,7 @@
 // The card and port tables and their loaders (see CardTables.h).
 #include "mmc/900/CardTables.h"
 
+#include "mmc/common/WriteStyles.h"
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
@@ -134,13 +135,13 @@ void LoadSlotPortTables(int family)
                 slotRows.SetValue(0, d.cabinet);
                 slotRows.SetValue(1, d.slot);
                 slotRows.SetValue(2, d.card);
-                slotRows.Update();
+                writes::StoreOrThrow(slotRows);
             } else if (dao::IsNull(storedCards.value(key))) {
                 slotRows.FindFirst(QStringLiteral("cabinet_no =%1 and slot_no =%2 and card_id Is Null").arg(d.cabinet).arg(d.slot));
                 if (!slotRows.NoMatch()) {
                     slotRows.Edit();
                     slotRows.SetValue(2, d.card);
-                    slotRows.Update();
+                    writes::StoreOrThrow(slotRows);
                 }
             } else {
                 card = runtime::CByte(storedCards.value(key));
@@ -160,7 +161,7 @@ void LoadSlotPortTables(int family)
                     ports.SetValue(3, d.slot);
                 if (d.position.isValid())
                     ports.SetValue(4, d.position);
-                ports.Update();
+                writes::StoreOrThrow(ports);
             } else {
                 const QVariant stored = storedDevices.value(d.port);
                 device = dao::IsNull(stored) ? 255 : runtime::CByte(stored);

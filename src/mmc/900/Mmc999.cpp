@@ -166,11 +166,8 @@ void Save999(qint16 index2)
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;
-                SaveStep([&] {
-                    ports.Edit();
-                    ports.SetValue(1, device);
-                    ports.Update();
-                });
+                writes::WriteFound(ports, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, device); },
+                                   false);
             }
             ports.Close();
         });
@@ -206,9 +203,8 @@ void Save999(qint16 index2)
                     const QVariant stored = slotRows.Value(3);
                     if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CLng(stored) == code))
                         return;
-                    slotRows.Edit();
-                    slotRows.SetValue(3, code);
-                    slotRows.Update();
+                    writes::WriteFound(slotRows, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 3, code); },
+                                       false);
                 });
             }
             slotRows.Close();
