@@ -1,39 +1,26 @@
 // The port grid of the card configuration sheet: what a port's cell offers by model, card and row,
 // and the device chosen for a port.
-#include "sheet/values/ValuesFixture.h"
+#include "CardCopies.h"
 
 #include "mmc/900/CardPortGrid.h"
-#include "mmc/900/CardTables.h"
 #include "sheet/dispatch/PortGrid.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CardPortGridTest : public ValuesFixture {
+class CardPortGridTest : public CardCopiesTest {
 protected:
     void SetUp() override
     {
-        ValuesFixture::SetUp();
+        CardCopiesTest::SetUp();
         cards::RegisterCardPortGrid();
-        SlotCards = {};
-        for (auto &cabinet : SlotCards)
-            cabinet.fill(255);
-        PortDevices.fill(255);
+        EmptyCopies(255);
     }
 
     static void AddDevice(int id, const QString &name, int kind, const QString &system = AllModels)
     {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"));
-        rs.AddNew();
-        rs.SetValue(0, id);
-        rs.SetValue(1, name);
-        rs.SetValue(2, kind);
-        rs.SetValue(3, AllCountries);
-        rs.SetValue(4, system);
-        rs.SetValue(6, AllVersions);
-        rs.Update();
-        rs.Close();
+        AddRow(SheetInfoDb, QStringLiteral("device_define"), {id, name, kind, AllCountries, system, QVariant(), AllVersions});
     }
 
     grid::FlexGrid &Ports() { return *sheet->grdToll; }

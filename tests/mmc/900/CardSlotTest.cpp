@@ -1,24 +1,20 @@
 // Slot edits of the card configuration sheet (MMC 999).
-#include "sheet/values/ValuesFixture.h"
+#include "CardCopies.h"
 
 #include "mmc/900/CardSlotRules.h"
-#include "mmc/900/CardTables.h"
 
 namespace {
 
 using cards::ApplyPendingStationClears;
 using cards::PendingStationClears;
 
-class CardSlotTest : public ValuesFixture {
+class CardSlotTest : public CardCopiesTest {
 protected:
     void SetUp() override
     {
-        ValuesFixture::SetUp();
+        CardCopiesTest::SetUp();
         cards::RegisterCardSlotRules();
-        SlotCards = {};
-        for (auto &cab : SlotCards)
-            cab.fill(255);
-        PortDevices.fill(99);
+        EmptyCopies(99);
         Sheet(999, 13, 2);
         Group("CAB-0");
     }
