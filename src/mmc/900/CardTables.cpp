@@ -1,14 +1,29 @@
 // The card and port tables and their loaders (see CardTables.h).
 #include "mmc/900/CardTables.h"
 
+#include "mmc/common/WriteStyles.h"
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
-#include "sheet/dispatch/PortGrid.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/selectors/GroupLists.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 #include <QHash>
+
+std::array<std::array<quint8, 12>, 3> SlotCards = [] {
+    std::array<std::array<quint8, 12>, 3> cards{};
+    for (auto &cabinet : cards)
+        cabinet.fill(255);
+    return cards;
+}();
+
+std::array<quint8, 672> PortDevices = [] {
+    std::array<quint8, 672> devices{};
+    devices.fill(255);
+    return devices;
+}();
 
 namespace cards {
 namespace {
@@ -18,7 +33,48 @@ std::exception_ptr lastFailure;
 
 int Family(int model) { return SlotPortFamilyOf(model); }
 
+// The keys the card sheet's window remembers the working copies under: a slot's card, a port's device.
+constexpr int FirstPortKey = 1000;
+int SlotKey(int cabinet, int slot) { return cabinet * 12 + slot; }
+
+// What a cell of the copies shows now: the card's or the device's number.
+QString CopyText(int key)
+{
+    if (key >= FirstPortKey) {
+        const int port = key - FirstPortKey;
+        return port < int(PortDevices.size()) ? QString::number(PortDevices[size_t(port)]) : QString();
+    }
+    return QString::number(SlotCards[size_t(key / 12)][size_t(key % 12)]);
+}
+
 } // namespace
+
+void RememberCardCopies(frmChild &sheet)
+{
+    for (int cabinet = 0; cabinet < int(SlotCards.size()); ++cabinet)
+        for (int slot = 0; slot < int(SlotCards[0].size()); ++slot) {
+            const quint8 card = SlotCards[size_t(cabinet)][size_t(slot)];
+            RememberStored(sheet, SlotKey(cabinet, slot), QString::number(card), QVariant(card));
+        }
+    for (int port = 0; port < int(PortDevices.size()); ++port)
+        RememberStored(sheet, FirstPortKey + port, QString::number(PortDevices[size_t(port)]),
+                       QVariant(PortDevices[size_t(port)]));
+}
+
+void RememberShownCardCopies(frmChild &sheet)
+{
+    RememberShownTexts(sheet, CopyText);
+}
+
+bool SlotCardChanged(const frmChild &sheet, int cabinet, int slot)
+{
+    return CellChanged(sheet, SlotKey(cabinet, slot), CopyText(SlotKey(cabinet, slot)));
+}
+
+bool PortDeviceChanged(const frmChild &sheet, int port)
+{
+    return CellChanged(sheet, FirstPortKey + port, CopyText(FirstPortKey + port));
+}
 
 int LastMainPort(int model)
 {
@@ -79,13 +135,13 @@ void LoadSlotPortTables(int family)
                 slotRows.SetValue(0, d.cabinet);
                 slotRows.SetValue(1, d.slot);
                 slotRows.SetValue(2, d.card);
-                slotRows.Update();
+                writes::StoreOrThrow(slotRows);
             } else if (dao::IsNull(storedCards.value(key))) {
                 slotRows.FindFirst(QStringLiteral("cabinet_no =%1 and slot_no =%2 and card_id Is Null").arg(d.cabinet).arg(d.slot));
                 if (!slotRows.NoMatch()) {
                     slotRows.Edit();
                     slotRows.SetValue(2, d.card);
-                    slotRows.Update();
+                    writes::StoreOrThrow(slotRows);
                 }
             } else {
                 card = runtime::CByte(storedCards.value(key));
@@ -105,7 +161,7 @@ void LoadSlotPortTables(int family)
                     ports.SetValue(3, d.slot);
                 if (d.position.isValid())
                     ports.SetValue(4, d.position);
-                ports.Update();
+                writes::StoreOrThrow(ports);
             } else {
                 const QVariant stored = storedDevices.value(d.port);
                 device = dao::IsNull(stored) ? 255 : runtime::CByte(stored);

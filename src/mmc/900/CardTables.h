@@ -1,8 +1,8 @@
 #pragma once
 // The card and port tables of the system database (999: the card of every cabinet and slot; 9991:
-// the device of every port) and their working copies SlotCards and PortDevices (sheet/dispatch/
-// PortGrid.h), which the card configuration sheet (MMC 999) shows and edits. SlotCards holds a card
-// at its held slot (HeldSlotOf, CardPlaces.h).
+// the device of every port) and their working copies SlotCards and PortDevices, which the card
+// configuration sheet (MMC 999) shows and edits. SlotCards holds a card at its held slot
+// (HeldSlotOf, CardPlaces.h).
 //
 // LoadSlotPortTables brings both tables up to the full set of rows of the system model, adding every
 // missing slot and port row with its default and repairing a slot whose card is Null, and fills the
@@ -20,9 +20,28 @@
 #include <QList>
 #include <QVariant>
 
+#include <array>
 #include <exception>
 
+class frmChild;
+
+// card_id of the card in every cabinet 0..2 and slot 0..11; 255 when none. Filled when the card
+// configuration sheet loads.
+extern std::array<std::array<quint8, 12>, 3> SlotCards;
+// device_id of the device on every port 0..671; 255 when none. Filled when the card configuration
+// sheet loads, written back into table 9991 when it is saved.
+extern std::array<quint8, 672> PortDevices;
+
 namespace cards {
+
+// The card sheet's window remembers the working copies as cells of its own (StoredCells.h): the card
+// of every cabinet and slot and the device of every port, as they are once the copies are loaded
+// (RememberCardCopies) and after every Save that succeeded (RememberShownCardCopies). Its save writes
+// only the slots and ports changed since.
+void RememberCardCopies(frmChild &sheet);
+void RememberShownCardCopies(frmChild &sheet);
+bool SlotCardChanged(const frmChild &sheet, int cabinet, int slot);
+bool PortDeviceChanged(const frmChild &sheet, int port);
 
 // The last port of the model held in PortDevices (-1 for a model without a card loader).
 int LastMainPort(int model);

@@ -1,5 +1,7 @@
 #include "mmc/900/Mmc900Group.h"
 
+#include "mmc/900/CardPortGrid.h"
+#include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/CardView.h"
 #include "platform/runtime/RuntimeError.h"
@@ -18,7 +20,14 @@ void RegisterMmc900Group()
         {{997}, [](A a) { Load997(a.index2); }, [](A a) { Save997(a.index2); }},
         {{999}, [](A a) { Load999(a.index2); }, [](A a) { Save999(a.index2); }},
     });
-    // A failure is told by the card configuration sheet's load, which it fails.
-    GroupListHooks().LoadSlotPortTables = [](int family) { runtime::SkipOnError([&] { cards::LoadSlotPortTables(family); }); };
+    // The card configuration sheet: its slot edits, its port grid, and the card tables its list
+    // loads. A failure of that load is told by the sheet's load, which it fails; what the copies then
+    // hold is what the sheet's Save compares with.
+    cards::RegisterCardSlotRules();
+    cards::RegisterCardPortGrid();
+    GroupListHooks().LoadSlotPortTables = [](frmChild &sheet, int family) {
+        runtime::SkipOnError([&] { cards::LoadSlotPortTables(family); });
+        cards::RememberCardCopies(sheet);
+    };
     Services().ShowCardView = [] { cards::ShowCardView(); };
 }

@@ -3,8 +3,9 @@
 // saver. Its table has the card configuration (MMC 999), the timer sheet 902, the memory dump 990
 // (loaded, never saved) and the system logs 997; any other number loads and saves nothing.
 //
-// The group also owns the card and port tables (CardTables.h) and the card configuration view
-// (CardView.h); RegisterMmc900Group hands all of them to the sheet framework and the main window.
+// The group also owns the card and port tables with their working copies (CardTables.h), the card
+// sheet's slot edits (CardSlotRules.h) and port grid (CardPortGrid.h), and the card configuration
+// view (CardView.h); RegisterMmc900Group hands all of them to the sheet framework and the main window.
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>

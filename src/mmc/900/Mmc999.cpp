@@ -4,9 +4,11 @@
 // the working copies SlotCards and PortDevices, which the card loaders fill when the sheet's group
 // list is built (CardTables.h) and the editing rules change; the save writes them back into tables 999,
 // 9991 and 724 (position 1, `device`): only the cards and devices the user changed since the load or
-// the last Save (the sheet's window remembers the copies, PortGrid.h), and of those only the stored
+// the last Save (the sheet's window remembers the copies, CardTables.h), and of those only the stored
 // values that differ. A port whose stored devices disagree (724 and 9991, or a port of two overlapping
 // ranges) keeps them until the user changes its card or device.
+#include "mmc/900/CardPortGrid.h"
+#include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
@@ -15,10 +17,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
-#include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
@@ -52,7 +52,7 @@ void Load999(qint16 index2)
     if (!sheet)
         return;
     grid::FlexGrid &g = *sheet->grdForm;
-    DiscardPendingStationClears(*sheet);
+    cards::DiscardPendingStationClears(*sheet);
     // The card tables were read when the sheet's lists were made: a failure there fails this load
     // (the dispatcher names the table and refuses the Save). A model without card tables of its own
     // shows nothing to save.
@@ -104,7 +104,7 @@ void Load999(qint16 index2)
         g.SetColWidth(2, 0);
     cardRows.Close();
 
-    ListSlotPorts(*sheet, cabinet, 0, cabinet * 200);
+    cards::ListSlotPorts(*sheet, cabinet, 0, cabinet * 200);
     sheet->CardSlotIndex = 0;
 }
 
@@ -131,7 +131,7 @@ void Save999(qint16 index2)
         for (const cards::SlotDefault &d : modelSlots) {
             const int held = HeldSlotOf(model, d.cabinet, d.slot);
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
-            if (!SlotCardChanged(*sheet, d.cabinet, held))
+            if (!cards::SlotCardChanged(*sheet, d.cabinet, held))
                 continue; // not changed since the load or the last Save
             writes::WriteRecord(slotRows, QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot),
                                 {{0, d.cabinet}, {1, d.slot}}, [&](dao::Recordset &record, bool added) {
@@ -161,16 +161,13 @@ void Save999(qint16 index2)
                     continue;
                 seen.insert(port);
                 const quint8 device = PortDevices[size_t(port)];
-                if (!PortDeviceChanged(*sheet, port))
+                if (!cards::PortDeviceChanged(*sheet, port))
                     continue; // not changed since the load or the last Save
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;
-                SaveStep([&] {
-                    ports.Edit();
-                    ports.SetValue(1, device);
-                    ports.Update();
-                });
+                writes::WriteFound(ports, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, device); },
+                                   false);
             }
             ports.Close();
         });
@@ -206,9 +203,8 @@ void Save999(qint16 index2)
                     const QVariant stored = slotRows.Value(3);
                     if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CLng(stored) == code))
                         return;
-                    slotRows.Edit();
-                    slotRows.SetValue(3, code);
-                    slotRows.Update();
+                    writes::WriteFound(slotRows, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 3, code); },
+                                       false);
                 });
             }
             slotRows.Close();
@@ -216,7 +212,7 @@ void Save999(qint16 index2)
     }
 
     // The station numbers of the ports that a card change left without a device.
-    SaveStep([&] { ApplyPendingStationClears(*sheet); });
+    SaveStep([&] { cards::ApplyPendingStationClears(*sheet); });
 }
 
 } // namespace mmc900

@@ -240,10 +240,17 @@ bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool 
 
 bool Store(dao::Recordset &rs)
 {
-    if (SaveStep([&] { rs.Update(); }))
-        return true;
-    SaveStep([&] { rs.CancelUpdate(); });
-    return false;
+    return SaveStep([&] { StoreOrThrow(rs); });
+}
+
+void StoreOrThrow(dao::Recordset &rs)
+{
+    try {
+        rs.Update();
+    } catch (const runtime::RuntimeError &) {
+        runtime::SkipOnError([&] { rs.CancelUpdate(); });
+        throw;
+    }
 }
 
 namespace {

@@ -110,6 +110,9 @@ bool EditFoundOrAdd(dao::Recordset &rs, bool found, const KeyValues &keys, bool 
 
 // Stores the record being written (Update; a refused one is cancelled). True when it was stored.
 bool Store(dao::Recordset &rs);
+// The same for a step that is no save's (a loader that completes its tables in a transaction of its
+// own): a refused Update is cancelled and its error passes on to the caller.
+void StoreOrThrow(dao::Recordset &rs);
 
 // EditOrAdd (EditFoundOrAdd), then write(record, added) and Store. True when a record was stored.
 using WriteOne = std::function<void(dao::Recordset &record, bool added)>;

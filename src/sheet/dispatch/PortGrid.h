@@ -1,60 +1,34 @@
 #pragma once
-// The port grid grdToll of a sheet window: on the card configuration sheet (MMC 999) the ports of
-// the selected slot, each with its device chosen from a list; on the MMC 807 and 8071 sheets one small
-// number per row. The in-memory card tables of the card configuration sheet live here too.
+// The port grid grdToll of a sheet window: on the MMC 807 and 8071 sheets one small number per row;
+// a sheet whose second grid has rules of its own (the card configuration sheet) has them registered
+// by its group (RegisterSecondGridRules).
 #include <QString>
 
-#include <array>
+#include <functional>
 
 class frmChild;
 
-// card_id of the card in every cabinet 0..2 and slot 0..11; 255 when none. Filled when the card
-// configuration sheet loads.
-extern std::array<std::array<quint8, 12>, 3> SlotCards;
-// device_id of the device on every port 0..671; 255 when none. Filled when the card configuration
-// sheet loads, written back into table 9991 when it is saved.
-extern std::array<quint8, 672> PortDevices;
-
-// The card sheet's window remembers the working copies as cells of its own (StoredCells.h): the card
-// of every cabinet and slot and the device of every port, as they are once the copies are loaded
-// (RememberCardCopies) and after every Save that succeeded (RememberShownCardCopies). Its save writes
-// only the slots and ports changed since.
-void RememberCardCopies(frmChild &sheet);
-void RememberShownCardCopies(frmChild &sheet);
-bool SlotCardChanged(const frmChild &sheet, int cabinet, int slot);
-bool PortDeviceChanged(const frmChild &sheet, int port);
-
-// What the card sheet allows in the port grid for one cell.
-enum class PortDeviceList {
-    None,        // no list: a plain editor (the cell is read-only anyway)
-    Devices,     // "None" and the applicable devices of kind 1 (DeviceListText)
-    AaMoh,       // "AA", "MOH"
-    ModuMoh,     // "MOLDU", "MOH"
-    Model21,     // "KADU", "Vusk-400", "Plover-36K" (and from version 211 the three "Vemo" sets)
+// What the second grid of one MMC's sheet does, registered by the group of that sheet. Each step may
+// be empty: the grid then does what it does on a sheet without rules of its own.
+struct SecondGridRules {
+    // grdToll clicked: decides whether its current cell may be edited.
+    std::function<void(frmChild &sheet)> click;
+    // Before an edit of column `col` of grdToll (its list has just been emptied).
+    std::function<void(frmChild &sheet, int col)> beforeEdit;
+    // A key typed into the editor of grdToll; setting keyAscii to 0 refuses it (without a rule
+    // every key is refused).
+    std::function<void(frmChild &sheet, int row, int &keyAscii)> keyPressEdit;
+    // A changed cell of grdToll (`text` its trimmed new text), before the sheet is marked modified.
+    std::function<void(frmChild &sheet, int row, int col, const QString &text)> afterEdit;
+    // A data row of the main grid entered, `group` the index of the group selector (0 for none).
+    std::function<void(frmChild &sheet, int group, int row)> rowEntered;
+    // A Save of the sheet succeeded: what the sheet keeps beside its grids remembers what it shows.
+    std::function<void(frmChild &sheet)> saved;
 };
-struct PortCellRule {
-    bool known = false;     // false: a model without rules; Editable is left as it is
-    bool editable = false;
-    PortDeviceList list = PortDeviceList::None;  // the list of the device column (column 2)
-};
-// The rule of the card sheet's port grid for SystemModel, the card in the slot and the grid row.
-PortCellRule CardPortRule(quint8 model, quint8 cardId, int row);
-// The list text of a rule ("" for none), entries joined by "|".
-QString PortListText(PortDeviceList list);
-// "None" followed by "|" and the name of every applicable device_define row of kind 1, in table order.
-QString DeviceListText();
-
-// The name of a device as the card sheet shows it: the name of the first applicable device_define row
-// of the device; "" for 255 (none) or a device without an applicable row.
-QString DeviceNameOf(quint8 device);
-
-// The card sheet (MMC 999): fills grdToll with the ports of slot `slot` of `cabinet` (the slot as
-// SlotCards holds it): only the header row when the slot has no card or port_info has no range for
-// it; else one row per port of the card (card_define port_cnt; one fewer for cards 13 and 15 in slots
-// 6 and 7 from version 3.01), each with the port's index into PortDevices (column 0, hidden), its
-// number on the card from 1 (column 1) and its device's name (column 2). `fallbackFirst` is the first
-// port used when port_info has no range for the slot (-1: show the header row only).
-void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst = -1);
+// Registers the rules of the second grid of `mmc`'s sheet (again: replaces them).
+void RegisterSecondGridRules(qint16 mmc, SecondGridRules rules);
+// The rules registered for `mmc` (empty steps for an MMC without).
+const SecondGridRules &SecondGridRulesOf(qint16 mmc);
 
 // The event handlers of grdToll (see WirePortGridEvents).
 void grdToll_Click(frmChild &sheet);

@@ -110,7 +110,8 @@ void RememberSavedSheet(frmChild &sheet)
     for (QComboBox *box : {sheet.cboTenant, sheet.cboGroup})
         if (box)
             RememberShownText(*box);
-    RememberShownCardCopies(sheet);
+    if (const auto &saved = SecondGridRulesOf(sheet.MmcNumber()).saved)
+        saved(sheet);
 }
 
 // `edited`: the sheet had edits of the user, which stay in it; a sheet without edits is told so.

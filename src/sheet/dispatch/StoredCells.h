@@ -42,7 +42,7 @@
 // of the control, each under a number (its key): a selector that shows a stored setting (512's plan,
 // 606's system blocks, the choice of 816 and 847) is one cell whose text is the entry it shows, and
 // the card sheet's window keeps one for the card of every slot and the device of every port of the
-// working copies it edits (PortGrid.h). Its loader remembers it as it shows it, the same questions
+// working copies it edits (CardTables.h of group 900). Its loader remembers it as it shows it, the same questions
 // answer for it, and the Save that succeeded refreshes it with the grids (RememberSavedSheet in
 // SaveSheet.cpp), so that a setting changed, saved and changed back is saved again:
 //

@@ -506,9 +506,9 @@ void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
     }
     const qint16 group = rules::SelectorIndex(sheet.cboGroup);
     const qint16 tenant = rules::SelectorIndex(sheet.cboTenant);
-    // Entering a slot of the card configuration lists the ports of its card in the port grid.
-    if (mmc == 999 && row >= g.FixedRows() && row < g.Rows())
-        ListSlotPorts(sheet, std::max<int>(group, 0), row - 1);
+    // Entering a row may show what belongs to it in the second grid (the ports of a card's slot).
+    if (const auto &rowEntered = SecondGridRulesOf(mmc).rowEntered; rowEntered && row >= g.FixedRows() && row < g.Rows())
+        rowEntered(sheet, std::max<int>(group, 0), row);
     if ((g.FixedRows() == 0 && g.FixedCols() > 0 && row == 0 && col < g.FixedCols()) ||
         (g.FixedCols() == 0 && g.FixedRows() > 0 && row < g.FixedRows() && col == 0)) {
         g.SetEditable(0);

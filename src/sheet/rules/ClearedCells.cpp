@@ -7,7 +7,6 @@
 #include "sheet/rules/CellRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/PortRules.h"
-#include "sheet/rules/values/CardSlotRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -173,9 +172,6 @@ public:
             // A partner cleared frees the other side of the pair too.
             FreeFormerPartner(c_, runtime::Trim(OldCellText));
             return;
-        case 999:
-            ClearCardSlot(c_);
-            return;
         case 724:
             if (col == 5 || col == 6) {
                 const double port = runtime::Val(g_.TextMatrix(row, 0));
@@ -186,6 +182,8 @@ public:
             }
             return;
         default:
+            if (const ValueRule rule = AfterEditRuleProcedures().clearedCellRules.value(mmc))
+                rule(c_);
             return;
         }
     }

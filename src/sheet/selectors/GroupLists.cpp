@@ -5,7 +5,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/PortBits.h"
-#include "sheet/dispatch/PortGrid.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -420,9 +419,7 @@ void CardPortList(frmChild &sheet, qint16 groupIndex)
 {
     const int family = SlotPortFamilyOf(SystemModel);
     if (family != 0)
-        GroupListHooks().LoadSlotPortTables(family);
-    // What the copies now hold is what the sheet's Save compares with.
-    RememberCardCopies(sheet);
+        GroupListHooks().LoadSlotPortTables(sheet, family);
     AddRange(sheet.cboGroup, 1, 3);
     grid::FlexGrid *g = sheet.grdToll;
     g->SetRows(33);

@@ -78,9 +78,9 @@ void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 // What the group lists need of the card configuration, which registers it at start.
 struct GroupListServices {
     // Completes the card and port tables of the model family and loads the in-memory card
-    // configuration: family 1 for models 1-4 and 30-33, 2 for 5-8 and 34-37, 3 for 9-16, 4 for 17-18,
-    // 5 for 19-20, 6 for 21.
-    std::function<void(int family)> LoadSlotPortTables;
+    // configuration, which the sheet then remembers as loaded: family 1 for models 1-4 and 30-33, 2
+    // for 5-8 and 34-37, 3 for 9-16, 4 for 17-18, 5 for 19-20, 6 for 21.
+    std::function<void(frmChild &sheet, int family)> LoadSlotPortTables;
 };
 GroupListServices &GroupListHooks();
 

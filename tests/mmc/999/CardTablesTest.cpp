@@ -3,7 +3,6 @@
 #include "CardFixture.h"
 
 #include "mmc/900/CardTables.h"
-#include "sheet/dispatch/PortGrid.h"
 #include "sheet/selectors/GroupLists.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,8 @@
 
 #include "sheet/dispatch/SetSheet.h"
 
+#include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
-#include "sheet/dispatch/PortGrid.h"
-#include "sheet/rules/values/CardSlotRules.h"
 
 #include <QRegularExpression>
 
@@ -242,10 +241,10 @@ TEST_F(Mmc999Test, SpareStationNumbersGoWithTheSaveAndStayOnAReload)
     frmChild *s = Open(999);
     ASSERT_NE(s, nullptr);
     EditCard(1, QStringLiteral("DLI16")); // 16 ports in a slot of 32: ports 16-31 lose their numbers
-    EXPECT_EQ(PendingStationClears(*s).size(), 16);
+    EXPECT_EQ(cards::PendingStationClears(*s).size(), 16);
     // A reload forgets the pending change.
     Reload(999, 0);
-    EXPECT_TRUE(PendingStationClears(*s).isEmpty());
+    EXPECT_TRUE(cards::PendingStationClears(*s).isEmpty());
     EditCard(1, QStringLiteral("DLI16"));
     ASSERT_TRUE(Save(999).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724 WHERE port_no = 20")), (QStringList{"20/255/Null/Null"}));

@@ -15,7 +15,7 @@
 // Records no sheet shows are listed in UnshownRecords with the reason. CI checks a few tables of the
 // download and of the upgraded United Kingdom file of model 16; ORVIK_SAVE_NET=full every table of
 // every model's download and of an upgraded file of each country the upgrade steps treat apart.
-#include "sheet/dispatch/PortGrid.h"
+#include "mmc/900/CardPortGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 #include <QComboBox>
@@ -274,7 +274,7 @@ protected:
             return Grid();
         Grid cells = Cells(*sheet->grdForm);
         if (slots_[v] >= 0) {
-            ListSlotPorts(*sheet, views_[v].group, slots_[v]);
+            cards::ListSlotPorts(*sheet, views_[v].group, slots_[v]);
             cells << Cells(*sheet->grdToll);
         }
         return cells;

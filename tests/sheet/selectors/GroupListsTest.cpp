@@ -262,7 +262,7 @@ TEST_F(GroupListsTest, FixedListsAndSecondGrid)
     EXPECT_EQ(t.TextMatrix(0, 2), GetLangText(8180));
 
     int family = 0;
-    GroupListHooks().LoadSlotPortTables = [&](int f) { family = f; };
+    GroupListHooks().LoadSlotPortTables = [&](frmChild &, int f) { family = f; };
     SystemModel = 12;
     List(999);
     EXPECT_EQ(family, 3);

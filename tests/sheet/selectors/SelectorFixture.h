@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         SheetFixture::SetUp();
-        GroupListHooks().LoadSlotPortTables = [](int) {}; // the card tables are the test's own
+        GroupListHooks().LoadSlotPortTables = [](frmChild &, int) {}; // the card tables are the test's own
         SystemDb.CreateTable(QStringLiteral("999"), {dao::FieldDef("cabinet_no", dao::Byte), dao::FieldDef("slot_no", dao::Byte),
                                                      dao::FieldDef("card_id", dao::Byte)});
         SystemDb.CreateTable(QStringLiteral("701"), {dao::FieldDef("f0", dao::Integer), dao::FieldDef("cos_no", dao::Integer),

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        GroupListHooks().LoadSlotPortTables = [](int) {}; // the card tables are the test's own
+        GroupListHooks().LoadSlotPortTables = [](frmChild &, int) {}; // the card tables are the test's own
         for (qint16 mmc : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311})
             AddSimpleDraw(mmc, 4, 2);
     }

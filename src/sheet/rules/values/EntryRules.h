@@ -5,4 +5,3 @@
 void RegisterEntryRules(QHash<qint16, ValueRule> &rules);
 void RegisterNetworkRules(QHash<qint16, ValueRule> &rules);
 void RegisterGroupRules(QHash<qint16, ValueRule> &rules);
-void RegisterCardSlotRules(QHash<qint16, ValueRule> &rules);

@@ -11,5 +11,4 @@ void RegisterValueRules()
     rules.insert(724, NumberingRule);
     AfterEditRuleProcedures().valueJudges.insert(724, JudgeNumberingValue);
     RegisterNetworkRules(rules);
-    RegisterCardSlotRules(rules);
 }

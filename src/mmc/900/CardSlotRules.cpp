@@ -1,12 +1,13 @@
 // The slot edits of the card configuration sheet (MMC 999).
-#include "sheet/rules/values/CardSlotRules.h"
+#include "mmc/900/CardSlotRules.h"
 
+#include "mmc/900/CardPortGrid.h"
+#include "mmc/900/CardTables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/dispatch/PortGrid.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/RuleSupport.h"
-#include "sheet/rules/values/EntryRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 
+namespace cards {
 namespace {
 
 const char *const PendingName = "PendingStationClears";
@@ -231,4 +233,10 @@ void ApplyPendingStationClears(frmChild &sheet)
 
 void DiscardPendingStationClears(frmChild &sheet) { delete Pending(sheet); }
 
-void RegisterCardSlotRules(QHash<qint16, ValueRule> &rules) { rules.insert(999, CardSlotRule); }
+void RegisterCardSlotRules()
+{
+    AfterEditRuleProcedures().valueRules.insert(999, CardSlotRule);
+    AfterEditRuleProcedures().clearedCellRules.insert(999, ClearCardSlot);
+}
+
+} // namespace cards

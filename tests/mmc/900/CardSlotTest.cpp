@@ -1,20 +1,20 @@
 // Slot edits of the card configuration sheet (MMC 999).
-#include "ValuesFixture.h"
+#include "CardCopies.h"
 
-#include "sheet/dispatch/PortGrid.h"
-#include "sheet/rules/values/CardSlotRules.h"
+#include "mmc/900/CardSlotRules.h"
 
 namespace {
 
-class CardSlotTest : public ValuesFixture {
+using cards::ApplyPendingStationClears;
+using cards::PendingStationClears;
+
+class CardSlotTest : public CardCopiesTest {
 protected:
     void SetUp() override
     {
-        ValuesFixture::SetUp();
-        SlotCards = {};
-        for (auto &cab : SlotCards)
-            cab.fill(255);
-        PortDevices.fill(99);
+        CardCopiesTest::SetUp();
+        cards::RegisterCardSlotRules();
+        EmptyCopies(99);
         Sheet(999, 13, 2);
         Group("CAB-0");
     }

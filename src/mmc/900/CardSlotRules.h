@@ -8,14 +8,22 @@
 class frmChild;
 struct AfterEditContext;
 
+namespace cards {
+
+// Registers the slot edits with the after-edit rules: the value rule of a card cell and the rule of
+// an emptied one.
+void RegisterCardSlotRules();
+
 // An emptied card cell (or "None") of the card configuration sheet frees the slot: no card in
 // SlotCards, no device on any port of the slot's range in PortDevices; the port grid shows the slot.
 void ClearCardSlot(AfterEditContext &context);
 
 // Ports whose station numbers the save of the sheet empties in table 724, ascending.
 QList<int> PendingStationClears(const frmChild &sheet);
-// For the saver of MMC 999: empties tenant1_no and tenant2_no of the pending ports in table 724 of
+// For the saver: empties tenant1_no and tenant2_no of the pending ports in table 724 of
 // SystemDb, then forgets them.
 void ApplyPendingStationClears(frmChild &sheet);
-// For the loader of MMC 999: a reload forgets the pending change.
+// For the loader: a reload forgets the pending change.
 void DiscardPendingStationClears(frmChild &sheet);
+
+} // namespace cards
