@@ -129,7 +129,11 @@ QString ResolvePass(const QString &text)
     std::vector<Found> found;
     std::vector<size_t> stack;
     QList<qsizetype> stray;
+    const QChar *chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Nearly every character is text: only the open and close marks lie in OpenLeft..Close.
+        if (chars[i].unicode() < OpenLeft || chars[i].unicode() > Close)
+            continue;
         const QChar c = text.at(i);
         if (OpenAt(text, i)) {
             if (!stack.empty())
