@@ -7,16 +7,19 @@
 // The window cases do the same through the program's own windows, the main window shown: the
 // transfer item dialog's Down and Up buttons (the Up button once with "Verify After Uploading"), the
 // progress window painting as it does for the user. Their line time is that of the bytes the link
-// really moved, both ways.
+// really moved, both ways. The verified upload sends the file a download brought, unchanged: a table that
+// does not read back the same fails the run.
 #include "BenchFailure.h"
 
 #include "app/Registration.h"
+#include "dbtools/versionup/VersionMap.h"
 #include "link/codec/Transfer.h"
 #include "link/core/Link.h"
 #include "platform/clock/Timer.h"
 #include "platform/comm/Transport.h"
 #include "platform/clock/Clock.h"
 #include "platform/dao/Dao.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/DialogForms.h"
@@ -184,7 +187,13 @@ struct Rig {
         SheetInfoDb = dao::Database::Open(db100 + QStringLiteral("/SheetInfo.mdb"));
         CountryCode = factoryFresh ? 0 : 1;
         SystemModel = factoryFresh ? 9 : 12;
-        ActiveVersion = 303;
+        // The system reports software version 1.39, as pbx-sim's does, and the program works with the
+        // database version that serves it, as its on-line login sets them. A transfer run maps
+        // SourceVersion again when it ends: left unset, every run after the first would pack and read
+        // the tables by the layouts of version 1.03, and an upload of a file downloaded by 3.03 would
+        // send records the system cannot read.
+        SourceVersion = SystemVersion = 139;
+        ActiveVersion = DatabaseVersionOfSoftware(SourceVersion);
         CurrentLinkKind = 2;
         OldProtocol = vbFalse; // as the connect exchange decided it
         ProtocolUndecided = vbFalse;
@@ -197,6 +206,7 @@ struct Rig {
         quint16 port = 0;
         QMetaObject::invokeMethod(&simContext, [&] {
             sim::SimConfig config;
+            config.softwareVersion = SourceVersion;
             config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
             config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
             if (factoryFresh) {
@@ -368,11 +378,20 @@ QString RunThroughWindow(WindowRun kind, const QString &path)
     QString failure;
     if (kind == WindowRun::UploadAndVerify) {
         frmLoad *form = IsLoadFormLoaded() ? LoadForm() : nullptr;
-        if (!form || form->SameCount() == 0)
+        if (!form || form->SameCount() == 0) {
             failure = QStringLiteral("the verification compared nothing: ");
-        else
+        } else {
             std::printf("  verified: %d same, %d not same, %d without data\n", form->SameCount(), form->NotSameCount(),
                         form->NoDataCount());
+            // The file went up unchanged from a download: every table must read back the same.
+            QStringList differ;
+            for (int r = 1; r < form->grdMMC->Rows(); ++r)
+                if (form->grdMMC->TextMatrix(r, 1) == QStringLiteral("Not Same"))
+                    differ.append(form->grdMMC->TextMatrix(r, 0));
+            if (!differ.isEmpty())
+                failure = QStringLiteral("these tables did not read back the same: ") + differ.join(QStringLiteral(", ")) +
+                          QStringLiteral(" | ");
+        }
         UnloadLoadForm();
         VerifyAfterUpload = vbFalse;
     }

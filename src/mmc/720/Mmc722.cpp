@@ -257,7 +257,7 @@ void Save722(qint16 mmc, qint16 index2)
             save->AlsoSend(722);
 }
 
-QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc)
+QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
 {
     QMap<int, QList<ShownKey>> shown;
     const KeySheet s = KeySheetOf(mmc);
@@ -270,6 +270,8 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc)
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant owner = rs.Value(0);
+        if (owners && !dao::IsNull(owner))
+            owners->insert(owner.toInt());
         const QVariant keyNo = rs.Value(1);
         if (IsNotSetNumber(owner) || IsNotSetNumber(keyNo) || keyNo.toInt() < 0)
             continue;

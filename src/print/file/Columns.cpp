@@ -25,13 +25,14 @@ bool IsOpen(QChar c) { return c.unicode() == OpenLeft || c.unicode() == OpenRigh
 
 QString Cell(char16_t open, const QString &text, int width, int tag)
 {
-    QString cell;
-    cell.reserve(text.size() + 4);
-    cell += QChar(open);
-    cell += QChar(char16_t(MarkBase + std::clamp(width, 0, MaxMark)));
-    cell += QChar(char16_t(MarkBase + std::clamp(tag, 0, MaxMark)));
-    cell += text;
-    cell += QChar(Close);
+    // Written in place: a writer makes a cell of nearly every value it prints.
+    QString cell(text.size() + 4, Qt::Uninitialized);
+    QChar *at = cell.data();
+    *at++ = QChar(open);
+    *at++ = QChar(char16_t(MarkBase + std::clamp(width, 0, MaxMark)));
+    *at++ = QChar(char16_t(MarkBase + std::clamp(tag, 0, MaxMark)));
+    at = std::copy(text.cbegin(), text.cend(), at);
+    *at = QChar(Close);
     return cell;
 }
 
@@ -129,7 +130,11 @@ QString ResolvePass(const QString &text)
     std::vector<Found> found;
     std::vector<size_t> stack;
     QList<qsizetype> stray;
+    const QChar *chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Nearly every character is text: only the open and close marks lie in OpenLeft..Close.
+        if (chars[i].unicode() < OpenLeft || chars[i].unicode() > Close)
+            continue;
         const QChar c = text.at(i);
         if (OpenAt(text, i)) {
             if (!stack.empty())

@@ -10,6 +10,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/WorkingCopies.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -100,6 +101,7 @@ QMap<QString, Writer> &WriterTable()
 // The run in progress: its text is kept until the end, when it is written whole into a working copy
 // beside the target, which then takes the target's place.
 struct Run {
+    PortRowsKept portRows; // the port sheets' rows, read once for the run
     std::optional<runtime::FileReplacement> replacing;
     QString work;
     QByteArray text;

@@ -261,12 +261,8 @@ void StationKeys722(WriterFrame &w)
     for (const KeyListEntry &entry : StationKeyEntries(SheetStations(722, 0), 0))
         if (!listed.contains(entry.owner_no))
             listed.insert(entry.owner_no, entry);
-    QSet<int> ports;
-    ForEachQueryRow(QStringLiteral("SELECT * FROM 722"), [&](dao::Recordset &rs) {
-        if (!dao::IsNull(rs.Value(0)))
-            ports.insert(rs.Value(0).toInt());
-    });
-    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722);
+    QSet<int> ports; // the stations with a record in the table
+    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722, &ports);
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const NumberingRow *row = w.RowOf(it.key());
         if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())

@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+#include <charconv>
+
 namespace printfile {
 
 QString PadTo(const QString &text, int width, int tag)
@@ -250,41 +252,58 @@ void WriterFrame::ForEachRow(const std::function<void()> &row)
     }
 }
 
+namespace {
+
+// Appends the text of one key value to a key: "null", or "=" and the value as text, then a separator.
+void AppendKeyText(QString &text, const QVariant &v)
+{
+    if (dao::IsNull(v)) {
+        text += QLatin1String("null");
+    } else {
+        text += QLatin1Char('=');
+        // A whole number reads as its digits, without a conversion through QVariant or a new string.
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::LongLong: {
+            char digits[24];
+            const char *end = std::to_chars(digits, digits + sizeof digits, v.toLongLong()).ptr;
+            text += QLatin1StringView(digits, end - digits);
+            break;
+        }
+        default:
+            text += v.toString();
+            break;
+        }
+    }
+    text += QLatin1Char('\x1f');
+}
+
+} // namespace
+
 bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
-    QVariantList key;
+    key_.clear();
     for (int field : keyFields)
-        key << rs.Value(field);
-    return First(key);
+        AppendKeyText(key_, rs.Value(field));
+    return Remember();
 }
 
 bool FirstRecords::First(const QVariantList &key)
 {
-    QString text;
-    for (const QVariant &v : key) {
-        if (dao::IsNull(v)) {
-            text += QLatin1String("null");
-        } else {
-            text += QLatin1Char('=');
-            // A whole number reads as its digits, without a conversion through QVariant.
-            switch (v.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::UChar:
-            case QMetaType::LongLong:
-                text += QString::number(v.toLongLong());
-                break;
-            default:
-                text += v.toString();
-                break;
-            }
-        }
-        text += QLatin1Char('\x1f');
-    }
-    if (seen_.contains(text))
+    key_.clear();
+    for (const QVariant &v : key)
+        AppendKeyText(key_, v);
+    return Remember();
+}
+
+bool FirstRecords::Remember()
+{
+    if (seen_.contains(key_))
         return false;
-    seen_.insert(text);
+    seen_.insert(QString(key_.constData(), key_.size())); // a copy of its own: key_ keeps its buffer
     return true;
 }
 

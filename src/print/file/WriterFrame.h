@@ -95,7 +95,10 @@ public:
     bool First(const QVariantList &key);
 
 private:
+    // Whether key_ is a key not seen before; remembers it.
+    bool Remember();
     QSet<QString> seen_;
+    QString key_; // the key being read, its buffer kept from one record to the next
 };
 
 // The entries a list sheet of MMC `mmc` shows: one a row below its fixed rows (the first row entry 0),

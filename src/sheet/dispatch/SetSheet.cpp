@@ -353,8 +353,34 @@ void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
 
 } // namespace
 
+namespace {
+
+// The answers kept while a PortRowsKept lives.
+int PortRowsKeptCount = 0;
+QHash<qint16, QList<int>> KeptLineTypes;
+QHash<QList<int>, QList<int>> KeptPortRows;
+
+} // namespace
+
+PortRowsKept::PortRowsKept()
+{
+    ++PortRowsKeptCount;
+}
+
+PortRowsKept::~PortRowsKept()
+{
+    if (--PortRowsKeptCount == 0) {
+        KeptLineTypes.clear();
+        KeptPortRows.clear();
+    }
+}
+
 QList<int> LineTypeDevices(qint16 mmc)
 {
+    if (PortRowsKeptCount > 0) {
+        if (const auto kept = KeptLineTypes.constFind(mmc); kept != KeptLineTypes.constEnd())
+            return *kept;
+    }
     QList<int> devices;
     dao::Recordset lineType;
     bool found = false;
@@ -384,6 +410,8 @@ QList<int> LineTypeDevices(qint16 mmc)
         }
     }
     LoadStep([&] { lineType.Close(); });
+    if (PortRowsKeptCount > 0)
+        KeptLineTypes.insert(mmc, devices);
     return devices;
 }
 
@@ -431,6 +459,15 @@ void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 
 QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
 {
+    // What the rows depend on: the line types and the tenant; the sheets whose rows are more or fewer
+    // than the ports of their line types (FillPortRows, AddPortsOfType) answer for themselves.
+    QList<int> key;
+    if (PortRowsKeptCount > 0) {
+        key = LineTypeDevices(mmc);
+        key << -1 << tenantIndex << (mmc == 735 || mmc == 741 || mmc == 849 ? mmc : 0);
+        if (const auto kept = KeptPortRows.constFind(key); kept != KeptPortRows.constEnd())
+            return *kept;
+    }
     grid::FlexGrid g;
     g.SetCols(3);
     g.SetRows(1);
@@ -441,6 +478,8 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     QList<int> ports;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         ports << int(runtime::Val(g.TextMatrix(r, 0)));
+    if (PortRowsKeptCount > 0)
+        KeptPortRows.insert(key, ports);
     return ports;
 }
 

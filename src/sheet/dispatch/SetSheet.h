@@ -55,6 +55,16 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex);
 // The device types whose ports SetPortRows lists for the MMC, in its order (none without an
 // applicable LineType row): a printed form of a port sheet lists the same ports.
 QList<int> LineTypeDevices(qint16 mmc);
+// While one lives (a print run, which writes nothing to the file), LineTypeDevices and PortRowsOf
+// answer each question once: the sheets that list the ports of the same line types share one answer.
+// The answers go with the last of them, so a later print after an edit reads the file again.
+class PortRowsKept {
+public:
+    PortRowsKept();
+    ~PortRowsKept();
+    PortRowsKept(const PortRowsKept &) = delete;
+    PortRowsKept &operator=(const PortRowsKept &) = delete;
+};
 
 // The base port number of the group ports of table 724 for the current SystemModel (0 for a model
 // without group ports).
