@@ -101,6 +101,8 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     case Kind::Version: return VersionText(v.toInt());
     case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);
     case Kind::Characters: break;
+    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
+    case Kind::Bits: break;
     }
     return {};
 }
@@ -241,6 +243,8 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
         }
         return QVariantList{int(*port)};
     }
+    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
+    case Kind::Bits: break;
     }
     return std::nullopt;
 }

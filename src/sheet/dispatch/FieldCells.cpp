@@ -91,6 +91,7 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
     case NotSet::Null: return false;
     case NotSet::Byte: return IsNotSetByte(stored[0]);
     case NotSet::Word: return IsNotSetWord(stored[0]);
+    case NotSet::NoNumber: return IsNotSetOrNoNumber(stored[0]);
     case NotSet::WordPair: {
         for (const QVariant &v : stored)
             if (!IsNotSetByte(v))

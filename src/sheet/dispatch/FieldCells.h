@@ -30,6 +30,8 @@ enum class Kind : quint8 {
     Word,       // two byte fields, high byte first: 0 to 65535
     Version,    // one byte: "V" major "." minor, major x 16 + minor
     Port,       // one 16-bit field: a port, shown as its station number of the sheet's tenant
+    WordVersion, // one 16-bit field: a version in the form the sheet's layout gives (decimal or hex digits)
+    Bits,       // one field shown as `size` characters 0 or 1, the highest bit first
 };
 
 // Which stored values count as not set (the cell then shows `shown`).
@@ -38,6 +40,7 @@ enum class NotSet : quint8 {
     Byte,      // Null or 255
     Word,      // Null or 32767
     WordPair,  // Kind::Word: both bytes 255 (or Null)
+    NoNumber,  // Null, a value that is no number, or one whose whole part is 255 (IsNotSetOrNoNumber)
 };
 
 // A text a cell shows, or a value an empty cell stores.
@@ -79,6 +82,7 @@ struct Cell {
     int span = 0;                // Code: the list's codes are base .. base + span - 1 (0: any from base up)
     int size = 0;                // Text: bytes; Characters: fields
     int low = 0, high = 255;     // Number: the values a changed cell may store
+    int scale = 1;               // Number: shown = stored x scale (a changed cell stores shown / scale)
     NotSet notSet = NotSet::Null;
     Fill shown;                  // what a not-set field shows (and a cell without a record, unless `fresh`)
     Fill empty;                  // what an empty (changed) cell stores
