@@ -35,11 +35,8 @@ Cell Coded1021(int field, int column, qint16 notSetCode = 0)
 // A port number, shown and typed as the station number of the tenant; 32767 or Null: none.
 Cell Port1021(int field, int column)
 {
-    Cell cell;
-    cell.at = column;
-    cell.field = field;
+    Cell cell = fieldcells::NumberCell(column, field, fieldcells::NotSet::Word);
     cell.kind = Kind::Port;
-    cell.notSet = fieldcells::NotSet::Word;
     return cell;
 }
 // Dialled digits of at most 18 bytes.

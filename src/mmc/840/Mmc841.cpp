@@ -54,11 +54,8 @@ constexpr int PasscodeLength = 8;
 // A 16-bit version (Null or 32767: empty; an emptied cell stores 32767).
 Cell Version841(int row, int field)
 {
-    Cell cell;
-    cell.at = row;
-    cell.field = field;
+    Cell cell = fieldcells::NumberCell(row, field, NotSet::Word);
     cell.kind = Kind::WordVersion;
-    cell.notSet = NotSet::Word;
     cell.fresh = Fill::Text(QString());
     return cell;
 }
