@@ -10,6 +10,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -24,64 +25,68 @@ namespace {
 using portsheet::CodedText;
 using portsheet::IsItemText;
 
-struct CodedColumn {
-    int col;            // grid column
-    int field;          // field of table 100
-    qint16 offset;      // item code = stored value + offset
-    qint16 defaultCode; // shown for Null or 255
-};
+using fieldcells::Cell;
 
 constexpr qint16 Mmc = 100;
-constexpr CodedColumn StationType{2, 1, 0, 0};
-constexpr CodedColumn Headset{3, 2, 10, 10};
 
-// The second setting exists from version 3.02 on.
-bool HasHeadset() { return ActiveVersion > 301; }
+// The station type (code 0 when not set) and, from version 3.02 on, handset or headset (code 10 when
+// not set); an emptied cell stores the code it shows when not set.
+Cell Cell100(int col, int field, qint16 base)
+{
+    Cell cell = fieldcells::CodeCell(col, field, base, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(0));
+    return cell;
+}
+const Cell StationType = Cell100(2, 1, 0);
+const Cell Headset = [] {
+    Cell cell = Cell100(3, 2, 10);
+    cell.fromVersion = 302;
+    return cell;
+}();
 
 // The value to store for a coded cell, or nothing (the save is refused) when the cell holds a text
 // that is not one of the column's choices. An empty cell stores the value of the column's default
-// code (never code 0 less the offset, which a byte field cannot hold).
-std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, int row, const CodedColumn &column)
+// code (never code 0 less the base, which a byte field cannot hold).
+std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, int row, const Cell &column)
 {
-    const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
+    const QString text = runtime::Trim(grid.TextMatrix(row, column.at));
     if (text.isEmpty())
-        return qint16(column.defaultCode - column.offset);
+        return qint16(column.empty.value.toInt());
     const qint16 code = GetItemCode(items, text);
-    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(Mmc, column.col);
-    if (!IsItemText(items, text) || (codes && !codes->Contains(code)) || code < column.offset) {
-        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.col)), text));
+    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(Mmc, column.at);
+    if (!IsItemText(items, text) || (codes && !codes->Contains(code)) || code < column.base) {
+        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.at)), text));
         return std::nullopt;
     }
-    return qint16(code - column.offset);
+    return qint16(code - column.base);
 }
 
 } // namespace
 
 std::optional<portsheet::CodeRange> Codes100(int field)
 {
-    return portsheet::ColumnCodes(Mmc, field == Headset.field ? Headset.col : StationType.col);
+    return portsheet::ColumnCodes(Mmc, field == Headset.field ? Headset.at : StationType.at);
 }
 
 QString Text100(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes)
 {
-    const CodedColumn &column = field == Headset.field ? Headset : StationType;
-    return CodedText(items, stored, column.defaultCode, column.offset, codes);
+    const Cell &column = field == Headset.field ? Headset : StationType;
+    return CodedText(items, stored, fieldcells::NotSetCode(column), column.base, codes);
 }
 
 void Load100(qint16 mmc, qint16 index1)
 {
-    const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc, StationType.col),
-                                                         portsheet::ColumnCodes(Mmc, Headset.col)};
+    const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc, StationType.at),
+                                                         portsheet::ColumnCodes(Mmc, Headset.at)};
     portsheet::LoadSheetRows(100, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        for (const CodedColumn &column : {StationType, Headset}) {
-            if (column.field == Headset.field && !HasHeadset())
+        for (const Cell *column : {&StationType, &Headset}) {
+            if (!fieldcells::Applies(*column))
                 continue;
             if (!record) {
-                g.SetTextMatrix(row, column.col, GetItemText(SetSheetItemRs, column.defaultCode));
+                g.SetTextMatrix(row, column->at, GetItemText(SetSheetItemRs, fieldcells::NotSetCode(*column)));
                 continue;
             }
-            const QVariant stored = record->Value(column.field);
-            portsheet::ShowStored(g, row, column.col, Text100(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+            const QVariant stored = record->Value(column->field);
+            portsheet::ShowStored(g, row, column->at, Text100(SetSheetItemRs, column->field, stored, codes[column->field - 1]),
                                   stored);
         }
     });
@@ -90,12 +95,12 @@ void Load100(qint16 mmc, qint16 index1)
 void Save100(qint16, qint16)
 {
     portsheet::SaveSheetRows(100, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        for (const CodedColumn &column : {StationType, Headset}) {
-            if (column.field == Headset.field && !HasHeadset())
+        for (const Cell *column : {&StationType, &Headset}) {
+            if (!fieldcells::Applies(*column))
                 continue; // older versions keep the stored value
-            portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
-                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, column))
-                    portsheet::SetField(record, column.field, *code);
+            portsheet::SaveCell(record, column->field, g, row, column->at, [&] {
+                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, *column))
+                    portsheet::SetField(record, column->field, *code);
             });
         }
     }, {.failOnlyChangedRows = true});

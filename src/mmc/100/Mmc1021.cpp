@@ -6,6 +6,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -20,22 +21,30 @@ using namespace portsheet;
 namespace mmc100 {
 namespace {
 
-enum class CellKind {
-    Coded, // an item code of the sheet's MMC; Null or 255 shows the default code's text
-    Port,  // a port number, shown and typed as the station number of the tenant; 32767 or Null: none
-    Text,  // dialled digits of at most 18 bytes
-};
+using fieldcells::Cell;
+using fieldcells::Kind;
 
-struct SheetCell {
-    int field;
-    int column;
-    CellKind kind;
-    qint16 defaultCode = 0; // coded cells: shown for Null, 255 and a port without a record
-};
+// A coded cell: an item code of the sheet's MMC; Null or 255 (and a port without a record) show the
+// text of `notSetCode`.
+Cell Coded1021(int field, int column, qint16 notSetCode = 0)
+{
+    Cell cell = fieldcells::CodeCell(column, field, 0, 0);
+    cell.shown = fieldcells::Fill::ItemOf(notSetCode);
+    return cell;
+}
+// A port number, shown and typed as the station number of the tenant; 32767 or Null: none.
+Cell Port1021(int field, int column)
+{
+    Cell cell = fieldcells::NumberCell(column, field, fieldcells::NotSet::Word);
+    cell.kind = Kind::Port;
+    return cell;
+}
+// Dialled digits of at most 18 bytes.
+Cell Digits1021(int field, int column) { return fieldcells::TextCell(column, field, DialledDigitsBytes); }
 
 struct SubSheet {
     qint16 mmc;
-    QList<SheetCell> cells;
+    QList<Cell> cells;
     bool trimText;          // a text is shown trimmed (1021) or as stored (1022)
 };
 
@@ -45,21 +54,21 @@ const QList<SubSheet> &SubSheets()
         // 1021: the forward type, then four destinations each followed by its digits, and a fifth
         // destination.
         {1021,
-         {{10, 2, CellKind::Coded},
-          {1, 3, CellKind::Port}, {2, 4, CellKind::Text},
-          {3, 5, CellKind::Port}, {4, 6, CellKind::Text},
-          {5, 7, CellKind::Port}, {6, 8, CellKind::Text},
-          {7, 9, CellKind::Port}, {8, 10, CellKind::Text},
-          {9, 11, CellKind::Port}},
+         {Coded1021(10, 2),
+          Port1021(1, 3), Digits1021(2, 4),
+          Port1021(3, 5), Digits1021(4, 6),
+          Port1021(5, 7), Digits1021(6, 8),
+          Port1021(7, 9), Digits1021(8, 10),
+          Port1021(9, 11)},
          true},
         // 1022: the forward type, five destinations, the digits of the fifth.
         {1022,
-         {{7, 2, CellKind::Coded},
-          {1, 3, CellKind::Port}, {2, 4, CellKind::Port}, {3, 5, CellKind::Port}, {4, 6, CellKind::Port},
-          {5, 7, CellKind::Port}, {6, 8, CellKind::Text}},
+         {Coded1021(7, 2),
+          Port1021(1, 3), Port1021(2, 4), Port1021(3, 5), Port1021(4, 6),
+          Port1021(5, 7), Digits1021(6, 8)},
          false},
         // 1031: two settings.
-        {1031, {{1, 2, CellKind::Coded, 0}, {2, 3, CellKind::Coded, 1}}, true},
+        {1031, {Coded1021(1, 2, 0), Coded1021(2, 3, 1)}, true},
     };
     return sheets;
 }
@@ -79,18 +88,18 @@ constexpr int Mmc1022CountryColumn = 6;
 
 
 // Fills a cell of a stored record and remembers the stored value behind it.
-void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const SheetCell &cell, const QVariant &value,
+void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value,
               qint16 tenantIndex, const std::optional<CodeRange> &codes)
 {
     switch (cell.kind) {
-    case CellKind::Coded:
-        ShowCoded(g, row, cell.column, SetSheetItemRs, value, cell.defaultCode, 0, codes);
+    case Kind::Code:
+        ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes);
         break;
-    case CellKind::Port:
-        ShowPort(g, row, cell.column, value, tenantIndex);
+    case Kind::Port:
+        ShowPort(g, row, cell.at, value, tenantIndex);
         break;
-    case CellKind::Text:
-        ShowText(g, row, cell.column, value, sheet.trimText);
+    default:
+        ShowText(g, row, cell.at, value, sheet.trimText);
         break;
     }
 }
@@ -103,18 +112,18 @@ void Load1021(qint16 mmc, qint16 index1)
     if (!sheet || !SheetGrid())
         return;
     QMap<int, std::optional<CodeRange>> codes;
-    for (const SheetCell &cell : sheet->cells)
-        if (cell.kind == CellKind::Coded)
-            codes.insert(cell.column, ColumnCodes(mmc, cell.column));
+    for (const Cell &cell : sheet->cells)
+        if (cell.kind == Kind::Code)
+            codes.insert(cell.at, ColumnCodes(mmc, cell.at));
     grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        for (const SheetCell &cell : sheet->cells) {
+        for (const Cell &cell : sheet->cells) {
             LoadStep([&] {
                 if (!record) {
-                    const bool coded = cell.kind == CellKind::Coded;
-                    g.SetTextMatrix(row, cell.column, coded ? GetItemText(SetSheetItemRs, cell.defaultCode) : QString());
+                    const bool coded = cell.kind == Kind::Code;
+                    g.SetTextMatrix(row, cell.at, coded ? GetItemText(SetSheetItemRs, fieldcells::NotSetCode(cell)) : QString());
                     return;
                 }
-                ShowCell(g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.column));
+                ShowCell(g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.at));
             });
         }
     });
@@ -128,19 +137,19 @@ void Save1021(qint16 mmc, qint16 index1)
     if (!sheet)
         return;
     SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        for (const SheetCell &cell : sheet->cells) {
+        for (const Cell &cell : sheet->cells) {
             switch (cell.kind) {
-            case CellKind::Coded:
-                SaveCell(record, cell.field, g, row, cell.column, [&] {
-                    const QString text = runtime::Trim(g.TextMatrix(row, cell.column));
-                    SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
+            case Kind::Code:
+                SaveCell(record, cell.field, g, row, cell.at, [&] {
+                    const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
+                    SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
                 });
                 break;
-            case CellKind::Port:
-                SavePortCell(record, g, row, cell.column, cell.field, index1);
+            case Kind::Port:
+                SavePortCell(record, g, row, cell.at, cell.field, index1);
                 break;
-            case CellKind::Text:
-                SaveTextCell(record, g, row, cell.column, cell.field, DialledDigitsBytes);
+            default:
+                SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size));
                 break;
             }
         }

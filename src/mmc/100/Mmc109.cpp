@@ -10,6 +10,7 @@
 
 #include "mmc/common/PortSheet.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -19,35 +20,31 @@
 namespace mmc100 {
 namespace {
 
-struct CodedColumnWithEmptyValue {
-    int col;            // grid column
-    int field;          // field of table 109
-    qint16 offset;      // item code = stored value + offset
-    qint16 defaultCode; // shown for Null or 255
-    qint16 emptyValue;  // stored for an empty cell
-};
-
-// The choices of each column are the item codes its BeforeEdit reference row lists.
-constexpr CodedColumnWithEmptyValue Columns[] = {
-    {2, 1, 0, 1, 1},
-    {3, 2, 2, 2, 0},
-    {4, 3, 4, 4, 0},
-};
+// Column c shows field c - 1 as an item code from `base`, the text of `notSet` for Null or 255; an
+// emptied cell stores `empty`. The choices of each column are the item codes its BeforeEdit reference
+// row lists.
+fieldcells::Cell Cell109(int col, qint16 base, qint16 notSet, int empty)
+{
+    fieldcells::Cell cell = fieldcells::CodeCell(col, col - 1, base, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(empty));
+    cell.shown = fieldcells::Fill::ItemOf(notSet);
+    return cell;
+}
+const fieldcells::Cell Columns[] = {Cell109(2, 0, 1, 1), Cell109(3, 2, 2, 0), Cell109(4, 4, 4, 0)};
 constexpr qint16 Mmc109 = 109;
 
 // The code of a cell the user changed. A text that is not one of the column's choices is never
 // stored as a made-up code: the save is refused.
-void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const CodedColumnWithEmptyValue &column,
+void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const fieldcells::Cell &column,
                 const std::optional<portsheet::CodeRange> &codes)
 {
-    const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
+    const QString text = runtime::Trim(grid.TextMatrix(row, column.at));
     const qint16 code = GetItemCode(SaveSheetItemRs, text);
     if (text.isEmpty()) {
-        portsheet::SetField(record, column.field, column.emptyValue);
-    } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset && (!codes || codes->Contains(code))) {
-        portsheet::SetField(record, column.field, qint16(code - column.offset));
+        portsheet::SetField(record, column.field, qint16(column.empty.value.toInt()));
+    } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.base && (!codes || codes->Contains(code))) {
+        portsheet::SetField(record, column.field, qint16(code - column.base));
     } else {
-        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.col)), text));
+        SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.at)), text));
     }
 }
 
@@ -55,34 +52,34 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const Cod
 
 std::optional<portsheet::CodeRange> Codes109(int field)
 {
-    for (const CodedColumnWithEmptyValue &column : Columns)
+    for (const fieldcells::Cell &column : Columns)
         if (column.field == field)
-            return portsheet::ColumnCodes(Mmc109, column.col);
+            return portsheet::ColumnCodes(Mmc109, column.at);
     return std::nullopt;
 }
 
 QString Text109(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes)
 {
-    for (const CodedColumnWithEmptyValue &column : Columns)
+    for (const fieldcells::Cell &column : Columns)
         if (column.field == field)
-            return portsheet::CodedText(items, stored, column.defaultCode, column.offset, codes);
+            return portsheet::CodedText(items, stored, fieldcells::NotSetCode(column), column.base, codes);
     return QString();
 }
 
 void Load109(qint16 mmc, qint16 index1)
 {
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
-        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].at), portsheet::ColumnCodes(Mmc109, Columns[1].at),
+        portsheet::ColumnCodes(Mmc109, Columns[2].at)};
     portsheet::LoadSheetRows(109, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             for (int col = g.FixedCols(); col < g.Cols(); ++col)
                 g.SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
             return;
         }
-        for (const CodedColumnWithEmptyValue &column : Columns) {
+        for (const fieldcells::Cell &column : Columns) {
             const QVariant stored = record->Value(column.field);
-            portsheet::ShowStored(g, row, column.col, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
+            portsheet::ShowStored(g, row, column.at, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
                                   stored);
         }
     });
@@ -93,13 +90,13 @@ void Save109(qint16, qint16)
     if (!portsheet::SheetGrid())
         return;
     const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc109, Columns[0].col), portsheet::ColumnCodes(Mmc109, Columns[1].col),
-        portsheet::ColumnCodes(Mmc109, Columns[2].col)};
+        portsheet::ColumnCodes(Mmc109, Columns[0].at), portsheet::ColumnCodes(Mmc109, Columns[1].at),
+        portsheet::ColumnCodes(Mmc109, Columns[2].at)};
     portsheet::SaveSheetRows(
         109,
         [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-            for (const CodedColumnWithEmptyValue &column : Columns)
-                portsheet::SaveCell(record, column.field, g, row, column.col,
+            for (const fieldcells::Cell &column : Columns)
+                portsheet::SaveCell(record, column.field, g, row, column.at,
                                     [&] { SaveChoice(record, g, row, column, codes[column.field - 1]); });
         },
         {.blankAfterEquals = true, .failOnlyChangedRows = true});

@@ -16,78 +16,6 @@
 
 namespace mmc830 {
 
-int Cell::FieldCount() const
-{
-    switch (kind) {
-    case Kind::Address: return 4;
-    case Kind::Word: return 2;
-    case Kind::Characters: return size;
-    default: return 1;
-    }
-}
-
-Cell NumberCell(int at, int field, NotSet notSet, Fill shown, Fill empty, int low, int high)
-{
-    Cell c;
-    c.at = at;
-    c.field = field;
-    c.kind = Kind::Number;
-    c.notSet = notSet;
-    c.shown = std::move(shown);
-    c.empty = std::move(empty);
-    c.low = low;
-    c.high = high;
-    return c;
-}
-
-Cell CodeCell(int at, int field, qint16 base, int span, NotSet notSet, Fill empty)
-{
-    Cell c;
-    c.at = at;
-    c.field = field;
-    c.kind = Kind::Code;
-    c.base = base;
-    c.span = span;
-    c.notSet = notSet;
-    c.shown = Fill::ItemOf(base);
-    c.empty = std::move(empty);
-    return c;
-}
-
-Cell AddressCell(int at, int field)
-{
-    Cell c;
-    c.at = at;
-    c.field = field;
-    c.kind = Kind::Address;
-    return c;
-}
-
-Cell TextCell(int at, int field, int bytes)
-{
-    Cell c;
-    c.at = at;
-    c.field = field;
-    c.kind = Kind::Text;
-    c.size = bytes;
-    return c;
-}
-
-const Cell *SheetMap::At(int at) const
-{
-    for (const Cell &cell : cells)
-        if (cell.at == at && Applies(cell))
-            return &cell;
-    return nullptr;
-}
-
-bool Applies(const Cell &cell)
-{
-    if (ActiveVersion < cell.fromVersion || ActiveVersion > cell.toVersion)
-        return false;
-    return SystemModel < 64 && (cell.models & (Models(1) << SystemModel)) != 0;
-}
-
 namespace {
 
 // Language text `number` filled with the cell's setting and the arguments.
@@ -146,29 +74,6 @@ std::optional<qint64> WholeNumber(const QString &text)
 
 } // namespace
 
-bool IsNotSet(const Cell &cell, const QVariantList &stored)
-{
-    for (const QVariant &v : stored)
-        if (dao::IsNull(v)) {
-            if (cell.notSet != NotSet::WordPair || cell.kind != Kind::Word)
-                return true;
-        }
-    if (stored.isEmpty())
-        return true;
-    switch (cell.notSet) {
-    case NotSet::Null: return false;
-    case NotSet::Byte: return IsNotSetByte(stored[0]);
-    case NotSet::Word: return IsNotSetWord(stored[0]);
-    case NotSet::WordPair: {
-        for (const QVariant &v : stored)
-            if (!IsNotSetByte(v))
-                return false;
-        return true;
-    }
-    }
-    return false;
-}
-
 QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stored)
 {
     if (cell.kind == Kind::Characters)
@@ -196,6 +101,8 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     case Kind::Version: return VersionText(v.toInt());
     case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);
     case Kind::Characters: break;
+    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
+    case Kind::Bits: break;
     }
     return {};
 }
@@ -336,6 +243,8 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
         }
         return QVariantList{int(*port)};
     }
+    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
+    case Kind::Bits: break;
     }
     return std::nullopt;
 }

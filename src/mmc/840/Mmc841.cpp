@@ -23,6 +23,7 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -36,85 +37,132 @@
 namespace mmc840 {
 namespace {
 
-enum class Kind { Version, Number, Address, Coded, Passcode, Tenfold, Bits };
-
-struct RowSpec {
-    int row;
-    int field;
-    Kind kind;
-    qint16 offset = 0;      // Coded: the item text of field + offset
-    qint16 emptyCode = 0;   // Coded: the text shown for Null or 255; Number: see emptyShows
-    QString emptyShows;     // Number: what Null or 255 shows ("" or "0"); the row's default when `keepDefault`
-    QVariant fresh;         // what an empty table shows (a number, a text or an item code)
-    QVariant emptyStores;   // what an emptied cell stores
-    qint64 high = 255;      // Number: the largest value
-    int minVersion = 0;
-    bool keepDefault = false; // Number: Null or 255 shows the row's default
-};
+using fieldcells::Cell;
+using fieldcells::Fill;
+using fieldcells::Kind;
+using fieldcells::NotSet;
 
 const QString PasscodeValue = QStringLiteral("NET_PASSCODE");
 const QString BuiltInPasscode = QStringLiteral("6039");
 constexpr int PasscodeLength = 8;
 
-QList<RowSpec> LayoutA()
+// The cells of the sheet, one per row (`at`), each from field `field` of the record. What a record
+// without the row's value shows is `fresh`; a coded cell shows the text of its `shown` code for Null
+// or 255 and stores `empty` when emptied; a number shows `shown` for a value that is no number (Null
+// or 255); every other emptied cell stores 0.
+
+// A 16-bit version (Null or 32767: empty; an emptied cell stores 32767).
+Cell Version841(int row, int field)
 {
-    QList<RowSpec> rows;
+    Cell cell = fieldcells::NumberCell(row, field, NotSet::Word);
+    cell.kind = Kind::WordVersion;
+    cell.fresh = Fill::Text(QString());
+    return cell;
+}
+
+// A whole number up to `high`; `notSetShows` for a value that is no number, `fresh` without a record.
+Cell Number841(int row, int field, const QString &notSetShows, const QVariant &fresh, int high = 255, qint16 fromVersion = 0)
+{
+    Cell cell = fieldcells::NumberCell(row, field, NotSet::NoNumber, Fill::Text(notSetShows), Fill::Value(0), 0, high);
+    cell.fresh = Fill::Value(fresh);
+    cell.fromVersion = fromVersion;
+    return cell;
+}
+
+// A number whose value not set shows the value a record without it shows (the row's default).
+Cell Default841(int row, int field, int fresh, qint16 fromVersion)
+{
+    Cell cell = Number841(row, field, QString(), fresh, 254, fromVersion);
+    cell.shown = Fill::Value(fresh);
+    return cell;
+}
+
+// The item text of field + base; Null or 255 show the text of `notSetCode`, an emptied cell stores
+// `empty`.
+Cell Coded841(int row, int field, qint16 base, qint16 notSetCode, qint16 fresh, int empty)
+{
+    Cell cell = fieldcells::CodeCell(row, field, base, 0, NotSet::Byte, Fill::Value(empty));
+    cell.shown = Fill::ItemOf(notSetCode);
+    cell.fresh = Fill::ItemOf(fresh);
+    return cell;
+}
+
+// A passcode: a text of up to eight characters; a record without it shows a new record's passcode.
+Cell Passcode841(int row, int field) { return fieldcells::TextCell(row, field, PasscodeLength); }
+
+Cell Address841(int row)
+{
+    Cell cell = fieldcells::AddressCell(row, 10);
+    cell.fresh = Fill::Text(QString());
+    return cell;
+}
+
+QList<Cell> LayoutA()
+{
+    QList<Cell> rows;
     for (int r = 1; r <= 10; ++r)
-        rows << RowSpec{r, r - 1, Kind::Version, 0, 0, QString(), QString(), 32767};
-    rows << RowSpec{11, 10, Kind::Address, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{12, 14, Kind::Coded, 10, 11, QString(), 11, 1};
-    rows << RowSpec{13, 15, Kind::Number, 0, 0, QStringLiteral("0"), QStringLiteral("0"), 0};
-    rows << RowSpec{14, 16, Kind::Passcode, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{15, 17, Kind::Passcode, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{16, 18, Kind::Coded, 0, 0, QString(), 0, 0};
-    rows << RowSpec{17, 19, Kind::Coded, 0, 0, QString(), 0, 0};
+        rows << Version841(r, r - 1);
+    rows << Address841(11);
+    rows << Coded841(12, 14, 10, 11, 11, 1);
+    rows << Number841(13, 15, QStringLiteral("0"), QStringLiteral("0"));
+    rows << Passcode841(14, 16);
+    rows << Passcode841(15, 17);
+    rows << Coded841(16, 18, 0, 0, 0, 0);
+    rows << Coded841(17, 19, 0, 0, 0, 0);
     return rows;
 }
 
-QList<RowSpec> LayoutB()
+QList<Cell> LayoutB()
 {
-    QList<RowSpec> rows;
+    QList<Cell> rows;
     for (int r : {1, 2, 3, 4, 5, 7, 8, 9, 10})
-        rows << RowSpec{r, r - 1, Kind::Version, 0, 0, QString(), QString(), 32767};
-    rows << RowSpec{6, 5, Kind::Number, 0, 0, QString(), QString(), 0, 32766};
-    rows << RowSpec{21, 10, Kind::Address, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{27, 14, Kind::Coded, 10, 11, QString(), 11, 1};
-    rows << RowSpec{28, 16, Kind::Passcode, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{34, 17, Kind::Passcode, 0, 0, QString(), QVariant(), QVariant()};
-    rows << RowSpec{35, 15, Kind::Number, 0, 0, QStringLiteral("0"), QStringLiteral("0"), 0};
-    rows << RowSpec{41, 18, Kind::Coded, 50, 51, QString(), 51, 0};
-    rows << RowSpec{42, 19, Kind::Coded, 50, 50, QString(), 50, 0};
-    rows << RowSpec{43, 21, Kind::Tenfold, 0, 0, QStringLiteral("0"), QStringLiteral("300"), 0, 2540};
-    rows << RowSpec{49, 38, Kind::Coded, 20, 21, QString(), 21, 1};
-    rows << RowSpec{50, 39, Kind::Coded, 20, 22, QString(), 22, 1};
-    rows << RowSpec{51, 40, Kind::Bits, 0, 0, QString(), QStringLiteral("00000000"), 0};
-    rows << RowSpec{52, 41, Kind::Coded, 40, 40, QString(), 40, 0};
+        rows << Version841(r, r - 1);
+    Cell plain = Number841(6, 5, QString(), QString(), 32766); // the plain 16-bit number of field 5
+    plain.notSet = NotSet::Word;
+    rows << plain;
+    rows << Address841(21);
+    rows << Coded841(27, 14, 10, 11, 11, 1);
+    rows << Passcode841(28, 16);
+    rows << Passcode841(34, 17);
+    rows << Number841(35, 15, QStringLiteral("0"), QStringLiteral("0"));
+    rows << Coded841(41, 18, 50, 51, 51, 0);
+    rows << Coded841(42, 19, 50, 50, 50, 0);
+    Cell tenfold = Number841(43, 21, QStringLiteral("0"), QStringLiteral("300"), 2540); // shown in tens
+    tenfold.scale = 10;
+    rows << tenfold;
+    rows << Coded841(49, 38, 20, 21, 21, 1);
+    rows << Coded841(50, 39, 20, 22, 22, 1);
+    Cell bits = Number841(51, 40, QString(), QStringLiteral("00000000"));
+    bits.kind = Kind::Bits;
+    bits.size = 8;
+    rows << bits;
+    rows << Coded841(52, 41, 40, 40, 40, 0);
     for (int r = 58; r <= 65; ++r) {
         const int fresh = r == 58 ? 27 : r == 59 ? 31 : 35 + 2 * (r - 60);
-        rows << RowSpec{r, r - 36, Kind::Number, 0, 0, QStringLiteral("0"), fresh, 0};
+        rows << Number841(r, r - 36, QStringLiteral("0"), fresh);
     }
     for (int r = 71; r <= 78; ++r)
-        rows << RowSpec{r, r - 41, Kind::Number, 0, 0, QStringLiteral("0"), 27 + 2 * (r - 71), 0};
-    rows << RowSpec{84, 42, Kind::Coded, 60, 61, QString(), 61, 0};
-    rows << RowSpec{85, 44, Kind::Number, 0, 0, QString(), QString(), 0};
-    rows << RowSpec{86, 45, Kind::Number, 0, 0, QString(), QString(), 0};
-    rows << RowSpec{87, 43, Kind::Number, 0, 0, QString(), QStringLiteral("99"), 0};
-    rows << RowSpec{88, 46, Kind::Number, 0, 0, QString(), QStringLiteral("5"), 0, 254, 209};
+        rows << Number841(r, r - 41, QStringLiteral("0"), 27 + 2 * (r - 71));
+    rows << Coded841(84, 42, 60, 61, 61, 0);
+    rows << Number841(85, 44, QString(), QString());
+    rows << Number841(86, 45, QString(), QString());
+    rows << Number841(87, 43, QString(), QStringLiteral("99"));
+    rows << Number841(88, 46, QString(), QStringLiteral("5"), 254, 209);
     for (int r = 89; r <= 96; ++r)
-        rows << RowSpec{r, r - 41, Kind::Number, 0, 0, QString(), 31 + 2 * (r - 89), 0, 254, 213, true};
+        rows << Default841(r, r - 41, 31 + 2 * (r - 89), 213);
     for (int r = 97; r <= 112; ++r)
-        rows << RowSpec{r, r - 41, Kind::Number, 0, 0, QString(), 24 + 2 * (r - 97), 0, 254, 213, true};
+        rows << Default841(r, r - 41, 24 + 2 * (r - 97), 213);
     return rows;
 }
 
 int ValueColumn() { return LongLayout() ? 2 : 1; }
 
-QList<RowSpec> RowsOfVersion()
+QList<Cell> RowsOfVersion()
 {
-    QList<RowSpec> rows;
-    for (const RowSpec &spec : LongLayout() ? LayoutB() : LayoutA())
-        if (ActiveVersion >= spec.minVersion)
-            rows << spec;
+    QList<Cell> rows;
+    for (const Cell &cell : LongLayout() ? LayoutB() : LayoutA())
+        if (fieldcells::Applies(cell))
+            rows << cell;
     return rows;
 }
 
@@ -132,36 +180,35 @@ std::optional<QString> DefaultPasscode()
 }
 
 
-QString FieldText(const RowSpec &spec, dao::Recordset &rs, dao::Recordset &items)
+QString FieldText(const Cell &cell, dao::Recordset &rs, dao::Recordset &items)
 {
-    const QVariant v = FieldOf(rs, spec.field);
-    switch (spec.kind) {
-    case Kind::Version:
-        if (IsNotSetWord(v))
+    const QVariant v = FieldOf(rs, cell.field);
+    switch (cell.kind) {
+    case Kind::WordVersion:
+        if (fieldcells::IsNotSet(cell, {v}))
             return QString();
         return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
                             : netcells::DecimalVersionText(runtime::CLng(v));
     case Kind::Number:
-        if (spec.field <= 9)
-            return IsNotSetWord(v) ? QString() : QString::number(runtime::CLng(v));
-        if (IsNotSetOrNoNumber(v))
-            return spec.keepDefault ? spec.fresh.toString() : spec.emptyShows;
-        return QString::number(runtime::CLng(v));
-    case Kind::Tenfold: return IsNotSetOrNoNumber(v) ? QStringLiteral("0") : QString::number(runtime::CLng(v) * 10);
-    case Kind::Address: return netcells::AddressText(FieldsOf(rs, 10, 4));
-    case Kind::Coded: return portsheet::CodedText(items, v, spec.emptyCode, spec.offset);
-    case Kind::Passcode: return portsheet::StoredText(v);
-    case Kind::Bits: return netcells::BitText(v, 8, true);
+        if (fieldcells::IsNotSet(cell, {v}))
+            return cell.shown.value.toString();
+        return QString::number(runtime::CLng(v) * cell.scale);
+    case Kind::Address: return netcells::AddressText(FieldsOf(rs, cell.field, cell.FieldCount()));
+    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base);
+    case Kind::Text: return portsheet::StoredText(v);
+    case Kind::Bits: return netcells::BitText(v, cell.size, true);
+    default: return QString();
     }
-    return QString();
 }
 
-QString FreshText(const RowSpec &spec, const std::optional<QString> &passcode, dao::Recordset &items)
+// The text of a cell when the table has no record; the sheet's only texts are its passcodes, which
+// show the one a new record gets.
+QString FreshText(const Cell &cell, const std::optional<QString> &passcode, dao::Recordset &items)
 {
-    switch (spec.kind) {
-    case Kind::Coded: return GetItemText(items, qint16(spec.fresh.toInt()));
-    case Kind::Passcode: return passcode.value_or(QString());
-    default: return spec.fresh.toString();
+    switch (cell.kind) {
+    case Kind::Code: return GetItemText(items, qint16(cell.fresh.value.toInt()));
+    case Kind::Text: return passcode.value_or(QString());
+    default: return cell.fresh.value.toString();
     }
 }
 
@@ -187,14 +234,14 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
     // Without a record the sheet shows a new record's values, its passcodes the one a new record gets.
     const std::optional<QString> passcode = record ? std::nullopt : DefaultPasscode();
     QList<Shown841> shown;
-    for (const RowSpec &spec : RowsOfVersion()) {
-        const bool passcodeField = IsPasscodeField(841, spec.field);
+    for (const Cell &cell : RowsOfVersion()) {
+        const bool passcodeField = IsPasscodeField(841, cell.field);
         QString text;
         if (!record)
-            text = passcodeField ? PasscodeCellText(FreshText(spec, passcode, items)) : FreshText(spec, passcode, items);
+            text = passcodeField ? PasscodeCellText(FreshText(cell, passcode, items)) : FreshText(cell, passcode, items);
         else
-            text = passcodeField ? PasscodeCellText(FieldOf(*record, spec.field)) : FieldText(spec, *record, items);
-        shown << Shown841{spec.field, spec.row + ValueColumn(), text};
+            text = passcodeField ? PasscodeCellText(FieldOf(*record, cell.field)) : FieldText(cell, *record, items);
+        shown << Shown841{cell.field, cell.at + ValueColumn(), text};
     }
     return shown;
 }
@@ -222,18 +269,17 @@ void Load841()
             for (int r = 1; r <= 21 && r < g->Rows(); ++r)
                 LoadStep([&] { g->SetTextMatrix(r, col, QString()); });
     }
-    for (const RowSpec &spec : RowsOfVersion()) {
-        if (spec.row >= g->Rows())
+    for (const Cell &cell : RowsOfVersion()) {
+        if (cell.at >= g->Rows())
             continue;
         LoadStep([&] {
-            if (IsPasscodeField(841, spec.field))
-                g->SetRowMasked(spec.row, true);
+            if (IsPasscodeField(841, cell.field))
+                g->SetRowMasked(cell.at, true);
             if (!record) {
-                g->SetTextMatrix(spec.row, col, FreshText(spec, passcode, SetSheetItemRs));
+                g->SetTextMatrix(cell.at, col, FreshText(cell, passcode, SetSheetItemRs));
                 return;
             }
-            const int count = spec.kind == Kind::Address ? 4 : 1;
-            cells.Show(spec.row, col, FieldText(spec, table, SetSheetItemRs), table, spec.field, count);
+            cells.Show(cell.at, col, FieldText(cell, table, SetSheetItemRs), table, cell.field, cell.FieldCount());
         });
     }
     LoadStep([&] { HideRows(*g); });
@@ -255,13 +301,13 @@ void Save841()
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
     writes::WriteRecord(table, QString(), {}, [&](dao::Recordset &, bool) {
-        for (const RowSpec &spec : RowsOfVersion()) {
-            const int row = spec.row;
+        for (const Cell &cell : RowsOfVersion()) {
+            const int row = cell.at;
             if (row >= g->Rows())
                 continue;
-            const int field = spec.field;
-            switch (spec.kind) {
-            case Kind::Version:
+            const int field = cell.field;
+            switch (cell.kind) {
+            case Kind::WordVersion:
                 cells.SaveChanged(table, field, 1, row, col, [&] {
                     const QString text = cells.Text(row, col);
                     if (text.isEmpty()) {
@@ -277,8 +323,10 @@ void Save841()
                 });
                 break;
             case Kind::Number:
-                if (field <= 9) // the plain number of field 5 (16-bit)
-                    cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
+                if (cell.scale != 1)
+                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0, 0, cell.scale);
+                else if (field <= 9) // the plain number of field 5 (16-bit)
+                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0);
                 else if (field == 44 || field == 45)
                     cells.SaveChanged(table, field, 1, row, col, [&] {
                         // The pair is set together: both filled, or 0 in both.
@@ -291,15 +339,13 @@ void Save841()
                         cells.SaveNumber(table, field, row, col, 0, 254, 0);
                     });
                 else
-                    cells.SaveNumber(table, field, row, col, 0, spec.high, 0);
+                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0);
                 break;
-            case Kind::Tenfold: cells.SaveNumber(table, field, row, col, 0, spec.high, 0, 0, 10); break;
-            case Kind::Address: cells.SaveAddress(table, 10, row, col, QVariant()); break;
-            case Kind::Coded:
-                cells.SaveCoded(table, field, row, col, spec.offset, spec.emptyStores.isValid() ? spec.emptyStores : QVariant(0));
-                break;
-            case Kind::Passcode: cells.SaveText(table, field, row, col, PasscodeLength); break;
-            case Kind::Bits: cells.SaveBits(table, field, row, col, 8, true); break;
+            case Kind::Address: cells.SaveAddress(table, field, row, col, QVariant()); break;
+            case Kind::Code: cells.SaveCoded(table, field, row, col, cell.base, cell.empty.value); break;
+            case Kind::Text: cells.SaveText(table, field, row, col, cell.size); break;
+            case Kind::Bits: cells.SaveBits(table, field, row, col, cell.size, true); break;
+            default: break;
             }
         }
     }, SheetChangedSinceLoad());
