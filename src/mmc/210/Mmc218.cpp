@@ -193,7 +193,7 @@ QList<Row218> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFit
 
 QList<Row218> Rows218(dao::Recordset &items)
 {
-    dao::Recordset table = portsheet::OpenTable(218);
+    dao::Recordset table = OpenSheetRows(218);
     if (!table.IsOpen())
         return {};
     const QList<Row218> rows = Rows218(items, table, !OneFixedPort() && CardFitted());
@@ -208,7 +208,7 @@ void Load218()
         return;
     dao::Recordset table;
     bool fitted = false;
-    if (!LoadStep([&] { table = portsheet::OpenTable(218); if (!table.IsOpen()) throw runtime::RuntimeError(3078, SqlText); }))
+    if (!LoadStep([&] { table = OpenSheetRows(218); if (!table.IsOpen()) throw runtime::RuntimeError(3078, SqlText); }))
         return;
     if (!OneFixedPort() && !LoadStep([&] { fitted = CardFitted(); }))
         return;

@@ -67,7 +67,7 @@ void Load303(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(303);
+    dao::Recordset table = OpenSheetRows(303);
     qint16 sheetMmc = 303;
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);

@@ -164,7 +164,7 @@ void Load409()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset trunks = portsheet::OpenTable(409);
+    dao::Recordset trunks = OpenSheetRows(409);
     dao::Recordset devices;
     LoadStep([&] {
         SqlText = QStringLiteral("SELECT * FROM device_define");

@@ -112,7 +112,7 @@ void LoadCards(qint16 mmc)
         return;
     dao::Recordset names;
     LoadStep([&] { names = groupsheet::OpenCardRows(); });
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     for (const CardSlot &listed : ListedCardSlots(mmc)) {
         const int row = g->Rows();
         LoadStep([&] { g->SetRows(row + 1); });

@@ -47,7 +47,7 @@ void Load432()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(432);
+    dao::Recordset table = OpenSheetRows(432);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!table.IsOpen() || table.EOF())
@@ -95,7 +95,7 @@ void Load4331(qint16 index2)
     std::array<QVariant, MaskBytes> masks;
     masks.fill(NoneByte); // no record, or all numbers: every flag set
     if (!AllNumbers(index2)) {
-        dao::Recordset table = portsheet::OpenTable(4331);
+        dao::Recordset table = OpenSheetRows(4331);
         LoadStep([&] {
             if (!table.IsOpen())
                 return;

@@ -129,7 +129,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
         return;
     const bool big = mmc == 426;
     const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
-    dao::Recordset entry = writes::OpenRows(mmc, EntryWhere(index2));
+    dao::Recordset entry = OpenSheetRows(mmc, EntryWhere(index2));
     LoadStep([&] {
         g->Clear(1);
         g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));
