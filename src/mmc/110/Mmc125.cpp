@@ -51,10 +51,7 @@ QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
 {
     QList<QPair<qint32, QString>> ports;
     dao::Recordset heads;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 303 ORDER BY port_no");
-        heads = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    heads = OpenSheetRows(QStringLiteral("SELECT * FROM 303 ORDER BY port_no"));
     dao::Recordset numbers = OpenSheetRows(724);
     QSet<qint32> seen;
     LoadStep([&] {

@@ -144,10 +144,8 @@ void Save303(qint16)
         return;
 
     dao::Recordset table;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 303");
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 303"));
+    if (!table.IsOpen())
         return;
     if (records.isEmpty()) {
         // An empty table stays empty; one whose lists were all emptied keeps one empty record.

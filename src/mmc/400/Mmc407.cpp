@@ -51,10 +51,7 @@ void Load407()
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(407);
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 ");
-        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     SetSheetIndex2 = qint16(g->FixedRows());
     LoadStep([&] { g->SetRows(g->FixedRows()); });

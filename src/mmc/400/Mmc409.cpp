@@ -170,11 +170,7 @@ void Load409()
         SqlText = QStringLiteral("SELECT * FROM device_define");
         devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     });
-    dao::Recordset numbering;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724");
-        numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    dao::Recordset numbering = OpenSheetRows(724);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] { g->SetRows(g->FixedRows()); });
     SetSheetIndex2 = qint16(g->FixedRows());

@@ -144,10 +144,8 @@ void Save4331(qint16 index2)
     if (!any)
         return;
     dao::Recordset table;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 4331");
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 4331"));
+    if (!table.IsOpen())
         return;
     const auto writeNumber = [&](int key) {
         writes::WriteRecord(table, KeyCriterion(key), {{0, key}}, [&](dao::Recordset &record, bool added) {

@@ -59,8 +59,9 @@ int DeviceOf(qint16 port)
 {
     int device = 0;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port));
+        if (!rs.IsOpen())
+            return;
         if (!rs.EOF() && !dao::IsNull(rs.Value(1)))
             device = int(runtime::CLng(rs.Value(1)));
         rs.Close();

@@ -74,7 +74,6 @@ void Refuse(qint16 textNumber, const char *fallback, const QStringList &args);
 // Language text `number`, or `fallback` when the language table has none.
 QString Text(qint16 number, const char *fallback);
 
-
 // The station number of a port in tenant tenantIndex + 1 found in an open recordset of table 724
 // ("port_no =" the port): "" for Null, 32767, a port without a row or without a number.
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed);

@@ -48,7 +48,6 @@ using ::StoredValue;
 // grdForm of the active sheet window; nullptr when no sheet window is open.
 grid::FlexGrid *SheetGrid();
 
-
 // The texts of a table of one text per port (104, 404, 405: field 1, the first record of each port) by
 // port, for the overviews that show them; empty when the table cannot be read.
 QHash<int, QVariant> PortTexts(qint16 table);

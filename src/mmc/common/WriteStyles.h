@@ -34,7 +34,6 @@
 
 namespace writes {
 
-
 // Sets field `field` of the record being written when it does not already hold `value`; a value
 // the field refuses is recorded as a failed save step.
 void Put(dao::Recordset &record, int field, const QVariant &value);
