@@ -67,9 +67,7 @@ std::optional<qint16> PortOfListedStation(const QString &station, qint16 tenantI
 
 dao::Recordset RowsOfPort(qint16 table, qint16 port)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table) + QStringLiteral(" WHERE port_no = ") +
-              dao::SqlNumber(port);
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    return OpenSheetRows(table, QStringLiteral("port_no = ") + dao::SqlNumber(port));
 }
 
 // How many entries the station has. On line the system sends the count with the entries; off line

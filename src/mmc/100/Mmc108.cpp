@@ -51,7 +51,6 @@ constexpr qint16 TextNoDevice = 394;
 constexpr int PlusOneByteFields[] = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 17};
 constexpr int PickupGroupField = 13;
 
-
 // The device type a station shows: on model 21 the 8-button keyset 39 is catalogued as 53.
 qint32 CatalogueDevice(qint32 device) { return (SystemModel == 21 && device == 39) ? 53 : device; }
 
@@ -78,8 +77,6 @@ QString DeviceName(dao::Recordset &devices, const QVariant &device)
 QString PlusOne(const QVariant &value) { return QString::number(runtime::CLng(value) + 1); }
 
 } // namespace
-
-dao::Recordset OpenSystemTable(qint16 table) { return portsheet::OpenTable(table); }
 
 dao::Recordset OpenDeviceCatalogue()
 {
@@ -222,7 +219,6 @@ constexpr qint16 TextDay = 9222;
 constexpr qint16 TextNight = 8342;
 constexpr qint16 TextBlock = 9223;
 
-
 void FillGroupColumns(grid::FlexGrid &grid, int row, dao::Recordset &record, const overview::MemberTexts &member)
 {
     for (int group = 0; group < GroupColumns; ++group) {
@@ -270,9 +266,9 @@ void Load108(qint16, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset stations = overview::OpenSystemTable(108);
+    dao::Recordset stations = OpenSheetRows(108);
     dao::Recordset devices = overview::OpenDeviceCatalogue();
-    dao::Recordset numbering = overview::OpenSystemTable(724);
+    dao::Recordset numbering = OpenSheetRows(724);
 
     const overview::MusicTexts music{GetLangText(10000), GetLangText(10001)};
     const overview::MemberTexts member(SetSheetItemRs);

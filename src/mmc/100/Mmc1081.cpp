@@ -39,9 +39,9 @@ void Load1081(qint16, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset stations = overview::OpenSystemTable(1081);
+    dao::Recordset stations = OpenSheetRows(1081);
     dao::Recordset devices = overview::OpenDeviceCatalogue();
-    dao::Recordset numbering = overview::OpenSystemTable(724);
+    dao::Recordset numbering = OpenSheetRows(724);
 
     const overview::MusicTexts music{QStringLiteral("None"), QStringLiteral("Tone")};
     const QHash<int, QVariant> names = portsheet::PortTexts(104);
@@ -56,8 +56,8 @@ void Load1082(qint16, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset stations = overview::OpenSystemTable(1081);
-    dao::Recordset numbering = overview::OpenSystemTable(724);
+    dao::Recordset stations = OpenSheetRows(1081);
+    dao::Recordset numbering = OpenSheetRows(724);
 
     // Group numbers over the columns; an empty table keeps them too.
     for (SetSheetRow = qint16(grid->FixedCols()); SetSheetRow < grid->Cols(); ++SetSheetRow) {

@@ -13,9 +13,7 @@
 
 namespace overview {
 
-// "SELECT * FROM <n>" opened as a dynaset on SystemDb or SheetInfoDb (the query is written to
-// SqlText first); a table that cannot be opened gives a closed recordset.
-dao::Recordset OpenSystemTable(qint16 table);
+// The device catalogue of the reference data ("SELECT * FROM ..." of SheetInfoDb, SqlText first).
 dao::Recordset OpenDeviceCatalogue();
 
 // The station number of a port: tenant1_no trimmed, else tenant2_no trimmed; "" when the port is

@@ -85,7 +85,7 @@ void Load110(qint16 mmc, qint16 index1)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
     LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SetSheetDefaultRs));
     SetColumnWidths(*grid, mmc);
@@ -97,7 +97,7 @@ void Save110(qint16 mmc, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }

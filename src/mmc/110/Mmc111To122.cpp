@@ -90,7 +90,7 @@ void LoadValues(qint16 mmc, qint16 index1)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
     LoadColumns(*grid, table, SetSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
     LoadStep([&] { table.Close(); });
@@ -101,7 +101,7 @@ void SaveValues(qint16 mmc, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     SaveColumns(mmc, *grid, table, SaveSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }

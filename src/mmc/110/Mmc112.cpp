@@ -69,7 +69,7 @@ void Load112(qint16 mmc, qint16 index1)
     if (!grid)
         return;
     SetPortRows(mmc, index1);
-    dao::Recordset table = portsheet::OpenTable(112);
+    dao::Recordset table = OpenSheetRows(112);
     for (SetSheetRow = qint16(grid->FixedRows()); SetSheetRow < grid->Rows(); ++SetSheetRow) {
         const int row = SetSheetRow;
         const QString port = grid->TextMatrix(row, 0);
@@ -109,7 +109,7 @@ void Save112(qint16, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(112);
+    dao::Recordset table = OpenSheetRows(112);
     if (!TableReadable(table, 112))
         return;
     SaveProblems problems;

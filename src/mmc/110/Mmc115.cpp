@@ -162,8 +162,8 @@ void Load115(qint16 mmc, qint16 index1)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
-    dao::Recordset messages = portsheet::OpenTable(715);
+    dao::Recordset table = OpenSheetRows(mmc);
+    dao::Recordset messages = OpenSheetRows(715);
     SetPortRows(mmc, index1);
     const int shown = ShownEntries(mmc);
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
@@ -215,7 +215,7 @@ void Save115(qint16 mmc, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     if (!TableReadable(table, mmc))
         return;
     SaveProblems problems;

@@ -56,13 +56,7 @@ QString ChosenStation(qint16 groupIndex)
 // The records of one port in table 117 / 118; closed when the table cannot be read.
 dao::Recordset OpenPortRecords(qint16 mmc, qint16 port)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE port_no =") + QString::number(port);
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
-        return dao::Recordset();
-    }
+    return OpenSheetRows(mmc, QStringLiteral("port_no =") + QString::number(port));
 }
 
 bool FindKey(dao::Recordset &records, const Layout &layout, int key)

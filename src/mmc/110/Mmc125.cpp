@@ -51,11 +51,8 @@ QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
 {
     QList<QPair<qint32, QString>> ports;
     dao::Recordset heads;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 303 ORDER BY port_no");
-        heads = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
-    dao::Recordset numbers = portsheet::OpenTable(724);
+    heads = OpenSheetRows(QStringLiteral("SELECT * FROM 303 ORDER BY port_no"));
+    dao::Recordset numbers = OpenSheetRows(724);
     QSet<qint32> seen;
     LoadStep([&] {
         if (!heads.IsOpen())
@@ -86,7 +83,7 @@ void Load125(qint16, qint16 index1)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(125);
+    dao::Recordset table = OpenSheetRows(125);
     // The listed ports with their station numbers, each port once.
     const QList<QPair<qint32, QString>> ports = Ports125(index1);
     LoadStep([&] { grid->SetRows(grid->FixedRows() + int(ports.size())); });
@@ -106,7 +103,7 @@ void Save125(qint16 mmc, qint16)
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
-    dao::Recordset table = portsheet::OpenTable(125);
+    dao::Recordset table = OpenSheetRows(125);
     SaveColumns(mmc, *grid, table, SaveSheetItemRs, Columns(SaveSheetItemRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }

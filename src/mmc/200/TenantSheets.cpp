@@ -46,7 +46,7 @@ QString TenantRecord(qint16 index1)
 // The tenant's record (a closed recordset when the table cannot be read).
 dao::Recordset OpenTenantRow(qint16 mmc, qint16 index1)
 {
-    return writes::OpenRows(mmc, TenantRecord(index1));
+    return OpenSheetRows(mmc, TenantRecord(index1));
 }
 
 bool IsPasscode(const QString &text, int maxLength)

@@ -52,12 +52,6 @@ dao::Recordset OpenItemInfo()
     return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
 }
 
-dao::Recordset OpenTenantRows(qint16 table, qint16 index1)
-{
-    SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(table).arg(index1);
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 int ItemOfRow(grid::FlexGrid &g, int row) { return int(runtime::Val(runtime::Trim(g.TextMatrix(row, 0)))); }
 
 qint16 Default2101(int row) { return (row == 1 || row == 5 || row == 14) ? 1 : 0; }
@@ -90,7 +84,10 @@ void Load210(qint16 index1)
         return;
     dao::Recordset itemInfo;
     dao::Recordset rows;
-    if (!LoadStep([&] { itemInfo = OpenItemInfo(); }) || !LoadStep([&] { rows = OpenTenantRows(210, index1); }))
+    if (!LoadStep([&] { itemInfo = OpenItemInfo(); }))
+        return;
+    rows = OpenSheetRows(210, QStringLiteral("tenant_no = %1").arg(index1));
+    if (!rows.IsOpen())
         return;
     for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -138,7 +135,8 @@ void Load2101(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!LoadStep([&] { rs = OpenTenantRows(2101, index1); }))
+    rs = OpenSheetRows(2101, QStringLiteral("tenant_no = %1").arg(index1));
+    if (!rs.IsOpen())
         return;
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);

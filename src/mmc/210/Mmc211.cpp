@@ -111,10 +111,10 @@ void Load214(qint16 index1)
     const int k = ring ? 2 : 6;
     SetSheetIndex = qint16(k - 1);
     dao::Recordset rs;
-    if (!LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 214 WHERE %1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
-            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 214 WHERE %1 = %2")
+                           .arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no"))
+                           .arg(index1));
+    if (!rs.IsOpen())
         return;
     LoadStep([&] { g->Clear(1); });
     const bool has = !rs.EOF();

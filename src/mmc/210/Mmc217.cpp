@@ -117,10 +117,8 @@ void Load224(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 224 WHERE tenant_no =%1").arg(index1);
-            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 224 WHERE tenant_no =%1").arg(index1));
+    if (!rs.IsOpen())
         return;
     if (rs.EOF()) {
         for (int c = g->FixedCols(); c < g->Cols(); ++c)

@@ -81,8 +81,9 @@ QVariant DeviceOfCode(dao::Recordset &items, qint16 code)
 void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device, const std::optional<QString> &number)
 {
     SaveStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port));
+        if (!rs.IsOpen())
+            return;
         if (rs.EOF())
             return;
         rs.Edit();
@@ -193,7 +194,7 @@ QList<Row218> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFit
 
 QList<Row218> Rows218(dao::Recordset &items)
 {
-    dao::Recordset table = portsheet::OpenTable(218);
+    dao::Recordset table = OpenSheetRows(218);
     if (!table.IsOpen())
         return {};
     const QList<Row218> rows = Rows218(items, table, !OneFixedPort() && CardFitted());
@@ -206,9 +207,9 @@ void Load218()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table;
+    dao::Recordset table = OpenSheetRows(218);
     bool fitted = false;
-    if (!LoadStep([&] { table = portsheet::OpenTable(218); if (!table.IsOpen()) throw runtime::RuntimeError(3078, SqlText); }))
+    if (!table.IsOpen())
         return;
     if (!OneFixedPort() && !LoadStep([&] { fitted = CardFitted(); }))
         return;
@@ -318,10 +319,8 @@ void Load219(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
-            rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1));
+    if (!rs.IsOpen())
         return;
     // Without the setting the sheet has no data row (the empty-sheet message tells so, and Save stays
     // off).

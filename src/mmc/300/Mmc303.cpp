@@ -67,7 +67,7 @@ void Load303(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(303);
+    dao::Recordset table = OpenSheetRows(303);
     qint16 sheetMmc = 303;
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
@@ -144,10 +144,8 @@ void Save303(qint16)
         return;
 
     dao::Recordset table;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 303");
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 303"));
+    if (!table.IsOpen())
         return;
     if (records.isEmpty()) {
         // An empty table stays empty; one whose lists were all emptied keeps one empty record.

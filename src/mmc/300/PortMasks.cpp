@@ -87,8 +87,9 @@ void LoadPortMasks(qint16 mmc, qint16 index2)
     QVariantList stored;
     if (!IsAllEntry(index2)) {
         LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(mmc).arg(index2);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(mmc).arg(index2));
+            if (!rs.IsOpen())
+                return;
             if (!rs.EOF())
                 stored = portsheet::FieldsOf(rs, 0, rs.FieldCount());
             rs.Close();

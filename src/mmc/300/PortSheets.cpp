@@ -324,7 +324,7 @@ void Load321(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(321);
+    dao::Recordset table = OpenSheetRows(321);
     qint16 sheetMmc = 321;
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
@@ -347,11 +347,9 @@ void Save321(qint16)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(321);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); });
+    dao::Recordset table = OpenSheetRows(321);
+    if (!table.IsOpen())
         return;
-    }
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         for (int c = g->FixedCols(); c < g->Cols(); ++c) {

@@ -98,10 +98,7 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
     };
 
     dao::Recordset ports;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 ");
-        ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    ports = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     int r = g->FixedRows();
     LoadStep([&] { g->SetRows(int(PortBits.size()) + g->FixedRows()); });
     for (int p = 0; p < PortBits.size(); ++p) {

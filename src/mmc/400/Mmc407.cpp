@@ -50,11 +50,8 @@ void Load407()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(407);
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 ");
-        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    dao::Recordset table = OpenSheetRows(407);
+    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     SetSheetIndex2 = qint16(g->FixedRows());
     LoadStep([&] { g->SetRows(g->FixedRows()); });
@@ -84,7 +81,7 @@ void Save407()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTableForSave(407);
+    dao::Recordset table = OpenSheetRows(407);
     if (!table.IsOpen())
         return;
     // How many times each port the sheet shows is to stay listed: once for each of its rows that reads

@@ -164,17 +164,13 @@ void Load409()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset trunks = portsheet::OpenTable(409);
+    dao::Recordset trunks = OpenSheetRows(409);
     dao::Recordset devices;
     LoadStep([&] {
         SqlText = QStringLiteral("SELECT * FROM device_define");
         devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     });
-    dao::Recordset numbering;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724");
-        numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    dao::Recordset numbering = OpenSheetRows(724);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] { g->SetRows(g->FixedRows()); });
     SetSheetIndex2 = qint16(g->FixedRows());

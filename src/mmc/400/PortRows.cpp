@@ -170,8 +170,9 @@ void AppendCardAndLinePorts(grid::FlexGrid &g, qint16 tenantIndex)
     };
     if (kind != 0) {
         LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + cards;
-            dao::Recordset cardRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset cardRows = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE ") + cards);
+            if (!cardRows.IsOpen())
+                return;
             dao::Recordset layout = SheetInfoDb.OpenRecordset(
                 QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Dynaset);
             for (; !cardRows.EOF(); cardRows.MoveNext()) {

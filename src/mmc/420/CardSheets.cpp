@@ -113,7 +113,7 @@ void LoadCards(qint16 mmc)
         return;
     dao::Recordset names;
     LoadStep([&] { names = groupsheet::OpenCardRows(); });
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     for (const CardSlot &listed : ListedCardSlots(mmc)) {
         const int row = g->Rows();
         LoadStep([&] { g->SetRows(row + 1); });
@@ -165,7 +165,8 @@ void SaveCards(qint16 mmc)
     }
     // 424: only the marks the user changed are written.
     dao::Recordset table;
-    if (!SaveStep([&] { table = groupsheet::Open(QStringLiteral("SELECT * FROM 424")); }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 424"));
+    if (!table.IsOpen())
         return;
     for (int row = first; row < g->Rows(); ++row) {
         SaveSheetRow = qint16(row);

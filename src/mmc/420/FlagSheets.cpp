@@ -47,7 +47,7 @@ void Load432()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(432);
+    dao::Recordset table = OpenSheetRows(432);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!table.IsOpen() || table.EOF())
@@ -95,7 +95,7 @@ void Load4331(qint16 index2)
     std::array<QVariant, MaskBytes> masks;
     masks.fill(NoneByte); // no record, or all numbers: every flag set
     if (!AllNumbers(index2)) {
-        dao::Recordset table = portsheet::OpenTable(4331);
+        dao::Recordset table = OpenSheetRows(4331);
         LoadStep([&] {
             if (!table.IsOpen())
                 return;
@@ -144,10 +144,8 @@ void Save4331(qint16 index2)
     if (!any)
         return;
     dao::Recordset table;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 4331");
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 4331"));
+    if (!table.IsOpen())
         return;
     const auto writeNumber = [&](int key) {
         writes::WriteRecord(table, KeyCriterion(key), {{0, key}}, [&](dao::Recordset &record, bool added) {

@@ -59,8 +59,9 @@ int DeviceOf(qint16 port)
 {
     int device = 0;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port));
+        if (!rs.IsOpen())
+            return;
         if (!rs.EOF() && !dao::IsNull(rs.Value(1)))
             device = int(runtime::CLng(rs.Value(1)));
         rs.Close();
@@ -129,7 +130,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
         return;
     const bool big = mmc == 426;
     const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
-    dao::Recordset entry = writes::OpenRows(mmc, EntryWhere(index2));
+    dao::Recordset entry = OpenSheetRows(mmc, EntryWhere(index2));
     LoadStep([&] {
         g->Clear(1);
         g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));

@@ -214,7 +214,7 @@ void LoadPairSettings(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     LoadStep([&] {
         g->Clear(1);
         g->SetRows(g->FixedRows());
@@ -241,7 +241,7 @@ void SavePairSettings(qint16 mmc)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTableForSave(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     if (!table.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -310,7 +310,7 @@ void Load427(qint16 index1)
         return;
     const QList<qint16> ports = PortsOfDevices({24, 32});
     const QList<qint16> digital = PortsOfDevices({32});
-    dao::Recordset table = portsheet::OpenTable(427);
+    dao::Recordset table = OpenSheetRows(427);
     const QString none = GetLangText(NoStationText);
     const auto station = [&](int port) {
         const QString s = StationOf(qint16(port), index1);
@@ -342,17 +342,14 @@ void Save427()
     if (!g)
         return;
     const QList<qint16> listed = PortsOfDevices({24, 32});
-    dao::Recordset table = portsheet::OpenTable(427);
-    dao::Recordset numbering;
-    dao::Recordset cardPorts;
-    if (!SaveStep([&] {
-            if (!table.IsOpen())
-                SystemDb.OpenRecordset(SqlText, dao::Dynaset); // records why
-            SqlText = QStringLiteral("SELECT * FROM 9991");
-            cardPorts = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            SqlText = QStringLiteral("SELECT * FROM 724");
-            numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    dao::Recordset table = OpenSheetRows(427);
+    if (!table.IsOpen())
+        return;
+    dao::Recordset cardPorts = OpenSheetRows(9991);
+    if (!cardPorts.IsOpen())
+        return;
+    dao::Recordset numbering = OpenSheetRows(724);
+    if (!numbering.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;

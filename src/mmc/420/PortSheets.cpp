@@ -117,8 +117,9 @@ bool Lists436Ports()
 {
     bool card38 = false;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 38");
-        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE card_id = 38"));
+        if (!cards.IsOpen())
+            return;
         card38 = !cards.EOF();
         cards.Close();
     });

@@ -52,7 +52,7 @@ void Load420(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(420, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(420, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     bool found = false;
     LoadStep([&] { found = rs.IsOpen() && !rs.EOF(); });

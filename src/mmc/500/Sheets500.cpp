@@ -74,7 +74,7 @@ void Load500(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(500, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(500, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     LeftAlignColumn0(*g);
     const bool has = HasRecord(rs);
@@ -130,7 +130,7 @@ void Load501(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(501, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(501, TenantWhere(index1));
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
@@ -170,7 +170,7 @@ void Save501(qint16 index1)
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = writes::OpenRows(501, TenantWhere(index1));
+        dao::Recordset rs = OpenSheetRows(501, TenantWhere(index1));
         rs.FindFirst(QStringLiteral("timer_no = ") + QString::number(IsSmallModel() ? 48 : 51));
         if (!rs.NoMatch()) {
             const QVariant value = rs.Value(2);
@@ -235,7 +235,7 @@ void LoadPortValues(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(mmc);
+    dao::Recordset rs = OpenSheetRows(mmc);
     qint16 m = mmc, t = index1;
     LoadStep([&] { SetPortRows(m, t); });
     const int cols = g->Cols();
@@ -300,7 +300,7 @@ void Load504()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(504);
+    dao::Recordset rs = OpenSheetRows(504);
     // The second setting is shown as an item text, its default the text of code 0, so that the code
     // stored never depends on the language.
     if (!HasRecord(rs)) {
@@ -374,7 +374,7 @@ void Load505()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(505);
+    dao::Recordset rs = OpenSheetRows(505);
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
         const QDateTime now = osclock::Now();
@@ -469,7 +469,7 @@ void Load506()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(506);
+    dao::Recordset rs = OpenSheetRows(506);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
@@ -516,7 +516,7 @@ void Load507(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(507, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(507, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     const int rows = g->Rows(), cols = g->Cols();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
@@ -572,7 +572,7 @@ void Load508(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(508, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(508, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(1, 0, Default508); });

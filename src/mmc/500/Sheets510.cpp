@@ -88,7 +88,7 @@ void Load510()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(510);
+    dao::Recordset rs = OpenSheetRows(510);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;
@@ -135,7 +135,7 @@ void Load511()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(511);
+    dao::Recordset rs = OpenSheetRows(511);
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(2, 0, GetItemText(SetSheetItemRs, 0)); });
@@ -197,7 +197,7 @@ void Load512(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(512, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(512, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     const int rows = g->Rows();
     for (SetSheetRow = 1; SetSheetRow < rows; ++SetSheetRow) {
@@ -307,7 +307,7 @@ void Load513(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(513, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(513, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     if (HasRecord(rs)) {
         for (int k = 0; k < 3; ++k) {
@@ -357,7 +357,7 @@ void Load514(qint16 index1)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(514, TenantWhere(index1));
+    dao::Recordset rs = OpenSheetRows(514, TenantWhere(index1));
     LeftAlignColumn0(*g);
     const int rows = g->Rows();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
@@ -415,7 +415,7 @@ void Load515()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = writes::OpenRows(515);
+    dao::Recordset rs = OpenSheetRows(515);
     const int rows = g->Rows(), cols = g->Cols(), fixedRows = g->FixedRows(), fixedCols = g->FixedCols();
     for (SetSheetRow = qint16(fixedRows); SetSheetRow < rows; ++SetSheetRow) {
         const int row = SetSheetRow;

@@ -63,7 +63,7 @@ struct GroupPort {
 QList<GroupPort> GroupPorts(int device, qint16 index1)
 {
     QList<GroupPort> ports;
-    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 724 WHERE device = %1").arg(device));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE device = %1").arg(device));
     runtime::SkipOnError([&] {
         for (; rs.IsOpen() && !rs.EOF(); rs.MoveNext())
             ports.append(GroupPort{runtime::CLng(rs.Value(0)), rs.Value(index1 + 2)});
@@ -269,8 +269,8 @@ void Load601(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset groups = Query(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     Captions(*g, 32, 1);
     const QList<GroupPort> ports = GroupPorts(102, index1);
@@ -300,7 +300,7 @@ void Save601(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
     // One group per column; SaveSheetRow stays unset, so that no message names a row.
@@ -343,8 +343,8 @@ void Load6011(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset groups = Query(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     Captions(*g, 8, 1);
     const QList<GroupPort> ports = GroupPorts(102, index1);
@@ -390,7 +390,7 @@ void Save6011(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
     // One group per column; SaveSheetRow stays unset, so that no message names a row.
@@ -457,8 +457,8 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
     if (!g)
         return;
     const MemberGroupSheet sheet = SheetOf(mmc);
-    dao::Recordset groups = Query(QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2").arg(mmc).arg(index1));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2").arg(mmc).arg(index1));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     Captions(*g, 3, 1);
     const QList<GroupPort> ports = GroupPorts(103, index1);
@@ -501,7 +501,7 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
     if (!g)
         return;
     const MemberGroupSheet sheet = SheetOf(mmc);
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1));
     if (!rs.IsOpen())
         return;
     // One group per column; SaveSheetRow stays unset, so that no message names a row.
@@ -541,8 +541,8 @@ void Load6000()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset row = Query(QStringLiteral("SELECT * FROM 6000 WHERE tenant_no = 0 and grp_no = 0"));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
+    dao::Recordset row = OpenSheetRows(QStringLiteral("SELECT * FROM 6000 WHERE tenant_no = 0 and grp_no = 0"));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
     LoadStep([&] { g->Clear(1); });
     Captions(*g, 5, 1);
     // The sheet belongs to group 0, whose numbering row stands at the model's group port base.
@@ -576,7 +576,7 @@ void Save6000()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || g->Cols() <= g->FixedCols() || g->Cols() < 2)
         return; // no data column: nothing to save
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 6000 WHERE tenant_no = 0 and grp_no = 0"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 6000 WHERE tenant_no = 0 and grp_no = 0"));
     if (!rs.IsOpen())
         return;
     const QString where = tenantcells::Where(6000);

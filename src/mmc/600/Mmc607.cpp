@@ -254,9 +254,9 @@ void Load607(qint16 index1)
     if (!g)
         return;
     const qint16 t = index1;
-    dao::Recordset groups = Query(GroupsOf607(t));
-    dao::Recordset settings = Query(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
-    dao::Recordset stations = Query(StationsOf607(t));
+    dao::Recordset groups = OpenSheetRows(GroupsOf607(t));
+    dao::Recordset settings = OpenSheetRows(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
+    dao::Recordset stations = OpenSheetRows(StationsOf607(t));
     LoadStep([&] { g->Clear(1); });
     int r = g->FixedRows();
     LoadStep([&] { g->SetRows(g->FixedRows()); });
@@ -299,7 +299,7 @@ void Save607(qint16 index1)
     if (!g)
         return;
     const qint16 t = index1;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t));
     if (!rs.IsOpen())
         return;
     QSet<qint32> listed;

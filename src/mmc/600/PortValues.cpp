@@ -113,7 +113,7 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<
 // Field 1 of the port's rows of table 105 = ten times its blocks.
 void SetSpeedDialCount(qint32 port, const QVariant &count)
 {
-    dao::Recordset rows = SaveQuery(QStringLiteral("SELECT * FROM 105 WHERE port_no =%1").arg(port));
+    dao::Recordset rows = OpenSheetRows(QStringLiteral("SELECT * FROM 105 WHERE port_no =%1").arg(port));
     if (!rows.IsOpen())
         return;
     for (; !rows.EOF(); rows.MoveNext()) {
@@ -128,7 +128,7 @@ void SetSpeedDialCount(qint32 port, const QVariant &count)
 // Field 0 of every row of table 705 = the system's list size; one row is added when there is none.
 void SetSystemListSize(qint16 size)
 {
-    dao::Recordset list = SaveQuery(QStringLiteral("SELECT * FROM 705 "));
+    dao::Recordset list = OpenSheetRows(QStringLiteral("SELECT * FROM 705 "));
     if (!list.IsOpen())
         return;
     if (list.EOF()) {
@@ -156,7 +156,7 @@ void Load606(qint16 mmc, qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || !sheet)
         return;
-    dao::Recordset table = portsheet::OpenTable(mmc);
+    dao::Recordset table = OpenSheetRows(mmc);
     qint16 sheetMmc = mmc;
     qint16 tenant = index1;
     SetPortRows(sheetMmc, tenant);
@@ -194,10 +194,10 @@ bool Lists609Rows()
     const QString cards = CardsQuery609();
     if (cards.isEmpty())
         return false;
-    dao::Recordset table = portsheet::OpenTable(609);
+    dao::Recordset table = OpenSheetRows(609);
     if (records::HasRecord(table))
         return true;
-    dao::Recordset card = Query(cards);
+    dao::Recordset card = OpenSheetRows(cards);
     return OnlineFlag == 0 && records::HasRecord(card);
 }
 
@@ -219,7 +219,7 @@ void Load609(qint16 index1)
         LoadStep([&] { g->SetRows(g->FixedRows()); });
         return;
     }
-    dao::Recordset table = portsheet::OpenTable(609);
+    dao::Recordset table = OpenSheetRows(609);
     FillValues(*g, table, 2, 609, [](int) { return QStringLiteral("0"); });
     LoadStep([&] { table.Close(); });
 }
@@ -229,7 +229,7 @@ void Save608(qint16 mmc)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM %1").arg(mmc));
+    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
     if (!table.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -249,7 +249,7 @@ void Save606(qint16)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || !sheet)
         return;
-    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM 606"));
+    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM 606"));
     if (!table.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -90,13 +90,13 @@ void Load600(qint16 index1)
     int entries = 6;
     dao::Recordset row;
     if (TwoEntries()) {
-        row = Query(QStringLiteral("SELECT * FROM 600 WHERE group3 = %1").arg(index1));
+        row = OpenSheetRows(QStringLiteral("SELECT * FROM 600 WHERE group3 = %1").arg(index1));
         LoadStep([&] { g->SetRows(3); });
         entries = 2;
     } else {
-        row = Query(QStringLiteral("SELECT * FROM 600 WHERE tenant_no = %1").arg(index1));
+        row = OpenSheetRows(QStringLiteral("SELECT * FROM 600 WHERE tenant_no = %1").arg(index1));
     }
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     const bool has = records::HasRecord(row);
     for (SetSheetRow = 1; SetSheetRow <= entries; ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -124,7 +124,7 @@ void Save600(qint16 index1)
         return;
     // Models 17 and 18 read the row by group3: that is the row written, so that it loads back.
     const QString key = TwoEntries() ? QStringLiteral("group3") : QStringLiteral("tenant_no");
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 600 WHERE %1 = %2").arg(key).arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 600 WHERE %1 = %2").arg(key).arg(index1));
     if (!rs.IsOpen())
         return;
     if (!writes::EditOrAdd(rs, key + QStringLiteral(" = ") + QString::number(index1), {{6, index1}}, SheetChangedSinceLoad()))
@@ -153,8 +153,8 @@ void Load604(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset zones = Query(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset zones = OpenSheetRows(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
         const int c = SetSheetCol;
@@ -174,7 +174,7 @@ void Save604(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
     // One zone per column; SaveSheetRow stays unset, so that no message names a row.
@@ -190,8 +190,8 @@ void Load605(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset zones = Query(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset zones = OpenSheetRows(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     const bool any = records::HasRecord(zones);
     for (SetSheetCol = 1; SetSheetCol <= 4 && SetSheetCol < g->Cols(); ++SetSheetCol) {
@@ -212,7 +212,7 @@ void Save605(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
     // One zone per column; SaveSheetRow stays unset, so that no message names a row.

@@ -50,7 +50,7 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = SaveQuery(QStringLiteral("SELECT * FROM %1").arg(mmc));
+    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
     if (!table.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -90,7 +90,7 @@ void Load610(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 610 WHERE tenant_no =%1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 610 WHERE tenant_no =%1").arg(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(r)); });
@@ -123,7 +123,7 @@ void Save610(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -239,8 +239,8 @@ void Load615()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset blocks = Query(QStringLiteral("SELECT * FROM 615"));
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
+    dao::Recordset blocks = OpenSheetRows(QStringLiteral("SELECT * FROM 615"));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
     LoadStep([&] {
         g->Select(0, 0, g->Rows() - 1, 0);
         g->SetFillStyle(1);
@@ -293,7 +293,7 @@ void Save615()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = SaveQuery(QStringLiteral("SELECT * FROM 615"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 615"));
     if (!rs.IsOpen())
         return;
     const int lastRow = std::min(g->Rows() - 1, FirstMemberRow + MemberRows - 1);
@@ -372,7 +372,7 @@ void Load616(qint16 index1)
 {
     if (!portsheet::SheetGrid())
         return;
-    dao::Recordset numbering = Query(QStringLiteral("SELECT * FROM 724"));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
     portsheet::LoadSheetRows(616, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             g.SetTextMatrix(row, 2, QString());

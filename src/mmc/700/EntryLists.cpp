@@ -53,7 +53,7 @@ void Load702(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r - 1));
@@ -103,7 +103,7 @@ void Load707(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -147,7 +147,7 @@ void Load708(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -181,9 +181,8 @@ void Load709(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ") + QString::number(index1));
-    });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ") +
+                       QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -220,7 +219,7 @@ void Load710(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1));
     const int plus = IsModel1718() ? 0 : 1;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -273,7 +272,8 @@ void Load713(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
+                       QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -318,7 +318,7 @@ void Load715(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -363,7 +363,7 @@ void Load717()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 717")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 717"));
     g->Clear(1);
     const bool found = rs.IsOpen() && !rs.EOF();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -405,7 +405,7 @@ void Load718(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -454,7 +454,7 @@ void Load719()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 719 ")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 719 "));
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;

@@ -49,8 +49,9 @@ std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantInd
 {
     std::optional<NumberedPort> found;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
-                                      QStringLiteral("_no = ") + dao::SqlString(number));
+        dao::Recordset rs =
+            groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
+                                   QStringLiteral("_no = ") + dao::SqlString(number));
         if (!rs.EOF())
             found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
         rs.Close();
@@ -231,7 +232,7 @@ void Load714(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -329,7 +330,7 @@ void Load7141(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));

@@ -90,7 +90,7 @@ void Load716(qint16 index1, qint16 index2)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + Query(index1, index2)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + Query(index1, index2));
     g->Clear(1);
     const auto find = [&](const QString &criteria) {
         bool found = false;

@@ -142,7 +142,7 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
     if (emptied.isEmpty())
         return;
-    dao::Recordset rs = writes::OpenRows(list.table, list.where);
+    dao::Recordset rs = OpenSheetRows(list.table, list.where);
     if (!rs.IsOpen())
         return;
     // The first record of each emptied entry is the one its row showed; further ones stay.

@@ -18,7 +18,6 @@
 namespace mmc700 {
 
 // "SELECT ..." or any query, written to SqlText and opened as a dynaset on SystemDb.
-using groupsheet::Open;
 // The trimmed text of a cell.
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // The rows from FixedRows on with a cell of columns 1..lastCol that does not keep its stored value.

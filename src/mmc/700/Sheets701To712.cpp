@@ -168,7 +168,7 @@ void Load701(qint16 index1, qint16 index2)
         return;
     }
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
@@ -192,7 +192,8 @@ void Save701(qint16 index1)
     const int classes = ClassCount();
     const bool allClasses = index1 >= classes;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 701 ")); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 701 "));
+    if (!rs.IsOpen())
         return;
     SaveSheetIndex2 = qint16(TollFeature());
     const int first = allClasses ? 0 : index1;
@@ -230,7 +231,7 @@ void Load704()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 704")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 704"));
     const QString none = GetItemText(SetSheetItemRs, 0);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -292,11 +293,9 @@ void Load705(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs, size;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 705 ")); });
-    LoadStep([&] {
-        size = Open(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 705 "));
+    size = OpenSheetRows(ModelIn(30, 37) ? QStringLiteral("SELECT * FROM 606 WHERE port_no = 9999")
                                          : QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"));
-    });
     const auto rowsFor = [&](const QVariant &v, int times) { return g->FixedRows() + SpeedDialEntries(v, times); };
     if (rs.IsOpen() && !rs.EOF()) {
         g->SetRows(rowsFor(rs.Value(0), 1));
@@ -365,7 +364,7 @@ void Load711(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
     const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
     static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -400,7 +399,8 @@ void Save711(qint16 index1)
     if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1)); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
+    if (!rs.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
@@ -428,9 +428,8 @@ void Load712(qint16 index1, qint16 index2)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2));
-    });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + QString::number(index1) +
+                       QStringLiteral(" and route_no = ") + QString::number(index2));
     g->Clear(1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;

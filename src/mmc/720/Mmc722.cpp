@@ -69,9 +69,8 @@ int KeyRowsOf(const KeyListEntry &entry) { return entry.key_count == 255 ? 0 : e
 
 dao::Recordset OpenKeyRows(const KeySheet &s, qint16 owner)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + s.table + QStringLiteral(" WHERE ") + s.owner + QStringLiteral(" = ") +
-              QString::number(owner);
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    return OpenSheetRows(QStringLiteral("SELECT * FROM ") + s.table + QStringLiteral(" WHERE ") + s.owner +
+                         QStringLiteral(" = ") + QString::number(owner));
 }
 
 dao::Recordset OpenFeatureNames()
@@ -152,7 +151,7 @@ void Load722(qint16 mmc, qint16 index2)
     const KeySheet s = KeySheetOf(mmc);
     dao::Recordset names, keys;
     LoadStep([&] { names = OpenFeatureNames(); });
-    LoadStep([&] { keys = OpenKeyRows(s, entry->owner_no); });
+    keys = OpenKeyRows(s, entry->owner_no);
     KeyDataLookup lookup;
 
     const int count = KeyRowsOf(*entry);
@@ -196,7 +195,10 @@ void Save722(qint16 mmc, qint16 index2)
         return;
     const KeySheet s = KeySheetOf(mmc);
     dao::Recordset names, keys;
-    if (!SaveStep([&] { names = OpenFeatureNames(); }) || !SaveStep([&] { keys = OpenKeyRows(s, entry->owner_no); }))
+    if (!SaveStep([&] { names = OpenFeatureNames(); }))
+        return;
+    keys = OpenKeyRows(s, entry->owner_no);
+    if (!keys.IsOpen())
         return;
     KeyDataLookup lookup;
     const QString ownerName = [&] {
@@ -311,6 +313,8 @@ bool CopyKeysetToStations(qint16 index)
     QList<Key> keys;
     SaveStep([&] {
         dao::Recordset rs = OpenKeyRows(KeySheetOf(723), set.owner_no);
+        if (!rs.IsOpen())
+            return;
         for (; !rs.EOF(); rs.MoveNext())
             keys.append({rs.Value(1), rs.Value(2), rs.Value(3)});
         rs.Close();
@@ -336,9 +340,10 @@ bool CopyKeysetToStations(qint16 index)
     for (int device : devices) {
         QList<qint16> stations;
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device) +
-                      QStringLiteral(" ORDER BY port_no ");
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device) +
+                                              QStringLiteral(" ORDER BY port_no "));
+            if (!rs.IsOpen())
+                return;
             for (; !rs.EOF(); rs.MoveNext())
                 stations.append(runtime::CInt(rs.Value(0)));
             rs.Close();
@@ -349,8 +354,9 @@ bool CopyKeysetToStations(qint16 index)
             SaveStep([&] {
                 SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
                 SystemDb.Execute(SqlText);
-                SqlText = QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port);
-                dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+                dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port));
+                if (!rs.IsOpen())
+                    return;
                 for (const Key &k : keys) {
                     rs.AddNew();
                     rs.SetValue(0, port);

@@ -180,10 +180,8 @@ void Save724()
         }
     }
     dao::Recordset table;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 724");
-            table = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    table = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
+    if (!table.IsOpen())
         return;
     // The first row of every port, by its bookmark.
     QHash<int, QVariant> rowOf;

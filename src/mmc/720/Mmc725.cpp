@@ -37,9 +37,7 @@ bool IsEmptyField(const QVariant &v)
 
 dao::Recordset OpenTenantRecord(qint16 mmc, qint16 tenant)
 {
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
-              QString::number(tenant);
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    return OpenSheetRows(mmc, QStringLiteral("tenant_no =") + QString::number(tenant));
 }
 
 QString RowCaption(grid::FlexGrid &g, int row)
@@ -177,7 +175,7 @@ void Load725(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenTenantRecord(725, index1); });
+    rs = OpenTenantRecord(725, index1);
     g->Clear(1);
     if (g->Rows() > 1) {
         g->Select(1, 0, g->Rows() - 1, 0);
@@ -208,7 +206,8 @@ void Save725(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenTenantRecord(725, index1); }))
+    rs = OpenTenantRecord(725, index1);
+    if (!rs.IsOpen())
         return;
     // A tenant without a record gets none while the sheet is as loaded.
     writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
@@ -226,7 +225,7 @@ void Load726(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenTenantRecord(mmc, index1); });
+    rs = OpenTenantRecord(mmc, index1);
     g->Clear(1);
     if (g->Rows() > g->FixedRows()) {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
@@ -260,7 +259,8 @@ void Save726(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = OpenTenantRecord(mmc, index1); }))
+    rs = OpenTenantRecord(mmc, index1);
+    if (!rs.IsOpen())
         return;
     const int limit = CodeLimit(mmc);
     writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {

@@ -124,10 +124,7 @@ void Load727()
         SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKind());
         cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     });
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 727 ORDER BY index");
-        rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 727 ORDER BY index"));
     g->Clear(1);
     int next = g->FixedRows();
     if (rs.IsOpen() && !rs.EOF()) {

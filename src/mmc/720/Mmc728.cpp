@@ -33,12 +33,6 @@ constexpr int PercentColumn = 5;
 
 QString Stored(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }
 
-dao::Recordset Open(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 // Field c + 1 of a rate from cell (r, c): blank 32767, else the number it begins with (16 bits).
 void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
 {
@@ -72,7 +66,7 @@ void Load728()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 728 "));
     // The grid holds every stored entry, also one beyond the layout's rows. Entry 32767 (like Null)
     // means no entry and is not shown; nor is an entry past the last row the grid can number.
     LoadStep([&] {
@@ -113,7 +107,8 @@ void Save728()
     if (!changed)
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 728 ")); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 728 "));
+    if (!rs.IsOpen())
         return;
     // The record each row shows: the first record of its entry. A second record of an entry, or one
     // without an entry number, was never shown and stays as it is.
@@ -159,7 +154,9 @@ void Save728()
     SaveStep([&] { rs.Close(); });
     // The list keeps one (empty) entry.
     SaveStep([&] {
-        dao::Recordset all = Open(QStringLiteral("SELECT * FROM 728 "));
+        dao::Recordset all = OpenSheetRows(QStringLiteral("SELECT * FROM 728 "));
+        if (!all.IsOpen())
+            return;
         if (all.EOF()) {
             all.AddNew();
             all.SetValue(0, 0);
@@ -175,7 +172,7 @@ void Load729(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r - 1));
@@ -206,7 +203,8 @@ void Save729(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1)); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1));
+    if (!rs.IsOpen())
         return;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;

@@ -129,7 +129,7 @@ void Load730(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1));
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
@@ -178,7 +178,7 @@ void Load731()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 731 ORDER BY cabinet_no,slot_no")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 731 ORDER BY cabinet_no,slot_no"));
     LoadStep([&] { g->Clear(1); });
     int next = g->FixedRows();
     LoadStep([&] {
@@ -225,9 +225,8 @@ void Load732(qint16 index1, qint16 index2)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2));
-    });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") +
+                       N(index2));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -300,7 +299,7 @@ void Load733(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 733")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 733"));
     LoadStep([&] { g->Clear(1); });
     const auto defaultText = [](int c) { return GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0); };
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -389,7 +388,7 @@ void Load734(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;

@@ -39,7 +39,9 @@ QList<Card> Cards()
 {
     QList<Card> cards;
     LoadStep([&] {
-        dao::Recordset rs = Open(CardQuery());
+        dao::Recordset rs = OpenSheetRows(CardQuery());
+        if (!rs.IsOpen())
+            return;
         for (; !rs.EOF(); rs.MoveNext())
             cards << Card{rs.Value(0), rs.Value(1)};
         rs.Close();
@@ -73,7 +75,10 @@ bool IsMusicPort(int port)
 {
     bool found = false;
     LoadStep([&] {
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 9991 WHERE port_no =") + N(port) + QStringLiteral(" and device_id = 15"));
+        dao::Recordset rs =
+            OpenSheetRows(QStringLiteral("SELECT * FROM 9991 WHERE port_no =") + N(port) + QStringLiteral(" and device_id = 15"));
+        if (!rs.IsOpen())
+            return;
         found = !rs.EOF();
         rs.Close();
     });
@@ -105,7 +110,7 @@ void Load735(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1));
     LoadStep([&] {
         qint16 mmc = 735, tenant = index1;
         SetPortRows(mmc, tenant);
@@ -169,7 +174,7 @@ void Load736()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 736")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 736"));
     LoadStep([&] { g->Clear(1); });
     const QList<QPair<QVariant, QVariant>> cards = CardsOf736(736);
     int next = g->FixedRows();
@@ -206,7 +211,7 @@ void Load737()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 737")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 737"));
     LoadStep([&] { g->Clear(1); });
     const QList<Card> cards = Cards();
     LoadStep([&] { g->SetRows(g->FixedRows() + cards.size()); });

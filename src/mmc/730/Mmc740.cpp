@@ -37,10 +37,8 @@ void RewriteOne(qint16 table, const QString &where, const QMap<int, QVariant> &f
 {
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
-    dao::Recordset rs;
-    if (SaveStep([&] {
-            rs = Open(QStringLiteral("SELECT * FROM ") + N(table) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
-        }))
+    dao::Recordset rs = OpenSheetRows(table, where);
+    if (rs.IsOpen())
         RewriteByKey(rs, {}, {Wanted{fields, {}}}, Untaken::Keep);
     SaveStep([&] { rs.Close(); });
 }
@@ -67,7 +65,7 @@ void Load740()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 740")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 740"));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
@@ -90,7 +88,8 @@ void Save740()
         return;
     const bool set = runtime::Trim(g->TextMatrix(1, 0)) == runtime::Trim(GetItemText(SaveSheetItemRs, 1));
     dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 740")); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 740"));
+    if (rs.IsOpen())
         RewriteByKey(rs, {0}, set ? QList<Wanted>{Wanted{{{0, 1}}, {}}} : QList<Wanted>{});
     SaveStep([&] { rs.Close(); });
 }
@@ -103,7 +102,7 @@ void Load741(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1));
     PortRows(741, index1);
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
         if (!record)
@@ -133,7 +132,7 @@ void Load743(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 743")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 743"));
     PortRows(743, index1);
     const int last = g->Cols() - 1;
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
@@ -158,7 +157,8 @@ void Save743(qint16 index1)
     if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1}))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 743")); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 743"));
+    if (!rs.IsOpen())
         return;
     const int last = g->Cols() - 1;
     portsheet::SavePortRows(*g, rs, g->FixedRows(), [&](dao::Recordset &record, int r) {
@@ -180,7 +180,7 @@ void Load744(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 744 WHERE tenant_no = ") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 744 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
     const int r = g->FixedRows();
@@ -219,7 +219,7 @@ void Load745()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 745")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 745"));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
@@ -256,7 +256,7 @@ void Load746(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 746 WHERE tenant_no = ") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 746 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         // A tenant without a row shows the text of code 0, so that its value can be set.
@@ -285,7 +285,7 @@ void Load747(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 747 WHERE tenant_no = ") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 747 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
@@ -315,7 +315,7 @@ void Load748(qint16 mmc, qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + N(mmc));
     PortRows(mmc, index1);
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
         if (mmc == 748) {
@@ -338,7 +338,8 @@ void Save748(qint16 mmc)
     if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 2, 2}))
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc)); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + N(mmc));
+    if (!rs.IsOpen())
         return;
     const QString where = ColumnName(*g, 2);
     const Converter convert = mmc == 748 ? Number(0, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 0, where);

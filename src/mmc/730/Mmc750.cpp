@@ -34,7 +34,8 @@ constexpr qint16 TextNotARate = 11554;
 void Rewrite(const QString &sql, const QList<int> &key, const QList<Wanted> &wanted)
 {
     dao::Recordset rs;
-    if (SaveStep([&] { rs = Open(sql); }))
+    rs = OpenSheetRows(sql);
+    if (rs.IsOpen())
         RewriteByKey(rs, key, wanted);
     SaveStep([&] { rs.Close(); });
 }
@@ -44,7 +45,7 @@ int FieldWidth(const QString &table, int field)
 {
     int width = 0;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table);
+        dao::Recordset rs = groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM ") + table);
         width = rs.Fields(field).Size();
         rs.Close();
     });
@@ -132,7 +133,7 @@ void Load750()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 750")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 750"));
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -167,7 +168,8 @@ void Save750()
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(QStringLiteral("SELECT * FROM 750")); }))
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 750"));
+    if (!rs.IsOpen())
         return;
     const auto defaultOf = [](int f) { return f <= 17 ? 255 : f == 18 ? 16 : f == 19 ? 1 : f == 20 ? 224 : 0; };
     if (ActiveVersion < 105) {
@@ -203,13 +205,13 @@ void Load751()
     if (!g)
         return;
     dao::Recordset settings, cards;
-    LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 751")); });
+    settings = OpenSheetRows(QStringLiteral("SELECT * FROM 751"));
     QString query = QStringLiteral("SELECT * FROM 751");
     if (Between(SystemModel, 9, 16))
         query = QStringLiteral("SELECT * FROM 999 WHERE card_id = 24 or card_id = 25 ORDER BY cabinet_no,slot_no");
     else if (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))
         query = QStringLiteral("SELECT * FROM 999 WHERE card_id = 20 or card_id = 45 ORDER BY cabinet_no,slot_no");
-    LoadStep([&] { cards = Open(query); });
+    cards = OpenSheetRows(query);
     LoadStep([&] { g->Clear(1); });
     if (!cards.IsOpen() || cards.EOF()) {
         LoadStep([&] { g->SetRows(g->FixedRows()); });
@@ -268,7 +270,7 @@ void Load752(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + N(mmc) + QStringLiteral(" ORDER BY cabinet_no,slot_no")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + N(mmc) + QStringLiteral(" ORDER BY cabinet_no,slot_no"));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
@@ -307,7 +309,7 @@ void Load754()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 754")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 754"));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF()) {
@@ -328,7 +330,7 @@ void Load755()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 755")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 755"));
     LoadStep([&] { g->Clear(1); });
     QString flags;
     LoadStep([&] {
@@ -357,7 +359,7 @@ void Load756()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 756")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 756"));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF())
@@ -383,7 +385,7 @@ void Load757()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 757")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 757"));
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -424,7 +426,7 @@ void Load760(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 760 WHERE tenant_no = ") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 760 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -479,7 +481,7 @@ void Load761(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 761 WHERE tenant_no = ") + N(index1)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 761 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -533,7 +535,7 @@ void Load762()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 762")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 762"));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -567,7 +569,7 @@ void Load765()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 765")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 765"));
     LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -608,7 +610,7 @@ void Load7511(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7511")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 7511"));
     LoadStep([&] {
         qint16 mmc = 7511, tenant = index1;
         SetPortRows(mmc, tenant);
@@ -646,7 +648,7 @@ void Load7531()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 7531 ORDER BY slot_no")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 7531 ORDER BY slot_no"));
     LoadStep([&] { g->Clear(1); });
     const QString set = GetLangText(TextSet), notSet = GetLangText(TextNotSet), none = GetLangText(TextNone);
     LoadStep([&] {

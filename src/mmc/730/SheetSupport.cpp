@@ -235,7 +235,8 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
     if (wanted.isEmpty() && !empty.fields.isEmpty())
         wanted << empty;
     dao::Recordset rs;
-    if (!SaveStep([&] { rs = Open(sql); }))
+    rs = OpenSheetRows(sql);
+    if (!rs.IsOpen())
         return;
     RewriteByKey(rs, key, wanted, keep == KeepUnlisted::Yes ? Untaken::Keep : Untaken::Delete);
     SaveStep([&] { rs.Close(); });
@@ -254,8 +255,9 @@ void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, i
 std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex)
 {
     try {
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
-                                 QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(number)));
+        dao::Recordset rs =
+            groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
+                                   QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(number)));
         if (rs.EOF())
             return std::nullopt;
         PortRow row;

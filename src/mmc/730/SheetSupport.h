@@ -21,7 +21,6 @@ namespace mmc730 {
 // grdForm of the active sheet window (nullptr without one), and a query put into SqlText and opened
 // on SystemDb as a dynaset, raising when it cannot be opened.
 using groupsheet::Grid;
-using groupsheet::Open;
 // FindFirst that tells whether a record matched (false on a closed recordset or a failing find).
 bool Find(dao::Recordset &rs, const QString &criteria);
 

@@ -39,8 +39,6 @@ bool IsSystemPasscode(const QString &text)
     return text.size() == PasscodeLength && !text.contains(QLatin1Char(' '));
 }
 
-dao::Recordset OpenOf(qint16 mmc) { return Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); }
-
 // The first record's field 0 (Null without a record), and whether the table has one.
 QVariant FirstValue(dao::Recordset &rs, bool *has = nullptr)
 {
@@ -65,7 +63,7 @@ void Load801()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenOf(801); });
+    rs = OpenSheetRows(801);
     LoadStep([&] { g->Clear(1); });
     const QVariant stored = FirstValue(rs);
     LoadStep([&] { ShowStored(*g, 1, 0, PasscodeCellText(stored), stored); });
@@ -77,7 +75,9 @@ void Save801()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = OpenOf(801);
+    dao::Recordset rs = OpenSheetRows(801);
+    if (!rs.IsOpen())
+        return;
     std::optional<QString> passcode;
     // Only a passcode the user typed is ever written: a cell left as it was (the stored passcode, or
     // none at all) writes nothing.
@@ -102,7 +102,7 @@ void LoadOneCode(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenOf(mmc); });
+    rs = OpenSheetRows(mmc);
     if (mmc == 811) {
         // A one-time choice: always offered from its first item. The choice stored last stays behind
         // the offer, so that a Save that does not change the offer writes nothing.
@@ -136,7 +136,9 @@ void SaveOneCode(qint16 mmc)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = OpenOf(mmc);
+    dao::Recordset rs = OpenSheetRows(mmc);
+    if (!rs.IsOpen())
+        return;
     const std::optional<QVariant> value = CellValue(*g, 1, 0, [&]() -> std::optional<QVariant> {
         if (mmc == 809 && CellText(*g, 1, 0).isEmpty())
             return QVariant(1);
@@ -187,7 +189,7 @@ void Load802(qint16 tenant, qint16 group)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = OpenOf(802); });
+    rs = OpenSheetRows(802);
     LoadStep([&] { g->Clear(1); });
     const int first = int(runtime::Val(GroupText(group)));
     const int field = tenant + 1;
@@ -261,7 +263,9 @@ void Save802(qint16 tenant)
     // field and any further record of the MMC stay as they are.
     for (const Change &c : changes) {
         SaveStep([&] {
-            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
+            if (!rs.IsOpen())
+                return;
             writes::WriteRecord(rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) {
                 records::SetIfChanged(record, field, c.code);
             }, writes::AddMissing); // the MMC's record of a changed row

@@ -39,8 +39,9 @@ QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =")
 Card803 CardOf803(qint16 cabinet, qint16 slot)
 {
     Card803 card;
-    dao::Recordset slotRow = Open(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no =") + QString::number(cabinet) +
-                                  QStringLiteral(" and slot_no =") + QString::number(slot));
+    dao::Recordset slotRow =
+        groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no =") + QString::number(cabinet) +
+                               QStringLiteral(" and slot_no =") + QString::number(slot));
     const QVariant id = slotRow.EOF() ? QVariant() : slotRow.Value(2);
     slotRow.Close();
     if (IsNotSetByte(id))
@@ -63,7 +64,7 @@ void Load803(qint16 cabinet, qint16 slot)
     const QString where = QStringLiteral(" WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
                           QString::number(slot);
     dao::Recordset ports;
-    LoadStep([&] { ports = Open(QStringLiteral("SELECT * FROM 803") + where); });
+    ports = OpenSheetRows(QStringLiteral("SELECT * FROM 803") + where);
     Card803 card;
     LoadStep([&] { card = CardOf803(cabinet, slot); });
     const int count = card.ports;
@@ -123,7 +124,9 @@ int Rows804(int layoutRows)
     if (Between(SystemModel, 1, 8)) {
         bool hasCard = false;
         LoadStep([&] {
-            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 999 WHERE card_id = 41"));
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE card_id = 41"));
+            if (!rs.IsOpen())
+                return;
             hasCard = !rs.EOF();
             rs.Close();
         });
@@ -181,7 +184,7 @@ void Load804()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 804")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 804"));
     QList<Port804> ports;
     LoadStep([&] { ports = Ports804(g->Rows(), g->FixedRows()); });
     LoadStep([&] { g->SetRows(g->FixedRows() + int(ports.size())); });
@@ -260,8 +263,9 @@ void Load808()
     if (!g)
         return;
     dao::Recordset settings, cards;
-    LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 808")); });
-    bool listed = LoadStep([&] { cards = Open(CardQuery808()); });
+    settings = OpenSheetRows(QStringLiteral("SELECT * FROM 808"));
+    cards = OpenSheetRows(CardQuery808());
+    bool listed = cards.IsOpen();
     LoadStep([&] { g->Clear(1); });
     int count = 0;
     if (listed)

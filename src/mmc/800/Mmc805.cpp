@@ -80,7 +80,7 @@ void Load805()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 805")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 805"));
     bool has = false;
     LoadStep([&] { has = !rs.EOF(); });
     const int last = g->Rows() - 1;
@@ -126,7 +126,9 @@ void Save805()
         fields[field] = value;
     }
     SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 805"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 805"));
+    if (!rs.IsOpen())
+        return;
     WriteFirst(rs, fields); // the first record only; the others stay as they are
     SaveStep([&] { rs.Close(); });
 }

@@ -79,10 +79,8 @@ void Load807(qint16 mmc, qint16 group)
     const bool all = AllView(group);
     const QString table = QString::number(mmc);
     dao::Recordset rs;
-    LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM ") + table + (all ? QStringLiteral(" WHERE type <> ") : QStringLiteral(" WHERE type = ")) +
-                  QString::number(fxType));
-    });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table +
+                       (all ? QStringLiteral(" WHERE type <> ") : QStringLiteral(" WHERE type = ")) + QString::number(fxType));
     LoadStep([&] { LeftAlignCaptions(*g); });
     LoadStep([&] {
         g->SetRowHeightMin(0);
@@ -151,7 +149,10 @@ void Save807(qint16 mmc, qint16 group)
                 return NumberOf(CellText(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1);
             });
         }
-        dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));
+        dao::Recordset rs =
+            OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));
+        if (!rs.IsOpen())
+            return;
         WriteFirst(rs, fields);
         SaveStep([&] { rs.Close(); });
         return;
@@ -172,7 +173,10 @@ void Save807(qint16 mmc, qint16 group)
         }
         SaveSheetRow = -1;
         SaveStep([&] {
-            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));
+            dao::Recordset rs =
+                OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));
+            if (!rs.IsOpen())
+                return;
             WriteFirst(rs, fields, ColumnChangedSinceLoad(c));
             rs.Close();
         });

@@ -95,7 +95,7 @@ void Load810(qint16 group)
         return;
     const int view = HaltView(group);
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 810")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 810"));
     LoadStep([&] { g->Clear(1); });
     if (view == SystemHalt) {
         LoadStep([&] {
@@ -149,7 +149,7 @@ void Load810(qint16 group)
     } else {
         dao::Recordset cards, slotTable;
         LoadStep([&] { cards = OpenCardRows(); });
-        LoadStep([&] { slotTable = Open(QStringLiteral("SELECT * FROM 999")); });
+        slotTable = OpenSheetRows(QStringLiteral("SELECT * FROM 999"));
         LoadStep([&] { CardLayout(*g); });
         LoadStep([&] {
             g->SetTextMatrix(0, 0, GetLangText(CabinetText));
@@ -236,7 +236,9 @@ void Save810(qint16 group)
         }
     }
     SaveSheetRow = -1;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 810"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 810"));
+    if (!rs.IsOpen())
+        return;
     RewriteByKey(rs, {1, 2}, rows, gridRows);
     SaveStep([&] { rs.Close(); });
     if (view == SystemHalt)

@@ -48,7 +48,7 @@ void Load816()
     if (!g || !box)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 816")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 816"));
     bool has = false;
     LoadStep([&] { has = !rs.EOF(); });
     LoadStep([&] {
@@ -110,7 +110,9 @@ void Save816()
             CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
         return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
     };
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 816"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 816"));
+    if (!rs.IsOpen())
+        return;
     bool stored = false;
     SaveStep([&] { stored = !rs.EOF(); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -153,7 +155,7 @@ void Load820(qint16 mmc)
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc)); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
     LoadStep([&] { g->Clear(1); });
     for (int r = 1; r < g->Rows(); ++r) {
         LoadStep([&] {
@@ -189,7 +191,10 @@ void Save820(qint16 mmc)
     if (!g)
         return;
     const int fieldCount = mmc == 8201 ? 27 : mmc == 8202 ? 8 : 2;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" ORDER BY entry_no"));
+    dao::Recordset rs =
+        OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" ORDER BY entry_no"));
+    if (!rs.IsOpen())
+        return;
     // The entries that have a record: each row is written at its own entry number, so an empty entry
     // between two filled ones keeps the entries below it where they are.
     QSet<int> stored;
@@ -265,8 +270,10 @@ void Load821()
     if (!g)
         return;
     dao::Recordset settings, cards;
-    bool settingsOpen = LoadStep([&] { settings = Open(QStringLiteral("SELECT * FROM 821")); });
-    const bool listed = LoadStep([&] { cards = Open(CardQuery821()); });
+    settings = OpenSheetRows(QStringLiteral("SELECT * FROM 821"));
+    bool settingsOpen = settings.IsOpen();
+    cards = OpenSheetRows(CardQuery821());
+    const bool listed = cards.IsOpen();
     bool empty = true;
     if (settingsOpen)
         LoadStep([&] { empty = settings.EOF(); });
@@ -343,8 +350,8 @@ void Load822(qint16 tenant)
     if (!g)
         return;
     dao::Recordset kinds, numbering;
-    LoadStep([&] { kinds = Open(QStringLiteral("SELECT * FROM 822")); });
-    LoadStep([&] { numbering = Open(QStringLiteral("SELECT * FROM 724")); });
+    kinds = OpenSheetRows(QStringLiteral("SELECT * FROM 822"));
+    numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
     const PortRange range = Mmc822Ports(SystemModel);
     int row = 1;
     LoadStep([&] { g->SetRows(std::max(1, range.last - range.first + 2)); });
@@ -399,9 +406,15 @@ void Save822()
     }
     SaveSheetRow = -1;
     // The three tables change together: the dispatcher's transaction undoes all of them on a failure.
-    dao::Recordset kinds = Open(QStringLiteral("SELECT * FROM 822"));
-    dao::Recordset numbering = Open(QStringLiteral("SELECT * FROM 724"));
-    dao::Recordset ports = Open(QStringLiteral("SELECT * FROM 9991"));
+    dao::Recordset kinds = OpenSheetRows(QStringLiteral("SELECT * FROM 822"));
+    if (!kinds.IsOpen())
+        return;
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724"));
+    if (!numbering.IsOpen())
+        return;
+    dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 9991"));
+    if (!ports.IsOpen())
+        return;
     for (const Row &row : rows) {
         if (!row.kind)
             continue;

@@ -85,7 +85,9 @@ void Load823(qint16 group)
     dao::Recordset all;
     bool empty = true;
     LoadStep([&] {
-        all = Open(QStringLiteral("SELECT * FROM 823 "));
+        all = OpenSheetRows(QStringLiteral("SELECT * FROM 823 "));
+        if (!all.IsOpen())
+            return;
         empty = all.EOF();
     });
     if (empty && OnlineFlag == vbTrue) {
@@ -102,7 +104,9 @@ void Load823(qint16 group)
     dao::Recordset rs;
     bool has = false;
     LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(group));
+        rs = OpenSheetRows(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(group));
+        if (!rs.IsOpen())
+            return;
         has = !rs.EOF();
     });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -157,7 +161,9 @@ void Save823(qint16 group)
     };
     const auto writeClass = [&](int cos) {
         SaveStep([&] {
-            dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(cos));
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(cos));
+            if (!rs.IsOpen())
+                return;
             const bool exists = !rs.EOF();
             WriteFirst(rs, recordOf(cos, exists));
             rs.Close();
@@ -218,8 +224,8 @@ void Load824(qint16 tenant)
     if (!g)
         return;
     dao::Recordset rs, numbering;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 824")); });
-    LoadStep([&] { numbering = Open(QStringLiteral("SELECT * FROM 724 ")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 824"));
+    numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     const int base = Mmc824Base(SystemModel);
     LoadStep([&] { g->Clear(1); });
     for (int r = 1; r < g->Rows(); ++r) {
@@ -289,7 +295,9 @@ void Load825(qint16 tenant)
     dao::Recordset rs;
     bool has = false;
     LoadStep([&] {
-        rs = Open(QStringLiteral("SELECT * FROM 825"));
+        rs = OpenSheetRows(QStringLiteral("SELECT * FROM 825"));
+        if (!rs.IsOpen())
+            return;
         has = !rs.EOF();
     });
     if (!has) {
@@ -337,7 +345,9 @@ void Save825(qint16 tenant)
         return std::optional<QVariant>(text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, GreetingBytes825)));
     }));
     fields.append(code(5, 0));
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 825"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 825"));
+    if (!rs.IsOpen())
+        return;
     WriteFirst(rs, fields);
     SaveStep([&] { rs.Close(); });
 }
@@ -354,7 +364,7 @@ void Load826()
     if (!g)
         return;
     dao::Recordset rs;
-    LoadStep([&] { rs = Open(QStringLiteral("SELECT * FROM 826")); });
+    rs = OpenSheetRows(QStringLiteral("SELECT * FROM 826"));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             g->SetTextMatrix(r, 0, QString::number(r));
@@ -466,7 +476,9 @@ void Load829(qint16 group)
     dao::Recordset rs;
     bool has = false;
     LoadStep([&] {
-        rs = Open(Port829Query(group));
+        rs = OpenSheetRows(Port829Query(group));
+        if (!rs.IsOpen())
+            return;
         has = !rs.EOF();
     });
     LoadStep([&] { g->Clear(1); });
@@ -537,7 +549,9 @@ void Save829(qint16 group)
         });
     }
     SaveSheetRow = -1;
-    dao::Recordset rs = Open(Port829Query(group));
+    dao::Recordset rs = OpenSheetRows(Port829Query(group));
+    if (!rs.IsOpen())
+        return;
     if (rs.EOF())
         fields[0] = QVariant(FirstPort829 + group);
     WriteFirst(rs, fields);

@@ -162,7 +162,9 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
         gridRows.append(r);
     }
     SaveSheetRow = -1;
-    dao::Recordset rs = Open(sql);
+    dao::Recordset rs = OpenSheetRows(sql);
+    if (!rs.IsOpen())
+        return;
     RewriteByKey(rs, keyFields, rows, gridRows);
     SaveStep([&] { rs.Close(); });
 }

@@ -35,7 +35,6 @@ constexpr qint16 MmcNumberText = 11607;        // %1 the text
 constexpr qint16 TwoValuesText = 11608;        // %1 the MMC number shown in two rows with different values
 
 using groupsheet::Grid;
-using groupsheet::Open;
 using groupsheet::OpenCardRows;
 
 // grdToll / cboGroup of the active sheet window; nullptr without one.

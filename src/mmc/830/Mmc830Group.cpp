@@ -19,16 +19,6 @@ SheetContext SaveContextOf(const SheetArgs &call)
     return SheetContext{groupsheet::Grid(), &SaveSheetItemRs, &SaveSheetDefaultRs, call.index1};
 }
 
-dao::Recordset OpenQuery(const QString &sql)
-{
-    try {
-        return groupsheet::Open(sql);
-    } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
-        return dao::Recordset();
-    }
-}
-
 bool FindRecord(dao::Recordset &rs, const QString &criteria)
 {
     bool found = false;
@@ -86,7 +76,7 @@ bool HasCardsFor(qint16 mmc)
         sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
     else
         sql = QStringLiteral("SELECT * FROM ") + QString::number(mmc);
-    dao::Recordset cards = OpenQuery(sql);
+    dao::Recordset cards = OpenSheetRows(sql);
     const bool has = HasRecord(cards);
     runtime::SkipOnError([&] { cards.Close(); });
     return has;
@@ -104,7 +94,7 @@ dao::Recordset OpenCards(qint16 mmc)
         sql = QStringLiteral("SELECT * FROM 999 WHERE card_id = 31 or card_id = 46");
     else
         sql = QStringLiteral("SELECT * FROM ") + QString::number(mmc);
-    return OpenQuery(sql);
+    return OpenSheetRows(sql);
 }
 
 QList<Card> CardsOf(dao::Recordset &cards)

@@ -71,8 +71,6 @@ struct SheetContext {
 SheetContext LoadContextOf(const SheetArgs &call);
 SheetContext SaveContextOf(const SheetArgs &call);
 
-// A dynaset of SystemDb on `sql` (SqlText first); a closed recordset when the table cannot be read.
-dao::Recordset OpenQuery(const QString &sql);
 // Finds the first record matching `criteria`; false when none (or the recordset is closed).
 bool FindRecord(dao::Recordset &rs, const QString &criteria);
 

@@ -49,7 +49,7 @@ void Load830(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 830"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 830"));
     if (ModelGate(g))
         return;
     const bool cards = HasCardsFor(830);
@@ -135,7 +135,7 @@ void Load8301(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8301"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8301"));
     if (ModelGate(g))
         return;
     const bool cards = HasCardsFor(8301);

@@ -111,7 +111,7 @@ void Load834(const SheetArgs &call)
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 834"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 834"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map834(), rs);
     for (int row : HiddenRows(834))
@@ -168,7 +168,7 @@ void Load8341(const SheetArgs &call)
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8341"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8341"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map8341(), rs);
     for (int row : {5, 6, 11, 13, 16, 17})
@@ -220,7 +220,7 @@ void Load835(const SheetArgs &call)
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 835"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 835"));
     AlignCaptions(*sx.grid, 1);
     LoadRecordRows(sx.Cells(), Map835(), rs);
     for (int row : HiddenRows(835))
@@ -268,7 +268,7 @@ void Load8361(const SheetArgs &call)
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8361"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8361"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map8361(), rs);
     for (int row : HiddenRows(8361))
@@ -291,7 +291,7 @@ QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &d
     const QList<Row> &rows = mmc == 834 ? Map834() : mmc == 835 ? Map835() : Map8361();
     grid::FlexGrid unused; // the texts of a row read no cell of a grid
     const CellContext cx{unused, items, defaults};
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
     const bool has = HasRecord(rs);
     QList<ShownRow> shown;
     // As LoadRecordRows shows them: from the first record, else each row's default.

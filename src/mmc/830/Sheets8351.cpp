@@ -216,7 +216,7 @@ void Load8351(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells();
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8351"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8351"));
     const int page = call.index2;
     if (ActiveVersion < ThreePages) {
         AlignCaptions(g, 1);
@@ -283,7 +283,7 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid unused; // the texts of a row read no cell of a grid
     const CellContext cx{unused, items, defaults};
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8351"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8351"));
     const bool hasRecord = HasRecord(rs);
     const bool old = ActiveVersion < ThreePages;
     // As Load8351 lays out page 0: below 2.03 each row of the map (LoadRecordRows), from 2.03 the rows

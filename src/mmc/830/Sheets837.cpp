@@ -109,7 +109,7 @@ void Load837(const SheetArgs &call)
     const CellContext cx = sx.Cells();
     AlignCaptions(g, g.FixedRows());
     {
-        dao::Recordset rs = OpenQuery(ItemQuery(0));
+        dao::Recordset rs = OpenSheetRows(ItemQuery(0));
         if (HasRecord(rs)) {
             for (const Row &row : Map837Item0())
                 if (row.cell.at < g.Rows())
@@ -124,7 +124,7 @@ void Load837(const SheetArgs &call)
         runtime::SkipOnError([&] { rs.Close(); });
     }
     {
-        dao::Recordset rs = OpenQuery(ItemQuery(2));
+        dao::Recordset rs = OpenSheetRows(ItemQuery(2));
         const bool has = HasRecord(rs);
         for (const Row &row : Map837Item2()) {
             if (row.cell.at >= g.Rows())
@@ -148,7 +148,7 @@ void Load837(const SheetArgs &call)
 // neither refuses them nor stores a value that would show otherwise.
 void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
 {
-    dao::Recordset rs = groupcells::SaveQuery(ItemQuery(item));
+    dao::Recordset rs = OpenSheetRows(ItemQuery(item));
     if (!rs.IsOpen())
         return;
     const grid::FlexGrid &g = cx.grid;
@@ -308,7 +308,7 @@ void LoadSub(const SheetArgs &call)
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells();
     const int item = call.index2;
-    dao::Recordset rs = OpenQuery(ItemQuery(item));
+    dao::Recordset rs = OpenSheetRows(ItemQuery(item));
     WriteItemCaptions(g, item);
     AlignCaptions(g, g.FixedRows());
     // The sheet is loaded again, without a new layout, when another item is chosen: nothing of the
@@ -360,7 +360,7 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
         return shown;
     grid::FlexGrid unused; // the texts of a row read no cell of a grid
     const CellContext cx{unused, items, defaults};
-    dao::Recordset rs = OpenQuery(ItemQuery(item));
+    dao::Recordset rs = OpenSheetRows(ItemQuery(item));
     const bool has = HasRecord(rs);
     for (const Row &row : *rows) {
         if (subSheets && ReservedSubRow(item, row.cell.at))

@@ -37,7 +37,7 @@ void Load838(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells(false);
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 838"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 838"));
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r)); });
         if (FindRecord(rs, EntryCriterion(r - 1)))
@@ -55,7 +55,7 @@ void Save838(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells(false);
-    dao::Recordset rs = groupcells::SaveQuery(QStringLiteral("SELECT * FROM 838"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 838"));
     if (!rs.IsOpen())
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -97,7 +97,7 @@ void Load839(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells(false);
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 839"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 839"));
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r)); });
         const bool found = FindRecord(rs, RecordCriterion(r - 1));
@@ -114,7 +114,7 @@ void Save839(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     const CellContext cx = sx.Cells(false);
-    dao::Recordset rs = groupcells::SaveQuery(QStringLiteral("SELECT * FROM 839"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 839"));
     if (!rs.IsOpen())
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {

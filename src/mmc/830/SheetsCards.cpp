@@ -45,7 +45,7 @@ void Load831(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 831"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 831"));
     dao::Recordset cardRs = OpenCards(831);
     const QList<Card> cards = CardsOf(cardRs);
     runtime::SkipOnError([&] { cardRs.Close(); });
@@ -108,7 +108,7 @@ void Load8311(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8311"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8311"));
     dao::Recordset cardRs = OpenCards(8311);
     const QList<Card> cards = CardsOf(cardRs);
     runtime::SkipOnError([&] { cardRs.Close(); });
@@ -169,7 +169,7 @@ void Load836(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 836"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 836"));
     dao::Recordset cardRs = OpenCards(836);
     const QList<Card> cards = CardsOf(cardRs);
     runtime::SkipOnError([&] { cardRs.Close(); });

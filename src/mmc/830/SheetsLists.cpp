@@ -70,7 +70,7 @@ void Load832(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 832"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 832"));
     const CellContext cx = sx.Cells(false);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
@@ -125,7 +125,7 @@ void Load8321(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 8321 WHERE ") + Direction(call.index2));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8321 WHERE ") + Direction(call.index2));
     const CellContext cx = sx.Cells(false);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
@@ -175,7 +175,7 @@ void Load833(const SheetArgs &call)
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenQuery(QStringLiteral("SELECT * FROM 833 WHERE ") + List(call.index2));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 833 WHERE ") + List(call.index2));
     const CellContext cx = sx.Cells(false);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });

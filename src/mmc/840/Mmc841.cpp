@@ -251,7 +251,7 @@ void Load841()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(841);
+    dao::Recordset table = OpenSheetRows(841);
     const int col = ValueColumn();
     SheetCells cells(*g, SetSheetItemRs, true);
     LoadStep([&] {
@@ -291,11 +291,9 @@ void Save841()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset table = portsheet::OpenTable(841);
-    if (!table.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
+    dao::Recordset table = OpenSheetRows(841);
+    if (!table.IsOpen())
         return;
-    }
     const int col = ValueColumn();
     SheetCells cells(*g, SaveSheetItemRs, true);
     // The sheet shows the first record, edited in place; any further ones are kept as they are.

@@ -42,7 +42,7 @@ const QList<std::pair<int, int>> CardAddresses = {{5, 30}, {6, 34}, {7, 52}};
 
 dao::Recordset OpenUnit(qint16 unit)
 {
-    return Query(QStringLiteral("SELECT * FROM 845 WHERE qof_no = ") + QString::number(unit));
+    return OpenSheetRows(QStringLiteral("SELECT * FROM 845 WHERE qof_no = ") + QString::number(unit));
 }
 
 } // namespace
@@ -115,10 +115,8 @@ void Save845(qint16 unit)
     if (!g)
         return;
     dao::Recordset rs = OpenUnit(unit);
-    if (!rs.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
+    if (!rs.IsOpen())
         return;
-    }
     SheetCells cells(*g, SaveSheetItemRs, true);
     // A unit without a record gets none while the sheet is as loaded.
     writes::KeyValues added{{0, unit}};

@@ -79,7 +79,7 @@ void Load847()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = portsheet::OpenTable(847);
+    dao::Recordset rs = OpenSheetRows(847);
     SheetCells cells(*g, SetSheetItemRs, false);
     const bool record = HasRecord(rs);
     for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
@@ -122,11 +122,9 @@ void Save847()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = portsheet::OpenTable(847);
-    if (!rs.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
+    dao::Recordset rs = OpenSheetRows(847);
+    if (!rs.IsOpen())
         return;
-    }
     SheetCells cells(*g, SaveSheetItemRs, false);
     // The sheet shows the first record; any further ones are kept as they are. Without one, a record
     // is added only when the user changed something of the sheet.
@@ -160,7 +158,7 @@ void Load848()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = portsheet::OpenTable(848);
+    dao::Recordset rs = OpenSheetRows(848);
     SheetCells cells(*g, SetSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(848, 1);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -189,11 +187,9 @@ void Save848()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = portsheet::OpenTable(848);
-    if (!rs.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
+    dao::Recordset rs = OpenSheetRows(848);
+    if (!rs.IsOpen())
         return;
-    }
     SheetCells cells(*g, SaveSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(848, 1);
     SaveIndexedRows(
@@ -261,7 +257,7 @@ void Load8480(qint16 list)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
     SheetCells cells(*g, SetSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(8480, 1);
     const bool hardware = list == 1;
@@ -311,11 +307,9 @@ void Save8480(qint16 list)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    dao::Recordset rs = Query(QStringLiteral("SELECT * FROM 8480 WHERE item = 0"));
-    if (!rs.IsOpen()) {
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // tells why
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = 0"));
+    if (!rs.IsOpen())
         return;
-    }
     SheetCells cells(*g, SaveSheetItemRs, false);
     const auto codes = portsheet::ColumnCodes(8480, 1);
     SaveIndexedRows(

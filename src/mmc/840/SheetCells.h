@@ -33,7 +33,6 @@ using portsheet::FieldOf;
 using portsheet::FieldsOf;
 
 // A record set of SystemDb on `sql` (written to SqlText first); a closed one when it cannot be opened.
-using groupcells::Query;
 using records::HasRecord;
 // True for the files of version 2.06 on, whose 840 and 841 records are laid out longer.
 bool LongLayout();

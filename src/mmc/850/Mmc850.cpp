@@ -72,7 +72,7 @@ QList<Row850> Rows850()
 {
     QList<Row850> rows;
     dao::Recordset cards = sheets850::OpenCardRows();
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 850"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 850"));
     if (rs.EOF()) {
         rs.Close();
         cards.Close();
@@ -96,7 +96,7 @@ QList<Row850> Rows850()
     const bool midModels = SystemModel >= 9 && SystemModel <= 16;
     const bool bigModels = (SystemModel >= 1 && SystemModel <= 8) || (SystemModel >= 30 && SystemModel <= 37);
     const auto cardRows = [&](const QString &sql, bool twoUnits) {
-        dao::Recordset list = sheets850::Open(sql);
+        dao::Recordset list = OpenSheetRows(sql);
         for (; !list.EOF(); list.MoveNext()) {
             if (!InASlot(list.Value(0), list.Value(1)))
                 continue;

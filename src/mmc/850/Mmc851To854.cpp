@@ -65,7 +65,9 @@ void Load851()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 851 ORDER BY entry_no"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 851 ORDER BY entry_no"));
+    if (!rs.IsOpen())
+        return;
     if (rs.EOF()) {
         rs.Close();
         return;
@@ -93,7 +95,9 @@ void Load852()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 852"));
+    if (!rs.IsOpen())
+        return;
     if (rs.EOF()) {
         rs.Close();
         return;
@@ -118,7 +122,9 @@ void Save852()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 852"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 852"));
+    if (!rs.IsOpen())
+        return;
     writes::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i, bool) {
         const int r = i + 1;
         SaveCell(record, 0, *g, r, 0, [&] { writes::Put(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
@@ -171,7 +177,9 @@ void Load853(qint16 type)
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    if (!rs.IsOpen())
+        return;
     if (g->Cols() > 1)
         g->SetTextMatrix(0, 1, PortType(type) ? GetLangText(8351) : GetLangText(8277));
     const QList<Shown853> shown = ShownRecords853(rs, type);
@@ -194,7 +202,9 @@ void Save853(qint16 type)
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 853 WHERE type =") + QString::number(type));
+    if (!rs.IsOpen())
+        return;
     // Only the records the sheet showed are the sheet's: state 2, Null states and ports without a
     // number stay as they are. A grid row (the sheet sorts them) finds its record by its port.
     QMultiHash<qint64, QVariant> byPort;
@@ -245,7 +255,9 @@ void Load854()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 854"));
+    if (!rs.IsOpen())
+        return;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
@@ -268,7 +280,9 @@ void Save854()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 854 "));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 854 "));
+    if (!rs.IsOpen())
+        return;
     writes::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i, bool) {
         const int r = g->FixedRows() + i;
         const auto set = [&](int field, const QVariant &value) {

@@ -96,7 +96,9 @@ void Load856()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 856 ORDER BY entry_no"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 856 ORDER BY entry_no"));
+    if (!rs.IsOpen())
+        return;
     const int limit = Mmc856PortLimit(SystemModel);
     g->SetRows(g->FixedRows() + rs.RecordCount());
     int next = g->FixedRows();
@@ -123,7 +125,9 @@ void Load859()
     if (!g)
         return;
     dao::Recordset cards = sheets850::OpenCardRows();
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 859"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 859"));
+    if (!rs.IsOpen())
+        return;
     const auto field = [&](int f) { return f >= 0 && f < rs.FieldCount() ? rs.Value(f) : QVariant(); };
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
@@ -151,7 +155,9 @@ void Load860()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 860"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 860"));
+    if (!rs.IsOpen())
+        return;
     sheets850::LeftAlign(*g, g->FixedRows(), 0);
     const bool empty = rs.EOF();
     const auto field = [&](int f) { return !empty && f < rs.FieldCount() ? rs.Value(f) : QVariant(); };
@@ -224,7 +230,9 @@ void Load8511()
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
         return;
-    dao::Recordset rs = sheets850::Open(QStringLiteral("SELECT * FROM 8511"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8511"));
+    if (!rs.IsOpen())
+        return;
     for (int r = 0; r <= 1 && r < g->Rows(); ++r) {
         LoadStep([&] {
             if (rs.EOF() || r >= rs.FieldCount()) {

@@ -11,7 +11,6 @@
 namespace sheets850 {
 
 using groupsheet::Grid;
-using groupsheet::Open;
 using groupsheet::OpenCardRows;
 // The name of a card type (the first applicable card_define row); language text 10000 for none.
 QString CardName(dao::Recordset &cards, const QVariant &card);

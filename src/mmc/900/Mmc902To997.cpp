@@ -28,8 +28,6 @@ namespace mmc900 {
 namespace {
 
 using groupsheet::Grid;
-using groupsheet::Open;
-
 
 // Two digits of a date or time part, "??" when it is not known.
 QString Part(const QVariant &v, int add = 0)
@@ -63,7 +61,9 @@ void Load902()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 902"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 902"));
+    if (!rs.IsOpen())
+        return;
     if (g->Rows() > 1)
         LoadStep([&] {
             g->Select(1, 0, g->Rows() - 1, 0);
@@ -105,7 +105,9 @@ void Load990()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 990"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 990"));
+    if (!rs.IsOpen())
+        return;
     const int records = rs.RecordCount();
     // Two rows per record: the grid grows to hold every record.
     g->SetRows(g->FixedRows() + 2 * records);
@@ -137,8 +139,10 @@ void Load997(qint16 index2)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2) +
-                             QStringLiteral(" ORDER BY index"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2) +
+                                      QStringLiteral(" ORDER BY index"));
+    if (!rs.IsOpen())
+        return;
     g->SetRows(g->FixedRows() + rs.RecordCount());
     int row = g->FixedRows();
     for (; !rs.EOF(); rs.MoveNext(), ++row) {
@@ -189,7 +193,9 @@ void Save997(qint16 index2)
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(index2));
+    if (!rs.IsOpen())
+        return;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         if (KeepsStoredValue(*g, r, 1))
             continue; // the action as stored

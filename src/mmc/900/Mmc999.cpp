@@ -73,8 +73,10 @@ void Load999(qint16 index2)
     QHash<int, QVariant> flags;
     if (HasActionFlags()) {
         LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = ") + QString::number(cabinet);
-            dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset slotRows =
+                OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = ") + QString::number(cabinet));
+            if (!slotRows.IsOpen())
+                return;
             if (slotRows.FieldCount() > 3)
                 for (; !slotRows.EOF(); slotRows.MoveNext())
                     if (!dao::IsNull(slotRows.Value(1)) && !flags.contains(runtime::CLng(slotRows.Value(1))))
@@ -126,8 +128,9 @@ void Save999(qint16 index2)
     // Table 999: the cards of the model's slots the user changed, edited in place; a missing slot row
     // is added.
     SaveStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 999");
-        dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset slotRows = OpenSheetRows(QStringLiteral("SELECT * FROM 999"));
+        if (!slotRows.IsOpen())
+            return;
         for (const cards::SlotDefault &d : modelSlots) {
             const int held = HeldSlotOf(model, d.cabinet, d.slot);
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
@@ -149,8 +152,9 @@ void Save999(qint16 index2)
     // row is added.
     const auto writeDevices = [&](const QString &table) {
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM ") + table;
-            dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table);
+            if (!ports.IsOpen())
+                return;
             QSet<int> seen;
             for (; !ports.EOF(); ports.MoveNext()) {
                 const QVariant key = ports.Value(0);
@@ -180,8 +184,9 @@ void Save999(qint16 index2)
     if (HasActionFlags() && g.Cols() > 2) {
         const int cabinet = Cabinet(index2);
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 999");
-            dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset slotRows = OpenSheetRows(QStringLiteral("SELECT * FROM 999"));
+            if (!slotRows.IsOpen())
+                return;
             if (slotRows.FieldCount() <= 3) {
                 slotRows.Close();
                 return; // a file whose card table has no flags

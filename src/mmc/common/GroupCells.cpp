@@ -141,27 +141,6 @@ void ShowPortCell(grid::FlexGrid &g, int row, int col, const QVariant &stored, q
     ShowStored(g, row, col, tenantcells::PortShown(stored, tenantIndex, trimmed), stored);
 }
 
-dao::Recordset Query(const QString &sql)
-{
-    SqlText = sql;
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
-        return dao::Recordset();
-    }
-}
-
-dao::Recordset SaveQuery(const QString &sql)
-{
-    dao::Recordset rs;
-    SaveStep([&] {
-        SqlText = sql;
-        rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
-    return rs;
-}
-
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed)
 {
     if (IsNotSetWord(port))

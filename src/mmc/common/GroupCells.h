@@ -74,12 +74,6 @@ void Refuse(qint16 textNumber, const char *fallback, const QStringList &args);
 // Language text `number`, or `fallback` when the language table has none.
 QString Text(qint16 number, const char *fallback);
 
-// Opens a query on SystemDb as a dynaset (SqlText first); a closed recordset when it cannot be opened,
-// which inside a load fails the load (LoadFailure).
-dao::Recordset Query(const QString &sql);
-// Opens a query inside a saver; a failure is recorded as a failed save step.
-dao::Recordset SaveQuery(const QString &sql);
-
 // The station number of a port in tenant tenantIndex + 1 found in an open recordset of table 724
 // ("port_no =" the port): "" for Null, 32767, a port without a row or without a number.
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed);

@@ -7,7 +7,7 @@ namespace groupsheet {
 
 grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
 
-dao::Recordset Open(const QString &sql)
+dao::Recordset OpenLookUp(const QString &sql)
 {
     SqlText = sql;
     return SystemDb.OpenRecordset(SqlText, dao::Dynaset);

@@ -23,12 +23,10 @@ grid::FlexGrid *SheetGrid()
     return sheet ? sheet->grdForm : nullptr;
 }
 
-dao::Recordset OpenTable(qint16 table) { return writes::OpenRows(table); }
-
 QHash<int, QVariant> PortTexts(qint16 table)
 {
     QHash<int, QVariant> texts;
-    dao::Recordset rs = OpenTable(table);
+    dao::Recordset rs = OpenSheetRows(table);
     if (!rs.IsOpen())
         return texts;
     runtime::SkipOnError([&] {
@@ -47,14 +45,6 @@ QVariant PortTextOr(const QHash<int, QVariant> &texts, const QVariant &port, con
     if (IsNotSetWord(port))
         return fallback;
     return texts.value(int(runtime::CLng(port)), fallback);
-}
-
-dao::Recordset OpenTableForSave(qint16 table)
-{
-    dao::Recordset rs = OpenTable(table);
-    if (!rs.IsOpen())
-        SaveStep([&] { SystemDb.OpenRecordset(SqlText, dao::Dynaset); }); // records why
-    return rs;
 }
 
 QString CellText(const grid::FlexGrid &g, int row, int col)
@@ -314,7 +304,7 @@ grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fil
     if (!g)
         return nullptr;
     // A table that cannot be read fails the load (OpenRows tells the load why).
-    dao::Recordset table = writes::OpenRows(frame.table ? frame.table : mmc, frame.where);
+    dao::Recordset table = OpenSheetRows(frame.table ? frame.table : mmc, frame.where);
     if (frame.tableRequired && !table.IsOpen())
         return nullptr;
     if (frame.layout) {
@@ -338,8 +328,15 @@ void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame)
     if (!g)
         return;
     const qint16 tableNumber = frame.table ? frame.table : mmc;
-    dao::Recordset table = frame.failOnlyChangedRows ? OpenTable(tableNumber) : OpenTableForSave(tableNumber);
-    if (!table.IsOpen() && !frame.failOnlyChangedRows)
+    if (frame.failOnlyChangedRows) {
+        bool changed = false;
+        for (int row = g->FixedRows(); row < g->Rows() && !changed; ++row)
+            changed = !(frame.skip && frame.skip(row)) && RowChangedSinceLoad(row);
+        if (!changed)
+            return;
+    }
+    dao::Recordset table = OpenSheetRows(tableNumber);
+    if (!table.IsOpen())
         return;
     SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row); },
                  frame.skip, frame.blankAfterEquals);

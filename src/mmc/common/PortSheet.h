@@ -48,13 +48,6 @@ using ::StoredValue;
 // grdForm of the active sheet window; nullptr when no sheet window is open.
 grid::FlexGrid *SheetGrid();
 
-// "SELECT * FROM <table>" opened as a dynaset on SystemDb (the query is written to SqlText first).
-// A table that cannot be opened gives a closed recordset: every look-up in it finds nothing.
-dao::Recordset OpenTable(qint16 table);
-// OpenTable for a saver: when the table cannot be opened, why is recorded as a failed SaveStep (so the
-// save reports it) and the record set returned is closed.
-dao::Recordset OpenTableForSave(qint16 table);
-
 // The texts of a table of one text per port (104, 404, 405: field 1, the first record of each port) by
 // port, for the overviews that show them; empty when the table cannot be read.
 QHash<int, QVariant> PortTexts(qint16 table);
@@ -171,8 +164,8 @@ struct SaveFrame {
 };
 // Saving a port sheet: every data row of the active sheet window's grid written into its port's
 // record (SavePortRows), the table closed. A table that cannot be opened writes nothing and fails the
-// save (OpenTableForSave), or with `failOnlyChangedRows` fails it only where a row was changed, so
-// that a Save with nothing changed succeeds; no sheet window: nothing is done.
+// save (OpenSheetRows); with `failOnlyChangedRows` the table is opened only when a row not skipped was
+// changed, so that a Save with nothing changed succeeds; no sheet window: nothing is done.
 void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame = {});
 
 // Sets port field `field` of a record from the station number in cell (row, col) of tenant

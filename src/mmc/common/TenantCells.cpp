@@ -94,10 +94,8 @@ void RewriteRecord(qint16 table, const QString &where,
 {
     const QString condition = QStringLiteral(" FROM %1 WHERE %2").arg(table).arg(where);
     dao::Recordset selected;
-    if (!SaveStep([&] {
-            SqlText = QStringLiteral("SELECT *") + condition;
-            selected = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    selected = OpenSheetRows(QStringLiteral("SELECT *") + condition);
+    if (!selected.IsOpen())
         return;
     int count = 0;
     SaveStep([&] { count = selected.RecordCount(); });

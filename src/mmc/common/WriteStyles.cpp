@@ -115,36 +115,12 @@ ChangeScope ChangedGridRows(const std::function<int(int row)> &gridRow)
     return [gridRow](int row) { return RowChangedSinceLoad(gridRow(row)); };
 }
 
-dao::Recordset OpenRows(qint16 table, const QString &where)
-{
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
-    if (!where.isEmpty())
-        SqlText += QStringLiteral(" WHERE ") + where;
-    try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
-        return dao::Recordset();
-    }
-}
-
 void Put(dao::Recordset &record, int field, const QVariant &value)
 {
     records::SetIfChanged(record, field, value);
 }
 
 namespace {
-
-// Opens the rows for a saver; a table that cannot be opened is a failed step of the save.
-dao::Recordset OpenForSave(qint16 table, const QString &where)
-{
-    dao::Recordset rs = OpenRows(table, where);
-    if (!rs.IsOpen()) {
-        const QString sql = SqlText;
-        SaveStep([&] { SystemDb.OpenRecordset(sql, dao::Dynaset); }); // records why
-    }
-    return rs;
-}
 
 void Close(dao::Recordset &rs)
 {
@@ -159,7 +135,7 @@ void Close(dao::Recordset &rs)
 void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
              const WriteRow &write, RewriteScope scope, const ChangeScope &changed)
 {
-    dao::Recordset rs = OpenForSave(table, where);
+    dao::Recordset rs = OpenSheetRows(table, where);
     WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll, changed);
     Close(rs);
 }
@@ -167,7 +143,7 @@ void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, in
 void UpdateOrAdd(qint16 table, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
                  const ChangeScope &changed)
 {
-    dao::Recordset rs = OpenForSave(table, QString());
+    dao::Recordset rs = OpenSheetRows(table, QString());
     WriteRows(rs, keyFields, rows, keyOf, write, false, false, changed);
     Close(rs);
 }
@@ -192,7 +168,7 @@ void RewriteInOrder(dao::Recordset &rs, int rows, const WriteRow &write, Rewrite
 void UpdateInPlace(qint16 table, const QString &where, const QList<int> &keyFields, const QVariantList &key,
                    const std::function<void(dao::Recordset &record, bool added)> &write, bool addMissing)
 {
-    dao::Recordset rs = OpenForSave(table, where);
+    dao::Recordset rs = OpenSheetRows(table, where);
     if (!rs.IsOpen())
         return;
     KeyValues keys;

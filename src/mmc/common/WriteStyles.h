@@ -34,11 +34,6 @@
 
 namespace writes {
 
-// "SELECT * FROM <table>" with " WHERE <where>" when given, opened as a dynaset on SystemDb (the
-// text goes to SqlText first). A table that cannot be read gives a closed recordset; inside a load it
-// fails the load (LoadContext), so that the sheet says which table it could not read.
-dao::Recordset OpenRows(qint16 table, const QString &where = QString());
-
 // Sets field `field` of the record being written when it does not already hold `value`; a value
 // the field refuses is recorded as a failed save step.
 void Put(dao::Recordset &record, int field, const QVariant &value);

@@ -19,6 +19,7 @@
 #include "mmc/420/Mmc420Group.h"
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 
@@ -200,7 +201,7 @@ const DetailScheme420 Scheme430 = {2, 26, 26, 27, 7, false};
 
 void DetailBlocks420(WriterFrame &w, const DetailScheme420 &scheme)
 {
-    dao::Recordset table = portsheet::OpenTable(w.MmcNo);
+    dao::Recordset table = OpenSheetRows(w.MmcNo);
     const QList<int> hidden = mmc420::HiddenSettingsColumns(w.MmcNo, scheme.last);
     const int last = (SystemModel == 17 || SystemModel == 18) ? scheme.lastOnModels17And18 : scheme.last;
     const QString indent(scheme.indent, QLatin1Char(' '));

@@ -282,9 +282,10 @@ bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)
     bool type4 = false;
     LoadStep([&] {
         const qint16 group = qint16(portNo - GroupPortBase());
-        SqlText = QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                  QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(group);
-        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                                        QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(group));
+        if (!SetSheetTableRs.IsOpen())
+            return;
         if (!SetSheetTableRs.EOF())
             type4 = runtime::CInt(SetSheetTableRs.Value(QStringLiteral("type"))) == 4;
     });
@@ -296,12 +297,9 @@ void AddPortsOfType(grid::FlexGrid &g, qint16 mmc, qint16 tenantIndex, int devic
 {
     const int t = tenantIndex + 1;
     dao::Recordset ports;
-    if (!LoadStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and tenant%2_no <> Null and tenant%2_no <> ''")
-                          .arg(device)
-                          .arg(t);
-            ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        }))
+    ports = OpenSheetRows(
+        QStringLiteral("SELECT * FROM 724 WHERE device = %1 and tenant%2_no <> Null and tenant%2_no <> ''").arg(device).arg(t));
+    if (!ports.IsOpen())
         return;
     if (ports.EOF())
         return;
@@ -324,15 +322,9 @@ void AddPortsOfType(grid::FlexGrid &g, qint16 mmc, qint16 tenantIndex, int devic
 void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
 {
     dao::Recordset numbering;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 ");
-        numbering = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                  QString::number(tenantIndex) + QStringLiteral(" and type = 3");
-        SetSheetTableRs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
+    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                                    QString::number(tenantIndex) + QStringLiteral(" and type = 3"));
     if (SetSheetTableRs.IsOpen() && !SetSheetTableRs.EOF()) {
         LoadStep([&] { g.SetRows(g.Rows() + SetSheetTableRs.RecordCount()); });
         for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {

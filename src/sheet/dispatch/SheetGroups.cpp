@@ -35,6 +35,12 @@ constexpr qint16 TextMoreRows = 2488;
 
 LoadContext *currentLoad = nullptr;
 SaveContext *currentSave = nullptr;
+// Which of the two runs innermost: each context alive, in the order begun (true for a save).
+QList<bool> &RunningSteps()
+{
+    static QList<bool> running;
+    return running;
+}
 
 } // namespace
 
@@ -101,8 +107,13 @@ LoadContext::LoadContext() : outer_(currentLoad)
     static quint64 loads = 0;
     serial_ = ++loads;
     currentLoad = this;
+    RunningSteps().append(false);
 }
-LoadContext::~LoadContext() { currentLoad = outer_; }
+LoadContext::~LoadContext()
+{
+    currentLoad = outer_;
+    RunningSteps().removeLast();
+}
 LoadContext *LoadContext::Current() { return currentLoad; }
 
 void LoadContext::CountFailure(const runtime::RuntimeError &error)
@@ -118,8 +129,16 @@ void LoadContext::CountFailure(const runtime::RuntimeError &error)
         unreadTables_.append(concerned.table);
 }
 
-SaveContext::SaveContext() : outer_(currentSave) { currentSave = this; }
-SaveContext::~SaveContext() { currentSave = outer_; }
+SaveContext::SaveContext() : outer_(currentSave)
+{
+    currentSave = this;
+    RunningSteps().append(true);
+}
+SaveContext::~SaveContext()
+{
+    currentSave = outer_;
+    RunningSteps().removeLast();
+}
 SaveContext *SaveContext::Current() { return currentSave; }
 
 bool SaveContext::SheetChanged() const
@@ -255,4 +274,27 @@ void LoadFailure(const runtime::RuntimeError &error)
 {
     if (currentLoad)
         currentLoad->CountFailure(error);
+}
+
+dao::Recordset OpenSheetRows(const QString &sql)
+{
+    SqlText = sql;
+    try {
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    } catch (const runtime::RuntimeError &error) {
+        const bool inSave = !RunningSteps().isEmpty() && RunningSteps().last();
+        if (inSave)
+            currentSave->Fail(error);
+        else
+            LoadFailure(error);
+        return dao::Recordset();
+    }
+}
+
+dao::Recordset OpenSheetRows(qint16 table, const QString &where)
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + QString::number(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return OpenSheetRows(sql);
 }

@@ -18,6 +18,7 @@
 // dispatcher that owns the load or save learns of it. A saver that finds a failure of its own
 // (a value it cannot store) reports it with SaveFailure(text). A RuntimeError that escapes the
 // loader or saver ends it and counts as one failed step.
+#include "platform/dao/Dao.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QList>
@@ -199,6 +200,19 @@ void SaveFailure(const QString &problem);
 // A failure a loader caught itself and went on without (a table it could not open): counted in the
 // current load as a failed step (nothing happens outside a load).
 void LoadFailure(const runtime::RuntimeError &error);
+
+// The one way a loader or saver opens a table or query of the open file (SystemDb), as a dynaset; the
+// text goes to SqlText first. A table that cannot be opened gives a closed recordset, and why counts in
+// the load or save that runs (the innermost when one runs inside the other): a failed step of the load
+// that names the table (LoadFailure), or a failed step of the save with its reason, as a SaveStep.
+// Outside both nothing is counted. Values from outside the program go in as numbers.
+//
+//     dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = ") + QString::number(port));
+//     if (!rs.IsOpen())
+//         return; // counted already
+dao::Recordset OpenSheetRows(const QString &sql);
+// "SELECT * FROM <table>", with " WHERE <where>" when given.
+dao::Recordset OpenSheetRows(qint16 table, const QString &where = QString());
 
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>

@@ -346,4 +346,39 @@ TEST_F(LoadDispatchTest, ALoadThatFailedPartWayRefusesTheSaveWithWhatItTold)
     EXPECT_EQ(saves, 1);
 }
 
+// A table a loader or saver opens that cannot be read is counted where it is read: in the load or
+// the save that runs, the innermost when one runs inside the other, and nowhere outside both.
+TEST_F(LoadDispatchTest, ATableThatCannotBeOpenedCountsInTheLoadOrSaveThatRuns)
+{
+    SystemDb.CreateTable(QStringLiteral("105"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer)});
+    const QStringList tableMissing{SaveErrorText(3078)};
+
+    dao::Recordset rows = OpenSheetRows(105, QStringLiteral("port_no = 3"));
+    EXPECT_TRUE(rows.IsOpen());
+    EXPECT_EQ(SqlText, QStringLiteral("SELECT * FROM 105 WHERE port_no = 3"));
+    EXPECT_FALSE(OpenSheetRows(106).IsOpen()); // outside a load or save: nothing to count it in
+
+    {
+        LoadContext load;
+        EXPECT_FALSE(OpenSheetRows(QStringLiteral("SELECT * FROM 105 WHERE nosuch = 1")).IsOpen());
+        EXPECT_EQ(load.FailedSteps(), 1);
+        EXPECT_EQ(load.UnreadTables(), QStringList{QStringLiteral("105")});
+        {
+            SaveContext save;
+            EXPECT_FALSE(OpenSheetRows(106).IsOpen());
+            EXPECT_EQ(save.Problems(), tableMissing);
+            {
+                LoadContext inner;
+                EXPECT_FALSE(OpenSheetRows(107).IsOpen());
+                EXPECT_EQ(inner.UnreadTables(), QStringList{QStringLiteral("107")});
+            }
+            EXPECT_FALSE(OpenSheetRows(108).IsOpen());
+            EXPECT_EQ(save.Problems(), tableMissing);
+        }
+        EXPECT_EQ(load.FailedSteps(), 1);
+        EXPECT_FALSE(OpenSheetRows(109).IsOpen());
+        EXPECT_EQ(load.UnreadTables(), (QStringList{QStringLiteral("105"), QStringLiteral("109")}));
+    }
+}
+
 } // namespace
