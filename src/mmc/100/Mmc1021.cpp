@@ -5,6 +5,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -133,7 +134,7 @@ void Save1021(qint16 mmc, qint16 index1)
             case CellKind::Coded:
                 SaveCell(record, cell.field, g, row, cell.column, [&] {
                     const QString text = runtime::Trim(g.TextMatrix(row, cell.column));
-                    SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
+                    records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text));
                 });
                 break;
             case CellKind::Port:

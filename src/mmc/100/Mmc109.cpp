@@ -9,6 +9,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -43,9 +44,9 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const Cod
     const QString text = runtime::Trim(grid.TextMatrix(row, column.col));
     const qint16 code = GetItemCode(SaveSheetItemRs, text);
     if (text.isEmpty()) {
-        portsheet::SetField(record, column.field, column.emptyValue);
+        records::SetField(record, column.field, column.emptyValue);
     } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.offset && (!codes || codes->Contains(code))) {
-        portsheet::SetField(record, column.field, qint16(code - column.offset));
+        records::SetField(record, column.field, qint16(code - column.offset));
     } else {
         SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.col)), text));
     }

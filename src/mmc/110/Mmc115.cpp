@@ -16,6 +16,7 @@
 
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -233,14 +234,14 @@ void Save115(qint16 mmc, qint16)
             column.minShown = 0;
             column.maxShown = 254;
             if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
-                portsheet::SetField(record, 1, *value);
+                records::SetField(record, 1, *value);
         });
         // The custom message text of MMC 1151: kept while neither the number nor the text changed.
         const int field = number.isEmpty() ? -1 : CustomField(mmc, runtime::Val(number));
         if (field > 0 && field < record.FieldCount()) {
             const QString text = cell(ColText);
             const auto write = [&] {
-                portsheet::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
+                records::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
             };
             if (portsheet::KeepsStoredValue(*grid, row, ColNumber))
                 portsheet::SaveCell(record, field, *grid, row, ColText, write);
@@ -259,7 +260,7 @@ void Save115(qint16 mmc, qint16)
                 problems.NotAChoice(ColumnCaption(*grid, m + 1), cell(m + 1), RowStation(*grid, row));
                 continue;
             }
-            portsheet::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
+            records::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
         }
     });
     problems.Report();

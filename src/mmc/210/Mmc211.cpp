@@ -11,6 +11,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -85,19 +86,19 @@ void Save211(qint16 mmc, qint16 index1)
             for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g.Cols() - 1); ++SaveSheetIndex) {
                 const int c = SaveSheetIndex;
                 SaveCell(record, c - 1, g, row, c,
-                         [&] { SetIf(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
+                         [&] { records::SetField(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
             }
             return;
         }
         SaveCell(record, NameField, g, row, NameColumn, [&] {
-            portsheet::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
+            records::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
         });
         for (SaveSheetIndex = qint16(g.FixedCols() + 1); SaveSheetIndex < g.Cols(); ++SaveSheetIndex) {
             const int c = SaveSheetIndex;
             if (c - 2 == NameField || c - 2 < 1)
                 continue;
             SaveCell(record, c - 2, g, row, c,
-                     [&] { SetIf(record, c - 2, PortToStore(g.TextMatrix(row, c), index1, where)); });
+                     [&] { records::SetField(record, c - 2, PortToStore(g.TextMatrix(row, c), index1, where)); });
         }
     });
 }

@@ -13,6 +13,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -87,9 +88,9 @@ void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device
             return;
         rs.Edit();
         if (device)
-            portsheet::SetField(rs, 1, *device);
+            records::SetField(rs, 1, *device);
         if (number)
-            portsheet::SetField(rs, 2, *number);
+            records::SetField(rs, 2, *number);
         rs.Update();
         rs.Close();
     });

@@ -13,6 +13,7 @@
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -161,7 +162,7 @@ void Save303(qint16)
     }
     writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
         for (int c = 0; c < Columns; ++c)
-            writes::Put(rs, c, records[k][c]);
+            records::SetField(rs, c, records[k][c]);
     }, writes::ReplaceAll, writes::ChangedGridRows([&](int k) { return gridRows.value(k, -1); }));
     SaveStep([&] { table.Close(); });
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -104,11 +105,11 @@ void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int ro
 {
     portsheet::SaveCell(record, field, g, row, col, [&] {
         if (runtime::Trim(g.TextMatrix(row, col)).isEmpty()) {
-            portsheet::SetField(record, field, emptyCode);
+            records::SetField(record, field, emptyCode);
             return;
         }
         if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, col, offset))
-            portsheet::SetField(record, field, *code);
+            records::SetField(record, field, *code);
     });
 }
 

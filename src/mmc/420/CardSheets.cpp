@@ -14,6 +14,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/ReferenceNames.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
@@ -155,9 +156,9 @@ void SaveCards(qint16 mmc)
                 portsheet::SaveCell(rs, 2, *g, row, SettingCol, [&] {
                     const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
                     if (text.isEmpty())
-                        portsheet::SetField(rs, 2, 0);
+                        records::SetField(rs, 2, 0);
                     else if (const std::optional<qint16> code = ChoiceOf(mmc, text, SettingCol, 0, CardWhere(mmc, *g, row)))
-                        portsheet::SetField(rs, 2, *code);
+                        records::SetField(rs, 2, *code);
                 });
             },
             writes::KeepUnmatched, writes::ChangedRowsFrom(first));

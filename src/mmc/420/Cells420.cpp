@@ -2,6 +2,7 @@
 
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -36,7 +37,7 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
     portsheet::SaveCell(record, field, g, row, col, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, col));
         if (text.isEmpty()) {
-            portsheet::SetField(record, field, emptyValue);
+            records::SetField(record, field, emptyValue);
             return;
         }
         bool ok = false;
@@ -45,7 +46,7 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
             mmc400::RefuseNumber(mmc, g, row, col, low, high);
             return;
         }
-        portsheet::SetField(record, field, number - minus);
+        records::SetField(record, field, number - minus);
     });
 }
 
@@ -119,7 +120,7 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
     const std::optional<int> low = half(lowCol, lowOffset);
     const std::optional<int> high = half(highCol, highOffset);
     if (low && high)
-        portsheet::SetField(record, field, *high * 16 + *low);
+        records::SetField(record, field, *high * 16 + *low);
 }
 
 bool LastColumnHiddenElsewhere()

@@ -32,6 +32,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -365,7 +366,7 @@ void Save427()
         const int device = *code != 0 ? 24 : 32;
         for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
             writes::WriteFound(table, FindKey(table, port), {{0, port}},
-                               [&](dao::Recordset &record, bool) { portsheet::SetField(record, 1, *code); },
+                               [&](dao::Recordset &record, bool) { records::SetField(record, 1, *code); },
                                RowChangedSinceLoad(row));
             SetDevice(cardPorts, port, device);
             SetDevice(numbering, port, device);

@@ -1,6 +1,7 @@
 #include "mmc/500/Cells500.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -78,11 +79,11 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
     SaveCell(record, field, g, row, col, [&] {
         if (Blank(g.TextMatrix(row, col))) {
             if (blankValue.isValid())
-                writes::Put(record, field, blankValue);
+                records::SetField(record, field, blankValue);
             return;
         }
         if (const std::optional<int> n = CellNumber(g, row, col, low, high))
-            writes::Put(record, field, *n - offset);
+            records::SetField(record, field, *n - offset);
     });
 }
 
@@ -92,7 +93,7 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
     SaveCell(record, field, g, row, col, [&] {
         if (const std::optional<QVariant> code = tenantcells::CodeToStore(
                 SaveSheetItemRs, g.TextMatrix(row, col), blankCode, tenantcells::Where(mmc, ColumnCaption(g, col))))
-            writes::Put(record, field, *code);
+            records::SetField(record, field, *code);
     });
 }
 

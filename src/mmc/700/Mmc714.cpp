@@ -17,6 +17,7 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -91,8 +92,8 @@ void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k
     const std::optional<QVariant> stored = StoredValue(g, row, col);
     if (stored && stored->metaType().id() == QMetaType::QVariantList) {
         const QVariantList pair = stored->toList();
-        portsheet::SetField(rs, 4 + k, pair.value(0));
-        portsheet::SetField(rs, 10 + k, pair.value(1));
+        records::SetField(rs, 4 + k, pair.value(0));
+        records::SetField(rs, 10 + k, pair.value(1));
         return;
     }
     const QString text = CellText(g, row, col);
@@ -102,8 +103,8 @@ void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k
         return;
     }
     if (destination->numberKnown)
-        portsheet::SetField(rs, 4 + k, destination->number);
-    portsheet::SetField(rs, 10 + k, destination->kind);
+        records::SetField(rs, 4 + k, destination->number);
+    records::SetField(rs, 10 + k, destination->kind);
 }
 
 } // namespace
@@ -278,14 +279,14 @@ void Save714(qint16 index1)
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        writes::Put(rs, 0, entry);
-                        writes::Put(rs, 1, index1);
+                        records::SetField(rs, 0, entry);
+                        records::SetField(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         SaveField(rs, 4, g, r, 16, [&] {
                             const QString text = CellText(g, r, 16);
                             if (const std::optional<int> port = DidSeparateDestinationOf(text, index1))
-                                portsheet::SetField(rs, 4, *port);
+                                records::SetField(rs, 4, *port);
                             else
                                 RefuseStation(text, index1, Where(714, g, 16));
                         });
@@ -294,7 +295,7 @@ void Save714(qint16 index1)
                         SaveField(rs, 17, g, r, 15, [&] {
                             const QString text = CellText(g, r, 15);
                             if (const std::optional<int> plan = DidRingPlanOf(SaveSheetItemRs, text))
-                                portsheet::SetField(rs, 17, *plan);
+                                records::SetField(rs, 17, *plan);
                             else
                                 tenantcells::RefuseChoice(text, Where(714, g, 15));
                         });
@@ -309,15 +310,15 @@ void Save714(qint16 index1)
                         }
                     },
                     [&](dao::Recordset &rs) {
-                        portsheet::SetField(rs, 0, 0);
-                        portsheet::SetField(rs, 1, index1);
-                        portsheet::SetField(rs, 2, 0);
-                        portsheet::SetField(rs, 4, 32767);
+                        records::SetField(rs, 0, 0);
+                        records::SetField(rs, 1, index1);
+                        records::SetField(rs, 2, 0);
+                        records::SetField(rs, 4, 32767);
                         for (int k = 1; k <= 6; ++k) {
-                            portsheet::SetField(rs, 4 + k, 32767);
-                            portsheet::SetField(rs, 10 + k, 0);
+                            records::SetField(rs, 4 + k, 32767);
+                            records::SetField(rs, 10 + k, 0);
                         }
-                        portsheet::SetField(rs, 17, 0);
+                        records::SetField(rs, 17, 0);
                     }});
 }
 
@@ -363,8 +364,8 @@ void Save7141(qint16 index1)
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        writes::Put(rs, 0, entry);
-                        writes::Put(rs, 1, index1);
+                        records::SetField(rs, 0, entry);
+                        records::SetField(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 6, 0, 0, Range{0, 254}, 7141);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         for (int k = 0; k <= 1; ++k) {
@@ -372,11 +373,11 @@ void Save7141(qint16 index1)
                             SaveField(rs, 4 + k, g, r, col, [&] {
                                 const QString text = CellText(g, r, col);
                                 if (text.isEmpty())
-                                    portsheet::SetField(rs, 4 + k, 32767);
+                                    records::SetField(rs, 4 + k, 32767);
                                 else if (text == QLatin1String("B"))
-                                    portsheet::SetField(rs, 4 + k, MarkB);
+                                    records::SetField(rs, 4 + k, MarkB);
                                 else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
-                                    portsheet::SetField(rs, 4 + k, *port);
+                                    records::SetField(rs, 4 + k, *port);
                                 else
                                     RefuseStation(text, 0, Where(7141, g, col));
                             });
@@ -385,12 +386,12 @@ void Save7141(qint16 index1)
                         SaveText(rs, 7, g, r, 4, 11, QString());
                     },
                     [&](dao::Recordset &rs) {
-                        portsheet::SetField(rs, 0, 0);
-                        portsheet::SetField(rs, 1, index1);
-                        portsheet::SetField(rs, 2, 0);
-                        portsheet::SetField(rs, 4, 32767);
-                        portsheet::SetField(rs, 5, 32767);
-                        portsheet::SetField(rs, 6, 0);
+                        records::SetField(rs, 0, 0);
+                        records::SetField(rs, 1, index1);
+                        records::SetField(rs, 2, 0);
+                        records::SetField(rs, 4, 32767);
+                        records::SetField(rs, 5, 32767);
+                        records::SetField(rs, 6, 0);
                     }});
 }
 

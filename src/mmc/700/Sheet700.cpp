@@ -198,7 +198,7 @@ void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row,
 {
     SaveField(rs, field, g, row, col, [&] {
         if (const auto value = NumberOf(CellText(g, row, col), blank, offset, range, Where(mmc, g, col)))
-            portsheet::SetField(rs, field, *value);
+            records::SetField(rs, field, *value);
     });
 }
 
@@ -214,9 +214,9 @@ void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row
     SaveField(rs, field, g, row, col, [&] {
         const QString station = CellText(g, row, col);
         if (station.isEmpty()) {
-            portsheet::SetField(rs, field, 32767);
+            records::SetField(rs, field, 32767);
         } else if (const std::optional<qint16> port = portsheet::PortOfStation(station, tenantIndex)) {
-            portsheet::SetField(rs, field, *port);
+            records::SetField(rs, field, *port);
         } else {
             RefuseStation(station, tenantIndex, Where(mmc, g, col));
         }
@@ -228,7 +228,7 @@ void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
 {
     SaveField(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
-        portsheet::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
+        records::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
     });
 }
 
@@ -238,11 +238,11 @@ void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
     SaveField(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         if (text.isEmpty()) {
-            portsheet::SetField(rs, field, blank);
+            records::SetField(rs, field, blank);
         } else if (!portsheet::IsItemText(items, text)) {
             tenantcells::RefuseChoice(text, Where(mmc, g, col));
         } else {
-            portsheet::SetField(rs, field, portsheet::CodedValue(items, text, offset));
+            records::SetField(rs, field, portsheet::CodedValue(items, text, offset));
         }
     });
 }

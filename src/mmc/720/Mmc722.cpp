@@ -17,6 +17,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -243,8 +244,8 @@ void Save722(qint16 mmc, qint16 index2)
         }
         if (writes::WriteRecord(keys, QStringLiteral("key_no =") + QString::number(key - 1), {{0, entry->owner_no}, {1, key - 1}},
                                 [&](dao::Recordset &record, bool) {
-                                    portsheet::SetField(record, s.codeField, code);
-                                    portsheet::SetField(record, s.valueField, value);
+                                    records::SetField(record, s.codeField, code);
+                                    records::SetField(record, s.valueField, value);
                                 },
                                 RowChangedSinceLoad(row)))
             wrote = true;

@@ -14,6 +14,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -210,9 +211,9 @@ void Save724()
             continue;
         writes::WriteFound(table, found, {{0, p}, {1, now.device}}, [&](dao::Recordset &record, bool added) {
             if (t1 || added)
-                portsheet::SetField(record, 2, StoredNumber(now.tenant1_no));
+                records::SetField(record, 2, StoredNumber(now.tenant1_no));
             if (t2 || added)
-                portsheet::SetField(record, 3, StoredNumber(now.tenant2_no));
+                records::SetField(record, 3, StoredNumber(now.tenant2_no));
         }, t1 || t2);
     }
     SaveStep([&] { table.Close(); });

@@ -11,6 +11,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -89,19 +90,19 @@ void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
     if (r == 2 || r == 14) {
         const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
         if (const std::optional<qint16> v = NumberOf(g, r, text))
-            portsheet::SetField(rs, r, *v);
+            records::SetField(rs, r, *v);
     } else if (r == 12) {
         const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
-        portsheet::SetField(rs, r, LeftBytes(text, 16));
+        records::SetField(rs, r, LeftBytes(text, 16));
     } else if (r == 21 || r == 22) {
         if (t.isEmpty())
-            portsheet::SetField(rs, r, 0);
+            records::SetField(rs, r, 0);
         else if (const std::optional<qint16> v = NumberOf(g, r, t))
-            portsheet::SetField(rs, r, *v);
+            records::SetField(rs, r, *v);
     } else if (t.isEmpty()) {
-        portsheet::SetField(rs, r, 0);
+        records::SetField(rs, r, 0);
     } else if (const std::optional<qint16> code = CodeOf(g, r, t)) {
-        portsheet::SetField(rs, r, r == 20 ? *code - 10 : *code);
+        records::SetField(rs, r, r == 20 ? *code - 10 : *code);
     }
 }
 
@@ -119,11 +120,11 @@ void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
     const QString t = runtime::Trim(g.TextMatrix(r, 2));
     if (r < limit) {
         if (t.isEmpty())
-            portsheet::SetField(rs, r, 0);
+            records::SetField(rs, r, 0);
         else if (const std::optional<qint16> code = CodeOf(g, r, t))
-            portsheet::SetField(rs, r, *code);
+            records::SetField(rs, r, *code);
     } else {
-        portsheet::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
+        records::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -44,7 +45,7 @@ void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
 {
     const QString t = runtime::Trim(g.TextMatrix(r, c));
     if (t.isEmpty()) {
-        portsheet::SetField(rs, c + 1, 32767);
+        records::SetField(rs, c + 1, 32767);
         return;
     }
     const double v = runtime::RoundHalfEven(runtime::Val(t));
@@ -55,7 +56,7 @@ void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
         SaveFailure(text.arg(runtime::Trim(g.TextMatrix(r, 0)) + QStringLiteral(" / ") + runtime::Trim(g.TextMatrix(1, c)), t));
         return;
     }
-    portsheet::SetField(rs, c + 1, qint16(v));
+    records::SetField(rs, c + 1, qint16(v));
 }
 
 } // namespace
@@ -152,8 +153,8 @@ void Save728()
             continue;
         writes::WriteFound(rs, stored, {{0, entry}}, [&](dao::Recordset &record, bool) {
             // The cells' rules refuse a number or name longer than its field before anything is written.
-            SaveCell(record, 1, *g, r, 1, [&] { portsheet::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
-            SaveCell(record, 2, *g, r, 2, [&] { portsheet::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
+            SaveCell(record, 1, *g, r, 1, [&] { records::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
+            SaveCell(record, 2, *g, r, 2, [&] { records::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
         }, RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });

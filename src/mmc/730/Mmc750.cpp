@@ -187,9 +187,9 @@ void Save750()
         writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
             for (int f = 2; f <= 22 && f < record.FieldCount(); ++f)
                 if (added || dao::IsNull(record.Value(f)))
-                    writes::Put(record, f, defaultOf(f));
+                    records::SetField(record, f, defaultOf(f));
             for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-                writes::Put(record, it.key(), it.value());
+                records::SetField(record, it.key(), it.value());
         }, ColumnChangedSinceLoad(1));
     }
     SaveStep([&] { rs.Close(); });

@@ -202,9 +202,9 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
         writes::WriteFound(rs, target != nullptr, {}, [&](dao::Recordset &record, bool) {
             for (int f = 0; f < record.FieldCount(); ++f) {
                 if (w.fields.contains(f))
-                    writes::Put(record, f, w.fields.value(f));
+                    records::SetField(record, f, w.fields.value(f));
                 else if (f < carried.size() && source != target)
-                    writes::Put(record, f, carried[f]);
+                    records::SetField(record, f, carried[f]);
             }
         }, addMissing);
     }
@@ -247,7 +247,7 @@ void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, i
         QString text;
         runtime::SkipOnError([&] { text = runtime::Trim(g.TextMatrix(r, c)); });
         if (const std::optional<QVariant> value = convert(text))
-            portsheet::SetField(record, field, *value);
+            records::SetField(record, field, *value);
     });
 }
 

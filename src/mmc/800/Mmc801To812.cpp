@@ -263,7 +263,7 @@ void Save802(qint16 tenant)
         SaveStep([&] {
             dao::Recordset rs = Open(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
             writes::WriteRecord(rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) {
-                records::SetIfChanged(record, field, c.code);
+                records::SetField(record, field, c.code);
             }, writes::AddMissing); // the MMC's record of a changed row
             rs.Close();
         });

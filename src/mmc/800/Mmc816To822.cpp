@@ -408,8 +408,9 @@ void Save822()
         const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
         const QVariant device = QVariant(int(Mmc822KindValues[known]));
         const QString key = QStringLiteral("port_no =") + QString::number(row.port);
-        writes::WriteRecord(kinds, key, {{0, row.port}}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, kind); },
-                            RowChangedSinceLoad(row.row));
+        writes::WriteRecord(
+            kinds, key, {{0, row.port}}, [&](dao::Recordset &record, bool) { records::SetField(record, 1, kind); },
+            RowChangedSinceLoad(row.row));
         for (dao::Recordset *table : {&numbering, &ports}) {
             SaveStep([&] {
                 table->FindFirst(key);

@@ -349,14 +349,14 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
         // record that is added, or that now stands for another row (a list closed up), gets it.
         const QVariantList values = cell.FieldCount() == 1 ? QVariantList{*stored} : stored->toList();
         for (int i = 0; i < values.size() && i < cell.FieldCount(); ++i)
-            records::SetIfChanged(rs, cell.field + i, values[i]);
+            records::SetField(rs, cell.field + i, values[i]);
         return;
     }
     const auto values = ValueOf(cx, cell, row, col);
     if (!values)
         return;
     for (int i = 0; i < values->size(); ++i)
-        records::SetIfChanged(rs, cell.field + i, values->at(i));
+        records::SetField(rs, cell.field + i, values->at(i));
 }
 
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)

@@ -11,6 +11,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -124,7 +125,7 @@ void Save846()
             cells.SaveChanged(rs, 24, 1, row, 14, [&] {
                 const QString text = cells.Text(row, 14);
                 if (text.isEmpty() || text == notSet)
-                    SetValue(rs, 24, 255);
+                    SetField(rs, 24, 255);
                 else
                     cells.SaveCoded(rs, 24, row, 14, 20, QVariant(), c14);
             });

@@ -92,7 +92,7 @@ void Save902()
         for (int r = 1; r < g->Rows() && r - 1 < record.FieldCount(); ++r) {
             SaveCell(record, r - 1, *g, r, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(r, 1));
-                writes::Put(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
+                records::SetField(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
             });
         }
     });
@@ -204,7 +204,7 @@ void Save997(qint16 index2)
             if (rs.NoMatch())
                 return;
             rs.Edit();
-            if (records::SetIfChanged(rs, 1, code))
+            if (records::SetField(rs, 1, code))
                 rs.Update();
             else
                 rs.CancelUpdate();

@@ -9,6 +9,7 @@
 // ranges) keeps them until the user changes its card or device.
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/ReferenceNames.h"
 #include "mmc/common/WriteStyles.h"
 
@@ -139,7 +140,7 @@ void Save999(qint16 index2)
                 const QVariant stored = record.Value(2);
                 if (!added && ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
                     return;
-                writes::Put(record, 2, card);
+                records::SetField(record, 2, card);
             }, writes::AddMissing); // the slot whose card the user changed
         }
         slotRows.Close();

@@ -1,5 +1,6 @@
 #include "mmc/common/PortSheet.h"
 
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -380,7 +381,7 @@ void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
 void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes)
 {
     SaveCell(record, field, g, row, col,
-             [&] { SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
+             [&] { records::SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
 }
 
 namespace {
@@ -392,11 +393,11 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
         bool keep = false;
         SaveStep([&] { keep = IsPortWithoutNumberIn(record.Value(field), tenantIndex); });
         if (!keep)
-            SetField(record, field, 32767);
+            records::SetField(record, field, 32767);
         return;
     }
     if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
-        SetField(record, field, *port);
+        records::SetField(record, field, *port);
         return;
     }
     QString text = GetLangText(StationNotFoundText);
@@ -406,11 +407,6 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
 }
 
 } // namespace
-
-void SetField(dao::Recordset &record, int field, const QVariant &value)
-{
-    SaveStep([&] { record.SetValue(field, value); });
-}
 
 bool DayNightModel() { return SystemModel >= 17 && SystemModel <= 29; }
 

@@ -81,14 +81,6 @@ std::optional<qint16> PortOfStationAnyTenant(const QString &station)
     return portsheet::PortOfStation(station, 1);
 }
 
-void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value)
-{
-    // A field that already holds the value is not written: an unchanged stored value the field's
-    // type would refuse today (32767 in a byte field) stays as it is.
-    if (value)
-        records::SetIfChanged(record, field, *value);
-}
-
 void RewriteRecord(qint16 table, const QString &where,
                    const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill, int gridRow)
 {
@@ -119,7 +111,7 @@ void RewriteRecord(qint16 table, const QString &where,
     const bool addMissing = !changes.isEmpty() && (gridRow < 0 || RowChangedSinceLoad(gridRow));
     writes::UpdateInPlace(table, where, {}, {}, [&](dao::Recordset &rs, bool) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            records::SetIfChanged(rs, it.key(), it.value());
+            records::SetField(rs, it.key(), it.value());
     }, addMissing);
 }
 

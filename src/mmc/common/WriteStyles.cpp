@@ -128,11 +128,6 @@ dao::Recordset OpenRows(qint16 table, const QString &where)
     }
 }
 
-void Put(dao::Recordset &record, int field, const QVariant &value)
-{
-    records::SetIfChanged(record, field, value);
-}
-
 namespace {
 
 // Opens the rows for a saver; a table that cannot be opened is a failed step of the save.
