@@ -31,12 +31,6 @@ constexpr int PasscodeLength = 4;
 constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied
 constexpr qint16 TextPasscodeTooLong = 11805;  // tenant %1: at most %2 digits
 
-QString Lang(qint16 number, const char *fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
 // The tenant's record of a table: "tenant_no = <index1>".
 QString TenantRecord(qint16 index1)
 {
@@ -104,12 +98,13 @@ void Save201(qint16 index1)
         if (typed == PasscodeMark && !added)
             return; // still the mark: the stored passcode stays
         if (!typedOne) {
-            SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
-                            .arg(index1 + 1));
+            SaveFailure(
+                GetLangTextOr(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
+                    .arg(index1 + 1));
             return;
         }
         if (!IsPasscode(typed, PasscodeLength)) {
-            SaveFailure(Lang(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
+            SaveFailure(GetLangTextOr(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
                             .arg(index1 + 1)
                             .arg(PasscodeLength));
             return;

@@ -48,9 +48,8 @@ std::optional<QVariant> PortToStore211(const QString &cell, const QString &where
         return QVariant(qint16(32767));
     if (const std::optional<qint16> port = PortOfStationAnyTenant(text))
         return QVariant(*port);
-    QString message = GetLangText(TextNoSuchStationAny);
-    if (message.isEmpty())
-        message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+    QString message =
+        GetLangTextOr(TextNoSuchStationAny, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
     SaveFailure(message.arg(text, where));
     return std::nullopt;
 }

@@ -152,9 +152,7 @@ void Save224(qint16 index1)
             bool ok = false;
             const int n = number.toInt(&ok);
             if (!ok || n < 1 || n > 255) {
-                QString text = GetLangText(TextBadNumber);
-                if (text.isEmpty())
-                    text = QStringLiteral("%1: the number must be 1 to 255 (\"%2\").");
+                QString text = GetLangTextOr(TextBadNumber, QStringLiteral("%1: the number must be 1 to 255 (\"%2\")."));
                 SaveFailure(text.arg(Where(224, runtime::Trim(g->TextMatrix(0, 0))), number));
             } else {
                 set.insert(1, n - 1);

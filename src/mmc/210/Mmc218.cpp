@@ -150,9 +150,8 @@ std::optional<QVariant> TimeToStore(const QString &hCell, const QString &mCell, 
     if (h.isEmpty() || m.isEmpty())
         return QVariant();
     if (!IsNumber(h, 0, 23) || !IsNumber(m, 0, 59)) {
-        QString text = GetLangText(TextBadTime);
-        if (text.isEmpty())
-            text = QStringLiteral("%1:%2 (%3) is not a time of day: hours are 0 to 23, minutes 0 to 59.");
+        QString text =
+            GetLangTextOr(TextBadTime, QStringLiteral("%1:%2 (%3) is not a time of day: hours are 0 to 23, minutes 0 to 59."));
         SaveFailure(text.arg(h, m, where));
         return std::nullopt;
     }

@@ -43,9 +43,7 @@ QString StationOf(const QVariant &port)
 
 QString ListRowWhere(int dataRow)
 {
-    QString text = GetLangText(TextListRow);
-    if (text.isEmpty())
-        text = QStringLiteral("MMC 303, row %1");
+    QString text = GetLangTextOr(TextListRow, QStringLiteral("MMC 303, row %1"));
     return text.arg(dataRow);
 }
 
@@ -110,9 +108,8 @@ void Save303(qint16)
                 records.append(fields);
                 gridRows.append(r);
             } else if (members) {
-                QString text = GetLangText(TextNoKeyStation);
-                if (text.isEmpty())
-                    text = QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row.");
+                QString text = GetLangTextOr(
+                    TextNoKeyStation, QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row."));
                 SaveFailure(text.arg(ListRowWhere(dataRow)));
             }
             continue;
@@ -133,9 +130,7 @@ void Save303(qint16)
                 fields[c] = *port;
                 continue;
             }
-            QString message = GetLangText(11813);
-            if (message.isEmpty())
-                message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+            QString message = GetLangTextOr(11813, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
             SaveFailure(message.arg(text, ListRowWhere(dataRow)));
         }
         records.append(fields);

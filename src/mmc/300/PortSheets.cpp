@@ -71,9 +71,7 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
             digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         const int n = digits ? text.toInt() : -1;
         if (!digits || n < lowest || n > highest) {
-            QString message = GetLangText(TextNotANumber);
-            if (message.isEmpty())
-                message = QStringLiteral("%1: \"%2\" is not a number from %3 to %4.");
+            QString message = GetLangTextOr(TextNotANumber, QStringLiteral("%1: \"%2\" is not a number from %3 to %4."));
             SaveFailure(message.arg(where, text, QString::number(lowest), QString::number(highest)));
             return;
         }

@@ -98,9 +98,8 @@ void Save406()
                 } else if (const std::optional<qint16> port = tenantcells::PortOfStationAnyTenant(station)) {
                     records::SetField(record, col - 1, *port);
                 } else {
-                    QString text = GetLangText(NoSuchStationText);
-                    if (text.isEmpty())
-                        text = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+                    QString text = GetLangTextOr(
+                        NoSuchStationText, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
                     SaveFailure(text.arg(station, RowWhere(406, g, row)));
                 }
             });

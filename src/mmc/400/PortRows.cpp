@@ -80,9 +80,7 @@ void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
 
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
 {
-    QString text = GetLangText(NotANumberText);
-    if (text.isEmpty())
-        text = QStringLiteral("\"%1\" is not a number from %2 to %3 (%4).");
+    QString text = GetLangTextOr(NotANumberText, QStringLiteral("\"%1\" is not a number from %2 to %3 (%4)."));
     SaveFailure(text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high),
                          RowWhere(mmc, g, row)));
 }

@@ -69,9 +69,7 @@ QString PositionCriterion(const QVariant &cabinet, const QVariant &slot)
 
 QString CardWhere(qint16 mmc, const grid::FlexGrid &g, int row)
 {
-    QString detail = GetLangText(CardWhereText);
-    if (detail.isEmpty())
-        detail = QStringLiteral("cabinet %1, slot %2");
+    QString detail = GetLangTextOr(CardWhereText, QStringLiteral("cabinet %1, slot %2"));
     return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 0)), runtime::Trim(g.TextMatrix(row, 1))));
 }
 

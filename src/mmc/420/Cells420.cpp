@@ -164,17 +164,15 @@ QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
 
 QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where)
 {
-    QString text = GetLangText(StationNotFoundAtText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundAtText, QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
 }
 
 QString MissingStationOfEntryText(const QString &station, qint16 tenantIndex, const QString &entryStation)
 {
-    QString text = GetLangText(StationNotFoundText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), entryStation);
 }
 

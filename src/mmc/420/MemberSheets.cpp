@@ -94,9 +94,8 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
         // A member of kind 2 is a station of the group numbering, counted from the model's base.
         const std::optional<int> base = ModelBase();
         if (!base || *port < *base) {
-            QString text = GetLangText(NotAGroupStationText);
-            if (text.isEmpty())
-                text = QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2).");
+            QString text = GetLangTextOr(
+                NotAGroupStationText, QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2)."));
             SaveFailure(text.arg(station, mmc400::RowWhere(mmc, g, row)));
             return;
         }

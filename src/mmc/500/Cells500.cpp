@@ -18,12 +18,6 @@ constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (
 constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
 } // namespace
 
-QString Lang(qint16 number, const char *fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
-}
-
 bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
 
 QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
@@ -65,7 +59,7 @@ std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low
     const int value = text.toInt(&ok);
     if (ok && value >= low && value <= high)
         return value;
-    FailRow(row, Lang(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
+    FailRow(row, GetLangTextOr(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
                      .arg(text)
                      .arg(low)
                      .arg(high)
@@ -131,7 +125,7 @@ bool FindRecord(dao::Recordset &rs, const QString &criteria)
 
 QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)
 {
-    return Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
+    return GetLangTextOr(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
         .arg(ColumnCaption(g, col1) + QStringLiteral(" / ") + ColumnCaption(g, col2));
 }
 

@@ -252,7 +252,7 @@ void Save512(qint16 index1)
         if (const std::optional<QVariant> kept = StoredValue(*box)) {
             setting = *kept;
         } else if (box->findText(shown) < 0) {
-            SaveFailure(Lang(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
+            SaveFailure(GetLangTextOr(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
                             .arg(shown, tenantcells::Where(512)));
             return;
         } else {
@@ -267,8 +267,8 @@ void Save512(qint16 index1)
     // selector never shows what the file does not hold.
     if (withSetting && entries.isEmpty() && shown != SettingNotSetText) {
         const frmChild *sheet = ActiveSheet();
-        SaveFailure(Lang(TextPlanWithoutEntry, "%1, %2: \"%3\" is stored only while the list holds an entry. Fill in an "
-                                               "entry, or choose \"%4\".")
+        SaveFailure(GetLangTextOr(TextPlanWithoutEntry, "%1, %2: \"%3\" is stored only while the list holds an entry. Fill in an "
+                                                        "entry, or choose \"%4\".")
                         .arg(tenantcells::Where(512), sheet ? runtime::Trim(sheet->lblGroup->text()) : QString(), shown,
                              SettingNotSetText));
         return;
@@ -401,7 +401,7 @@ void Save514(qint16 index1)
                     records::SetField(rs, 2, *port);
                     return;
                 }
-                FailRow(row, Lang(TextNoStation, "There is no station %1 in tenant %2. Choose a station that exists.")
+                FailRow(row, GetLangTextOr(TextNoStation, "There is no station %1 in tenant %2. Choose a station that exists.")
                                  .arg(text)
                                  .arg(index1 + 1));
             });
@@ -461,7 +461,7 @@ void Save515()
         if (filled == 0)
             continue;
         if (filled < columns.size()) {
-            FailRow(row, Lang(TextEntryHalf, "An entry needs all of its %1 numbers, or none. Complete it or clear it.")
+            FailRow(row, GetLangTextOr(TextEntryHalf, "An entry needs all of its %1 numbers, or none. Complete it or clear it.")
                              .arg(columns.size()));
             continue;
         }

@@ -248,9 +248,7 @@ void Load615()
         g->SetFillStyle(1);
         g->SetCellAlignment(grid::AlignLeftCenter);
     });
-    QString member = GetLangText(TextMember);
-    if (member.isEmpty())
-        member = QStringLiteral("Member");
+    QString member = GetLangTextOr(TextMember, QStringLiteral("Member"));
     for (SetSheetRow = FirstMemberRow; SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, member + QString::number(r - 1)); });
@@ -302,7 +300,7 @@ void Save615()
     // One group per column; SaveSheetRow stays unset, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
-        const QString where = tenantcells::Where(615, Text(TextGroupWhere, "group %1").arg(group + 1));
+        const QString where = tenantcells::Where(615, GetLangTextOr(TextGroupWhere, "group %1").arg(group + 1));
         QList<Cell> cells;
         for (int r = FirstMemberRow; r <= lastRow; ++r)
             cells.append(Cell(r, c));

@@ -173,8 +173,7 @@ void Save716(qint16 index1, qint16 index2)
     if (!g)
         return;
     if (index2 < 0 || index2 > 3) {
-        QString text = GetLangText(NoViewText);
-        SaveFailure(text.isEmpty() ? QStringLiteral("MMC 716: no view is chosen.") : text);
+        SaveFailure(GetLangTextOr(NoViewText, QStringLiteral("MMC 716: no view is chosen.")));
         return;
     }
     const QString where = QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no = ") + QString::number(index2);

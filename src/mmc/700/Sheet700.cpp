@@ -30,16 +30,6 @@ struct NoRecord {
 Q_DECLARE_METATYPE(mmc700::NoRecord)
 
 namespace mmc700 {
-namespace {
-
-QString Text(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
-} // namespace
 
 void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text)
 {
@@ -186,7 +176,7 @@ std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, dou
         return blank;
     const double value = runtime::Val(text) + offset;
     if (!std::isfinite(value) || value != std::floor(value) || value < range.low || value > range.high) {
-        SaveFailure(Text(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
+        SaveFailure(GetLangTextOr(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
                         .arg(where, text, QString::number(range.low - offset), QString::number(range.high - offset)));
         return std::nullopt;
     }
@@ -204,7 +194,7 @@ void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row,
 
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
 {
-    SaveFailure(Text(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
+    SaveFailure(GetLangTextOr(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
                     .arg(where, station, QString::number(tenantIndex + 1)));
 }
 

@@ -225,7 +225,7 @@ void Save722(qint16 mmc, qint16 index2)
             if (!found)
                 SaveStep([&] { found = FeatureCodeOf(names, name); });
             if (!found) {
-                SaveFailure(Message(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
+                SaveFailure(GetLangTextOr(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
                                 .arg(QString::number(key), ownerName, name));
                 continue;
             }
@@ -234,8 +234,8 @@ void Save722(qint16 mmc, qint16 index2)
                 std::optional<qint16> v;
                 SaveStep([&] { v = lookup.Value(code, runtime::Trim(extra)); });
                 if (!v) {
-                    SaveFailure(Message(BadKeyValueText,
-                                        QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))
+                    SaveFailure(GetLangTextOr(BadKeyValueText,
+                                              QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))
                                     .arg(QString::number(key), ownerName, runtime::Trim(extra), name));
                     continue;
                 }

@@ -56,7 +56,8 @@ std::optional<qint16> CodeOf(grid::FlexGrid &g, int row, const QString &text)
 {
     if (portsheet::IsItemText(SaveSheetItemRs, text))
         return GetItemCode(SaveSheetItemRs, text);
-    SaveFailure(Message(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
+    SaveFailure(
+        GetLangTextOr(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
     return std::nullopt;
 }
 
@@ -66,7 +67,7 @@ std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
     const double v = runtime::RoundHalfEven(runtime::Val(text));
     if (std::isfinite(v) && v >= -32768 && v <= 32767)
         return qint16(v);
-    SaveFailure(Message(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
+    SaveFailure(GetLangTextOr(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
                     .arg(RowCaption(g, row), text));
     return std::nullopt;
 }

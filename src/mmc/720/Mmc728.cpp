@@ -50,9 +50,7 @@ void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
     }
     const double v = runtime::RoundHalfEven(runtime::Val(t));
     if (!std::isfinite(v) || v < -32768 || v > 32767) {
-        QString text = GetLangText(NotANumberText);
-        if (text.isEmpty())
-            text = QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767.");
+        QString text = GetLangTextOr(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."));
         SaveFailure(text.arg(runtime::Trim(g.TextMatrix(r, 0)) + QStringLiteral(" / ") + runtime::Trim(g.TextMatrix(1, c)), t));
         return;
     }

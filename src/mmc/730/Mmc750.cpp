@@ -59,9 +59,7 @@ std::optional<QVariant> RateToStore(const QString &text, const QString &where)
         return QVariant(32767);
     if (const std::optional<qint32> rate = RateValue(text, CountryCode))
         return QVariant(*rate);
-    QString message = GetLangText(TextNotARate);
-    if (message.isEmpty())
-        message = QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2).");
+    QString message = GetLangTextOr(TextNotARate, QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2)."));
     SaveFailure(message.arg(text, where));
     return std::nullopt;
 }

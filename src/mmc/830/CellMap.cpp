@@ -396,12 +396,11 @@ void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStrin
     SaveFailure(Filled(number, runtime::Trim(setting), args));
 }
 
-QString ProblemText(qint16 number)
+namespace {
+
+// The English wording of each problem, for a language table that lacks the text.
+QString EnglishProblemText(qint16 number)
 {
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    if (!text.isEmpty())
-        return text;
     switch (number) {
     case NotAChoiceText: return QStringLiteral("\"%2\" is not a choice of %1. Pick one from the list.");
     case AddressFormText: return QStringLiteral("%1 must be an IP address such as 192.168.0.10.");
@@ -415,5 +414,9 @@ QString ProblemText(qint16 number)
     default: return QString();
     }
 }
+
+} // namespace
+
+QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
 
 } // namespace mmc830

@@ -304,9 +304,8 @@ void Load8480(qint16 list)
 void Save8480(qint16 list)
 {
     if (list == 1) {
-        SaveFailure(GetLangText(ListNotSavedText).isEmpty()
-                        ? QStringLiteral("The Mac Address list is only shown here; nothing was saved.")
-                        : GetLangText(ListNotSavedText));
+        SaveFailure(
+            GetLangTextOr(ListNotSavedText, QStringLiteral("The Mac Address list is only shown here; nothing was saved.")));
         return;
     }
     grid::FlexGrid *g = portsheet::SheetGrid();

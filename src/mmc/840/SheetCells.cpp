@@ -16,11 +16,8 @@ namespace {
 constexpr int EditModeAdding = 2;
 
 // The English wording of each problem, for a language table that lacks the text.
-QString ProblemText(qint16 number)
+QString EnglishProblemText(qint16 number)
 {
-    QString text = GetLangText(number);
-    if (!text.isEmpty())
-        return text;
     switch (number) {
     case NotAChoiceText: return QStringLiteral("\"%1\" is not a choice of %2. Pick one from the list.");
     case AddressFormText: return QStringLiteral("%1 must be an IP address such as 192.168.0.10.");
@@ -37,7 +34,7 @@ QString ProblemText(qint16 number)
     }
 }
 
-} // namespace
+QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
 
 } // namespace
 

@@ -19,16 +19,9 @@ bool Blank(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.T
 
 } // namespace
 
-QString Text(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
-}
-
 void Refuse(qint16 textNumber, const char *fallback, const QStringList &args)
 {
-    QString text = Text(textNumber, fallback);
+    QString text = GetLangTextOr(textNumber, fallback);
     for (const QString &arg : args)
         text = text.arg(arg);
     SaveFailure(text);

@@ -68,9 +68,6 @@ void ShowPortCell(grid::FlexGrid &g, int row, int col, const QVariant &stored, q
 // A refusal of the saver's own, as a language text with its arguments ("%1", "%2", ...).
 void Refuse(qint16 textNumber, const char *fallback, const QStringList &args);
 
-// Language text `number`, or `fallback` when the language table has none.
-QString Text(qint16 number, const char *fallback);
-
 // Opens a query on SystemDb as a dynaset (SqlText first); a closed recordset when it cannot be opened,
 // which inside a load fails the load (LoadFailure).
 dao::Recordset Query(const QString &sql);

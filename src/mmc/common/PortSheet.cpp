@@ -400,9 +400,8 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
         records::SetField(record, field, *port);
         return;
     }
-    QString text = GetLangText(StationNotFoundText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
 }
 
