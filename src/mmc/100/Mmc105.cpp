@@ -28,7 +28,6 @@ namespace {
 
 using portsheet::PortOfStation;
 using portsheet::StationOfPort;
-using portsheet::StoredText;
 
 // Grid columns.
 constexpr int ColEntry = 0;   // entry number (spd_no)

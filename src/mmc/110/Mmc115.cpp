@@ -71,7 +71,7 @@ using EntryCells = std::array<QString, 3>;
 // A stored entry split into marker, hour or month, minutes or day.
 EntryCells SplitEntry(const QVariant &stored)
 {
-    const QString s = portsheet::StoredText(stored, false);
+    const QString s = StoredTextAsIs(stored);
     if (runtime::Trim(s).isEmpty())
         return {};
     const auto part = [&s](int from, int length) { return s.mid(from - 1, length); };
@@ -126,7 +126,7 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
                                QString::number(n - 1));
             if (!messages.NoMatch()) {
                 found = true;
-                const QString stored = portsheet::StoredText(messages.Value(2), false);
+                const QString stored = StoredTextAsIs(messages.Value(2));
                 text = runtime::Trim(stored).isEmpty() ? QString() : stored;
             }
         });
@@ -139,9 +139,9 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
         SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
         for (SetSheetTableRs.FindFirst(criteria); !SetSheetTableRs.NoMatch(); SetSheetTableRs.FindNext(criteria)) {
-            const auto field = [](int f) { return runtime::Trim(portsheet::StoredText(SetSheetTableRs.Value(f), false)); };
+            const auto field = [](int f) { return StoredText(SetSheetTableRs.Value(f)); };
             if (IsItemApplicable(field(5), field(6), field(7)) == vbTrue) {
-                text = portsheet::StoredText(SetSheetTableRs.Value(3), false);
+                text = StoredTextAsIs(SetSheetTableRs.Value(3));
                 break;
             }
         }

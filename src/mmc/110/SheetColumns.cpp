@@ -94,7 +94,7 @@ QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVaria
 {
     switch (column.kind) {
     case ColumnKind::Text: {
-        const QString text = portsheet::StoredText(stored);
+        const QString text = StoredText(stored);
         return text;
     }
     case ColumnKind::Number:

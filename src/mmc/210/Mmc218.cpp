@@ -56,7 +56,7 @@ QString Number724(int port)
 {
     SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString number = rs.EOF() ? QString() : runtime::Trim(portsheet::StoredText(rs.Value(2), false));
+    const QString number = rs.EOF() ? QString() : StoredText(rs.Value(2));
     rs.Close();
     return number;
 }
@@ -290,7 +290,7 @@ bool Has219Setting()
 
 QPair<QString, QString> TimeCells(const QVariant &stored)
 {
-    const QString t = runtime::Trim(portsheet::StoredText(stored, false));
+    const QString t = StoredText(stored);
     if (t.size() < 3)
         return {};
     if (t.size() == 4)

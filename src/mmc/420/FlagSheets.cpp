@@ -61,7 +61,7 @@ void Load432()
             for (int col = 0; col <= 4 && col < g->Cols(); ++col)
                 LoadStep([&] {
                     const QVariant value = table.Value(col);
-                    const QString text = portsheet::StoredText(value, false);
+                    const QString text = StoredTextAsIs(value);
                     g->SetTextMatrix(row, col, runtime::Trim(text).isEmpty() ? QString() : text);
                 });
             if (g->Cols() > 5)

@@ -162,7 +162,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 LoadStep([&] { g->SetTextMatrix(row, 19, GetItemText(SetSheetItemRs, 31)); });
                 continue;
             }
-            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : runtime::Trim(portsheet::StoredText(entry.Value(2))), entry.Value(2)); });
+            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : StoredText(entry.Value(2)), entry.Value(2)); });
             LoadStep([&] { portsheet::ShowText(*g, row, 5, entry.Value(3)); });
             for (int m = 1; m <= 6; ++m) {
                 LoadStep([&] {

@@ -172,7 +172,7 @@ QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1)
         const int port = int(runtime::CLng(stations.Value(0)));
         if (l.pairs && port % 2 != 0)
             continue;
-        const QString station = runtime::Trim(portsheet::StoredText(stations.Value(index1 + 2)));
+        const QString station = StoredText(stations.Value(index1 + 2));
         if (!station.isEmpty())
             rows.append({port, station});
     }

@@ -104,7 +104,7 @@ QString ItemData(qint16 mmc, int id, bool last)
             const QString version = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("Version"))));
             if (IsItemApplicable(country, system, version) != vbTrue)
                 continue;
-            data = portsheet::StoredText(rs.Value(5));
+            data = StoredText(rs.Value(5));
             if (!last)
                 break;
         }

@@ -23,6 +23,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &devic
 {
     if (!Unset608(stored, mmc))
         return runtime::CStr(stored);
-    return mmc == 606 ? DefaultBlocksOf(dao::IsNull(device) ? QString() : runtime::CStr(device)) : QStringLiteral("0");
+    return mmc == 606 ? DefaultBlocksOf(StoredTextAsIs(device)) : QStringLiteral("0");
 }
 
 QString ShownSystemBlocks(const QVariant &stored)

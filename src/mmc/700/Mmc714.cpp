@@ -334,7 +334,7 @@ void Load7141(qint16 index1)
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || runtime::Trim(portsheet::StoredText(rs.Value(3))).isEmpty()) {
+        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || StoredText(rs.Value(3)).isEmpty()) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -350,7 +350,7 @@ void Load7141(qint16 index1)
             portsheet::ShowText(*g, r, 4, rs.Value(7));
             portsheet::ShowCoded(*g, r, 5, SetSheetItemRs, rs.Value(6), 0);
             const QVariant number = rs.Value(2);
-            ShowStored(*g, r, 6, runtime::Trim(portsheet::StoredText(number)).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
+            ShowStored(*g, r, 6, StoredText(number).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
         });
     }
     Close(rs);

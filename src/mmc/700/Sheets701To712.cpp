@@ -20,6 +20,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/WaitWindow.h"
 
 namespace mmc700 {
@@ -61,7 +62,6 @@ QString PageQuery(qint16 page)
     }
 }
 
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
@@ -141,12 +141,12 @@ void Load701(qint16 index1, qint16 index2)
         }
         g->SetRows(SetSheetTableRs.RecordCount() + g->FixedRows());
         for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-            if (IsItemApplicable(TextOf(SetSheetTableRs.Value(QStringLiteral("country"))),
-                                 TextOf(SetSheetTableRs.Value(QStringLiteral("System"))),
-                                 TextOf(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
+            if (IsItemApplicable(StoredText(SetSheetTableRs.Value(QStringLiteral("country"))),
+                                 StoredText(SetSheetTableRs.Value(QStringLiteral("System"))),
+                                 StoredText(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
                 continue;
             g->SetTextMatrix(next, 0, runtime::CStr(SetSheetTableRs.Value(1)));
-            g->SetTextMatrix(next, 1, TextOf(SetSheetTableRs.Value(2)));
+            g->SetTextMatrix(next, 1, StoredText(SetSheetTableRs.Value(2)));
             ++next;
         }
     });

@@ -28,6 +28,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -42,7 +43,6 @@ constexpr qint16 UnknownFeatureText = 11150; // key %1 of %2: no feature %3
 constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of feature %4
 constexpr int KeyRowHeight = 350;
 
-QString Text(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
 
 struct KeySheet {
     QString table;   // "722" or "723"
@@ -86,7 +86,7 @@ QString FeatureNameOf(dao::Recordset &names, int code)
     const QString criteria = QStringLiteral("id = ") + QString::number(code);
     for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
         if (rules::RowApplies(names))
-            return runtime::Trim(Text(names.Value(2)));
+            return StoredText(names.Value(2));
     return QString();
 }
 

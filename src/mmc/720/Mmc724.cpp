@@ -24,6 +24,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -48,7 +49,7 @@ QString FeatureName(dao::Recordset &features, int port)
     for (features.FindFirst(criteria); !features.NoMatch(); features.FindNext(criteria)) {
         if (!rules::RowApplies(features))
             continue;
-        const QString own = runtime::Trim(Text(features.Value(2)));
+        const QString own = StoredText(features.Value(2));
         name = own.isEmpty() ? QStringLiteral("Reserved") : own;
     }
     return name;
@@ -84,7 +85,7 @@ void Load724(qint16 index2)
         groupType = runtime::CInt(ports.Value(3));
         first = runtime::CInt(ports.Value(4));
         last = runtime::CInt(ports.Value(5));
-        groupName = runtime::Trim(Text(ports.Value(7)));
+        groupName = StoredText(ports.Value(7));
     });
 
     g->SetRows(g->FixedRows());
@@ -112,7 +113,7 @@ void Load724(qint16 index2)
                 const QString criteria = QStringLiteral("device_id =") + QString::number(entry.device);
                 for (devices.FindFirst(criteria); !devices.NoMatch(); devices.FindNext(criteria)) {
                     if (rules::RowApplies(devices)) {
-                        g->SetTextMatrix(r, 4, Text(devices.Value(1)));
+                        g->SetTextMatrix(r, 4, StoredTextAsIs(devices.Value(1)));
                         break;
                     }
                 }

@@ -21,6 +21,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QMap>
 
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int PercentColumn = 5;
 
-QString Stored(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }
 
 dao::Recordset Open(const QString &sql)
 {
@@ -95,7 +95,7 @@ void Load728()
             if (rs.NoMatch())
                 return;
             for (SetSheetCol = 1; SetSheetCol <= 2; ++SetSheetCol)
-                ShowStored(*g, r, SetSheetCol, Stored(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
+                ShowStored(*g, r, SetSheetCol, StoredText(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
         });
     }
     LoadStep([&] { rs.Close(); });

@@ -20,6 +20,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <cmath>
 
@@ -144,7 +145,7 @@ void Load750()
             QVariant v;
             if (r - 1 < rs.FieldCount())
                 v = rs.Value(r - 1);
-            ShowStored(*g, r, 1, TextOf(v), v);
+            ShowStored(*g, r, 1, StoredText(v), v);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -331,7 +332,7 @@ void Load755()
     QString flags;
     LoadStep([&] {
         if (rs.IsOpen() && !rs.EOF())
-            flags = TextOf(rs.Value(0));
+            flags = StoredText(rs.Value(0));
     });
     const QString set = GetLangText(TextSet), notSet = GetLangText(TextNone);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -414,7 +415,7 @@ void Save757()
 
 // ---------------------------------------------------------------- 760, 761
 
-QString NameText760(const QVariant &stored) { return TextOf(stored); }
+QString NameText760(const QVariant &stored) { return StoredText(stored); }
 
 void Load760(qint16 index1)
 {
@@ -468,7 +469,7 @@ QStringList Texts761(const dao::Recordset *record, dao::Recordset &items)
         return {QStringLiteral("%"), RateText(0, CountryCode), QString()};
     const QVariant code = record->Value(1), rate = record->Value(3), name = record->Value(4);
     return {IsNotSetByte(code) ? QStringLiteral("%") : portsheet::CodedText(items, code, 0, 0),
-            dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), TextOf(name)};
+            dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), StoredText(name)};
 }
 
 void Load761(qint16 index1)
@@ -572,7 +573,7 @@ void Load765()
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         ShowStored(*g, r, 1, QString(), QVariant());
         if (Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
-            LoadStep([&] { ShowStored(*g, r, 1, TextOf(rs.Value(1)), rs.Value(1)); });
+            LoadStep([&] { ShowStored(*g, r, 1, StoredText(rs.Value(1)), rs.Value(1)); });
     }
     LoadStep([&] { g->SetRowHeightMin(0); });
     if (Between(SystemModel, 9, 16))

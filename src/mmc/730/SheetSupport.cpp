@@ -43,7 +43,6 @@ QString PlusOne(const QVariant &v)
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
 QString N(qint64 v) { return QString::number(v); }
 

@@ -352,7 +352,7 @@ void Load822(qint16 tenant)
             numbering.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             if (numbering.NoMatch())
                 return;
-            const QString station = portsheet::StoredText(FieldOf(numbering, tenant + 2));
+            const QString station = StoredText(FieldOf(numbering, tenant + 2));
             if (station.isEmpty())
                 return;
             g->SetTextMatrix(row, 0, QString::number(port));

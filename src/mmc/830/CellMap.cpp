@@ -191,7 +191,7 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
         return text;
     }
     case Kind::Address: return netcells::AddressText(stored);
-    case Kind::Text: return portsheet::StoredText(v);
+    case Kind::Text: return StoredText(v);
     case Kind::Word: return QString::number(netcells::WordValue(stored[0], stored[1]));
     case Kind::Version: return VersionText(v.toInt());
     case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);

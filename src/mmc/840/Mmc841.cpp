@@ -151,7 +151,7 @@ QString FieldText(const RowSpec &spec, dao::Recordset &rs, dao::Recordset &items
     case Kind::Tenfold: return IsNotSetOrNoNumber(v) ? QStringLiteral("0") : QString::number(runtime::CLng(v) * 10);
     case Kind::Address: return netcells::AddressText(FieldsOf(rs, 10, 4));
     case Kind::Coded: return portsheet::CodedText(items, v, spec.emptyCode, spec.offset);
-    case Kind::Passcode: return portsheet::StoredText(v);
+    case Kind::Passcode: return StoredText(v);
     case Kind::Bits: return netcells::BitText(v, 8, true);
     }
     return QString();

@@ -52,7 +52,7 @@ QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs)
                          CountText(FieldOf(rs, 4), 1), FlagText(items, FieldOf(rs, 5), 0), CountText(FieldOf(rs, 6), 0),
                          netcells::AddressText(FieldsOf(rs, 7, 4)), netcells::HardwareText(FieldsOf(rs, 11, 6))};
     for (int f = 17; f <= 19; ++f)
-        texts << portsheet::StoredText(FieldOf(rs, f));
+        texts << StoredText(FieldOf(rs, f));
     texts << QString::number(netcells::LongValue(FieldsOf(rs, 20, 4))) << StateText(items, FieldOf(rs, 24));
     return texts;
 }

@@ -82,7 +82,7 @@ void SheetCells::ShowHardware(int row, int col, dao::Recordset &rs, int first)
 
 void SheetCells::ShowTextField(int row, int col, dao::Recordset &rs, int field)
 {
-    Show(row, col, portsheet::StoredText(FieldOf(rs, field)), rs, field);
+    Show(row, col, StoredText(FieldOf(rs, field)), rs, field);
 }
 
 void SheetCells::SaveChanged(dao::Recordset &rs, int first, int count, int row, int col, const std::function<void()> &write)

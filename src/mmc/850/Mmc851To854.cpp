@@ -30,7 +30,7 @@ namespace mmc850 {
 namespace {
 
 
-QString StoredText(const QVariant &v)
+QString TextUnlessBlank(const QVariant &v)
 {
     if (dao::IsNull(v))
         return QString();
@@ -81,7 +81,7 @@ void Load851()
             }
             g->SetTextMatrix(r, 0, QString::number(runtime::CInt(rs.Value(0)) + 1));
             for (int c = 1; c < g->Cols(); ++c)
-                g->SetTextMatrix(r, c, c < rs.FieldCount() ? StoredText(rs.Value(c)) : QString());
+                g->SetTextMatrix(r, c, c < rs.FieldCount() ? TextUnlessBlank(rs.Value(c)) : QString());
         });
     }
     rs.Close();
@@ -107,8 +107,8 @@ void Load852()
             ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1), rs.Value(0));
             for (int c : {1, 2})
                 portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
-            ShowStored(*g, r, 3, StoredText(rs.Value(3)), rs.Value(3));
-            ShowStored(*g, r, 4, StoredText(rs.Value(4)), rs.Value(4));
+            ShowStored(*g, r, 3, TextUnlessBlank(rs.Value(3)), rs.Value(3));
+            ShowStored(*g, r, 4, TextUnlessBlank(rs.Value(4)), rs.Value(4));
         });
     }
     rs.Close();

@@ -23,6 +23,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc900 {
 namespace {
@@ -120,7 +121,7 @@ void Load990()
                 LoadStep([&] {
                     const auto ch = [&](int field) {
                         const QVariant v = field < rs.FieldCount() ? rs.Value(field) : QVariant();
-                        return dao::IsNull(v) ? QString() : v.toString();
+                        return StoredTextAsIs(v);
                     };
                     g->SetTextMatrix(row, j, ch(32 * k + 2 * j - 1) + ch(32 * k + 2 * j));
                 });

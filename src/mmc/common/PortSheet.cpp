@@ -10,6 +10,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "sheet/rules/RuleSupport.h"
+#include "shell/common/NotSet.h"
 
 #include <QHash>
 
@@ -225,7 +226,7 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
                 if (it == numbering->numbers.constEnd())
                     return QString();
                 const QVariant &number = tenantIndex == 0 ? it->first : it->second;
-                text = dao::IsNull(number) ? QString() : runtime::CStr(number);
+                text = StoredTextAsIs(number);
             } catch (const runtime::RuntimeError &) {
                 return QString();
             }
@@ -238,7 +239,7 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
         if (rs.EOF())
             return QString();
         const QVariant number = rs.Value(tenantIndex + 2);
-        return dao::IsNull(number) ? QString() : runtime::CStr(number);
+        return StoredTextAsIs(number);
     } catch (const runtime::RuntimeError &) {
         return QString();
     }
@@ -258,14 +259,6 @@ std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
     }
 }
 
-QString StoredText(const QVariant &value, bool trim)
-{
-    if (dao::IsNull(value))
-        return QString();
-    const QString text = runtime::CStr(value);
-    return trim ? runtime::Trim(text) : text;
-}
-
 void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
                qint16 defaultCode, qint16 offset, const std::optional<CodeRange> &codes)
 {
@@ -279,7 +272,7 @@ void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
 
 void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool trim)
 {
-    const QString text = StoredText(stored, false);
+    const QString text = StoredTextAsIs(stored);
     ShowStored(g, row, col, runtime::Trim(text).isEmpty() ? QString() : (trim ? runtime::Trim(text) : text), stored);
 }
 
@@ -362,7 +355,7 @@ bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
     SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     const bool found = !rs.EOF();
-    const bool numbered = found && !runtime::Trim(StoredText(rs.Value(tenantIndex + 2))).isEmpty();
+    const bool numbered = found && !StoredText(rs.Value(tenantIndex + 2)).isEmpty();
     rs.Close();
     return found && !numbered;
 }

@@ -104,8 +104,6 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex);
 // carries it. The text is quoted as a literal, so whatever the cell holds cannot change the query.
 std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
 
-// A stored text as a cell shows it: "" for Null; trimmed of blanks when `trim`.
-QString StoredText(const QVariant &value, bool trim = true);
 
 // Loading a cell of a stored record, remembering the stored value (ShowStored):
 // a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text
