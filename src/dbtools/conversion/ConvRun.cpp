@@ -7,6 +7,7 @@
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
 #include "shell/common/FailureText.h"
+#include "shell/common/NotSet.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/ReplaceCheck.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr qint64 CopyBlockSize = 1048576;
 
-QString RunText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::CStr(v); }
 
 } // namespace
 
@@ -94,8 +94,8 @@ QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, 
     QList<ConvMmcEntry> list;
     dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY mmc_no"), dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QString country = RunText(rs.Value(4));
-        const QString system = RunText(rs.Value(5));
+        const QString country = StoredTextAsIs(rs.Value(4));
+        const QString system = StoredTextAsIs(rs.Value(5));
         if (sourceCountry + 1 > country.size() || targetModel < 1 || targetModel > system.size())
             continue;
         if (country.at(sourceCountry) != QLatin1Char('1') || system.at(targetModel - 1) != QLatin1Char('1'))
@@ -157,7 +157,7 @@ void StampTargetFileInfo(dao::Database &target, int targetModel, int country, co
     const QVariant first = rs.Bookmark();
     bool found = false;
     for (; !rs.EOF() && !found; rs.MoveNext()) {
-        const QString mask = RunText(rs.Value(6));
+        const QString mask = StoredTextAsIs(rs.Value(6));
         found = country + 1 <= mask.size() && mask.at(country) == QLatin1Char('1');
         if (found)
             break;

@@ -384,7 +384,7 @@ void frmConvDb::cmdButtons_Click(int index)
     };
     SourceModel = quint8(runtime::CLng(model));
     SourceCountry = quint8(runtime::CLng(country));
-    SourceCountryText = dao::IsNull(countryName) ? QString() : runtime::Trim(runtime::CStr(countryName));
+    SourceCountryText = StoredText(countryName);
     sourcePasscode_ = runtime::Trim(runtime::CStr(passcode));
     SystemModel = SourceModel;
     SourceVersion = version;

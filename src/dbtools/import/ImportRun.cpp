@@ -124,7 +124,6 @@ bool IsDidKey(const QString &text)
     return true;
 }
 
-QString StoredText(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 // Why a text cannot go into a field of `bytes` bytes as the sheet's cell takes it typed: a character
 // the code page of the stored texts has no byte form for, or more bytes than the field holds. Empty
 // when it fits. A text is never cut: a cut text would store another value than the one given.

@@ -9,6 +9,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/file/Leftovers.h"
@@ -36,7 +37,6 @@ QStringList KeyFields(const QList<dao::FieldDef> &fields)
     return keys;
 }
 
-QString FieldText(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString().trimmed(); }
 
 } // namespace
 
@@ -97,7 +97,7 @@ QByteArray LogHeader(dao::Database &file, const QDateTime &now)
     dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Dynaset);
     if (rs.EOF())
         throw runtime::RuntimeError(3021, QStringLiteral("The file has no file_info row in use."));
-    const auto value = [&rs](int f) { return FieldText(rs.Value(f)); };
+    const auto value = [&rs](int f) { return TrimmedText(rs.Value(f)); };
     const auto line = [](int n, const QString &label, const QString &v) {
         QString padded = label;
         if (padded.size() < 16)
@@ -125,13 +125,13 @@ VersionStamp TemplateStamp(const QString &templatePath, int model, int country)
     dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
     dao::Recordset rs = templ.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(model), dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QString mask = FieldText(rs.Value(6));
+        const QString mask = TrimmedText(rs.Value(6));
         if (country + 1 <= mask.size() && mask.at(country) == QLatin1Char('1')) {
-            stamp.prefix = FieldText(rs.Value(0));
-            stamp.major = FieldText(rs.Value(1));
-            stamp.minor = FieldText(rs.Value(2));
-            stamp.suffix = FieldText(rs.Value(3));
-            stamp.system = FieldText(rs.Value(7));
+            stamp.prefix = TrimmedText(rs.Value(0));
+            stamp.major = TrimmedText(rs.Value(1));
+            stamp.minor = TrimmedText(rs.Value(2));
+            stamp.suffix = TrimmedText(rs.Value(3));
+            stamp.system = TrimmedText(rs.Value(7));
             stamp.found = true;
             break;
         }

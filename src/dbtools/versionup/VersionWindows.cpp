@@ -7,6 +7,7 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/main/MainHooks.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ QStringList HistoryLines(dao::Database &langDb, int position, bool korean)
         lines << QString() << GetLangText(qint16(9167 + block));
         for (int j = 1; !rs.EOF(); rs.MoveNext(), ++j) {
             const QVariant v = rs.Value(korean ? 3 : 2);
-            const QString text = dao::IsNull(v) ? QString() : v.toString().trimmed();
+            const QString text = TrimmedText(v);
             const QString number = QStringLiteral("%1: ").arg(j, 2, 10, QLatin1Char('0'));
             lines << number + text.left(limit);
             if (text.size() > limit)

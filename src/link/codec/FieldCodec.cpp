@@ -149,12 +149,4 @@ void TextToBytes(QByteArray &tx, QString &text, int width, qint32 position)
     }
 }
 
-QString TextOfValue(const QVariant &value, bool trim)
-{
-    if (runtime::IsNull(value))
-        return QString();
-    const QString text = runtime::CStr(value);
-    return trim ? runtime::Trim(text) : text;
-}
-
 } // namespace linkcodec

@@ -73,8 +73,4 @@ void FieldsToWords(QByteArray &tx, const dao::Recordset &row, int firstField, in
 // tx are not written.
 void TextToBytes(QByteArray &tx, QString &text, int width, qint32 position);
 
-// A text value of a row for the link: "" for Null, else the field's text trimmed of spaces (or as
-// stored when `trim` is false).
-QString TextOfValue(const QVariant &value, bool trim = true);
-
 } // namespace linkcodec

@@ -6,6 +6,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/FailureText.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 #include <QHash>
 #include <QSet>
@@ -171,7 +172,7 @@ void PutWord(QByteArray &tx, qint64 at, quint16 word)
 
 void PutText(QByteArray &tx, qint64 at, const QVariant &value, int width, bool trim)
 {
-    QString text = TextOfValue(value, trim);
+    QString text = trim ? StoredText(value) : StoredTextAsIs(value);
     TextToBytes(tx, text, width, static_cast<qint32>(at));
 }
 
@@ -269,9 +270,9 @@ QString KeptRowKey(const QString &path, int msgId)
 // The row the recordset stands on when it applies to this system.
 std::optional<DbInfoRow> ApplicableDbInfoRow(dao::Recordset &rs, quint8 msgId)
 {
-    const QString country = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("country")), false));
-    const QString system = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("System")), false));
-    const QString version = runtime::Trim(TextOfValue(rs.Value(QStringLiteral("Version")), false));
+    const QString country = StoredText(rs.Value(QStringLiteral("country")));
+    const QString system = StoredText(rs.Value(QStringLiteral("System")));
+    const QString version = StoredText(rs.Value(QStringLiteral("Version")));
     if (IsItemApplicable(country, system, version) != vbTrue)
         return std::nullopt;
     DbInfoRow row;
@@ -391,9 +392,9 @@ const QHash<int, int> *KeptUploadTextNumbers(dao::Database &sheetInfo)
             const QVariant code = rs.Value(QStringLiteral("msg_id"));
             if (runtime::IsNull(code) || decided.contains(runtime::CInt(code)))
                 continue;
-            if (IsItemApplicable(TextOfValue(rs.Value(QStringLiteral("country"))),
-                                 TextOfValue(rs.Value(QStringLiteral("System"))),
-                                 TextOfValue(rs.Value(QStringLiteral("Version")))) != vbTrue)
+            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
+                                 StoredText(rs.Value(QStringLiteral("System"))),
+                                 StoredText(rs.Value(QStringLiteral("Version")))) != vbTrue)
                 continue;
             // The first row that applies decides, a text number it cannot give included (0).
             decided.insert(runtime::CInt(code));

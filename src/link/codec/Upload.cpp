@@ -11,6 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/main/MainHooks.h"
 
@@ -44,9 +45,9 @@ int UploadTextNumber(quint8 msgId)
         const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
         dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM tree_text WHERE ") + criteria);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
-            if (IsItemApplicable(TextOfValue(rs.Value(QStringLiteral("country"))),
-                                 TextOfValue(rs.Value(QStringLiteral("System"))),
-                                 TextOfValue(rs.Value(QStringLiteral("Version")))) == vbTrue) {
+            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
+                                 StoredText(rs.Value(QStringLiteral("System"))),
+                                 StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue) {
                 number = runtime::CInt(rs.Value(9));
                 break;
             }

@@ -2,13 +2,9 @@
 
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
+#include "shell/common/NotSet.h"
 
 namespace {
-
-QString TextOf(const QVariant &value)
-{
-    return dao::IsNull(value) ? QString() : value.toString();
-}
 
 QVariant NullIfEmpty(const QString &text)
 {
@@ -55,7 +51,7 @@ QList<StoredSite> LoadSites(dao::Database &db, quint8 siteKind)
     dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
     QList<StoredSite> sites;
     while (!rs.EOF()) {
-        sites.append({TextOf(rs.Value(0)), TextOf(rs.Value(1))});
+        sites.append({StoredTextAsIs(rs.Value(0)), StoredTextAsIs(rs.Value(1))});
         rs.MoveNext();
     }
     rs.Close();

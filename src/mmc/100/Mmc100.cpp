@@ -9,6 +9,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -100,7 +101,7 @@ void Save100(qint16, qint16)
                 continue; // older versions keep the stored value
             portsheet::SaveCell(record, column->field, g, row, column->at, [&] {
                 if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, *column))
-                    portsheet::SetField(record, column->field, *code);
+                    records::SetField(record, column->field, *code);
             });
         }
     }, {.failOnlyChangedRows = true});

@@ -12,6 +12,7 @@
 // set).
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/common/RecordRewrite.h"
 #include "shell/common/Passcodes.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/registry/Registry.h"
@@ -89,9 +90,9 @@ void Save101(qint16, qint16)
                 defaultRead = true;
             }
             if (defaultPasscode)
-                portsheet::SetField(record, FieldPasscode, *defaultPasscode);
+                records::SetField(record, FieldPasscode, *defaultPasscode);
         } else if (IsPasscode(typed)) {
-            portsheet::SetField(record, FieldPasscode, typed);
+            records::SetField(record, FieldPasscode, typed);
         } else {
             SaveFailure(GetLangText(PasscodeLengthText).arg(PasscodeLength));
         }

@@ -5,6 +5,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -98,7 +99,7 @@ void Save102(qint16, qint16 index1)
     SaveSheetRows(Table, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         SaveCell(record, TypeField, g, row, TypeColumn, [&] {
             const QString type = runtime::Trim(g.TextMatrix(row, TypeColumn));
-            SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+            records::SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
         });
         for (int field = FirstEntry; field <= LastEntry; ++field) {
             if (IsPortEntry(field))

@@ -5,6 +5,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -142,7 +143,7 @@ void Save1021(qint16 mmc, qint16 index1)
             case Kind::Code:
                 SaveCell(record, cell.field, g, row, cell.at, [&] {
                     const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
-                    SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
+                    records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
                 });
                 break;
             case Kind::Port:

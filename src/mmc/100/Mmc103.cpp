@@ -8,6 +8,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -33,7 +34,7 @@ void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const st
         SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, ColValue)), text));
         return;
     }
-    portsheet::SetField(record, FieldValue, code);
+    records::SetField(record, FieldValue, code);
 }
 
 } // namespace

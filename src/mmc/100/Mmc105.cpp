@@ -10,6 +10,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -27,7 +28,6 @@ namespace {
 
 using portsheet::PortOfStation;
 using portsheet::StationOfPort;
-using portsheet::StoredText;
 
 // Grid columns.
 constexpr int ColEntry = 0;   // entry number (spd_no)
@@ -104,11 +104,11 @@ void SaveLine(dao::Recordset &entry, grid::FlexGrid &grid, int row, const QStrin
 {
     const QString lineText = runtime::Trim(grid.TextMatrix(row, ColLine));
     if (lineText.isEmpty()) {
-        portsheet::SetField(entry, FieldLine, NoPort);
+        records::SetField(entry, FieldLine, NoPort);
         return;
     }
     if (const std::optional<qint16> linePort = PortOfStation(lineText, tenantIndex)) {
-        portsheet::SetField(entry, FieldLine, *linePort);
+        records::SetField(entry, FieldLine, *linePort);
         return;
     }
     SaveFailure(GetLangText(LineNotNumberedText).arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
@@ -241,12 +241,12 @@ void Save105(qint16, qint16 index1, qint16 index2)
             // with a new row; an unchanged list keeps the counts stored with it.
             const QVariant storedCount = found ? rs.Value(FieldCount) : QVariant();
             if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
-                portsheet::SetField(rs, FieldCount, count);
+                records::SetField(rs, FieldCount, count);
             // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
             const auto saveText = [&](int col, int field, quint8 bytes) {
                 portsheet::SaveCell(rs, field, grid, row, col, [&] {
                     const QString text = runtime::Trim(grid.TextMatrix(row, col));
-                    portsheet::SetField(rs, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
+                    records::SetField(rs, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
                 });
             };
             saveText(ColName, FieldName, EntryNameBytes);

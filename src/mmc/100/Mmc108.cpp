@@ -26,6 +26,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <initializer_list>
 
@@ -103,7 +104,7 @@ QString StationNumber(dao::Recordset &numbering, const QVariant &port)
             return;
         for (int field : {2, 3}) {
             const QVariant value = numbering.Value(field);
-            const QString text = dao::IsNull(value) ? QString() : runtime::Trim(runtime::CStr(value));
+            const QString text = StoredText(value);
             if (!text.isEmpty()) {
                 number = text;
                 return;
@@ -170,7 +171,7 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     const QVariant pickup = field(PickupGroupField);
     cell(PickupGroupField, IsNotSetWord(pickup) ? QString() : PlusOne(pickup));
 
-    cell(6, portsheet::StoredText(portsheet::PortTextOr(names, field(0), field(6))));
+    cell(6, StoredText(portsheet::PortTextOr(names, field(0), field(6))));
 
     cell(ColPairedStation, StationNumber(numbering, field(ColPairedStation)));
 

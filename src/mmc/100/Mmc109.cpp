@@ -9,6 +9,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -40,9 +41,9 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const fie
     const QString text = runtime::Trim(grid.TextMatrix(row, column.at));
     const qint16 code = GetItemCode(SaveSheetItemRs, text);
     if (text.isEmpty()) {
-        portsheet::SetField(record, column.field, qint16(column.empty.value.toInt()));
+        records::SetField(record, column.field, qint16(column.empty.value.toInt()));
     } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.base && (!codes || codes->Contains(code))) {
-        portsheet::SetField(record, column.field, qint16(code - column.base));
+        records::SetField(record, column.field, qint16(code - column.base));
     } else {
         SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.at)), text));
     }

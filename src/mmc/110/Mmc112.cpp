@@ -13,6 +13,7 @@
 
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -128,7 +129,7 @@ void Save112(qint16, qint16)
                 portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {
                     if (const std::optional<QVariant> value =
                             ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.col), *grid, row, problems))
-                        portsheet::SetField(table, column.field, *value);
+                        records::SetField(table, column.field, *value);
                 });
             }
             writes::Store(table);

@@ -16,6 +16,7 @@
 
 #include "mmc/110/SheetColumns.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -70,7 +71,7 @@ using EntryCells = std::array<QString, 3>;
 // A stored entry split into marker, hour or month, minutes or day.
 EntryCells SplitEntry(const QVariant &stored)
 {
-    const QString s = portsheet::StoredText(stored, false);
+    const QString s = StoredTextAsIs(stored);
     if (runtime::Trim(s).isEmpty())
         return {};
     const auto part = [&s](int from, int length) { return s.mid(from - 1, length); };
@@ -125,7 +126,7 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
                                QString::number(n - 1));
             if (!messages.NoMatch()) {
                 found = true;
-                const QString stored = portsheet::StoredText(messages.Value(2), false);
+                const QString stored = StoredTextAsIs(messages.Value(2));
                 text = runtime::Trim(stored).isEmpty() ? QString() : stored;
             }
         });
@@ -138,9 +139,9 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
         SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
         for (SetSheetTableRs.FindFirst(criteria); !SetSheetTableRs.NoMatch(); SetSheetTableRs.FindNext(criteria)) {
-            const auto field = [](int f) { return runtime::Trim(portsheet::StoredText(SetSheetTableRs.Value(f), false)); };
+            const auto field = [](int f) { return StoredText(SetSheetTableRs.Value(f)); };
             if (IsItemApplicable(field(5), field(6), field(7)) == vbTrue) {
-                text = portsheet::StoredText(SetSheetTableRs.Value(3), false);
+                text = StoredTextAsIs(SetSheetTableRs.Value(3));
                 break;
             }
         }
@@ -233,14 +234,14 @@ void Save115(qint16 mmc, qint16)
             column.minShown = 0;
             column.maxShown = 254;
             if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
-                portsheet::SetField(record, 1, *value);
+                records::SetField(record, 1, *value);
         });
         // The custom message text of MMC 1151: kept while neither the number nor the text changed.
         const int field = number.isEmpty() ? -1 : CustomField(mmc, runtime::Val(number));
         if (field > 0 && field < record.FieldCount()) {
             const QString text = cell(ColText);
             const auto write = [&] {
-                portsheet::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
+                records::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
             };
             if (portsheet::KeepsStoredValue(*grid, row, ColNumber))
                 portsheet::SaveCell(record, field, *grid, row, ColText, write);
@@ -259,7 +260,7 @@ void Save115(qint16 mmc, qint16)
                 problems.NotAChoice(ColumnCaption(*grid, m + 1), cell(m + 1), RowStation(*grid, row));
                 continue;
             }
-            portsheet::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
+            records::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
         }
     });
     problems.Report();

@@ -65,7 +65,7 @@ QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
             LoadStep([&] {
                 numbers.FindFirst(QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(port)));
                 if (!numbers.NoMatch())
-                    station = portsheet::StoredText(numbers.Value(2 + tenantIndex));
+                    station = StoredText(numbers.Value(2 + tenantIndex));
             });
             if (station.isEmpty())
                 continue;

@@ -1,6 +1,7 @@
 #include "mmc/110/SheetColumns.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -93,7 +94,7 @@ QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVaria
 {
     switch (column.kind) {
     case ColumnKind::Text: {
-        const QString text = portsheet::StoredText(stored);
+        const QString text = StoredText(stored);
         return text;
     }
     case ColumnKind::Number:
@@ -197,7 +198,7 @@ void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Reco
             portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
                 if (const std::optional<QVariant> value =
                         ValueToStore(items, column, g.TextMatrix(row, column.col), g, row, problems))
-                    portsheet::SetField(record, column.field, *value);
+                    records::SetField(record, column.field, *value);
             });
         }
     });

@@ -14,6 +14,7 @@
 #include "mmc/200/Mmc200Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -71,7 +72,7 @@ void SavePortSheet(qint16 mmc, qint16 index1)
         // 32767 and codes without an item text included; a changed one is converted and checked.
         if (HasPort(mmc))
             SaveCell(record, 1, g, row, 2, [&] {
-                SetIf(record, 1, PortToStore(g.TextMatrix(row, 2), index1, RowWhere(mmc, g, row)));
+                records::SetField(record, 1, PortToStore(g.TextMatrix(row, 2), index1, RowWhere(mmc, g, row)));
             });
         if (!HasCode(mmc))
             return;
@@ -80,10 +81,10 @@ void SavePortSheet(qint16 mmc, qint16 index1)
             const QString cell = g.TextMatrix(row, CodeColumn(mmc));
             const QString text = runtime::Trim(cell);
             if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
-                SetIf(record, field, 255);
+                records::SetField(record, field, 255);
                 return;
             }
-            SetIf(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+            records::SetField(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
         });
     }, {.blankAfterEquals = mmc == 209});
 }

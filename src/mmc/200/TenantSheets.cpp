@@ -31,12 +31,6 @@ constexpr int PasscodeLength = 4;
 constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied
 constexpr qint16 TextPasscodeTooLong = 11805;  // tenant %1: at most %2 digits
 
-QString Lang(qint16 number, const char *fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
 // The tenant's record of a table: "tenant_no = <index1>".
 QString TenantRecord(qint16 index1)
 {
@@ -104,17 +98,18 @@ void Save201(qint16 index1)
         if (typed == PasscodeMark && !added)
             return; // still the mark: the stored passcode stays
         if (!typedOne) {
-            SaveFailure(Lang(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
-                            .arg(index1 + 1));
+            SaveFailure(
+                GetLangTextOr(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
+                    .arg(index1 + 1));
             return;
         }
         if (!IsPasscode(typed, PasscodeLength)) {
-            SaveFailure(Lang(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
+            SaveFailure(GetLangTextOr(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
                             .arg(index1 + 1)
                             .arg(PasscodeLength));
             return;
         }
-        portsheet::SetField(rs, 1, typed);
+        records::SetField(rs, 1, typed);
     }, typedOne);
 }
 
@@ -178,12 +173,12 @@ void Save202(qint16 mmc, qint16 index1)
             SaveCell(rs, r, *g, r, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(r, 1));
                 if (text.isEmpty()) {
-                    portsheet::SetField(rs, r, QVariant());
+                    records::SetField(rs, r, QVariant());
                     return;
                 }
                 int size = 255;
                 runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
-                portsheet::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
+                records::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
             });
         }
     }, ColumnChangedSinceLoad(1));
@@ -213,7 +208,7 @@ void Save203(qint16 index1)
     if (!g)
         return;
     writes::UpdateInPlace(203, TenantRecord(index1), {1}, {index1}, [&](dao::Recordset &rs, bool) {
-        SaveCell(rs, 0, *g, 1, 0, [&] { SetIf(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
+        SaveCell(rs, 0, *g, 1, 0, [&] { records::SetField(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
     }, RowChangedSinceLoad(1));
 }
 
@@ -241,7 +236,8 @@ void Save206(qint16 index1)
     if (!g)
         return;
     writes::UpdateInPlace(206, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool) {
-        SaveCell(rs, 1, *g, 1, 0, [&] { SetIf(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
+        SaveCell(rs, 1, *g, 1, 0,
+                 [&] { records::SetField(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
     }, RowChangedSinceLoad(1));
 }
 

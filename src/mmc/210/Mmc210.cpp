@@ -36,7 +36,7 @@ qint16 DefaultOfItem(dao::Recordset &itemInfo, int n)
             const QString version = runtime::Trim(runtime::CStr(itemInfo.Value(QStringLiteral("Version"))));
             if (IsItemApplicable(country, system, version) != vbTrue)
                 continue;
-            const QString digits = portsheet::StoredText(itemInfo.Value(ItemDataField), false);
+            const QString digits = StoredTextAsIs(itemInfo.Value(ItemDataField));
             const int position = CountryCode; // 0-based position of character CountryCode + 1
             if (position < digits.size() && digits.at(position).isDigit())
                 code = qint16(digits.at(position).digitValue());

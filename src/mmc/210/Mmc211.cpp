@@ -11,6 +11,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -47,9 +48,8 @@ std::optional<QVariant> PortToStore211(const QString &cell, const QString &where
         return QVariant(qint16(32767));
     if (const std::optional<qint16> port = PortOfStationAnyTenant(text))
         return QVariant(*port);
-    QString message = GetLangText(TextNoSuchStationAny);
-    if (message.isEmpty())
-        message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+    QString message =
+        GetLangTextOr(TextNoSuchStationAny, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
     SaveFailure(message.arg(text, where));
     return std::nullopt;
 }
@@ -85,19 +85,19 @@ void Save211(qint16 mmc, qint16 index1)
             for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g.Cols() - 1); ++SaveSheetIndex) {
                 const int c = SaveSheetIndex;
                 SaveCell(record, c - 1, g, row, c,
-                         [&] { SetIf(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
+                         [&] { records::SetField(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
             }
             return;
         }
         SaveCell(record, NameField, g, row, NameColumn, [&] {
-            portsheet::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
+            records::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
         });
         for (SaveSheetIndex = qint16(g.FixedCols() + 1); SaveSheetIndex < g.Cols(); ++SaveSheetIndex) {
             const int c = SaveSheetIndex;
             if (c - 2 == NameField || c - 2 < 1)
                 continue;
             SaveCell(record, c - 2, g, row, c,
-                     [&] { SetIf(record, c - 2, PortToStore(g.TextMatrix(row, c), index1, where)); });
+                     [&] { records::SetField(record, c - 2, PortToStore(g.TextMatrix(row, c), index1, where)); });
         }
     });
 }

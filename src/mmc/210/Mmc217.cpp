@@ -12,6 +12,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -104,9 +105,9 @@ void SavePairs(qint16 mmc, qint16 index1)
         SaveCell(record, 1, g, row, 2, [&] {
             const QString cell = g.TextMatrix(row, 2);
             if (IsCoded(mmc))
-                SetIf(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+                records::SetField(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
             else
-                SetIf(record, 1, PortToStore(cell, index1, RowWhere(mmc, g, row)));
+                records::SetField(record, 1, PortToStore(cell, index1, RowWhere(mmc, g, row)));
         });
     });
 }
@@ -149,9 +150,7 @@ void Save224(qint16 index1)
             bool ok = false;
             const int n = number.toInt(&ok);
             if (!ok || n < 1 || n > 255) {
-                QString text = GetLangText(TextBadNumber);
-                if (text.isEmpty())
-                    text = QStringLiteral("%1: the number must be 1 to 255 (\"%2\").");
+                QString text = GetLangTextOr(TextBadNumber, QStringLiteral("%1: the number must be 1 to 255 (\"%2\")."));
                 SaveFailure(text.arg(Where(224, runtime::Trim(g->TextMatrix(0, 0))), number));
             } else {
                 set.insert(1, n - 1);

@@ -13,6 +13,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -55,7 +56,7 @@ QString Number724(int port)
 {
     SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString number = rs.EOF() ? QString() : runtime::Trim(portsheet::StoredText(rs.Value(2), false));
+    const QString number = rs.EOF() ? QString() : StoredText(rs.Value(2));
     rs.Close();
     return number;
 }
@@ -88,9 +89,9 @@ void SetPortDevice(qint16 table, int port, const std::optional<QVariant> &device
             return;
         rs.Edit();
         if (device)
-            portsheet::SetField(rs, 1, *device);
+            records::SetField(rs, 1, *device);
         if (number)
-            portsheet::SetField(rs, 2, *number);
+            records::SetField(rs, 2, *number);
         rs.Update();
         rs.Close();
     });
@@ -150,9 +151,8 @@ std::optional<QVariant> TimeToStore(const QString &hCell, const QString &mCell, 
     if (h.isEmpty() || m.isEmpty())
         return QVariant();
     if (!IsNumber(h, 0, 23) || !IsNumber(m, 0, 59)) {
-        QString text = GetLangText(TextBadTime);
-        if (text.isEmpty())
-            text = QStringLiteral("%1:%2 (%3) is not a time of day: hours are 0 to 23, minutes 0 to 59.");
+        QString text =
+            GetLangTextOr(TextBadTime, QStringLiteral("%1:%2 (%3) is not a time of day: hours are 0 to 23, minutes 0 to 59."));
         SaveFailure(text.arg(h, m, where));
         return std::nullopt;
     }
@@ -291,7 +291,7 @@ bool Has219Setting()
 
 QPair<QString, QString> TimeCells(const QVariant &stored)
 {
-    const QString t = runtime::Trim(portsheet::StoredText(stored, false));
+    const QString t = StoredText(stored);
     if (t.size() < 3)
         return {};
     if (t.size() == 4)

@@ -36,9 +36,7 @@ void MessageStationRule(AfterEditContext &c)
     const QString station = runtime::Trim(c.editedText);
     if (station.isEmpty() || IsMessageStation(station, c.tenantIndex))
         return;
-    QString text = GetLangText(TextNotAMessageStation);
-    if (text.isEmpty())
-        text = QStringLiteral("Station %1 is not a message station (MMC 221).");
+    QString text = GetLangTextOr(TextNotAMessageStation, QStringLiteral("Station %1 is not a message station (MMC 221)."));
     ui::MsgBox(text.arg(station), ui::vbCritical, GetLangText(2024));
     rules::RefuseEdit(c.sheet, c.row, c.col);
 }

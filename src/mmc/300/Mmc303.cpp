@@ -13,6 +13,7 @@
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -42,9 +43,7 @@ QString StationOf(const QVariant &port)
 
 QString ListRowWhere(int dataRow)
 {
-    QString text = GetLangText(TextListRow);
-    if (text.isEmpty())
-        text = QStringLiteral("MMC 303, row %1");
+    QString text = GetLangTextOr(TextListRow, QStringLiteral("MMC 303, row %1"));
     return text.arg(dataRow);
 }
 
@@ -109,9 +108,8 @@ void Save303(qint16)
                 records.append(fields);
                 gridRows.append(r);
             } else if (members) {
-                QString text = GetLangText(TextNoKeyStation);
-                if (text.isEmpty())
-                    text = QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row.");
+                QString text = GetLangTextOr(
+                    TextNoKeyStation, QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row."));
                 SaveFailure(text.arg(ListRowWhere(dataRow)));
             }
             continue;
@@ -132,9 +130,7 @@ void Save303(qint16)
                 fields[c] = *port;
                 continue;
             }
-            QString message = GetLangText(11813);
-            if (message.isEmpty())
-                message = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+            QString message = GetLangTextOr(11813, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
             SaveFailure(message.arg(text, ListRowWhere(dataRow)));
         }
         records.append(fields);
@@ -159,7 +155,7 @@ void Save303(qint16)
     }
     writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
         for (int c = 0; c < Columns; ++c)
-            writes::Put(rs, c, records[k][c]);
+            records::SetField(rs, c, records[k][c]);
     }, writes::ReplaceAll, writes::ChangedGridRows([&](int k) { return gridRows.value(k, -1); }));
     SaveStep([&] { table.Close(); });
 }

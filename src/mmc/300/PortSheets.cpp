@@ -21,6 +21,7 @@
 #include "mmc/300/Mmc300Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -62,7 +63,7 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
     SaveCell(record, field, g, row, col, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, col));
         if (text.isEmpty()) {
-            portsheet::SetField(record, field, emptyValue);
+            records::SetField(record, field, emptyValue);
             return;
         }
         bool digits = text.size() <= 5;
@@ -70,13 +71,11 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
             digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         const int n = digits ? text.toInt() : -1;
         if (!digits || n < lowest || n > highest) {
-            QString message = GetLangText(TextNotANumber);
-            if (message.isEmpty())
-                message = QStringLiteral("%1: \"%2\" is not a number from %3 to %4.");
+            QString message = GetLangTextOr(TextNotANumber, QStringLiteral("%1: \"%2\" is not a number from %3 to %4."));
             SaveFailure(message.arg(where, text, QString::number(lowest), QString::number(highest)));
             return;
         }
-        portsheet::SetField(record, field, n - 1);
+        records::SetField(record, field, n - 1);
     });
 }
 
@@ -93,9 +92,9 @@ void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, i
         if (!value)
             return;
         const QVariant stored = empty ? *value : QVariant(value->toInt() - offset);
-        portsheet::SetField(record, field, stored);
+        records::SetField(record, field, stored);
         for (int other : alsoFields)
-            portsheet::SetField(record, other, stored);
+            records::SetField(record, other, stored);
     });
 }
 
@@ -105,7 +104,7 @@ void SaveStationCell(dao::Recordset &record, int field, const grid::FlexGrid &g,
                      const QString &where)
 {
     SaveCell(record, field, g, row, col, [&] {
-        tenantcells::SetIf(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), index1, where));
+        records::SetField(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), index1, where));
     });
 }
 
@@ -225,7 +224,7 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
             if (c < g.Cols())
                 SaveNumberCell(record, c - 1, g, row, c, 1, 30, 0, where);
             else if (record.EditMode() == 2)
-                portsheet::SetField(record, c - 1, 0);
+                records::SetField(record, c - 1, 0);
         }
         break;
     case 302: SaveNumberCell(record, 1, g, row, 2, 1, 99, 32767, where); break;
@@ -245,11 +244,11 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
         SaveCell(record, 1, g, row, 2, [&] {
             const QString text = runtime::Trim(g.TextMatrix(row, 2));
             if (text.isEmpty() || text == runtime::Trim(GetLangText(TextNone)))
-                portsheet::SetField(record, 1, 32767);
+                records::SetField(record, 1, 32767);
             else if (text == runtime::Trim(GetLangText(TextTone)))
-                portsheet::SetField(record, 1, TonePort);
+                records::SetField(record, 1, TonePort);
             else
-                tenantcells::SetIf(record, 1, tenantcells::PortToStore(text, index1, where));
+                records::SetField(record, 1, tenantcells::PortToStore(text, index1, where));
         });
         break;
     case 312:

@@ -180,9 +180,8 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
     for (const QString &station : stations) {
         const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
         if (!port) {
-            QString text = GetLangText(TextStationGone);
-            if (text.isEmpty())
-                text = QStringLiteral("There is no station %1 in tenant %2 any more (%3). Close the sheet and open it again.");
+            QString text = GetLangTextOr(
+                TextStationGone, QStringLiteral("There is no station %1 in tenant %2 any more (%3). Close the sheet and open it again."));
             SaveFailure(text.arg(station, QString::number(index1 + 1), tenantcells::Where(mmc)));
             continue;
         }

@@ -17,6 +17,7 @@
 
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -112,7 +113,7 @@ void Save410Packed()
             if (*code == 1)
                 value |= qint16(col - 1);
         }
-        portsheet::SetField(record, 1, value);
+        records::SetField(record, 1, value);
     });
 }
 

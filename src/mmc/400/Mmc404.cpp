@@ -13,6 +13,7 @@
 
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -93,13 +94,12 @@ void Save406()
             portsheet::SaveCell(record, col - 1, g, row, col, [&] {
                 const QString station = runtime::Trim(g.TextMatrix(row, col));
                 if (station.isEmpty()) {
-                    portsheet::SetField(record, col - 1, 32767);
+                    records::SetField(record, col - 1, 32767);
                 } else if (const std::optional<qint16> port = tenantcells::PortOfStationAnyTenant(station)) {
-                    portsheet::SetField(record, col - 1, *port);
+                    records::SetField(record, col - 1, *port);
                 } else {
-                    QString text = GetLangText(NoSuchStationText);
-                    if (text.isEmpty())
-                        text = QStringLiteral("There is no station %1 (%2). Choose a station that exists.");
+                    QString text = GetLangTextOr(
+                        NoSuchStationText, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
                     SaveFailure(text.arg(station, RowWhere(406, g, row)));
                 }
             });
@@ -133,7 +133,7 @@ void Save419()
             portsheet::SaveCell(record, col - 1, g, row, col, [&] {
                 const QString text = runtime::Trim(g.TextMatrix(row, col));
                 if (text.isEmpty() || text.compare(NotSetNumber, Qt::CaseInsensitive) == 0) {
-                    portsheet::SetField(record, col - 1, 255);
+                    records::SetField(record, col - 1, 255);
                     return;
                 }
                 bool ok = false;
@@ -142,7 +142,7 @@ void Save419()
                     RefuseNumber(419, g, row, col, 1, HighestNumber);
                     return;
                 }
-                portsheet::SetField(record, col - 1, number - 1);
+                records::SetField(record, col - 1, number - 1);
             });
         }
     });

@@ -48,7 +48,7 @@ std::optional<QString> StationOf(dao::Recordset &numbering, const QVariant &port
     if (numbering.NoMatch())
         return std::nullopt;
     for (int field : {2, 3}) {
-        const QString number = portsheet::StoredText(numbering.Value(field));
+        const QString number = StoredText(numbering.Value(field));
         if (!number.isEmpty())
             return number;
     }
@@ -62,7 +62,7 @@ QString DeviceName(dao::Recordset &devices, const QVariant &code)
     const QString criteria = QStringLiteral("device_id = ") + QString::number(runtime::CLng(code));
     for (devices.FindFirst(criteria); !devices.NoMatch(); devices.FindNext(criteria))
         if (rules::RowApplies(devices))
-            return portsheet::StoredText(devices.Value(1));
+            return StoredText(devices.Value(1));
     return QString();
 }
 
@@ -106,7 +106,7 @@ void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &
     for (int col = 14; col <= 15; ++col)
         LoadStep([&] {
             const QHash<int, QVariant> &held = col == 14 ? texts.names : texts.numbers;
-            g.SetTextMatrix(row, col, portsheet::StoredText(portsheet::PortTextOr(held, value(0), value(col))));
+            g.SetTextMatrix(row, col, StoredText(portsheet::PortTextOr(held, value(0), value(col))));
         });
     LoadStep([&] { g.SetTextMatrix(row, 16, Coded(value(16), 40)); });
     for (int col = 17; col <= 22; ++col)

@@ -15,6 +15,7 @@
 
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -90,11 +91,11 @@ void Save411()
             return;
         const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g.TextMatrix(row, 2));
         if (!offset) {
-            portsheet::SetField(record, 2, 255);
+            records::SetField(record, 2, 255);
             return;
         }
         if (runtime::Trim(g.TextMatrix(row, 3)).isEmpty()) {
-            portsheet::SetField(record, 2, 0);
+            records::SetField(record, 2, 0);
             return;
         }
         const QString text = runtime::Trim(g.TextMatrix(row, 3));
@@ -103,7 +104,7 @@ void Save411()
             tenantcells::RefuseChoice(text, RowWhere(LineKindTable, g, row));
             return;
         }
-        portsheet::SetField(record, 2, qint16(code - *offset));
+        records::SetField(record, 2, qint16(code - *offset));
     });
 }
 
@@ -136,7 +137,7 @@ void Save416()
                 RefuseNumber(416, g, row, 3, 0, HighestRingNumber);
                 return;
             }
-            portsheet::SetField(record, 2, number);
+            records::SetField(record, 2, number);
         });
     });
 }

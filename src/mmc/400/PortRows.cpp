@@ -2,6 +2,7 @@
 
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -79,9 +80,7 @@ void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
 
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
 {
-    QString text = GetLangText(NotANumberText);
-    if (text.isEmpty())
-        text = QStringLiteral("\"%1\" is not a number from %2 to %3 (%4).");
+    QString text = GetLangTextOr(NotANumberText, QStringLiteral("\"%1\" is not a number from %2 to %3 (%4)."));
     SaveFailure(text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high),
                          RowWhere(mmc, g, row)));
 }
@@ -104,11 +103,11 @@ void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int ro
 {
     portsheet::SaveCell(record, field, g, row, col, [&] {
         if (runtime::Trim(g.TextMatrix(row, col)).isEmpty()) {
-            portsheet::SetField(record, field, emptyCode);
+            records::SetField(record, field, emptyCode);
             return;
         }
         if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, col, offset))
-            portsheet::SetField(record, field, *code);
+            records::SetField(record, field, *code);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "mmc/common/CardPlaceCells.h"
 #include "mmc/common/GroupSheet.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/ReferenceNames.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
@@ -69,9 +70,7 @@ QString PositionCriterion(const QVariant &cabinet, const QVariant &slot)
 
 QString CardWhere(qint16 mmc, const grid::FlexGrid &g, int row)
 {
-    QString detail = GetLangText(CardWhereText);
-    if (detail.isEmpty())
-        detail = QStringLiteral("cabinet %1, slot %2");
+    QString detail = GetLangTextOr(CardWhereText, QStringLiteral("cabinet %1, slot %2"));
     return tenantcells::Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 0)), runtime::Trim(g.TextMatrix(row, 1))));
 }
 
@@ -155,9 +154,9 @@ void SaveCards(qint16 mmc)
                 portsheet::SaveCell(rs, 2, *g, row, SettingCol, [&] {
                     const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
                     if (text.isEmpty())
-                        portsheet::SetField(rs, 2, 0);
+                        records::SetField(rs, 2, 0);
                     else if (const std::optional<qint16> code = ChoiceOf(mmc, text, SettingCol, 0, CardWhere(mmc, *g, row)))
-                        portsheet::SetField(rs, 2, *code);
+                        records::SetField(rs, 2, *code);
                 });
             },
             writes::KeepUnmatched, writes::ChangedRowsFrom(first));

@@ -2,6 +2,7 @@
 
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -36,7 +37,7 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
     portsheet::SaveCell(record, field, g, row, col, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, col));
         if (text.isEmpty()) {
-            portsheet::SetField(record, field, emptyValue);
+            records::SetField(record, field, emptyValue);
             return;
         }
         bool ok = false;
@@ -45,7 +46,7 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
             mmc400::RefuseNumber(mmc, g, row, col, low, high);
             return;
         }
-        portsheet::SetField(record, field, number - minus);
+        records::SetField(record, field, number - minus);
     });
 }
 
@@ -119,7 +120,7 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g
     const std::optional<int> low = half(lowCol, lowOffset);
     const std::optional<int> high = half(highCol, highOffset);
     if (low && high)
-        portsheet::SetField(record, field, *high * 16 + *low);
+        records::SetField(record, field, *high * 16 + *low);
 }
 
 bool LastColumnHiddenElsewhere()
@@ -163,17 +164,15 @@ QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
 
 QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where)
 {
-    QString text = GetLangText(StationNotFoundAtText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundAtText, QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
 }
 
 QString MissingStationOfEntryText(const QString &station, qint16 tenantIndex, const QString &entryStation)
 {
-    QString text = GetLangText(StationNotFoundText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), entryStation);
 }
 

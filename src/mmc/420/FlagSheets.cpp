@@ -15,6 +15,7 @@
 
 #include "mmc/420/Cells420.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -60,7 +61,7 @@ void Load432()
             for (int col = 0; col <= 4 && col < g->Cols(); ++col)
                 LoadStep([&] {
                     const QVariant value = table.Value(col);
-                    const QString text = portsheet::StoredText(value, false);
+                    const QString text = StoredTextAsIs(value);
                     g->SetTextMatrix(row, col, runtime::Trim(text).isEmpty() ? QString() : text);
                 });
             if (g->Cols() > 5)
@@ -152,12 +153,12 @@ void Save4331(qint16 index2)
             for (int k = 0; k < MaskBytes; ++k) {
                 if (changed[size_t(k)] == 0) {
                     if (added)
-                        portsheet::SetField(record, k + 1, NoneByte);
+                        records::SetField(record, k + 1, NoneByte);
                     continue;
                 }
                 const QVariant old = added ? QVariant(NoneByte) : record.Value(k + 1);
                 const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
-                portsheet::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
+                records::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
             }
         }, SheetChangedSinceLoad());
     };

@@ -21,6 +21,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -79,7 +80,7 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
     portsheet::SaveCell(rs, field, g, row, col, [&] {
         const QString station = runtime::Trim(g.TextMatrix(row, col));
         if (station.isEmpty()) {
-            portsheet::SetField(rs, field, NonePort);
+            records::SetField(rs, field, NonePort);
             return;
         }
         const std::optional<qint16> port = portsheet::PortOfStation(station, tenant);
@@ -88,19 +89,18 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
             return;
         }
         if (!withBase) {
-            portsheet::SetField(rs, field, *port);
+            records::SetField(rs, field, *port);
             return;
         }
         // A member of kind 2 is a station of the group numbering, counted from the model's base.
         const std::optional<int> base = ModelBase();
         if (!base || *port < *base) {
-            QString text = GetLangText(NotAGroupStationText);
-            if (text.isEmpty())
-                text = QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2).");
+            QString text = GetLangTextOr(
+                NotAGroupStationText, QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2)."));
             SaveFailure(text.arg(station, mmc400::RowWhere(mmc, g, row)));
             return;
         }
-        portsheet::SetField(rs, field, *port - *base);
+        records::SetField(rs, field, *port - *base);
     });
 }
 
@@ -163,7 +163,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 LoadStep([&] { g->SetTextMatrix(row, 19, GetItemText(SetSheetItemRs, 31)); });
                 continue;
             }
-            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : runtime::Trim(portsheet::StoredText(entry.Value(2))), entry.Value(2)); });
+            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : StoredText(entry.Value(2)), entry.Value(2)); });
             LoadStep([&] { portsheet::ShowText(*g, row, 5, entry.Value(3)); });
             for (int m = 1; m <= 6; ++m) {
                 LoadStep([&] {
@@ -219,7 +219,7 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
         mmc, EntryWhere(index2), {0}, int(records.size()), [&](int i) { return QVariantList{qint64(records[i].second)}; },
         [&](dao::Recordset &rs, int i, bool added) {
             const int row = SaveSheetRow = qint16(records[i].first);
-            writes::Put(rs, 1, index2);
+            records::SetField(rs, 1, index2);
             if (!big) {
                 portsheet::SaveTextCell(rs, *g, row, 3, 2, PairTextBytes);
                 portsheet::SaveTextCell(rs, *g, row, 4, 3, PairTextBytes);
@@ -235,13 +235,13 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
                 if (!added)
                     return;
-                writes::Put(rs, 2, QVariant());
+                records::SetField(rs, 2, QVariant());
                 for (int f = 5; f <= 10; ++f)
-                    writes::Put(rs, f, NonePort);
+                    records::SetField(rs, f, NonePort);
                 for (int f = 11; f <= 16; ++f)
-                    writes::Put(rs, f, NoneByte);
-                writes::Put(rs, 4, NoneByte);
-                writes::Put(rs, 17, NoneByte);
+                    records::SetField(rs, f, NoneByte);
+                records::SetField(rs, 4, NoneByte);
+                records::SetField(rs, 17, NoneByte);
                 return;
             }
             portsheet::SaveTextCell(rs, *g, row, 4, 2, PairTextBytes);

@@ -32,6 +32,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -171,7 +172,7 @@ QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1)
         const int port = int(runtime::CLng(stations.Value(0)));
         if (l.pairs && port % 2 != 0)
             continue;
-        const QString station = runtime::Trim(portsheet::StoredText(stations.Value(index1 + 2)));
+        const QString station = StoredText(stations.Value(index1 + 2));
         if (!station.isEmpty())
             rows.append({port, station});
     }
@@ -362,7 +363,7 @@ void Save427()
         const int device = *code != 0 ? 24 : 32;
         for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
             writes::WriteFound(table, FindKey(table, port), {{0, port}},
-                               [&](dao::Recordset &record, bool) { portsheet::SetField(record, 1, *code); },
+                               [&](dao::Recordset &record, bool) { records::SetField(record, 1, *code); },
                                RowChangedSinceLoad(row));
             SetDevice(cardPorts, port, device);
             SetDevice(numbering, port, device);

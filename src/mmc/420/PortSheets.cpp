@@ -15,6 +15,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -102,11 +103,11 @@ void Save435()
         portsheet::SaveCell(record, 1, g, row, 2, [&] {
             const QString text = runtime::Trim(g.TextMatrix(row, 2));
             if (text.isEmpty() || text == none) {
-                portsheet::SetField(record, 1, NoneByte);
+                records::SetField(record, 1, NoneByte);
                 return;
             }
             if (const std::optional<qint16> code = mmc400::ChoiceCode(435, g, row, 2))
-                portsheet::SetField(record, 1, *code);
+                records::SetField(record, 1, *code);
         });
     });
 }

@@ -15,6 +15,7 @@
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "mmc/common/WriteStyles.h"
@@ -159,7 +160,7 @@ void Save428(qint16 index1)
         [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int row = SaveSheetRow = qint16(first + i);
-            writes::Put(rs, 2, index1);
+            records::SetField(rs, 2, index1);
             portsheet::SavePortCell(rs, *g, row, 2, 1, index1);
         },
         writes::KeepUnmatched, writes::ChangedRowsFrom(first));

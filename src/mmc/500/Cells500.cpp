@@ -1,6 +1,7 @@
 #include "mmc/500/Cells500.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (%4).
 constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
 } // namespace
-
-QString Lang(qint16 number, const char *fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
-}
 
 bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
 
@@ -64,7 +59,7 @@ std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low
     const int value = text.toInt(&ok);
     if (ok && value >= low && value <= high)
         return value;
-    FailRow(row, Lang(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
+    FailRow(row, GetLangTextOr(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
                      .arg(text)
                      .arg(low)
                      .arg(high)
@@ -78,11 +73,11 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
     SaveCell(record, field, g, row, col, [&] {
         if (Blank(g.TextMatrix(row, col))) {
             if (blankValue.isValid())
-                writes::Put(record, field, blankValue);
+                records::SetField(record, field, blankValue);
             return;
         }
         if (const std::optional<int> n = CellNumber(g, row, col, low, high))
-            writes::Put(record, field, *n - offset);
+            records::SetField(record, field, *n - offset);
     });
 }
 
@@ -92,7 +87,7 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
     SaveCell(record, field, g, row, col, [&] {
         if (const std::optional<QVariant> code = tenantcells::CodeToStore(
                 SaveSheetItemRs, g.TextMatrix(row, col), blankCode, tenantcells::Where(mmc, ColumnCaption(g, col))))
-            writes::Put(record, field, *code);
+            records::SetField(record, field, *code);
     });
 }
 
@@ -109,7 +104,7 @@ QString ItemData(qint16 mmc, int id, bool last)
             const QString version = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("Version"))));
             if (IsItemApplicable(country, system, version) != vbTrue)
                 continue;
-            data = portsheet::StoredText(rs.Value(5));
+            data = StoredText(rs.Value(5));
             if (!last)
                 break;
         }
@@ -130,7 +125,7 @@ bool FindRecord(dao::Recordset &rs, const QString &criteria)
 
 QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)
 {
-    return Lang(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
+    return GetLangTextOr(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")
         .arg(ColumnCaption(g, col1) + QStringLiteral(" / ") + ColumnCaption(g, col2));
 }
 

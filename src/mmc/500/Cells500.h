@@ -18,9 +18,6 @@ namespace mmc500 {
 // grdForm of the active sheet window; nullptr when none is open.
 using groupsheet::Grid;
 
-// Language text `number`, or the English fallback when the language table lacks it.
-QString Lang(qint16 number, const char *fallback);
-
 bool Blank(const QString &text);
 
 // "tenant_no = <index1>"

@@ -16,6 +16,7 @@
 #include "mmc/500/Mmc500Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Convert.h"
@@ -113,13 +114,13 @@ void Save500(qint16 index1)
             if (Blank(g->TextMatrix(row, 1)))
                 continue;
             if (const std::optional<QVariant> kept = StoredValue(*g, row, 1))
-                writes::Put(rs, field, *kept);
+                records::SetField(rs, field, *kept);
             else if (const std::optional<int> n = CellNumber(*g, row, 1, 0, 254))
-                writes::Put(rs, field, *n);
+                records::SetField(rs, field, *n);
             ++field;
         }
         for (; field <= last; ++field)
-            writes::Put(rs, field, 255);
+            records::SetField(rs, field, 255);
     }, ColumnChangedSinceLoad(1));
 }
 
@@ -161,7 +162,7 @@ void Save501(qint16 index1)
             const int row = SaveSheetRow = qint16(first + i);
             SaveNumberCell(rs, 2, *g, row, 2, 0, 32766, 1);
             if (added)
-                writes::Put(rs, 3, 255);
+                records::SetField(rs, 3, 255);
         },
         writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // timers of other models and versions stay
 

@@ -15,6 +15,7 @@
 #include "mmc/500/Mmc500Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -251,7 +252,7 @@ void Save512(qint16 index1)
         if (const std::optional<QVariant> kept = StoredValue(*box)) {
             setting = *kept;
         } else if (box->findText(shown) < 0) {
-            SaveFailure(Lang(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
+            SaveFailure(GetLangTextOr(TextSettingChoice, "\"%1\" is not one of the numbers of the list (%2).")
                             .arg(shown, tenantcells::Where(512)));
             return;
         } else {
@@ -266,8 +267,8 @@ void Save512(qint16 index1)
     // selector never shows what the file does not hold.
     if (withSetting && entries.isEmpty() && shown != SettingNotSetText) {
         const frmChild *sheet = ActiveSheet();
-        SaveFailure(Lang(TextPlanWithoutEntry, "%1, %2: \"%3\" is stored only while the list holds an entry. Fill in an "
-                                               "entry, or choose \"%4\".")
+        SaveFailure(GetLangTextOr(TextPlanWithoutEntry, "%1, %2: \"%3\" is stored only while the list holds an entry. Fill in an "
+                                                        "entry, or choose \"%4\".")
                         .arg(tenantcells::Where(512), sheet ? runtime::Trim(sheet->lblGroup->text()) : QString(), shown,
                              SettingNotSetText));
         return;
@@ -282,12 +283,12 @@ void Save512(qint16 index1)
         [&](int i) { return QVariantList{index1, i < listRows ? i : SettingEntry}; },
         [&](dao::Recordset &rs, int i, bool) {
             if (i >= listRows) {
-                writes::Put(rs, 2, setting);
+                records::SetField(rs, 2, setting);
                 return;
             }
             const QVariantList v = i < entries.size() ? entries[i] : QVariantList{255, 255};
-            writes::Put(rs, 2, v[0]);
-            writes::Put(rs, 3, v[1]);
+            records::SetField(rs, 2, v[0]);
+            records::SetField(rs, 3, v[1]);
         },
         writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
 }
@@ -391,16 +392,16 @@ void Save514(qint16 index1)
             SaveCell(rs, 2, *g, row, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(row, 1));
                 if (text.isEmpty() || text.compare(tone, Qt::CaseInsensitive) == 0) {
-                    writes::Put(rs, 2, 2000);
+                    records::SetField(rs, 2, 2000);
                     return;
                 }
                 // The number is looked up as a quoted value; a number no port of the tenant has keeps
                 // the stored port, and the save tells the user.
                 if (const std::optional<qint16> port = portsheet::PortOfStation(text, index1)) {
-                    writes::Put(rs, 2, *port);
+                    records::SetField(rs, 2, *port);
                     return;
                 }
-                FailRow(row, Lang(TextNoStation, "There is no station %1 in tenant %2. Choose a station that exists.")
+                FailRow(row, GetLangTextOr(TextNoStation, "There is no station %1 in tenant %2. Choose a station that exists.")
                                  .arg(text)
                                  .arg(index1 + 1));
             });
@@ -460,7 +461,7 @@ void Save515()
         if (filled == 0)
             continue;
         if (filled < columns.size()) {
-            FailRow(row, Lang(TextEntryHalf, "An entry needs all of its %1 numbers, or none. Complete it or clear it.")
+            FailRow(row, GetLangTextOr(TextEntryHalf, "An entry needs all of its %1 numbers, or none. Complete it or clear it.")
                              .arg(columns.size()));
             continue;
         }
@@ -472,7 +473,7 @@ void Save515()
     writes::Rewrite(515, QString(), {0}, rows - fixedRows, [](int i) { return QVariantList{i}; },
                     [&](dao::Recordset &rs, int i, bool) {
                         for (int k = 0; k < columns.size(); ++k)
-                            writes::Put(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
+                            records::SetField(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
                     },
                     writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
 }

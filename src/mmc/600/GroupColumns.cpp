@@ -19,6 +19,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
@@ -86,6 +87,7 @@ bool FindGroup(dao::Recordset &rs, const QString &keyField, qint16 group)
 }
 
 using portsheet::FieldOf;
+using records::SetField;
 
 // A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 offset, const QString &whenEmpty)
@@ -314,23 +316,23 @@ void Save601(qint16 index1)
         const QString where = GroupWhere(601, header);
         if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
-        Put(rs, 55, TextValue(*g, 2, c, 11));
-        Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
-        Put(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
-        Put(rs, 4, NumberValue(*g, 5, c, 0));
-        Put(rs, 5, NumberValue(*g, 6, c, 35));
-        Put(rs, 6, PortValue(*g, 7, c, index1, where));
-        Put(rs, 56, NumberValue(*g, 8, c, 0));
+        SetField(rs, 55, TextValue(*g, 2, c, 11));
+        SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
+        SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
+        SetField(rs, 4, NumberValue(*g, 5, c, 0));
+        SetField(rs, 5, NumberValue(*g, 6, c, 35));
+        SetField(rs, 6, PortValue(*g, 7, c, index1, where));
+        SetField(rs, 56, NumberValue(*g, 8, c, 0));
         const QList<Cell> memberCells = ColumnCells(c, 32, g->Rows() - 1);
         const Members members = PackMembers(*g, memberCells, index1, 48, where);
         PutMembers(rs, 7, 48, members);
         ShowPackedWhenSaved(*g, memberCells, members, index1);
         if (Option9())
-            Put(rs, 57, CodeValue(SaveSheetItemRs, *g, 9, c, 20, 0, where));
+            SetField(rs, 57, CodeValue(SaveSheetItemRs, *g, 9, c, 20, 0, where));
         if (Option10())
-            Put(rs, 58, CodeValue(SaveSheetItemRs, *g, 10, c, 20, 0, where));
+            SetField(rs, 58, CodeValue(SaveSheetItemRs, *g, 10, c, 20, 0, where));
         if (const int f = Option11Field())
-            Put(rs, f, CodeValue(SaveSheetItemRs, *g, 11, c, 20, 0, where));
+            SetField(rs, f, CodeValue(SaveSheetItemRs, *g, 11, c, 20, 0, where));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
@@ -402,13 +404,13 @@ void Save6011(qint16 index1)
         const QString where = GroupWhere(6011, runtime::Trim(g->TextMatrix(1, c)));
         if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
-        Put(rs, 15, TextValue(*g, 2, c, 11));
-        Put(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
-        Put(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
-        Put(rs, 4, NumberValue(*g, 5, c, 0));
-        Put(rs, 5, NumberValue(*g, 6, c, 35));
+        SetField(rs, 15, TextValue(*g, 2, c, 11));
+        SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
+        SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
+        SetField(rs, 4, NumberValue(*g, 5, c, 0));
+        SetField(rs, 5, NumberValue(*g, 6, c, 35));
         for (SaveSheetIndex = 7; SaveSheetIndex < g->Rows() && SaveSheetIndex - 1 <= 14; ++SaveSheetIndex)
-            Put(rs, SaveSheetIndex - 1, PortValue(*g, SaveSheetIndex, c, index1, where));
+            SetField(rs, SaveSheetIndex - 1, PortValue(*g, SaveSheetIndex, c, index1, where));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
@@ -517,7 +519,7 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         const Members members = PackMembers(*g, memberCells, index1, sheet.memberCount, where);
         if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
             continue;
-        Put(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
+        SetField(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
         // A new record of unchanged members has none.
         const Members written = members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members;
         PutMembers(rs, 2, sheet.memberCount, written);
@@ -583,11 +585,11 @@ void Save6000()
     // The group's one record is its column: a sheet left as loaded adds none.
     if (!writes::EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}, ColumnChangedSinceLoad(1)))
         return;
-    Put(rs, 3, CodeValue(SaveSheetItemRs, *g, 1, 1, 0, 0, where));
-    Put(rs, 4, NumberValue(*g, 2, 1, 0));
-    Put(rs, 5, NumberValue(*g, 3, 1, 35));
+    SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 1, 1, 0, 0, where));
+    SetField(rs, 4, NumberValue(*g, 2, 1, 0));
+    SetField(rs, 5, NumberValue(*g, 3, 1, 35));
     for (SaveSheetRow = 4; SaveSheetRow < g->Rows() && SaveSheetRow + 2 <= 22; ++SaveSheetRow)
-        Put(rs, SaveSheetRow + 2, PortValue(*g, SaveSheetRow, 1, 0, where));
+        SetField(rs, SaveSheetRow + 2, PortValue(*g, SaveSheetRow, 1, 0, where));
     writes::Store(rs);
     SaveStep([&] { rs.Close(); });
 }

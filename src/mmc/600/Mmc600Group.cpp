@@ -5,6 +5,7 @@
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 // 602 and the numbers without a sheet load and save nothing.
 void RegisterMmc600Group()
@@ -59,7 +60,7 @@ std::optional<qint16> GroupOfPort(qint32 port, qint32 base)
 
 QString Where(qint16 mmc, qint16 detailText, const char *fallback, const QString &arg)
 {
-    return tenantcells::Where(mmc, groupcells::Text(detailText, fallback).arg(arg));
+    return tenantcells::Where(mmc, GetLangTextOr(detailText, fallback).arg(arg));
 }
 
 QString GroupWhere(qint16 mmc, const QString &group)

@@ -14,6 +14,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
@@ -51,6 +52,7 @@ bool ConditionB() { return CountryCode != 1 && Between(SystemModel, 9, 16) && Ac
 QString GroupTable() { return SystemModel == 17 || SystemModel == 18 ? QStringLiteral("6011") : QStringLiteral("601"); }
 
 using portsheet::FieldOf;
+using records::SetField;
 
 QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
 
@@ -124,8 +126,8 @@ std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &wh
 void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
 {
     if (KeepsStoredValue(g, r, 6) && KeepsStoredValue(g, r, 7)) {
-        Put(rs, 7, StoredValue(g, r, 6));
-        Put(rs, 6, StoredValue(g, r, 7));
+        SetField(rs, 7, StoredValue(g, r, 6));
+        SetField(rs, 6, StoredValue(g, r, 7));
         return;
     }
     const QString kindText = runtime::Trim(g.TextMatrix(r, 6));
@@ -139,8 +141,8 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
                 return;
             kind = qint16(runtime::CLng(*code));
         }
-        Put(rs, 7, kind);
-        Put(rs, 6, qint16(32767));
+        SetField(rs, 7, kind);
+        SetField(rs, 6, qint16(32767));
         return;
     }
     if (!portsheet::IsItemText(SaveSheetItemRs, kindText)) {
@@ -171,8 +173,8 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
             dest = *group;
         }
     }
-    Put(rs, 7, kind);
-    Put(rs, 6, dest);
+    SetField(rs, 7, kind);
+    SetField(rs, 6, dest);
 }
 
 std::optional<QVariant> Port13(grid::FlexGrid &g, int r, qint16 t, const QString &where)
@@ -317,9 +319,9 @@ void Save607(qint16 index1)
         listed.insert(group);
         if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, t}, {1, group}}, RowChangedSinceLoad(r)))
             continue;
-        Put(rs, 2, Num(*g, r, 2, 61, -1));
-        Put(rs, 3, Num(*g, r, 3, 62, -1));
-        Put(rs, 4, Num(*g, r, 4, 99));
+        SetField(rs, 2, Num(*g, r, 2, 61, -1));
+        SetField(rs, 3, Num(*g, r, 3, 62, -1));
+        SetField(rs, 4, Num(*g, r, 4, 99));
         std::optional<QVariant> five = StoredValue(*g, r, 5);
         if (!five) {
             const QString text = runtime::Trim(g->TextMatrix(r, 5));
@@ -328,20 +330,20 @@ void Save607(qint16 index1)
                    : text == QLatin1String("#") ? QVariant(11)
                                                 : QVariant(runtime::Val(text));
         }
-        Put(rs, 5, five);
+        SetField(rs, 5, five);
         PutDestination(rs, *g, r, t, where);
         for (int f : {8, 9, 10})
-            Put(rs, f, Num(*g, r, f, 10));
+            SetField(rs, f, Num(*g, r, f, 10));
         for (int f : {11, 12, 14, 17})
-            Put(rs, f, Code(*g, r, f, 0, where));
-        Put(rs, 13, Port13(*g, r, t, where));
+            SetField(rs, f, Code(*g, r, f, 0, where));
+        SetField(rs, 13, Port13(*g, r, t, where));
         for (int f : {15, 16, 18, 19})
-            Put(rs, f, Num(*g, r, f, 255));
+            SetField(rs, f, Num(*g, r, f, 255));
         if (ConditionA())
-            Put(rs, 20, Code(*g, r, 20, 255, where));
-        Put(rs, 21, Code(*g, r, 21, 255, where));
+            SetField(rs, 20, Code(*g, r, 20, 255, where));
+        SetField(rs, 21, Code(*g, r, 21, 255, where));
         if (ConditionB())
-            Put(rs, 22, Num(*g, r, 22, 0));
+            SetField(rs, 22, Num(*g, r, 22, 0));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });

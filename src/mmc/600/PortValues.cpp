@@ -23,6 +23,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ QString ShownPortValue(qint16 mmc, const QVariant &stored, const QVariant &devic
 {
     if (!Unset608(stored, mmc))
         return runtime::CStr(stored);
-    return mmc == 606 ? DefaultBlocksOf(dao::IsNull(device) ? QString() : runtime::CStr(device)) : QStringLiteral("0");
+    return mmc == 606 ? DefaultBlocksOf(StoredTextAsIs(device)) : QStringLiteral("0");
 }
 
 QString ShownSystemBlocks(const QVariant &stored)
@@ -66,6 +67,7 @@ namespace {
 constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
 
 using portsheet::FieldOf;
+using records::SetField;
 
 
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
@@ -119,7 +121,7 @@ void SetSpeedDialCount(qint32 port, const QVariant &count)
     for (; !rows.EOF(); rows.MoveNext()) {
         if (!SaveStep([&] { rows.Edit(); }))
             continue;
-        Put(rows, 1, count);
+        SetField(rows, 1, count);
         writes::Store(rows);
     }
     SaveStep([&] { rows.Close(); });
@@ -133,15 +135,15 @@ void SetSystemListSize(qint16 size)
         return;
     if (list.EOF()) {
         writes::WriteFound(list, false, {}, [&](dao::Recordset &record, bool) {
-            Put(record, 0, size);
-            Put(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
-            Put(record, 2, qint16(32767));
+            SetField(record, 0, size);
+            SetField(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
+            SetField(record, 2, qint16(32767));
         }, writes::AddMissing);
     } else {
         for (; !list.EOF(); list.MoveNext()) {
             if (!SaveStep([&] { list.Edit(); }))
                 continue;
-            Put(list, 0, size);
+            SetField(list, 0, size);
             writes::Store(list);
         }
     }
@@ -237,7 +239,7 @@ void Save608(qint16 mmc)
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
         if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
-        Put(table, 1, NumberValue(*g, r, 2, 0));
+        SetField(table, 1, NumberValue(*g, r, 2, 0));
         writes::Store(table);
     }
     SaveStep([&] { table.Close(); });
@@ -259,7 +261,7 @@ void Save606(qint16)
             continue;
         const bool adding = table.EditMode() == 2;
         const std::optional<QVariant> blocks = NumberValue(*g, r, 3, 0);
-        Put(table, 1, blocks);
+        SetField(table, 1, blocks);
         writes::Store(table);
         if (!KeepsStoredValue(*g, r, 3) && !(adding && IsShownDefault(*g, r)))
             SetSpeedDialCount(port, QVariant(10 * runtime::CLng(*blocks)));
@@ -281,7 +283,7 @@ void Save606(qint16)
         return;
     }
     if (writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(SystemRowPort()), {{0, SystemRowPort()}}, chosen)) {
-        Put(table, 1, qint16(n));
+        SetField(table, 1, qint16(n));
         writes::Store(table);
     }
     SetSystemListSize(qint16(n * 10));

@@ -31,6 +31,7 @@ bool TwoEntries() { return SystemModel == 17 || SystemModel == 18; }
 bool SmallModel() { return SystemModel > 16 && SystemModel < 30; }
 
 using portsheet::FieldOf;
+using records::SetField;
 
 bool FindZone(dao::Recordset &rs, int zone)
 {
@@ -136,11 +137,11 @@ void Save600(qint16 index1)
         const int r = SaveSheetRow;
         if (r >= g->Rows()) {
             if (adding)
-                Put(rs, r - 1, QVariant(qint16(32767)));
+                SetField(rs, r - 1, QVariant(qint16(32767)));
             continue; // entries the sheet does not show keep their ports
         }
         const QString where = Where(600, TextEntryWhere, "entry %1", runtime::Trim(g->TextMatrix(r, 0)));
-        Put(rs, r - 1, PortValue(*g, r, 1, index1, where));
+        SetField(rs, r - 1, PortValue(*g, r, 1, index1, where));
     }
     writes::Store(rs);
     SaveStep([&] { rs.Close(); });

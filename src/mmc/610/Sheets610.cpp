@@ -13,6 +13,7 @@
 
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/grid/FlexGrid.h"
@@ -41,6 +42,7 @@ constexpr int MemberRows = 240;
 constexpr int FirstMemberRow = 2;
 
 using portsheet::FieldOf;
+using records::SetField;
 
 using tenantcells::RowWhere;
 
@@ -61,7 +63,7 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
             continue;
         if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
-        Put(table, 1, v);
+        SetField(table, 1, v);
         writes::Store(table);
     }
     SaveStep([&] { table.Close(); });
@@ -141,8 +143,8 @@ void Save610(qint16 index1)
             const QString typed = runtime::Trim(g->TextMatrix(r, 1));
             text = typed.isEmpty() ? QVariant() : QVariant(typed);
         }
-        Put(rs, 2, text);
-        Put(rs, 3, NumberValue(*g, r, 2, 255));
+        SetField(rs, 2, text);
+        SetField(rs, 3, NumberValue(*g, r, 2, 255));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
@@ -246,9 +248,7 @@ void Load615()
         g->SetFillStyle(1);
         g->SetCellAlignment(grid::AlignLeftCenter);
     });
-    QString member = GetLangText(TextMember);
-    if (member.isEmpty())
-        member = QStringLiteral("Member");
+    QString member = GetLangTextOr(TextMember, QStringLiteral("Member"));
     for (SetSheetRow = FirstMemberRow; SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, member + QString::number(r - 1)); });
@@ -300,7 +300,7 @@ void Save615()
     // One group per column; SaveSheetRow stays unset, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
-        const QString where = tenantcells::Where(615, Text(TextGroupWhere, "group %1").arg(group + 1));
+        const QString where = tenantcells::Where(615, GetLangTextOr(TextGroupWhere, "group %1").arg(group + 1));
         QList<Cell> cells;
         for (int r = FirstMemberRow; r <= lastRow; ++r)
             cells.append(Cell(r, c));
@@ -328,7 +328,7 @@ void Save615()
                         continue;
                     if (!SaveStep([&] { rs.Edit(); }))
                         continue;
-                    Put(rs, 2, code);
+                    SetField(rs, 2, code);
                     writes::Store(rs);
                 }
             });
@@ -341,12 +341,12 @@ void Save615()
             if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}},
                                    writes::AddMissing)) // every block the changed members reach
                 continue;
-            Put(rs, 2, code);
-            Put(rs, 3, qint16(count));
+            SetField(rs, 2, code);
+            SetField(rs, 3, qint16(count));
             const int inBlock = s == 7 ? 16 : 32;
             for (SaveSheetIndex2 = 0; SaveSheetIndex2 < inBlock; ++SaveSheetIndex2) {
                 const int m = 32 * s + SaveSheetIndex2 + 1;
-                Put(rs, FieldOf(m), m <= count ? members.ports[m - 1] : QVariant(qint16(32767)));
+                SetField(rs, FieldOf(m), m <= count ? members.ports[m - 1] : QVariant(qint16(32767)));
             }
             writes::Store(rs);
         }

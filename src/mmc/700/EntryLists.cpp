@@ -78,15 +78,15 @@ void Save702(qint16 mmc)
     const int cols = g->Cols();
     RewriteList(*g, {mmc, QString(), g->FixedRows(), 1, cols - 1,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         writes::Put(rs, 0, entry);
+                         records::SetField(rs, 0, entry);
                          SaveText(rs, 1, *g, r, 1, 12, QVariant());
                          for (int c = 2; c < cols; ++c)
                              SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
                      },
                      [&](dao::Recordset &rs) {
-                         portsheet::SetField(rs, 0, 0);
+                         records::SetField(rs, 0, 0);
                          for (int c = 2; c < cols; ++c)
-                             portsheet::SetField(rs, c, 0);
+                             records::SetField(rs, c, 0);
                      }});
 }
 
@@ -127,15 +127,15 @@ void Save707(qint16 index1)
         return;
     RewriteList(*g, {707, TenantOf(index1), g->FixedRows(), 1, 2,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         writes::Put(rs, 0, entry);
-                         writes::Put(rs, 1, index1);
+                         records::SetField(rs, 0, entry);
+                         records::SetField(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 10, QVariant());
                          SaveNumber(rs, 3, *g, r, 2, 0, -1, ByteRange, 707);
                      },
                      [&](dao::Recordset &rs) {
-                         portsheet::SetField(rs, 0, 0);
-                         portsheet::SetField(rs, 1, index1);
-                         portsheet::SetField(rs, 3, 0);
+                         records::SetField(rs, 0, 0);
+                         records::SetField(rs, 1, index1);
+                         records::SetField(rs, 3, 0);
                      }});
 }
 
@@ -166,8 +166,8 @@ void Save708(qint16 index1)
         return;
     RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         writes::Put(rs, 0, entry);
-                         writes::Put(rs, 1, index1);
+                         records::SetField(rs, 0, entry);
+                         records::SetField(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 12, QVariant());
                      },
                      {}});
@@ -201,13 +201,13 @@ void Save709(qint16 mmc, qint16 index1)
         return;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), 1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         writes::Put(rs, 0, index1);
-                         writes::Put(rs, 1, entry);
+                         records::SetField(rs, 0, index1);
+                         records::SetField(rs, 1, entry);
                          SaveText(rs, 2, *g, r, 1, mmc == 7092 ? 14 : 4, QVariant());
                      },
                      [&](dao::Recordset &rs) {
-                         portsheet::SetField(rs, 0, index1);
-                         portsheet::SetField(rs, 1, 0);
+                         records::SetField(rs, 0, index1);
+                         records::SetField(rs, 1, 0);
                      }});
 }
 
@@ -245,17 +245,17 @@ void Save710(qint16 index1)
     const double offset = IsModel1718() ? 0 : -1;
     RewriteList(*g, {710, TenantOf(index1), g->FixedRows(), 1, 3,
                      [&](dao::Recordset &rs, int r, int entry) {
-                         writes::Put(rs, 0, entry);
-                         writes::Put(rs, 1, index1);
+                         records::SetField(rs, 0, entry);
+                         records::SetField(rs, 1, index1);
                          SaveText(rs, 2, *g, r, 1, 10, QVariant());
                          SaveNumber(rs, 3, *g, r, 2, 255, 0, Range{0, 254}, 710);
                          SaveNumber(rs, 4, *g, r, 3, 255, offset, Range{0, 254}, 710);
                      },
                      [&](dao::Recordset &rs) {
-                         portsheet::SetField(rs, 0, 0);
-                         portsheet::SetField(rs, 1, index1);
-                         portsheet::SetField(rs, 3, 255);
-                         portsheet::SetField(rs, 4, 255);
+                         records::SetField(rs, 0, 0);
+                         records::SetField(rs, 1, index1);
+                         records::SetField(rs, 3, 255);
+                         records::SetField(rs, 4, 255);
                      }});
 }
 
@@ -441,7 +441,7 @@ void Save718(qint16 index1)
             SaveSheetRow = qint16(r);
             SaveStation(rs, 1, *g, r, 1, index1, 718);
             SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
-            writes::Put(rs, 3, index1);
+            records::SetField(rs, 3, index1);
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }

@@ -17,6 +17,7 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -92,8 +93,8 @@ void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k
     const std::optional<QVariant> stored = StoredValue(g, row, col);
     if (stored && stored->metaType().id() == QMetaType::QVariantList) {
         const QVariantList pair = stored->toList();
-        portsheet::SetField(rs, 4 + k, pair.value(0));
-        portsheet::SetField(rs, 10 + k, pair.value(1));
+        records::SetField(rs, 4 + k, pair.value(0));
+        records::SetField(rs, 10 + k, pair.value(1));
         return;
     }
     const QString text = CellText(g, row, col);
@@ -103,8 +104,8 @@ void SaveDestination(dao::Recordset &rs, const grid::FlexGrid &g, int row, int k
         return;
     }
     if (destination->numberKnown)
-        portsheet::SetField(rs, 4 + k, destination->number);
-    portsheet::SetField(rs, 10 + k, destination->kind);
+        records::SetField(rs, 4 + k, destination->number);
+    records::SetField(rs, 10 + k, destination->kind);
 }
 
 } // namespace
@@ -279,14 +280,14 @@ void Save714(qint16 index1)
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        writes::Put(rs, 0, entry);
-                        writes::Put(rs, 1, index1);
+                        records::SetField(rs, 0, entry);
+                        records::SetField(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         SaveField(rs, 4, g, r, 16, [&] {
                             const QString text = CellText(g, r, 16);
                             if (const std::optional<int> port = DidSeparateDestinationOf(text, index1))
-                                portsheet::SetField(rs, 4, *port);
+                                records::SetField(rs, 4, *port);
                             else
                                 RefuseStation(text, index1, Where(714, g, 16));
                         });
@@ -295,7 +296,7 @@ void Save714(qint16 index1)
                         SaveField(rs, 17, g, r, 15, [&] {
                             const QString text = CellText(g, r, 15);
                             if (const std::optional<int> plan = DidRingPlanOf(SaveSheetItemRs, text))
-                                portsheet::SetField(rs, 17, *plan);
+                                records::SetField(rs, 17, *plan);
                             else
                                 tenantcells::RefuseChoice(text, Where(714, g, 15));
                         });
@@ -310,15 +311,15 @@ void Save714(qint16 index1)
                         }
                     },
                     [&](dao::Recordset &rs) {
-                        portsheet::SetField(rs, 0, 0);
-                        portsheet::SetField(rs, 1, index1);
-                        portsheet::SetField(rs, 2, 0);
-                        portsheet::SetField(rs, 4, 32767);
+                        records::SetField(rs, 0, 0);
+                        records::SetField(rs, 1, index1);
+                        records::SetField(rs, 2, 0);
+                        records::SetField(rs, 4, 32767);
                         for (int k = 1; k <= 6; ++k) {
-                            portsheet::SetField(rs, 4 + k, 32767);
-                            portsheet::SetField(rs, 10 + k, 0);
+                            records::SetField(rs, 4 + k, 32767);
+                            records::SetField(rs, 10 + k, 0);
                         }
-                        portsheet::SetField(rs, 17, 0);
+                        records::SetField(rs, 17, 0);
                     }});
 }
 
@@ -334,7 +335,7 @@ void Load7141(qint16 index1)
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || runtime::Trim(portsheet::StoredText(rs.Value(3))).isEmpty()) {
+        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || StoredText(rs.Value(3)).isEmpty()) {
             ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -350,7 +351,7 @@ void Load7141(qint16 index1)
             portsheet::ShowText(*g, r, 4, rs.Value(7));
             portsheet::ShowCoded(*g, r, 5, SetSheetItemRs, rs.Value(6), 0);
             const QVariant number = rs.Value(2);
-            ShowStored(*g, r, 6, runtime::Trim(portsheet::StoredText(number)).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
+            ShowStored(*g, r, 6, StoredText(number).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
         });
     }
     Close(rs);
@@ -364,8 +365,8 @@ void Save7141(qint16 index1)
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
                     [&](dao::Recordset &rs, int r, int entry) {
-                        writes::Put(rs, 0, entry);
-                        writes::Put(rs, 1, index1);
+                        records::SetField(rs, 0, entry);
+                        records::SetField(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 6, 0, 0, Range{0, 254}, 7141);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         for (int k = 0; k <= 1; ++k) {
@@ -373,11 +374,11 @@ void Save7141(qint16 index1)
                             SaveField(rs, 4 + k, g, r, col, [&] {
                                 const QString text = CellText(g, r, col);
                                 if (text.isEmpty())
-                                    portsheet::SetField(rs, 4 + k, 32767);
+                                    records::SetField(rs, 4 + k, 32767);
                                 else if (text == QLatin1String("B"))
-                                    portsheet::SetField(rs, 4 + k, MarkB);
+                                    records::SetField(rs, 4 + k, MarkB);
                                 else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
-                                    portsheet::SetField(rs, 4 + k, *port);
+                                    records::SetField(rs, 4 + k, *port);
                                 else
                                     RefuseStation(text, 0, Where(7141, g, col));
                             });
@@ -386,12 +387,12 @@ void Save7141(qint16 index1)
                         SaveText(rs, 7, g, r, 4, 11, QString());
                     },
                     [&](dao::Recordset &rs) {
-                        portsheet::SetField(rs, 0, 0);
-                        portsheet::SetField(rs, 1, index1);
-                        portsheet::SetField(rs, 2, 0);
-                        portsheet::SetField(rs, 4, 32767);
-                        portsheet::SetField(rs, 5, 32767);
-                        portsheet::SetField(rs, 6, 0);
+                        records::SetField(rs, 0, 0);
+                        records::SetField(rs, 1, index1);
+                        records::SetField(rs, 2, 0);
+                        records::SetField(rs, 4, 32767);
+                        records::SetField(rs, 5, 32767);
+                        records::SetField(rs, 6, 0);
                     }});
 }
 

@@ -10,6 +10,7 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -65,16 +66,16 @@ void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int ro
     SaveField(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         if (text.isEmpty()) {
-            portsheet::SetField(rs, field, 255);
+            records::SetField(rs, field, 255);
             return;
         }
         if (noneIsZero && text == QLatin1String("None")) {
-            portsheet::SetField(rs, field, 0);
+            records::SetField(rs, field, 0);
             return;
         }
         const int code = portsheet::IsItemText(SaveSheetItemRs, text) ? GetItemCode(SaveSheetItemRs, text) : -1;
         if (code >= base && code < base + 10)
-            portsheet::SetField(rs, field, code - base);
+            records::SetField(rs, field, code - base);
         else
             tenantcells::RefuseChoice(text, Where(716, g, col));
     });
@@ -172,22 +173,21 @@ void Save716(qint16 index1, qint16 index2)
     if (!g)
         return;
     if (index2 < 0 || index2 > 3) {
-        QString text = GetLangText(NoViewText);
-        SaveFailure(text.isEmpty() ? QStringLiteral("MMC 716: no view is chosen.") : text);
+        SaveFailure(GetLangTextOr(NoViewText, QStringLiteral("MMC 716: no view is chosen.")));
         return;
     }
     const QString where = QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no = ") + QString::number(index2);
     // The fields a new record takes besides the cells: the tenant and view, and the "none" values of
     // the fields the view does not show.
     const auto fillNew = [&](dao::Recordset &rs, int r) {
-        writes::Put(rs, 0, index1);
-        writes::Put(rs, 1, quint8(index2));
+        records::SetField(rs, 0, index1);
+        records::SetField(rs, 1, quint8(index2));
         if (index2 != 3)
-            writes::Put(rs, 2, 32767);
+            records::SetField(rs, 2, 32767);
         if (index2 == 1 || index2 == 2)
-            writes::Put(rs, 3, r - 1);
+            records::SetField(rs, 3, r - 1);
         if (index2 != 1)
-            writes::Put(rs, 5, 255);
+            records::SetField(rs, 5, 255);
     };
     if (index2 == 0) {
         // One record: the option code.

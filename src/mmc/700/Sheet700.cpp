@@ -30,16 +30,6 @@ struct NoRecord {
 Q_DECLARE_METATYPE(mmc700::NoRecord)
 
 namespace mmc700 {
-namespace {
-
-QString Text(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
-} // namespace
 
 void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text)
 {
@@ -186,7 +176,7 @@ std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, dou
         return blank;
     const double value = runtime::Val(text) + offset;
     if (!std::isfinite(value) || value != std::floor(value) || value < range.low || value > range.high) {
-        SaveFailure(Text(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
+        SaveFailure(GetLangTextOr(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
                         .arg(where, text, QString::number(range.low - offset), QString::number(range.high - offset)));
         return std::nullopt;
     }
@@ -198,13 +188,13 @@ void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row,
 {
     SaveField(rs, field, g, row, col, [&] {
         if (const auto value = NumberOf(CellText(g, row, col), blank, offset, range, Where(mmc, g, col)))
-            portsheet::SetField(rs, field, *value);
+            records::SetField(rs, field, *value);
     });
 }
 
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
 {
-    SaveFailure(Text(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
+    SaveFailure(GetLangTextOr(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
                     .arg(where, station, QString::number(tenantIndex + 1)));
 }
 
@@ -214,9 +204,9 @@ void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row
     SaveField(rs, field, g, row, col, [&] {
         const QString station = CellText(g, row, col);
         if (station.isEmpty()) {
-            portsheet::SetField(rs, field, 32767);
+            records::SetField(rs, field, 32767);
         } else if (const std::optional<qint16> port = portsheet::PortOfStation(station, tenantIndex)) {
-            portsheet::SetField(rs, field, *port);
+            records::SetField(rs, field, *port);
         } else {
             RefuseStation(station, tenantIndex, Where(mmc, g, col));
         }
@@ -228,7 +218,7 @@ void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
 {
     SaveField(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
-        portsheet::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
+        records::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
     });
 }
 
@@ -238,11 +228,11 @@ void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
     SaveField(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         if (text.isEmpty()) {
-            portsheet::SetField(rs, field, blank);
+            records::SetField(rs, field, blank);
         } else if (!portsheet::IsItemText(items, text)) {
             tenantcells::RefuseChoice(text, Where(mmc, g, col));
         } else {
-            portsheet::SetField(rs, field, portsheet::CodedValue(items, text, offset));
+            records::SetField(rs, field, portsheet::CodedValue(items, text, offset));
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "mmc/700/Sheet700.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
@@ -19,6 +20,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/WaitWindow.h"
 
 namespace mmc700 {
@@ -60,7 +62,6 @@ QString PageQuery(qint16 page)
     }
 }
 
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
@@ -140,12 +141,12 @@ void Load701(qint16 index1, qint16 index2)
         }
         g->SetRows(SetSheetTableRs.RecordCount() + g->FixedRows());
         for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-            if (IsItemApplicable(TextOf(SetSheetTableRs.Value(QStringLiteral("country"))),
-                                 TextOf(SetSheetTableRs.Value(QStringLiteral("System"))),
-                                 TextOf(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
+            if (IsItemApplicable(StoredText(SetSheetTableRs.Value(QStringLiteral("country"))),
+                                 StoredText(SetSheetTableRs.Value(QStringLiteral("System"))),
+                                 StoredText(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
                 continue;
             g->SetTextMatrix(next, 0, runtime::CStr(SetSheetTableRs.Value(1)));
-            g->SetTextMatrix(next, 1, TextOf(SetSheetTableRs.Value(2)));
+            g->SetTextMatrix(next, 1, StoredText(SetSheetTableRs.Value(2)));
             ++next;
         }
     });
@@ -209,7 +210,7 @@ void Save701(qint16 index1)
             writes::WriteRecord(rs, criteria, {{0, 0}, {1, cos}, {2, feature}}, [&](dao::Recordset &record, bool) {
                 const auto write = [&] {
                     if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
-                        portsheet::SetField(record, 3, *setting);
+                        records::SetField(record, 3, *setting);
                 };
                 if (allClasses)
                     write();
@@ -348,7 +349,7 @@ void Save705(qint16 index1)
             const int r = changed[i];
             SaveSheetRow = qint16(r);
             if (added)
-                writes::Put(rs, 0, g->Rows() - 1);
+                records::SetField(rs, 0, g->Rows() - 1);
             SaveStation(rs, 2, *g, r, 2, index1, 705);
             SaveText(rs, 3, *g, r, 3, 24, QVariant());
             SaveText(rs, 4, *g, r, 1, 11, QVariant());
@@ -475,8 +476,8 @@ void Save712(qint16 index1, qint16 index2)
             SaveSheetRow = qint16(r);
             SaveSheetIndex = qint16(c);
             if (added) {
-                writes::Put(rs, 0, index1);
-                writes::Put(rs, 1, quint8(index2));
+                records::SetField(rs, 0, index1);
+                records::SetField(rs, 1, quint8(index2));
             }
             SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
             SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);

@@ -22,12 +22,6 @@ void RegisterMmc720Group()
 
 namespace mmc720 {
 
-QString Message(qint16 number, const QString &fallback)
-{
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? fallback : text;
-}
-
 bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
 
 } // namespace mmc720

@@ -75,8 +75,6 @@ bool CopyKeysetToStations(qint16 index);
 
 constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
 
-// Language text `number`, or `fallback` when the language has none.
-QString Message(qint16 number, const QString &fallback);
 // Whether the system's model is one of `low` to `high`.
 bool ModelIn(int low, int high);
 } // namespace mmc720

@@ -17,6 +17,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -27,6 +28,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -41,7 +43,6 @@ constexpr qint16 UnknownFeatureText = 11150; // key %1 of %2: no feature %3
 constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of feature %4
 constexpr int KeyRowHeight = 350;
 
-QString Text(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
 
 struct KeySheet {
     QString table;   // "722" or "723"
@@ -84,7 +85,7 @@ QString FeatureNameOf(dao::Recordset &names, int code)
     const QString criteria = QStringLiteral("id = ") + QString::number(code);
     for (names.FindFirst(criteria); !names.NoMatch(); names.FindNext(criteria))
         if (rules::RowApplies(names))
-            return runtime::Trim(Text(names.Value(2)));
+            return StoredText(names.Value(2));
     return QString();
 }
 
@@ -226,7 +227,7 @@ void Save722(qint16 mmc, qint16 index2)
             if (!found)
                 SaveStep([&] { found = FeatureCodeOf(names, name); });
             if (!found) {
-                SaveFailure(Message(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
+                SaveFailure(GetLangTextOr(UnknownFeatureText, QStringLiteral("Key %1 of %2: there is no feature \"%3\"."))
                                 .arg(QString::number(key), ownerName, name));
                 continue;
             }
@@ -235,8 +236,8 @@ void Save722(qint16 mmc, qint16 index2)
                 std::optional<qint16> v;
                 SaveStep([&] { v = lookup.Value(code, runtime::Trim(extra)); });
                 if (!v) {
-                    SaveFailure(Message(BadKeyValueText,
-                                        QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))
+                    SaveFailure(GetLangTextOr(BadKeyValueText,
+                                              QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))
                                     .arg(QString::number(key), ownerName, runtime::Trim(extra), name));
                     continue;
                 }
@@ -245,8 +246,8 @@ void Save722(qint16 mmc, qint16 index2)
         }
         if (writes::WriteRecord(keys, QStringLiteral("key_no =") + QString::number(key - 1), {{0, entry->owner_no}, {1, key - 1}},
                                 [&](dao::Recordset &record, bool) {
-                                    portsheet::SetField(record, s.codeField, code);
-                                    portsheet::SetField(record, s.valueField, value);
+                                    records::SetField(record, s.codeField, code);
+                                    records::SetField(record, s.valueField, value);
                                 },
                                 RowChangedSinceLoad(row)))
             wrote = true;

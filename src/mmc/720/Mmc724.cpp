@@ -14,6 +14,7 @@
 
 #include "mmc/common/KeyData.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -23,6 +24,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -47,7 +49,7 @@ QString FeatureName(dao::Recordset &features, int port)
     for (features.FindFirst(criteria); !features.NoMatch(); features.FindNext(criteria)) {
         if (!rules::RowApplies(features))
             continue;
-        const QString own = runtime::Trim(Text(features.Value(2)));
+        const QString own = StoredText(features.Value(2));
         name = own.isEmpty() ? QStringLiteral("Reserved") : own;
     }
     return name;
@@ -83,7 +85,7 @@ void Load724(qint16 index2)
         groupType = runtime::CInt(ports.Value(3));
         first = runtime::CInt(ports.Value(4));
         last = runtime::CInt(ports.Value(5));
-        groupName = runtime::Trim(Text(ports.Value(7)));
+        groupName = StoredText(ports.Value(7));
     });
 
     g->SetRows(g->FixedRows());
@@ -111,7 +113,7 @@ void Load724(qint16 index2)
                 const QString criteria = QStringLiteral("device_id =") + QString::number(entry.device);
                 for (devices.FindFirst(criteria); !devices.NoMatch(); devices.FindNext(criteria)) {
                     if (rules::RowApplies(devices)) {
-                        g->SetTextMatrix(r, 4, Text(devices.Value(1)));
+                        g->SetTextMatrix(r, 4, StoredTextAsIs(devices.Value(1)));
                         break;
                     }
                 }
@@ -208,9 +210,9 @@ void Save724()
             continue;
         writes::WriteFound(table, found, {{0, p}, {1, now.device}}, [&](dao::Recordset &record, bool added) {
             if (t1 || added)
-                portsheet::SetField(record, 2, StoredNumber(now.tenant1_no));
+                records::SetField(record, 2, StoredNumber(now.tenant1_no));
             if (t2 || added)
-                portsheet::SetField(record, 3, StoredNumber(now.tenant2_no));
+                records::SetField(record, 3, StoredNumber(now.tenant2_no));
         }, t1 || t2);
     }
     SaveStep([&] { table.Close(); });

@@ -11,6 +11,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -53,7 +54,8 @@ std::optional<qint16> CodeOf(grid::FlexGrid &g, int row, const QString &text)
 {
     if (portsheet::IsItemText(SaveSheetItemRs, text))
         return GetItemCode(SaveSheetItemRs, text);
-    SaveFailure(Message(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
+    SaveFailure(
+        GetLangTextOr(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
     return std::nullopt;
 }
 
@@ -63,7 +65,7 @@ std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
     const double v = runtime::RoundHalfEven(runtime::Val(text));
     if (std::isfinite(v) && v >= -32768 && v <= 32767)
         return qint16(v);
-    SaveFailure(Message(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
+    SaveFailure(GetLangTextOr(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."))
                     .arg(RowCaption(g, row), text));
     return std::nullopt;
 }
@@ -87,19 +89,19 @@ void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
     if (r == 2 || r == 14) {
         const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
         if (const std::optional<qint16> v = NumberOf(g, r, text))
-            portsheet::SetField(rs, r, *v);
+            records::SetField(rs, r, *v);
     } else if (r == 12) {
         const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
-        portsheet::SetField(rs, r, LeftBytes(text, 16));
+        records::SetField(rs, r, LeftBytes(text, 16));
     } else if (r == 21 || r == 22) {
         if (t.isEmpty())
-            portsheet::SetField(rs, r, 0);
+            records::SetField(rs, r, 0);
         else if (const std::optional<qint16> v = NumberOf(g, r, t))
-            portsheet::SetField(rs, r, *v);
+            records::SetField(rs, r, *v);
     } else if (t.isEmpty()) {
-        portsheet::SetField(rs, r, 0);
+        records::SetField(rs, r, 0);
     } else if (const std::optional<qint16> code = CodeOf(g, r, t)) {
-        portsheet::SetField(rs, r, r == 20 ? *code - 10 : *code);
+        records::SetField(rs, r, r == 20 ? *code - 10 : *code);
     }
 }
 
@@ -117,11 +119,11 @@ void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
     const QString t = runtime::Trim(g.TextMatrix(r, 2));
     if (r < limit) {
         if (t.isEmpty())
-            portsheet::SetField(rs, r, 0);
+            records::SetField(rs, r, 0);
         else if (const std::optional<qint16> code = CodeOf(g, r, t))
-            portsheet::SetField(rs, r, *code);
+            records::SetField(rs, r, *code);
     } else {
-        portsheet::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
+        records::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
     }
 }
 

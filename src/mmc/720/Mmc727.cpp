@@ -12,6 +12,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 #include <initializer_list>
 
@@ -27,7 +28,7 @@ QString CardName(dao::Recordset &cards, int card)
     for (cards.FindFirst(criteria); !cards.NoMatch(); cards.FindNext(criteria)) {
         const auto text = [&cards](const char *name) {
             const QVariant v = cards.Value(QString::fromLatin1(name));
-            return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+            return StoredText(v);
         };
         if (IsItemApplicable(text("country"), text("System"), text("Version")) == vbTrue)
             return dao::IsNull(cards.Value(1)) ? QString() : cards.Value(1).toString();
@@ -64,7 +65,7 @@ QString DateText(const QVariant &year, const QVariant &month, const QVariant &da
 
 QString VersionText(const QVariant &prefix, const QVariant &major, const QVariant &minor, bool plainMinor)
 {
-    QString text = dao::IsNull(prefix) ? QString() : runtime::Trim(prefix.toString());
+    QString text = StoredText(prefix);
     if (!IsNotSetByte(major))
         text += QStringLiteral(" ") + QString::number(runtime::CInt(major));
     if (!IsNotSetByte(minor)) {

@@ -13,6 +13,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -20,6 +21,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QMap>
 
@@ -31,25 +33,22 @@ namespace {
 
 constexpr int PercentColumn = 5;
 
-QString Stored(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }
 
 // Field c + 1 of a rate from cell (r, c): blank 32767, else the number it begins with (16 bits).
 void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
 {
     const QString t = runtime::Trim(g.TextMatrix(r, c));
     if (t.isEmpty()) {
-        portsheet::SetField(rs, c + 1, 32767);
+        records::SetField(rs, c + 1, 32767);
         return;
     }
     const double v = runtime::RoundHalfEven(runtime::Val(t));
     if (!std::isfinite(v) || v < -32768 || v > 32767) {
-        QString text = GetLangText(NotANumberText);
-        if (text.isEmpty())
-            text = QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767.");
+        QString text = GetLangTextOr(NotANumberText, QStringLiteral("%1: \"%2\" is not a number from -32768 to 32767."));
         SaveFailure(text.arg(runtime::Trim(g.TextMatrix(r, 0)) + QStringLiteral(" / ") + runtime::Trim(g.TextMatrix(1, c)), t));
         return;
     }
-    portsheet::SetField(rs, c + 1, qint16(v));
+    records::SetField(rs, c + 1, qint16(v));
 }
 
 } // namespace
@@ -90,7 +89,7 @@ void Load728()
             if (rs.NoMatch())
                 return;
             for (SetSheetCol = 1; SetSheetCol <= 2; ++SetSheetCol)
-                ShowStored(*g, r, SetSheetCol, Stored(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
+                ShowStored(*g, r, SetSheetCol, StoredText(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -147,8 +146,8 @@ void Save728()
             continue;
         writes::WriteFound(rs, stored, {{0, entry}}, [&](dao::Recordset &record, bool) {
             // The cells' rules refuse a number or name longer than its field before anything is written.
-            SaveCell(record, 1, *g, r, 1, [&] { portsheet::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
-            SaveCell(record, 2, *g, r, 2, [&] { portsheet::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
+            SaveCell(record, 1, *g, r, 1, [&] { records::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
+            SaveCell(record, 2, *g, r, 2, [&] { records::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
         }, RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });

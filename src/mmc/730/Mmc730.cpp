@@ -23,6 +23,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc730 {
 namespace {
@@ -118,7 +119,7 @@ QString CodedOrEmpty(dao::Recordset &items, const QVariant &v, int offset = 0)
 
 QPair<QString, QString> EntryTexts730(const QVariant &name, const QVariant &number)
 {
-    if (TextOf(name).isEmpty())
+    if (StoredText(name).isEmpty())
         return {};
     return {runtime::CStr(name), PlusOne(number)};
 }
@@ -237,7 +238,7 @@ void Load732(qint16 index1, qint16 index2)
             continue;
         LoadStep([&] {
             const QVariant text = rs.Value(3), kind = rs.Value(4), target = rs.Value(5);
-            ShowStored(*g, r, 1, TextOf(text), text);
+            ShowStored(*g, r, 1, StoredText(text), text);
             ShowStored(*g, r, 2, CodedOrEmpty(SetSheetItemRs, kind), kind);
             ShowStored(*g, r, 3, TargetText(kind, target, index1), target);
         });

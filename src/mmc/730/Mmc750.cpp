@@ -20,6 +20,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <cmath>
 
@@ -60,9 +61,7 @@ std::optional<QVariant> RateToStore(const QString &text, const QString &where)
         return QVariant(32767);
     if (const std::optional<qint32> rate = RateValue(text, CountryCode))
         return QVariant(*rate);
-    QString message = GetLangText(TextNotARate);
-    if (message.isEmpty())
-        message = QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2).");
+    QString message = GetLangTextOr(TextNotARate, QStringLiteral("\"%1\" is not a rate from 0.00 to 327.66 (%2)."));
     SaveFailure(message.arg(text, where));
     return std::nullopt;
 }
@@ -147,7 +146,7 @@ void Load750()
             QVariant v;
             if (r - 1 < rs.FieldCount())
                 v = rs.Value(r - 1);
-            ShowStored(*g, r, 1, TextOf(v), v);
+            ShowStored(*g, r, 1, StoredText(v), v);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -189,9 +188,9 @@ void Save750()
         writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
             for (int f = 2; f <= 22 && f < record.FieldCount(); ++f)
                 if (added || dao::IsNull(record.Value(f)))
-                    writes::Put(record, f, defaultOf(f));
+                    records::SetField(record, f, defaultOf(f));
             for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-                writes::Put(record, it.key(), it.value());
+                records::SetField(record, it.key(), it.value());
         }, ColumnChangedSinceLoad(1));
     }
     SaveStep([&] { rs.Close(); });
@@ -335,7 +334,7 @@ void Load755()
     QString flags;
     LoadStep([&] {
         if (rs.IsOpen() && !rs.EOF())
-            flags = TextOf(rs.Value(0));
+            flags = StoredText(rs.Value(0));
     });
     const QString set = GetLangText(TextSet), notSet = GetLangText(TextNone);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -418,7 +417,7 @@ void Save757()
 
 // ---------------------------------------------------------------- 760, 761
 
-QString NameText760(const QVariant &stored) { return TextOf(stored); }
+QString NameText760(const QVariant &stored) { return StoredText(stored); }
 
 void Load760(qint16 index1)
 {
@@ -472,7 +471,7 @@ QStringList Texts761(const dao::Recordset *record, dao::Recordset &items)
         return {QStringLiteral("%"), RateText(0, CountryCode), QString()};
     const QVariant code = record->Value(1), rate = record->Value(3), name = record->Value(4);
     return {IsNotSetByte(code) ? QStringLiteral("%") : portsheet::CodedText(items, code, 0, 0),
-            dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), TextOf(name)};
+            dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), StoredText(name)};
 }
 
 void Load761(qint16 index1)
@@ -576,7 +575,7 @@ void Load765()
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         ShowStored(*g, r, 1, QString(), QVariant());
         if (Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
-            LoadStep([&] { ShowStored(*g, r, 1, TextOf(rs.Value(1)), rs.Value(1)); });
+            LoadStep([&] { ShowStored(*g, r, 1, StoredText(rs.Value(1)), rs.Value(1)); });
     }
     LoadStep([&] { g->SetRowHeightMin(0); });
     if (Between(SystemModel, 9, 16))

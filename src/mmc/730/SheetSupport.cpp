@@ -22,13 +22,6 @@ constexpr qint16 TextNoStation = 11551;
 constexpr qint16 TextNoGroup = 11552;
 constexpr qint16 TextNameless = 11553;
 
-QString Lang(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
 } // namespace
 
 
@@ -50,7 +43,6 @@ QString PlusOne(const QVariant &v)
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(runtime::CStr(v)); }
 
 QString N(qint64 v) { return QString::number(v); }
 
@@ -81,25 +73,25 @@ QString ColumnName(const grid::FlexGrid &g, int c)
 
 void RefuseNumber(const QString &text, int low, int high, const QString &where)
 {
-    SaveFailure(Lang(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
+    SaveFailure(GetLangTextOr(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
                     .arg(text, QString::number(low), QString::number(high), where));
 }
 
 void RefuseStation(const QString &text, qint16 tenantIndex, const QString &where)
 {
-    SaveFailure(Lang(TextNoStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
+    SaveFailure(GetLangTextOr(TextNoStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
                     .arg(text, QString::number(tenantIndex + 1), where));
 }
 
 void RefuseGroup(const QString &text, qint16 tenantIndex, const QString &where)
 {
-    SaveFailure(Lang(TextNoGroup, "\"%1\" is no group of tenant %2 (%3). Choose the number of a group.")
+    SaveFailure(GetLangTextOr(TextNoGroup, "\"%1\" is no group of tenant %2 (%3). Choose the number of a group.")
                     .arg(text, QString::number(tenantIndex + 1), where));
 }
 
 void RefuseNameless(const QString &number)
 {
-    SaveFailure(Lang(TextNameless, "The number %1 has no name: give the entry a name or clear its number.").arg(number));
+    SaveFailure(GetLangTextOr(TextNameless, "The number %1 has no name: give the entry a name or clear its number.").arg(number));
 }
 
 Converter Number(int shift, int low, int high, const QVariant &empty, const QString &where)
@@ -202,9 +194,9 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
         writes::WriteFound(rs, target != nullptr, {}, [&](dao::Recordset &record, bool) {
             for (int f = 0; f < record.FieldCount(); ++f) {
                 if (w.fields.contains(f))
-                    writes::Put(record, f, w.fields.value(f));
+                    records::SetField(record, f, w.fields.value(f));
                 else if (f < carried.size() && source != target)
-                    writes::Put(record, f, carried[f]);
+                    records::SetField(record, f, carried[f]);
             }
         }, addMissing);
     }
@@ -248,7 +240,7 @@ void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, i
         QString text;
         runtime::SkipOnError([&] { text = runtime::Trim(g.TextMatrix(r, c)); });
         if (const std::optional<QVariant> value = convert(text))
-            portsheet::SetField(record, field, *value);
+            records::SetField(record, field, *value);
     });
 }
 

@@ -26,8 +26,6 @@ bool Find(dao::Recordset &rs, const QString &criteria);
 
 // A stored number shown counted from 1 (field + 1); "" when not set (Null or 255).
 QString PlusOne(const QVariant &v);
-// A stored text trimmed; "" for Null.
-QString TextOf(const QVariant &v);
 // A whole number as text.
 QString N(qint64 v);
 // A coded cell of a stored record: the item text of its code (Null or 255: of defaultCode).

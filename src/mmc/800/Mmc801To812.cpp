@@ -267,7 +267,7 @@ void Save802(qint16 tenant)
             if (!rs.IsOpen())
                 return;
             writes::WriteRecord(rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) {
-                records::SetIfChanged(record, field, c.code);
+                records::SetField(record, field, c.code);
             }, writes::AddMissing); // the MMC's record of a changed row
             rs.Close();
         });

@@ -360,7 +360,7 @@ void Load822(qint16 tenant)
             numbering.FindFirst(QStringLiteral("port_no = ") + QString::number(port));
             if (numbering.NoMatch())
                 return;
-            const QString station = portsheet::StoredText(FieldOf(numbering, tenant + 2));
+            const QString station = StoredText(FieldOf(numbering, tenant + 2));
             if (station.isEmpty())
                 return;
             g->SetTextMatrix(row, 0, QString::number(port));
@@ -422,8 +422,9 @@ void Save822()
         const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
         const QVariant device = QVariant(int(Mmc822KindValues[known]));
         const QString key = QStringLiteral("port_no =") + QString::number(row.port);
-        writes::WriteRecord(kinds, key, {{0, row.port}}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, kind); },
-                            RowChangedSinceLoad(row.row));
+        writes::WriteRecord(
+            kinds, key, {{0, row.port}}, [&](dao::Recordset &record, bool) { records::SetField(record, 1, kind); },
+            RowChangedSinceLoad(row.row));
         for (dao::Recordset *table : {&numbering, &ports}) {
             SaveStep([&] {
                 table->FindFirst(key);

@@ -212,7 +212,7 @@ QString Text824(dao::Recordset &items, int col, dao::Recordset &record)
 {
     const QVariant v = FieldOf(record, col - 1);
     if (col == 2) {
-        const QString text = portsheet::StoredText(v, false);
+        const QString text = StoredTextAsIs(v);
         return runtime::Trim(text).isEmpty() ? QString() : text;
     }
     return IsCodeColumn824(col) ? portsheet::CodedText(items, v, 0, 0) : NumberText(v, QStringLiteral("0"));
@@ -236,7 +236,7 @@ void Load824(qint16 tenant)
                 LoadStep([&] {
                     numbering.FindFirst(QStringLiteral("port_no =") + QString::number(base + r));
                     if (!numbering.NoMatch())
-                        station = portsheet::StoredText(FieldOf(numbering, tenant + 2));
+                        station = StoredText(FieldOf(numbering, tenant + 2));
                 });
             g->SetTextMatrix(r, 1, station.isEmpty() ? GetLangText(10000) : station);
             rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(r - 1));

@@ -143,7 +143,7 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
         writes::WriteFound(rs, match >= 0, {}, [&](dao::Recordset &record, bool) {
             for (int f = 0; f < fields.size(); ++f)
                 if (fields[f])
-                    writes::Put(record, f, *fields[f]);
+                    records::SetField(record, f, *fields[f]);
         }, n >= gridRows.size() || RowChangedSinceLoad(gridRows[n]));
     }
 }
@@ -174,7 +174,7 @@ void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
     writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool) {
         for (int f = 0; f < fields.size(); ++f)
             if (fields[f])
-                records::SetIfChanged(record, f, *fields[f]);
+                records::SetField(record, f, *fields[f]);
     }, userChanged);
 }
 

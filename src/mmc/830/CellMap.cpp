@@ -96,7 +96,7 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
         return text;
     }
     case Kind::Address: return netcells::AddressText(stored);
-    case Kind::Text: return portsheet::StoredText(v);
+    case Kind::Text: return StoredText(v);
     case Kind::Word: return QString::number(netcells::WordValue(stored[0], stored[1]));
     case Kind::Version: return VersionText(v.toInt());
     case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);
@@ -258,14 +258,14 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
         // record that is added, or that now stands for another row (a list closed up), gets it.
         const QVariantList values = cell.FieldCount() == 1 ? QVariantList{*stored} : stored->toList();
         for (int i = 0; i < values.size() && i < cell.FieldCount(); ++i)
-            records::SetIfChanged(rs, cell.field + i, values[i]);
+            records::SetField(rs, cell.field + i, values[i]);
         return;
     }
     const auto values = ValueOf(cx, cell, row, col);
     if (!values)
         return;
     for (int i = 0; i < values->size(); ++i)
-        records::SetIfChanged(rs, cell.field + i, values->at(i));
+        records::SetField(rs, cell.field + i, values->at(i));
 }
 
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)
@@ -305,12 +305,11 @@ void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStrin
     SaveFailure(Filled(number, runtime::Trim(setting), args));
 }
 
-QString ProblemText(qint16 number)
+namespace {
+
+// The English wording of each problem, for a language table that lacks the text.
+QString EnglishProblemText(qint16 number)
 {
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    if (!text.isEmpty())
-        return text;
     switch (number) {
     case NotAChoiceText: return QStringLiteral("\"%2\" is not a choice of %1. Pick one from the list.");
     case AddressFormText: return QStringLiteral("%1 must be an IP address such as 192.168.0.10.");
@@ -324,5 +323,9 @@ QString ProblemText(qint16 number)
     default: return QString();
     }
 }
+
+} // namespace
+
+QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
 
 } // namespace mmc830

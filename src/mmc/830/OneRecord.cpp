@@ -191,7 +191,7 @@ std::optional<QVariantList> DefaultValue(const CellContext &cx, const Row &row, 
 void Write(dao::Recordset &rs, int first, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
-        records::SetIfChanged(rs, first + i, values[i]);
+        records::SetField(rs, first + i, values[i]);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ void Save830(const SheetArgs &call)
             }
         }
         SaveSheetRow = -1;
-        records::SetIfChanged(rs, FlagField, flag);
+        records::SetField(rs, FlagField, flag);
     }, SheetChangedSinceLoad());
 }
 
@@ -170,7 +170,7 @@ void Save8301(const SheetArgs &call)
                 SaveMappedCell(cx, *cell, r, 1, rs);
         }
         SaveSheetRow = -1;
-        records::SetIfChanged(rs, FlagField, flag);
+        records::SetField(rs, FlagField, flag);
     }, SheetChangedSinceLoad());
 }
 

@@ -174,12 +174,12 @@ void SaveCodec(const CellContext &cx, const CodecRow &c, dao::Recordset &rs)
     runtime::SkipOnError([&] { stored = StoredValue(cx.grid, c.row, 1); });
     if (stored) {
         if (rs.EditMode() == 2)
-            records::SetIfChanged(rs, c.field, *stored);
+            records::SetField(rs, c.field, *stored);
         return;
     }
     const QString text = CellText(cx.grid, c.row, 1);
     if (text.isEmpty()) {
-        records::SetIfChanged(rs, c.field, c.emptyValue);
+        records::SetField(rs, c.field, c.emptyValue);
         return;
     }
     std::optional<qint16> code = ItemCodeIn(cx.items, text, c.first, c.last);
@@ -189,7 +189,7 @@ void SaveCodec(const CellContext &cx, const CodecRow &c, dao::Recordset &rs)
         Refuse(cx, NotAChoiceText, c.row, 1, {text});
         return;
     }
-    records::SetIfChanged(rs, c.field, int(*code - 100));
+    records::SetField(rs, c.field, int(*code - 100));
 }
 
 // Captions of the page: column 0 of row r is caption text r + 1, r + 41 or r + 61.

@@ -12,6 +12,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
@@ -117,8 +118,8 @@ void Save840()
             cells.SaveChanged(rs, 23, 2, row, 14, [&] {
                 const QString text = cells.Text(row, 14);
                 if (text.isEmpty() || text == Disconnect) {
-                    SetValue(rs, 23, 255);
-                    SetValue(rs, 24, 255);
+                    SetField(rs, 23, 255);
+                    SetField(rs, 24, 255);
                     return;
                 }
                 const auto v = netcells::ParseHexVersion(text);
@@ -126,8 +127,8 @@ void Save840()
                     cells.Refuse(VersionFormText, row, 14);
                     return;
                 }
-                SetValue(rs, 23, *v >> 8);
-                SetValue(rs, 24, *v & 0xFF);
+                SetField(rs, 23, *v >> 8);
+                SetField(rs, 24, *v & 0xFF);
             });
         },
         {.skip = notAPort});

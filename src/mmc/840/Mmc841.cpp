@@ -18,6 +18,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Ansi.h"
@@ -195,7 +196,7 @@ QString FieldText(const Cell &cell, dao::Recordset &rs, dao::Recordset &items)
         return QString::number(runtime::CLng(v) * cell.scale);
     case Kind::Address: return netcells::AddressText(FieldsOf(rs, cell.field, cell.FieldCount()));
     case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base);
-    case Kind::Text: return portsheet::StoredText(v);
+    case Kind::Text: return StoredText(v);
     case Kind::Bits: return netcells::BitText(v, cell.size, true);
     default: return QString();
     }
@@ -309,7 +310,7 @@ void Save841()
                 cells.SaveChanged(table, field, 1, row, col, [&] {
                     const QString text = cells.Text(row, col);
                     if (text.isEmpty()) {
-                        SetValue(table, field, 32767);
+                        SetField(table, field, 32767);
                         return;
                     }
                     const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
@@ -317,7 +318,7 @@ void Save841()
                         cells.Refuse(VersionFormText, row, col);
                         return;
                     }
-                    SetValue(table, field, *v);
+                    SetField(table, field, *v);
                 });
                 break;
             case Kind::Number:
@@ -330,8 +331,8 @@ void Save841()
                         // The pair is set together: both filled, or 0 in both.
                         const int other = row == 85 ? 86 : 85;
                         if (cells.Text(row, col).isEmpty() || cells.Text(other, col).isEmpty()) {
-                            SetValue(table, 44, 0);
-                            SetValue(table, 45, 0);
+                            SetField(table, 44, 0);
+                            SetField(table, 45, 0);
                             return;
                         }
                         cells.SaveNumber(table, field, row, col, 0, 254, 0);

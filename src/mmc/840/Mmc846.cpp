@@ -11,6 +11,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -51,7 +52,7 @@ QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs)
                          CountText(FieldOf(rs, 4), 1), FlagText(items, FieldOf(rs, 5), 0), CountText(FieldOf(rs, 6), 0),
                          netcells::AddressText(FieldsOf(rs, 7, 4)), netcells::HardwareText(FieldsOf(rs, 11, 6))};
     for (int f = 17; f <= 19; ++f)
-        texts << portsheet::StoredText(FieldOf(rs, f));
+        texts << StoredText(FieldOf(rs, f));
     texts << QString::number(netcells::LongValue(FieldsOf(rs, 20, 4))) << StateText(items, FieldOf(rs, 24));
     return texts;
 }
@@ -124,7 +125,7 @@ void Save846()
             cells.SaveChanged(rs, 24, 1, row, 14, [&] {
                 const QString text = cells.Text(row, 14);
                 if (text.isEmpty() || text == notSet)
-                    SetValue(rs, 24, 255);
+                    SetField(rs, 24, 255);
                 else
                     cells.SaveCoded(rs, 24, row, 14, 20, QVariant(), c14);
             });

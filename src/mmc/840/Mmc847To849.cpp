@@ -15,6 +15,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -131,7 +132,7 @@ void Save847()
     writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
         // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
         if (QComboBox *box = GroupSelector(); box && (added || !KeepsStoredValue(*box)))
-            SetValue(record, 0, box->currentIndex());
+            SetField(record, 0, box->currentIndex());
         const QString notSet = GetLangText(10000);
         const QString set = GetItemText(SaveSheetItemRs, 1);
         const auto rowCodes = portsheet::ColumnCodes(847, 2);
@@ -139,9 +140,9 @@ void Save847()
             cells.SaveChanged(record, c + 9, 1, 1, c, [&] {
                 const QString text = cells.Text(1, c);
                 if (text.isEmpty() || text == notSet)
-                    SetValue(record, c + 9, 0);
+                    SetField(record, c + 9, 0);
                 else if (text == set)
-                    SetValue(record, c + 9, 1);
+                    SetField(record, c + 9, 1);
                 else
                     cells.Refuse(NotAChoiceText, 1, c, text);
             });
@@ -299,9 +300,8 @@ void Load8480(qint16 list)
 void Save8480(qint16 list)
 {
     if (list == 1) {
-        SaveFailure(GetLangText(ListNotSavedText).isEmpty()
-                        ? QStringLiteral("The Mac Address list is only shown here; nothing was saved.")
-                        : GetLangText(ListNotSavedText));
+        SaveFailure(
+            GetLangTextOr(ListNotSavedText, QStringLiteral("The Mac Address list is only shown here; nothing was saved.")));
         return;
     }
     grid::FlexGrid *g = portsheet::SheetGrid();

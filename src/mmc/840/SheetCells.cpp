@@ -1,6 +1,7 @@
 #include "mmc/840/SheetCells.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -15,11 +16,8 @@ namespace {
 constexpr int EditModeAdding = 2;
 
 // The English wording of each problem, for a language table that lacks the text.
-QString ProblemText(qint16 number)
+QString EnglishProblemText(qint16 number)
 {
-    QString text = GetLangText(number);
-    if (!text.isEmpty())
-        return text;
     switch (number) {
     case NotAChoiceText: return QStringLiteral("\"%1\" is not a choice of %2. Pick one from the list.");
     case AddressFormText: return QStringLiteral("%1 must be an IP address such as 192.168.0.10.");
@@ -36,12 +34,9 @@ QString ProblemText(qint16 number)
     }
 }
 
-} // namespace
+QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
 
-void SetValue(dao::Recordset &rs, int field, const QVariant &value)
-{
-    SaveStep([&] { rs.SetValue(field, value); });
-}
+} // namespace
 
 SheetCells::SheetCells(grid::FlexGrid &grid, dao::Recordset &items, bool captionsInRows)
     : g_(grid), items_(items), captionsInRows_(captionsInRows)
@@ -87,7 +82,7 @@ void SheetCells::ShowHardware(int row, int col, dao::Recordset &rs, int first)
 
 void SheetCells::ShowTextField(int row, int col, dao::Recordset &rs, int field)
 {
-    Show(row, col, portsheet::StoredText(FieldOf(rs, field)), rs, field);
+    Show(row, col, StoredText(FieldOf(rs, field)), rs, field);
 }
 
 void SheetCells::SaveChanged(dao::Recordset &rs, int first, int count, int row, int col, const std::function<void()> &write)
@@ -101,12 +96,12 @@ void SheetCells::SaveChanged(dao::Recordset &rs, int first, int count, int row, 
     if (rs.EditMode() != EditModeAdding)
         return; // the record keeps what it holds
     if (count == 1) {
-        SetValue(rs, first, *stored);
+        SetField(rs, first, *stored);
         return;
     }
     const QVariantList values = stored->toList();
     for (int i = 0; i < count && i < values.size(); ++i)
-        SetValue(rs, first + i, values[i]);
+        SetField(rs, first + i, values[i]);
 }
 
 void SheetCells::Refuse(qint16 textNumber, int row, int col, const QString &a, const QString &b)
@@ -129,7 +124,7 @@ void SheetCells::SaveCoded(dao::Recordset &rs, int field, int row, int col, qint
     SaveChanged(rs, field, 1, row, col, [&] {
         const QString text = Text(row, col);
         if (text.isEmpty() && emptyValue.isValid()) {
-            SetValue(rs, field, emptyValue);
+            SetField(rs, field, emptyValue);
             return;
         }
         if (text.isEmpty() || !portsheet::IsItemText(items_, text)) {
@@ -142,7 +137,7 @@ void SheetCells::SaveCoded(dao::Recordset &rs, int field, int row, int col, qint
             Refuse(NotAChoiceText, row, col, text);
             return;
         }
-        SetValue(rs, field, code);
+        SetField(rs, field, code);
     });
 }
 
@@ -152,7 +147,7 @@ void SheetCells::SaveAddress(dao::Recordset &rs, int first, int row, int col, co
         const QString text = Text(row, col);
         if (text.isEmpty()) {
             for (int i = 0; i < 4; ++i)
-                SetValue(rs, first + i, emptyValue);
+                SetField(rs, first + i, emptyValue);
             return;
         }
         const auto parts = netcells::ParseAddress(text);
@@ -161,7 +156,7 @@ void SheetCells::SaveAddress(dao::Recordset &rs, int first, int row, int col, co
             return;
         }
         for (int i = 0; i < 4; ++i)
-            SetValue(rs, first + i, int((*parts)[i]));
+            SetField(rs, first + i, int((*parts)[i]));
     });
 }
 
@@ -179,7 +174,7 @@ void SheetCells::SaveHardware(dao::Recordset &rs, int first, int row, int col)
             bytes = *parsed;
         }
         for (int i = 0; i < 6; ++i)
-            SetValue(rs, first + i, int(bytes[i]));
+            SetField(rs, first + i, int(bytes[i]));
     });
 }
 
@@ -191,7 +186,7 @@ void SheetCells::SaveBits(dao::Recordset &rs, int field, int row, int col, int b
             Refuse(BitsFormText, row, col, QString::number(bits));
             return;
         }
-        SetValue(rs, field, *value);
+        SetField(rs, field, *value);
     });
 }
 
@@ -201,7 +196,7 @@ void SheetCells::SaveNumber(dao::Recordset &rs, int field, int row, int col, qin
     SaveChanged(rs, field, 1, row, col, [&] {
         const QString text = Text(row, col);
         if (text.isEmpty() && emptyValue.isValid()) {
-            SetValue(rs, field, emptyValue);
+            SetField(rs, field, emptyValue);
             return;
         }
         bool ok = !text.isEmpty();
@@ -212,7 +207,7 @@ void SheetCells::SaveNumber(dao::Recordset &rs, int field, int row, int col, qin
             Refuse(NumberRangeText, row, col, QString::number(low), QString::number(high));
             return;
         }
-        SetValue(rs, field, (v - subtract) / divide);
+        SetField(rs, field, (v - subtract) / divide);
     });
 }
 
@@ -221,7 +216,7 @@ void SheetCells::SaveText(dao::Recordset &rs, int field, int row, int col, int m
     SaveChanged(rs, field, 1, row, col, [&] {
         const QString text = Text(row, col);
         if (text.isEmpty()) {
-            SetValue(rs, field, QVariant());
+            SetField(rs, field, QVariant());
             return;
         }
         if (text.size() > maxChars || runtime::LenB(text) > maxChars) {
@@ -232,7 +227,7 @@ void SheetCells::SaveText(dao::Recordset &rs, int field, int row, int col, int m
             Refuse(CharactersText, row, col);
             return;
         }
-        SetValue(rs, field, text);
+        SetField(rs, field, text);
     });
 }
 
@@ -249,8 +244,8 @@ void SheetCells::SaveWord(dao::Recordset &rs, int first, int row, int col)
             }
             bytes = *parsed;
         }
-        SetValue(rs, first, int(bytes[0]));
-        SetValue(rs, first + 1, int(bytes[1]));
+        SetField(rs, first, int(bytes[0]));
+        SetField(rs, first + 1, int(bytes[1]));
     });
 }
 
@@ -268,7 +263,7 @@ void SheetCells::SaveLong(dao::Recordset &rs, int first, int row, int col)
             bytes = *parsed;
         }
         for (int i = 0; i < 4; ++i)
-            SetValue(rs, first + i, int(bytes[i]));
+            SetField(rs, first + i, int(bytes[i]));
     });
 }
 
@@ -281,7 +276,7 @@ void SheetCells::SaveCharacters(dao::Recordset &rs, int first, int width, int ro
             return;
         }
         for (int i = 0; i < width; ++i)
-            SetValue(rs, first + i, int(quint8(codes->at(i))));
+            SetField(rs, first + i, int(quint8(codes->at(i))));
     });
 }
 

@@ -98,7 +98,6 @@ private:
 using records::DeleteOthers;
 using records::NewRecordMark;
 
-// Sets one field; a value the field refuses fails the save.
-void SetValue(dao::Recordset &rs, int field, const QVariant &value);
+using records::SetField;
 
 } // namespace mmc840

@@ -12,6 +12,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -29,7 +30,7 @@ namespace mmc850 {
 namespace {
 
 
-QString StoredText(const QVariant &v)
+QString TextUnlessBlank(const QVariant &v)
 {
     if (dao::IsNull(v))
         return QString();
@@ -82,7 +83,7 @@ void Load851()
             }
             g->SetTextMatrix(r, 0, QString::number(runtime::CInt(rs.Value(0)) + 1));
             for (int c = 1; c < g->Cols(); ++c)
-                g->SetTextMatrix(r, c, c < rs.FieldCount() ? StoredText(rs.Value(c)) : QString());
+                g->SetTextMatrix(r, c, c < rs.FieldCount() ? TextUnlessBlank(rs.Value(c)) : QString());
         });
     }
     rs.Close();
@@ -110,8 +111,8 @@ void Load852()
             ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1), rs.Value(0));
             for (int c : {1, 2})
                 portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
-            ShowStored(*g, r, 3, StoredText(rs.Value(3)), rs.Value(3));
-            ShowStored(*g, r, 4, StoredText(rs.Value(4)), rs.Value(4));
+            ShowStored(*g, r, 3, TextUnlessBlank(rs.Value(3)), rs.Value(3));
+            ShowStored(*g, r, 4, TextUnlessBlank(rs.Value(4)), rs.Value(4));
         });
     }
     rs.Close();
@@ -127,18 +128,18 @@ void Save852()
         return;
     writes::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i, bool) {
         const int r = i + 1;
-        SaveCell(record, 0, *g, r, 0, [&] { writes::Put(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
+        SaveCell(record, 0, *g, r, 0, [&] { records::SetField(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
         for (int c : {1, 2}) {
             SaveCell(record, c, *g, r, c, [&] {
                 qint16 code = 0;
                 if (ItemCodeOf(*g, r, c, 0, 9, code))
-                    writes::Put(record, c, code);
+                    records::SetField(record, c, code);
             });
         }
         for (int c : {3, 4}) {
             SaveCell(record, c, *g, r, c, [&] {
                 const QString text = sheets850::Cell(*g, r, c);
-                writes::Put(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+                records::SetField(record, c, text.isEmpty() ? QVariant() : QVariant(text));
             });
         }
     }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
@@ -235,7 +236,7 @@ void Save853(qint16 type)
                 qint16 code = 0;
                 // An unknown text never becomes a negative state.
                 if (ItemCodeOf(*g, r, 2, 10, 11, code))
-                    writes::Put(record, 2, code - 10);
+                    records::SetField(record, 2, code - 10);
             });
         }, RowChangedSinceLoad(r));
     }
@@ -286,7 +287,7 @@ void Save854()
     writes::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i, bool) {
         const int r = g->FixedRows() + i;
         const auto set = [&](int field, const QVariant &value) {
-            SaveCell(record, field, *g, r, field + 1, [&] { writes::Put(record, field, value); });
+            SaveCell(record, field, *g, r, field + 1, [&] { records::SetField(record, field, value); });
         };
         if (sheets850::Cell(*g, r, 1).isEmpty()) {
             // A free entry: 255 in hour and minute, the rest as it is.
@@ -294,13 +295,13 @@ void Save854()
             if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
                 set(1, 255);
             else
-                writes::Put(record, 1, 255);
+                records::SetField(record, 1, 255);
             return;
         }
         set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
         // A time typed into an entry with a blank minute is on the hour.
         if (!KeepsStoredValue(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
-            writes::Put(record, 1, 0);
+            records::SetField(record, 1, 0);
         else
             set(1, runtime::Val(sheets850::Cell(*g, r, 2)));
         for (int c = 3; c < g->Cols(); ++c) {

@@ -12,6 +12,7 @@
 #include "mmc/850/Mmc850Group.h"
 #include "mmc/850/Sheets850.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -205,7 +206,7 @@ void Save860()
                 Mmc860Flag5 = code == 15 ? 0 : -1;
             SaveCell(record, f, *g, r, 1, [&] {
                 if (NumberRow860(r)) {
-                    writes::Put(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
+                    records::SetField(record, f, g->TextMatrix(r, 1).isEmpty() ? 255.0 : runtime::Val(text));
                     return;
                 }
                 if (code < 0) {
@@ -217,7 +218,7 @@ void Save860()
                     value = code == 15 ? 0 : 1;
                 else if (r == 26 && Flag25Applies())
                     Mmc860Flag25 = value ? -1 : 0;
-                writes::Put(record, f, value);
+                records::SetField(record, f, value);
             });
         }
     });
@@ -259,7 +260,7 @@ void Save8511()
                     SaveFailure(GetLangText(2474).arg(sheets850::Cell(*g, k, 0), text));
                     return;
                 }
-                writes::Put(record, k, code);
+                records::SetField(record, k, code);
             });
         }
     });

@@ -23,6 +23,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc900 {
 namespace {
@@ -92,7 +93,7 @@ void Save902()
         for (int r = 1; r < g->Rows() && r - 1 < record.FieldCount(); ++r) {
             SaveCell(record, r - 1, *g, r, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(r, 1));
-                writes::Put(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
+                records::SetField(record, r - 1, text.isEmpty() ? double(Default902(r)) : runtime::Val(text));
             });
         }
     });
@@ -122,7 +123,7 @@ void Load990()
                 LoadStep([&] {
                     const auto ch = [&](int field) {
                         const QVariant v = field < rs.FieldCount() ? rs.Value(field) : QVariant();
-                        return dao::IsNull(v) ? QString() : v.toString();
+                        return StoredTextAsIs(v);
                     };
                     g->SetTextMatrix(row, j, ch(32 * k + 2 * j - 1) + ch(32 * k + 2 * j));
                 });
@@ -210,7 +211,7 @@ void Save997(qint16 index2)
             if (rs.NoMatch())
                 return;
             rs.Edit();
-            if (records::SetIfChanged(rs, 1, code))
+            if (records::SetField(rs, 1, code))
                 rs.Update();
             else
                 rs.CancelUpdate();

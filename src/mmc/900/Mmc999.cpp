@@ -11,6 +11,7 @@
 #include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/ReferenceNames.h"
 #include "mmc/common/WriteStyles.h"
 
@@ -142,7 +143,7 @@ void Save999(qint16 index2)
                 const QVariant stored = record.Value(2);
                 if (!added && ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
                     return;
-                writes::Put(record, 2, card);
+                records::SetField(record, 2, card);
             }, writes::AddMissing); // the slot whose card the user changed
         }
         slotRows.Close();
@@ -170,7 +171,7 @@ void Save999(qint16 index2)
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;
-                writes::WriteFound(ports, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 1, device); },
+                writes::WriteFound(ports, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 1, device); },
                                    false);
             }
             ports.Close();
@@ -208,7 +209,7 @@ void Save999(qint16 index2)
                     const QVariant stored = slotRows.Value(3);
                     if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CLng(stored) == code))
                         return;
-                    writes::WriteFound(slotRows, true, {}, [&](dao::Recordset &record, bool) { writes::Put(record, 3, code); },
+                    writes::WriteFound(slotRows, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 3, code); },
                                        false);
                 });
             }

@@ -19,16 +19,9 @@ bool Blank(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.T
 
 } // namespace
 
-QString Text(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
-}
-
 void Refuse(qint16 textNumber, const char *fallback, const QStringList &args)
 {
-    QString text = Text(textNumber, fallback);
+    QString text = GetLangTextOr(textNumber, fallback);
     for (const QString &arg : args)
         text = text.arg(arg);
     SaveFailure(text);
@@ -110,7 +103,7 @@ void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members 
     if (members.unchanged || members.refused)
         return;
     for (int i = 0; i < capacity; ++i)
-        Put(rs, firstField + i, i < members.ports.size() ? members.ports[i] : QVariant(qint16(32767)));
+        records::SetField(rs, firstField + i, i < members.ports.size() ? members.ports[i] : QVariant(qint16(32767)));
 }
 
 void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Members &members, qint16 tenantIndex)
@@ -122,17 +115,6 @@ void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Memb
         for (qsizetype i = 0; i < cells.size(); ++i)
             ShowPortCell(g, cells[i].first, cells[i].second, i < ports.size() ? ports[i] : QVariant(qint16(32767)),
                          tenantIndex);
-    });
-}
-
-void Put(dao::Recordset &rs, int field, const std::optional<QVariant> &value)
-{
-    if (!value)
-        return;
-    SaveStep([&] {
-        if (field >= rs.FieldCount())
-            return; // an older layout without the field: nothing to write
-        records::SetIfChanged(rs, field, *value);
     });
 }
 

@@ -8,8 +8,8 @@
 //   - otherwise the value its text stands for, with the checks of its kind. A text that cannot be
 //     stored is refused with a message that names it and where it stands (SaveFailure); the caller
 //     then writes nothing for that cell, and the save as a whole is not committed.
-// Put writes a value only when it differs from what the record holds, so an unchanged sheet leaves
-// its tables byte for byte as they were.
+// records::SetField writes a value only when it differs from what the record holds, so an unchanged
+// sheet leaves its tables byte for byte as they were.
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
@@ -62,17 +62,11 @@ void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members 
 // unchanged or refused list.
 void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Members &members, qint16 tenantIndex);
 
-// Writes field `field` when a value is given and differs from what the record holds.
-void Put(dao::Recordset &rs, int field, const std::optional<QVariant> &value);
-
 // Shows a stored port as its station number of the tenant (trimmed when `trimmed`), remembering it.
 void ShowPortCell(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex, bool trimmed = false);
 
 // A refusal of the saver's own, as a language text with its arguments ("%1", "%2", ...).
 void Refuse(qint16 textNumber, const char *fallback, const QStringList &args);
-
-// Language text `number`, or `fallback` when the language table has none.
-QString Text(qint16 number, const char *fallback);
 
 // The station number of a port in tenant tenantIndex + 1 found in an open recordset of table 724
 // ("port_no =" the port): "" for Null, 32767, a port without a row or without a number.

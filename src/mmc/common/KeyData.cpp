@@ -5,6 +5,7 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ bool Applicable(dao::Recordset &rs)
 {
     const auto text = [&rs](const char *name) {
         const QVariant v = rs.Value(QString::fromLatin1(name));
-        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+        return StoredText(v);
     };
     return IsItemApplicable(text("country"), text("System"), text("Version")) == vbTrue;
 }
@@ -126,7 +127,7 @@ QString KeyDataLookup::NumberOfPort(qint32 port)
     if (rs.NoMatch())
         return QString();
     const QVariant number = rs.Value(2);
-    return dao::IsNull(number) ? QString() : number.toString();
+    return StoredTextAsIs(number);
 }
 
 std::optional<qint16> KeyDataLookup::PortOfNumber(const QString &number)

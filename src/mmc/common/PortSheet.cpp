@@ -1,5 +1,6 @@
 #include "mmc/common/PortSheet.h"
 
+#include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -9,6 +10,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "sheet/rules/RuleSupport.h"
+#include "shell/common/NotSet.h"
 
 #include <QHash>
 
@@ -214,7 +216,7 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
                 if (it == numbering->numbers.constEnd())
                     return QString();
                 const QVariant &number = tenantIndex == 0 ? it->first : it->second;
-                text = dao::IsNull(number) ? QString() : runtime::CStr(number);
+                text = StoredTextAsIs(number);
             } catch (const runtime::RuntimeError &) {
                 return QString();
             }
@@ -227,7 +229,7 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
         if (rs.EOF())
             return QString();
         const QVariant number = rs.Value(tenantIndex + 2);
-        return dao::IsNull(number) ? QString() : runtime::CStr(number);
+        return StoredTextAsIs(number);
     } catch (const runtime::RuntimeError &) {
         return QString();
     }
@@ -247,14 +249,6 @@ std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
     }
 }
 
-QString StoredText(const QVariant &value, bool trim)
-{
-    if (dao::IsNull(value))
-        return QString();
-    const QString text = runtime::CStr(value);
-    return trim ? runtime::Trim(text) : text;
-}
-
 void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
                qint16 defaultCode, qint16 offset, const std::optional<CodeRange> &codes)
 {
@@ -268,7 +262,7 @@ void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint1
 
 void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool trim)
 {
-    const QString text = StoredText(stored, false);
+    const QString text = StoredTextAsIs(stored);
     ShowStored(g, row, col, runtime::Trim(text).isEmpty() ? QString() : (trim ? runtime::Trim(text) : text), stored);
 }
 
@@ -358,7 +352,7 @@ bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
     SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
     dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     const bool found = !rs.EOF();
-    const bool numbered = found && !runtime::Trim(StoredText(rs.Value(tenantIndex + 2))).isEmpty();
+    const bool numbered = found && !StoredText(rs.Value(tenantIndex + 2)).isEmpty();
     rs.Close();
     return found && !numbered;
 }
@@ -377,7 +371,7 @@ void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
 void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes)
 {
     SaveCell(record, field, g, row, col,
-             [&] { SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
+             [&] { records::SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
 }
 
 namespace {
@@ -389,25 +383,19 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
         bool keep = false;
         SaveStep([&] { keep = IsPortWithoutNumberIn(record.Value(field), tenantIndex); });
         if (!keep)
-            SetField(record, field, 32767);
+            records::SetField(record, field, 32767);
         return;
     }
     if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
-        SetField(record, field, *port);
+        records::SetField(record, field, *port);
         return;
     }
-    QString text = GetLangText(StationNotFoundText);
-    if (text.isEmpty())
-        text = QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists.");
+    QString text = GetLangTextOr(
+        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
 }
 
 } // namespace
-
-void SetField(dao::Recordset &record, int field, const QVariant &value)
-{
-    SaveStep([&] { record.SetValue(field, value); });
-}
 
 bool DayNightModel() { return SystemModel >= 17 && SystemModel <= 29; }
 

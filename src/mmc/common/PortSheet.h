@@ -22,7 +22,7 @@
 // and its saver:
 //
 //     SavePortRows(grid, table, grid.FixedRows(), [&](dao::Recordset &record, int row) {
-//         SaveCell(record, 1, grid, row, 2, [&] { SetField(record, 1, CodedValue(SaveSheetItemRs, ...)); });
+//         SaveCell(record, 1, grid, row, 2, [&] { records::SetField(record, 1, CodedValue(SaveSheetItemRs, ...)); });
 //     });
 #include "platform/dao/Dao.h"
 #include "shell/common/NotSet.h"
@@ -97,8 +97,6 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex);
 // carries it. The text is quoted as a literal, so whatever the cell holds cannot change the query.
 std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
 
-// A stored text as a cell shows it: "" for Null; trimmed of blanks when `trim`.
-QString StoredText(const QVariant &value, bool trim = true);
 
 // Loading a cell of a stored record, remembering the stored value (ShowStored):
 // a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text
@@ -178,10 +176,6 @@ void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
 // Sets text field `field` from cell (row, col): an unchanged cell keeps its stored text, another one
 // stores its trimmed text cut to maxBytes.
 void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes);
-
-// Sets one field inside a saver; a value the field refuses is recorded as a failed step and the rest
-// of the record is still written.
-void SetField(dao::Recordset &record, int field, const QVariant &value);
 
 // The header of the day/night port sheets on models 17 to 29: header row 0 is hidden and columns
 // firstCol and firstCol + 1 of row 1 read "Day" and "Night" (language texts 9222 and 8342). Other

@@ -14,8 +14,16 @@ bool SameValue(const QVariant &stored, const QVariant &value)
     const bool storedNull = dao::IsNull(stored), valueNull = dao::IsNull(value);
     if (storedNull || valueNull)
         return storedNull && valueNull;
+    // A Boolean is stored as -1 (True) or 0 (False) in any number field.
+    const auto number = [](const QVariant &v, bool *ok) {
+        if (v.typeId() == QMetaType::Bool) {
+            *ok = true;
+            return v.toBool() ? -1.0 : 0.0;
+        }
+        return v.toDouble(ok);
+    };
     bool a = false, b = false;
-    const double x = stored.toDouble(&a), y = value.toDouble(&b);
+    const double x = number(stored, &a), y = number(value, &b);
     const auto numeric = [](const QVariant &v) {
         const int id = v.metaType().id();
         return id != QMetaType::QString && id != QMetaType::QByteArray;
@@ -25,13 +33,16 @@ bool SameValue(const QVariant &stored, const QVariant &value)
     return stored.toString() == value.toString();
 }
 
-bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value)
+bool SetField(dao::Recordset &record, int field, const QVariant &value)
 {
-    if (field < 0 || field >= rs.FieldCount())
-        return false;
-    if (SameValue(rs.Value(field), value))
-        return false;
-    return SaveStep([&] { rs.SetValue(field, value); });
+    bool wrote = false;
+    SaveStep([&] {
+        if (field < 0 || field >= record.FieldCount() || SameValue(record.Value(field), value))
+            return;
+        record.SetValue(field, value);
+        wrote = true;
+    });
+    return wrote;
 }
 
 bool HasRecord(dao::Recordset &rs)

@@ -8,18 +8,30 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace records {
 
-// True when the stored value and the new one are the same (Null only equals Null; numbers by value).
+// True when the stored value and the new one are the same (Null only equals Null; numbers by value, a
+// Boolean as the number a field stores for it: -1 or 0).
 bool SameValue(const QVariant &stored, const QVariant &value);
 
 // True when the record set is open and stands on a record (a failure to tell reads as none).
 bool HasRecord(dao::Recordset &rs);
 
-// Sets field `field` of the current record (in Edit or AddNew) when `value` differs from what it
-// holds; true when it wrote. Each write is one save step: a value the field refuses is recorded.
-bool SetIfChanged(dao::Recordset &rs, int field, const QVariant &value);
+// The one setter of every saver: sets field `field` of the record being written (in Edit or AddNew) to
+// `value`, and leaves the field alone when it already holds that value (SameValue), so that an
+// unchanged field keeps its bytes and a stored value its field would refuse today (32767 in a byte
+// field) stays as it is. A field the record lacks (an older layout) is not written. The whole of it is
+// one save step: a value the field refuses is recorded as a failed step, and the rest of the record
+// is still written. True when it wrote.
+bool SetField(dao::Recordset &record, int field, const QVariant &value);
+// The same for a value the saver may not have (a cell it refused): nothing is written without one.
+template <class T>
+bool SetField(dao::Recordset &record, int field, const std::optional<T> &value)
+{
+    return value && SetField(record, field, QVariant(*value));
+}
 
 // The bookmark of the record just added (a new record joins the end of the record set).
 QVariant NewRecordMark(dao::Recordset &rs);

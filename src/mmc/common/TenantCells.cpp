@@ -18,13 +18,6 @@ constexpr qint16 TextWhere = 11810;          // MMC %1
 constexpr qint16 TextWhereDetail = 11811;    // MMC %1, %2
 constexpr qint16 TextStationRow = 11812;     // station %1 (port %2)
 
-QString Text(qint16 number, const char *fallback)
-{
-    QString text;
-    runtime::SkipOnError([&] { text = GetLangText(number); });
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
-
 } // namespace
 
 QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultCode)
@@ -38,7 +31,7 @@ QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultC
 
 void RefuseChoice(const QString &text, const QString &where)
 {
-    SaveFailure(Text(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
+    SaveFailure(GetLangTextOr(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
 }
 
 std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
@@ -69,7 +62,7 @@ std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, con
         return QVariant(qint16(32767));
     if (const std::optional<qint16> port = portsheet::PortOfStation(text, tenantIndex))
         return QVariant(*port);
-    SaveFailure(Text(TextNoSuchStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
+    SaveFailure(GetLangTextOr(TextNoSuchStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
                     .arg(text, QString::number(tenantIndex + 1), where));
     return std::nullopt;
 }
@@ -79,14 +72,6 @@ std::optional<qint16> PortOfStationAnyTenant(const QString &station)
     if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
         return port;
     return portsheet::PortOfStation(station, 1);
-}
-
-void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value)
-{
-    // A field that already holds the value is not written: an unchanged stored value the field's
-    // type would refuse today (32767 in a byte field) stays as it is.
-    if (value)
-        records::SetIfChanged(record, field, *value);
 }
 
 void RewriteRecord(qint16 table, const QString &where,
@@ -117,22 +102,20 @@ void RewriteRecord(qint16 table, const QString &where,
     const bool addMissing = !changes.isEmpty() && (gridRow < 0 || RowChangedSinceLoad(gridRow));
     writes::UpdateInPlace(table, where, {}, {}, [&](dao::Recordset &rs, bool) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            records::SetIfChanged(rs, it.key(), it.value());
+            records::SetField(rs, it.key(), it.value());
     }, addMissing);
 }
 
 QString Where(qint16 mmc, const QString &detail)
 {
     if (detail.isEmpty())
-        return Text(TextWhere, "MMC %1").arg(mmc);
-    return Text(TextWhereDetail, "MMC %1, %2").arg(QString::number(mmc), detail);
+        return GetLangTextOr(TextWhere, "MMC %1").arg(mmc);
+    return GetLangTextOr(TextWhereDetail, "MMC %1, %2").arg(QString::number(mmc), detail);
 }
 
 QString RowWhere(qint16 mmc, const grid::FlexGrid &g, int row)
 {
-    QString detail = GetLangText(TextStationRow);
-    if (detail.isEmpty())
-        detail = QStringLiteral("station %1 (port %2)");
+    QString detail = GetLangTextOr(TextStationRow, QStringLiteral("station %1 (port %2)"));
     return Where(mmc, detail.arg(runtime::Trim(g.TextMatrix(row, 1)), runtime::Trim(g.TextMatrix(row, 0))));
 }
 

@@ -37,10 +37,6 @@ QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed = fal
 // The port of a station number (first tenant first, then second) for the sheets that search both.
 std::optional<qint16> PortOfStationAnyTenant(const QString &station);
 
-// Sets a field when a value is given and the field does not hold it already (a refused field is left
-// alone).
-void SetIf(dao::Recordset &record, int field, const std::optional<QVariant> &value);
-
 // Reports "value not one of the choices" for a text at `where`.
 void RefuseChoice(const QString &text, const QString &where);
 

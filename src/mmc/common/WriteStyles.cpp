@@ -115,11 +115,6 @@ ChangeScope ChangedGridRows(const std::function<int(int row)> &gridRow)
     return [gridRow](int row) { return RowChangedSinceLoad(gridRow(row)); };
 }
 
-void Put(dao::Recordset &record, int field, const QVariant &value)
-{
-    records::SetIfChanged(record, field, value);
-}
-
 namespace {
 
 void Close(dao::Recordset &rs)

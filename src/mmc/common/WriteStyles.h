@@ -9,7 +9,7 @@
 //     criterion finds, or the first one), for savers that write several records through one recordset.
 // They match sheet rows to records by key (the values of the key fields; RewriteInOrder by place), so
 // that a Save changes only what differs: a row whose record exists edits it, and `write` sets its
-// fields through Put or SaveCell, which leave a field alone when it already holds the value. Fields
+// fields through records::SetField or SaveCell, which leave a field alone when it already holds the value. Fields
 // that `write` does not set keep what the record held (a rewrite thus carries over, by key, the fields
 // its sheet does not show). A rewrite deletes the selected records that no row took, and adds a record
 // for a row whose key has none; its records stay where they are stored when nothing changed.
@@ -33,10 +33,6 @@
 #include <functional>
 
 namespace writes {
-
-// Sets field `field` of the record being written when it does not already hold `value`; a value
-// the field refuses is recorded as a failed save step.
-void Put(dao::Recordset &record, int field, const QVariant &value);
 
 // The key of sheet row `row`: the values of the key fields, in the order of `keyFields`.
 using KeyOf = std::function<QVariantList(int row)>;

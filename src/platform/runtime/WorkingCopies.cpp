@@ -37,14 +37,22 @@ QString RecordPath()
     return UserFile(QStringLiteral("working-copies.list"));
 }
 
+#ifdef Q_OS_UNIX
+// The identity of a plain file from what lstat or fstat read into `st` (`result` as they returned it).
+std::optional<CopyIdentity> IdentityOfStat(int result, const struct stat &st)
+{
+    if (result != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return CopyIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+}
+#endif
+
 // The identity of a plain file (a link is not followed and has none).
 std::optional<CopyIdentity> IdentityOf(const QString &path)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return CopyIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+    return IdentityOfStat(::lstat(QFile::encodeName(path).constData(), &st), st);
 #else
     Q_UNUSED(path);
     return std::nullopt;
@@ -55,9 +63,7 @@ std::optional<CopyIdentity> IdentityOf(const QFileDevice &file)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return CopyIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+    return IdentityOfStat(file.handle() < 0 ? -1 : ::fstat(file.handle(), &st), st);
 #else
     Q_UNUSED(file);
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/file/Leftovers.h"
 
 #include <QFile>
@@ -116,7 +117,7 @@ runtime::NoRoom LastNoRoom;
 QString FieldText(const dao::Recordset &rs, int index)
 {
     const QVariant v = rs.Value(index);
-    return dao::IsNull(v) ? QString() : v.toString();
+    return StoredTextAsIs(v);
 }
 
 void WriteText(Run &run, const QString &text)

@@ -16,6 +16,7 @@
 #include "mmc/500/Cells500.h"
 #include "mmc/500/Mmc500Group.h"
 #include "shell/common/Globals.h"
+#include "shell/common/NotSet.h"
 
 #include <functional>
 
@@ -31,7 +32,7 @@ bool TwoOnly500()
 // A value as stored, made text; "" when Null.
 QString Stored500(const QVariant &value)
 {
-    return dao::IsNull(value) ? QString() : value.toString();
+    return StoredTextAsIs(value);
 }
 
 // A byte value with a leading "0" below 10, or `blanks` blanks when Null or 255.

@@ -20,6 +20,7 @@
 #include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/NotSet.h"
 
 #include <optional>
 
@@ -226,7 +227,7 @@ bool SubSheetsEditSipOptions()
     bool offered = false;
     const auto text = [&](const char *name) {
         const QVariant v = rs.Value(QString::fromLatin1(name));
-        return dao::IsNull(v) ? QString() : v.toString().trimmed();
+        return TrimmedText(v);
     };
     for (; !offered && !rs.EOF(); rs.MoveNext()) {
         const QVariant flag = rs.Value(QStringLiteral("flag"));

@@ -71,8 +71,8 @@ void Ports840(WriterFrame &w)
         const QString values[7] = {
             netcells::AddressText(portsheet::FieldsOf(rs, 1, 4)),
             netcells::HardwareText(portsheet::FieldsOf(rs, 5, 6)),
-            portsheet::StoredText(portsheet::FieldOf(rs, 11)),
-            portsheet::StoredText(portsheet::FieldOf(rs, 12)),
+            StoredText(portsheet::FieldOf(rs, 11)),
+            StoredText(portsheet::FieldOf(rs, 12)),
             portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 13), 0, 0, codes[0]),
             portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 14), 10, 10, codes[1]),
             portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 15), 21, 20, codes[2]),

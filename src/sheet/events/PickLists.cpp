@@ -9,6 +9,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 
@@ -51,7 +52,7 @@ bool Applicable(const dao::Recordset &rs)
 {
     auto field = [&rs](const char *name) {
         const QVariant v = rs.Value(QString::fromLatin1(name));
-        return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+        return StoredText(v);
     };
     return IsItemApplicable(field("country"), field("System"), field("Version")) == vbTrue;
 }

@@ -11,6 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -311,7 +312,7 @@ QString StationList(CellView &v, const QString &param, qint16 tenant)
             dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             for (; !ports.EOF(); ports.MoveNext()) {
                 const QVariant number = ports.Value(field);
-                const QString text = dao::IsNull(number) ? QString() : runtime::Trim(number.toString());
+                const QString text = StoredText(number);
                 if (!text.isEmpty())
                     list += QLatin1Char('|') + text;
             }

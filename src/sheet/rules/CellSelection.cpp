@@ -9,6 +9,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -36,7 +37,6 @@ ModelPorts PortsOfModel(quint8 model)
     return {};
 }
 
-QString Blankless(const QVariant &v) { return dao::IsNull(v) ? QString() : runtime::Trim(v.toString()); }
 
 // Collects the allowed values; stops as soon as the typed text is one of them.
 class SelectionList {
@@ -94,7 +94,7 @@ private:
         SqlText = sql;
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         for (; !rs.EOF(); rs.MoveNext())
-            if (Offer(Blankless(rs.Value(TenantField()))))
+            if (Offer(StoredText(rs.Value(TenantField()))))
                 return true;
         return false;
     }

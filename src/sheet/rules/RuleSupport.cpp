@@ -6,14 +6,11 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <QComboBox>
 
 namespace rules {
-
-namespace {
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
-} // namespace
 
 qint16 SelectorIndex(const QComboBox *selector)
 {
@@ -24,9 +21,9 @@ qint16 SelectorIndex(const QComboBox *selector)
 
 bool RowApplies(dao::Recordset &rs)
 {
-    return IsItemApplicable(runtime::Trim(TextOf(rs.Value(QStringLiteral("country")))),
-                            runtime::Trim(TextOf(rs.Value(QStringLiteral("System")))),
-                            runtime::Trim(TextOf(rs.Value(QStringLiteral("Version"))))) == vbTrue;
+    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
+                            StoredText(rs.Value(QStringLiteral("System"))),
+                            StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue;
 }
 
 int RulePosition(dao::Recordset &rs, qint32 row, qint32 col)
@@ -38,7 +35,7 @@ int RulePosition(dao::Recordset &rs, qint32 row, qint32 col)
 
 int RuleKind(dao::Recordset &rs, int position)
 {
-    const QString digits = TextOf(rs.Value(2));
+    const QString digits = StoredTextAsIs(rs.Value(2));
     if (position < 1 || position > digits.size())
         return 0;
     const QChar c = digits.at(position - 1);
@@ -53,7 +50,7 @@ QVariant RuleParamValue(dao::Recordset &rs, int position)
     return rs.Value(field);
 }
 
-QString RuleParam(dao::Recordset &rs, int position) { return TextOf(RuleParamValue(rs, position)); }
+QString RuleParam(dao::Recordset &rs, int position) { return StoredTextAsIs(RuleParamValue(rs, position)); }
 
 double WholeValue(const QString &text) { return runtime::RoundHalfEven(runtime::Val(text)); }
 

@@ -32,19 +32,18 @@ QList<QPair<QString, KeyListEntry>> KeysetsOfModel()
     } else {
         sql = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 333)) ORDER BY id");
     }
-    const auto text = [](const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); };
     QList<QPair<QString, KeyListEntry>> sets;
     SqlText = sql;
     dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsItemApplicable(text(rs.Value(3)), text(rs.Value(4)), text(rs.Value(6))) != vbTrue)
+        if (IsItemApplicable(StoredTextAsIs(rs.Value(3)), StoredTextAsIs(rs.Value(4)), StoredTextAsIs(rs.Value(6))) != vbTrue)
             continue;
-        const QString data = text(rs.Value(5));
+        const QString data = StoredTextAsIs(rs.Value(5));
         KeyListEntry entry;
         entry.owner_no = qint16(runtime::CInt(rs.Value(1)) - 320);
         entry.device = runtime::CByte(runtime::Val(runtime::Mid(data, 4, 3)));
         entry.key_count = runtime::CByte(runtime::Val(runtime::Mid(data, 1, 3)));
-        sets.append({runtime::Trim(text(rs.Value(2))), entry});
+        sets.append({StoredText(rs.Value(2)), entry});
     }
     rs.Close();
     return sets;
@@ -68,14 +67,13 @@ dao::Recordset Open(dao::Database &db, const QString &sql)
     return db.OpenRecordset(SqlText, dao::Dynaset);
 }
 
-QString TextOf(const QVariant &v) { return dao::IsNull(v) ? QString() : v.toString(); }
 
 // Applicability by the named fields, trimmed.
 bool Applicable(const dao::Recordset &rs)
 {
-    return IsItemApplicable(Trim(TextOf(rs.Value(QStringLiteral("country")))),
-                            Trim(TextOf(rs.Value(QStringLiteral("System")))),
-                            Trim(TextOf(rs.Value(QStringLiteral("Version"))))) == vbTrue;
+    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
+                            StoredText(rs.Value(QStringLiteral("System"))),
+                            StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue;
 }
 
 // Walks the matches of a criterion from the first to the first applicable one; false when none.
@@ -149,8 +147,8 @@ void GridRows(frmChild &sheet, dao::Recordset &items)
     for (; !items.EOF(); items.MoveNext()) {
         if (!Applicable(items))
             continue;
-        g->SetTextMatrix(r, 0, TextOf(items.Value(1)));
-        g->SetTextMatrix(r, 1, TextOf(items.Value(2)));
+        g->SetTextMatrix(r, 0, StoredTextAsIs(items.Value(1)));
+        g->SetTextMatrix(r, 1, StoredTextAsIs(items.Value(2)));
         ++r;
     }
     g->SetRows(r);
@@ -190,7 +188,7 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
 {
     PortBits.clear();
     if (bound.isValid())
-        PortBits.resize(int(Val(TextOf(bound))) + 1);
+        PortBits.resize(int(Val(StoredTextAsIs(bound))) + 1);
     SetSheetTableRs = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") +
                                             (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400")));
     if (OnlineFlag != 0) {
@@ -248,12 +246,12 @@ void NumberingList(frmChild &sheet)
     const QString groups = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
     dao::Recordset rs = Open(SheetInfoDb, groups);
     for (; !rs.EOF(); rs.MoveNext()) {
-        const QString countries = TextOf(rs.Value(6));
+        const QString countries = StoredTextAsIs(rs.Value(6));
         if (runtime::Mid(countries, CountryCode + 1, 1) != QStringLiteral("1"))
             continue;
         if (SystemModel == 17 && !dao::IsNull(rs.Value(3)) && CInt(rs.Value(3)) == 101)
             continue;
-        sheet.cboGroup->addItem(Trim(TextOf(rs.Value(7))));
+        sheet.cboGroup->addItem(StoredText(rs.Value(7)));
     }
     // The copy reaches the highest port of every group of the system kind, whatever their order.
     int last = -1;
@@ -309,8 +307,8 @@ void NumberingList(frmChild &sheet)
         Mmc724Port &port = PortAt(CInt(portNo));
         const QVariant device = SetSheetTableRs.Value(1);
         port.device = dao::IsNull(device) ? 255 : runtime::CByte(device);
-        port.tenant1_no = Trim(TextOf(SetSheetTableRs.Value(2)));
-        port.tenant2_no = Trim(TextOf(SetSheetTableRs.Value(3)));
+        port.tenant1_no = StoredText(SetSheetTableRs.Value(2));
+        port.tenant2_no = StoredText(SetSheetTableRs.Value(3));
         port.present = vbTrue;
     }
     SetSheetTableRs.Close();
@@ -547,7 +545,7 @@ QStringList EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &s
         if (!port.EOF()) {
             SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
                                                  dao::SqlNumber(port.Value(0)));
-            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) && Val(TextOf(SetSheetTableRs.Value(1))) == 1)
+            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) && Val(StoredTextAsIs(SetSheetTableRs.Value(1))) == 1)
                 enabled.append(s);
             SetSheetTableRs.Close();
         }
@@ -575,7 +573,7 @@ QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
             d = 39;
         SetSheetTableRs = Open(SystemDb, StationsOfDevice(d, tenantIndex));
         for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext())
-            stations.append(TextOf(SetSheetTableRs.Value(tenantIndex + 2)));
+            stations.append(StoredTextAsIs(SetSheetTableRs.Value(tenantIndex + 2)));
         SetSheetTableRs.Close();
     }
     // The order of a sorted list box: as text, without regard to case ("1000" before "201").
@@ -615,7 +613,7 @@ std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc)
     std::optional<std::pair<int, int>> numbers;
     if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)) && !dao::IsNull(rules.Value(1)) &&
         CInt(rules.Value(1)) == GroupListRange) {
-        const QString range = TextOf(rules.Value(2));
+        const QString range = StoredTextAsIs(rules.Value(2));
         numbers = std::make_pair(RangePart(range, 1), RangePart(range, 4));
         if (mmc == 606 && Mmc606WideRange())
             numbers = std::make_pair(0, 95);
@@ -637,7 +635,7 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     QVariant ruleParam;
     if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc))) {
         ruleParam = rules.Value(2);
-        const QString range = TextOf(ruleParam);
+        const QString range = StoredTextAsIs(ruleParam);
         const int kind = dao::IsNull(rules.Value(1)) ? -1 : CInt(rules.Value(1));
         switch (kind) {
         case GroupListRange: {

@@ -442,7 +442,7 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     dao::Recordset layout = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     auto text = [&layout](const char *name) {
         const QVariant v = layout.Value(QString::fromLatin1(name));
-        return dao::IsNull(v) ? QString() : Trim(v.toString());
+        return StoredText(v);
     };
     bool found = false;
     layout.FindFirst(criteria);

@@ -6,17 +6,13 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "shell/common/NotSet.h"
 
 namespace {
 
-QString TextOf(const QVariant &value)
-{
-    return value.isValid() ? value.toString() : QString();
-}
-
 QString TrimmedField(const dao::Recordset &rs, const char *name)
 {
-    return runtime::Trim(TextOf(rs.Value(QString::fromLatin1(name))));
+    return StoredText(rs.Value(QString::fromLatin1(name)));
 }
 
 // The applicability of the current row of a reference recordset.
@@ -102,7 +98,7 @@ QString GetItemText(dao::Recordset &items, qint16 code)
         return QString();
     if (!FindApplicable(items, QStringLiteral("text_id = ") + QString::number(code)))
         return QString();
-    return runtime::Trim(TextOf(items.Value(2)));
+    return StoredText(items.Value(2));
 }
 
 qint16 GetItemNumber(dao::Recordset &items, qint16 code)
@@ -169,7 +165,7 @@ QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 field
             runtime::SkipOnError([&] { applies = RowApplies(defaults); });
             if (applies) {
                 QString value;
-                runtime::SkipOnError([&] { value = runtime::Trim(TextOf(defaults.Value(3))); });
+                runtime::SkipOnError([&] { value = StoredText(defaults.Value(3)); });
                 return value;
             }
             defaults.FindNext(criteria);
@@ -195,14 +191,14 @@ QString GetPortNumberText(quint8 kind, qint16 portNo)
     rs.FindFirst(QStringLiteral("port_no =") + QString::number(portNo));
     if (rs.NoMatch())
         return QString();
-    const QString tenant1 = runtime::Trim(TextOf(rs.Value(2)));
+    const QString tenant1 = StoredText(rs.Value(2));
     switch (kind) {
     case 0:
         return tenant1;
     case 1:
-        return runtime::Trim(TextOf(rs.Value(3)));
+        return StoredText(rs.Value(3));
     case 2:
-        return tenant1.isEmpty() ? runtime::Trim(TextOf(rs.Value(3))) : tenant1;
+        return tenant1.isEmpty() ? StoredText(rs.Value(3)) : tenant1;
     default:
         return QString();
     }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QWidget>
 
 #include <cmath>
@@ -41,6 +42,19 @@ QString GetLangTextOrEmpty(qint16 number)
     QString text;
     runtime::SkipOnError([&] { text = GetLangText(number); });
     return text;
+}
+
+QString GetLangTextOr(qint16 number, const QString &fallback)
+{
+    const QString text = GetLangTextOrEmpty(number);
+    if (!text.isEmpty())
+        return text;
+    static QSet<qint16> logged;
+    if (!logged.contains(number)) {
+        logged.insert(number);
+        qWarning("language text %d is missing from the reference data; the built-in English text is shown", int(number));
+    }
+    return fallback;
 }
 
 namespace {

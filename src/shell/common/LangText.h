@@ -19,6 +19,10 @@ QString Tag(const QObject *control);
 QString GetLangText(qint16 number);
 // GetLangText, or "" when the language texts cannot be read: for the messages that must still show.
 QString GetLangTextOrEmpty(qint16 number);
+// GetLangText for a text the program cannot do without (a message, a place named in one): `fallback`
+// when the language texts have none of that number or cannot be read. Such a text missing is a fault of
+// the reference data: the program's log says which one (once for each number).
+QString GetLangTextOr(qint16 number, const QString &fallback);
 
 // For every control inside the window (not the window itself) whose Tag, trimmed, is not empty: sets
 // its caption to GetLangText of the number at the start of the tag (0 when the tag does not begin

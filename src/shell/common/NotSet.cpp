@@ -34,6 +34,16 @@ QString TrimmedText(const QVariant &value)
     return IsNotSetText(value) ? QString() : value.toString().trimmed();
 }
 
+QString StoredText(const QVariant &value)
+{
+    return runtime::Trim(StoredTextAsIs(value));
+}
+
+QString StoredTextAsIs(const QVariant &value)
+{
+    return dao::IsNull(value) ? QString() : runtime::CStr(value);
+}
+
 bool IsNotSetNumber(const QVariant &value)
 {
     return IsNotSetByte(value) || IsNotSetWord(value);

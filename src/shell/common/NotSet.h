@@ -22,6 +22,10 @@ bool IsNotSetNumber(const QVariant &value);
 
 // A text field as a printout shows it: "" when it is not set, else its text without the blanks around it.
 QString TrimmedText(const QVariant &value);
+// A stored field as a sheet's cell shows it: "" for Null, else its text (runtime::CStr) without the
+// blank characters around it (runtime::Trim: tabs and line ends stay). StoredTextAsIs keeps them.
+QString StoredText(const QVariant &value);
+QString StoredTextAsIs(const QVariant &value);
 
 // The fields whose "none" differs:
 //   IsNotSetOrZero        a byte field where 0 means none too (a kind, a state, a flag): Null, 0 or 255

@@ -3,6 +3,7 @@
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ FileIdentity ReadFileIdentity(dao::Database &db)
     id.FileCountry = GivenOr(rs.Value(QStringLiteral("country_id")), 1);
     id.FileVersion = qint16(VersionPart(rs.Value(1)) * 100 + VersionPart(rs.Value(2)));
     const QVariant passcode = rs.Value(QStringLiteral("passcode"));
-    id.StoredPasscode = dao::IsNull(passcode) ? QString() : runtime::Trim(runtime::CStr(passcode));
+    id.StoredPasscode = StoredText(passcode);
     rs.Close();
     return id;
 }

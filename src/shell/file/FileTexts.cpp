@@ -29,8 +29,7 @@ QString EnglishOf(qint16 number)
 
 QString FileText(qint16 number)
 {
-    const QString text = GetLangText(number);
-    return text.isEmpty() ? EnglishOf(number) : text;
+    return GetLangTextOr(number, EnglishOf(number));
 }
 
 QString FileMessage(qint16 number, const QString &path)

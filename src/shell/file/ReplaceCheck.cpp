@@ -22,11 +22,6 @@ constexpr qint16 TextReplaceAllTheSame = 12779;
 constexpr qint16 TextNoRoom = 12780;
 constexpr qint16 TextAccessList = 12781;
 
-QString NativeOf(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString SizeText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
@@ -54,7 +49,7 @@ QString LossLines(const runtime::Losses &losses)
 QString ReplaceRefusal(const QString &path, bool namePath)
 {
     const runtime::FileReplacement replacing(path);
-    const QString pathLine = namePath ? runtime::CrLf + NativeOf(path) : QString();
+    const QString pathLine = namePath ? runtime::CrLf + QDir::toNativeSeparators(path) : QString();
     switch (replacing.WhyRefused()) {
     case runtime::Refusal::None:
         return {};
@@ -63,7 +58,7 @@ QString ReplaceRefusal(const QString &path, bool namePath)
     case runtime::Refusal::AnotherUsersFile:
         return FileText(TextAnotherUsersKept).arg(replacing.OwnerName()) + pathLine;
     case runtime::Refusal::ReadOnlyFolder:
-        return FileText(TextFolderNotWritable).arg(NativeOf(replacing.Folder()));
+        return FileText(TextFolderNotWritable).arg(QDir::toNativeSeparators(replacing.Folder()));
     }
     return {};
 }
@@ -78,7 +73,7 @@ bool AgreesToReplace(const QString &path, const QString &title, const QString &q
         return true;
     QString text;
     if (question.isEmpty())
-        text = LossLines(losses) + runtime::CrLf + NativeOf(path) + runtime::CrLf + runtime::CrLf +
+        text = LossLines(losses) + runtime::CrLf + QDir::toNativeSeparators(path) + runtime::CrLf + runtime::CrLf +
                FileText(TextReplaceAllTheSame);
     else if (losses.IsEmpty())
         text = question;
@@ -106,7 +101,7 @@ QString NoSaveMessage(const QString &path, bool openedReadOnly)
     if (!openedReadOnly)
         return {};
     if (why == runtime::Refusal::AnotherUsersFile)
-        return FileText(TextOpenedOfAnotherUser).arg(file.OwnerName()) + runtime::CrLf + NativeOf(path);
+        return FileText(TextOpenedOfAnotherUser).arg(file.OwnerName()) + runtime::CrLf + QDir::toNativeSeparators(path);
     return FileMessage(TextReadOnlyFile, path);
 }
 
@@ -115,10 +110,10 @@ QString FolderRefusesSave(const QString &path)
     const runtime::FileReplacement file(path);
     if (file.WhyRefused() != runtime::Refusal::ReadOnlyFolder)
         return {};
-    return FileText(TextSaveInFolder).arg(NativeOf(file.Folder()));
+    return FileText(TextSaveInFolder).arg(QDir::toNativeSeparators(file.Folder()));
 }
 
 QString NoRoomMessage(const runtime::NoRoom &noRoom)
 {
-    return FileText(TextNoRoom).arg(SizeText(noRoom.needed), NativeOf(noRoom.folder), SizeText(noRoom.free));
+    return FileText(TextNoRoom).arg(SizeText(noRoom.needed), QDir::toNativeSeparators(noRoom.folder), SizeText(noRoom.free));
 }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Convert.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/SettingsKeys.h"
 #include "shell/main/mdiOrvik.h"
 
@@ -21,7 +22,7 @@ constexpr int KeyRole = Qt::UserRole;
 QString FieldText(const dao::Recordset &rs, const char *name)
 {
     const QVariant v = rs.Value(QString::fromLatin1(name));
-    return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+    return StoredText(v);
 }
 
 int FieldNumber(const dao::Recordset &rs, const char *name)
@@ -139,7 +140,7 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries)
     QStringList taken; // the catalogue names of the entries so far, in list order
     while (!enabled.EOF()) {
         const QVariant no = enabled.Value(0);
-        const QString number = dao::IsNull(no) ? QString() : runtime::Trim(no.toString());
+        const QString number = StoredText(no);
         if (IsMmcNumberText(number)) {
             // The catalogue rows of exactly that MMC (830 brings its sub-sheet 8301 along, but "75"
             // is no MMC and enables nothing); a catalogue row already taken by an earlier 802 row ("8301"

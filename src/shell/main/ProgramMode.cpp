@@ -5,6 +5,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 #include "shell/common/SettingsKeys.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/main/MainHooks.h"
@@ -189,7 +190,7 @@ QString SiteNameOf(int kind, const QString &port)
     QString text;
     if (!rs.EOF()) {
         const QVariant name = rs.Value(0);
-        text = QStringLiteral(" : ") + (dao::IsNull(name) ? QString() : name.toString());
+        text = QStringLiteral(" : ") + StoredTextAsIs(name);
     }
     rs.Close();
     return text;

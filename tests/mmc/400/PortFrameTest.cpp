@@ -3,6 +3,7 @@
 #include "TrunkSheetFixture.h"
 
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/RecordRewrite.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(PortFrameTest, EveryRowButTheSkippedOnesIsWrittenAndATableThatCannotBeOpe
     Insert("404", {64, "Old"});
     ASSERT_NE(OpenFor(404), nullptr);
     const auto write = [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        portsheet::SetField(record, 1, QStringLiteral("New ") + g.TextMatrix(row, 0));
+        records::SetField(record, 1, QStringLiteral("New ") + g.TextMatrix(row, 0));
     };
     {
         SaveContext save;

@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,42 @@ TEST_F(LangTextTest, TextOfCurrentLanguageWithEnglishFallback)
     EXPECT_EQ(GetLangText(240), QStringLiteral("Display Setup"));   // Null in Korean
     EXPECT_EQ(GetLangText(241), QStringLiteral("Grid colours"));    // blank in Korean
     EXPECT_EQ(GetLangText(999), QString());
+}
+
+// What the program logged while it ran `step`.
+QStringList LoggedBy(const std::function<void()> &step)
+{
+    static QStringList *lines = nullptr;
+    QStringList logged;
+    lines = &logged;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &line) { lines->append(line); });
+    step();
+    qInstallMessageHandler(before);
+    lines = nullptr;
+    return logged;
+}
+
+TEST_F(LangTextTest, AMissingTextGivesTheFallbackAndIsLoggedOnce)
+{
+    QString text;
+    EXPECT_EQ(LoggedBy([&] { text = GetLangTextOr(144, QStringLiteral("fallback")); }), QStringList());
+    EXPECT_EQ(text, QStringLiteral("Cancel"));
+    // A number the table lacks, and a text blank in every language.
+    AddRow(db, QStringLiteral("lang_table"), {996, QStringLiteral("  "), QVariant()});
+    LangTexts = db.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+    for (const qint16 number : {qint16(998), qint16(996)}) {
+        const QStringList logged = LoggedBy([&] { text = GetLangTextOr(number, QStringLiteral("fallback")); });
+        EXPECT_EQ(text, QStringLiteral("fallback"));
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged[0].contains(QString::number(number))) << logged[0].toStdString();
+        EXPECT_EQ(LoggedBy([&] { text = GetLangTextOr(number, QStringLiteral("fallback")); }), QStringList());
+        EXPECT_EQ(text, QStringLiteral("fallback"));
+    }
+    // Texts that cannot be read.
+    LangTexts.Close();
+    EXPECT_EQ(LoggedBy([&] { text = GetLangTextOr(997, QStringLiteral("fallback")); }).size(), 1);
+    EXPECT_EQ(text, QStringLiteral("fallback"));
 }
 
 TEST_F(LangTextTest, TranslateFormSetsCaptionsByTag)

@@ -11,6 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ void MessageText(AfterEditContext &c)
         SetCell(c, c.row, 3, QStringLiteral("Cancel PGM MSG"));
     } else if (hasRow) {
         const QVariant text = stored.Value(2);
-        SetCell(c, c.row, 3, dao::IsNull(text) ? QString() : runtime::Trim(text.toString()));
+        SetCell(c, c.row, 3, StoredText(text));
     } else {
         SetCell(c, c.row, 3, QString());
         dao::Recordset defaults = OpenDefaultRows(715);
@@ -54,7 +55,7 @@ void MessageText(AfterEditContext &c)
         for (defaults.FindFirst(criteria); !defaults.NoMatch(); defaults.FindNext(criteria)) {
             auto text = [&](int f) {
                 const QVariant v = defaults.Value(f);
-                return dao::IsNull(v) ? QString() : v.toString();
+                return StoredTextAsIs(v);
             };
             if (IsItemApplicable(runtime::Trim(text(5)), runtime::Trim(text(6)), runtime::Trim(text(7))) == vbTrue) {
                 SetCell(c, c.row, 3, text(3));

@@ -29,7 +29,7 @@ bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= hi
 QString FieldText(dao::Recordset &rs, const QString &name)
 {
     const QVariant v = rs.Value(name);
-    return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
+    return StoredText(v);
 }
 
 bool FeatureRowApplies(dao::Recordset &rs)
