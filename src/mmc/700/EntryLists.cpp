@@ -58,7 +58,7 @@ void Load702(qint16 mmc)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r - 1));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
-            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
         LoadStep([&] {
@@ -73,7 +73,7 @@ void Load702(qint16 mmc)
 void Save702(qint16 mmc)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
         return;
     const int cols = g->Cols();
     RewriteList(*g, {mmc, QString(), g->FixedRows(), 1, cols - 1,
@@ -108,7 +108,7 @@ void Load707(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
-            ShowNoRecord(*g, r, 1, 2);
+            EmptyCells(*g, r, 1, 2);
             continue;
         }
         LoadStep([&] {
@@ -123,7 +123,7 @@ void Load707(qint16 index1)
 void Save707(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 2}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 2}))
         return;
     RewriteList(*g, {707, TenantOf(index1), g->FixedRows(), 1, 2,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -152,7 +152,7 @@ void Load708(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
-            ShowNoRecord(*g, r, 1);
+            g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
     }
@@ -162,7 +162,7 @@ void Load708(qint16 index1)
 void Save708(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -187,7 +187,7 @@ void Load709(qint16 mmc, qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
-            ShowNoRecord(*g, r, 1);
+            g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
     }
@@ -197,7 +197,7 @@ void Load709(qint16 mmc, qint16 index1)
 void Save709(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), 1, 1,
                      [&](dao::Recordset &rs, int r, int entry) {
@@ -225,7 +225,7 @@ void Load710(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
-            ShowNoRecord(*g, r, 1, 3);
+            EmptyCells(*g, r, 1, 3);
             continue;
         }
         LoadStep([&] {
@@ -240,7 +240,7 @@ void Load710(qint16 index1)
 void Save710(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const double offset = IsModel1718() ? 0 : -1;
     RewriteList(*g, {710, TenantOf(index1), g->FixedRows(), 1, 3,
@@ -278,7 +278,7 @@ void Load713(qint16 mmc, qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
-            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
         LoadStep([&] {
@@ -294,7 +294,7 @@ void Load713(qint16 mmc, qint16 index1)
 void Save713(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
     RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), -1, 3,
@@ -326,7 +326,7 @@ void Load715(qint16 index1)
         if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
             // A message the tenant does not hold yet shows its default; it is stored once the user
             // changes it.
-            LoadStep([&] { ShowNoRecord(*g, r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
+            LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
             continue;
         }
         LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -369,7 +369,7 @@ void Load717()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         if (!found || r - 1 >= rs.FieldCount())
-            ShowNoRecord(*g, r, 1);
+            g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(r - 1)); });
     }
@@ -386,7 +386,7 @@ void Load717()
 void Save717()
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
     writes::UpdateInPlace(717, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
@@ -411,7 +411,7 @@ void Load718(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
-            ShowNoRecord(*g, r, 1, 2);
+            EmptyCells(*g, r, 1, 2);
             continue;
         }
         LoadStep([&] {
@@ -460,7 +460,7 @@ void Load719()
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
-            ShowNoRecord(*g, r, 1);
+            g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
     }

@@ -238,7 +238,7 @@ void Load714(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
-            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
         LoadStep([&] {
@@ -275,7 +275,7 @@ void Load714(qint16 index1)
 void Save714(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
+    if (!sheet || !AnyCellChanged(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {714, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
@@ -284,7 +284,7 @@ void Save714(qint16 index1)
                         records::SetField(rs, 1, index1);
                         SaveNumber(rs, 2, g, r, 17, 0, 0, Range{0, 254}, 714);
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
-                        SaveField(rs, 4, g, r, 16, [&] {
+                        SaveCell(rs, 4, g, r, 16, [&] {
                             const QString text = CellText(g, r, 16);
                             if (const std::optional<int> port = DidSeparateDestinationOf(text, index1))
                                 records::SetField(rs, 4, *port);
@@ -293,7 +293,7 @@ void Save714(qint16 index1)
                         });
                         for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
                             SaveDestination(rs, g, r, SaveSheetIndex, index1);
-                        SaveField(rs, 17, g, r, 15, [&] {
+                        SaveCell(rs, 17, g, r, 15, [&] {
                             const QString text = CellText(g, r, 15);
                             if (const std::optional<int> plan = DidRingPlanOf(SaveSheetItemRs, text))
                                 records::SetField(rs, 17, *plan);
@@ -307,7 +307,7 @@ void Save714(qint16 index1)
                             if (DidPriorityShown())
                                 SaveNumber(rs, 20, g, r, 19, 1, 0, Range{0, 254}, 714);
                             else // not offered: the hidden cell keeps what was stored
-                                SaveField(rs, 20, g, r, 19, [] {});
+                                SaveCell(rs, 20, g, r, 19, [] {});
                         }
                     },
                     [&](dao::Recordset &rs) {
@@ -336,7 +336,7 @@ void Load7141(qint16 index1)
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || StoredText(rs.Value(3)).isEmpty()) {
-            ShowNoRecord(*g, r, g->FixedCols(), g->Cols() - 1);
+            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
         LoadStep([&] {
@@ -360,7 +360,7 @@ void Load7141(qint16 index1)
 void Save7141(qint16 index1)
 {
     grid::FlexGrid *sheet = SheetGrid();
-    if (!sheet || KeepsStoredValues(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
+    if (!sheet || !AnyCellChanged(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
         return;
     grid::FlexGrid &g = *sheet;
     RewriteList(g, {7141, QStringLiteral("tenant_no = ") + QString::number(index1), g.FixedRows(), 1, g.Cols() - 1,
@@ -371,7 +371,7 @@ void Save7141(qint16 index1)
                         SaveText(rs, 3, g, r, 1, 16, QVariant());
                         for (int k = 0; k <= 1; ++k) {
                             const int col = 2 + k;
-                            SaveField(rs, 4 + k, g, r, col, [&] {
+                            SaveCell(rs, 4 + k, g, r, col, [&] {
                                 const QString text = CellText(g, r, col);
                                 if (text.isEmpty())
                                     records::SetField(rs, 4 + k, 32767);

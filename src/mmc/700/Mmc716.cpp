@@ -63,7 +63,7 @@ void Layout(grid::FlexGrid &g, int fixedCols, int rows, int cols, std::initializ
 // code less the base; anything else is refused.
 void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, int base, bool noneIsZero)
 {
-    SaveField(rs, field, g, row, col, [&] {
+    SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         if (text.isEmpty()) {
             records::SetField(rs, field, 255);
@@ -123,9 +123,9 @@ void Load716(qint16 index1, qint16 index2)
             const int r = SetSheetRow;
             g->SetTextMatrix(r, 0, QString::number(r));
             if (!find(QStringLiteral("entry_data =") + QString::number(r - 1))) {
-                ShowNoRecord(*g, r, 1);
+                g->SetTextMatrix(r, 1, QString());
                 if (pins)
-                    ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
+                    g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
                 continue;
             }
             LoadStep([&] {
@@ -145,7 +145,7 @@ void Load716(qint16 index1, qint16 index2)
         for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
             if (!find(QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
-                ShowNoRecord(*g, r, 2);
+                g->SetTextMatrix(r, 2, QString());
                 continue;
             }
             LoadStep([&] {
@@ -191,7 +191,7 @@ void Save716(qint16 index1, qint16 index2)
     };
     if (index2 == 0) {
         // One record: the option code.
-        if (KeepsStoredValues(*g, {1, g->Rows() - 1, 1, 1}))
+        if (!AnyCellChanged(*g, {1, g->Rows() - 1, 1, 1}))
             return;
         writes::UpdateInPlace(716, where, {}, {}, [&](dao::Recordset &rs, bool added) {
             SaveSheetRow = 1;
@@ -205,7 +205,7 @@ void Save716(qint16 index1, qint16 index2)
     // changed are written, each into the first record of its key or a new one.
     QList<int> changed;
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (!KeepsStoredValues(*g, {r, r, g->FixedCols(), g->Cols() - 1}))
+        if (AnyCellChanged(*g, {r, r, g->FixedCols(), g->Cols() - 1}))
             changed << r;
     if (changed.isEmpty())
         return;

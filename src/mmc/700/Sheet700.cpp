@@ -19,38 +19,12 @@ namespace {
 constexpr qint16 NoSuchStationText = 11500;  // %1 where, %2 the number, %3 the tenant
 constexpr qint16 NumberRangeText = 11501;    // %1 where, %2 the text, %3 lowest, %4 highest
 
-// The value remembered for a cell of a row without a record.
-struct NoRecord {
-    bool operator==(const NoRecord &) const { return true; }
-};
-
 } // namespace
-} // namespace mmc700
 
-Q_DECLARE_METATYPE(mmc700::NoRecord)
-
-namespace mmc700 {
-
-void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text)
-{
-    ShowStored(g, row, col, text, QVariant::fromValue(NoRecord{}));
-}
-
-void ShowNoRecord(grid::FlexGrid &g, int row, int firstCol, int lastCol)
+void EmptyCells(grid::FlexGrid &g, int row, int firstCol, int lastCol)
 {
     for (int c = firstCol; c <= lastCol && c < g.Cols(); ++c)
-        ShowNoRecord(g, row, c);
-}
-
-void SaveField(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col,
-               const std::function<void()> &writeChanged)
-{
-    const std::optional<QVariant> stored = StoredValue(g, row, col);
-    if (stored && stored->metaType() == QMetaType::fromType<NoRecord>()) {
-        writeChanged();
-        return;
-    }
-    SaveCell(rs, field, g, row, col, writeChanged);
+        g.SetTextMatrix(row, c, QString());
 }
 
 QString CellText(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
@@ -103,7 +77,7 @@ QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol)
 {
     QList<int> rows;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (!KeepsStoredValues(g, {r, r, 1, lastCol}))
+        if (AnyCellChanged(g, {r, r, 1, lastCol}))
             rows << r;
     return rows;
 }
@@ -117,7 +91,7 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
             continue;
         if (list.keyCol < 0 || !CellText(g, r, list.keyCol).isEmpty()) {
             written << r;
-        } else if (!KeepsStoredValue(g, r, list.keyCol)) {
+        } else if (CellChanged(g, r, list.keyCol)) {
             emptied << r - list.firstRow;
         }
     }
@@ -186,7 +160,7 @@ std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, dou
 void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank,
                 double offset, Range range, qint16 mmc)
 {
-    SaveField(rs, field, g, row, col, [&] {
+    SaveCell(rs, field, g, row, col, [&] {
         if (const auto value = NumberOf(CellText(g, row, col), blank, offset, range, Where(mmc, g, col)))
             records::SetField(rs, field, *value);
     });
@@ -201,7 +175,7 @@ void RefuseStation(const QString &station, qint16 tenantIndex, const QString &wh
 void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex,
                  qint16 mmc)
 {
-    SaveField(rs, field, g, row, col, [&] {
+    SaveCell(rs, field, g, row, col, [&] {
         const QString station = CellText(g, row, col);
         if (station.isEmpty()) {
             records::SetField(rs, field, 32767);
@@ -216,7 +190,7 @@ void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row
 void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes,
               const QVariant &blank)
 {
-    SaveField(rs, field, g, row, col, [&] {
+    SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         records::SetField(rs, field, text.isEmpty() ? blank : QVariant(LeftBytes(text, maxBytes)));
     });
@@ -225,7 +199,7 @@ void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
 void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items,
               qint16 offset, const QVariant &blank, qint16 mmc)
 {
-    SaveField(rs, field, g, row, col, [&] {
+    SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
         if (text.isEmpty()) {
             records::SetField(rs, field, blank);

@@ -20,7 +20,7 @@ namespace mmc700 {
 // "SELECT ..." or any query, written to SqlText and opened as a dynaset on SystemDb.
 // The trimmed text of a cell.
 QString CellText(const grid::FlexGrid &g, int row, int col);
-// The rows from FixedRows on with a cell of columns 1..lastCol that does not keep its stored value.
+// The rows from FixedRows on with a cell of columns 1..lastCol that the user changed.
 QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol);
 // FindFirst on the criterion; false when nothing matches or the recordset is not open.
 bool Find(dao::Recordset &rs, const QString &criteria);
@@ -47,13 +47,9 @@ struct ListSave {
 };
 void RewriteList(const grid::FlexGrid &g, const ListSave &list);
 
-// A cell of a row that has no record yet: shows `text` and counts as unchanged while it shows it, so an
-// untouched sheet is not saved; once the sheet is saved for another reason, it stores what it shows.
-void ShowNoRecord(grid::FlexGrid &g, int row, int col, const QString &text = QString());
-void ShowNoRecord(grid::FlexGrid &g, int row, int firstCol, int lastCol);
-// SaveCell with the rule above: a cell of a row without a record runs `writeChanged` too.
-void SaveField(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col,
-               const std::function<void()> &writeChanged);
+// Empties cells firstCol..lastCol of a row that has no record yet (as a loader fills any cell of such a
+// row: with SetTextMatrix; see StoredCells.h).
+void EmptyCells(grid::FlexGrid &g, int row, int firstCol, int lastCol);
 
 // The width of a text field (at most 255 bytes); `fallback` when it cannot be read.
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback = 16);

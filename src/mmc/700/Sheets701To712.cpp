@@ -164,7 +164,7 @@ void Load701(qint16 index1, qint16 index2)
         // All classes: the defaults are shown and only the rows the user changes are written.
         for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
             const bool isToll = runtime::Val(g->TextMatrix(SetSheetRow, 0)) == toll;
-            ShowStored(*g, SetSheetRow, 2, GetItemText(SetSheetItemRs, isToll ? 10 : 1), QVariant());
+            g->SetTextMatrix(SetSheetRow, 2, GetItemText(SetSheetItemRs, isToll ? 10 : 1));
         }
         return;
     }
@@ -177,7 +177,7 @@ void Load701(qint16 index1, qint16 index2)
         const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
         if (!Find(rs, QStringLiteral("feat_no =") + QString::number(feature))) {
             // A feature without a record shows its default and gets a record once the user sets it.
-            ShowNoRecord(*g, r, 2, GetItemText(SetSheetItemRs, fallback));
+            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, fallback));
             continue;
         }
         LoadStep([&] { ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(3), fallback, isToll ? 10 : 0); });
@@ -201,7 +201,7 @@ void Save701(qint16 index1)
     const int last = allClasses ? classes - 1 : index1;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (allClasses && KeepsStoredValue(*g, r, 2))
+        if (allClasses && !CellChanged(*g, r, 2))
             continue;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
@@ -215,8 +215,8 @@ void Save701(qint16 index1)
                 if (allClasses)
                     write();
                 else
-                    SaveField(record, 3, *g, r, 2, write);
-            }, !KeepsStoredValue(*g, r, 2));
+                    SaveCell(record, 3, *g, r, 2, write);
+            }, CellChanged(*g, r, 2));
             if (allClasses && SaveContext::Current() && SaveContext::Current()->Failed())
                 break; // one refusal per row is enough
         }
@@ -238,7 +238,7 @@ void Load704()
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, r == 11 ? QStringLiteral("*") : r == 12 ? QStringLiteral("#") : QString::number(r - g->FixedRows()));
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
-            ShowNoRecord(*g, r, c, none);
+            g->SetTextMatrix(r, c, none);
     }
     for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
         const int c = SetSheetCol;
@@ -262,7 +262,7 @@ void Save704()
         return;
     QList<int> changed;
     for (int c = g->FixedCols(); c < g->Cols(); ++c)
-        if (!KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, c, c}))
+        if (AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, c, c}))
             changed << c;
     if (changed.isEmpty())
         return;
@@ -319,7 +319,7 @@ void Load705(qint16 index1)
         const int entry = r - 1 + base;
         g->SetTextMatrix(r, 0, QString::number(entry));
         if (!Find(rs, QStringLiteral("spd_no =") + QString::number(entry))) {
-            ShowNoRecord(*g, r, 1, 3);
+            EmptyCells(*g, r, 1, 3);
             continue;
         }
         LoadStep([&] {
@@ -378,7 +378,7 @@ void Load711(qint16 index1)
                     if (presets && t <= 1)
                         g->SetTextMatrix(r, 3 * t + k, QString::fromLatin1(preset[t][k - 1])); // stored when saved
                     else
-                        ShowNoRecord(*g, r, 3 * t + k);
+                        g->SetTextMatrix(r, 3 * t + k, QString());
                 }
                 continue;
             }
@@ -397,7 +397,13 @@ void Load711(qint16 index1)
 void Save711(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
+    if (!g)
+        return;
+    // Asked as the writes below ask it: a save that counts every row changed stores the presets too.
+    bool changed = false;
+    for (int r = g->FixedRows(); r < g->Rows() && !changed; ++r)
+        changed = CellsChangedSinceLoad(r, 1, g->Cols() - 1);
+    if (!changed)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
@@ -438,7 +444,7 @@ void Load712(qint16 index1, qint16 index2)
         g->SetTextMatrix(r, 0, QString::number(zone + 1));
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
             if (!Find(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") + QString::number(c))) {
-                ShowNoRecord(*g, r, 2 * c + 1, 2 * c + 2);
+                EmptyCells(*g, r, 2 * c + 1, 2 * c + 2);
                 continue;
             }
             LoadStep([&] {
@@ -462,7 +468,7 @@ void Save712(qint16 index1, qint16 index2)
     QList<QPair<int, int>> changed; // (row, class)
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c)
-            if (!KeepsStoredValue(*g, r, 2 * c + 1) || !KeepsStoredValue(*g, r, 2 * c + 2))
+            if (CellChanged(*g, r, 2 * c + 1) || CellChanged(*g, r, 2 * c + 2))
                 changed << qMakePair(r, c);
     if (changed.isEmpty())
         return;

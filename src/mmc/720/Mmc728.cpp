@@ -79,9 +79,9 @@ void Load728()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
-        // An entry that is not stored shows (and remembers) two empty cells.
-        ShowStored(*g, r, 1, QString(), QVariant());
-        ShowStored(*g, r, 2, QString(), QVariant());
+        // An entry that is not stored shows two empty cells.
+        g->SetTextMatrix(r, 1, QString());
+        g->SetTextMatrix(r, 2, QString());
         LoadStep([&] {
             if (!rs.IsOpen())
                 return;
@@ -100,10 +100,7 @@ void Save728()
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    bool changed = false;
-    for (int r = g->FixedRows(); r < g->Rows() && !changed; ++r)
-        changed = !KeepsStoredValue(*g, r, 1) || !KeepsStoredValue(*g, r, 2);
-    if (!changed)
+    if (!AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 2}))
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 728 "));
@@ -128,7 +125,7 @@ void Save728()
     // (and a gap between entries) stay as stored.
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
-        if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
+        if (!AnyCellChanged(*g, {r, r, 1, 2}))
             continue;
         const int entry = r - 1;
         const QString t1 = runtime::Trim(g->TextMatrix(r, 1));

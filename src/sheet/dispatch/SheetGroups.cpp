@@ -1,6 +1,5 @@
 #include "sheet/dispatch/SheetGroups.h"
 
-#include "sheet/dispatch/SheetRouting.h"
 #include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
@@ -13,6 +12,7 @@
 #include <QHash>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -46,23 +46,41 @@ QList<bool> &RunningSteps()
 
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs)
 {
+    if (!procs.Load && !procs.Save && procs.Numbers.isEmpty())
+        return Registry().take(group);
+    for (auto it = Registry().cbegin(); it != Registry().cend(); ++it)
+        for (const qint16 mmc : procs.Numbers)
+            if (it.key() != group && it->Numbers.contains(mmc))
+                throw std::logic_error(QStringLiteral("MMC %1 is registered for group %2 and for group %3")
+                                           .arg(mmc).arg(it.key()).arg(group).toStdString());
     SheetGroupProcs previous = Registry().value(group);
-    if (!procs.Load && !procs.Save)
-        Registry().remove(group);
-    else
-        Registry().insert(group, std::move(procs));
+    Registry().insert(group, std::move(procs));
     return previous;
 }
 
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 {
-    return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}});
+    return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}, SheetGroupOf(group).Numbers});
+}
+
+qint16 GroupOfMmc(qint16 mmc)
+{
+    if (Registry().isEmpty())
+        throw std::logic_error(QStringLiteral("MMC %1 was looked up before the MMC groups were registered")
+                                   .arg(mmc).toStdString());
+    for (auto it = Registry().cbegin(); it != Registry().cend(); ++it)
+        if (it->Numbers.contains(mmc))
+            return it.key();
+    return CatchAllGroup;
 }
 
 SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
 
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
+    QList<qint16> numbers;
+    for (const GroupSheet &sheet : sheets)
+        numbers += sheet.numbers;
     const auto table = std::make_shared<const QList<GroupSheet>>(std::move(sheets));
     const auto rowOf = [table](qint16 mmc) -> const GroupSheet * {
         for (const GroupSheet &sheet : *table)
@@ -81,7 +99,7 @@ SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
         const GroupSheet *sheet = rowOf(mmc);
         return !sheet || bool(sheet->save);
     };
-    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save), saves};
+    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save), saves, numbers};
 }
 
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
@@ -89,12 +107,12 @@ SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
     return RegisterSheetGroup(group, SheetTableProcs(std::move(sheets)));
 }
 
-SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(LoadGroupOf(mmc)).Load; }
+SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(GroupOfMmc(mmc)).Load; }
 // A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a
 // save writes nothing.
 SheetProc SheetSaverFor(qint16 mmc)
 {
-    const SheetGroupProcs procs = SheetGroupOf(SaveGroupOf(mmc));
+    const SheetGroupProcs procs = SheetGroupOf(GroupOfMmc(mmc));
     if (procs.Saves && !procs.Saves(mmc))
         return {};
     return procs.Save;

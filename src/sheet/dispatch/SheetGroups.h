@@ -3,11 +3,11 @@
 // skip a failing step.
 //
 // Registering a group (in the group's own Register procedure, which src/app calls once before the
-// first sheet opens): the table of its sheets, each named once with its loader and saver
-// (RegisterSheetTable below), or a loader and a saver of its own through RegisterSheetGroup.
-// The dispatchers route an MMC
-// to its group by the tables of SheetRouting.h; a group without a loader loads nothing (the sheet
-// opens empty with the empty-sheet message) and a group without a saver keeps Save off.
+// first sheet opens): the table of its sheets, each named once with its MMC numbers, its loader and
+// its saver (RegisterSheetTable below). The numbers a group's table names are the numbers the
+// dispatchers route to it (GroupOfMmc): a new sheet is named in its group's table and nowhere else.
+// A group without a loader loads nothing (the sheet opens empty with the empty-sheet message) and a
+// group without a saver keeps Save off.
 //
 // Inside a loader or saver each statement that may fail runs as one step:
 //
@@ -41,17 +41,28 @@ struct SheetGroupProcs {
     // Whether Save writes the sheet of an MMC number of the group (a table's row without a saver: a
     // view, never saved); empty: every number.
     std::function<bool(qint16 mmc)> Saves;
+    // The MMC numbers the group serves: the numbers its table names.
+    QList<qint16> Numbers;
 };
 
-// Registers the loader and saver of a group (100, 110, ... 900; see SheetRouting.h) and returns what
-// was registered before, so that a test can put it back. An empty procedure unregisters it.
+// Registers the loader and saver of a group (100, 110, ... 900, named by the first number of its
+// sheets) and returns what was registered before, so that a test can put it back. The form with two
+// procedures replaces those of the group and keeps the numbers it serves (two empty ones leave a group
+// that is not built: its numbers open empty and cannot be saved); SheetGroupProcs{} unregisters it.
+// A number that another registered group serves is refused (std::logic_error): each MMC has one group.
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs);
 SheetGroupProcs SheetGroupOf(qint16 group);
 
-// The loader / saver that serves an MMC number by the routing tables (empty when not registered;
-// the saver is empty too for a number its group's table holds in a row without a saver: the views,
-// never saved).
+// The group that serves an MMC number: the registered group whose Numbers hold it, or the catch-all
+// group for a number no group names. Asked before any group is registered (a start-up out of order),
+// it throws std::logic_error rather than send every sheet to the catch-all.
+inline constexpr qint16 CatchAllGroup = 900;
+qint16 GroupOfMmc(qint16 mmc);
+
+// The loader / saver that serves an MMC number (empty when its group is not registered; the saver
+// is empty too for a number its group's table holds in a row without a saver: the views, never
+// saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
@@ -64,9 +75,10 @@ bool HasSheetSaver(qint16 mmc);
 //         {{611, 612}, ...},
 //     });
 //
-// The group's loader runs the load of the row that holds the MMC number, its saver the row's save; a
-// number no row holds, and a row without a load or a save (a view), does nothing. A row without a
-// save keeps the sheet's Save off (HasSheetSaver); a number no row holds keeps it on.
+// The MMC numbers the rows name are the numbers the group serves (GroupOfMmc). The group's loader runs
+// the load of the row that holds the MMC number, its saver the row's save; a row without a load or a
+// save (a view) does nothing, and a row without a save keeps the sheet's Save off (HasSheetSaver). A
+// number no row holds reaches a table only as the catch-all group's: it does nothing and keeps Save on.
 struct SheetArgs {
     qint16 mmc = 0;
     qint16 index1 = 0; // the tenant, for the sheets kept per tenant

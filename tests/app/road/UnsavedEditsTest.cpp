@@ -8,7 +8,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/main/MmcTree.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
@@ -216,7 +215,7 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
     first = OpenSheet(104);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
-    RegisterSheetGroup(SaveGroupOf(104), SheetGroupOf(SaveGroupOf(104)).Load, [](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(104), SheetGroupOf(GroupOfMmc(104)).Load, [](qint16 &, qint16 &, qint16 &) {
         SaveStep([] { throw runtime::RuntimeError(3022, QStringLiteral("duplicate value")); });
     });
     scripted().Clear();

@@ -2,6 +2,7 @@
 // the entry lists (762, 765), and the routing of the group.
 #include "Mmc730Fixture.h"
 
+#include "mmc/900/Mmc900Group.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/CellRule.h"
 
@@ -193,6 +194,8 @@ TEST_F(RecordAndFlagSheetsTest, EntrySheetsCarryTheFieldsTheyDoNotShow)
 
 TEST_F(RecordAndFlagSheetsTest, NumbersWithoutABranchWriteNothing)
 {
+    // No group names these numbers: the catch-all group serves them.
+    RegisterMmc900Group();
     Add("758", {});
     const QStringList before = Table("758");
     for (qint16 mmc : {738, 742, 758, 759, 763, 799}) {

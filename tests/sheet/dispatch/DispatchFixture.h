@@ -2,6 +2,7 @@
 // A program folder with the reference databases open, a small system database of our own as
 // SystemDb, and one sheet window to load and save: the ground of the dispatcher tests.
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/TestProgramFolder.h"
 
 #include "sheet/dispatch/SheetGroups.h"
@@ -35,6 +36,7 @@ protected:
         SystemModel = 3;
         ActiveVersion = 300;
         SystemDb = dao::Database::Create(QDir(folder.DbUser()).filePath(QStringLiteral("system.zvk")));
+        RegisterBuiltRoutes();
         sheet = std::make_unique<frmChild>();
         for (int b = 1; b <= SheetToolbarButtonCount; ++b)
             sheet->SetButtonEnabled(b, true);
@@ -45,6 +47,7 @@ protected:
     {
         for (auto &[group, procs] : savedGroups)
             RegisterSheetGroup(group, procs);
+        UnregisterBuiltGroups();
         sheet.reset();
         ResetGlobals();
     }

@@ -1,27 +1,45 @@
-// The routing tables of the load and save dispatchers, the empty-sheet rules, the sort columns and
+// The routing of the load and save dispatchers, the empty-sheet rules, the sort columns and
 // the registry of the groups' loaders and savers.
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
+#include "support/SheetRoutes.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
-TEST(SheetRouting, NoNumberIsHeldByTwoGroupsExceptTheOrderedOverlaps)
+// A number goes to the group whose table names it, wherever its hundreds lie; a number no group names
+// goes to the catch-all group, and one that a second group names is refused, the first keeping it.
+TEST(SheetRouting, EachNumberGoesToTheGroupWhoseTableNamesIt)
 {
-    // Overlaps are allowed only where an earlier row takes numbers out of a later range.
-    const QList<MmcRouteRow> &table = LoadRoutingTable();
-    QList<int> overlaps;
-    for (int mmc = 0; mmc <= 9999; ++mmc) {
-        int holders = 0;
-        for (const MmcRouteRow &row : table)
-            for (const MmcRange &r : row.numbers)
-                if (r.first <= mmc && mmc <= r.last)
-                    ++holders;
-        if (holders > 1)
-            overlaps.append(mmc);
-    }
-    EXPECT_EQ(overlaps, (QList<int>{314, 408, 433}));
+    const SheetArgsProc nothing = [](const SheetArgs &) {};
+    const SheetGroupProcs before300 = RegisterSheetTable(300, {{{300, 408, 433}, nothing, nothing}});
+    const SheetGroupProcs before430 = RegisterSheetTable(430, {{{430, 4331}, nothing, nothing}});
+    const std::pair<int, int> routes[] = {{300, 300}, {408, 300}, {433, 300}, {4331, 430}, {430, 430},
+                                          {301, CatchAllGroup}, {431, CatchAllGroup}, {9876, CatchAllGroup}};
+    for (auto [mmc, group] : routes)
+        EXPECT_EQ(GroupOfMmc(qint16(mmc)), group) << mmc;
+    EXPECT_THROW(RegisterSheetTable(400, {{{401, 433}, nothing, nothing}}), std::logic_error);
+    EXPECT_EQ(GroupOfMmc(433), 300);
+    EXPECT_EQ(GroupOfMmc(401), CatchAllGroup);
+
+    // Neither its group nor the catch-all registered: a number has no loader and no saver.
+    EXPECT_FALSE(HasSheetLoader(301));
+    EXPECT_FALSE(HasSheetSaver(301));
+    RegisterSheetGroup(300, before300);
+    RegisterSheetGroup(430, before430);
+}
+
+// Asked before any group is registered, the routing fails at once instead of sending every sheet to
+// the catch-all group.
+TEST(SheetRouting, ALookupBeforeTheGroupsAreRegisteredFailsLoudly)
+{
+    UnregisterBuiltGroups();
+    EXPECT_THROW(GroupOfMmc(105), std::logic_error);
+    EXPECT_THROW(HasSheetLoader(105), std::logic_error);
+    EXPECT_THROW(SheetSaverFor(105), std::logic_error);
 }
 
 TEST(SheetRouting, EmptySheetRulesAndSortColumns)
@@ -46,7 +64,8 @@ TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
     int loads = 0;
     int saves = 0;
     const SheetGroupProcs before = RegisterSheetGroup(
-        300, [&](qint16 &, qint16 &, qint16 &) { ++loads; }, [&](qint16 &, qint16 &, qint16 &) { ++saves; });
+        300, {[&](qint16 &, qint16 &, qint16 &) { ++loads; }, [&](qint16 &, qint16 &, qint16 &) { ++saves; }, {},
+              {300, 314, 408, 433}});
     EXPECT_TRUE(HasSheetLoader(433));
     EXPECT_TRUE(HasSheetSaver(408));
     EXPECT_FALSE(HasSheetSaver(409));  // the 400 group is not registered
@@ -56,10 +75,12 @@ TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves, 1);
 
-    // Registering empty procedures takes the group out again; the previous entry comes back.
+    // Registering empty procedures leaves the group not built, serving its numbers; the previous
+    // entry comes back.
     const SheetGroupProcs mine = RegisterSheetGroup(300, {}, {});
     EXPECT_TRUE(mine.Load && mine.Save);
     EXPECT_FALSE(HasSheetLoader(300));
+    EXPECT_EQ(GroupOfMmc(314), 300);
     RegisterSheetGroup(300, before);
 }
 
@@ -75,7 +96,7 @@ TEST(SheetGroupRegistry, ATableRowWithoutASaverKeepsItsSheetUnsaved)
     const struct {
         qint16 mmc;
         bool saved;
-    } cases[] = {{300, true}, {301, false}, {302, false}, {303, false}, {304, true}}; // 304: no row
+    } cases[] = {{300, true}, {301, false}, {302, false}, {303, false}};
     for (const auto &c : cases)
         EXPECT_EQ(HasSheetSaver(c.mmc), c.saved) << c.mmc;
     qint16 m = 300, t = 0, g = 0;

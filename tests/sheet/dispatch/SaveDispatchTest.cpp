@@ -138,7 +138,7 @@ TEST_F(SaveDispatchTest, WithoutASaverNothingIsWrittenAndTheUserIsTold)
 {
     Register(100, {}, RewritingSaver());
     const SheetGroupProcs group = SheetGroupOf(100);
-    RegisterSheetGroup(100, {group.Load, group.Save, [](qint16 mmc) { return mmc != 1081; }});
+    RegisterSheetGroup(100, {group.Load, group.Save, [](qint16 mmc) { return mmc != 1081; }, group.Numbers});
     const SaveOutcome outcome = Save(1081); // a view the 100 group shows but never saves
     EXPECT_FALSE(outcome.Done);
     EXPECT_TRUE(outcome.NoSaver);

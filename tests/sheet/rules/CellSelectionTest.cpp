@@ -4,6 +4,7 @@
 #include "sheet/rules/CellSelection.h"
 #include "sheet/window/SheetNavigation.h"
 #include "shell/main/MainHooks.h"
+#include "support/SheetRoutes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -216,11 +217,13 @@ protected:
             MmcList << e;
         }
         Services().OpenMmcSheet = [this] { opened << SelectedMmc; };
+        RegisterBuiltRoutes();
         ActivateSheet(sheet.get());
     }
     void TearDown() override
     {
         Services() = MainServices{};
+        UnregisterBuiltGroups();
         RulesFixture::TearDown();
     }
     void At(qint16 mmc) { sheet->txtMmc->setText(QString::number(mmc)); }

@@ -4,6 +4,7 @@
 
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/selectors/Selectors.h"
+#include "support/SheetRoutes.h"
 
 class SelectorFixture : public SheetFixture {
 protected:
@@ -19,6 +20,12 @@ protected:
         for (const char *table : {"excep_info", "LineType", "port_info", "device_define", "item_info", "sheet_draw"})
             SheetInfoDb.Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)); // only the test's rows
         sheet->SelectorUpdating = vbFalse;
+        RegisterBuiltRoutes();
+    }
+    void TearDown() override
+    {
+        UnregisterBuiltGroups();
+        SheetFixture::TearDown();
     }
 
     void Rule(qint16 mmc, int kind, const QString &param, const QString &countries = AllCountries)

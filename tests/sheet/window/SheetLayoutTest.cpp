@@ -14,7 +14,7 @@ protected:
     // A loader that leaves the layout as it is, so the layout can be looked at after the open.
     void KeepLayout(qint16 mmc)
     {
-        const qint16 group = LoadGroupOf(mmc);
+        const qint16 group = GroupOfMmc(mmc);
         registeredGroups_.append(group);
         RegisterSheetGroup(group, [](qint16 &, qint16 &, qint16 &) {}, {});
     }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(SheetLayoutTest, Mmc845IsLaidOutAsItsSubSheetByGroupIndex)
 {
-    KeepLayout(845);
+    KeepLayout(8450); // the group of both sub-sheets
     AddSimpleDraw(8450, 3, 4);
     AddSimpleDraw(8451, 5, 6);
     AddDraw(845, {{"fixed_rows", 1}, {"cols", 9}, {"rows", 9}});

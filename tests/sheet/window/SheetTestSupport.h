@@ -3,6 +3,7 @@
 // sheet windows open as top-level windows. Fixture rows of sheet_draw and mmc_text are written into
 // the folder's own copy of SheetInfo.mdb.
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/TestProgramFolder.h"
 
 #include "platform/dao/Dao.h"
@@ -13,7 +14,6 @@
 #include "shell/main/MainHooks.h"
 #include "shell/startup/StartWindow.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/window/OpenSheet.h"
@@ -33,11 +33,6 @@
 inline const QString AllCountries = QString(47, QLatin1Char('1'));
 inline const QString AllModels = QString(37, QLatin1Char('1'));
 inline const QString AllVersions = QStringLiteral("0000099999");
-
-// The groups RegisterMmcGroups registers, for a SheetTest that registers them all to unregister
-// (registeredGroups_ << BuiltGroups).
-inline const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600,
-                                          610, 700, 710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
 
 // The captions that the fixed rows of a grid show in more than one place ("text at row,col"): cells of
 // one caption that merge into one show it once and do not count; hidden columns do not count.
@@ -109,6 +104,7 @@ protected:
         SheetHooks() = SheetServices{};
         ResetEditRules();
         RegisterSheetServices();
+        RegisterBuiltRoutes();
         CountryCode = 0;
         SystemModel = 1;
         ActiveVersion = 303;
@@ -123,6 +119,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (qint16 group : registeredGroups_)
             RegisterSheetGroup(group, {}, {});
+        UnregisterBuiltGroups();
         Services() = MainServices{};
         FileHooks() = FileServices{};
         SheetHooks() = SheetServices{};
@@ -223,9 +220,8 @@ protected:
     // Registers a loader that gives the sheet `rows` rows (fixed included) and a saver that counts.
     void RegisterGroupOf(qint16 mmc, int rows, int *saves = nullptr, bool saveFails = false)
     {
-        const qint16 group = SaveGroupOf(mmc);
+        const qint16 group = GroupOfMmc(mmc);
         registeredGroups_.append(group);
-        registeredGroups_.append(LoadGroupOf(mmc));
         SheetProc load = [rows](qint16 &, qint16 &, qint16 &) {
             if (frmChild *s = ActiveSheet())
                 s->grdForm->SetRows(rows);
@@ -236,9 +232,7 @@ protected:
             if (saveFails)
                 SaveStep([] { throw runtime::RuntimeError(3022, QStringLiteral("duplicate value")); });
         };
-        RegisterSheetGroup(LoadGroupOf(mmc), load, save);
-        if (group != LoadGroupOf(mmc))
-            RegisterSheetGroup(group, load, save);
+        RegisterSheetGroup(group, load, save);
     }
 
     QStringList Texts(std::initializer_list<int> numbers)

@@ -182,9 +182,8 @@ TEST_F(SheetWindowTest, ACellChangedBackAfterASaveIsSavedAgain)
     // A loader that remembers the stored value behind cell (1, 1); a saver that writes it back
     // through SaveCell, as every group's saver does.
     QVariant file = 7;
-    const qint16 group = SaveGroupOf(300);
+    const qint16 group = GroupOfMmc(300);
     registeredGroups_.append(group);
-    registeredGroups_.append(LoadGroupOf(300));
     SheetProc load = [&file](qint16 &, qint16 &, qint16 &) {
         grid::FlexGrid *g = ActiveSheet()->grdForm;
         g->SetRows(2);
@@ -197,7 +196,6 @@ TEST_F(SheetWindowTest, ACellChangedBackAfterASaveIsSavedAgain)
         else
             file = g.TextMatrix(1, 1) == QStringLiteral("A") ? 7 : 8;
     };
-    RegisterSheetGroup(LoadGroupOf(300), load, save);
     RegisterSheetGroup(group, load, save);
 
     frmChild *s = Open(300);
@@ -218,8 +216,7 @@ TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem
     // The saver notes what the save counts changed, by the rows' numbers.
     bool sheetChanged = false;
     QStringList changedRows;
-    registeredGroups_.append(SaveGroupOf(300));
-    registeredGroups_.append(LoadGroupOf(300));
+    registeredGroups_.append(GroupOfMmc(300));
     const SheetProc load = [](qint16 &, qint16 &, qint16 &) {
         grid::FlexGrid *g = ActiveSheet()->grdForm;
         g->SetCols(3);
@@ -239,8 +236,7 @@ TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem
             if (RowChangedSinceLoad(r))
                 changedRows << g.TextMatrix(r, 0);
     };
-    RegisterSheetGroup(LoadGroupOf(300), load, save);
-    RegisterSheetGroup(SaveGroupOf(300), load, save);
+    RegisterSheetGroup(GroupOfMmc(300), load, save);
 
     const auto rowOf = [](const grid::FlexGrid &g, const QString &number) {
         for (int r = g.FixedRows(); r < g.Rows(); ++r)
@@ -344,7 +340,7 @@ TEST_F(SheetWindowTest, TheWaitWindowIsDownWhileASaveCanShowAMessage)
     ASSERT_NE(s, nullptr);
     QList<bool> waitShown;
     bool fails = true;
-    RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [&](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [&](qint16 &, qint16 &, qint16 &) {
         waitShown << IsDispMsgLoaded();
         if (fails)
             SaveFailure(QStringLiteral("Port 2 cannot be stored."));
@@ -410,7 +406,7 @@ TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
         RegisterGroupOf(300, c.rows + 1);
         frmChild *s = Open(300);
         ASSERT_NE(s, nullptr);
-        RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+        RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](qint16 &, qint16 &, qint16 &) {
             SaveStep([] { throw runtime::RuntimeError(3078, QStringLiteral("Table not found")); }); // before the rows
             grid::FlexGrid &g = *ActiveSheet()->grdForm;
             for (SaveSheetRow = 1; SaveSheetRow < g.Rows(); ++SaveSheetRow) {
@@ -443,7 +439,7 @@ TEST_F(SheetWindowTest, TheSaveReportNamesARefusedValueWithItsSheetRowAndField)
     frmChild *s = Open(300);
     ASSERT_NE(s, nullptr);
     s->grdForm->SetTextMatrix(2, 0, QStringLiteral("202"));
-    RegisterSheetGroup(SaveGroupOf(300), SheetGroupOf(SaveGroupOf(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](qint16 &, qint16 &, qint16 &) {
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 300"));
         SaveSheetRow = 2;
         SaveStep([&] {
