@@ -134,15 +134,12 @@ void PageZones(printfile::WriterFrame &f, qint16 mmc, const QList<Row> &table)
             if (!external && zone == 4)
                 label = fewZones ? QStringLiteral(" : *") : QStringLiteral(" : 0");
             f.WriteLine(TenantHeading(f, tenant, true) + f.Caption(1) + label);
-            if (!found) {
-                f.WriteLine(f.LangText(2247));
-                continue;
-            }
-            // Members the table has no field for print as empty members.
+            // A zone without a row, and members the table has no field for, print as empty members, as
+            // the sheet shows them.
             f.Line = PadTo(f.LangText(8004) + QStringLiteral(" : "), 0, MemberColumn + 1);
             for (int j = 1; j <= members; ++j) {
                 const QString memberLabel = external ? QString::number(j) : TwoDigits(j);
-                f.Line += PadTo(memberLabel + MemberStation(f, (*found)[j + 1], tenant), 11, MemberColumn);
+                f.Line += PadTo(memberLabel + MemberStation(f, found ? (*found)[j + 1] : QVariant(), tenant), 11, MemberColumn);
                 if (perLine > 0 && j % perLine == 0) {
                     f.WriteLine(f.Line);
                     f.Line = PadTo(QString(), 0, MemberColumn + 1); // under the first member

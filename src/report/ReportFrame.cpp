@@ -162,7 +162,8 @@ QStringList BuildReportLines(qint16 mmc)
     QList<Row> table;
     if (!ownTables) {
         table = ReadRows(QString::number(mmc));
-        if (table.isEmpty())
+        // The page zones show every zone on their sheets, rows or not.
+        if (table.isEmpty() && mmc != 604 && mmc != 605)
             return {GetLangText(2247)};
     }
     QString out;

@@ -131,14 +131,14 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
     const QStringList zone0Lines = MemberLines(Cells(12, true, {{1, QStringLiteral("201")}, {2, QStringLiteral("202")}, {6, QStringLiteral("601")}}), 6, first, next);
     const QStringList empty12 = MemberLines(Cells(12, true, {}), 6, first, next);
     const QStringList model19 = QStringList{QStringLiteral("(Tenant1) C1 : 1")} + zone0Lines + QStringList{QStringLiteral("(Tenant1) C1 : 2")} + empty12 +
-                                QStringList{QStringLiteral("(Tenant1) C1 : 3"), QStringLiteral("No data"), QStringLiteral("(Tenant1) C1 : 4")} + empty12 +
+                                // A zone without a row shows its members empty, as the sheet does.
+                                QStringList{QStringLiteral("(Tenant1) C1 : 3")} + empty12 + QStringList{QStringLiteral("(Tenant1) C1 : 4")} + empty12 +
                                 QStringList{QStringLiteral("(Tenant1) C1 : *")} + empty12 +
                                 // Second tenant: tenant2_no; port 1 has none there, port 3 is 3004.
                                 QStringList{QStringLiteral("(Tenant2) C1 : 1")} +
                                 MemberLines(Cells(12, true, {{1, QStringLiteral("301")}, {3, QStringLiteral("3004")}}), 6, first, next) +
-                                QStringList{QStringLiteral("(Tenant2) C1 : 2"), QStringLiteral("No data"), QStringLiteral("(Tenant2) C1 : 3"),
-                                            QStringLiteral("No data"), QStringLiteral("(Tenant2) C1 : 4"), QStringLiteral("No data"),
-                                            QStringLiteral("(Tenant2) C1 : *"), QStringLiteral("No data")};
+                                QStringList{QStringLiteral("(Tenant2) C1 : 2")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : 3")} + empty12 +
+                                QStringList{QStringLiteral("(Tenant2) C1 : 4")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : *")} + empty12;
     EXPECT_TRUE(SameLines(model19, Report(604)));
     EXPECT_EQ(zone0Lines.size(), 3);
     EXPECT_EQ(zone0Lines[2], next);
@@ -149,7 +149,7 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
     ASSERT_GE(lines9.size(), 18);
     EXPECT_EQ(lines9.value(17), next + QStringLiteral("97(None)   98(None)   99(None)   "));
     EXPECT_TRUE(lines9.contains(QStringLiteral("(Tenant1) C1 : 0")));
-    EXPECT_EQ(lines9.size(), 2 * 5 + 5 * 17 + 5 * 1); // ten headings, five zones found, five without a row
+    EXPECT_EQ(lines9.size(), 2 * 5 + 10 * 17); // ten headings, each zone with its members, found or not
 
     // External zones, model 12: zones 5 to 8, eight members four a line, then nine blanks.
     SystemModel = 12;
@@ -159,8 +159,8 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
                               QStringList{QStringLiteral("(Tenant1) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant1) C1 : 7")} + empty8 +
                               QStringList{QStringLiteral("(Tenant1) C1 : 8")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 5")} +
                               MemberLines(Cells(8, false, {{1, QStringLiteral("307")}, {2, QStringLiteral("301")}}), 4, first, next) +
-                              QStringList{QStringLiteral("(Tenant2) C1 : 6"), QStringLiteral("No data"), QStringLiteral("(Tenant2) C1 : 7"),
-                                          QStringLiteral("No data"), QStringLiteral("(Tenant2) C1 : 8"), QStringLiteral("No data")},
+                              QStringList{QStringLiteral("(Tenant2) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 7")} + empty8 +
+                                  QStringList{QStringLiteral("(Tenant2) C1 : 8")} + empty8,
                           Report(605)));
 
     // Model 17: zone 5 only, two members on one line.
@@ -168,6 +168,17 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
     EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) C1 : 5"), first + QStringLiteral("1(201 )    2(202 )    "), QStringLiteral("(Tenant2) C1 : 5"),
                            first + QStringLiteral("1(307 )    2(301 )    ")},
                           Report(605)));
+}
+
+TEST_F(GroupReportTest, PageZonesOfAnEmptyTableShowEveryZoneEmpty)
+{
+    Texts(605);
+    Table(QStringLiteral("605"), {"tenant_no", "zone_no"}, "BBIIIIIIII");
+    SystemModel = 12;
+    const QStringList lines = Report(605);
+    EXPECT_EQ(lines.size(), 2 * 4 * 4); // a heading and three member lines for each zone of each tenant
+    EXPECT_EQ(lines.value(1), QStringLiteral("Member : 1(None)    2(None)    3(None)    4(None)    "));
+    EXPECT_FALSE(lines.contains(QStringLiteral("No data")));
 }
 
 TEST_F(GroupReportTest, AZoneTableWithFewerMemberFieldsPrintsTheRestEmpty)
