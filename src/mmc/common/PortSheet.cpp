@@ -297,7 +297,7 @@ grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fil
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return nullptr;
-    // A table that cannot be read fails the load (OpenRows tells the load why).
+    // A table that cannot be read fails the load (OpenSheetRows tells the load why).
     dao::Recordset table = OpenSheetRows(frame.table ? frame.table : mmc, frame.where);
     if (frame.tableRequired && !table.IsOpen())
         return nullptr;
