@@ -426,7 +426,6 @@ void frmConvDb::cmdButtons_Click(int index)
         refused();
         return;
     }
-    SetTall(IsMpSource());
     BackToSelection();
 }
 
