@@ -7,6 +7,7 @@
 // port, column 1 its station number in the selected tenant (both laid out by SetPortRows), the MMC's
 // own values start at column 2; their common steps are in mmc/common/PortSheet.h.
 #include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,9 @@ void Load109(qint16 mmc, qint16 index1);
 QString Text109(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes);
 std::optional<portsheet::CodeRange> Codes109(int field);
 void Save109(qint16 mmc, qint16 index1);
+// The cells of the 1021, 1022 or 1031 sheet (nullptr for another MMC): the print file prints what
+// they show.
+const fieldcells::SheetMap *Cells1021(qint16 mmc);
 void Load1021(qint16 mmc, qint16 index1);  // 1021, 1022 and 1031
 void Save1021(qint16 mmc, qint16 index1);
 void Load1081(qint16 mmc, qint16 index1);

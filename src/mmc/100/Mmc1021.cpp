@@ -44,8 +44,7 @@ Cell Port1021(int field, int column)
 Cell Digits1021(int field, int column) { return fieldcells::TextCell(column, field, DialledDigitsBytes); }
 
 struct SubSheet {
-    qint16 mmc;
-    QList<Cell> cells;
+    fieldcells::SheetMap map;
     bool trimText;          // a text is shown trimmed (1021) or as stored (1022)
 };
 
@@ -54,22 +53,22 @@ const QList<SubSheet> &SubSheets()
     static const QList<SubSheet> sheets = {
         // 1021: the forward type, then four destinations each followed by its digits, and a fifth
         // destination.
-        {1021,
-         {Coded1021(10, 2),
-          Port1021(1, 3), Digits1021(2, 4),
-          Port1021(3, 5), Digits1021(4, 6),
-          Port1021(5, 7), Digits1021(6, 8),
-          Port1021(7, 9), Digits1021(8, 10),
-          Port1021(9, 11)},
+        {{1021,
+          {Coded1021(10, 2),
+           Port1021(1, 3), Digits1021(2, 4),
+           Port1021(3, 5), Digits1021(4, 6),
+           Port1021(5, 7), Digits1021(6, 8),
+           Port1021(7, 9), Digits1021(8, 10),
+           Port1021(9, 11)}},
          true},
         // 1022: the forward type, five destinations, the digits of the fifth.
-        {1022,
-         {Coded1021(7, 2),
-          Port1021(1, 3), Port1021(2, 4), Port1021(3, 5), Port1021(4, 6),
-          Port1021(5, 7), Digits1021(6, 8)},
+        {{1022,
+          {Coded1021(7, 2),
+           Port1021(1, 3), Port1021(2, 4), Port1021(3, 5), Port1021(4, 6),
+           Port1021(5, 7), Digits1021(6, 8)}},
          false},
         // 1031: two settings.
-        {1031, {Coded1021(1, 2, 0), Coded1021(2, 3, 1)}, true},
+        {{1031, {Coded1021(1, 2, 0), Coded1021(2, 3, 1)}}, true},
     };
     return sheets;
 }
@@ -77,7 +76,7 @@ const QList<SubSheet> &SubSheets()
 const SubSheet *SubSheetOf(qint16 mmc)
 {
     for (const SubSheet &sheet : SubSheets())
-        if (sheet.mmc == mmc)
+        if (sheet.map.mmc == mmc)
             return &sheet;
     return nullptr;
 }
@@ -107,17 +106,23 @@ void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cel
 
 } // namespace
 
+const fieldcells::SheetMap *Cells1021(qint16 mmc)
+{
+    const SubSheet *sheet = SubSheetOf(mmc);
+    return sheet ? &sheet->map : nullptr;
+}
+
 void Load1021(qint16 mmc, qint16 index1)
 {
     const SubSheet *sheet = SubSheetOf(mmc);
     if (!sheet || !SheetGrid())
         return;
     QMap<int, std::optional<CodeRange>> codes;
-    for (const Cell &cell : sheet->cells)
+    for (const Cell &cell : sheet->map.cells)
         if (cell.kind == Kind::Code)
             codes.insert(cell.at, ColumnCodes(mmc, cell.at));
     grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        for (const Cell &cell : sheet->cells) {
+        for (const Cell &cell : sheet->map.cells) {
             LoadStep([&] {
                 if (!record) {
                     const bool coded = cell.kind == Kind::Code;
@@ -138,7 +143,7 @@ void Save1021(qint16 mmc, qint16 index1)
     if (!sheet)
         return;
     SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        for (const Cell &cell : sheet->cells) {
+        for (const Cell &cell : sheet->map.cells) {
             switch (cell.kind) {
             case Kind::Code:
                 SaveCell(record, cell.field, g, row, cell.at, [&] {

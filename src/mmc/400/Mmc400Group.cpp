@@ -1,15 +1,16 @@
 // The dispatch of MMC 400-419 and the coded port sheets: 400, 401/402, 403, 410, 412/414, 413, 415 and
-// 417/418 are port-row loads and saves (PortRows.h) that differ only in their table, first data
-// column, text for a missing value and field order, plus their header and column rules:
+// 417/418 are port-row loads and saves (PortRows.h) that differ only in their table, their cells
+// (CodedSheetOf: data columns, text for a missing value, field order), and their header and column
+// rules; a column the sheet's layout lacks (403 and 410 on models 17 to 29) is neither loaded nor saved:
 //
 //   MMC       data columns     missing value          rules
-//   400       FixedCols..      the column's default   column 6 hidden on models 17-29; column 9 from
+//   400       2-9              the column's default   column 6 hidden on models 17-29; column 9 from
 //                                                     version 2.06 on models below 30 but the even 2-16
 //   401, 402  2 only           item text 0
-//   403       2..              item text 0            day/night header on models 17-29
-//   410       FixedCols..      item text 0            day/night header on models 17-29; on models 17
+//   403       2-7              item text 0            day/night header on models 17-29
+//   410       2-7              item text 0            day/night header on models 17-29; on models 17
 //                                                     and 18 field 1 packs columns 2 and 3 as bits
-//   413       FixedCols..      the column's default
+//   413       2-5              the column's default
 //   412, 414  2 only           item text 0
 //   415       2 only           item text 1
 //   417, 418  2 and 3          item text 0            column 2 is field 2, column 3 field 1
@@ -27,24 +28,63 @@
 
 namespace mmc400 {
 
-std::optional<CodedPortRows> CodedSheetOf(qint16 mmc)
+namespace {
+
+using fieldcells::Cell;
+using fieldcells::Fill;
+
+// A coded cell in grid column `col` showing field `field`: the item text of its code (from 0), Null or
+// 255 not set (showing `notSet`), an emptied cell storing 0.
+Cell Coded400(int col, int field, Fill notSet)
 {
-    switch (mmc) {
-    case 400:
-    case 413: return CodedPortRows{mmc, FromFixedCols, MissingText::ColumnDefault};
-    case 401:
-    case 402:
-    case 412:
-    case 414: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0, 2};
-    case 403: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0};
-    case 410: return CodedPortRows{mmc, FromFixedCols, MissingText::ItemCode, 0};
-    case 415: return CodedPortRows{mmc, 2, MissingText::ItemCode, 1, 2};
-    case 417:
-    case 418: return CodedPortRows{mmc, 2, MissingText::ItemCode, 0, 3, [](int col) { return col == 2 ? 2 : 1; }};
-    case 422:
-    case 436: return CodedPortRows{mmc, FromFixedCols, MissingText::ItemCode, 0, ToLastCol, {}};
-    default: return std::nullopt;
+    Cell cell = fieldcells::CodeCell(col, field, 0, 0, fieldcells::NotSet::Byte, Fill::Value(0));
+    cell.shown = std::move(notSet);
+    return cell;
+}
+
+// Coded cells in grid columns 2 to `lastCol`, column c showing field c - 1; a field not set shows the
+// MMC's default text of the column, or the item text of `notSetCode`.
+enum class NotSetShows { ColumnDefault, ItemText };
+fieldcells::SheetMap CodedColumns(qint16 mmc, int lastCol, NotSetShows shows, qint16 notSetCode = 0)
+{
+    fieldcells::SheetMap sheet{mmc, {}};
+    for (int col = 2; col <= lastCol; ++col) {
+        const bool columnDefault = shows == NotSetShows::ColumnDefault;
+        sheet.cells << Coded400(col, col - 1, columnDefault ? Fill::DefaultOf(col) : Fill::ItemOf(notSetCode));
     }
+    return sheet;
+}
+
+// 417 and 418: column 2 shows field 2, column 3 field 1.
+fieldcells::SheetMap Swapped417(qint16 mmc)
+{
+    return {mmc, {Coded400(2, 2, Fill::ItemOf(0)), Coded400(3, 1, Fill::ItemOf(0))}};
+}
+
+} // namespace
+
+const fieldcells::SheetMap *CodedSheetOf(qint16 mmc)
+{
+    using enum NotSetShows;
+    static const QList<fieldcells::SheetMap> sheets = {
+        CodedColumns(400, 9, ColumnDefault),
+        CodedColumns(401, 2, ItemText),
+        CodedColumns(402, 2, ItemText),
+        CodedColumns(403, 7, ItemText),
+        CodedColumns(410, 7, ItemText),
+        CodedColumns(412, 2, ItemText),
+        CodedColumns(413, 5, ColumnDefault),
+        CodedColumns(414, 2, ItemText),
+        CodedColumns(415, 2, ItemText, 1),
+        Swapped417(417),
+        Swapped417(418),
+        CodedColumns(422, 9, ItemText),
+        CodedColumns(436, 8, ItemText),
+    };
+    for (const fieldcells::SheetMap &sheet : sheets)
+        if (sheet.mmc == mmc)
+            return &sheet;
+    return nullptr;
 }
 
 bool Hides400Column(int col)

@@ -18,12 +18,34 @@
 namespace mmc400 {
 namespace {
 
+using fieldcells::Cell;
 
-QString MissingTextOf(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, int col)
+// What a coded cell shows for a field that is not set and for a port without a record: the MMC's
+// default text of the cell's column, or the item text of the cell's not-set code.
+QString MissingTextOf(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults)
 {
-    if (sheet.missing == MissingText::ColumnDefault)
-        return GetDefaultText(defaults, qint16(col), 1, 1, 0);
-    return GetItemText(items, sheet.missingCode);
+    if (cell.shown.how == fieldcells::Fill::Default)
+        return GetDefaultText(defaults, qint16(cell.shown.value.toInt()), 1, 1, 0);
+    return GetItemText(items, fieldcells::NotSetCode(cell));
+}
+
+// The cell of the sheet that shows stored field `field` on the open file; nullptr when none does.
+const Cell *CellOfField(const fieldcells::SheetMap &sheet, int field)
+{
+    for (const Cell &cell : sheet.cells)
+        if (cell.field == field && fieldcells::Applies(cell))
+            return &cell;
+    return nullptr;
+}
+
+// The cells of the sheet whose columns the grid's layout has, in the sheet's order.
+QList<const Cell *> LaidOutCells(const fieldcells::SheetMap &sheet, const grid::FlexGrid &g)
+{
+    QList<const Cell *> cells;
+    for (const Cell &cell : sheet.cells)
+        if (cell.at < g.Cols() && fieldcells::Applies(cell))
+            cells << &cell;
+    return cells;
 }
 
 } // namespace
@@ -38,41 +60,33 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
-QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored,
-                      int col)
+QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
-    if (IsNotSetByte(stored))
-        return MissingTextOf(sheet, items, defaults, col);
-    return portsheet::CodedText(items, stored, 0);
+    if (fieldcells::IsNotSet(cell, {stored}))
+        return MissingTextOf(cell, items, defaults);
+    return portsheet::CodedText(items, stored, 0, cell.base);
 }
 
 QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored)
 {
-    if (const std::optional<CodedPortRows> sheet = CodedSheetOf(mmc)) {
-        const int first = sheet->firstCol == FromFixedCols ? 2 : sheet->firstCol;
-        const int last = sheet->lastCol == ToLastCol ? first + 63 : sheet->lastCol;
-        for (int col = first; col <= last; ++col)
-            if (sheet->FieldOf(col) == field)
-                return CodedCellText(*sheet, items, defaults, stored, col);
-    }
+    if (const fieldcells::SheetMap *sheet = CodedSheetOf(mmc))
+        if (const Cell *cell = CellOfField(*sheet, field))
+            return CodedCellText(*cell, items, defaults, stored);
     return portsheet::CodedText(items, stored, 0);
 }
 
-void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex)
+void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
 {
     portsheet::LoadSheetRows(sheet.mmc, tenantIndex, [&sheet](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const int fields = record ? FieldCount(*record) : 0;
-        const int last = sheet.Last(g);
-        for (SetSheetCol = qint16(sheet.First(g)); SetSheetCol <= last; ++SetSheetCol) {
-            const int col = SetSheetCol;
-            const int field = sheet.FieldOf(col);
-            if (!record || field < 1 || field >= fields) {
-                LoadStep([&] { g.SetTextMatrix(row, col, MissingTextOf(sheet, SetSheetItemRs, SetSheetDefaultRs, col)); });
+        for (const Cell *cell : LaidOutCells(sheet, g)) {
+            if (!record || cell->field < 1 || cell->field >= fields) {
+                LoadStep([&] { g.SetTextMatrix(row, cell->at, MissingTextOf(*cell, SetSheetItemRs, SetSheetDefaultRs)); });
                 continue;
             }
             LoadStep([&] {
-                const QVariant stored = record->Value(field);
-                portsheet::ShowStored(g, row, col, CodedCellText(sheet, SetSheetItemRs, SetSheetDefaultRs, stored, col), stored);
+                const QVariant stored = record->Value(cell->field);
+                portsheet::ShowStored(g, row, cell->at, CodedCellText(*cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
             });
         }
     });
@@ -111,17 +125,13 @@ void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int ro
     });
 }
 
-void SaveCodedPortRows(const CodedPortRows &sheet)
+void SaveCodedPortRows(const fieldcells::SheetMap &sheet)
 {
     portsheet::SaveSheetRows(sheet.mmc, [&sheet](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
-        const int last = sheet.Last(g);
-        for (SaveSheetIndex = qint16(sheet.First(g)); SaveSheetIndex <= last; ++SaveSheetIndex) {
-            const int col = SaveSheetIndex;
-            const int field = sheet.FieldOf(col);
-            if (field >= 1 && field < fields)
-                SaveCodedCell(sheet.mmc, record, g, row, col, field);
-        }
+        for (const Cell *cell : LaidOutCells(sheet, g))
+            if (cell->field >= 1 && cell->field < fields)
+                SaveCodedCell(sheet.mmc, record, g, row, cell->at, cell->field, qint16(cell->empty.value.toInt()), cell->base);
     });
 }
 

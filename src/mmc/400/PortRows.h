@@ -1,71 +1,50 @@
 #pragma once
 // The port-row load and the port-row save of the coded port sheets (MMC 400 and the sheets built like
 // it, in this group and in others): one grid row per port that SetPortRows lists for the MMC and the
-// tenant, one record per port in the MMC's table (field 0 port_no), and from the first data column on
-// one coded setting per column, shown as an item text of the MMC.
+// tenant, one record per port in the MMC's table (field 0 port_no), and from column 2 on one coded
+// setting per column, shown as an item text of the MMC. Each sheet lists its cells once
+// (fieldcells::SheetMap, CodedSheetOf): the column, the field it shows, and what a field that is not
+// set shows (an item text, or the column's default text); loader, saver and print file read that list.
 //
 // Loading shows the item text of each stored code and remembers the stored value behind the cell, so
 // that a Save keeps whatever the user did not change (Null, 255, a code without an item text). A
-// port without a record, and a field that is Null or 255, show the sheet's text for a missing value.
+// port without a record, and a field that is Null or 255, show the cell's text for a missing value.
 // Saving finds the record of each row's port (or adds one), and writes each changed cell as the code
-// of its item text; an empty cell stores 0, a text that is none of the column's choices is refused
-// with a message naming the row, so that nothing is stored from it.
+// of its item text; an empty cell stores the cell's `empty` value, a text that is none of the column's
+// choices is refused with a message naming the row, so that nothing is stored from it. A cell whose
+// column the sheet's layout does not have is neither loaded nor saved.
 //
-//     const CodedPortRows sheet{413, FirstDataColumn, MissingText::ColumnDefault};
+//     const fieldcells::SheetMap &sheet = *CodedSheetOf(413);
 //     LoadCodedPortRows(sheet, tenantIndex);      // in the loader
 //     SaveCodedPortRows(sheet);                   // in the saver
 #include "mmc/common/TenantCells.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QList>
 #include <QString>
 
-#include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace mmc400 {
 
-// What a cell shows for a field that is not set and for a port without a record.
-enum class MissingText {
-    ItemCode,       // the item text of `missingCode`
-    ColumnDefault,  // the default text of the grid column (default row: mmc_field_index = column, other = 1)
-};
-
-constexpr int FromFixedCols = -1;  // the first data column is the grid's FixedCols
-constexpr int ToLastCol = -1;      // the data columns run to Cols - 1
-
-struct CodedPortRows {
-    qint16 mmc = 0;                  // the MMC: its table, its item and default texts, its LineType row
-    int firstCol = FromFixedCols;
-    MissingText missing = MissingText::ItemCode;
-    qint16 missingCode = 0;
-    int lastCol = ToLastCol;
-    // The field of grid column c; field c - 1 when not given.
-    std::function<int(int col)> fieldOf{};
-
-    int FieldOf(int col) const { return fieldOf ? fieldOf(col) : col - 1; }
-    int First(const grid::FlexGrid &g) const { return firstCol == FromFixedCols ? g.FixedCols() : firstCol; }
-    int Last(const grid::FlexGrid &g) const { return lastCol == ToLastCol ? g.Cols() - 1 : std::min(lastCol, g.Cols() - 1); }
-};
-
 // Lays out the port rows of the sheet's MMC for the tenant and fills the data columns from the table.
 // A column without a field in the table shows the missing text.
-void LoadCodedPortRows(const CodedPortRows &sheet, qint16 tenantIndex);
+void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex);
 // Writes the data columns of every row back (find or add by port, nothing deleted). A column without
 // a field in the table is not written.
-void SaveCodedPortRows(const CodedPortRows &sheet);
+void SaveCodedPortRows(const fieldcells::SheetMap &sheet);
 
-// The text a coded cell shows for a stored value of grid column `col`, with the MMC's item texts and
-// its default rows.
-QString CodedCellText(const CodedPortRows &sheet, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored,
-                      int col);
-// The shape of the coded port sheet of `mmc` (400 to 403, 410, 412 to 415, 417, 418, 422, 436);
-// nothing for another MMC.
-std::optional<CodedPortRows> CodedSheetOf(qint16 mmc);
-// What the coded sheet of `mmc` shows for stored field `field` (its column's rule: a field not set
-// shows the missing text, a code without an item text its number); the print file shows it alike.
+// The text coded cell `cell` shows for a stored value, with the MMC's item texts and its default rows.
+QString CodedCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults,
+                      const QVariant &stored);
+// The cells of the coded port sheet of `mmc` (400 to 403, 410, 412 to 415, 417, 418, 422, 436);
+// nullptr for another MMC.
+const fieldcells::SheetMap *CodedSheetOf(qint16 mmc);
+// What the coded sheet of `mmc` shows for stored field `field` (the rule of the cell showing it: a
+// field not set shows the cell's missing text, a code without an item text its number); the print file
+// shows it alike.
 // Item text 0 for a field that is not set, and the stored number for a code without an item text,
 // when the MMC has no coded sheet or no column shows the field.
 QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored);

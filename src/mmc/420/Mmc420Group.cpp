@@ -8,10 +8,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/values/StationValueRules.h"
 
-namespace {
-const mmc400::CodedPortRows Sheet422 = *mmc400::CodedSheetOf(422);
-} // namespace
-
 // 423 and 438 to 499: no sheet; 432 is a view, never saved.
 void RegisterMmc420Group()
 {
@@ -22,7 +18,9 @@ void RegisterMmc420Group()
     RegisterSheetTable(420, {
         {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
         {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }},
-        {{422}, [](A a) { mmc400::LoadCodedPortRows(Sheet422, a.index1); }, [](A) { mmc400::SaveCodedPortRows(Sheet422); }},
+        {{422},
+         [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
+         [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); }},
         {{424, 429}, loadCards, saveCards},
         {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }},
         {{426, 4261},

@@ -27,7 +27,6 @@ namespace {
 
 constexpr quint8 ShortTextBytes = 4;
 constexpr qint16 NoneCode435 = 4;
-const mmc400::CodedPortRows Sheet436 = *mmc400::CodedSheetOf(436);
 
 using mmc400::FieldCount;
 
@@ -139,12 +138,12 @@ void Load436(qint16 index1)
         });
         return;
     }
-    mmc400::LoadCodedPortRows(Sheet436, index1);
+    mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(436), index1);
 }
 
 void Save436()
 {
-    mmc400::SaveCodedPortRows(Sheet436);
+    mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(436));
 }
 
 // ---------------------------------------------------------------- 437

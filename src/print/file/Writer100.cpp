@@ -6,9 +6,9 @@
 //   105   port_no, several rows a port; 2 speed-dial entry; 3 name; 4 destination port; 5 digits; the
 //         entries the sheet lists (mmc100::SpeedDialEntries), each by its first record
 //   109   1, 2, 3 codes (item texts of code, code + 2, code + 4), as the sheet shows them
-//   1021  destination port and digits 1/2, 3/4, 5/6, 7/8; 10 code
-//   1022  1-4 destination ports; 5 destination port with 6 its digits; 7 code
-//   1031  1, 2 codes
+//   1021, 1022, 1031  the cells of their sheets (mmc100::Cells1021): 1021 the code and four
+//         destinations with their digits; 1022 the code, four destinations, a fifth with its digits;
+//         1031 two codes
 // 101, 106, 107 and 108 print nothing (101 holds passcodes).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
@@ -17,6 +17,9 @@
 #include "shell/common/Globals.h"
 
 #include <QList>
+#include <QPair>
+
+#include <optional>
 
 namespace printfile {
 
@@ -38,6 +41,70 @@ void DestinationLines(WriterFrame &w, std::initializer_list<Destination> rows, i
         const QString value = d.digitsField < 0 ? w.StationNumber(w.Field(d.portField))
                                                 : w.DestinationWithDigits(d.portField, d.digitsField);
         w.WriteLine(Indent7 + PadTo(label, width) + separator + value);
+    }
+}
+
+// What coded cell `column` of a 1021, 1022 or 1031 sheet shows of the current row ("" when the sheet
+// has no such cell), its caption the column's.
+QString CodeInColumn(WriterFrame &w, const fieldcells::SheetMap &sheet, int column)
+{
+    const fieldcells::Cell *cell = sheet.At(column);
+    return cell ? w.CodeText(cell->field, fieldcells::NotSetCode(*cell)) : QString();
+}
+
+// The destination of port cell `column` of a 1021 or 1022 sheet: the port's field and the field of the
+// digits cell right of it (-1 when that is no digits cell), labelled by item text `labelCode`.
+std::optional<Destination> DestinationAt(const fieldcells::SheetMap &sheet, int column, int labelCode)
+{
+    const fieldcells::Cell *port = sheet.At(column);
+    if (!port || port->kind != fieldcells::Kind::Port)
+        return std::nullopt;
+    const fieldcells::Cell *digits = sheet.At(column + 1);
+    return Destination{port->field, digits && digits->kind == fieldcells::Kind::Text ? digits->field : -1, labelCode};
+}
+
+// "       label : value" for the port cells `columns` (column, label item code) of a 1021 or 1022 sheet.
+void DestinationColumns(WriterFrame &w, const fieldcells::SheetMap &sheet, std::initializer_list<QPair<int, int>> columns,
+                        int width, const QString &separator)
+{
+    for (const auto &[column, labelCode] : columns)
+        if (const std::optional<Destination> d = DestinationAt(sheet, column, labelCode))
+            DestinationLines(w, {*d}, width, separator);
+}
+
+// Per station the forward sheets 1021 and 1022 (the forward type, then the destinations in the columns
+// of the sheet), and 1031 (its two settings), each value from the cell of the sheet that shows it.
+void Forwards1021(WriterFrame &w, const fieldcells::SheetMap &sheet)
+{
+    const QString sep = QStringLiteral(" : ");
+    switch (sheet.mmc) {
+    case 1021:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + w.Caption(2) + sep + CodeInColumn(w, sheet, 2));
+            DestinationColumns(w, sheet, {{3, 1}, {5, 2}, {7, 3}, {9, 5}}, 20, sep);
+        });
+        break;
+    case 1022:
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(label + PadTo(w.Caption(2), 16) + QStringLiteral(": ") + CodeInColumn(w, sheet, 2));
+            DestinationColumns(w, sheet, {{3, 1}, {4, 2}, {5, 3}, {6, 8}}, 16, QStringLiteral(": "));
+            // The destination of column 7 with its digits, under the column's caption ("Outside Forward"),
+            // the digits only beside a station number.
+            QString last;
+            if (const std::optional<Destination> d = DestinationAt(sheet, 7, 0)) {
+                last = w.StationNumber(w.Field(d->portField));
+                if (!last.isEmpty() && d->digitsField >= 0 && !IsNotSetText(w.Field(d->digitsField)))
+                    last += QStringLiteral("-") + w.Field(d->digitsField).toString().trimmed();
+            }
+            w.WriteLine(Indent7 + PadTo(w.Caption(7), 16) + QStringLiteral(": ") + last);
+        });
+        break;
+    default: // 1031
+        w.ForEachStation([&](const QString &label) {
+            w.WriteLine(PadTo(label + w.Caption(2) + sep + CodeInColumn(w, sheet, 2), 40) + w.Caption(3) + sep +
+                        CodeInColumn(w, sheet, 3));
+        });
+        break;
     }
 }
 
@@ -131,27 +198,10 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         break;
     }
     case 1021:
-        w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(10, 0));
-            DestinationLines(w, {{1, 2, 1}, {3, 4, 2}, {5, 6, 3}, {7, 8, 5}}, 20, sep);
-        });
-        break;
     case 1022:
-        w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.Caption(2), 16) + QStringLiteral(": ") + w.CodeText(7, 0));
-            DestinationLines(w, {{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 8}}, 16, QStringLiteral(": "));
-            QString last = w.StationNumber(w.Field(5));
-            if (!last.isEmpty() && !IsNotSetText(w.Field(6)))
-                last += QStringLiteral("-") + w.Field(6).toString().trimmed();
-            // Under the caption of the sheet's column (caption 7, "Outside Forward").
-            w.WriteLine(Indent7 + PadTo(w.Caption(7), 16) + QStringLiteral(": ") + last);
-        });
-        break;
     case 1031:
-        w.ForEachStation([&](const QString &label) {
-            w.WriteLine(PadTo(label + w.Caption(2) + sep + w.CodeText(1, 0), 40) + w.Caption(3) + sep +
-                        w.CodeText(2, 1));
-        });
+        if (const fieldcells::SheetMap *sheet = mmc100::Cells1021(mmcNo))
+            Forwards1021(w, *sheet);
         break;
     default:
         break;

@@ -91,8 +91,11 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 419: {
         // Caption k (the sheet's column k) with the field the sheet shows in that column (418 shows
         // field 2 in column 2 and field 1 in column 3).
-        const std::optional<mmc400::CodedPortRows> sheet = mmc400::CodedSheetOf(mmcNo);
-        const auto fieldOf = [&](int col) { return sheet ? sheet->FieldOf(col) : col - 1; };
+        const fieldcells::SheetMap *sheet = mmc400::CodedSheetOf(mmcNo);
+        const auto fieldOf = [&](int col) {
+            const fieldcells::Cell *cell = sheet ? sheet->At(col) : nullptr;
+            return cell ? cell->field : col - 1;
+        };
         w.ForEachStation([&](const QString &label) {
             // Each value a column of its own, so that the second caption stands where it stands above.
             w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(2)), 7) +
